@@ -1,0 +1,199 @@
+// The torsion page: its control states, ratio boxes and input test on a page of its own, and a
+// person's session in the work dialog driven by a user script.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "Printers.h"
+#include "checks/members/GeneralDlg.h"
+#include "checks/members/GeneralParam.h"
+#include "host/VuskSave.h"
+#include "PageFixture.h"
+
+namespace {
+
+class GeneralPage : public CheckPageFixture<CStlcnGeneralDlg> {
+protected:
+    CStlcnGeneralParam m_param;
+};
+
+struct StateCase {
+    const char* section;
+    const char* mode;
+    BOOL rectShown;
+    BOOL areasEnabled;
+    const char* astlLabel;
+    const char* ast1Label;
+    int slide;
+};
+
+const StateCase kStates[] = {
+    {"矩形", "已知扭矩求配筋", TRUE, FALSE, "全部受扭纵筋Astl", "单肢受扭箍筋Asv1", 1},
+    {"矩形", "已知配筋求扭矩", TRUE, TRUE, "全部受扭纵筋Astl", "单肢受扭箍筋Asv1", 1},
+    {"T形", "已知扭矩求配筋", FALSE, FALSE, "腹板全部受扭纵筋Astl", "腹板单肢受扭箍筋Asv1", 0},
+    {"T形", "已知配筋求扭矩", FALSE, TRUE, "腹板全部受扭纵筋Astl", "腹板单肢受扭箍筋Asv1", 0},
+};
+
+TEST_F(GeneralPage, SectionAndModeShowTheirBoxes) {
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(std::string(c.section) + c.mode);
+        m_param.m_strSectionType = c.section;
+        m_param.m_strCaltType = c.mode;
+        m_page.SetData(&m_param);
+        BOOL bT = !c.rectShown;
+        EXPECT_EQ(Visible(IDC_GN_RECT_ASTL), c.rectShown);
+        EXPECT_EQ(Visible(IDC_GN_RECT_AST1), c.rectShown);
+        EXPECT_EQ(Visible(IDC_GN_WEB_ASTL), bT);
+        EXPECT_EQ(Visible(IDC_GN_WEB_AST1), bT);
+        EXPECT_EQ(Visible(IDC_GN_FLANGE_ASTL), bT);
+        EXPECT_EQ(Visible(IDC_GN_FLANGE_AST1_LABEL), bT);
+        EXPECT_EQ(Enabled(IDC_GN_BF), bT);
+        EXPECT_EQ(Enabled(IDC_GN_HF), bT);
+        EXPECT_EQ(Text(IDC_GN_ASTL_LABEL), CString(c.astlLabel));
+        EXPECT_EQ(Text(IDC_GN_AST1_LABEL), CString(c.ast1Label));
+        EXPECT_EQ(Slide(), c.slide);
+        for (UINT nID : {IDC_GN_RECT_ASTL, IDC_GN_RECT_AST1, IDC_GN_WEB_ASTL, IDC_GN_WEB_AST1, IDC_GN_FLANGE_ASTL,
+                         IDC_GN_FLANGE_AST1})
+            EXPECT_EQ(Enabled(nID), c.areasEnabled) << nID;
+        EXPECT_EQ(Enabled(IDC_GN_T), !c.areasEnabled);
+        EXPECT_EQ(Enabled(IDC_GN_ZETA), !c.areasEnabled);
+    }
+    Choose(IDC_GN_SECTION, "矩形");
+    EXPECT_FALSE(Visible(IDC_GN_FLANGE_AST1));
+    EXPECT_EQ(Slide(), 1);
+}
+
+// The boxes show the adopted areas (two decimals for a stirrup leg) and give back the stored ones;
+// a ratio box reading "自动计算" sets its flag and keeps the number.
+TEST_F(GeneralPage, TakesBackWhatItShows) {
+    m_param.m_dSqrtSimpleHoopAst1Used = 61.3158;
+    m_param.m_dSqrtAllVertiAstlUsed = 583.7;
+    m_param.m_bIsAutoCaltPsv = 1;
+    m_param.m_dPtlmin = 0.45;
+    m_page.SetData(&m_param);
+    EXPECT_EQ(Text(IDC_GN_RECT_AST1), CString("61.32"));
+    EXPECT_EQ(Text(IDC_GN_RECT_ASTL), CString("584"));
+    EXPECT_EQ(Text(IDC_GN_PSVMIN), CString("自动计算"));
+    EXPECT_EQ(Text(IDC_GN_PTLMIN), CString("0.45"));
+    EXPECT_EQ(Text(IDC_GN_T), CString("20.000"));
+
+    CStlcnGeneralParam taken;
+    taken.m_dPsvmin = 0.3;
+    m_page.GetData(&taken);
+    EXPECT_EQ(taken.m_dSqrtSimpleHoopAst1, 61.32);
+    EXPECT_EQ(taken.m_dSqrtAllVertiAstl, 584);
+    EXPECT_EQ(taken.m_bIsAutoCaltPsv, 1);
+    EXPECT_EQ(taken.m_dPsvmin, 0.3);
+    EXPECT_EQ(taken.m_bIsAutoCaltPtl, 0);
+    EXPECT_EQ(taken.m_dPtlmin, 0.45);
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(CStlcnGeneralParam&)> setup;
+    std::vector<const char*> errors;
+    std::vector<const char*> warnings;
+};
+
+const CheckCase kChecks[] = {
+    {"defaults", [](CStlcnGeneralParam&) {}, {}, {}},
+    {"ζ 1.8 in the capacity mode",
+     [](CStlcnGeneralParam& p) {
+         p.m_strCaltType = "已知配筋求扭矩";
+         p.m_dSteelGradeRatio = 1.8;
+     },
+     {}, {"钢筋混凝土纯扭构件，ζ值应符合0.6≤ζ≤1.7。"}},
+    // b = 80: hw/b = 510/80 > 6.
+    {"hw/b above 6", [](CStlcnGeneralParam& p) { p.m_dSectionWidth = 80; },
+     {"当hw/b>6时，受扭构件的截面尺寸条件及扭矩截面承载力计算应符合其它专门规定。"}, {}},
+    {"hw/b exactly 6", [](CStlcnGeneralParam& p) { p.m_dSectionWidth = 85; }, {}, {}},
+    {"cover too thick",
+     [](CStlcnGeneralParam& p) { p.m_dGrossPly = 125; },
+     {"截面宽度度不应小于2倍保护层厚度,请返回修改!"}, {}},
+    {"cover above half the height",
+     [](CStlcnGeneralParam& p) {
+         p.m_dSectionHeight = 100;
+         p.m_dSectionWidth = 90;
+         p.m_dDistanceToEdge = 20;
+         p.m_dGrossPly = 50;
+     },
+     {"截面高度不应小于2倍保护层厚度,请返回修改!", "截面宽度度不应小于2倍保护层厚度,请返回修改!"}, {}},
+    // b'f = b + 2c exactly is refused; h'f = 2c too.
+    {"flange too narrow",
+     [](CStlcnGeneralParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dTopCaltWidth = 310;
+         p.m_dTopCaltHeight = 60;
+     },
+     {"上翼缘计算宽度b'f-截面宽度-2*护层厚度应该大于零,请返回修改!", "上翼缘计算高度b'f-2*护层厚度应该大于零,请返回修改!"},
+     {}},
+    // b ≥ 3h leaves the plastic modulus b²(3h − b)/6 at or below zero.
+    {"b three times h",
+     [](CStlcnGeneralParam& p) {
+         p.m_dSectionHeight = 100;
+         p.m_dSectionWidth = 300;
+         p.m_dDistanceToEdge = 20;
+         p.m_dGrossPly = 20;
+     },
+     {"截面宽度b应小于3倍截面高度h,请返回修改!"}, {}},
+    {"unknown grade", [](CStlcnGeneralParam& p) { p.m_strHoopBarGrade = "HRB999"; }, {"请选择混凝土等级和钢筋种类。"}, {}},
+};
+
+TEST_F(GeneralPage, TestsTheInput) {
+    for (const CheckCase& c : kChecks) {
+        SCOPED_TRACE(c.name);
+        CStlcnGeneralParam p;
+        c.setup(p);
+        CStringArray arrWarnings, arrErrors;
+        BOOL bResult = m_page.CheckData(&p, arrWarnings, arrErrors);
+        EXPECT_EQ(bResult, c.errors.empty() && c.warnings.empty());
+        ASSERT_EQ(arrErrors.GetSize(), static_cast<int>(c.errors.size()));
+        for (int i = 0; i < arrErrors.GetSize(); i++) EXPECT_EQ(arrErrors[i], CString(c.errors[i]));
+        ASSERT_EQ(arrWarnings.GetSize(), static_cast<int>(c.warnings.size()));
+        for (int i = 0; i < arrWarnings.GetSize(); i++) EXPECT_EQ(arrWarnings[i], CString(c.warnings[i]));
+    }
+}
+
+class GeneralSession : public CheckSessionFixture<CStlcnGeneralDlg, CStlcnGeneralParam> {};
+
+// The capacity of the worked example; the page shows T = 19.657 and takes it back.
+TEST_F(GeneralSession, CalculatesTheCapacity) {
+    qelt::UserScript script;
+    script.Click(IDC_GN_CAPACITY).Click(IDC_WORK_CALCULATE).Close();
+    Run(script);
+    EXPECT_EQ(m_param.m_strCaltType, CString("已知配筋求扭矩"));
+    EXPECT_NEAR(m_param.m_dTwistMoment, 19.657, 1e-9);
+    double dT = 0;
+    EXPECT_TRUE(CVuskSave::GetValue("CStlcnGeneralParam//dTwistMoment", dT, 0.0));
+    EXPECT_NEAR(dT, 19.657, 1e-9);
+}
+
+// ρtl,min 12 is refused with its bounds and the old 0.4 comes back; "自动计算" is taken without a test.
+TEST_F(GeneralSession, RatioBoxesAreRangeTestedUnlessAutomatic) {
+    qelt::UserScript script;
+    script.Set(IDC_GN_PTLMIN, "12")
+        .Click(IDC_PROMPT_ACKNOWLEDGE)
+        .Set(IDC_GN_PSVMIN, "自动计算")
+        .Click(IDC_WORK_CALCULATE)
+        .Close();
+    Run(script);
+    std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], CString("请输入一个在0与10之间的实数"));
+    EXPECT_EQ(m_param.m_dPtlmin, 0.4);
+    EXPECT_EQ(m_param.m_bIsAutoCaltPsv, 1);
+    EXPECT_NEAR(m_param.m_dPsvmin, 0.28 * 1.10 / 210 * 100, 1e-12);
+}
+
+// The T web's longitudinal area below its minimum shows the minimum after the calculation.
+TEST_F(GeneralSession, DesignShowsTheAdoptedAreas) {
+    qelt::UserScript script;
+    script.Choose(IDC_GN_SECTION, "T形").Click(IDC_WORK_CALCULATE).Close();
+    Run(script);
+    EXPECT_TRUE(Texts("prompt").empty());
+    EXPECT_NEAR(m_param.m_dBoardAllVertiAstlUsed, 550, 1e-9);
+    EXPECT_EQ(m_param.m_dBoardAllVertiAstl, 550);  // the box's 550 taken back at closing
+}
+
+}  // namespace
