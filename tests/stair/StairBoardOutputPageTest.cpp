@@ -1,0 +1,240 @@
+// The plate stair's result page: the option lists, the first choice, the re-check of the chosen bar 1
+// with its red verdicts, bars 2 and 3 together, the rows of bars 5 and 6 by type, the distribution
+// bar, the saved choice; and a session that turns a verdict red and finds it in the report.
+#include <gtest/gtest.h>
+
+#include "Printers.h"
+#include "StairBoardSession.h"
+#include "StairRows.h"
+#include "mfc/stdctrl/ComboBox.h"
+#include "mfc/gdi/DC.h"
+
+namespace {
+
+class StairBoardOutputPage : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
+        ASSERT_TRUE(m_page.Create(CStairBoardOutputDlg::IDD, &m_frame));
+        m_page.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        m_page.DestroyWindow();
+        m_frame.DestroyWindow();
+    }
+
+    void Show() {
+        m_param.Calculate();
+        m_page.SetData(&m_param);
+    }
+    CString Text(UINT nID) {
+        CString strText;
+        m_page.GetDlgItem(nID)->GetWindowText(strText);
+        return strText;
+    }
+    BOOL Enabled(UINT nID) { return m_page.GetDlgItem(nID)->IsWindowEnabled(); }
+    // A choice in a list as a person makes it.
+    void Choose(UINT nID, const char* pszText) {
+        CComboBox* pCombo = static_cast<CComboBox*>(m_page.GetDlgItem(nID));
+        ASSERT_GE(pCombo->FindStringExact(-1, pszText), 0) << pszText;
+        pCombo->SetCurSel(pCombo->FindStringExact(-1, pszText));
+        m_page.SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+    }
+    // The text colour the page gives a static.
+    COLORREF TextColour(UINT nID) {
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        dc.SetTextColor(RGB(0, 0, 0));
+        m_page.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                           reinterpret_cast<LPARAM>(m_page.GetDlgItem(nID)->GetSafeHwnd()));
+        return dc.GetTextColor();
+    }
+
+    CWnd m_frame;
+    CStairBoardParam m_param;
+    CStairBoardOutputDlg m_page;
+};
+
+TEST_F(StairBoardOutputPage, ShowsTheOptionsAndTheFirstChoice) {
+    Show();
+    ASSERT_EQ(m_page.m_list1.GetItemCount(), 13);
+    ASSERT_EQ(m_page.m_list23.GetItemCount(), 6);
+    EXPECT_EQ(m_page.m_list1.GetItemText(0, 0), CString("d10@100"));
+    EXPECT_EQ(m_page.m_list1.GetItemText(0, 1), CString("785.40"));
+    EXPECT_EQ(m_page.m_list23.GetItemText(5, 0), CString("d6@190"));
+    EXPECT_EQ(m_page.m_list1.GetSelectedItem(), 0);
+    EXPECT_EQ(m_page.m_list23.GetSelectedItem(), 0);
+    EXPECT_EQ(Text(IDC_SB_NEED1), CString("579.85"));
+    EXPECT_EQ(Text(IDC_SB_NEED23), CString("144.96"));
+    EXPECT_EQ(Text(IDC_SB_HAVE1), CString("785.40"));
+    EXPECT_EQ(Text(IDC_SB_HAVE23), CString("201.96"));
+    const struct {
+        UINT dia, space;
+        const char *d, *s;
+    } kBars[] = {{IDC_SB_DIA1, IDC_SB_SPACE1, "10", "100"}, {IDC_SB_DIA2, IDC_SB_SPACE2, "6", "140"},
+                 {IDC_SB_DIA3, IDC_SB_SPACE3, "6", "140"},  {IDC_SB_DIA4, IDC_SB_SPACE4, "6", "200"},
+                 {IDC_SB_DIA5, IDC_SB_SPACE5, "10", "100"}, {IDC_SB_DIA6, IDC_SB_SPACE6, "6", "140"}};
+    for (const auto& bar : kBars) {
+        EXPECT_EQ(Text(bar.dia), CString(bar.d)) << bar.dia;
+        EXPECT_EQ(Text(bar.space), CString(bar.s)) << bar.space;
+    }
+    EXPECT_EQ(Text(IDC_SB_DEFLECTION), CString("满足规范要求!  "));
+    EXPECT_EQ(Text(IDC_SB_CRACKING), CString("满足规范要求!  "));
+    EXPECT_EQ(TextColour(IDC_SB_DEFLECTION), RGB(0, 0, 0));
+
+    CStairBoardParam taken;
+    m_page.GetData(&taken);
+    EXPECT_EQ(taken.m_nBarDia[0], 10);
+    EXPECT_EQ(taken.m_nBarSpace[3], 200);
+    EXPECT_EQ(taken.m_strScheme1, CString("d10@100"));
+    EXPECT_EQ(taken.m_strScheme23, CString("d6@140"));
+}
+
+// 6 mm at 100 (282.7 mm²) in place of 10 mm at 100: B falls to 163.6 kN·m² and f to 20.4 mm above
+// 11 mm, so the deflection fails (red); 10 mm again and both pass.
+TEST_F(StairBoardOutputPage, ReCheckOfTheChosenBarTurnsAVerdictRed) {
+    Show();
+    Choose(IDC_SB_DIA1, "6");
+    EXPECT_EQ(m_page.m_bDeflectionOk, 0);
+    EXPECT_EQ(Text(IDC_SB_DEFLECTION), CString("不满足规范要求!"));
+    EXPECT_EQ(TextColour(IDC_SB_DEFLECTION), RGB(255, 0, 0));
+    EXPECT_EQ(Text(IDC_SB_HAVE1), CString("282.74"));
+    EXPECT_EQ(m_page.m_list1.GetSelectedItem(), -1);
+    EXPECT_EQ(m_page.m_bSchemeChanged, 1);
+
+    Choose(IDC_SB_DIA1, "10");
+    EXPECT_EQ(m_page.m_bDeflectionOk, 1);
+    EXPECT_EQ(m_page.m_bCrackOk, 1);
+    EXPECT_EQ(Text(IDC_SB_DEFLECTION), CString("满足规范要求!  "));
+    EXPECT_EQ(TextColour(IDC_SB_DEFLECTION), RGB(0, 0, 0));
+    EXPECT_EQ(m_page.m_list1.GetSelectedItem(), 0);
+}
+
+TEST_F(StairBoardOutputPage, BarThreeFollowsBarTwo) {
+    Show();
+    Choose(IDC_SB_DIA2, "12");
+    EXPECT_EQ(Text(IDC_SB_DIA3), CString("12"));
+    EXPECT_EQ(Text(IDC_SB_HAVE23), CString("807.84"));
+    EXPECT_EQ(m_page.m_list23.GetSelectedItem(), -1);
+    Choose(IDC_SB_DIA2, "6");
+    Choose(IDC_SB_SPACE2, "170");
+    EXPECT_EQ(Text(IDC_SB_SPACE3), CString("170"));
+    EXPECT_EQ(m_page.m_list23.GetSelectedItem(), 3);
+}
+
+TEST_F(StairBoardOutputPage, RowsOfBarsFiveAndSixFollowTheType) {
+    const struct {
+        int kind;
+        BOOL bar5, bar6;
+    } kCases[] = {{1, FALSE, FALSE}, {2, FALSE, FALSE}, {3, TRUE, FALSE}, {4, TRUE, FALSE}, {5, TRUE, TRUE}};
+    for (const auto& c : kCases) {
+        m_param.M_STAIR_KIND = c.kind;
+        Show();
+        EXPECT_EQ(Enabled(IDC_SB_DIA5), c.bar5) << c.kind;
+        EXPECT_EQ(Enabled(IDC_SB_SPACE5), c.bar5) << c.kind;
+        EXPECT_EQ(Enabled(IDC_SB_DIA6), c.bar6) << c.kind;
+        EXPECT_EQ(Enabled(IDC_SB_SPACE6), c.bar6) << c.kind;
+    }
+}
+
+TEST_F(StairBoardOutputPage, DistributionBarByTreadWidth) {
+    const struct {
+        double L1;
+        const char* spacing;
+    } kCases[] = {{2800, "250"}, {1900, "150"}, {4000, "400"}, {4500, "400"}};
+    for (const auto& c : kCases) {
+        m_param.M_LN = c.L1;
+        Show();
+        EXPECT_EQ(Text(IDC_SB_SPACE4), CString(c.spacing)) << c.L1;  // 450 is not offered: unchanged
+    }
+}
+
+// Notation by grade in both lists: any grade not listed reads D.
+TEST_F(StairBoardOutputPage, RowsUseTheGradesNotation) {
+    const struct {
+        const char* grade;
+        const char* first;
+    } kCases[] = {{"HRB335", "D10@150"}, {"RRB400", "F10@150"}, {"冷拉钢筋", "R10@150"}, {"HRB500", "D10@150"}};
+    for (const auto& c : kCases) {
+        CStairBoardParam p;
+        p.M_STRSTEEL = c.grade;
+        p.m_Options1.nCount = p.m_Options23.nCount = 1;
+        p.m_Options1.aDiaSpace[0][0] = p.m_Options23.aDiaSpace[0][0] = 10;
+        p.m_Options1.aDiaSpace[0][1] = p.m_Options23.aDiaSpace[0][1] = 150;
+        p.m_Options1.aArea[0] = p.m_Options23.aArea[0] = 523.5987755982989;
+        m_page.SetData(&p);
+        EXPECT_EQ(m_page.m_list1.GetItemText(0, 0), CString(c.first)) << c.grade;
+        EXPECT_EQ(m_page.m_list23.GetItemText(0, 0), CString(c.first)) << c.grade;
+        EXPECT_EQ(m_page.m_list1.GetItemText(0, 1), CString("523.60"));
+    }
+}
+
+TEST_F(StairBoardOutputPage, CoverIsTakenBetween20And65) {
+    const struct {
+        double cover, taken;
+    } kCases[] = {{15, 20}, {30, 30}, {70, 65}};
+    for (const auto& c : kCases) {
+        m_param.m_dC = c.cover;
+        Show();
+        EXPECT_EQ(m_page.m_slab.dCover, c.taken) << c.cover;
+    }
+}
+
+TEST_F(StairBoardOutputPage, WithoutServiceabilityNothingIsChecked) {
+    m_param.m_bIsCalRAL = 0;
+    Show();
+    EXPECT_EQ(Text(IDC_SB_DEFLECTION), CString("不进行计算!"));
+    EXPECT_EQ(Text(IDC_SB_CRACKING), CString("不进行计算!"));
+    EXPECT_EQ(m_page.m_bDeflectionOk, 0);
+    EXPECT_EQ(m_page.m_bCrackOk, 0);
+}
+
+// The engineer's choice goes back into the parameters and comes back at the next showing.
+TEST_F(StairBoardOutputPage, SavedChoiceComesBack) {
+    Show();
+    Choose(IDC_SB_DIA1, "12");
+    Choose(IDC_SB_SPACE1, "140");
+    Choose(IDC_SB_SPACE5, "180");
+    m_page.GetData(&m_param);
+    EXPECT_EQ(m_param.m_nBarDia[0], 12);
+    EXPECT_EQ(m_param.m_nBarSpace[0], 140);
+    EXPECT_EQ(m_param.m_nBarSpace[4], 180);
+    EXPECT_EQ(m_param.m_strScheme1, CString("d12@140"));
+    EXPECT_EQ(m_param.m_bSchemeChanged, 1);
+
+    Show();
+    EXPECT_EQ(m_page.m_list1.GetSelectedItem(), 4);
+    EXPECT_EQ(Text(IDC_SB_DIA1), CString("12"));
+    EXPECT_EQ(Text(IDC_SB_SPACE1), CString("140"));
+    EXPECT_EQ(Text(IDC_SB_SPACE5), CString("180"));
+    EXPECT_EQ(Text(IDC_SB_HAVE1), CString("807.84"));
+}
+
+using StairBoardOutputSession = StairBoardSession;
+
+// On the result page the engineer takes 6 mm bars at 100 for bar 1; the report then checks those
+// bars and prints the failing deflection in red.
+TEST_F(StairBoardOutputSession, ChosenBarsReachTheReport) {
+    qelt::UserScript script;
+    script.Tab("计算结果").Choose(IDC_SB_DIA1, "6").Tab("计算书").Close();
+    Run(script);
+    EXPECT_EQ(m_param.m_nBarDia[0], 6);
+    EXPECT_EQ(m_param.m_nBarSpace[0], 100);
+    EXPECT_EQ(m_output.m_bDeflectionOk, 0);
+    std::vector<StairRow> rows = StairRows(m_param.wordS);
+    const int nRow = FindRow(rows, "\t\t挠度计算不满足规范要求!\n");
+    ASSERT_GE(nRow, 0);
+    EXPECT_EQ(rows[static_cast<size_t>(nRow)].nColor, 6);
+    EXPECT_GE(FindRow(StairRows(m_param.wordC), "d6@100\n"), 0);
+}
+
+// A pass through the input page drops the choice: the first options come back.
+TEST_F(StairBoardOutputSession, InputPageBringsTheFirstOptionsBack) {
+    qelt::UserScript script;
+    script.Tab("计算结果").Choose(IDC_SB_DIA1, "6").Tab("基本参数").Tab("计算结果").Close();
+    Run(script);
+    EXPECT_EQ(m_param.m_nBarDia[0], 10);
+    EXPECT_EQ(m_output.m_bDeflectionOk, 1);
+}
+
+}  // namespace
