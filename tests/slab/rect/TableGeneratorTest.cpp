@@ -1,0 +1,100 @@
+// The table generator against the handbook's printed rows (plate theory: Lévy's series and the
+// Ritz method; the plastic tables from their yield-line rules), and the committed tables against
+// the generator.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "slabtables/ElasticTables.h"
+#include "slabtables/PlasticRules.h"
+#include "slabtables/PrintedRows.h"
+#include "slab/rect/CoefTables.h"
+
+namespace {
+
+using namespace slabtables;
+
+// Printed values that plate theory does not give within one unit: the handbook's figure is kept.
+// Case 5's square m_x,max lies between two sampled points; at ν > 0 the handbook's cases 9 and 10
+// differ along the free edge, and their corner coefficient A (0 by theory at a clamped–free corner
+// for ν > 0) cannot be reproduced.
+struct KnownDeviation {
+    int table, row, column;
+};
+const KnownDeviation kKnown[] = {{5, 10, 2}, {9, 14, 1}, {9, 14, 2}, {9, 14, 3}, {9, 14, 11}, {9, 14, 12},
+                                 {9, 14, 15}, {10, 14, 1}, {10, 14, 2}, {10, 14, 3}, {10, 14, 5}, {10, 14, 6},
+                                 {10, 14, 15}};
+
+bool IsKnown(int table, int row, int column) {
+    for (const KnownDeviation& k : kKnown)
+        if (k.table == table && k.row == row && k.column == column) return true;
+    return false;
+}
+
+const double* CommittedElastic(int elasticCase) {
+    static const double* const tables[13] = {
+        g_dElasticTable1, g_dElasticTable2, g_dElasticTable3,  g_dElasticTable4,  g_dElasticTable5,
+        g_dElasticTable6, g_dElasticTable7, g_dElasticTable8,  g_dElasticTable9,  g_dElasticTable10,
+        g_dElasticTable11, g_dElasticTable12, g_dElasticTable13};
+    return tables[elasticCase - 1];
+}
+
+std::string Where(const PrintedRow& printed, size_t column) {
+    return "case " + std::to_string(printed.table) + " row " + std::to_string(printed.row) + " column " +
+           std::to_string(column);
+}
+
+TEST(TableGenerator, ElasticRowsAgreeWithThePrintedOnes) {
+    for (const PrintedRow& printed : PrintedElasticRows()) {
+        const TableShape shape = ElasticShape(printed.table);
+        ASSERT_NEAR(shape.ratios[printed.row], printed.values[0], 1e-9);
+        const std::vector<double> row = ElasticRow(printed.table, printed.row);
+        const double* committed = CommittedElastic(printed.table) + printed.row * (1 + shape.decimals.size());
+        for (size_t c = 1; c < printed.values.size(); ++c) {
+            const double unit = std::pow(10.0, -shape.decimals[c - 1]);
+            EXPECT_EQ(committed[c], printed.values[c]) << Where(printed, c);
+            if (IsKnown(printed.table, printed.row, static_cast<int>(c))) continue;
+            EXPECT_LE(std::fabs(std::round(row[c - 1] / unit) * unit - printed.values[c]), unit * 1.001)
+                << Where(printed, c) << ": generated " << row[c - 1];
+        }
+    }
+}
+
+// A row the handbook does not print is the generator's own, rounded: one row of every case.
+TEST(TableGenerator, CommittedRowsAreTheGeneratorsOwn) {
+    for (int elasticCase = 1; elasticCase <= 13; ++elasticCase) {
+        const TableShape shape = ElasticShape(elasticCase);
+        const int r = 3;
+        const std::vector<double> row = ElasticRow(elasticCase, r);
+        const double* committed = CommittedElastic(elasticCase) + r * (1 + shape.decimals.size());
+        for (size_t c = 0; c < row.size(); ++c) {
+            const double unit = std::pow(10.0, -shape.decimals[c]);
+            EXPECT_NEAR(committed[c + 1], std::round(row[c] / unit) * unit, unit * 1e-3)
+                << "case " << elasticCase << " column " << c + 1;
+        }
+    }
+}
+
+TEST(TableGenerator, PlasticTablesFollowTheirRules) {
+    const double* const committed[9] = {g_dPlasticTable14, g_dPlasticTable15, g_dPlasticTable16,
+                                        g_dPlasticTable17, g_dPlasticTable18, g_dPlasticTable19,
+                                        g_dPlasticTable20, g_dPlasticTable21, g_dPlasticTable22};
+    for (const PrintedRow& printed : PrintedPlasticRows()) {
+        const PlasticRow row = PlasticTable(printed.table)[printed.row];
+        for (size_t c = 0; c < 7; ++c) {
+            EXPECT_NEAR(row[c], printed.values[c], 1e-9) << Where(printed, c);
+            EXPECT_NEAR(committed[printed.table - 14][printed.row * 7 + c], printed.values[c], 1e-9) << Where(printed, c);
+        }
+    }
+}
+
+// Halves round upward: 0.03125 is 0.0313 (case 14, β 2.0, n 2.0).
+TEST(TableGenerator, YieldLineCoefficientRoundsHalvesUp) {
+    const double restraint[4] = {2.0, 2.0, 2.0, 2.0};
+    EXPECT_DOUBLE_EQ(YieldLineZeta(2.0, 0.25, restraint), 0.0313);
+    const double simple[4] = {0, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(YieldLineZeta(1.0, 1.0, simple), 0.0417);  // 1/24
+}
+
+}  // namespace
