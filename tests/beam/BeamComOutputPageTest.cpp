@@ -1,0 +1,235 @@
+// The continuous beam's result page: the section rows with stirrups and serviceability, the forces
+// with their load combinations, editing bars and stirrups into the beam's results, and the section
+// drawing's parameters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Printers.h"
+#include "TempStore.h"
+#include "beam/BeamComOutputDlg.h"
+#include "host/VuskMainInfo.h"
+#include "host/YorFile.h"
+#include "mfc/person/InteractionLog.h"
+#include "mfc/stdctrl/ComboBox.h"
+#include "sibling/BeamRecords.h"
+
+namespace {
+
+// Two spans of 6 m, 250 × 500, 10 kN/m dead and 10 kN/m live on both: support 1 −117 kN·m from
+// cases 1 and 2, the spans 65.81 kN·m at 2.25 m and 3.75 m, shears ±97.5 kN at support 1.
+class BeamComOutputPage : public testing::Test {
+protected:
+    void SetUp() override {
+        qelt::InteractionLog::Instance().Clear();
+        for (int i = 0; i < 2; ++i) {
+            CSteelSpan* pSpan = new CSteelSpan;
+            pSpan->m_dSpanLen = 6;
+            pSpan->m_dSecWidth = 250;
+            pSpan->m_dSecHeight = 500;
+            m_beam.AddSpan(pSpan);
+        }
+        m_beam.AddComStyle(BEAM_CASE_LIVE);
+        for (int c = 0; c < 2; ++c) {
+            m_beam.SetCurrentCom(c);
+            for (int i = 0; i < 2; ++i) m_beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        }
+        ASSERT_EQ(1, m_beam.Calculate());
+        // The first span's stirrups: 8 mm (index 3) at 200; its serviceability set.
+        SectionResult& mid = m_beam.m_ResultArr[1];
+        mid.StiDia = 3;
+        mid.StiInt = 200;
+        mid.Deform = 0.0123;
+        mid.Crack = 0.18;
+        m_beam.m_ResultArr[3].Deform = -0.002;
+        ASSERT_TRUE(m_frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
+        m_page.m_pBeam = &m_beam;
+        ASSERT_TRUE(m_page.Create(CBeamComOutputDlg::IDD, &m_frame));
+        m_page.ShowWindow(SW_SHOW);
+        m_page.SetData(&m_beam);
+    }
+    void TearDown() override {
+        m_page.DestroyWindow();
+        m_frame.DestroyWindow();
+    }
+    CString Cell(int nRow, int nCol) { return m_page.m_lstSection.GetItemText(nRow, nCol); }
+    void Choose(UINT nID, const char* pszText) {
+        CComboBox* pCombo = static_cast<CComboBox*>(m_page.GetDlgItem(nID));
+        pCombo->SetCurSel(pCombo->FindStringExact(-1, pszText));
+        m_page.SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+    }
+
+    TempStore m_store;
+    CWnd m_frame;
+    CContinuousBeam m_beam;
+    CBeamComOutputDlg m_page;
+};
+
+TEST_F(BeamComOutputPage, RowsShowBarsStirrupsAndServiceability) {
+    ASSERT_EQ(5, m_page.m_lstSection.GetItemCount());
+    const char* labels[] = {"0支座", "1跨中", "1支座", "2跨中", "2支座"};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(CString(labels[r]), Cell(r, 0));
+    // The support's top bars as the design chose them (As = 1294.36: 4d22 = 1520.53).
+    EXPECT_EQ(CString("4d22"), Cell(2, 2));
+    // A stirrup index of 3 is 8 mm.
+    EXPECT_EQ(CString("d8@200"), Cell(1, 3));
+    EXPECT_EQ(CString("12.30↓"), Cell(1, 4));
+    EXPECT_EQ(CString("0.18"), Cell(1, 5));
+    EXPECT_EQ(CString("2.00↑"), Cell(3, 4));
+    EXPECT_EQ(CString(""), Cell(2, 3));
+}
+
+TEST_F(BeamComOutputPage, ForcesCarryTheirCombinations) {
+    m_page.m_lstSection.SelectItem(2);
+    EXPECT_EQ(CString("-117.00"), m_page.m_strMomVal1);
+    EXPECT_EQ(CString("1+2"), m_page.m_strMomCombo1);
+    EXPECT_EQ(CString("0.00"), m_page.m_strMomVal2);
+    EXPECT_EQ(CString(""), m_page.m_strShearVal);
+    EXPECT_EQ(CString(""), m_page.m_strMomPos1);
+    EXPECT_EQ(CString("截面配筋结果:1支座"), m_page.m_strResultCaption);
+    EXPECT_EQ(CString("截面内力:1支座"), m_page.m_strForceCaption);
+    m_page.m_lstSection.SelectItem(1);
+    EXPECT_EQ(CString("65.81"), m_page.m_strMomVal1);
+    EXPECT_EQ(CString("2.25"), m_page.m_strMomPos1);
+    EXPECT_EQ(CString("1+2"), m_page.m_strMomCombo1);
+    EXPECT_EQ(CString("97.50"), m_page.m_strShearVal);
+    EXPECT_EQ(CString("6.00"), m_page.m_strShearPos);
+    EXPECT_EQ(CString("1+2"), m_page.m_strShearCombo);
+    EXPECT_EQ(CString("截面配筋结果:1跨"), m_page.m_strResultCaption);
+}
+
+TEST(ForceValue, CombinationTextListsTheCases) {
+    struct Case {
+        DWORD dwMask;
+        const char* pszCombo;
+    } cases[] = {{0, ""}, {1, "1"}, {0xB, "1+2+4"}, {0x80000001u, "1+32"}};
+    for (const Case& c : cases) {
+        CString strValue, strPos, strCombo;
+        CalValue value;
+        value.m_dValue = -3.456;
+        value.m_dwComMask = c.dwMask;
+        CBeamComOutputDlg::ShowForceValue(value, 1.5, strValue, strPos, strCombo);
+        EXPECT_EQ(CString("-3.46"), strValue);
+        EXPECT_EQ(CString("1.50"), strPos);
+        EXPECT_EQ(CString(c.pszCombo), strCombo);
+    }
+}
+
+// A stirrup composed in the boxes goes into the list and into the results as an index into the
+// stirrup table: 8 mm at 100 (1005.31 mm²/m) is index 3, and the report reads it back as 8 mm.
+TEST_F(BeamComOutputPage, AComposedStirrupIsStoredAsItsIndex) {
+    m_page.m_lstSection.SelectItem(1);
+    Choose(IDC_CO_STIR_DIA, "8");
+    m_page.SetDlgItemText(IDC_CO_STIR_SPACING, "100");
+    const SectionResult& mid = m_beam.m_ResultArr[1];
+    EXPECT_EQ(1, mid.m_bInitStiBar);
+    EXPECT_EQ(3, mid.StiDia);
+    EXPECT_EQ(100, mid.StiInt);
+    EXPECT_EQ(CString("d8@100"), Cell(1, 3));
+    const int nLast = m_page.m_lstStirrup.GetItemCount() - 1;
+    EXPECT_EQ(CString("1005.31"), m_page.m_lstStirrup.GetItemText(nLast, 1));
+    // The diameter box offers only diameters the results can hold.
+    CComboBox* pCombo = static_cast<CComboBox*>(m_page.GetDlgItem(IDC_CO_STIR_DIA));
+    EXPECT_EQ(3, pCombo->GetCount());
+    m_beam.BuildWordC();
+    bool bFound = false;
+    for (int r = 0; r < m_beam.wordC.GetRowCount(); ++r)
+        bFound = bFound || m_beam.wordC.GetRow(r)->GetText().Find("d8@100") >= 0;
+    EXPECT_TRUE(bFound);
+}
+
+// Picking a stirrup from the candidates stores its index, never its millimetres.
+TEST_F(BeamComOutputPage, APickedStirrupIsStoredAsItsIndex) {
+    m_page.m_lstSection.SelectItem(1);
+    ASSERT_GT(m_page.m_lstStirrup.GetItemCount(), 0);
+    const int nLast = m_page.m_lstStirrup.GetItemCount() - 1;
+    const CString strText = m_page.m_lstStirrup.GetItemText(nLast, 0);
+    m_page.m_lstStirrup.SelectItem(nLast);
+    int d = 0, s = 0;
+    ASSERT_EQ(2, std::sscanf(strText, "d%d@%d", &d, &s));
+    const SectionResult& mid = m_beam.m_ResultArr[1];
+    ASSERT_GE(mid.StiDia, 0);
+    ASSERT_LE(mid.StiDia, 4);
+    EXPECT_EQ(d, g_StirrupDiameters[mid.StiDia]);
+    EXPECT_EQ(s, mid.StiInt);
+}
+
+// Bottom bars composed as 3 × 20 mm (942.48 mm² against the required 702.28) fit the 250 mm
+// width (200 − 2·25 ≥ 60) and become the section's bars. Refused: 3 × 12 (339.29) and 6 × 12
+// (678.58) are too little, 6 × 25 do not fit (200 − 5·25 < 150).
+TEST_F(BeamComOutputPage, ComposedBarsAreTakenWhenTheyFitAndSuffice) {
+    m_page.m_lstSection.SelectItem(1);
+    Choose(IDC_CO_BOT_COUNT1, "3根");
+    Choose(IDC_CO_BOT_DIA1, "20");
+    EXPECT_EQ(CString("3d20"), Cell(1, 1));
+    const SectionResult& mid = m_beam.m_ResultArr[1];
+    EXPECT_EQ(1, mid.m_bInitBotBar);
+    EXPECT_EQ(3, mid.BotBar.m_nNumOne);
+    EXPECT_EQ(20, g_BarDiameters[mid.BotBar.m_nDiaOne]);
+    EXPECT_EQ(0, mid.BotBar.m_nNumTwo);
+    EXPECT_NE(CString(""), Cell(1, 4));
+    Choose(IDC_CO_BOT_DIA1, "12");
+    Choose(IDC_CO_BOT_COUNT1, "6根");
+    Choose(IDC_CO_BOT_DIA1, "25");
+    EXPECT_EQ(CString("3d20"), Cell(1, 1));
+    EXPECT_EQ(3, mid.BotBar.m_nNumOne);
+}
+
+// The first support draws with the first span's stirrup; h = 500 gives A1 = 100.
+TEST_F(BeamComOutputPage, SectionDrawingWritesItsParameters) {
+    m_page.m_lstSection.SelectItem(0);
+    const size_t nBefore = g_VuskMainInfo.GetAcadCommands().size();
+    m_page.DrawSection();
+    ASSERT_EQ(nBefore + 1, g_VuskMainInfo.GetAcadCommands().size());
+    EXPECT_EQ(CString("Ljm\n"), g_VuskMainInfo.GetAcadCommands().back().strCommand);
+    double dValue = 0;
+    int nValue = 0;
+    CString strValue;
+    EXPECT_TRUE(CYorFile::GetValue("CBeamSectionDlg/m_dSizeA1", dValue, 0.0));
+    EXPECT_EQ(100, dValue);
+    EXPECT_TRUE(CYorFile::GetValue("CBeamSectionDlg/m_nHookD0", nValue, 0));
+    EXPECT_EQ(8, nValue);
+    EXPECT_TRUE(CYorFile::GetValue("CBeamSectionDlg/m_dHookJJ", nValue, 0));
+    EXPECT_EQ(200, nValue);
+    EXPECT_TRUE(CYorFile::GetValue("CBeamSectionDlg/m_aryBotReinGroup/Count", nValue, 0));
+    EXPECT_EQ(1, nValue);
+    EXPECT_TRUE(CYorFile::GetValue("CBeamSectionDlg/m_aryBotReinGroup/0", strValue, ""));
+    EXPECT_EQ(CString("4,12,0,0,0,0"), strValue);
+    // A section without top bars is refused with a message and writes nothing.
+    m_page.m_lstSection.SetItemText(0, 2, "");
+    m_page.DrawSection();
+    EXPECT_EQ(nBefore + 1, g_VuskMainInfo.GetAcadCommands().size());
+    ASSERT_FALSE(qelt::InteractionLog::Instance().Entries().empty());
+    EXPECT_EQ(CString("配筋不正确,不能绘图!"), qelt::InteractionLog::Instance().Entries().back().text);
+}
+
+// Two rows of bottom bars at the inner support: the section is designed anew for them, the new
+// design takes the support's slot (and the page keeps the old one as its spare), and the radio
+// choice stays with the row.
+TEST_F(BeamComOutputPage, ChoosingTwoRowsRedesignsTheSection) {
+    m_page.m_lstSection.SelectItem(2);
+    const SectionDesign* pBefore = m_beam.m_TipDesignArr[1];
+    m_page.CheckRadioButton(IDC_CO_BOT_ONE_ROW, IDC_CO_BOT_TWO_ROWS, IDC_CO_BOT_TWO_ROWS);
+    m_page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CO_BOT_TWO_ROWS, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_page.GetDlgItem(IDC_CO_BOT_TWO_ROWS)->GetSafeHwnd()));
+    const SectionDesign* pAfter = m_beam.m_TipDesignArr[1];
+    ASSERT_NE(nullptr, pAfter);
+    EXPECT_NE(pBefore, pAfter);
+    EXPECT_EQ(pBefore, m_page.m_pSpareDesign);
+    EXPECT_EQ(1, m_page.m_RowChoices[2].m_nBotLayer);
+    EXPECT_EQ(1, m_page.m_nBotLayer);
+    EXPECT_TRUE(m_page.GetDlgItem(IDC_CO_BOT_COUNT2)->IsWindowEnabled());
+    // The bottom required area of the support is 0.3 × 1294.36 (two rows move the bars' centroid
+    // in, so it is no smaller) and every listed two-row scheme supplies it.
+    EXPECT_GE(pAfter->m_dBotArea, 388.30);
+    for (auto* pNode = pAfter->m_BotList.m_Head.m_pNext; pNode; pNode = pNode->m_pNext) {
+        EXPECT_GT(pNode->m_Value->m_nNumTwo, 0);
+        EXPECT_GE(pNode->m_Value->GetArea(), pAfter->m_dBotArea);
+    }
+    // Another row and back: the row keeps its two rows.
+    m_page.m_lstSection.SelectItem(1);
+    m_page.m_lstSection.SelectItem(2);
+    EXPECT_EQ(CString("截面配筋结果:1支座"), m_page.m_strResultCaption);
+}
+
+}  // namespace
