@@ -1,0 +1,166 @@
+// The plate server's COM class. The last solution is kept for the whole process, so that a later
+// client asks for the crack width of one of its rows with other bars.
+#include <dlfcn.h>
+#include <omp.h>
+
+#include <memory>
+
+#include "com/ClassRegistry.h"
+#include "com/SafeArrayData.h"
+#include "fea/Serviceability.h"
+#include "plateserver/PlateSolver.h"
+#include "plateserver/ServerOutput.h"
+
+namespace fea = qelt::fea;
+
+const CLSID CLSID_PlateSolver = {0x451007B3, 0xDA5D, 0x4999, {0x98, 0xC6, 0x8C, 0xE3, 0xDE, 0x2C, 0x46, 0xF5}};
+const IID IID_IPlateSolver = {0x5614344A, 0x7021, 0x43BF, {0xA9, 0xAC, 0xB4, 0xD4, 0xC7, 0x06, 0xC5, 0xEE}};
+
+namespace {
+
+struct Solution {
+    ServerInput input;
+    fea::PlateAnalysis analysis;
+    fea::SlabDesign design;
+    _variant_t model;  // the input model with the result elements in place of those sent
+    _variant_t rows;
+};
+
+std::unique_ptr<Solution>& LastSolution()
+{
+    static std::unique_ptr<Solution> last;
+    return last;
+}
+
+// The solve runs on the caller's thread alone: the host calls from its one user-interface thread,
+// and a machine's other cores belong to other work.
+void UseOneThread()
+{
+    omp_set_num_threads(1);
+    using SetThreads = void (*)(int);
+    if (auto openblas = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) openblas(1);
+}
+
+bool SectionsHold(const fea::SlabDesign& design)
+{
+    for (const fea::DesignRow& row : design.rows)
+        if (row.strip.sectionTooSmall) return false;
+    return true;
+}
+
+// The model as sent, its result elements replaced by those of the solution.
+HRESULT EchoModel(const VARIANT& sent, Solution& solution)
+{
+    HRESULT hr = VariantCopy(&solution.model.GetVARIANT(), &sent);
+    if (FAILED(hr)) return hr;
+    CSafeArrayData data;
+    if (FAILED(hr = data.Open(solution.model.GetVARIANT(), VT_RECORD, &GUID_ModelRecord))) return hr;
+    ModelRecord& model = data.At<ModelRecord>(0);
+    return BuildResultPictures(solution.input, solution.analysis, solution.design, model.resultPoints,
+                               model.resultLines, model.resultTexts);
+}
+
+class CPlateSolver final : public IPlateSolver {
+public:
+    HRESULT QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (!ppv) return E_POINTER;
+        *ppv = nullptr;
+        if (riid != IID_IUnknown && riid != IID_IDispatch && riid != IID_IPlateSolver) return E_NOINTERFACE;
+        *ppv = static_cast<IPlateSolver*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() override { return ++m_refs; }
+    ULONG Release() override
+    {
+        const ULONG refs = --m_refs;
+        if (refs == 0) delete this;
+        return refs;
+    }
+
+    HRESULT GetTypeInfoCount(UINT* count) override
+    {
+        if (!count) return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT GetTypeInfo(UINT, LCID, void**) override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, const wchar_t**, UINT, LCID, LONG*) override { return E_NOTIMPL; }
+    HRESULT Invoke(LONG, REFIID, LCID, WORD, void*, void*, void*, UINT*) override { return E_NOTIMPL; }
+
+    HRESULT Solve(VARIANT model, VARIANT settings, std::int32_t* flag) override
+    {
+        if (!flag) return E_POINTER;
+        *flag = 0;
+        LastSolution().reset();
+        auto solution = std::make_unique<Solution>();
+        InputStatus status = InputStatus::Ready;
+        HRESULT hr = ReadServerInput(model, settings, solution->input, status);
+        if (FAILED(hr) || status != InputStatus::Ready) return hr;
+        UseOneThread();
+        solution->analysis = fea::AnalysePlate(solution->input.slab, solution->input.mesh);
+        if (solution->analysis.status != fea::AnalysisStatus::Solved) return S_OK;
+        solution->design = fea::DesignSlab(solution->input.slab, solution->analysis, solution->input.design);
+        if (!SectionsHold(solution->design)) return S_OK;
+        if (FAILED(hr = EchoModel(model, *solution)) || FAILED(hr = BuildResultRows(solution->design, solution->rows.GetVARIANT())))
+            return hr;
+        LastSolution() = std::move(solution);
+        *flag = 1;
+        return S_OK;
+    }
+
+    HRESULT GetResults(VARIANT* results) override
+    {
+        if (!results) return E_POINTER;
+        if (!LastSolution()) return E_UNEXPECTED;
+        return VariantCopy(results, &LastSolution()->rows.GetVARIANT());
+    }
+
+    HRESULT GetModel(VARIANT* model) override
+    {
+        if (!model) return E_POINTER;
+        if (!LastSolution()) return E_UNEXPECTED;
+        return VariantCopy(model, &LastSolution()->model.GetVARIANT());
+    }
+
+    HRESULT CalCrackWidth(std::int32_t rowId, double diameter, std::int32_t, double spacing, VARIANT settings, double,
+                          double* width) override
+    {
+        if (!width) return E_POINTER;
+        *width = 0.0;
+        const Solution* last = LastSolution().get();
+        if (!last || rowId < 0 || rowId >= std::int32_t(last->design.rows.size()) || diameter <= 0.0 || spacing <= 0.0)
+            return E_INVALIDARG;
+        fea::DesignSettings design;
+        InputStatus status = InputStatus::Ready;
+        const HRESULT hr = ReadDesignSettings(settings, design, status);
+        if (FAILED(hr)) return hr;
+        if (status != InputStatus::Ready) return E_INVALIDARG;
+        *width = fea::RowCrackWidth(last->design.rows[std::size_t(rowId)], design.section, diameter, spacing);
+        return S_OK;
+    }
+
+private:
+    ~CPlateSolver() = default;
+    ULONG m_refs = 0;
+};
+
+HRESULT CreatePlateSolver(REFIID riid, void** ppv)
+{
+    CPlateSolver* solver = new CPlateSolver;
+    solver->AddRef();
+    const HRESULT hr = solver->QueryInterface(riid, ppv);
+    solver->Release();
+    return hr;
+}
+
+}  // namespace
+
+void RegisterPlateServer()
+{
+    RegisterPlateRecordTypes();
+    CoRegisterInprocClass(CLSID_PlateSolver, &CreatePlateSolver);
+}
+
+void RevokePlateServer() { CoRevokeInprocClass(CLSID_PlateSolver); }
