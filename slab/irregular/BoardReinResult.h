@@ -1,7 +1,10 @@
 #pragma once
 
 // One result row of the irregular slab: row 0 and 1 the bottom bars in X and Y, row 2 + k the top
-// bars at outline edge k. The server fills m_nFlag; nothing here reads it.
+// bars at outline edge k. The server's m_nFlag says whether the row was designed, and when the
+// slab is refused, why (plateserver/PlateSolver.h).
+
+#include "mfc/base/String.h"
 
 struct BoardReinResult {
     double m_dMoment = 0.0;      // kN·m per metre
@@ -14,3 +17,13 @@ struct BoardReinResult {
     double m_dCrack = 0.0;       // mm
     int m_nRowId = 0;            // the server's id of the row, sent back for a crack width
 };
+
+// The name of row nRow of a slab whose outline has nEdges edges: "X向正筋", "Y向正筋", then the
+// edge's two vertex numbers ("1-2" … "n-1").
+CString BoardRowName(int nRow, int nEdges);
+
+// Whether the row holds bars (a diameter and a spacing); a row without them has no scheme.
+inline bool HasBars(const BoardReinResult& row)
+{
+    return row.m_dDiameter > 0.0 && row.m_dSpace > 0.0;
+}
