@@ -1,0 +1,221 @@
+// Serviceability of the continuous beam against values worked by hand: the long-term stiffness
+// B = Bs/θ (the quasi-permanent moment taken as the characteristic one), θ = 2.0 − 0.4 ρ′/ρ, the
+// crack width 2.1 ψ σsk/Es (1.9 c + 0.08 deq/ρte) at every span and support with its own moment
+// and bars, the limits they are held to, and a beam left undesigned.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Printers.h"
+#include "ReportRows.h"
+#include "beam/ContinuousBeam.h"
+#include "mfc/person/InteractionLog.h"
+#include "sibling/BeamRecords.h"
+
+namespace {
+
+CSteelSpan* NewSpan(double L, double b, double h) {
+    CSteelSpan* pSpan = new CSteelSpan;
+    pSpan->m_dSpanLen = L;
+    pSpan->m_dSecWidth = b;
+    pSpan->m_dSecHeight = h;
+    return pSpan;
+}
+
+// Bars n × d (mm) as a scheme.
+CBarScheme Bars(int n, int d) {
+    for (int i = 0; i < 12; ++i)
+        if (g_BarDiameters[i] == d) return CBarScheme{i, 0, n, 0};
+    return CBarScheme{-1, 0, 0, 0};
+}
+
+void SetBars(SectionResult& result, CBarScheme bottom, CBarScheme top) {
+    result.m_bInitBotBar = result.m_bInitTopBar = 1;
+    result.BotBar = bottom;
+    result.TopBar = top;
+}
+
+bool ReportHas(CContinuousBeam& beam, const char* pszRow) {
+    beam.wordC.InitData();
+    beam.BuildWordC();
+    return ReportRows(beam.wordC).find(pszRow) != std::string::npos;
+}
+
+// One simply supported span of 6 m under dead and live uniform loads (factor 1 for the checks), its
+// mid-span bars set as the case gives them: the deflection 5 q L⁴/(384 B) (the end rotations of the
+// uncracked span, q L³/(24 Ec I), taken with B as well) and the crack width at mid-span.
+TEST(ContinuousBeamService, SimplySupportedSpans) {
+    struct Case {
+        const char* pszName;
+        const char* pszConcrete;
+        const char* pszSteel;
+        double b, h, qDead, qLive;
+        int bWeight;
+        CBarScheme bottom, top;
+        double dDeflection;  // mm
+        double dCrack;       // mm
+        const char* pszLimitRow;
+    } cases[] = {
+        // C40 (ftk 2.39, Ec 3.25e4), HRB400, 250 × 500, 55 kN/m: Mk = 247.5 kN·m, h0 = 465,
+        // As = 2463.0, As′ = 763.4: σsk = 248.39, ρte = 0.03941, ψ = 0.9413, Bs = 5.1585e13,
+        // θ = 2 − 0.4 · 0.3099 = 1.8760, B = 2.7498e13: f = 33.75 mm > 6000/200 = 30;
+        // c = 35 − 14 = 21, w = 0.237 mm.
+        {"C40, 55 kN/m", "C40", "HRB400", 250, 500, 55, 0, 0, Bars(4, 28), Bars(3, 18), 33.753, 0.2375,
+         u8R"("\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 不满足\n")"},
+        // C30 (ftk 2.01, Ec 3.0e4), HRB335, 300 × 500, 10 + 10 kN/m: Mk = 90 (not the design's 117),
+        // As = 942.48, As′ = 226.19: θ = 1.904, f = 19.37 mm; c = 25, w = 0.286 mm.
+        {"C30, dead and live", "C30", "HRB335", 300, 500, 10, 10, 0, Bars(3, 20), Bars(2, 12), 19.373, 0.2858,
+         u8R"("\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 满足\n")"},
+        // The same with the self-weight 25 · 0.3 · 0.5 = 3.75 kN/m: q = 23.75, Mk = 106.875,
+        // f = 24.50 mm.
+        {"C30, with the self-weight", "C30", "HRB335", 300, 500, 10, 10, 1, Bars(3, 20), Bars(2, 12), 24.502, -1,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CContinuousBeam beam;
+        beam.m_strConLevel = c.pszConcrete;
+        beam.m_strMainReinLv = c.pszSteel;
+        beam.m_CalBeamWeightCheck = c.bWeight;
+        beam.AddSpan(NewSpan(6, c.b, c.h));
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.qDead);
+        if (c.qLive > 0) {
+            beam.SetCurrentCom(1);
+            beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.qLive);
+        }
+        beam.Calculate();
+        ASSERT_EQ(3, beam.m_ResultArr.GetSize());
+        SetBars(beam.m_ResultArr[1], c.bottom, c.top);
+        beam.CheckServiceability();
+        EXPECT_NEAR(c.dDeflection, 1000 * beam.m_ResultArr[1].Deform, 0.001);
+        if (c.dCrack > 0) {
+            EXPECT_NEAR(c.dCrack, beam.m_ResultArr[1].Crack, 0.0001);
+        }
+        if (c.pszLimitRow) {
+            EXPECT_TRUE(ReportHas(beam, c.pszLimitRow));
+        }
+        // The result page checks the same loads again after the calculation: the same figure.
+        const double dFirst = beam.m_ResultArr[1].Deform;
+        beam.CheckServiceability();
+        EXPECT_EQ(dFirst, beam.m_ResultArr[1].Deform);
+    }
+}
+
+// Two spans of 6 m with 20 kN/m dead: support 1 has Mk = q L²/8 = 90 kN·m hogging, checked on its
+// own top bars. C30, HRB335, 300 × 500, 4 × 20 top (1256.6): σsk = 177.05, ρte = 0.01676, ψ =
+// 0.6597, c = 25: w = 0.175 mm. With a deeper second span (300 × 800) and 40 kN/m, HRB400, the
+// support (Mk = 180) is checked on the shallower section: 4 × 22 top (1520.5), h0 = 465, σsk =
+// 292.62, c = 24: w = 0.358 mm > 0.3.
+TEST(ContinuousBeamService, SupportsAreCheckedWithTheirOwnMomentAndBars) {
+    struct Case {
+        const char* pszName;
+        const char* pszSteel;
+        double h2, q;
+        CBarScheme top;
+        double dCrack;
+        const char* pszRow;
+    } cases[] = {
+        {"equal spans", "HRB335", 500, 20, Bars(4, 20), 0.1753, u8R"("\t\t\t\t 裂缝  0.18mm,\t 限值 0.30mm,\t 满足\n")"},
+        {"a deeper second span", "HRB400", 800, 40, Bars(4, 22), 0.3579,
+         u8R"("\t\t\t\t 裂缝  0.36mm,\t 限值 0.30mm,\t 不满足\n")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = c.pszSteel;
+        beam.AddSpan(NewSpan(6, 300, 500));
+        beam.AddSpan(NewSpan(6, 300, c.h2));
+        beam.SetCurrentCom(0);
+        for (int i = 0; i < 2; ++i) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        beam.Calculate();
+        ASSERT_EQ(5, beam.m_ResultArr.GetSize());
+        SetBars(beam.m_ResultArr[2], Bars(2, 16), c.top);
+        beam.CheckServiceability();
+        EXPECT_NEAR(c.dCrack, beam.m_ResultArr[2].Crack, 0.0001);
+        EXPECT_TRUE(ReportHas(beam, c.pszRow));
+    }
+}
+
+// A cantilever of 3 m (free left end, fixed right end), 300 × 500, C30, HRB335, 10 kN/m dead: its
+// root (support 1) carries Mk = q L²/2 = 45 kN·m on its own top bars 3 × 16 (603.19), bottom 2 × 12:
+// θ = 2 − 0.4 · 226.19/603.19 = 1.85, f = q L⁴/(8 B) = 5.91 mm at the free end against
+// 2 · 3000/200 = 30; the root's crack (c = 27, deq 16) 0.136 mm. The free end has no moment: no
+// crack check there and no required area.
+TEST(ContinuousBeamService, ACantileverIsCheckedAtItsRoot) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB335";
+    beam.m_nLeftSupport = BEAM_END_FREE;
+    beam.m_nRightSupport = BEAM_END_FIXED;
+    beam.AddSpan(NewSpan(3, 300, 500));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+    beam.Calculate();
+    ASSERT_EQ(3, beam.m_ResultArr.GetSize());
+    SetBars(beam.m_ResultArr[1], Bars(2, 12), Bars(2, 12));
+    SetBars(beam.m_ResultArr[2], Bars(2, 12), Bars(3, 16));
+    beam.CheckServiceability();
+    EXPECT_NEAR(5.9115, 1000 * beam.m_ResultArr[1].Deform, 0.0005);
+    EXPECT_NEAR(0.1359, beam.m_ResultArr[2].Crack, 0.0001);
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 满足\n")"));
+    EXPECT_EQ(0, beam.m_ResultArr[0].TopMainArea);
+    EXPECT_EQ(0, beam.m_ResultArr[0].BotMainArea);
+    const std::string strRows = ReportRows(beam.wordC);
+    const size_t nFreeEnd = strRows.find(u8"0支座"), nSpan = strRows.find(u8"1跨中");
+    ASSERT_NE(std::string::npos, nSpan);
+    const std::string strFreeEnd = strRows.substr(nFreeEnd, nSpan - nFreeEnd);
+    EXPECT_NE(std::string::npos, strFreeEnd.find(u8", 构造配筋\\n"));
+    EXPECT_EQ(std::string::npos, strFreeEnd.find(u8"计算面积"));
+    EXPECT_EQ(std::string::npos, strFreeEnd.find(u8"裂缝"));
+}
+
+// l0/200 below 7 m, l0/250 from 7 to 9 m, l0/300 beyond; a cantilever's l0 is twice its length.
+TEST(ContinuousBeamService, DeflectionLimits) {
+    struct Case {
+        double L;
+        int nLeft;
+        double l0;
+        int nDivisor;
+    } cases[] = {
+        {6.9, BEAM_END_SIMPLE, 6.9, 200}, {7, BEAM_END_SIMPLE, 7, 250},   {9, BEAM_END_FIXED, 9, 250},
+        {9.1, BEAM_END_SIMPLE, 9.1, 300}, {3.4, BEAM_END_FREE, 6.8, 200}, {3.6, BEAM_END_FREE, 7.2, 250},
+        {4.6, BEAM_END_FREE, 9.2, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.L << " " << c.nLeft);
+        CContinuousBeam beam;
+        beam.m_nLeftSupport = c.nLeft;
+        beam.m_nRightSupport = BEAM_END_FIXED;
+        beam.AddSpan(NewSpan(c.L, 300, 500));
+        double l0 = 0;
+        int nDivisor = 0;
+        beam.GetDeflectionLimit(0, l0, nDivisor);
+        EXPECT_NEAR(c.l0, l0, 1e-12);
+        EXPECT_EQ(c.nDivisor, nDivisor);
+    }
+}
+
+// A span no bars fit (200 × 300, 6 m, 100 kN/m: M = 540 kN·m needs As′ = (M − αs,max α1 fc b h0²)/
+// (fy (h0 − as′)) ≈ 9400 mm² at the top, more than any row gives, and V = 360 kN exceeds
+// 0.25 βc fc b h0 = 189.5 kN): the calculation refuses the run with the reason,
+// and the report prints no figure for what was not designed.
+TEST(ContinuousBeamService, AnUndesignedSpanRefusesTheRun) {
+    qelt::InteractionLog::Instance().Clear();
+    CContinuousBeam beam;
+    beam.AddSpan(NewSpan(6, 200, 300));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 100.0);
+    EXPECT_EQ(0, beam.Calculate());
+    ASSERT_EQ(3, beam.m_ResultArr.GetSize());
+    EXPECT_EQ(0, beam.m_ResultArr[1].m_bInitBotBar);
+    EXPECT_EQ(CString("1跨中上钢筋、1跨中下钢筋、1跨中箍筋"), beam.FindUndesignedSections());
+    ASSERT_FALSE(qelt::InteractionLog::Instance().Entries().empty());
+    EXPECT_EQ(CString("连续梁配筋未完成：1跨中上钢筋、1跨中下钢筋、1跨中箍筋无钢筋方案，请加大截面或修改荷载。"),
+              qelt::InteractionLog::Instance().Entries().back().text);
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度 —\t(未配筋)\n")"));
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 裂缝 —\t(未配筋)\n")"));
+    EXPECT_FALSE(ReportHas(beam, u8"挠度 0"));
+}
+
+}  // namespace
