@@ -10,7 +10,6 @@
 namespace {
 
 const double kFyv = 210;          // N/mm², stirrups
-const double kEsStiffness = 210000;  // N/mm², the stiffness formula's modulus whatever the grade
 
 // The candidate diameters of the stair beam's longitudinal bars.
 int BeamDiameters(const CString& strGrade, double h3, int aDia[8]) {
@@ -69,7 +68,7 @@ StairBeamForces CBeamStairParam::BeamForces(double q1, double q2) const {
         case STAIR_BEAM_LOWER_FIXED:
         case STAIR_BEAM_UPPER_FIXED: {
             const BOOL bLowerFixed = nRestrictionType == STAIR_BEAM_LOWER_FIXED;
-            f.Mmid = 9 * qL2 / 128;
+            f.Mspan = 9 * qL2 / 128;
             f.dFB = 0.00542 * qL4;
             (bLowerFixed ? f.MR : f.ML) = -qL2 / 8;
             (bLowerFixed ? f.RR : f.RL) = 5 * qL / 8;
@@ -77,13 +76,13 @@ StairBeamForces CBeamStairParam::BeamForces(double q1, double q2) const {
             break;
         }
         case STAIR_BEAM_FIXED:
-            f.Mmid = qL2 / 24;
+            f.Mspan = qL2 / 24;
             f.dFB = qL4 / 384;
             f.ML = f.MR = -qL2 / 12;
             f.RL = f.RR = qL / 2;
             break;
         default:
-            f.Mmid = qL2 / 8;
+            f.Mspan = qL2 / 8;
             f.dFB = 5 * qL4 / 384;
             f.RL = f.RR = qL / 2;
             break;
@@ -94,10 +93,10 @@ StairBeamForces CBeamStairParam::BeamForces(double q1, double q2) const {
     return StairBeamSolve(L, segments, 3, nRestrictionType);
 }
 
-double CBeamStairParam::CalMidMoment(double q1, double q2) const {
+double CBeamStairParam::CalSpanMoment(double q1, double q2) const {
     if (nStairType < BEAM_STAIR_A || nStairType > BEAM_STAIR_D || nRestrictionType < 0 || nRestrictionType > 3)
         return 0;
-    return BeamForces(q1, q2).Mmid * 1e-6;
+    return BeamForces(q1, q2).Mspan * 1e-6;
 }
 
 double CBeamStairParam::AlphaSMax(LPCTSTR lpszSteel) const {
@@ -146,7 +145,7 @@ void CBeamStairParam::CalBeamForces(int bSkipMidSteel) {
     const BeamStairLoads loads = Loads();
     Mmax1 = loads.p1 * loads.ln * loads.ln / 8;
     Mmax4 = loads.p3 * loads.ln * loads.ln / 8;
-    Mmax2 = CalMidMoment(loads.p2, loads.p4);
+    Mmax2 = CalSpanMoment(loads.p2, loads.p4);
     if (!bSkipMidSteel) CalMidSteel();
     MakeMidSchemes();
     const StairBeamForces design = BeamForces(loads.p2, loads.p4);
@@ -158,8 +157,8 @@ void CBeamStairParam::CalBeamForces(int bSkipMidSteel) {
 
 void CBeamStairParam::CheckStairBeam() {
     const BeamStairLoads loads = Loads();
-    const double dMk = CalMidMoment(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);
-    const double dMq = CalMidMoment(loads.gk2 + 0.5 * loads.qk2, loads.gk4 + 0.5 * loads.qk4);
+    const double dMk = CalSpanMoment(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);
+    const double dMq = CalSpanMoment(loads.gk2 + 0.5 * loads.qk2, loads.gk4 + 0.5 * loads.qk4);
     const BeamStairBeamCheck check = EvaluateBeam(dMk, dMq);
     XLSteelAsReal = check.dA1;
     const StairBeamForces standard = BeamForces(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);
@@ -179,9 +178,9 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBeam(double dMk, double dMq) const {
     r.dRhoTe = r.dRhoTeRaw < 0.01 ? 0.01 : r.dRhoTeRaw;
     r.dPsiRaw = 1.1 - 0.65 * m_dFtk / (r.dRhoTe * r.dSigmaSk);
     r.dPsi = r.dPsiRaw <= 0.2 ? 0.2 : (r.dPsiRaw >= 1.0 ? 1.0 : r.dPsiRaw);
-    r.dAlphaE = kEsStiffness / m_dEc;
+    r.dAlphaE = m_dEs / m_dEc;
     r.dRho = r.dA1 / (b3 * r.dH0);
-    r.dBs = kEsStiffness * r.dA1 * r.dH0 * r.dH0 / (1.15 * r.dPsi + 0.2 + 6 * r.dAlphaE * r.dRho);
+    r.dBs = m_dEs * r.dA1 * r.dH0 * r.dH0 / (1.15 * r.dPsi + 0.2 + 6 * r.dAlphaE * r.dRho);
     r.dB = dMk * r.dBs / (dMq + dMk);
     r.dCover = StairCrackCover(m_dC);
     r.dWmax = 2.1 * r.dPsi * r.dSigmaSk / m_dEs * (1.9 * r.dCover + 0.08 * shpbar1_Dia / r.dRhoTe);

@@ -245,7 +245,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                              100 * dSlabRhoMin, 100 * dSlabRhoMin);
     BeamStairWriteFormat(r, 0, "\t\t纵筋⑥/⑦计算面积：A~s~ = %.2f mm$2$\n", TDBSteelAs);
 
-    BeamStairWriteFormat(r, 0, "\t(2)  梯梁计算：\n\t\tM~中~ =  %.2f kN·m    ρ = %.4f%%\n", Mmax2, 100 * XLRho);
+    BeamStairWriteFormat(r, 0, "\t(2)  梯梁计算：\n\t\tM~max~ =  %.2f kN·m    ρ = %.4f%%\n", Mmax2, 100 * XLRho);
     const double dRhoMin = std::max(0.002, 0.45 * ft / fy);
     if (dRhoMin > XLRho)
         BeamStairWriteFormat(r, 0, "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~y~)} = %.4f%%    ρ = ρ~min~ = %.4f%%\n",
@@ -282,6 +282,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
     }
 
     WriteResultRows(r);
+    WriteShortfallVerdict(r);
     if (m_bIsCalRAL == 1) WriteServiceability(r);
 }
 
@@ -324,6 +325,12 @@ void CBeamStairParam::WriteShortfall(CWordObject* r, int nScheme) const {
     if (IsSchemeShort(nScheme)) StairWriteRow(r, "\t\t实配面积小于计算面积\n", 6);
 }
 
+// The serviceability verdicts do not speak for bars that fall short of their area: both reports end
+// their results with this verdict.
+void CBeamStairParam::WriteShortfallVerdict(CWordObject* r) const {
+    if (HasShortSchemes()) StairWriteRow(r, "\t\t实配面积小于计算面积，不满足规范要求!\n", 6);
+}
+
 void CBeamStairParam::WriteServiceability(CWordObject* r) {
     const BeamStairLoads ld = Loads();
     const double L0 = l1 + l2 + l3, h0 = h3 - as2;
@@ -332,7 +339,7 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
     const double q2 = lv * w / 2000;
     const double Qk = Pkl + q2, Qq = Pkl + 0.5 * q2;
     const double Qk2 = bPlatform ? Pkl2 + q2 : 0, Qq2 = bPlatform ? Pkl2 + 0.5 * q2 : 0;
-    const double Mk = CalMidMoment(Qk, Qk2), Mq = CalMidMoment(Qq, Qq2);
+    const double Mk = CalSpanMoment(Qk, Qk2), Mq = CalSpanMoment(Qq, Qq2);
 
     r->WriteSectionTitle("六、跨中挠度验算：");
     BeamStairWriteFormat(r, 0,
@@ -369,7 +376,7 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
                              "\t\tB~s~ = E~s~*A~s~*h~0~$2$/[1.15ψ＋0.2＋6*α~E~*ρ/(1＋3.5γ~f~')]\t\t\t(8.2.3－1)\n\t\tB = "
                              "M~k~/[M~q~*(θ－1)＋M~k~]*B~s~\t\t\t\t\t\t\t\t(8.2.2)\n");
         BeamStairWriteFormat(r, 0,
-                             "\t\tσ~sk~ = M~k~/(0.87*h~0~*A~g~) = %.2f*10$6$/(0.87*%.0f*%.0f)  = %.2f N/mm\n\t\tρ~te~ = "
+                             "\t\tσ~sk~ = M~k~/(0.87*h~0~*A~g~) = %.2f*10$6$/(0.87*%.0f*%.0f)  = %.2f N/mm$2$\n\t\tρ~te~ = "
                              "A~g~/(0.5h~3~*b~3~) = %.0f/(0.5*%.0f*%.0f) = %.2f%% \n",
                              Mk, h0, c.dA1, c.dSigmaSk, c.dA1, h3, b3, 100 * c.dRhoTeRaw);
         if (c.dRhoTeRaw < 0.01) BeamStairWriteFormat(r, 0, "\t\tρ~te~ < 1%%，取ρ~te~ ＝1 %%\n");
@@ -386,8 +393,8 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
         BeamStairWriteFormat(r, 0, "\t\t纵向受拉钢筋配筋率 ρ = %.4f%%\n", 100 * c.dRho);
         BeamStairWriteFormat(r, 0,
                              "\t\tB~s~ = E~s~*A~g~*h~0~$2$/[1.15ψ＋0.2＋6*α~E~*ρ/(1＋3.5γ~f'~')]\n\t\t  = "
-                             "210*%.0f*%.2f$2$/[1.15*%.2f＋0.2＋6*%.2f*%.4f%%/(1＋3.5*0)]\n\t\t  = %.2f kN·m$2$\n",
-                             c.dA1, h0 / 1000, c.dPsi, c.dAlphaE, 100 * c.dRho, c.dBs / 1e9);
+                             "%.0f*%.0f*%.2f$2$/[1.15*%.2f＋0.2＋6*%.2f*%.4f%%/(1＋3.5*0)]\n\t\t  = %.2f kN·m$2$\n",
+                             m_dEs / 1000, c.dA1, h0 / 1000, c.dPsi, c.dAlphaE, 100 * c.dRho, c.dBs / 1e9);
         BeamStairWriteFormat(r, 0,
                              "\t\t荷载长期作用对挠度增大的影响系数θ：当 ρ' = 0 时，θ = 2.0\n\t\tB = "
                              "M~k~/[M~q~*(θ－1)＋M~k~]*B~s~\n\t\t  = %.2f/[%.2f*(2－1)＋%.2f]*%.2f\n\t\t  = %.2f kN·m$2$\n",
@@ -395,10 +402,10 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
         CString strLimit;
         strLimit.Format("1/%.0lf", BeamDeflectionDivisor(L0));
         if (XLKZHWY > 0)
-            BeamStairWriteFormat(r, 0, "\t(3)  跨中挠度：f = %.2f mm\n\t\t梯梁计算长度L~0~ = %.2fm\n\t\tf/L~0~ = 1/%.0f",
+            BeamStairWriteFormat(r, 0, "\t(3)  最大挠度：f = %.2f mm\n\t\t梯梁计算长度L~0~ = %.2fm\n\t\tf/L~0~ = 1/%.0f",
                                  XLKZHWY, L0 / 1000, L0 / XLKZHWY);
         else
-            BeamStairWriteFormat(r, 0, "\t(3)  跨中挠度：f = %.2f mm\n\t\t梯梁计算长度L~0~ = %.2fm\n\t\tf/L~0~ = 0",
+            BeamStairWriteFormat(r, 0, "\t(3)  最大挠度：f = %.2f mm\n\t\t梯梁计算长度L~0~ = %.2fm\n\t\tf/L~0~ = 0",
                                  XLKZHWY, L0 / 1000);
         BeamStairWriteFormat(r, 0, bPassed == 1 ? " ≤ %s，满足要求。\n" : " ＞ %s，不满足要求！\n", (LPCTSTR)strLimit);
 
@@ -411,7 +418,7 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
         s += "\t3.计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
         s += "\t\tσ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
         s.AppendFormat("\t\t    = %.2lf×10$6$/(0.87*%.0lf*%.0lf)\n", Mk, h0, c.dA1);
-        s.AppendFormat("\t\t    = %.3lf N/mm\n", c.dSigmaSk);
+        s.AppendFormat("\t\t    = %.3lf N/mm$2$\n", c.dSigmaSk);
         s += "\t4.计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n";
         s.AppendFormat("\t\t矩形截面积: A~t~~e~ = 0.5*b3*h3 = 0.5*%.0lf*%.0lf= %.0lf mm$2$\n", b3, h3, 0.5 * b3 * h3);
         s += "\t\tρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";

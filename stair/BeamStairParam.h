@@ -110,9 +110,9 @@ public:
     // The stair beam's stiffness with scheme 1, its mid-span deflection and both verdicts
     // (XLSteelAsReal, XLKZHWY, bPassed, m_bBeamCrackOK).
     void CheckStairBeam();
-    // The stair beam's moment at mid-span (kN·m) for the flight load q1 and the platform load q2
-    // (kN/m); shape A with one fixed end gives the largest span moment.
-    double CalMidMoment(double q1, double q2) const;
+    // The stair beam's largest span moment (kN·m) for the flight load q1 and the platform load q2
+    // (kN/m); 0 for a shape or restraint out of range.
+    double CalSpanMoment(double q1, double q2) const;
 
     void CalMidSteel();
     void CalSupportSteel();
@@ -253,4 +253,6 @@ private:
     void WriteResultRows(CWordObject* pReport);
     // The red line under a scheme that provides less than its required area.
     void WriteShortfall(CWordObject* pReport, int nScheme) const;
+    void WriteShortfallVerdict(CWordObject* pReport) const;
+    void WriteServiceabilityVerdicts(CWordObject* pReport) const;
 };

@@ -68,7 +68,11 @@ void CBeamStairParam::WriteShortReport(CWordObject* r) {
     BeamStairWriteFormat(r, 0, "\t\t采用方案：d%d@%d\n\t\t实配面积：A~g~ = %.0fmm$2$\n", shpbar6_Dia, shpbar6_Int,
                          SchemeArea(6));
     WriteShortfall(r, 6);
-    if (m_bIsCalRAL != 1) return;
+    if (m_bIsCalRAL == 1) WriteServiceabilityVerdicts(r);
+    WriteShortfallVerdict(r);
+}
+
+void CBeamStairParam::WriteServiceabilityVerdicts(CWordObject* r) const {
     r->WriteSectionTitle("五、挠度和裂缝计算结果");
     const struct {
         int bOk;
@@ -81,8 +85,6 @@ void CBeamStairParam::WriteShortReport(CWordObject* r) {
         {m_bCrackOK, "\t\t4.斜板裂缝验算满足规范要求!\n", "\t\t4.斜板裂缝验算不满足规范要求!\n"},
     };
     for (const auto& v : verdicts) StairWriteRow(r, v.bOk == 1 ? v.pass : v.fail, v.bOk == 1 ? 0 : 6);
-    // The serviceability verdicts do not speak for bars that fall short of their area.
-    if (HasShortSchemes()) StairWriteRow(r, "\t\t实配面积小于计算面积，不满足规范要求!\n", 6);
 }
 
 void CBeamStairParam::GetListData() {

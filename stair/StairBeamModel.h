@@ -1,6 +1,7 @@
 // The stair beam as one span L with uniform loads over parts of it (x measured horizontally from the
 // upper support) and one of four end restraints, after linear elastic beam theory with constant
-// stiffness: the end moments, reactions, mid-span moment and deflection by superposing the segments.
+// stiffness: the end moments and reactions by superposing the segments, then the largest span
+// moment and the largest deflection along the span.
 //
 // Units: loads in N/mm (= kN/m), lengths in mm, moments in N·mm (hogging negative), forces in N,
 // stiffness in N·mm², deflection in mm.
@@ -22,8 +23,8 @@ struct StairBeamSegment {
 struct StairBeamForces {
     double ML = 0, MR = 0;  // end moments, upper and lower
     double RL = 0, RR = 0;  // end reactions
-    double Mmid = 0;        // moment at L/2
-    double dFB = 0;         // mid-span deflection times the stiffness B (N·mm³)
+    double Mspan = 0;       // the largest moment along the span (at the section of zero shear)
+    double dFB = 0;         // the largest deflection along the span times the stiffness B (N·mm³)
 };
 
 // The forces of the span L under the segments; a restraint outside 0 to 3 counts as pinned.

@@ -28,11 +28,27 @@ int StairTruncate(double dValue) {
     return static_cast<int>(dValue);
 }
 
-int StairDistributionSpacing(double dL1, int nSteps) {
-    const int w = nSteps > 0 ? StairTruncate(dL1 / nSteps) : 0;
-    if (w < 200) return 150;
-    if (w > 400) return w;
-    return w / 50 * 50;
+double StairDistributionNeed(double dMainArea, double dT) {
+    const double dByMain = 0.15 * dMainArea, dBySection = 0.0015 * 1000 * dT;
+    return dByMain > dBySection ? dByMain : dBySection;
+}
+
+void StairDistributionBar(double dNeed, int& nDia, int& nSpace) {
+    // The smallest area that reaches the need, among d6 to d12 at 250, 200, 150 or 100 mm; the
+    // largest of them where none does.
+    nDia = 12;
+    nSpace = 100;
+    double dBest = 0;
+    for (int d : {6, 8, 10, 12}) {
+        for (int s : {250, 200, 150, 100}) {
+            const double dArea = StairBarArea(d, s);
+            if (dArea >= dNeed && (dBest == 0 || dArea < dBest)) {
+                dBest = dArea;
+                nDia = d;
+                nSpace = s;
+            }
+        }
+    }
 }
 
 StairBoardSpan StairBoardSpanOf(int nKind, double L1, double L2, double L3, double b1, double b2, int nSteps) {
@@ -240,10 +256,12 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
     else
         WriteFormat(pReport, "\t\t支座负筋(2、3号)计算面积：A~s~'=α*A~s~ = %.2f*%.2f = %.2f mm$2$\n", M_DSACLE, m_dAs1, m_dAs23);
 
-    MakeBarOptions(1, m_dAs1, 1000);
-    MakeBarOptions(2, m_dAs23, 1000);
+    const BOOL bSpanBars = MakeBarOptions(1, m_dAs1, 1000);
+    const BOOL bSupportBars = MakeBarOptions(2, m_dAs23, 1000);
+    m_bNoBars = !m_bOverReinforced && !(bSpanBars && bSupportBars);
+    if (m_bOverReinforced || m_bNoBars) return FALSE;
     if (m_nBarDia[0] == 0 || m_nBarSpace[0] == 0) ChooseFirstBars();
-    return m_bOverReinforced ? FALSE : TRUE;
+    return TRUE;
 }
 
 void CStairBoardParam::ChooseFirstBars() {
@@ -253,8 +271,7 @@ void CStairBoardParam::ChooseFirstBars() {
         m_nBarDia[i] = m_Options23.aDiaSpace[0][0];
         m_nBarSpace[i] = m_Options23.aDiaSpace[0][1];
     }
-    m_nBarDia[3] = 6;
-    m_nBarSpace[3] = StairDistributionSpacing(M_LN, M_N);
+    StairDistributionBar(StairDistributionNeed(BarArea(1), M_T), m_nBarDia[3], m_nBarSpace[3]);
 }
 
 double CStairBoardParam::CalBarArea(double dM, double dFy, double dAlpha1Fc, double dFt, double dH, double dH0,
@@ -286,30 +303,40 @@ double CStairBoardParam::CalBarArea(double dM, double dFy, double dAlpha1Fc, dou
     return dArea * 1e6;
 }
 
-void CStairBoardParam::MakeBarOptions(int nList, double dA, double dW) {
+BOOL CStairBoardParam::MakeBarOptions(int nList, double dA, double dW) {
     int nFirst = 6, nLast = 25;
     if (M_STRSTEEL == "HPB235") {
         nLast = 20;
     } else if (M_STRSTEEL == "HRB335" || M_STRSTEEL == "HRB400" || M_STRSTEEL == "RRB400") {
         nFirst = 10;
     }
-    StairBarOptionList list;
-    for (int d = nFirst; d <= nLast; d = d == 22 ? 25 : d + 2) {
-        for (int s = 100; s <= 200; s += 10) {
-            const double dArea = M_PI / 4 * d * d * dW / s;
-            if (dA <= dArea && dArea <= 1.5 * dA && list.nCount < StairBarOptionList::MaxCount) {
-                list.aDiaSpace[list.nCount][0] = d;
-                list.aDiaSpace[list.nCount][1] = s;
-                list.aArea[list.nCount] = dArea;
-                list.nCount++;
+    // The schemes that cover dA with at most half as much again, spaced nClosest to 200 mm.
+    auto collect = [&](int nClosest) {
+        StairBarOptionList list;
+        for (int d = nFirst; d <= nLast; d = d == 22 ? 25 : d + 2) {
+            for (int s = nClosest; s <= 200; s += 10) {
+                const double dArea = M_PI / 4 * d * d * dW / s;
+                if (dA <= dArea && dArea <= 1.5 * dA && list.nCount < StairBarOptionList::MaxCount) {
+                    list.aDiaSpace[list.nCount][0] = d;
+                    list.aDiaSpace[list.nCount][1] = s;
+                    list.aArea[list.nCount] = dArea;
+                    list.nCount++;
+                }
             }
         }
-    }
-    if (list.nCount == 0) {
+        return list;
+    };
+    StairBarOptionList list = collect(100);
+    const double d12At200 = StairTruncate(0.005 * dW) * 113.09733552923255;
+    if (list.nCount == 0 && d12At200 >= dA) {
+        // A small area that no scheme meets within half as much again: d12@200.
         list.aDiaSpace[0][0] = 12;
         list.aDiaSpace[0][1] = 200;
-        list.aArea[0] = StairTruncate(0.005 * dW) * 113.09733552923255;
+        list.aArea[0] = d12At200;
         list.nCount = 1;
     }
+    // A large area: closer spacings, down to 70 mm.
+    if (list.nCount == 0) list = collect(70);
     (nList == 1 ? m_Options1 : m_Options23) = list;
+    return list.nCount > 0;
 }

@@ -1,5 +1,6 @@
 #include "stair/StairBoardInputDlg.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "host/QeltConcrete.h"
@@ -7,31 +8,47 @@
 #include "mfc/stdctrl/ComboBox.h"
 #include "mfc/user/DataExchange.h"
 #include "mfc/user/LibraryTexts.h"
+#include "mfc/user/MessageBox.h"
 #include "stair/StairBoardParam.h"
 #include "stair/StairNumberReaders.h"
 
 namespace {
 
-// The messages of the input tests by the control whose value each tests; a text that the data
-// exchange refuses gets its control's message too.
-const struct {
+// The range of each number of the page, with the message that states it; a value outside is refused
+// when it is typed and again by the input check (a stored one). A flight, a span or a lever arm of
+// less than a millimetre leaves nothing to calculate.
+struct FieldRange {
     UINT nID;
+    double dLower;
+    BOOL bLowerIncluded;
+    double dUpper;
     const char* pszMessage;
-} kMessages[] = {
-    {IDC_SB_L1, "参数0<L1<=10000"},         {IDC_SB_L3, "参数0<L3<=10000"},
-    {IDC_SB_H, "参数0<H<=10000"},           {IDC_SB_B2, "参数0<b2<=10000"},
-    {IDC_SB_B1, "参数0<b1<=10000"},         {IDC_SB_Q, "参数0<可变荷载<=10000"},
-    {IDC_SB_QF, "参数0<栏杆线荷<=10000"},   {IDC_SB_QM, "参数0<面层荷载<=10000"},
-    {IDC_SB_T, "参数0<t<=10000"},           {IDC_SB_L2, "参数0<L2<=10000"},
-    {IDC_SB_AS, "参数0<as<=10000"},         {IDC_SB_RATIO, "参数0<支座筋取跨中<=10000"},
-    {IDC_SB_N, "参数1<n<=10000"},
+
+    BOOL Holds(double dValue) const {
+        return (bLowerIncluded ? dValue >= dLower : dValue > dLower) && dValue <= dUpper;
+    }
 };
+
+const FieldRange kRanges[] = {
+    {IDC_SB_L1, 1, TRUE, 10000, "参数1<=L1<=10000"},         {IDC_SB_L3, 1, TRUE, 10000, "参数1<=L3<=10000"},
+    {IDC_SB_H, 0, FALSE, 10000, "参数0<H<=10000"},           {IDC_SB_B2, 0, TRUE, 10000, "参数0<=b2<=10000"},
+    {IDC_SB_B1, 0, TRUE, 10000, "参数0<=b1<=10000"},         {IDC_SB_Q, 0, FALSE, 10000, "参数0<可变荷载<=10000"},
+    {IDC_SB_QF, 0, TRUE, 10000, "参数0<=栏杆线荷<=10000"},   {IDC_SB_QM, 0, TRUE, 10000, "参数0<=面层荷载<=10000"},
+    {IDC_SB_T, 0, FALSE, 10000, "参数0<t<=10000"},           {IDC_SB_L2, 1, TRUE, 10000, "参数1<=L2<=10000"},
+    {IDC_SB_AS, 0, FALSE, 10000, "参数0<as<=10000"},         {IDC_SB_RATIO, 0, FALSE, 1, "参数0<支座筋取跨中<=1"},
+    {IDC_SB_N, 2, TRUE, 10000, "参数1<n<=10000"},
+};
+
+const FieldRange* RangeOf(UINT nID) {
+    for (const FieldRange& range : kRanges)
+        if (range.nID == nID) return &range;
+    return NULL;
+}
 
 // The message of a control's input test; the data exchange's own refusal for a control without one.
 const char* Message(UINT nID) {
-    for (const auto& entry : kMessages)
-        if (entry.nID == nID) return entry.pszMessage;
-    return qelt::texts::kParseReal;
+    const FieldRange* pRange = RangeOf(nID);
+    return pRange ? pRange->pszMessage : qelt::texts::kParseReal;
 }
 
 const struct {
@@ -53,6 +70,9 @@ BEGIN_MESSAGE_MAP(CStairBoardInputDlg, CCaltPageDlg)
     ON_MESSAGE(WM_USER + 100, OnSelectKind)
     ON_BN_CLICKED(IDC_SB_FIXITY, OnClickFixity)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SB_COVER, IDC_SB_WQ, OnLimitKillFocus)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SB_AS, IDC_SB_AS, OnFieldKillFocus)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SB_B1, IDC_SB_L2, OnFieldKillFocus)
+    ON_CONTROL_RANGE(CBN_KILLFOCUS, IDC_SB_RATIO, IDC_SB_RATIO, OnFieldKillFocus)
     ON_WM_PAINT()
     ON_WM_HELPINFO()
 END_MESSAGE_MAP()
@@ -262,44 +282,52 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringAr
     CStairBoardParam* p = static_cast<CStairBoardParam*>(pParam);
     // The limit fields keep their value when a text is refused: a stored one is tested here.
     if (p) p->CheckLimits(arrErrors);
-    // Each test fails for a value outside its range (and for one that is not a number). A flight, a
-    // span or a lever arm of less than a millimetre leaves nothing to calculate.
-    auto outside = [](double dValue, double dLower) { return !(dValue >= dLower && dValue <= 10000); };
+    // Each test fails for a value outside its range (and for one that is not a number).
     CString strRatio;
     GetDlgItemText(IDC_SB_RATIO, strRatio);
     double dRatio = 0;
-    const BOOL bRatio = ReadFiniteNumber(strRatio, dRatio) && dRatio >= 0 && dRatio <= 1;
+    if (!ReadFiniteNumber(strRatio, dRatio)) dRatio = NAN;
     const BOOL bLower = m_nKind == STAIR_KIND_C || m_nKind == STAIR_KIND_E;
     const struct {
-        bool bFails;
         UINT nID;
+        bool bTested;
+        double dValue;
     } tests[] = {
-        {outside(m_dL1, 1), IDC_SB_L1},
-        {m_nKind >= STAIR_KIND_D && outside(m_dL3, 1), IDC_SB_L3},
-        {outside(m_dH, 0), IDC_SB_H},
-        {m_nKind != STAIR_KIND_B && outside(m_dB2, 0), IDC_SB_B2},
-        {outside(m_dB1, 0), IDC_SB_B1},
-        {outside(m_dQ, 0), IDC_SB_Q},
-        {outside(m_dQf, 0), IDC_SB_QF},
-        {outside(m_dQm, 0), IDC_SB_QM},
-        {outside(m_dT, 0), IDC_SB_T},
-        {bLower && outside(m_dL2, 1), IDC_SB_L2},
-        {outside(m_dAs, 0), IDC_SB_AS},
-        {!bRatio, IDC_SB_RATIO},
-        {m_nSteps <= 1 || m_nSteps > 10000, IDC_SB_N},
+        {IDC_SB_L1, true, m_dL1},
+        {IDC_SB_L3, m_nKind >= STAIR_KIND_D, m_dL3},
+        {IDC_SB_H, true, m_dH},
+        {IDC_SB_B2, m_nKind != STAIR_KIND_B, m_dB2},
+        {IDC_SB_B1, true, m_dB1},
+        {IDC_SB_Q, true, m_dQ},
+        {IDC_SB_QF, true, m_dQf},
+        {IDC_SB_QM, true, m_dQm},
+        {IDC_SB_T, true, m_dT},
+        {IDC_SB_L2, bLower != FALSE, m_dL2},
+        {IDC_SB_AS, true, m_dAs},
+        {IDC_SB_RATIO, true, dRatio},
+        {IDC_SB_N, true, static_cast<double>(m_nSteps)},
     };
     for (const auto& test : tests)
-        if (test.bFails) arrErrors.Add(Message(test.nID));
+        if (test.bTested && !RangeOf(test.nID)->Holds(test.dValue)) arrErrors.Add(Message(test.nID));
     // Type B with two steps and no landing beam width has no span left to carry the load.
     if (arrErrors.GetSize() == nErrors &&
         StairBoardSpanOf(m_nKind, 0.001 * m_dL1, 0.001 * m_dL2, 0.001 * m_dL3, 0.001 * m_dB1, 0.001 * m_dB2, m_nSteps)
                 .L0() < 0.001)
         arrErrors.Add("计算跨度L0必须大于0，请加大b1或踏步数n");
     // The section needs a lever arm h0 = t - as.
-    if (!(m_dT - m_dAs >= 1)) arrErrors.Add("梯板厚度t必须大于as");
+    if (!(m_dT - m_dAs >= 1)) arrErrors.Add("梯板有效高度t-as必须不小于1mm");
     if (arrErrors.GetSize() != nErrors) return FALSE;
     // A flight whose section cannot take its moment has no bars to design.
-    if (p && !p->Calculate()) arrErrors.Add("计算结果截面超筋");
+    if (p && !p->Calculate()) {
+        if (p->m_bOverReinforced) {
+            arrErrors.Add("计算结果截面超筋");
+        } else {
+            CString strNoBars;
+            strNoBars.Format("梯板配筋未完成：计算面积%.0fmm^2无钢筋方案(间距不小于70mm)，请加大板厚或修改荷载。",
+                             p->m_dAs1 > p->m_dAs23 ? p->m_dAs1 : p->m_dAs23);
+            arrErrors.Add(strNoBars);
+        }
+    }
     return arrErrors.GetSize() == nErrors;
 }
 
@@ -351,6 +379,19 @@ void CStairBoardInputDlg::OnLimitKillFocus(UINT nID) {
     CWnd* pEdit = GetDlgItem(nID);
     CStairBoardParam* p = static_cast<CStairBoardParam*>(GetParam());
     if (pEdit && pEdit->IsWindowEnabled() && p) TakeLimit(nID, *p);
+}
+
+void CStairBoardInputDlg::OnFieldKillFocus(UINT nID) {
+    const FieldRange* pRange = RangeOf(nID);
+    CWnd* pField = GetDlgItem(nID);
+    if (!pRange || !pField || !pField->IsWindowEnabled()) return;
+    CString strText;
+    GetDlgItemText(nID, strText);
+    double dValue = 0;
+    // A text that is no number is the data exchange's to refuse, but for the ratio, which has none.
+    if (!ReadFiniteNumber(strText, dValue) && nID != IDC_SB_RATIO) return;
+    if (pRange->Holds(dValue)) return;
+    AfxMessageBox(pRange->pszMessage, MB_OK | MB_ICONWARNING);
 }
 
 void CStairBoardInputDlg::ShowRatio(double dRatio) {

@@ -49,6 +49,8 @@ protected:
     afx_msg LRESULT OnSelectKind(WPARAM wParam, LPARAM lParam);
     afx_msg void OnClickFixity();
     afx_msg void OnLimitKillFocus(UINT nID);
+    // Refuses a number outside its range with the range's message when its field loses the focus.
+    afx_msg void OnFieldKillFocus(UINT nID);
     afx_msg void OnPaint();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()

@@ -52,7 +52,7 @@ END_MESSAGE_MAP()
 
 CStairBoardOutputDlg::CStairBoardOutputDlg(CWnd* pParent)
     : CCaltPageDlg(IDD, pParent),
-      m_nKind(STAIR_KIND_A), m_nSteps(0), m_dL1(0), m_dAs1(0), m_dAs23(0), m_bIsCalRAL(0), m_bSchemeChanged(0),
+      m_nKind(STAIR_KIND_A), m_dAs1(0), m_dAs23(0), m_bIsCalRAL(0), m_bSchemeChanged(0),
       m_nChosenDia(0), m_nChosenSpace(0), m_bDeflectionOk(0), m_bCrackOk(0) {
     for (int i = 0; i < 6; i++) m_nSavedDia[i] = m_nSavedSpace[i] = 0;
 }
@@ -101,8 +101,6 @@ void CStairBoardOutputDlg::SetData(CVuskParam* pParam) {
     CStairBoardParam* p = static_cast<CStairBoardParam*>(pParam);
     if (!p) return;
     m_nKind = p->M_STAIR_KIND;
-    m_nSteps = p->M_N;
-    m_dL1 = p->M_LN;
     m_Options1 = p->m_Options1;
     m_Options23 = p->m_Options23;
     m_dAs1 = p->m_dAs1;
@@ -196,8 +194,15 @@ void CStairBoardOutputDlg::FillPage() {
     EnableControl(IDC_SB_DIA6, bBar6);
     EnableControl(IDC_SB_SPACE6, bBar6);
 
-    SelectNumber(IDC_SB_DIA4, 6);
-    SelectNumber(IDC_SB_SPACE4, StairDistributionSpacing(m_dL1, m_nSteps));
+    SelectDistributionBar();
+}
+
+void CStairBoardOutputDlg::SelectDistributionBar() {
+    const double dMainArea = StairBarArea(ComboNumber(IDC_SB_DIA1), ComboNumber(IDC_SB_SPACE1));
+    int nDia = 0, nSpace = 0;
+    StairDistributionBar(StairDistributionNeed(dMainArea, m_slab.dH), nDia, nSpace);
+    SelectNumber(IDC_SB_DIA4, nDia);
+    SelectNumber(IDC_SB_SPACE4, nSpace);
 }
 
 void CStairBoardOutputDlg::Recheck() {
@@ -231,6 +236,7 @@ void CStairBoardOutputDlg::ApplyRow(UINT nListID, int nRow, BOOL bAllBars) {
         SelectNumber(kSpaceIDs[i], nSpace);
     }
     SetDlgItemText(nListID == IDC_SB_LIST1 ? IDC_SB_HAVE1 : IDC_SB_HAVE23, list.GetItemText(nRow, 1));
+    if (nListID == IDC_SB_LIST1) SelectDistributionBar();
     if (nListID == IDC_SB_LIST1 && m_bIsCalRAL) {
         m_nChosenDia = nDia;
         m_nChosenSpace = nSpace;
@@ -298,6 +304,7 @@ void CStairBoardOutputDlg::OnSelChangeBar(UINT nID) {
     if (bSpan) {
         m_nChosenDia = nDia;
         m_nChosenSpace = nSpace;
+        SelectDistributionBar();
         if (m_bIsCalRAL) Recheck();
     }
 }

@@ -33,8 +33,6 @@ public:
 
     // Copies of the parameter object (SetData).
     int m_nKind;
-    int m_nSteps;
-    double m_dL1;
     StairBarOptionList m_Options1;
     StairBarOptionList m_Options23;
     double m_dAs1;
@@ -81,6 +79,8 @@ private:
     void ApplyRow(UINT nListID, int nRow, BOOL bAllBars);
     // Selects the row whose notation reads d and s, or none.
     void SelectMatchingRow(CListCtrlEx& list, int nDia, int nSpace);
+    // Selects bar 4 for bar 1 as the combo boxes hold it: the least distribution bar of 10.1.8.
+    void SelectDistributionBar();
     // Selects the item whose number is nValue (unchanged when none is).
     void SelectNumber(UINT nID, int nValue);
     int ComboNumber(UINT nID) const;

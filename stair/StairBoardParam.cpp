@@ -42,6 +42,7 @@ CString StairSlideLibrary() { return gVusk_GetQeltPath(2) + "Vusk10Dll.slb"; }
 
 CStairBoardParam::CStairBoardParam() {
     m_bOverReinforced = 0;
+    m_bNoBars = 0;
     m_dMmax = m_dAs1 = m_dAs23 = 0;
     m_dFc = m_dAlpha1Fc = m_dFt = m_dFy = 0;
     m_dFtk = m_dEc = m_dGk = m_dL0 = m_dEs5 = 0;
@@ -162,6 +163,7 @@ BOOL CStairBoardParam::IsBarShort(int nBar) const {
     case 2:
     case 3:
     case 6: return BarArea(nBar) < m_dAs23;
+    case 4: return BarArea(nBar) < StairDistributionNeed(BarArea(1), M_T);
     default: return FALSE;
     }
 }

@@ -43,9 +43,12 @@ CString StairBoardSlideName(int nKind, LPCTSTR lpszSuffix, BOOL bMirror = FALSE)
 CString StairSlideLibrary();
 // A double cut to an int toward zero; 0 for a value that is not finite or lies beyond the int range.
 int StairTruncate(double dValue);
-// The spacing of the distribution bar (bar 4) for the tread width w = L1/n (mm, cut to an int):
-// 150 below 200, the multiple of 50 at or below w up to 400, w itself above 400.
-int StairDistributionSpacing(double dL1, int nSteps);
+// The least area of the distribution bar (bar 4, mm² per metre) under main bars of dMainArea (mm² per
+// metre) in a slab dT thick (mm): 15 % of the main bars and 0.15 % of the section (GB 50010-2002
+// 10.1.8).
+double StairDistributionNeed(double dMainArea, double dT);
+// The distribution bar for that need: the least area of d6 to d12 spaced 250 mm or closer.
+void StairDistributionBar(double dNeed, int& nDia, int& nSpace);
 
 // The calculated span of a type in its parts (m): the upper landing a3, the flight Lf and the lower
 // landing a2.
@@ -77,14 +80,15 @@ public:
     BOOL OnHelpInfo(HELPINFO* pHelpInfo) override;
 
     // The calculation; with a report it also writes the process lines. FALSE when the flight is
-    // over-reinforced (ξ > ξb): it then has no bars.
+    // over-reinforced (ξ > ξb) or no bar scheme reaches its area: it then has no bars.
     int CalStairBoard(CWordObject* pReport);
     // Required bar area (mm²) for M (kN·m), strengths in kN/m², lengths in m, at least ρmin·b·h;
     // sets m_bOverReinforced (and gives 0) when ξ > ξb.
     double CalBarArea(double dM, double dFy, double dAlpha1Fc, double dFt, double dH, double dH0, double dB,
                       CWordObject* pReport);
-    // Fills m_Options1 (nList 1) or m_Options23 for the required area dA (mm²) over dW (mm).
-    void MakeBarOptions(int nList, double dA, double dW);
+    // Fills m_Options1 (nList 1) or m_Options23 for the required area dA (mm²) over dW (mm); FALSE
+    // when no bar of the grade reaches dA at the closest spacing, 70 mm.
+    BOOL MakeBarOptions(int nList, double dA, double dW);
 
     // The serviceability checks with bar 1; 1 passes.
     int CalCrackWidth(CWordObject* pReport);
@@ -110,12 +114,14 @@ public:
     CString BarText(int nBar, BOOL bShortSupport = FALSE) const;
     double BarArea(int nBar) const;
     // Whether bar nBar of the type provides less than its required area: bars 1 and 5 carry the span's
-    // As, bars 2, 3 and 6 the supports' As'. A bar the type lacks is never short.
+    // As, bars 2, 3 and 6 the supports' As', bar 4 the distribution bars' least area under bar 1. A
+    // bar the type lacks is never short.
     BOOL IsBarShort(int nBar) const;
     // Whether any bar of the type is short.
     BOOL HasShortBars() const;
 
     int m_bOverReinforced;
+    int m_bNoBars;  // the last calculation found no bar scheme for As1 or As23
     int M_STAIR_KIND;
     int M_N;
     double M_P;

@@ -10,9 +10,9 @@ const char kShortBars[] = "\t\t实配面积小于计算面积\n";
 
 }  // namespace
 
-// An over-reinforced flight has no bars to report, and a limit out of its range no checks: both
-// reports stay empty.
-BOOL CStairBoardParam::HasResults() const { return !m_bOverReinforced && LimitsHold(); }
+// An over-reinforced flight, or one that no bar scheme reaches, has no bars to report, and a limit
+// out of its range no checks: both reports stay empty.
+BOOL CStairBoardParam::HasResults() const { return !m_bOverReinforced && !m_bNoBars && LimitsHold(); }
 
 int CStairBoardParam::BuildWordC() {
     if (!HasResults()) return FALSE;
@@ -41,6 +41,9 @@ void CStairBoardParam::WriteBarBlocks(CWordObject* pReport, BOOL bShort) {
         WriteRow(pReport, block.pszHeading);
         if (block.nBar == 1) WriteFormat(pReport, "\t\t计算面积A~s~：%.2f mm$2$\n", m_dAs1);
         if (block.nBar == 2) WriteFormat(pReport, "\t\t计算面积A~s~'：%.2f mm$2$\n", m_dAs23);
+        if (block.nBar == 4)
+            WriteFormat(pReport, "\t\t分布筋面积：max{15%%*%.0f, 0.15%%*1000*%.0f} = %.2f mm$2$\n", BarArea(1), M_T,
+                        StairDistributionNeed(BarArea(1), M_T));
         WriteRow(pReport, "\t\t采用方案：");
         WriteRow(pReport, BarText(block.nBar, bShort && block.nBar == 2) + "\n");
         WriteFormat(pReport, "\t\t实配面积：%4.0f mm$2$\n", BarArea(block.nBar));

@@ -106,7 +106,7 @@ int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += "\t\tσ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
     t.AppendFormat(bBeam ? "\t\t    = %.3lf×10$6$/(0.87*%.0lf*%.0lf)\n" : "\t\t    = %.3lf×10$6$/(0.87*%.2lf*%.0lf)\n",
                    r.dMk, r.dH0, r.dAreaS);
-    t.AppendFormat("\t\t    = %.3lf N/mm\n", r.dSigmaSk);
+    t.AppendFormat("\t\t    = %.3lf N/mm$2$\n", r.dSigmaSk);
     t += "\t5.计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n";
     t.AppendFormat("\t\t矩形截面积: A~t~~e~ = 0.5*b*h = 0.5*%.0lf*%.0lf= %.0lf mm$2$\n", slab.dB, slab.dH, r.dAte);
     t += bBeam ? "\t\tρ~te~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n" : "\t\tρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";
@@ -169,7 +169,7 @@ int StairDeflectionCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += "\t\t1) 计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
     t += "\t\t   σ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
     t.AppendFormat("\t\t       = %.3lf×10$6$/(0.87*%.0lf*%.0lf)\n", r.dMk, r.dH0, r.dAreaS);
-    t.AppendFormat("\t\t       = %.3lf N/mm\n", r.dSigmaSk);
+    t.AppendFormat("\t\t       = %.3lf N/mm$2$\n", r.dSigmaSk);
     t += "\t\t2) 计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n";
     t.AppendFormat("\t\t   矩形截面积: A~t~~e~ = 0.5*b*h = 0.5*%.0lf*%.0lf= %.0lf mm$2$\n", slab.dB, slab.dH, r.dAte);
     t += "\t\t   ρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";

@@ -1,6 +1,6 @@
 // The beam stair's calculation against worked values: the example with the defaults by hand, the
 // stair beam's forces of every shape and restraint against the span integrated point by point, the
-// handbook's closed forms where they hold, and the design and searches.
+// handbook's closed forms of shape A, and the design and searches.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,27 +101,68 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
 }
 
 // The stair beam integrated point by point: each load element q·dx as a point load, with the
-// fixed-end moments P·a·b²/L² and P·a²·b/L², the simple beam's reactions and mid-span moment, and
-// the mid-span deflection of a point load P·a·(3L² − 4a²)/48 (a from the nearer end).
+// fixed-end moments P·a·b²/L² and P·a²·b/L² and the simple beam's reactions; then the moment and the
+// deflection of a section summed over the point loads (a point load's deflection P·b·x·(L² − b² −
+// x²)/(6L) left of it, the end moments' M·x·(L − x)·(2L − x)/(6L) and M·x·(L² − x²)/(6L)), their
+// largest values found on a grid and refined by a ternary search.
 struct PointSum {
-    double ML = 0, MR = 0, RL = 0, RR = 0, Mmid = 0, dFB = 0;
+    double ML = 0, MR = 0, RL = 0, RR = 0, Mspan = 0, dFB = 0;
 };
+
+struct PointLoad {
+    double a, P;
+};
+
+double PointMoment(const PointSum& s, const std::vector<PointLoad>& loads, double x) {
+    double M = s.ML + s.RL * x;
+    for (const PointLoad& l : loads)
+        if (l.a < x) M -= l.P * (x - l.a);
+    return M;
+}
+
+double PointDeflection(const PointSum& s, const std::vector<PointLoad>& loads, double L, double x) {
+    double v = 0;
+    for (const PointLoad& l : loads) {
+        const double b = L - l.a;
+        v += x <= l.a ? l.P * b * x * (L * L - b * b - x * x) / (6 * L)
+                      : l.P * l.a * (L - x) * (2 * L * x - x * x - l.a * l.a) / (6 * L);
+    }
+    // Hogging end moments are negative and lift the span.
+    v += s.ML * x * (L - x) * (2 * L - x) / (6 * L) + s.MR * x * (L * L - x * x) / (6 * L);
+    return v;
+}
+
+template <class F>
+double LargestOf(F f, double L) {
+    const int nGrid = 64;
+    int iBest = 0;
+    for (int i = 1; i <= nGrid; i++)
+        if (f(L * i / nGrid) > f(L * iBest / nGrid)) iBest = i;
+    double lo = L * std::max(0, iBest - 1) / nGrid, hi = L * std::min(nGrid, iBest + 1) / nGrid;
+    for (int k = 0; k < 60; k++) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (f(m1) < f(m2))
+            lo = m1;
+        else
+            hi = m2;
+    }
+    return f((lo + hi) / 2);
+}
 
 PointSum Integrate(double L, const std::vector<StairBeamSegment>& segments, int nRestraint) {
     PointSum s;
-    double FL = 0, FR = 0, RL0 = 0, RR0 = 0, M0 = 0, F0 = 0;
-    const int nSteps = 20000;
+    double FL = 0, FR = 0, RL0 = 0, RR0 = 0;
+    const int nSteps = 600;
+    std::vector<PointLoad> loads;
     for (const StairBeamSegment& seg : segments) {
         const double dx = (seg.x2 - seg.x1) / nSteps;
-        for (int i = 0; i < nSteps; i++) {
+        for (int i = 0; i < nSteps && dx > 0; i++) {
             const double a = seg.x1 + (i + 0.5) * dx, bb = L - a, P = seg.q * dx;
             FL -= P * a * bb * bb / (L * L);
             FR -= P * a * a * bb / (L * L);
             RL0 += P * bb / L;
             RR0 += P * a / L;
-            M0 += a <= L / 2 ? P * a / 2 : P * bb / 2;
-            const double e = a <= L / 2 ? a : bb;
-            F0 += P * e * (3 * L * L - 4 * e * e) / 48;
+            loads.push_back({a, P});
         }
     }
     if (nRestraint == 1) s.MR = FR + FL / 2;
@@ -132,9 +173,8 @@ PointSum Integrate(double L, const std::vector<StairBeamSegment>& segments, int 
     }
     s.RL = RL0 + (s.MR - s.ML) / L;
     s.RR = RR0 - (s.MR - s.ML) / L;
-    s.Mmid = M0 + (s.ML + s.MR) / 2;
-    // End moments M: a moment M at one end deflects mid-span by M·L²/16 (per B).
-    s.dFB = F0 + (s.ML + s.MR) * L * L / 16;
+    s.Mspan = LargestOf([&](double x) { return PointMoment(s, loads, x); }, L);
+    s.dFB = LargestOf([&](double x) { return PointDeflection(s, loads, L, x); }, L);
     return s;
 }
 
@@ -152,47 +192,30 @@ TEST(BeamStairCalc, BeamModelAgreesWithTheSpanIntegratedPointByPoint) {
         for (int r = 0; r < 4; r++) {
             const StairBeamForces f = StairBeamSolve(L, segs.data(), 3, r);
             const PointSum s = Integrate(L, segs, r);
-            const double tol = 1e-6 * c.q1 * L * L;
+            const double tol = 1e-5 * c.q1 * L * L;
             EXPECT_NEAR(f.ML, s.ML, tol) << L << " r" << r;
             EXPECT_NEAR(f.MR, s.MR, tol) << L << " r" << r;
-            EXPECT_NEAR(f.Mmid, s.Mmid, tol) << L << " r" << r;
+            EXPECT_NEAR(f.Mspan, s.Mspan, tol) << L << " r" << r;
             EXPECT_NEAR(f.RL, s.RL, 1e-6 * c.q1 * L) << L << " r" << r;
             EXPECT_NEAR(f.RR, s.RR, 1e-6 * c.q1 * L) << L << " r" << r;
-            EXPECT_NEAR(f.dFB, s.dFB, 1e-6 * c.q1 * L * L * L * L) << L << " r" << r;
+            EXPECT_NEAR(f.dFB, s.dFB, 1e-5 * c.q1 * L * L * L * L) << L << " r" << r;
         }
     }
 }
 
-// The handbook's closed forms of the mid-span moment (N·mm), valid while mid-span lies on the flight.
-double ClosedForm(int nIndex, double q1, double q2, double l1, double l2, double l3) {
-    const double L = l1 + l2 + l3, a1 = l1 / L, a2 = l2 / L, a3 = l3 / L;
-    const double u2 = l1 / 2 + l2, u3 = l1 / 2 + l3;
-    switch (nIndex) {
-    case 10: return 0.5 * q1 * l1 * l1 * (0.5 - std::pow((L / 2 - l3) / l1, 2)) + 0.25 * q2 * l3 * l3;
-    case 11: return (q1 * l1 * L * (8 - 6 * a1 + a1 * a1 * a1) + q2 * (l3 * l3 * l3 / L) * (4 - a3)) / 16 - q1 * L * L / 8;
-    case 12:
-        return q1 * (l1 * l1 * l1 / L) * (4 - a1) / 16 - 0.5 * q1 * std::pow(L / 2 - l3, 2) +
-               q2 * l3 * L * (8 - 6 * a3 + a3 * a3 * a3) / 16 - 0.5 * q2 * l1 * l3;
-    case 13:
-        return q1 * l1 * (0.25 * L * (2 - 2 * a1 * a1 + a1 * a1 * a1) - l1 * (6 - 8 * a1 + 3 * a1 * a1) / 12) -
-               q1 * L * L / 8 - q2 * l3 * l3 * (6 - 8 * a3 + 3 * a3 * a3) / 12 +
-               0.25 * q2 * l3 * L * (2 - 2 * a3 * a3 + a3 * a3 * a3) - 0.5 * q2 * l1 * l3;
-    case 20: return 0.5 * q1 * l1 * l1 * (0.5 - std::pow((L / 2 - l2) / l1, 2)) + 0.25 * q2 * l2 * l2;
-    case 22: return (q1 * l1 * L * (8 - 6 * a1 + a1 * a1 * a1) + q2 * (l2 * l2 * l2 / L) * (4 - a2)) / 16 - q1 * L * L / 8;
-    case 30: return q1 * l1 * (l1 / 4 + l3 / 2 - std::pow(L / 2 - l2, 2) / (2 * l1)) + 0.25 * q2 * (l2 * l2 + l3 * l3);
-    case 31:
-        return q1 * l1 * (12 * L * u3 * u3 - 4 * u3 * u3 * u3 + l1 * l1 * u2) / (16 * L * L) -
-               0.5 * q1 * std::pow(L / 2 - l2, 2) + q2 * l2 * L * (8 - 6 * a2 + a2 * a2 * a2) / 16 -
-               0.5 * q2 * (l1 + l3) * l2 + q2 * (l3 * l3 * l3 / L) * (4 - a3) / 16;
-    case 33:
-        return q1 * l1 * (12 * L * u3 * u3 - 8 * u3 * u3 * u3 + l1 * l1 * L - 2 * l1 * l1 * u3) / (8 * L * L) -
-               q1 * l1 * (12 * u2 * u3 * u3 - 3 * l1 * l1 * u3 + l1 * l1 * L) / (12 * L * L) -
-               0.5 * q1 * std::pow(L / 2 - l2, 2) - q2 * l2 * l2 * (6 - 8 * a2 + 3 * a2 * a2) / 12 +
-               0.25 * q2 * l2 * L * (2 - 2 * a2 * a2 + a2 * a2 * a2) - 0.5 * q2 * (l1 + l3) * l2 -
-               q2 * l3 * l3 * (6 - 8 * a3 + 3 * a3 * a3) / 12 + 0.25 * q2 * l3 * L * (2 - 2 * a3 * a3 + a3 * a3 * a3) -
-               0.5 * q2 * (l1 + l2) * l3;
-    }
-    return 0;
+// The largest span moment of a beam with one end fixed lies off mid-span: shape D fixed at its lower
+// end, no lower landing, flight 3300 at 10 N/mm, landing 1500 at 6 N/mm (L 4800). By hand: fixed-end
+// moments ∫q·x·(L − x)²/L² and ∫q·x²·(L − x)/L² of the flight −17 405 566 (upper) and −12 088 184
+// (lower), of the landing −1 076 660 and −4 267 090; MR = −16 355 274 − 0.5·18 482 226 = −25 596 387
+// N·mm; RL = (33 000·3150 + 9 000·750)/4800 + MR/4800 = 17 729.92 N; zero shear at x = 1772.99 mm on
+// the flight: M = RL²/(2q) = 15.718 kN·m, where mid-span (2400) gives 17 729.92·2.4 − 10·2.4²/2·1000
+// = 13.752 kN·m.
+TEST(BeamStairCalc, LargestSpanMomentOfAOneEndFixedBeamIsAtZeroShear) {
+    const std::vector<StairBeamSegment> segs = {{0, 0, 6}, {0, 3300, 10}, {3300, 4800, 6}};
+    const StairBeamForces f = StairBeamSolve(4800, segs.data(), 3, STAIR_BEAM_LOWER_FIXED);
+    EXPECT_NEAR(f.MR, -25596387, 1);
+    EXPECT_NEAR(f.RL, 17729.92, 0.01);
+    EXPECT_NEAR(f.Mspan * 1e-6, 15.7175, 0.0001);
 }
 
 CBeamStairParam Stair(int nShape, int nRestraint, int nSteps, double l2, double l3) {
@@ -206,31 +229,32 @@ CBeamStairParam Stair(int nShape, int nRestraint, int nSteps, double l2, double 
     return p;
 }
 
-TEST(BeamStairCalc, MidMomentMatchesTheHandbookWhileMidSpanIsOnTheFlight) {
-    struct Case {
-        int shape, restraint, steps;
-        double l2, l3;
-    } cases[] = {
-        {1, 0, 10, 0, 900},   {1, 1, 10, 0, 900},   {1, 2, 12, 0, 1500},  {1, 3, 8, 0, 600},
-        {2, 0, 10, 900, 0},   {2, 2, 12, 1500, 0},  {3, 0, 9, 700, 1100}, {3, 1, 11, 500, 1400},
-        {3, 3, 9, 1200, 800},
-    };
-    for (const Case& c : cases) {
-        const CBeamStairParam p = Stair(c.shape, c.restraint, c.steps, c.l2, c.l3);
-        const double expected = ClosedForm(10 * c.shape + c.restraint, 11, 7, p.l1, c.l2, c.l3) * 1e-6;
-        EXPECT_NEAR(p.CalMidMoment(11, 7), expected, 1e-9 * std::fabs(expected) + 1e-9)
-            << c.shape << c.restraint;
-    }
+// The stair beam's stiffness takes the modulus of its bars' grade: HRB335's 2.0·10⁵ over C30's 3.0·10⁴
+// gives αE 6.667 (HPB235's 2.1·10⁵ gave 7.0 for every grade), and Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ)
+// by hand for Mk 10 kN·m on the chosen bars (h0 270, b3 200, h3 300, ftk 2.01).
+TEST(BeamStairCalc, StairBeamStiffnessTakesTheGradesModulus) {
+    CBeamStairParam p = DefaultStair();
+    p.strSteelLevel = "HRB335";
+    p.Calculate();
+    const BeamStairBeamCheck c = p.EvaluateBeam(10, 8);
+    ASSERT_TRUE(c.bValid);
+    const double A = c.dA1, h0 = 270, Es = 2.0e5;
+    const double sigma = 10e6 / (0.87 * h0 * A), rhoTe = std::max(A / (0.5 * 200 * 300), 0.01);
+    const double psi = std::min(1.0, std::max(0.2, 1.1 - 0.65 * 2.01 / (rhoTe * sigma)));
+    const double alphaE = Es / 3.0e4, rho = A / (200 * h0);
+    EXPECT_NEAR(c.dAlphaE, 6.6667, 1e-4);
+    EXPECT_NEAR(c.dBs, Es * A * h0 * h0 / (1.15 * psi + 0.2 + 6 * alphaE * rho), 1e-9 * c.dBs);
 }
 
-TEST(BeamStairCalc, MidMomentWithAPlatformOverMidSpanIsTheBeamsMoment) {
+TEST(BeamStairCalc, SpanMomentWithAPlatformOverMidSpanIsTheBeamsLargest) {
     // Shape B pinned, flight 1000 (4 steps of 333.3…), platform 3000, q1 10, q2 5: RL = (10·1000·3500 +
-    // 5·3000·1500)/4000 = 14375 N; M(2000) = 14375·2000 − 10·1000·1500 − 5·1000·500 = 11.25 kN·m.
-    // (The handbook's form would give 8.75.)
+    // 5·3000·1500)/4000 = 14375 N; the shear 14375 − 10 000 = 4375 at the flight's end falls to zero
+    // 875 mm into the platform: M(1875) = 14375·1875 − 10 000·1375 − 5·875²/2 = 11.2891 kN·m (11.25 at
+    // mid-span).
     CBeamStairParam p = Stair(1, 0, 4, 0, 3000);
     p.b = 1000.0 / 3;
     p.l1 = 1000;
-    EXPECT_NEAR(p.CalMidMoment(10, 5), 11.25, 1e-9);
+    EXPECT_NEAR(p.CalSpanMoment(10, 5), 11.2890625, 1e-9);
 }
 
 TEST(BeamStairCalc, ShapeAKeepsTheHandbookCoefficients) {
@@ -247,7 +271,7 @@ TEST(BeamStairCalc, ShapeAKeepsTheHandbookCoefficients) {
     for (const Case& c : cases) {
         const CBeamStairParam p = Stair(0, c.restraint, 12, 0, 0);
         const StairBeamForces f = p.BeamForces(q, 99);
-        EXPECT_NEAR(f.Mmid, c.mid, 1e-6) << c.restraint;
+        EXPECT_NEAR(f.Mspan, c.mid, 1e-6) << c.restraint;
         EXPECT_NEAR(f.ML, c.ML, 1e-6) << c.restraint;
         EXPECT_NEAR(f.MR, c.MR, 1e-6) << c.restraint;
         EXPECT_NEAR(std::max(f.RL, f.RR), c.V, 1e-9) << c.restraint;
@@ -255,9 +279,9 @@ TEST(BeamStairCalc, ShapeAKeepsTheHandbookCoefficients) {
     }
     // Out-of-range shape or restraint: no moment.
     CBeamStairParam p = Stair(4, 0, 12, 0, 0);
-    EXPECT_EQ(p.CalMidMoment(10, 10), 0);
+    EXPECT_EQ(p.CalSpanMoment(10, 10), 0);
     p = Stair(1, 4, 12, 0, 500);
-    EXPECT_EQ(p.CalMidMoment(10, 10), 0);
+    EXPECT_EQ(p.CalSpanMoment(10, 10), 0);
 }
 
 TEST(BeamStairCalc, ForcesOfAllShapesFollowTheRestraint) {

@@ -112,8 +112,24 @@ TEST_F(BeamStairResultSession, ShortSchemesAreToldOnThePageAndInTheReports) {
         }
         if (c.anchor) {
             EXPECT_EQ(StairRows(m_param.wordS).back().strText, CString("\t\t实配面积小于计算面积，不满足规范要求!\n"));
+            const std::vector<StairRow> full = StairRows(m_param.wordC);
+            const int nVerdict = FindRow(full, "\t\t实配面积小于计算面积，不满足规范要求!\n");
+            ASSERT_GE(nVerdict, 0);
+            EXPECT_EQ(full[nVerdict].nColor, 6);
         }
     }
+}
+
+// Without the serviceability checks both reports still close their results on the shortfall's
+// verdict.
+TEST_F(BeamStairResultSession, ShortSchemeVerdictWithoutServiceability) {
+    m_param.m_bIsCalRAL = 0;
+    qelt::UserScript script;
+    script.Tab("计算结果").Choose(IDC_BS_DIA1, "12").Choose(IDC_BS_NUM1, "2").Click(IDC_WORK_CALCULATE).Answer(IDNO);
+    script.Close();
+    Run(script);
+    EXPECT_EQ(StairRows(m_param.wordS).back().strText, CString("\t\t实配面积小于计算面积，不满足规范要求!\n"));
+    EXPECT_GE(FindRow(StairRows(m_param.wordC), "\t\t实配面积小于计算面积，不满足规范要求!\n"), 0);
 }
 
 TEST_F(BeamStairResultSession, SwitchOffShowsNoVerdicts) {

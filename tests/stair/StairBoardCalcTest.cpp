@@ -42,9 +42,9 @@ TEST(StairBoardCalc, WorkedExampleWithTheDefaults) {
         EXPECT_EQ(p.m_Options23.aDiaSpace[i][1], 140 + 10 * i);
     }
     // The first choice: bars 1 and 5 the first bar-1 option, 2, 3 and 6 the first support option,
-    // bar 4 6 mm at the tread width 200.
+    // bar 4 the least of 10.1.8, max(15 %·785.4, 0.15 %·1000·100) = 150: 6 mm at 150 (188.5).
     const int kDia[6] = {10, 6, 6, 6, 10, 6};
-    const int kSpace[6] = {100, 140, 140, 200, 100, 140};
+    const int kSpace[6] = {100, 140, 140, 150, 100, 140};
     for (int i = 0; i < 6; i++) {
         EXPECT_EQ(p.m_nBarDia[i], kDia[i]) << "bar " << i + 1;
         EXPECT_EQ(p.m_nBarSpace[i], kSpace[i]) << "bar " << i + 1;
@@ -241,9 +241,14 @@ const OptionCase kOptions[] = {
     // of 141.4) finds nothing.
     {"HPB235", 141.37, 7, 6, 140, 6, 200},
     {"HPB235", 94, 1, 12, 200, 12, 200},
-    // 20 mm at 100 (3141.6) is the largest HPB235 scheme; 22 and 25 are not offered.
-    {"HPB235", 3141.6, 1, 12, 200, 12, 200},
+    // 20 mm at 100 (3141.59) just misses 3141.6: closer spacings down to 70 mm, 18 at 70 (3635.3) and
+    // 80 (3180.9), 20 at 70 to 90 (4488.0 … 3490.7); 3579 (a 30 kN/m² flight) finds 18 at 70, 20 at
+    // 70 and 80; 22 and 25 are not offered, so 5000 is beyond 20 at 70 and finds nothing.
+    {"HPB235", 3141.6, 5, 18, 70, 20, 90},
+    {"HPB235", 3579, 3, 18, 70, 20, 80},
     {"HPB235", 3000, 1, 20, 100, 20, 100},
+    // 25 at 70 (7012.6) is the largest ribbed scheme.
+    {"HRB335", 7000, 1, 25, 70, 25, 70},
     // The ribbed grades end at 25 mm, which follows 22: 18 at 100, 20 at 100 to 130, 22 at 110 to 150,
     // 25 at 140 to 200.
     {"HRB335", 2400, 17, 18, 100, 25, 200},
@@ -271,12 +276,35 @@ TEST(StairBoardCalc, BarOptionsByGradeAndArea) {
     }
 }
 
-TEST(StairBoardCalc, DistributionBarFollowsTheTreadWidth) {
+// Beyond the largest scheme of the grade (HPB235: 20 at 70, 4488.0) no bar is offered.
+TEST(StairBoardCalc, NoSchemeReachesAnAreaBeyondTheLargestBar) {
+    CStairBoardParam p;
+    p.M_STRSTEEL = "HPB235";
+    EXPECT_TRUE(p.MakeBarOptions(1, 4487, 1000));
+    EXPECT_FALSE(p.MakeBarOptions(1, 4489, 1000));
+    EXPECT_EQ(p.m_Options1.nCount, 0);
+}
+
+// 10.1.8: at least 15 % of the main bars and 0.15 % of the section, the least area of d6 to d12 at
+// 250 mm or closer; the largest (d12@100) where none reaches the need.
+TEST(StairBoardCalc, DistributionBarMeetsTenOneEight) {
     const struct {
-        double L1;
-        int spacing;
-    } kCases[] = {{1900, 150}, {2000, 200}, {2800, 250}, {3999, 350}, {4000, 400}, {4500, 450}};
-    for (const auto& c : kCases) EXPECT_EQ(StairDistributionSpacing(c.L1, 10), c.spacing) << c.L1;
+        double main, t, need;
+        int dia, space;
+    } kCases[] = {
+        {785.40, 100, 150.00, 6, 150},    // d10@100 main: 0.15 %·100·1000 governs; d6@150 188.5
+        {1130.97, 150, 225.00, 8, 200},   // d8@200 251.3 below d6@100 282.7
+        {2010.62, 200, 301.59, 10, 250},  // 15 % of d16@100 governs; d10@250 314.2 below d8@150 335.1
+        {753.98, 80, 120.00, 6, 200},     // d6@200 141.4 (d6@250 113.1 falls short)
+        {10000, 100, 1500.00, 12, 100},   // no scheme: d12@100, 1131
+    };
+    for (const auto& c : kCases) {
+        EXPECT_NEAR(StairDistributionNeed(c.main, c.t), c.need, 0.01) << c.main;
+        int nDia = 0, nSpace = 0;
+        StairDistributionBar(StairDistributionNeed(c.main, c.t), nDia, nSpace);
+        EXPECT_EQ(nDia, c.dia) << c.main;
+        EXPECT_EQ(nSpace, c.space) << c.main;
+    }
 }
 
 // A value that is not a finite int never becomes one: no tread width without steps, no picture
@@ -286,7 +314,6 @@ TEST(StairBoardCalc, NonFiniteValuesAreNotCutToInts) {
     EXPECT_EQ(StairTruncate(HUGE_VAL), 0);
     EXPECT_EQ(StairTruncate(-1e12), 0);
     EXPECT_EQ(StairTruncate(-7.9), -7);
-    EXPECT_EQ(StairDistributionSpacing(2000, 0), 150);
 }
 
 TEST(StairBoardCalc, ALaterCalculationKeepsTheChosenBars) {
@@ -298,7 +325,7 @@ TEST(StairBoardCalc, ALaterCalculationKeepsTheChosenBars) {
     p.Calculate();
     EXPECT_EQ(p.m_nBarDia[0], 14);
     EXPECT_EQ(p.m_nBarSpace[0], 180);
-    EXPECT_EQ(p.m_nBarSpace[3], 200);
+    EXPECT_EQ(p.m_nBarSpace[3], 150);
 }
 
 // Stored under the host base's prefix, "/M_H" and "/M_T" twice; read back unchanged.

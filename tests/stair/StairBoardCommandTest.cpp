@@ -43,6 +43,31 @@ TEST_F(StairBoardCommand, ScriptGivesThatStairsReports) {
     EXPECT_GT(fs::file_size(m_dir / "out/bshltjs-full-1.png"), 0u);
 }
 
+// A number its message's range refuses is refused when typed (exit 5), before anything is calculated:
+// the bars at the face (as 0), no live load, support bars of no area.
+TEST_F(StairBoardCommand, TypedValueOutsideItsStatedRangeIsRefused) {
+    const struct {
+        const char *before, *line, *message;
+    } kCases[] = {{"", "set 288 0", u8"参数0<as<=10000"},
+                  {"", "set 462 0", u8"参数0<可变荷载<=10000"},
+                  {"", "set 759 0", u8"参数0<支座筋取跨中<=1"},
+                  {"row 663 2\n", "set 470 0.5", u8"参数1<=L2<=10000"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Run(std::string(c.before) + c.line + "\nclick 553\n"), 5);
+        EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
+    }
+}
+
+// A flight whose As no HPB235 scheme reaches (20 mm at 70, 4488 mm²) is undesignable: t 300 (h0 275),
+// q 300 on the default C20 flight gives Pn ≈ 433 kN/m, M ≈ 262 kN·m, ξ ≈ 0.47 below ξb 0.614 and As near
+// 5900 mm². The run ends with exit 4 and says so; no report is written.
+TEST_F(StairBoardCommand, FlightThatNoBarReachesIsUndesignable) {
+    EXPECT_EQ(Run("set 467 300\nset 462 300\nclick 553\n"), 4);
+    EXPECT_NE(Read("stderr").find(u8"梯板配筋未完成"), std::string::npos) << Read("stderr");
+    EXPECT_FALSE(fs::exists(m_dir / "out/bshltjs-full.txt"));
+}
+
 // A stored value that no page would have taken is refused with its range before anything is
 // calculated (exit 4): the reports of the run before stay, and so does the store.
 TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {

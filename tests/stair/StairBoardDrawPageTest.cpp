@@ -222,7 +222,7 @@ TEST_F(StairBoardDrawSession, DrawingWritesTheRecordAndSendsTheCommand) {
     EXPECT_EQ(nMirror, 1);
     EXPECT_EQ(strName, CString("LT-9"));
     EXPECT_EQ(nDia, 10);
-    EXPECT_EQ(nSpace, 200);
+    EXPECT_EQ(nSpace, 150);
 }
 
 }  // namespace

@@ -216,13 +216,13 @@ struct CheckCase {
 const CheckCase kChecks[] = {
     {"defaults", [](CStairBoardParam&) {}, {}},
     // A flight needs a length; the page's own message names the bound.
-    {"L1 = 0", [](CStairBoardParam& p) { p.M_LN = 0; }, {"参数0<L1<=10000"}},
+    {"L1 = 0", [](CStairBoardParam& p) { p.M_LN = 0; }, {"参数1<=L1<=10000"}},
     // A flight shorter than a millimetre is none.
-    {"L1 = 0.5", [](CStairBoardParam& p) { p.M_LN = 0.5; }, {"参数0<L1<=10000"}},
-    {"L1 = 1e-300", [](CStairBoardParam& p) { p.M_LN = 1e-300; }, {"参数0<L1<=10000"}},
+    {"L1 = 0.5", [](CStairBoardParam& p) { p.M_LN = 0.5; }, {"参数1<=L1<=10000"}},
+    {"L1 = 1e-300", [](CStairBoardParam& p) { p.M_LN = 1e-300; }, {"参数1<=L1<=10000"}},
     // A flight a millimetre long is as steep as a wall: its own weight over-reinforces it.
     {"L1 = 1", [](CStairBoardParam& p) { p.M_LN = 1; }, {"计算结果截面超筋"}},
-    {"L1 = -1", [](CStairBoardParam& p) { p.M_LN = -1; }, {"参数0<L1<=10000"}},
+    {"L1 = -1", [](CStairBoardParam& p) { p.M_LN = -1; }, {"参数1<=L1<=10000"}},
     {"L1 = 10000 with t 400",
      [](CStairBoardParam& p) {
          p.M_LN = 10000;
@@ -249,7 +249,7 @@ const CheckCase kChecks[] = {
          p.M_STAIR_KIND = 4;
          p.M_LL = 0.5;
      },
-     {"参数0<L3<=10000"}},
+     {"参数1<=L3<=10000"}},
     // Type A does not test its landings, type B not its b2.
     {"type A without landings",
      [](CStairBoardParam& p) {
@@ -263,22 +263,27 @@ const CheckCase kChecks[] = {
          p.M_FB2 = -5;
      },
      {}},
-    {"type A with b2 = -5", [](CStairBoardParam& p) { p.M_FB2 = -5; }, {"参数0<b2<=10000"}},
+    {"type A with b2 = -5", [](CStairBoardParam& p) { p.M_FB2 = -5; }, {"参数0<=b2<=10000"}},
     {"type C with L2 = 0.5",
      [](CStairBoardParam& p) {
          p.M_STAIR_KIND = 3;
          p.M_LR = 0.5;
      },
-     {"参数0<L2<=10000"}},
+     {"参数1<=L2<=10000"}},
     {"negative loads",
      [](CStairBoardParam& p) {
          p.M_P = -1;
          p.M_PF = -1;
          p.M_PM = 10001;
      },
-     {"参数0<可变荷载<=10000", "参数0<栏杆线荷<=10000", "参数0<面层荷载<=10000"}},
-    {"ratio 1.2", [](CStairBoardParam& p) { p.M_DSACLE = 1.2; }, {"参数0<支座筋取跨中<=10000"}},
-    {"ratio 0", [](CStairBoardParam& p) { p.M_DSACLE = 0; }, {}},
+     {"参数0<可变荷载<=10000", "参数0<=栏杆线荷<=10000", "参数0<=面层荷载<=10000"}},
+    {"ratio 1.2", [](CStairBoardParam& p) { p.M_DSACLE = 1.2; }, {"参数0<支座筋取跨中<=1"}},
+    // Support bars of no area are none: the ratio lies in (0, 1].
+    {"ratio 0", [](CStairBoardParam& p) { p.M_DSACLE = 0; }, {"参数0<支座筋取跨中<=1"}},
+    {"ratio 1", [](CStairBoardParam& p) { p.M_DSACLE = 1; }, {}},
+    {"as = 0", [](CStairBoardParam& p) { p.M_AS = 0; }, {"参数0<as<=10000"}},
+    {"q = 0", [](CStairBoardParam& p) { p.M_P = 0; }, {"参数0<可变荷载<=10000"}},
+    {"no railing, no finishes", [](CStairBoardParam& p) { p.M_PF = p.M_PM = 0; }, {}},
     {"n = 1", [](CStairBoardParam& p) { p.M_N = 1; }, {"参数1<n<=10000"}},
     {"n = 2", [](CStairBoardParam& p) { p.M_N = 2; }, {}},
     // Type B ends its flight one tread short: with two steps its span is b1/2, which must come to a
@@ -319,8 +324,8 @@ const CheckCase kChecks[] = {
      },
      {}},
     // The section needs a lever arm h0 = t - as of a millimetre at least.
-    {"t = as", [](CStairBoardParam& p) { p.M_T = 25; }, {"梯板厚度t必须大于as"}},
-    {"t = as + 0.5", [](CStairBoardParam& p) { p.M_T = 25.5; }, {"梯板厚度t必须大于as"}},
+    {"t = as", [](CStairBoardParam& p) { p.M_T = 25; }, {"梯板有效高度t-as必须不小于1mm"}},
+    {"t = as + 0.5", [](CStairBoardParam& p) { p.M_T = 25.5; }, {"梯板有效高度t-as必须不小于1mm"}},
     // A lever arm of 1 mm passes that test, and cannot take the flight's moment.
     {"t = as + 1", [](CStairBoardParam& p) { p.M_T = 26; }, {"计算结果截面超筋"}},
     {"t = 1e-300 with as = 0",
@@ -328,13 +333,13 @@ const CheckCase kChecks[] = {
          p.M_T = 1e-300;
          p.M_AS = 0;
      },
-     {"梯板厚度t必须大于as"}},
-    {"t below as", [](CStairBoardParam& p) { p.M_T = 20; }, {"梯板厚度t必须大于as"}},
+     {"参数0<as<=10000", "梯板有效高度t-as必须不小于1mm"}},
+    {"t below as", [](CStairBoardParam& p) { p.M_T = 20; }, {"梯板有效高度t-as必须不小于1mm"}},
     {"t and n wrong", [](CStairBoardParam& p) {
          p.M_T = -1;
          p.M_N = 0;
      },
-     {"参数0<t<=10000", "参数1<n<=10000", "梯板厚度t必须大于as"}},
+     {"参数0<t<=10000", "参数1<n<=10000", "梯板有效高度t-as必须不小于1mm"}},
 };
 
 TEST_F(StairBoardInputPage, TestsTheInput) {
@@ -380,8 +385,8 @@ TEST_F(StairBoardInputSession, RefusesAFlightWithoutLengthOrLeverArm) {
     Run(script);
     std::vector<CString> prompts = Texts("prompt");
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_GE(prompts[0].Find("1.  参数0<L1<=10000"), 0);
-    EXPECT_GE(prompts[0].Find("2.  梯板厚度t必须大于as"), 0);
+    EXPECT_GE(prompts[0].Find("1.  参数1<=L1<=10000"), 0);
+    EXPECT_GE(prompts[0].Find("2.  梯板有效高度t-as必须不小于1mm"), 0);
     EXPECT_GE(prompts[0].Find("请返回修改!"), 0);
     EXPECT_EQ(m_param.m_dL0, 0);
     EXPECT_EQ(m_param.m_Options1.nCount, 0);

@@ -72,7 +72,7 @@ TEST_F(StairBoardOutputPage, ShowsTheOptionsAndTheFirstChoice) {
         UINT dia, space;
         const char *d, *s;
     } kBars[] = {{IDC_SB_DIA1, IDC_SB_SPACE1, "10", "100"}, {IDC_SB_DIA2, IDC_SB_SPACE2, "6", "140"},
-                 {IDC_SB_DIA3, IDC_SB_SPACE3, "6", "140"},  {IDC_SB_DIA4, IDC_SB_SPACE4, "6", "200"},
+                 {IDC_SB_DIA3, IDC_SB_SPACE3, "6", "140"},  {IDC_SB_DIA4, IDC_SB_SPACE4, "6", "150"},
                  {IDC_SB_DIA5, IDC_SB_SPACE5, "10", "100"}, {IDC_SB_DIA6, IDC_SB_SPACE6, "6", "140"}};
     for (const auto& bar : kBars) {
         EXPECT_EQ(Text(bar.dia), CString(bar.d)) << bar.dia;
@@ -85,7 +85,7 @@ TEST_F(StairBoardOutputPage, ShowsTheOptionsAndTheFirstChoice) {
     CStairBoardParam taken;
     m_page.GetData(&taken);
     EXPECT_EQ(taken.m_nBarDia[0], 10);
-    EXPECT_EQ(taken.m_nBarSpace[3], 200);
+    EXPECT_EQ(taken.m_nBarSpace[3], 150);
     EXPECT_EQ(taken.m_strScheme1, CString("d10@100"));
     EXPECT_EQ(taken.m_strScheme23, CString("d6@140"));
 }
@@ -137,15 +137,17 @@ TEST_F(StairBoardOutputPage, RowsOfBarsFiveAndSixFollowTheType) {
     }
 }
 
-TEST_F(StairBoardOutputPage, DistributionBarByTreadWidth) {
+// Bar 4 follows bar 1 by 10.1.8 in a 100 mm flight: d10@100 (785.4) needs max(117.8, 150) = 150, d6@150
+// (188.5); d16@100 (2010.6) needs 301.6, d10@250 (314.2); d6@100 (282.7) 150 again.
+TEST_F(StairBoardOutputPage, DistributionBarFollowsBarOne) {
+    Show();
     const struct {
-        double L1;
-        const char* spacing;
-    } kCases[] = {{2800, "250"}, {1900, "150"}, {4000, "400"}, {4500, "400"}};
+        const char *mainDia, *dia, *space;
+    } kCases[] = {{"10", "6", "150"}, {"16", "10", "250"}, {"6", "6", "150"}};
     for (const auto& c : kCases) {
-        m_param.M_LN = c.L1;
-        Show();
-        EXPECT_EQ(Text(IDC_SB_SPACE4), CString(c.spacing)) << c.L1;  // 450 is not offered: unchanged
+        Choose(IDC_SB_DIA1, c.mainDia);
+        EXPECT_EQ(Text(IDC_SB_DIA4), CString(c.dia)) << c.mainDia;
+        EXPECT_EQ(Text(IDC_SB_SPACE4), CString(c.space)) << c.mainDia;
     }
 }
 

@@ -81,6 +81,12 @@ TEST(StairBoardReport, FullReportOfTheDefaultStair) {
     EXPECT_EQ(rows[static_cast<size_t>(nBar1 + 4)].strText, CString("\t\t实配面积： 785 mm$2$\n"));
     EXPECT_GE(FindRow(rows, "\t\t计算面积A~s~'：144.96 mm$2$\n"), 0);
     EXPECT_GE(FindRow(rows, "\t\t支座负筋系数：α = 0.25\n"), 0);
+    // Bar 4 by 10.1.8 under d10@100 in 100 mm: max(15 %·785.4, 0.15 %·1000·100) = 150, d6@150 (188.5).
+    const int nBar4 = FindRow(rows, "\t3.4号钢筋计算结果\n");
+    ASSERT_GE(nBar4, 0);
+    EXPECT_EQ(rows[static_cast<size_t>(nBar4 + 1)].strText,
+              CString("\t\t分布筋面积：max{15%*785, 0.15%*1000*100} = 150.00 mm$2$\n"));
+    EXPECT_EQ(rows[static_cast<size_t>(nBar4 + 3)].strText, CString("d6@150\n"));
     EXPECT_GE(FindRow(rows, " \t\tE~s~ = 2.10×10$5$ N/mm$2$\n"), 0);
     EXPECT_GE(FindRow(rows, "\t\tM~max~ = R~l~*L~max~－P~n~*x$2$/2\n\t\t\t = 15.20*1.10－13.82*1.10$2$/2\n"), 0);
     EXPECT_GE(FindRow(rows, "\t\tf~max~=9.574mm≤f~0~=11.000mm，满足规范要求!\n"), 0);
@@ -194,7 +200,7 @@ TEST(StairBoardReport, ListEntry) {
     EXPECT_EQ(entry.strDimInfo, CString("n=10阶, L1=2000.0mm\nH=1500.0mm, L2=300.0mm\nt=100.0mm, L3=300.0mm"));
     EXPECT_EQ(entry.strLoadInfo, CString("q=2.5kN/m*m\nqm=1.7kN/m*m\nqf=0.2kN/m"));
     CString strExpected;
-    strExpected.Format("钢筋1实配面积:%4.0f mm2\n钢筋2/3实配面积:%4.0f mm2\n钢筋4实配面积: 141 mm2\n"
+    strExpected.Format("钢筋1实配面积:%4.0f mm2\n钢筋2/3实配面积:%4.0f mm2\n钢筋4实配面积: 188 mm2\n"
                        "钢筋5实配面积:%4.0f mm2\n钢筋6实配面积:%4.0f mm2\n",
                        StairBarArea(p.m_nBarDia[0], p.m_nBarSpace[0]), StairBarArea(p.m_nBarDia[1], p.m_nBarSpace[1]),
                        StairBarArea(p.m_nBarDia[0], p.m_nBarSpace[0]), StairBarArea(p.m_nBarDia[1], p.m_nBarSpace[1]));
