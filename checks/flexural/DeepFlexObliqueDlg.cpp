@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/DeepFlexObliqueParam.h"
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -147,7 +148,7 @@ BOOL CStlcnDeepFlexObliqueDlg::OnDataChange() {
         {IDC_DO_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
         {IDC_DO_LO, MEMBER_RANGE_NUMBER, &p->m_dLo, 100000, 1e-6},
         {IDC_DO_A, MEMBER_RANGE_NUMBER, &p->m_dA, 10000, 1e-6},
-        {IDC_DO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, 10, 1e-6},
+        {IDC_DO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_DO_SV, MEMBER_RANGE_NUMBER, &p->m_dSv, 1000, 1e-6},
         {IDC_DO_SH, MEMBER_RANGE_NUMBER, &p->m_dSh, 1000, 1e-6},
         {IDC_DO_PMIN_SH, MEMBER_RANGE_PERCENT, &p->m_dPminSh, 10, 0},

@@ -76,6 +76,10 @@ double CStlcnFlexNormalParam::CalAsPsOver() const {
     return 1.0;
 }
 
+double CStlcnFlexNormalParam::CalAsAboutPs() const {
+    return m_dGo * m_dM * NMM_PER_KNM / (Fy() * (CalHo() - m_dAsPs));
+}
+
 double CStlcnFlexNormalParam::CalXCapacityDouble() const {
     return (Fy() * m_dAreasPl - FyPs() * m_dAreasPs) / (Alpha1() * Fc() * m_dB);
 }
@@ -185,20 +189,15 @@ void CStlcnFlexNormalParam::CalCapacityDouble() {
 
 void CStlcnFlexNormalParam::CalDesignKnownAs_() {
     double ho = CalHo();
-    double dM1 = CalM1();
     double x1 = CalX1();
     double dPmin = GetPminPl();
-    if (dM1 < 0) {
-        m_dAreasPl = dPmin * m_dB * m_dH;
-    } else {
-        if (2 * m_dAsPs > x1)
-            // The compression steel takes the whole moment about its centroid.
-            m_dAreasPl = m_dGo * m_dM * NMM_PER_KNM / (Fy() * (ho - m_dAsPs));
-        else if (IsLessEqual(x1, GetXib() * ho))
-            m_dAreasPl = (Alpha1() * Fc() * m_dB * x1 + FyPs() * m_dAreasPs) / Fy();
-        // Otherwise As holds the area of the design in which the compression steel was sought.
-        if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
-    }
+    // M1 < 0 (A's alone outweighs γo·M) gives a negative x1: within 2as' as well.
+    if (CalM1() < 0 || 2 * m_dAsPs > x1)
+        m_dAreasPl = CalAsAboutPs();
+    else if (IsLessEqual(x1, GetXib() * ho))
+        m_dAreasPl = (Alpha1() * Fc() * m_dB * x1 + FyPs() * m_dAreasPs) / Fy();
+    // Otherwise As holds the area of the design in which the compression steel was sought.
+    if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
     m_dAreasPl = ftoi(m_dAreasPl);
 }
 

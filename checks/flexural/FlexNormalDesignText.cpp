@@ -59,6 +59,14 @@ void CStlcnFlexNormalParam::AddNoCompressionLines(LPCTSTR lpszReason) {
 }
 
 // Compression steel given.
+void CStlcnFlexNormalParam::AddAsAboutPsLines(CStringArray& arr, int nCheckStep) const {
+    double dAs = CalAsAboutPs();
+    AddLine(arr, "\t\tAs=γo*M/(fy*(ho-as'))=%s*%s*10$6$/(%s*(%s-%s))=%smm$2$", FormatNum(m_dGo, 1), FormatNum(m_dM, 3),
+            FormatNum(Fy(), 0), HoText(), FormatNum(m_dAsPs, 0), FormatNum(dAs, 0));
+    AddLine(arr, "\t%d. 验算受拉钢筋最大、最小配筋率", nCheckStep);
+    AddDoubleTensionCheck(arr, dAs, m_dAreasPs, FALSE);
+}
+
 void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     CStringArray& arr = m_arrProcessText;
     // Values of the given compression steel, taken before a fall-back replaces it.
@@ -81,10 +89,10 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     AddLine(arr, "\t\tM1=γo*M-M'=%s*%s-%s=%skN*m", FormatNum(m_dGo, 1), FormatNum(m_dM, 3), FormatNum(dMPs / NMM_PER_KNM, 3),
             FormatNum(dM1 / NMM_PER_KNM, 3));
     if (dM1 < 0) {
-        AddLine(arr, "\t\t由于M1<0，因此按构造进行配筋。");
+        // A's alone outweighs the moment: the compression zone lies within 2as' (7.2.5).
+        AddLine(arr, "\t\tM1<0，受压区高度x<2as'。");
         AddLine(arr, "\t5. 计算纵向受拉钢筋面积");
-        AddLine(arr, "\t\tAs=ρmin*b*h=%s％*%s*%s=%smm$2$", Percent(GetPminPl()), FormatNum(m_dB, 0),
-                FormatNum(m_dH, 0), FormatNum(GetPminPl() * m_dB * m_dH, 0));
+        AddAsAboutPsLines(arr, 6);
         return;
     }
     AddLine(arr, "\t5. 确定计算系数");
@@ -104,13 +112,8 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
         AddLine(arr, "\t\tx=ξ*ho无解");
     AddLine(arr, "\t8. 计算纵向受拉钢筋面积");
     if (x1 < 2 * m_dAsPs) {
-        // The compression steel takes the whole moment about its centroid.
-        double dAs = m_dGo * m_dM * NMM_PER_KNM / (Fy() * (ho - m_dAsPs));
         AddLine(arr, "\t\t2*as'=2*%s=%s>x=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), FormatNum(x1, 0));
-        AddLine(arr, "\t\tAs=γo*M/(fy*(ho-as'))=%s*%s*10$6$/(%s*(%s-%s))=%smm$2$", FormatNum(m_dGo, 1),
-                FormatNum(m_dM, 3), FormatNum(Fy(), 0), HoText(), FormatNum(m_dAsPs, 0), FormatNum(dAs, 0));
-        AddLine(arr, "\t9. 验算受拉钢筋最大、最小配筋率");
-        AddDoubleTensionCheck(arr, dAs, m_dAreasPs, FALSE);
+        AddAsAboutPsLines(arr, 9);
         return;
     }
     if (IsLessEqual(x1, dXibHo)) {

@@ -1,8 +1,10 @@
 #include "checks/flexural/FlexNormalDlg.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "checks/flexural/FlexNormalParam.h"
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -207,7 +209,7 @@ BOOL CStlcnFlexNormalDlg::OnDataChange() {
         {IDC_FN_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
         {IDC_FN_BF, MEMBER_RANGE_NUMBER, &p->m_dBf, 10000, 1e-6},
         {IDC_FN_HF, MEMBER_RANGE_NUMBER, &p->m_dHf, 10000, 1e-6},
-        {IDC_FN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, 10, 1e-6},
+        {IDC_FN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_FN_PMIN_PL, MEMBER_RANGE_PERCENT, &p->m_dPminPl, 10, 0},
         {IDC_FN_PMIN_PS, MEMBER_RANGE_PERCENT, &p->m_dPminPs, 10, 0},
         {IDC_FN_AS_PL, MEMBER_RANGE_NUMBER, &p->m_dAsPl, 1000, 0},
@@ -254,10 +256,11 @@ BOOL CStlcnFlexNormalDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
                 double dMaxAs = dXib * CQeltConcrete::GetAlpha1(p->m_strConcreteGrade) *
                                 CQeltConcrete::GetFc(p->m_strConcreteGrade) * p->m_dB * p->CalHo() /
                                 CQeltSteelBar::GetFy(p->m_strSteelBarGradePl);
+                // The bound is rounded down, to an area that is accepted.
                 CString strError;
                 strError.Format("已超筋，相对受压区高度不满足要求，请加大截面尺寸或\r\n提高混凝土强度等级或减少受拉纵筋面积。\r\n"
                                 "最大受拉纵筋面积为%.0fmm^2",
-                                dMaxAs);
+                                std::floor(dMaxAs));
                 arrErrors.Add(strError);
             }
         }

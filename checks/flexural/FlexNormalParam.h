@@ -41,6 +41,9 @@ public:
     double CalX1() const;
     double CalAsPsDouble() const;
     double CalAsPsOver() const;
+    // x < 2as' (7.2.5): the tension steel takes γo·M about the compression steel's centroid,
+    // As = γo·M/(fy·(ho − as')).
+    double CalAsAboutPs() const;
     double CalXCapacityDouble() const;
     int IsFlangeClassDesign() const;
     double CalAlphaST() const;
@@ -154,6 +157,8 @@ private:
     double AddAsBalancedLines(CStringArray& arrLines, int nFcDecimals) const;
     void AddAsSingleLine(CStringArray& arrLines, int nFcDecimals) const;
     void AddNoCompressionLines(LPCTSTR lpszReason);
+    // As of x < 2as' and its ratio checks under step nCheckStep.
+    void AddAsAboutPsLines(CStringArray& arrLines, int nCheckStep) const;
     void AddProcessTextKnownAsPs();
     void AddProcessTextDouble();
     void AddInfoRatioLine(BOOL bCompression, LPCTSTR lpszAutoFormat, LPCTSTR lpszManualFormat);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/FlexObliqueParam.h"
+#include "checks/flexural/ImportanceFactor.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
 #include "host/QeltPath.h"
@@ -147,7 +148,7 @@ BOOL CStlcnFlexObliqueDlg::OnDataChange() {
         {IDC_FO_A, MEMBER_RANGE_NUMBER, &p->m_dA, 10000, 1e-6},
         {IDC_FO_BF, MEMBER_RANGE_NUMBER, &p->m_dBf, 10000, 1e-6},
         {IDC_FO_HF, MEMBER_RANGE_NUMBER, &p->m_dHf, 10000, 1e-6},
-        {IDC_FO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, 10, 1e-6},
+        {IDC_FO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_FO_S, MEMBER_RANGE_NUMBER, &p->m_dS, 1000, 1e-6},
         {IDC_FO_PMIN, MEMBER_RANGE_PERCENT, &p->m_dPmin, 10, 0},
         {IDC_FO_AS, MEMBER_RANGE_NUMBER, &p->m_dAs, 1000, 0},

@@ -38,6 +38,18 @@ void KnownAsPs(CStlcnFlexNormalParam& p, double m, double asPs) {
     p.m_dAreasPs = asPs;
 }
 
+// 250 × 500, C30, HRB400 both, as = as' = 40, A's 1500 given, ρmin 0.2 %.
+void KnownAsPsOfBeam(CStlcnFlexNormalParam& p, double m) {
+    KnownAsPs(p, m, 1500);
+    p.m_dB = 250;
+    p.m_dH = 500;
+    p.m_dAsPl = 40;
+    p.m_dAsPs = 40;
+    p.m_strConcreteGrade = "C30";
+    p.m_strSteelBarGradePl = "HRB400";
+    p.m_strSteelBarGradePs = "HRB400";
+}
+
 const CalcCase kCases[] = {
     // αs = 500e6/(9.6·400·765²) = 0.222493, ξ = 1-√(1-2αs) = 0.255007, As = 9.6·400·765·ξ/300.
     {"single design", [](CStlcnFlexNormalParam&) {}, 2497.029312, 500, 500},
@@ -67,8 +79,16 @@ const CalcCase kCases[] = {
          p.m_bIsSingleRein = 0;
      },
      2497.029312, 640, 500},
-    // M1 = 300e6 - 300·2000·730 < 0: As = ρmin·b·h.
-    {"given A's carrying more than M", [](CStlcnFlexNormalParam& p) { KnownAsPs(p, 300, 2000); }, 640, 2000, 300},
+    // M1 = 300e6 - 300·2000·730 < 0, so x < 2as': As = γo·M/(fy·(ho-as')) = 300e6/(300·730) = 1369.9,
+    // rounded (7.2.5), not the minimum alone.
+    {"given A's carrying more than M", [](CStlcnFlexNormalParam& p) { KnownAsPs(p, 300, 2000); }, 1370, 2000, 300},
+    // 250 × 500, C30, HRB400 (fy 360), as = as' = 40, A's 1500: fy'·A's·(ho-as') = 226.8 kN·m, so M1 < 0
+    // up to M 226.8; As = M·1e6/(360·420): M 150 gives 992.06, M 226 gives 1494.7, and M 227 (M1 > 0,
+    // x1 = 0.2 mm < 80) 1501.3, one formula on both sides; M 30 gives 198.4 < ρmin·b·h = 250.
+    {"given A's outweighing M 150", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 150); }, 992, 1500, 150},
+    {"given A's outweighing M 226", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 226); }, 1495, 1500, 226},
+    {"given A's just below M 227", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 227); }, 1501, 1500, 227},
+    {"given A's outweighing M 30, minimum", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 30); }, 250, 1500, 30},
     // γo = 1.1: M1 = 352e6 - 300·1500·730 = 23.5e6, x1 = 8.04 < 2as' = 70:
     // As = γo·M·1e6/(fy·(ho-as')) = 1.1·320e6/(300·730) = 1607.3, rounded.
     {"given A's with x below 2as'",
