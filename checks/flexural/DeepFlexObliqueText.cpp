@@ -115,7 +115,7 @@ void CStlcnDeepFlexObliqueParam::AddSpanRatioLines(CStringArray& arr, LPCTSTR lp
 CString CStlcnDeepFlexObliqueParam::LimitFigures() const {
     CString strFigures;
     strFigures.Format("%s)*(%s*%s*%s*%s)/%s=%skN", (LPCTSTR)FormatNum(CalLoH(), 3),
-                      (LPCTSTR)CQeltConcrete::GetBetacStr(m_strConcreteGrade), (LPCTSTR)FormatNum(Fc(), 1),
+                      (LPCTSTR)BetacText(m_strConcreteGrade), (LPCTSTR)FormatNum(Fc(), 1),
                       (LPCTSTR)FormatNum(m_dB, 0), (LPCTSTR)FormatNum(CalHo(), 0), (LPCTSTR)FormatNum(m_dGo, 1),
                       (LPCTSTR)FormatNum(CalSectionLimit() / N_PER_KN, 3));
     return strFigures;

@@ -212,8 +212,8 @@ BOOL CStlcnFlexNormalDlg::OnDataChange() {
         {IDC_FN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_FN_PMIN_PL, MEMBER_RANGE_PERCENT, &p->m_dPminPl, 10, 0},
         {IDC_FN_PMIN_PS, MEMBER_RANGE_PERCENT, &p->m_dPminPs, 10, 0},
-        {IDC_FN_AS_PL, MEMBER_RANGE_NUMBER, &p->m_dAsPl, 1000, 0},
-        {IDC_FN_AS_PS, MEMBER_RANGE_NUMBER, &p->m_dAsPs, 1000, 0},
+        {IDC_FN_AS_PL, MEMBER_RANGE_NUMBER, &p->m_dAsPl, 1000, 1e-6},
+        {IDC_FN_AS_PS, MEMBER_RANGE_NUMBER, &p->m_dAsPs, 1000, 1e-6},
         {IDC_FN_M, MEMBER_RANGE_NUMBER, &p->m_dM, 500000, 1e-6},
         {IDC_FN_AREAS_PL, MEMBER_RANGE_NUMBER, &p->m_dAreasPl, 20000, 1e-6},
         {IDC_FN_AREAS_PS, MEMBER_RANGE_NUMBER, &p->m_dAreasPs, 20000, 1e-6},
@@ -305,7 +305,9 @@ BOOL CStlcnFlexNormalDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
             strMessage.Format("最小配筋率取值不宜小于%s%%。", (LPCTSTR)ftosp(dCodeMin * 100, 3, 0, 0));
             arrWarnings.Add(strMessage);
         }
-        if (p->m_dH < p->m_dHf) arrErrors.Add("要求h'f≤h。");
+        // The flange lies above the tension steel and is no narrower than the web.
+        if (!(p->m_dHf < p->CalHo())) arrErrors.Add("要求h'f<ho。");
+        if (p->m_dBf < p->m_dB) arrErrors.Add("要求b'f≥b。");
     }
     if (arrErrors.GetSize() > nErrors) ClearDesignResults(nMode, strType);
     return arrErrors.GetSize() == nErrors && arrWarnings.GetSize() == nWarnings;

@@ -1,8 +1,11 @@
 #include "checks/flexural/MemberCheckParam.h"
 
+#include <cmath>
+
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
+#include "host/QeltConcrete.h"
 
 namespace {
 
@@ -57,6 +60,12 @@ CString CStlcnMemberParam::FormatNum(double dValue, int nDecimals) {
 double CStlcnMemberParam::GetCodeMinRatio(double dFt, double dFy) {
     double dRatio = 0.45 * dFt / dFy;
     return 0.002 > dRatio ? 0.002 : dRatio;
+}
+
+CString CStlcnMemberParam::BetacText(LPCTSTR lpszGrade) {
+    double dBetac = CQeltConcrete::GetBetac(lpszGrade);
+    if (std::fabs(dBetac * 10 - std::round(dBetac * 10)) < 1e-9) return FormatNum(dBetac, 1);
+    return ftos(dBetac);
 }
 
 CString CStlcnMemberParam::AsInfoLine(double dAs, double dH) {

@@ -199,16 +199,35 @@ const CheckCase kChecks[] = {
          p.m_strSteelBarGradePs = "HPB235";
      },
      {}, {"受拉钢筋最小配筋率取值不宜小于0.236%。", "受压钢筋最小配筋率取值不宜小于0.236%。"}},
+    // ho = 765: the flange lies above the tension steel, h'f < ho, and b'f is no narrower than b = 400.
     {"flange above the section",
      [](CStlcnFlexNormalParam& p) {
          p.m_strSectionType = "T形";
          p.m_dHf = 801;
      },
-     {"要求h'f≤h。"}, {}},
-    {"flange as high as the section",
+     {"要求h'f<ho。"}, {}},
+    {"flange down to ho",
      [](CStlcnFlexNormalParam& p) {
          p.m_strSectionType = "T形";
-         p.m_dHf = 800;
+         p.m_dHf = 765;
+     },
+     {"要求h'f<ho。"}, {}},
+    {"flange just above ho",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dHf = 764;
+     },
+     {}, {}},
+    {"flange narrower than the web",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dBf = 399;
+     },
+     {"要求b'f≥b。"}, {}},
+    {"flange as wide as the web",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dBf = 400;
      },
      {}, {}},
     // The T design is tested with its own ξ (0.093), not with the area left by an earlier run.

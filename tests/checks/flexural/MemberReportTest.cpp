@@ -81,6 +81,30 @@ const ReportCase kCases[] = {
          p.m_strConcreteGrade = "C20";
          p.m_dAreas = 8000;
      })},
+    // The same beam over lo 1999 < h under M 3000: x = 300·8338/(9.6·200) = 1303 mm > ξb·ho, no design.
+    {"deep_normal_short_span_over", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_dB = 200;
+         p.m_dLo = 1999;
+         p.m_strConcreteGrade = "C20";
+         p.m_dM = 3000;
+     })},
+    // Over lo 1800 with As 20 000: x = ξb·ho, M = 9.6·200·990·1080/1e6 = 2052.864.
+    {"deep_normal_short_span_capped", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_strCalType = "已知配筋求弯矩";
+         p.m_dB = 200;
+         p.m_dLo = 1800;
+         p.m_strConcreteGrade = "C20";
+         p.m_dAreas = 20000;
+     })},
+    // The girder of examples/shzhjm.txt over lo 20000 (lo/h 8.33): an ordinary beam, As 2715.
+    {"deep_normal_ordinary_beam", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_dB = 300;
+         p.m_dH = 2400;
+         p.m_dAs = 240;
+         p.m_dLo = 20000;
+         p.m_strSteelBarGrade = "HRB400";
+         p.m_dM = 2000;
+     })},
     {"deep_normal_short_span", Case<DeepNormal>([](DeepNormal& p) {
          p.m_dLo = 1500;
          p.m_bIsAutoCalt = 1;
