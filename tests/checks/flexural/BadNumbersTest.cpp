@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "BadNumberSession.h"
 #include "Printers.h"
@@ -20,6 +22,65 @@
 namespace {
 
 const double kLength = 10000, kSpan = 100000, kForce = 500000, kArea = 20000;
+
+// A bound of a box, typed just beyond it and at it.
+struct BoundCase {
+    UINT nID;
+    const char* pszBeyond;  // refused with the box's range message
+    const char* pszAt;      // taken
+    const char* pszMessage;
+};
+
+const char kImportanceMessage[] = "请输入一个在0.9与10之间的实数";
+const char kCoverMessage[] = "请输入一个在0.000001与1000之间的实数";
+
+// Each box typed beyond its bound is refused with its message and typed at it is taken: γo no less
+// than 0.9 (safety class 3), as and as' above 0. The calculation that follows runs on the values taken.
+template <class TPage, class TParam>
+class BoundSession : public MemberSessionTest<TPage, TParam> {
+protected:
+    void TypeAtTheBounds(const std::vector<BoundCase>& cases, std::function<double(const TParam&)> go) {
+        qelt::UserScript script;
+        std::vector<CString> expected;
+        for (const BoundCase& c : cases) {
+            script.Set(c.nID, c.pszBeyond).Click(IDC_PROMPT_ACKNOWLEDGE).Set(c.nID, c.pszAt);
+            expected.push_back(c.pszMessage);
+        }
+        script.Click(IDC_WORK_CALCULATE).Close();
+        this->Run(script);
+        EXPECT_EQ(this->Texts("prompt"), expected);
+        EXPECT_DOUBLE_EQ(go(this->m_param), 0.9);
+        EXPECT_GT(this->m_param.wordC.GetRowCount(), 0) << "nothing was calculated";
+    }
+};
+
+using FlexNormalBounds = BoundSession<CStlcnFlexNormalDlg, CStlcnFlexNormalParam>;
+
+TEST_F(FlexNormalBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_FN_GO, "0.89", "0.9", kImportanceMessage}, {IDC_FN_AS_PL, "0", "35", kCoverMessage}},
+                    [](const CStlcnFlexNormalParam& p) { return p.m_dGo; });
+}
+
+using FlexObliqueBounds = BoundSession<CStlcnFlexObliqueDlg, CStlcnFlexObliqueParam>;
+
+TEST_F(FlexObliqueBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_FO_GO, "0.89", "0.9", kImportanceMessage}, {IDC_FO_AS, "0", "40", kCoverMessage}},
+                    [](const CStlcnFlexObliqueParam& p) { return p.m_dGo; });
+}
+
+using DeepNormalBounds = BoundSession<CStlcnDeepFlexNormalDlg, CStlcnDeepFlexNormalParam>;
+
+TEST_F(DeepNormalBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_DN_GO, "0.89", "0.9", kImportanceMessage}, {IDC_DN_AS, "0", "0.1h", kCoverMessage}},
+                    [](const CStlcnDeepFlexNormalParam& p) { return p.m_dGo; });
+}
+
+using DeepObliqueBounds = BoundSession<CStlcnDeepFlexObliqueDlg, CStlcnDeepFlexObliqueParam>;
+
+TEST_F(DeepObliqueBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_DO_GO, "0.89", "0.9", kImportanceMessage}, {IDC_DO_AS, "0", "0.1h", kCoverMessage}},
+                    [](const CStlcnDeepFlexObliqueParam& p) { return p.m_dGo; });
+}
 
 using FlexNormalBadNumbers = BadNumberSession<CStlcnFlexNormalDlg, CStlcnFlexNormalParam>;
 
@@ -103,6 +164,12 @@ TEST_F(DeepObliqueBadNumbers, AreRefused) {
 TEST_F(DeepObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dGo = 0;
     CalculateStoredValue({IDC_DO_GO, 0.9, 10});
+}
+
+// A stored γo just below 0.9 never passed its box: refused when "计算" is clicked.
+TEST_F(FlexNormalBadNumbers, StoredImportanceBelowTheLeastIsRefused) {
+    m_param.m_dGo = 0.89;
+    CalculateStoredValue({IDC_FN_GO, 0.9, 10});
 }
 
 }  // namespace

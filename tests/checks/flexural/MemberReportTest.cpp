@@ -30,6 +30,15 @@ void Concentrated(Oblique& p) {
     p.m_strFType = "集中荷载独立梁";
     p.m_dA = 1000;
 }
+// C60, HPB235, 250 × 600, V 210 kN, stirrups at dS.
+void C60Beam(Oblique& p, double dS) {
+    p.m_strConcreteGrade = "C60";
+    p.m_strSteelBarGrade = "HPB235";
+    p.m_dB = 250;
+    p.m_dH = 600;
+    p.m_dS = dS;
+    p.m_dV = 210000;
+}
 using DeepNormal = CStlcnDeepFlexNormalParam;
 using DeepOblique = CStlcnDeepFlexObliqueParam;
 
@@ -63,6 +72,17 @@ const ReportCase kCases[] = {
          p.m_strCaltType = "已知配筋求剪力";
          p.m_dAreasSv = 60;
      })},
+    // C60 (ft 2.04, βc 0.933333), HPB235, 250 × 600, s 200, V 210 kN > 0.7·ft·b·ho = 199.92 kN: the
+    // stirrups are raised to 0.24·2.04/210 = 0.233 %, Asv = 116.6 mm², not the page's 0.2 %.
+    {"oblique_code_minimum", Case<Oblique>([](Oblique& p) { C60Beam(p, 200); })},
+    // The same beam's capacity with Asv 110 (ρsv 0.220 % < 0.233 %): 不满足 in both reports.
+    {"oblique_capacity_below_code_minimum", Case<Oblique>([](Oblique& p) {
+         C60Beam(p, 200);
+         p.m_strCaltType = "已知配筋求剪力";
+         p.m_dAreasSv = 110;
+     })},
+    // Stirrups at 600 mm in the 600 mm beam: beyond 10.2.10's 250 mm, a failing line in both reports.
+    {"oblique_spacing_beyond", Case<Oblique>([](Oblique& p) { C60Beam(p, 600); })},
     // A deep beam whose x lies below 0.2·ho, raised to the minimum steel.
     {"deep_normal_design", Case<DeepNormal>([](DeepNormal&) {})},
     {"deep_normal_no_root", Case<DeepNormal>([](DeepNormal& p) { p.m_dM = 30000; })},
@@ -118,6 +138,8 @@ const ReportCase kCases[] = {
          p.m_bIsAutoCalt = 1;
      })},
     {"deep_oblique_ash_constructional", Case<DeepOblique>([](DeepOblique&) {})},
+    // C60: βc = 0.933333 as the section limit takes it.
+    {"deep_oblique_c60", Case<DeepOblique>([](DeepOblique& p) { p.m_strConcreteGrade = "C60"; })},
     // lo/h = 3 under a concentrated load beyond the upper bound of λ.
     {"deep_oblique_ash_concentrated", Case<DeepOblique>([](DeepOblique& p) {
          p.m_dLo = 6000;
