@@ -237,7 +237,7 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
     double dConcrete = Alpha1() * Fc();
     double dAlphaS = CalAlphaST();
     double dXi = CalXiT();
-    double dMf = dConcrete * m_dBf * m_dHf * (ho - m_dHf / 2) / NMM_PER_KNM;
+    double dMf = dConcrete * GetBfUsed() * m_dHf * (ho - m_dHf / 2) / NMM_PER_KNM;
     BOOL bFirstClass = IsFlangeClassDesign() == 1;
 
     AddLine(arr, "\t1. 计算截面有效高度");
@@ -246,7 +246,7 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
     AddLine(arr,
             bFirstClass ? "\t\tα1*fc*b'f*h'f*(ho-h'f/2)\n\t\t=%s*%s*%s*%s*(%s-%s/2)=%skN*m≥M*γo=%s*10$6$*%s=%skN*m"
                         : "\t\tα1*fc*b'f*h'f*(ho-h'f/2)=%s*%s*%s*%s*(%s-%s/2)=%skN*m<M*γo=%s*10$6$*%s=%skN*m",
-            Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dBf, 0), FormatNum(m_dHf, 0), HoText(), FormatNum(m_dHf, 0),
+            Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), FormatNum(m_dHf, 0), HoText(), FormatNum(m_dHf, 0),
             FormatNum(dMf, 3), FormatNum(m_dM, 3), FormatNum(m_dGo, 1), FormatNum(m_dGo * m_dM, 3));
     AddLine(arr, bFirstClass ? "\t\t属于第一类T形截面,可按b'f*h的单筋矩形截面进行计算。" : "\t\t属于第二类T形截面。");
     AddLine(arr, "\t3. 确定相对界限受压区高度");
@@ -255,28 +255,28 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
     double dAs;
     if (bFirstClass) {
         AddLine(arr, "\t\tαs=γo*M/(α1*fc*b'f*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FormatNum(m_dGo, 1),
-                FormatNum(m_dM, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dBf, 0), HoText(), HoText(),
+                FormatNum(m_dM, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), HoText(), HoText(),
                 FormatNum(dAlphaS, 3));
         AddLine(arr, "\t5. 计算相对受压区高度");
         AddXiLine(arr, dAlphaS, dXi, "\t", "\t\t");
-        dAs = dConcrete * m_dBf * ho * dXi / Fy();
+        dAs = dConcrete * GetBfUsed() * ho * dXi / Fy();
         AddLine(arr, "\t6. 计算纵向受拉钢筋面积 ");
         AddLine(arr, "\t\tAs=α1*fc*b'f*ho*ξ/fy=%s*%s*%s*%s*%s/%s=%smm$2$", Alpha1Text(), FormatNum(Fc(), 1),
-                FormatNum(m_dBf, 0), HoText(), FormatNum(dXi, 3), FormatNum(Fy(), 0), FormatNum(dAs, 0));
+                FormatNum(GetBfUsed(), 0), HoText(), FormatNum(dXi, 3), FormatNum(Fy(), 0), FormatNum(dAs, 0));
     } else {
         AddLine(arr, "\t\tαs=(γo*M-(b'f-b)*h'f*α1*fc *(ho-h'f/2))/(α1*fc*b*ho$2$)");
         AddLine(arr, "\t\t   =(%s*%s*10$6$-(%s-%s)*%s*%s*%s*(%s-%s/2))/(%s*%s*%s*%s*%s)", FormatNum(m_dGo, 1),
-                FormatNum(m_dM, 3), FormatNum(m_dBf, 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0), Alpha1Text(),
+                FormatNum(m_dM, 3), FormatNum(GetBfUsed(), 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0), Alpha1Text(),
                 FormatNum(Fc(), 1), HoText(), FormatNum(m_dHf, 0), FormatNum(Alpha1(), 2), FormatNum(Fc(), 1),
                 FormatNum(m_dB, 0), HoText(), HoText());
         AddLine(arr, "\t\t   =%s", FormatNum(dAlphaS, 3));
         AddLine(arr, "\t5. 计算相对受压区高度");
         AddXiLine(arr, dAlphaS, dXi, "\t\t", "\t\t");
-        dAs = ((m_dBf - m_dB) * m_dHf + dXi * m_dB * ho) * dConcrete / Fy();
+        dAs = ((GetBfUsed() - m_dB) * m_dHf + dXi * m_dB * ho) * dConcrete / Fy();
         AddLine(arr, "\t6. 计算纵向受拉钢筋面积 ");
         AddLine(arr, "\t\tAs=(α1*fc*b*ho*ξ+(b'f-b)*h'f*α1*fc)/fy");
         AddLine(arr, "\t\t  =(%s*%s*%s*%s*%s+(%s-%s)*%s*%s*%s)/%s", Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0),
-                HoText(), FormatNum(dXi, 3), FormatNum(m_dBf, 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0),
+                HoText(), FormatNum(dXi, 3), FormatNum(GetBfUsed(), 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0),
                 FormatNum(Alpha1(), 2), FormatNum(Fc(), 1), FormatNum(Fy(), 0));
         AddLine(arr, "\t\t  =%smm$2$", FormatNum(dAs, 0));
     }

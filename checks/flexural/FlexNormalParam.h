@@ -45,6 +45,10 @@ public:
     // As = γo·M/(fy·(ho − as')).
     double CalAsAboutPs() const;
     double CalXCapacityDouble() const;
+    // A flange of h'f/ho < 0.1 counts no wider than b + 12h'f (table 7.2.3: the widest it may be
+    // taken for a beam with a slab, wider than an independent beam's); TRUE when that limit cuts b'f.
+    BOOL IsFlangeLimited() const;
+    double GetBfUsed() const;
     int IsFlangeClassDesign() const;
     double CalAlphaST() const;
     double CalXiT() const;
@@ -111,6 +115,8 @@ protected:
 private:
     BOOL IsDesignMode() const;
     BOOL IsRectangle() const;
+    // "b'f取b+12h'f=…mm", the width the limited flange counts with.
+    CString FlangeLimitText() const;
 
     // Material values of the chosen grades.
     double Fc() const;

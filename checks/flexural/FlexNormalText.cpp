@@ -155,6 +155,9 @@ void CStlcnFlexNormalParam::GetInfoText() {
         if (bTSection) {
             AddLine(m_arrInfoText, "\t\t上翼缘计算宽度: b'f=%smm", FormatNum(m_dBf, 0));
             AddLine(m_arrInfoText, "\t\t上翼缘计算高度: h'f=%smm", FormatNum(m_dHf, 0));
+            if (IsFlangeLimited())
+                AddLine(m_arrInfoText, "\t\th'f/ho=%s<0.1, %s\t【表7.2.3】", FormatNum(m_dHf / CalHo(), 3),
+                        FlangeLimitText());
         }
     }
 

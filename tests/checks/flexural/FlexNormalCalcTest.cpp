@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,17 @@ void Capacity(CStlcnFlexNormalParam& p, const char* section, const char* rein, d
 void KnownAsPs(CStlcnFlexNormalParam& p, double m, double asPs) {
     Design(p, "双筋(已知受压钢筋)", m);
     p.m_dAreasPs = asPs;
+}
+
+double XiOf(double dAlphaS) { return 1 - std::sqrt(1 - 2 * dAlphaS); }
+
+const double kLimitedXi = (1.2e6 - 9.6 * 720 * 60) / (9.6 * 400 * 765);
+
+// A T section of the default beam with a thin, wide flange: h'f 60, b'f 2000.
+void LimitedFlange(CStlcnFlexNormalParam& p) {
+    p.m_strSectionType = "T形";
+    p.m_dHf = 60;
+    p.m_dBf = 2000;
 }
 
 // 250 × 500, C30, HRB400 both, as = as' = 40, A's 1500 given, ρmin 0.2 %.
@@ -128,6 +140,21 @@ const CalcCase kCases[] = {
          p.m_dM = 50;
      },
      640, 500, 50},
+    // h'f 60 (h'f/ho = 0.078 < 0.1), b'f 2000: the flange counts b + 12h'f = 1120 wide (table 7.2.3).
+    // Mf = 9.6·1120·60·735 = 474.2 kN·m < 500: second class, αs = (500e6 − 9.6·720·60·735)/(9.6·400·765²),
+    // As = 9.6·(400·ξ·765 + 720·60)/300 = 2273.4 (b'f 2000 would give first class and 2229.4).
+    {"T design with a flange limited to b + 12h'f",
+     [](CStlcnFlexNormalParam& p) { LimitedFlange(p); },
+     9.6 * (400 * XiOf((500e6 - 9.6 * 720 * 60 * 735) / (9.6 * 400 * 765.0 * 765)) * 765 + 720 * 60) / 300, 500, 500},
+    // Its capacity with As 4000: fy·As = 1200 kN > 9.6·1120·60 = 645.12 kN, second class with 720 of
+    // flange overhang: ξ = (1.2e6 − 9.6·720·60)/(9.6·400·765), M = 9.6·720·60·735 + 9.6·400·765²·ξ(1−ξ/2).
+    {"T capacity with a flange limited to b + 12h'f",
+     [](CStlcnFlexNormalParam& p) {
+         LimitedFlange(p);
+         Capacity(p, "T形", "单筋", 4000, 500);
+     },
+     4000, 500,
+     (9.6 * 720 * 60 * 735 + 9.6 * 400 * 765.0 * 765 * kLimitedXi * (1 - kLimitedXi / 2)) / 1e6},
     // ξ = 300·2000/(9.6·400·765) = 0.204248 ≤ ξb: M = 9.6·400·765²·ξ·(1-0.5ξ)·1e-6.
     {"single capacity", [](CStlcnFlexNormalParam& p) { Capacity(p, "矩形", "单筋", 2000, 500); }, 2000, 500,
      412.125},
@@ -157,6 +184,20 @@ const CalcCase kCases[] = {
 };
 
 void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.name; }
+
+// Table 7.2.3: with h'f/ho below 0.1 (ho 765: h'f 76.5) the flange counts at most b + 12h'f.
+TEST(FlexNormalFlange, WidthLimitedBelowATenthOfHo) {
+    const struct {
+        double hf, bf, used;
+    } cases[] = {{76.5, 2000, 2000}, {76, 2000, 1312}, {76, 1312, 1312}, {76, 1313, 1312}, {76, 1000, 1000}};
+    for (const auto& c : cases) {
+        CStlcnFlexNormalParam p;
+        p.m_strSectionType = "T形";
+        p.m_dHf = c.hf;
+        p.m_dBf = c.bf;
+        EXPECT_DOUBLE_EQ(p.GetBfUsed(), c.used) << c.hf << " " << c.bf;
+    }
+}
 
 class FlexNormalCalc : public testing::TestWithParam<CalcCase> {};
 
