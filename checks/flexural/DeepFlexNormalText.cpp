@@ -30,7 +30,7 @@ void CStlcnDeepFlexNormalParam::GetInfoText(BOOL bDesign) {
     else
         AddLine(arr, "\t\tAs=%smm$2$", FormatNum(m_dAreas, 0));
     AddLine(arr, "\t4. 设计参数");
-    AddLine(arr, "\t\t结构重要性系数: γo=%s", FormatNum(m_dGo, 1));
+    AddLine(arr, "\t\t结构重要性系数: γo=%s", FactorText(m_dGo));
 }
 
 CStringArray& CStlcnDeepFlexNormalParam::GetInfoTextDesign() {
@@ -117,7 +117,7 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
         }
         AddLine(arr, "\t\t\tx=(A*ho±sqrt(A$2$*ho$2$-2*A*γo*M))/A ");
         AddLine(arr, "\t\t\t=(%s*%s±sqrt(%s$2$*%s$2$-2*%s*%s*%s*10$6$))/%s  ", strA, strHo, strA, strHo, strA,
-                FormatNum(m_dGo, 1), FormatNum(m_dM, 3), strA);
+                FactorText(m_dGo), FormatNum(m_dM, 3), strA);
         if (IsLessEqual(x0, 0)) {
             AddLine(arr, "\t\t\t受压区高度无解，修改参数重新计算。");
             return arr;
@@ -149,7 +149,7 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
     }
     AddLine(arr, "\t4. 计算纵向受拉钢筋");
     AddLine(arr, "\t\tAs=M/(fy*z)*γo=%s*10$6$/(%s*%s)*%s=%smm$2$\t\t%s", FormatNum(m_dM, 3), FormatNum(dFy, 0),
-            FormatNum(z, 2), FormatNum(m_dGo, 1), FormatNum(dAs, 0), bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
+            FormatNum(z, 2), FactorText(m_dGo), FormatNum(dAs, 0), bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
     if (IsShortSpan()) {
         // The steel's force needs a compression zone within ξb·ho, as for lo ≥ h.
         double x = CalXShort();
@@ -253,10 +253,10 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextCapacity() {
     if (IsCapacityCapped())
         AddLine(arr, "\t\tM＝α1*fc*b*x*z/γo＝%s*%s*%s*%s*%s/%s=%skN*m      %s",
                 CQeltConcrete::GetAlpha1Str(m_strConcreteGrade), FormatNum(Fc(), 1), FormatNum(m_dB, 0),
-                FormatNum(GetXByAs(), 3), FormatNum(z, 2), FormatNum(m_dGo, 1), FormatNum(m_dM, 3),
+                FormatNum(GetXByAs(), 3), FormatNum(z, 2), FactorText(m_dGo), FormatNum(m_dM, 3),
                 bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
     else
         AddLine(arr, "\t\tM＝fy*z*As/γo＝%s*%s*%s/%s=%skN*m      %s", FormatNum(dFy, 0), FormatNum(z, 2), strAs,
-                FormatNum(m_dGo, 1), FormatNum(m_dM, 3), bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
+                FactorText(m_dGo), FormatNum(m_dM, 3), bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
     return arr;
 }

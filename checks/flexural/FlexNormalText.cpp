@@ -27,7 +27,7 @@ void CStlcnFlexNormalParam::AddXibLine(CStringArray& arrLines, int nEsPower) con
 }
 
 void CStlcnFlexNormalParam::AddAlphaSLine(CStringArray& arrLines) const {
-    AddLine(arrLines, "\t\tαs=γo*M/(α1*fc*b*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FormatNum(m_dGo, 1),
+    AddLine(arrLines, "\t\tαs=γo*M/(α1*fc*b*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FactorText(m_dGo),
             FormatNum(m_dM, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(),
             FormatNum(CalAlphaS(), 3));
 }
@@ -207,5 +207,5 @@ void CStlcnFlexNormalParam::GetInfoText() {
         if (bDouble || bKnownPs) AddLine(m_arrInfoText, "\t\tA's=%smm$2$", FormatNum(m_dAreasPs, 0));
         AddLine(m_arrInfoText, "\t4. 设计参数");
     }
-    AddLine(m_arrInfoText, "\t\t结构重要性系数: γo=%s", FormatNum(m_dGo, 1));
+    AddLine(m_arrInfoText, "\t\t结构重要性系数: γo=%s", FactorText(m_dGo));
 }

@@ -98,8 +98,8 @@ private:
     // Pieces of the process lines.
     void AddHoHwLines(CStringArray& arrLines) const;
     void AddLambdaLine(CStringArray& arrLines) const;
-    // The figures of a section-limit line: βc, fc, b, ho, γo (with that many decimals) and the limit.
-    CString LimitFigures(int nGoDecimals) const;
+    // The figures of a section-limit line: βc, fc, b, ho, γo and the limit.
+    CString LimitFigures() const;
     void AddDesignLimitLines(CStringArray& arrLines) const;
     void AddCapacityLimitLines(CStringArray& arrLines, double dVu) const;
     void AddRatioLines(CStringArray& arrLines, double dArea, BOOL bTolerant, LPCTSTR lpszPassFormat) const;

@@ -39,7 +39,7 @@ void CStlcnFlexObliqueParam::GetInfoText(BOOL bDesign) {
         AddLine(arr, "\t\tAsv=%smm$2$", FormatNum(m_dAreasSv, 0));
     }
     AddLine(arr, "\t4. 设计参数");
-    AddLine(arr, "\t\t结构重要性系数: γo=%s", FormatNum(m_dGo, 1));
+    AddLine(arr, "\t\t结构重要性系数: γo=%s", FactorText(m_dGo));
 }
 
 CStringArray& CStlcnFlexObliqueParam::GetInfoTextDesign() {
@@ -71,11 +71,11 @@ void CStlcnFlexObliqueParam::AddLambdaLine(CStringArray& arrLines) const {
     AddLine(arrLines, lpszFormat, FormatNum(m_dA, 0), FormatNum(CalHo(), 0), FormatNum(dRatio, 3));
 }
 
-CString CStlcnFlexObliqueParam::LimitFigures(int nGoDecimals) const {
+CString CStlcnFlexObliqueParam::LimitFigures() const {
     CString strFigures;
     strFigures.Format("%s*%s*%s*%s/%s=%s", (LPCTSTR)BetacText(m_strConcreteGrade),
                       (LPCTSTR)FormatNum(Fc(), 1), (LPCTSTR)FormatNum(m_dB, 0), (LPCTSTR)FormatNum(CalHo(), 0),
-                      (LPCTSTR)FormatNum(m_dGo, nGoDecimals), (LPCTSTR)FormatNum(CalSectionLimit() / N_PER_KN, 3));
+                      (LPCTSTR)FactorText(m_dGo), (LPCTSTR)FormatNum(CalSectionLimit() / N_PER_KN, 3));
     return strFigures;
 }
 
@@ -93,10 +93,10 @@ void CStlcnFlexObliqueParam::AddDesignLimitLines(CStringArray& arr) const {
         LPCTSTR lpszFactor = bLow ? "0.25" : "0.2";
         if (bPass) {
             AddLine(arr, "\t\tV≤%s*βc*fc*b*ho/γo\t\t%s", lpszFactor, bLow ? "【7.5.1-1】" : "【7.5.1-2】");
-            AddLine(arr, "\t\t =%s*%s\t\t截面符合条件。", lpszFactor, LimitFigures(1) + "kN");
+            AddLine(arr, "\t\t =%s*%s\t\t截面符合条件。", lpszFactor, LimitFigures() + "kN");
         } else {
             AddLine(arr, "\t\tV>%s*βc*fc*b*ho/γo", lpszFactor);
-            AddLine(arr, "\t\t =%s*%s\t\t截面不符合条件。", lpszFactor, LimitFigures(1) + "kN");
+            AddLine(arr, "\t\t =%s*%s\t\t截面不符合条件。", lpszFactor, LimitFigures() + "kN");
         }
         return;
     }
@@ -166,7 +166,7 @@ CStringArray& CStlcnFlexObliqueParam::GetProcessTextDesign() {
     CString strB = FormatNum(m_dB, 0);
     CString strHo = FormatNum(CalHo(), 0);
     CString strS = FormatNum(m_dS, 0);
-    CString strGo = FormatNum(m_dGo, 1);
+    CString strGo = FactorText(m_dGo);
     CString strV = FormatNum(m_dV / N_PER_KN, 3);
     CString strVcGo = FormatNum(dVcGo / N_PER_KN, 3);
     CString strLambda = FormatNum(CalLambda(), 3);
@@ -242,10 +242,10 @@ void CStlcnFlexObliqueParam::AddCapacityLimitLines(CStringArray& arr, double dVu
                 strR);
         CString strFactor = bLow ? "0.25" : "0.2";
         if (bOver) {
-            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN<V=%skN", strFactor, strFactor, LimitFigures(1), strVu);
+            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN<V=%skN", strFactor, strFactor, LimitFigures(), strVu);
             AddLine(arr, "\t\t截面不符合条件,取V=%skN", strV);
         } else {
-            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN≥V=%skN", strFactor, strFactor, LimitFigures(1), strVu);
+            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN≥V=%skN", strFactor, strFactor, LimitFigures(), strVu);
             AddLine(arr, "\t\t截面符合条件。");
         }
         return;
@@ -271,7 +271,7 @@ CStringArray& CStlcnFlexObliqueParam::GetProcessTextCapacity() {
     CString strHo = FormatNum(CalHo(), 0);
     CString strS = FormatNum(m_dS, 0);
     CString strAsv = FormatNum(m_dAreasSv, 0);
-    CString strGo = FormatNum(m_dGo, 1);
+    CString strGo = FactorText(m_dGo);
 
     AddLine(arr, "\t1. 验算最小配箍率");
     AddCodeMinimumLine(arr, m_dV);

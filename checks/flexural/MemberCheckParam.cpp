@@ -62,11 +62,12 @@ double CStlcnMemberParam::GetCodeMinRatio(double dFt, double dFy) {
     return 0.002 > dRatio ? 0.002 : dRatio;
 }
 
-CString CStlcnMemberParam::BetacText(LPCTSTR lpszGrade) {
-    double dBetac = CQeltConcrete::GetBetac(lpszGrade);
-    if (std::fabs(dBetac * 10 - std::round(dBetac * 10)) < 1e-9) return FormatNum(dBetac, 1);
-    return ftos(dBetac);
+CString CStlcnMemberParam::FactorText(double dFactor) {
+    if (std::fabs(dFactor * 10 - std::round(dFactor * 10)) < 1e-9) return FormatNum(dFactor, 1);
+    return ftos(dFactor);
 }
+
+CString CStlcnMemberParam::BetacText(LPCTSTR lpszGrade) { return FactorText(CQeltConcrete::GetBetac(lpszGrade)); }
 
 CString CStlcnMemberParam::AsInfoLine(double dAs, double dH) {
     CString strLine;

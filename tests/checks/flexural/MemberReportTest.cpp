@@ -10,6 +10,7 @@
 #include "Printers.h"
 #include "checks/flexural/DeepFlexNormalParam.h"
 #include "checks/flexural/DeepFlexObliqueParam.h"
+#include "checks/flexural/FlexNormalParam.h"
 #include "checks/flexural/FlexObliqueParam.h"
 
 namespace {
@@ -194,6 +195,20 @@ TEST_P(MemberReport, MatchesTheExpectedRows) {
     EXPECT_EQ(reports.brief, ExpectedReportRows(c.file, "short report"));
     EXPECT_EQ(reports.full.find("nan"), std::string::npos);
     EXPECT_EQ(reports.full.find("inf"), std::string::npos);
+}
+
+// A γo of 1.05 is printed as taken, never as 1.1, in each command's full report.
+TEST(MemberReportFactors, ImportanceFactorPrintsAsTaken) {
+    const BuiltReports reports[] = {
+        MemberReports<CStlcnFlexNormalParam>([](CStlcnFlexNormalParam& p) { p.m_dGo = 1.05; }),
+        MemberReports<Oblique>([](Oblique& p) { p.m_dGo = 1.05; }),
+        MemberReports<DeepNormal>([](DeepNormal& p) { p.m_dGo = 1.05; }),
+        MemberReports<DeepOblique>([](DeepOblique& p) { p.m_dGo = 1.05; }),
+    };
+    for (const BuiltReports& r : reports) {
+        EXPECT_NE(r.full.find(u8"γo=1.05"), std::string::npos) << r.full;
+        EXPECT_EQ(r.full.find(u8"γo=1.1"), std::string::npos) << r.full;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemberReport, testing::ValuesIn(kCases),
