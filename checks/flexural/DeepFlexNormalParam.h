@@ -137,4 +137,6 @@ private:
     void GetInfoText(BOOL bDesign);
     void AddClassLines(CStringArray& arrLines, BOOL bDesign) const;
     void AddHoLines(CStringArray& arrLines, LPCTSTR lpszHeading) const;
+    // The clause of the minimum ratio: a deep member's, or an ordinary beam's.
+    LPCTSTR MinRatioClause() const;
 };

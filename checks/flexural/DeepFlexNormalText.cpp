@@ -67,6 +67,8 @@ void CStlcnDeepFlexNormalParam::AddClassLines(CStringArray& arr, BOOL bDesign) c
     }
 }
 
+LPCTSTR CStlcnDeepFlexNormalParam::MinRatioClause() const { return IsOrdinaryBeam() ? "【9.5.1】" : "【10.7.13】"; }
+
 void CStlcnDeepFlexNormalParam::AddHoLines(CStringArray& arr, LPCTSTR lpszHeading) const {
     AddLine(arr, lpszHeading);
     AddLine(arr, "\t\tho=h-as=%s-%s=%smm ", FormatNum(m_dH, 0), FormatNum(m_dAs, 0), FormatNum(CalHo(), 0));
@@ -171,12 +173,12 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
     CString strB = FormatNum(m_dB, 0);
     CString strH = FormatNum(m_dH, 0);
     if (IsGreaterEqual(dRatio, dPmin)) {
-        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％≥ρmin=%s％\t\t\t【10.7.13】 ", FormatNum(m_dAreas, 0), strB, strH,
-                FormatNum(m_dAreas / (m_dH * m_dB) * 100, 3), FormatNum(dPmin * 100, 3));
+        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％≥ρmin=%s％\t\t\t%s ", FormatNum(m_dAreas, 0), strB, strH,
+                FormatNum(m_dAreas / (m_dH * m_dB) * 100, 3), FormatNum(dPmin * 100, 3), MinRatioClause());
         AddLine(arr, "\t\t满足要求");
     } else {
-        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t【10.7.13】 ", FormatNum(dAs, 0), strB, strH,
-                FormatNum(dRatio * 100, 3));
+        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t%s ", FormatNum(dAs, 0), strB, strH,
+                FormatNum(dRatio * 100, 3), MinRatioClause());
         AddLine(arr, "\t\tρ=%s％<ρmin=%s％，不满足最小配筋率要求，", FormatNum(dRatio * 100, 3), FormatNum(dPmin * 100, 3));
         AddLine(arr, "\t\t取As=ρmin*b*h=%s％*%s*%s=%smm$2$ 。", FormatNum(dPmin * 100, 3), strB, strH,
                 FormatNum(m_dAreas, 0));
@@ -195,8 +197,8 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextCapacity() {
     CString strAs = FormatNum(m_dAreas, 0);
     AddClassLines(arr, FALSE);
     AddLine(arr, "\t2. 验算最小配筋率");
-    AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t【10.7.13】 ", strAs, FormatNum(m_dB, 0), FormatNum(m_dH, 0),
-            strRatio);
+    AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t%s ", strAs, FormatNum(m_dB, 0), FormatNum(m_dH, 0),
+            strRatio, MinRatioClause());
     AddLine(arr,
             IsGreaterEqual(dRatio, dPmin) ? "\t\tρ=%s％≥ρmin=%s％，满足最小配筋率要求。"
                                           : "\t\tρ=%s％<ρmin=%s％，不满足最小配筋率要求，",
