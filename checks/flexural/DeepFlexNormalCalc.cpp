@@ -19,7 +19,9 @@ BOOL CStlcnDeepFlexNormalParam::IsShortSpan() const { return m_dLo < m_dH; }
 
 double CStlcnDeepFlexNormalParam::CalHo() const { return m_dH - m_dAs; }
 
-double CStlcnDeepFlexNormalParam::CalAlphaD() const { return 0.8 + 0.04 * m_dLo / m_dH; }
+BOOL CStlcnDeepFlexNormalParam::IsOrdinaryBeam() const { return GetDeepType() == DEEP_CLASS_NOT_DEEP; }
+
+double CStlcnDeepFlexNormalParam::CalAlphaD() const { return IsOrdinaryBeam() ? 1.0 : 0.8 + 0.04 * m_dLo / m_dH; }
 
 double CStlcnDeepFlexNormalParam::CalA() const { return Alpha1() * Fc() * m_dB * CalAlphaD(); }
 
@@ -34,6 +36,7 @@ double CStlcnDeepFlexNormalParam::CalX() const {
 double CStlcnDeepFlexNormalParam::GetX() {
     double x0 = CalX();
     if (IsLessEqual(x0, 0)) m_bHasRoot = 0;
+    if (IsOrdinaryBeam()) return x0;
     double dMinX = 0.2 * CalHo();
     return x0 < dMinX - 1e-6 ? dMinX : x0;
 }
@@ -59,36 +62,38 @@ double CStlcnDeepFlexNormalParam::CalRatio() { return CalAs() / (m_dH * m_dB); }
 
 double CStlcnDeepFlexNormalParam::GetXib() const { return CQeltConcrete::GetEb(m_strSteelBarGrade, m_strConcreteGrade); }
 
+double CStlcnDeepFlexNormalParam::CalXShort() const { return Fy() * CalAsShort() / (Alpha1() * Fc() * m_dB); }
+
 BOOL CStlcnDeepFlexNormalParam::IsOverReinforced() const {
-    return !IsShortSpan() && CalX() > GetXib() * CalHo() + 1e-6;
+    double x = IsShortSpan() ? CalXShort() : CalX();
+    return x > GetXib() * CalHo() + 1e-6;
 }
 
 BOOL CStlcnDeepFlexNormalParam::HasDesign() const {
-    return IsShortSpan() || (!IsLessEqual(CalX(), 0) && !IsOverReinforced());
+    return !IsOverReinforced() && (IsShortSpan() || !IsLessEqual(CalX(), 0));
 }
 
 double CStlcnDeepFlexNormalParam::CalXByAs() const { return Fy() * m_dAreas / (Alpha1() * Fc() * m_dB); }
 
-BOOL CStlcnDeepFlexNormalParam::IsCapacityCapped() const {
-    return !IsShortSpan() && CalXByAs() > GetXib() * CalHo() + 1e-6;
-}
+BOOL CStlcnDeepFlexNormalParam::IsCapacityCapped() const { return CalXByAs() > GetXib() * CalHo() + 1e-6; }
 
 double CStlcnDeepFlexNormalParam::GetXByAs() const {
     double x0 = CalXByAs();
     double ho = CalHo();
     if (IsCapacityCapped()) return GetXib() * ho;
+    if (IsOrdinaryBeam()) return x0;
     return x0 < 0.2 * ho - 1e-6 ? 0.2 * ho : x0;
+}
+
+double CStlcnDeepFlexNormalParam::CalSteelForce() const {
+    return IsCapacityCapped() ? Alpha1() * Fc() * m_dB * GetXByAs() : Fy() * m_dAreas;
 }
 
 double CStlcnDeepFlexNormalParam::CalZByAs() const { return CalAlphaD() * (CalHo() - 0.5 * GetXByAs()); }
 
-double CStlcnDeepFlexNormalParam::CalMShort() const { return Fy() * CalZShort() * m_dAreas / m_dGo / NMM_PER_KNM; }
+double CStlcnDeepFlexNormalParam::CalMShort() const { return CalSteelForce() * CalZShort() / m_dGo / NMM_PER_KNM; }
 
-// M = fy·As·z, with the steel's force no more than the compression zone's α1·fc·b·ξb·ho carries.
-double CStlcnDeepFlexNormalParam::CalM() const {
-    double dForce = IsCapacityCapped() ? Alpha1() * Fc() * m_dB * GetXByAs() : Fy() * m_dAreas;
-    return dForce * CalZByAs() / m_dGo / NMM_PER_KNM;
-}
+double CStlcnDeepFlexNormalParam::CalM() const { return CalSteelForce() * CalZByAs() / m_dGo / NMM_PER_KNM; }
 
 int CStlcnDeepFlexNormalParam::GetBeamTypeIndex(const CString& strType) {
     if (strType == "单跨简支梁") return 0;
@@ -151,6 +156,8 @@ int CStlcnDeepFlexNormalParam::Calculate() {
 
 void CStlcnDeepFlexNormalParam::CalDesign() {
     if (IsShortSpan()) {
+        // Without a compression zone within ξb·ho there is no design: As is left as it was.
+        if (!HasDesign()) return;
         m_dZ = CalZShort();
         m_dRatio = CalRatioShort();
     } else {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/DeepFlexNormalParam.h"
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -113,9 +114,9 @@ BOOL CStlcnDeepFlexNormalDlg::OnDataChange() {
     CStlcnDeepFlexNormalParam* p = static_cast<CStlcnDeepFlexNormalParam*>(GetParam());
     if (p == NULL) return TRUE;
     const MEMBERRANGE ranges[] = {
-        {IDC_DN_AS, MEMBER_RANGE_AS, &p->m_dAs, 1000, 0},
+        {IDC_DN_AS, MEMBER_RANGE_AS, &p->m_dAs, 1000, 1e-6},
         {IDC_DN_PMIN, MEMBER_RANGE_PERCENT, &p->m_dPmin, 10, 0},
-        {IDC_DN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, 10, 1e-6},
+        {IDC_DN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_DN_B, MEMBER_RANGE_NUMBER, &p->m_dB, 10000, 1e-6},
         {IDC_DN_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
         {IDC_DN_LO, MEMBER_RANGE_NUMBER, &p->m_dLo, 100000, 1e-6},

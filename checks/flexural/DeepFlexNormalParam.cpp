@@ -70,9 +70,12 @@ CString CStlcnDeepFlexNormalParam::NoDesignText() const {
     return IsOverReinforced() ? "属于超筋情况,未配筋" : "受压区高度无解,未配筋";
 }
 
+CString CStlcnDeepFlexNormalParam::OrdinaryBeamText() { return "按一般受弯构件计算【7.2】"; }
+
 void CStlcnDeepFlexNormalParam::GetShortReportText(CStringArray& arrLoads, CStringArray& arrResults) {
     CString strM = FormatNum(m_dM, 3);
     CString strAs = FormatNum(m_dAreas, 0);
+    if (IsOrdinaryBeam()) AddLine(arrResults, "\tlo/h≥5,%s\n", OrdinaryBeamText());
     if (IsDesignMode()) {
         AddLine(arrLoads, "\tM=%skN*m\n", strM);
         if (HasDesign())

@@ -31,6 +31,9 @@ public:
     // Formula members; they write no field, except GetX, which clears the root flag when the
     // compression zone has no positive root.
     double CalHo() const;
+    // lo/h of 5 or more: no deep member (10.7.1); the section is an ordinary beam's (7.2), αd = 1 and
+    // the compression zone has no floor of 0.2·ho.
+    BOOL IsOrdinaryBeam() const;
     double CalAlphaD() const;
     double CalA() const;
     // The smaller root of A·x² − 2·A·ho·x + 2·γo·M = 0; -1 when there is none.
@@ -43,15 +46,19 @@ public:
     double CalRatioShort() const;
     double CalRatio();
     double GetXib() const;
-    // The design's compression zone lies beyond ξb·ho (never for a short span).
+    // x = fy·As/(α1·fc·b) of a short span's design area.
+    double CalXShort() const;
+    // The design's compression zone lies beyond ξb·ho: fy·As would exceed α1·fc·b·ξb·ho.
     BOOL IsOverReinforced() const;
-    // The design has a compression zone within ξb·ho, or needs none (a short span).
+    // The design has a compression zone within ξb·ho.
     BOOL HasDesign() const;
     double CalXByAs() const;
     // The given steel's compression zone lies beyond ξb·ho: the capacity takes x = ξb·ho.
     BOOL IsCapacityCapped() const;
-    // x of the given steel, taken between 0.2·ho and ξb·ho.
+    // x of the given steel, taken between 0.2·ho (a deep member's floor) and ξb·ho.
     double GetXByAs() const;
+    // The given steel's force, no more than the compression zone's α1·fc·b·ξb·ho carries.
+    double CalSteelForce() const;
     double CalZByAs() const;
     double CalMShort() const;
     double CalM() const;
@@ -125,7 +132,11 @@ private:
 
     // The short report's and the list entry's words for a design that has no compression zone.
     CString NoDesignText() const;
+    // The words of both reports for a member past lo/h = 5, designed as an ordinary beam.
+    static CString OrdinaryBeamText();
     void GetInfoText(BOOL bDesign);
     void AddClassLines(CStringArray& arrLines, BOOL bDesign) const;
     void AddHoLines(CStringArray& arrLines, LPCTSTR lpszHeading) const;
+    // The clause of the minimum ratio: a deep member's, or an ordinary beam's.
+    LPCTSTR MinRatioClause() const;
 };

@@ -30,7 +30,7 @@ void CStlcnDeepFlexNormalParam::GetInfoText(BOOL bDesign) {
     else
         AddLine(arr, "\t\tAs=%smm$2$", FormatNum(m_dAreas, 0));
     AddLine(arr, "\t4. 设计参数");
-    AddLine(arr, "\t\t结构重要性系数: γo=%s", FormatNum(m_dGo, 1));
+    AddLine(arr, "\t\t结构重要性系数: γo=%s", FactorText(m_dGo));
 }
 
 CStringArray& CStlcnDeepFlexNormalParam::GetInfoTextDesign() {
@@ -63,8 +63,11 @@ void CStlcnDeepFlexNormalParam::AddClassLines(CStringArray& arr, BOOL bDesign) c
                 strLo, strH, strK);
     } else {
         AddLine(arr, "\t\tlo/h=%s/%s=%s≥5, 不宜按深受弯构件进行设计。", strLo, strH, strK);
+        AddLine(arr, "\t\t%s", OrdinaryBeamText());
     }
 }
+
+LPCTSTR CStlcnDeepFlexNormalParam::MinRatioClause() const { return IsOrdinaryBeam() ? "【9.5.1】" : "【10.7.13】"; }
 
 void CStlcnDeepFlexNormalParam::AddHoLines(CStringArray& arr, LPCTSTR lpszHeading) const {
     AddLine(arr, lpszHeading);
@@ -80,6 +83,7 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
     double dAs;
     AddClassLines(arr, TRUE);
     AddHoLines(arr, "\t2. 计算梁截面有效高度： ");
+    BOOL bOrdinary = IsOrdinaryBeam();
     if (IsShortSpan()) {
         z = CalZShort();
         dAs = CalAsShort();
@@ -92,20 +96,30 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
         CString strAlphaD = FormatNum(dAlphaD, 3);
         CString strA = FormatNum(A, 2);
         CString strHo = FormatNum(ho, 0);
-        AddLine(arr, "\t3. 计算内力臂长度 (lo≥h)");
-        AddLine(arr, "\t\t3.1 计算截面受压区高度");
-        AddLine(arr, "\t\t\tαd=0.8+0.04*lo/h=0.8+0.04*%s/%s=%s\t\t\t【10.7.3-3】 ", FormatNum(m_dLo, 0),
-                FormatNum(m_dH, 0), strAlphaD);
-        AddLine(arr, "\t\t\tz=αd*(ho-0.5x)\t\t\t\t\t\t\t【10.7.3-2】");
-        AddLine(arr, "\t\t\ta1*fc*b*x=fy*As;\t\t\t\t\t\t【7.2.1-2】");
-        AddLine(arr, "\t\t\tM=fy*As*z\t\t\t\t\t\t\t【10.7.3-1】");
-        AddLine(arr, "\t\t\t =fy*As*ad*(ho-x/2);                          ");
-        AddLine(arr, "\t\t\t =a1*fc*b*x*ad*(ho-x/2);                       ");
-        AddLine(arr, "\t\t\t令A=a1*fc*b*ad=%s*%s*%s*%s=%smm$2$", FormatNum(Alpha1(), 2), FormatNum(Fc(), 1),
-                FormatNum(m_dB, 0), strAlphaD, strA);
+        if (bOrdinary) {
+            AddLine(arr, "\t3. 计算内力臂长度 (按一般受弯构件)");
+            AddLine(arr, "\t\t3.1 计算截面受压区高度");
+            AddLine(arr, "\t\t\tz=ho-0.5x");
+            AddLine(arr, "\t\t\ta1*fc*b*x=fy*As;\t\t\t\t\t\t【7.2.1-2】");
+            AddLine(arr, "\t\t\tM=a1*fc*b*x*(ho-x/2)\t\t\t\t\t【7.2.1-1】");
+            AddLine(arr, "\t\t\t令A=a1*fc*b=%s*%s*%s=%smm", FormatNum(Alpha1(), 2), FormatNum(Fc(), 1),
+                    FormatNum(m_dB, 0), strA);
+        } else {
+            AddLine(arr, "\t3. 计算内力臂长度 (lo≥h)");
+            AddLine(arr, "\t\t3.1 计算截面受压区高度");
+            AddLine(arr, "\t\t\tαd=0.8+0.04*lo/h=0.8+0.04*%s/%s=%s\t\t\t【10.7.3-3】 ", FormatNum(m_dLo, 0),
+                    FormatNum(m_dH, 0), strAlphaD);
+            AddLine(arr, "\t\t\tz=αd*(ho-0.5x)\t\t\t\t\t\t\t【10.7.3-2】");
+            AddLine(arr, "\t\t\ta1*fc*b*x=fy*As;\t\t\t\t\t\t【7.2.1-2】");
+            AddLine(arr, "\t\t\tM=fy*As*z\t\t\t\t\t\t\t【10.7.3-1】");
+            AddLine(arr, "\t\t\t =fy*As*ad*(ho-x/2);                          ");
+            AddLine(arr, "\t\t\t =a1*fc*b*x*ad*(ho-x/2);                       ");
+            AddLine(arr, "\t\t\t令A=a1*fc*b*ad=%s*%s*%s*%s=%smm$2$", FormatNum(Alpha1(), 2), FormatNum(Fc(), 1),
+                    FormatNum(m_dB, 0), strAlphaD, strA);
+        }
         AddLine(arr, "\t\t\tx=(A*ho±sqrt(A$2$*ho$2$-2*A*γo*M))/A ");
         AddLine(arr, "\t\t\t=(%s*%s±sqrt(%s$2$*%s$2$-2*%s*%s*%s*10$6$))/%s  ", strA, strHo, strA, strHo, strA,
-                FormatNum(m_dGo, 1), FormatNum(m_dM, 3), strA);
+                FactorText(m_dGo), FormatNum(m_dM, 3), strA);
         if (IsLessEqual(x0, 0)) {
             AddLine(arr, "\t\t\t受压区高度无解，修改参数重新计算。");
             return arr;
@@ -121,7 +135,7 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
         } else {
             AddLine(arr, "\t\t\tx<=ξb*ho＝%s*%s=%smm 属于适筋情况，受压区高度满足要求。", FormatNum(xib, 3),
                     FormatNum(ho, 3), FormatNum(xib * ho, 3));
-            if (x0 < 0.2 * ho) {
+            if (!bOrdinary && x0 < 0.2 * ho) {
                 x = 0.2 * ho;
                 AddLine(arr, "\t\t\t因为x＜0.2ho=0.2*%s=%smm, 所以取 x=%smm。", strHo, FormatNum(x, 0), FormatNum(x, 0));
             }
@@ -129,24 +143,42 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
         z = dAlphaD * (ho - 0.5 * x);
         dAs = SteelArea(m_dGo * m_dM, dFy, z);
         AddLine(arr, "\t\t3.2 计算内力臂长度   ");
-        AddLine(arr, "\t\t\tz=αd*(ho-0.5x)=%s*(%s-0.5*%s)=%smm\t\t【10.7.3-2】 ", strAlphaD, strHo, FormatNum(x, 0),
-                FormatNum(z, 2));
+        if (bOrdinary)
+            AddLine(arr, "\t\t\tz=ho-0.5x=%s-0.5*%s=%smm", strHo, FormatNum(x, 0), FormatNum(z, 2));
+        else
+            AddLine(arr, "\t\t\tz=αd*(ho-0.5x)=%s*(%s-0.5*%s)=%smm\t\t【10.7.3-2】 ", strAlphaD, strHo, FormatNum(x, 0),
+                    FormatNum(z, 2));
     }
     AddLine(arr, "\t4. 计算纵向受拉钢筋");
-    AddLine(arr, "\t\tAs=M/(fy*z)*γo=%s*10$6$/(%s*%s)*%s=%smm$2$\t\t【10.7.3-1】", FormatNum(m_dM, 3), FormatNum(dFy, 0),
-            FormatNum(z, 2), FormatNum(m_dGo, 1), FormatNum(dAs, 0));
+    AddLine(arr, "\t\tAs=M/(fy*z)*γo=%s*10$6$/(%s*%s)*%s=%smm$2$\t\t%s", FormatNum(m_dM, 3), FormatNum(dFy, 0),
+            FormatNum(z, 2), FactorText(m_dGo), FormatNum(dAs, 0), bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
+    if (IsShortSpan()) {
+        // The steel's force needs a compression zone within ξb·ho, as for lo ≥ h.
+        double x = CalXShort();
+        double dXibHo = GetXib() * ho;
+        AddLine(arr, "\t\tx=fy*As/(α1*fc*b)=%s*%s/(%s*%s*%s)=%smm", FormatNum(dFy, 0), FormatNum(dAs, 0),
+                CQeltConcrete::GetAlpha1Str(m_strConcreteGrade), FormatNum(Fc(), 1), FormatNum(m_dB, 0),
+                FormatNum(x, 3));
+        if (IsOverReinforced()) {
+            AddLine(arr, "\t\tx>ξb*ho＝%s*%s=%smm 属于超筋情况，受压区高度不满足要求。", FormatNum(GetXib(), 3),
+                    FormatNum(ho, 3), FormatNum(dXibHo, 3));
+            return arr;
+        }
+        AddLine(arr, "\t\tx<=ξb*ho＝%s*%s=%smm 属于适筋情况，受压区高度满足要求。", FormatNum(GetXib(), 3),
+                FormatNum(ho, 3), FormatNum(dXibHo, 3));
+    }
     AddLine(arr, "\t5. 验算配筋率");
     double dRatio = dAs / (m_dH * m_dB);
     double dPmin = GetPmin();
     CString strB = FormatNum(m_dB, 0);
     CString strH = FormatNum(m_dH, 0);
     if (IsGreaterEqual(dRatio, dPmin)) {
-        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％≥ρmin=%s％\t\t\t【10.7.13】 ", FormatNum(m_dAreas, 0), strB, strH,
-                FormatNum(m_dAreas / (m_dH * m_dB) * 100, 3), FormatNum(dPmin * 100, 3));
+        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％≥ρmin=%s％\t\t\t%s ", FormatNum(m_dAreas, 0), strB, strH,
+                FormatNum(m_dAreas / (m_dH * m_dB) * 100, 3), FormatNum(dPmin * 100, 3), MinRatioClause());
         AddLine(arr, "\t\t满足要求");
     } else {
-        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t【10.7.13】 ", FormatNum(dAs, 0), strB, strH,
-                FormatNum(dRatio * 100, 3));
+        AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t%s ", FormatNum(dAs, 0), strB, strH,
+                FormatNum(dRatio * 100, 3), MinRatioClause());
         AddLine(arr, "\t\tρ=%s％<ρmin=%s％，不满足最小配筋率要求，", FormatNum(dRatio * 100, 3), FormatNum(dPmin * 100, 3));
         AddLine(arr, "\t\t取As=ρmin*b*h=%s％*%s*%s=%smm$2$ 。", FormatNum(dPmin * 100, 3), strB, strH,
                 FormatNum(m_dAreas, 0));
@@ -165,43 +197,52 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextCapacity() {
     CString strAs = FormatNum(m_dAreas, 0);
     AddClassLines(arr, FALSE);
     AddLine(arr, "\t2. 验算最小配筋率");
-    AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t【10.7.13】 ", strAs, FormatNum(m_dB, 0), FormatNum(m_dH, 0),
-            strRatio);
+    AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t%s ", strAs, FormatNum(m_dB, 0), FormatNum(m_dH, 0),
+            strRatio, MinRatioClause());
     AddLine(arr,
             IsGreaterEqual(dRatio, dPmin) ? "\t\tρ=%s％≥ρmin=%s％，满足最小配筋率要求。"
                                           : "\t\tρ=%s％<ρmin=%s％，不满足最小配筋率要求，",
             strRatio, FormatNum(dPmin * 100, 3));
     AddHoLines(arr, "\t3. 计算梁截面有效高度： ");
-    double z;
-    if (IsShortSpan()) {
-        z = CalZShort();
+    BOOL bShort = IsShortSpan();
+    BOOL bOrdinary = IsOrdinaryBeam();
+    double xib = GetXib();
+    double x0 = CalXByAs();
+    double x = x0;
+    CString strHo = FormatNum(ho, 0);
+    // The subheadings of a span of lo ≥ h, and the indent of the compression zone's lines.
+    LPCTSTR lpszIndent = bShort ? "\t\t" : "\t\t\t";
+    if (bShort)
         AddLine(arr, "\t4. 计算内力臂长度 (lo＜h)");
-        AddLine(arr, "\t\tz＝0.6*lo＝0.6*%s＝%smm     【10.7.3-2】 ", FormatNum(m_dLo, 0), FormatNum(z, 2));
+    else
+        AddLine(arr, bOrdinary ? "\t4. 计算内力臂长度 (按一般受弯构件)" : "\t4. 计算内力臂长度 (lo≥h)");
+    if (!bShort) AddLine(arr, "\t\t4.1 确定相对界限受压区高度");
+    AddLine(arr, "%sξb＝β1/(1+fy/Es/εcu)＝%s　", lpszIndent, FormatNum(xib, 3));
+    if (!bShort) AddLine(arr, "\t\t4.2 计算相对受压区高度");
+    AddLine(arr, "%sa1*fc*b*x=fy*As;\t\t\t\t\t\t【7.2.1-2】", lpszIndent);
+    AddLine(arr, "%sx＝fy*As/(α1*fc*b)＝%s*%s/(%s*%s*%s)=%smm", lpszIndent, FormatNum(dFy, 0), strAs,
+            CQeltConcrete::GetAlpha1Str(m_strConcreteGrade), FormatNum(Fc(), 1), FormatNum(m_dB, 0), FormatNum(x0, 3));
+    if (IsCapacityCapped()) {
+        x = xib * ho;
+        AddLine(arr, "%sx＞ξb*ho=%s*%s=%smm   属于超筋情况，取x=ξb*ho=%smm", lpszIndent, FormatNum(xib, 3), strHo,
+                FormatNum(x, 0), FormatNum(x, 3));
     } else {
-        double xib = GetXib();
-        double x0 = CalXByAs();
-        double x = x0;
-        CString strHo = FormatNum(ho, 0);
-        AddLine(arr, "\t4. 计算内力臂长度 (lo≥h)");
-        AddLine(arr, "\t\t4.1 确定相对界限受压区高度");
-        AddLine(arr, "\t\t\tξb＝β1/(1+fy/Es/εcu)＝%s　", FormatNum(xib, 3));
-        AddLine(arr, "\t\t4.2 计算相对受压区高度");
-        AddLine(arr, "\t\t\ta1*fc*b*x=fy*As;\t\t\t\t\t\t【7.2.1-2】");
-        AddLine(arr, "\t\t\tx＝fy*As/(α1*fc*b)＝%s*%s/(%s*%s*%s)=%smm", FormatNum(dFy, 0), strAs,
-                CQeltConcrete::GetAlpha1Str(m_strConcreteGrade), FormatNum(Fc(), 1), FormatNum(m_dB, 0),
-                FormatNum(x0, 3));
-        if (IsCapacityCapped()) {
-            x = xib * ho;
-            AddLine(arr, "\t\t\tx＞ξb*ho=%s*%s=%smm   属于超筋情况，取x=ξb*ho=%smm", FormatNum(xib, 3), strHo,
-                    FormatNum(x, 0), FormatNum(x, 3));
-        } else {
-            AddLine(arr, "\t\t\tx≤ξb*ho=%s*%s=%smm   属于适筋情况，相对受压区高度满足", FormatNum(xib, 3), strHo,
-                    FormatNum(xib * ho, 0));
-            if (IsLessEqual(x0, 0.2 * ho)) {
-                x = 0.2 * ho;
-                AddLine(arr, "\t\t\t因为x≤0.2ho=0.2*%s=%smm，所以取 x=%smm", strHo, FormatNum(x, 0), FormatNum(x, 0));
-            }
+        AddLine(arr, "%sx≤ξb*ho=%s*%s=%smm   属于适筋情况，相对受压区高度满足", lpszIndent, FormatNum(xib, 3), strHo,
+                FormatNum(xib * ho, 0));
+        if (!bShort && !bOrdinary && IsLessEqual(x0, 0.2 * ho)) {
+            x = 0.2 * ho;
+            AddLine(arr, "\t\t\t因为x≤0.2ho=0.2*%s=%smm，所以取 x=%smm", strHo, FormatNum(x, 0), FormatNum(x, 0));
         }
+    }
+    double z;
+    if (bShort) {
+        z = CalZShort();
+        AddLine(arr, "\t\tz＝0.6*lo＝0.6*%s＝%smm     【10.7.3-2】 ", FormatNum(m_dLo, 0), FormatNum(z, 2));
+    } else if (bOrdinary) {
+        z = ho - 0.5 * x;
+        AddLine(arr, "\t\t4.3 计算内力臂长度");
+        AddLine(arr, "\t\t\tz＝ho-0.5x＝%s-0.5*%s＝%smm", strHo, FormatNum(x, 3), FormatNum(z, 2));
+    } else {
         double dAlphaD = CalAlphaD();
         z = dAlphaD * (ho - 0.5 * x);
         AddLine(arr, "\t\t4.3 计算内力臂长度");
@@ -212,11 +253,12 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextCapacity() {
     }
     AddLine(arr, "\t5. 计算弯矩设计值");
     if (IsCapacityCapped())
-        AddLine(arr, "\t\tM＝α1*fc*b*x*z/γo＝%s*%s*%s*%s*%s/%s=%skN*m      【10.7.3-1】",
+        AddLine(arr, "\t\tM＝α1*fc*b*x*z/γo＝%s*%s*%s*%s*%s/%s=%skN*m      %s",
                 CQeltConcrete::GetAlpha1Str(m_strConcreteGrade), FormatNum(Fc(), 1), FormatNum(m_dB, 0),
-                FormatNum(GetXByAs(), 3), FormatNum(z, 2), FormatNum(m_dGo, 1), FormatNum(m_dM, 3));
+                FormatNum(GetXByAs(), 3), FormatNum(z, 2), FactorText(m_dGo), FormatNum(m_dM, 3),
+                bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
     else
-        AddLine(arr, "\t\tM＝fy*z*As/γo＝%s*%s*%s/%s=%skN*m      【10.7.3-1】", FormatNum(dFy, 0), FormatNum(z, 2), strAs,
-                FormatNum(m_dGo, 1), FormatNum(m_dM, 3));
+        AddLine(arr, "\t\tM＝fy*z*As/γo＝%s*%s*%s/%s=%skN*m      %s", FormatNum(dFy, 0), FormatNum(z, 2), strAs,
+                FactorText(m_dGo), FormatNum(m_dM, 3), bOrdinary ? "【7.2.1】" : "【10.7.3-1】");
     return arr;
 }

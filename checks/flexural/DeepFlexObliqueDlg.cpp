@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/DeepFlexObliqueParam.h"
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -147,12 +148,12 @@ BOOL CStlcnDeepFlexObliqueDlg::OnDataChange() {
         {IDC_DO_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
         {IDC_DO_LO, MEMBER_RANGE_NUMBER, &p->m_dLo, 100000, 1e-6},
         {IDC_DO_A, MEMBER_RANGE_NUMBER, &p->m_dA, 10000, 1e-6},
-        {IDC_DO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, 10, 1e-6},
+        {IDC_DO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_DO_SV, MEMBER_RANGE_NUMBER, &p->m_dSv, 1000, 1e-6},
         {IDC_DO_SH, MEMBER_RANGE_NUMBER, &p->m_dSh, 1000, 1e-6},
         {IDC_DO_PMIN_SH, MEMBER_RANGE_PERCENT, &p->m_dPminSh, 10, 0},
         {IDC_DO_PMIN_SV, MEMBER_RANGE_PERCENT, &p->m_dPminSv, 10, 0},
-        {IDC_DO_AS, MEMBER_RANGE_AS, &p->m_dAs, 1000, 0},
+        {IDC_DO_AS, MEMBER_RANGE_AS, &p->m_dAs, 1000, 1e-6},
         {IDC_DO_V, MEMBER_RANGE_KN, &p->m_dV, 500000, 1e-6},
         {IDC_DO_AREAS_SH, MEMBER_RANGE_NUMBER, &p->m_dAreasSh, 20000, 1e-6},
         {IDC_DO_AREAS_SV, MEMBER_RANGE_NUMBER, &p->m_dAreasSv, 20000, 1e-6},
@@ -171,7 +172,9 @@ BOOL CStlcnDeepFlexObliqueDlg::CheckData(CVuskParam* pParam, CStringArray& arrWa
     double r = p->m_dLo / p->m_dH;
     BOOL bDeepBeam = p->GetDeepType() == 0;
     CString strMessage;
-    if (IsGreaterEqual(r, 5)) arrWarnings.Add("lo/h≥5.0,不宜按深受弯构件进行设计。");
+    // From lo/h = 5 on the horizontal bars carry nothing ((5 − lo/h)/6 = 0, 10.7.5): no design; an
+    // ordinary beam's stirrups are C:XJMJS's.
+    if (IsGreaterEqual(r, 5)) arrErrors.Add("lo/h≥5.0,不宜按深受弯构件进行设计。");
     if (p->m_dH < 2 * p->m_dAs) arrErrors.Add("要求2*as<h。");
     if (bDeepBeam && IsGreaterEqual(r, 1) && p->m_dH / p->m_dB > 25) arrWarnings.Add("作为深梁，当lo/h≥1时，h/b不宜大于25。");
     if (bDeepBeam && r < 1 - 1e-6 && p->m_dLo / p->m_dB > 25) arrWarnings.Add("作为深梁，当lo/h<1时，lo/b不宜大于25。");

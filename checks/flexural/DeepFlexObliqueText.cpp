@@ -62,7 +62,7 @@ void CStlcnDeepFlexObliqueParam::GetInfoText(int nMode) {
             AddLine(arr, "\t\tAsh=%smm$2$", strAsh);
         AddLine(arr, "\t5. 设计参数");
     }
-    AddLine(arr, "\t\t结构重要性系数: γo=%s", FormatNum(m_dGo, 1));
+    AddLine(arr, "\t\t结构重要性系数: γo=%s", FactorText(m_dGo));
 }
 
 CStringArray& CStlcnDeepFlexObliqueParam::GetInfoTextDesignAsh() {
@@ -115,8 +115,8 @@ void CStlcnDeepFlexObliqueParam::AddSpanRatioLines(CStringArray& arr, LPCTSTR lp
 CString CStlcnDeepFlexObliqueParam::LimitFigures() const {
     CString strFigures;
     strFigures.Format("%s)*(%s*%s*%s*%s)/%s=%skN", (LPCTSTR)FormatNum(CalLoH(), 3),
-                      (LPCTSTR)CQeltConcrete::GetBetacStr(m_strConcreteGrade), (LPCTSTR)FormatNum(Fc(), 1),
-                      (LPCTSTR)FormatNum(m_dB, 0), (LPCTSTR)FormatNum(CalHo(), 0), (LPCTSTR)FormatNum(m_dGo, 1),
+                      (LPCTSTR)BetacText(m_strConcreteGrade), (LPCTSTR)FormatNum(Fc(), 1),
+                      (LPCTSTR)FormatNum(m_dB, 0), (LPCTSTR)FormatNum(CalHo(), 0), (LPCTSTR)FactorText(m_dGo),
                       (LPCTSTR)FormatNum(CalSectionLimit() / N_PER_KN, 3));
     return strFigures;
 }
@@ -268,7 +268,7 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsh() {
     CString strFyv = FormatNum(Fyv(), 0);
     CString strAsv = FormatNum(m_dAreasSv, 0);
     CString strSh = FormatNum(m_dSh, 0);
-    CString strGo = FormatNum(m_dGo, 1);
+    CString strGo = FactorText(m_dGo);
     CString strV = FormatNum(m_dV / N_PER_KN, 3);
     CString strLambda = FormatNum(CalLambda(), 3);
     BOOL bUniform = IsUniformLoad();
@@ -333,7 +333,7 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsv() {
     CString strAsh = FormatNum(m_dAreasSh, 0);
     CString strSv = FormatNum(m_dSv, 0);
     CString strSh = FormatNum(m_dSh, 0);
-    CString strGo = FormatNum(m_dGo, 1);
+    CString strGo = FactorText(m_dGo);
     CString strV = FormatNum(m_dV / N_PER_KN, 3);
     CString strLambda = FormatNum(CalLambda(), 3);
     CString strMin = FormatNum(GetPminSv() * 100, 3);
@@ -446,7 +446,7 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextCapacity() {
                 strFt, strB, strHo, strLoH, strFyv, strAsv, strHo, strSh);
     }
     AddLine(arr, "\t\t\t+1/6*(5-%s)(%s*%s*%s/(%s*1000))]/%s", strLoH, FormatNum(Fyh(), 0), FormatNum(m_dAreasSh, 0),
-            strHo, strSv, FormatNum(m_dGo, 1));
+            strHo, strSv, FactorText(m_dGo));
     AddLine(arr, "\t\t =%skN", FormatNum(dVu / N_PER_KN, 3));
     AddCapacityLimitLines(arr, dVu);
     return arr;

@@ -76,36 +76,46 @@ double CStlcnFlexNormalParam::CalAsPsOver() const {
     return 1.0;
 }
 
+double CStlcnFlexNormalParam::CalAsAboutPs() const {
+    return m_dGo * m_dM * NMM_PER_KNM / (Fy() * (CalHo() - m_dAsPs));
+}
+
 double CStlcnFlexNormalParam::CalXCapacityDouble() const {
     return (Fy() * m_dAreasPl - FyPs() * m_dAreasPs) / (Alpha1() * Fc() * m_dB);
 }
 
+BOOL CStlcnFlexNormalParam::IsFlangeLimited() const {
+    return m_dHf / CalHo() < 0.1 && m_dBf > m_dB + 12 * m_dHf;
+}
+
+double CStlcnFlexNormalParam::GetBfUsed() const { return IsFlangeLimited() ? m_dB + 12 * m_dHf : m_dBf; }
+
 int CStlcnFlexNormalParam::IsFlangeClassDesign() const {
     double ho = CalHo();
-    double dFlange = Alpha1() * Fc() * m_dBf * m_dHf * (ho - m_dHf / 2) / m_dGo;
+    double dFlange = Alpha1() * Fc() * GetBfUsed() * m_dHf * (ho - m_dHf / 2) / m_dGo;
     return IsLessEqual(m_dM * NMM_PER_KNM, dFlange) ? 1 : 0;
 }
 
 double CStlcnFlexNormalParam::CalAlphaST() const {
     double ho = CalHo();
     double dConcrete = Alpha1() * Fc();
-    if (IsFlangeClassDesign() == 1) return m_dGo * m_dM * NMM_PER_KNM / (dConcrete * m_dBf * ho * ho);
-    return (m_dGo * m_dM * NMM_PER_KNM - dConcrete * (m_dBf - m_dB) * m_dHf * (ho - m_dHf / 2)) / (dConcrete * m_dB * ho * ho);
+    if (IsFlangeClassDesign() == 1) return m_dGo * m_dM * NMM_PER_KNM / (dConcrete * GetBfUsed() * ho * ho);
+    return (m_dGo * m_dM * NMM_PER_KNM - dConcrete * (GetBfUsed() - m_dB) * m_dHf * (ho - m_dHf / 2)) / (dConcrete * m_dB * ho * ho);
 }
 
 double CStlcnFlexNormalParam::CalXiT() const { return XiOfAlphaS(CalAlphaST()); }
 
 int CStlcnFlexNormalParam::IsFlangeClassCapacity() const {
-    return IsLessEqual(Fy() * m_dAreasPl, Alpha1() * Fc() * m_dBf * m_dHf) ? 1 : 0;
+    return IsLessEqual(Fy() * m_dAreasPl, Alpha1() * Fc() * GetBfUsed() * m_dHf) ? 1 : 0;
 }
 
 double CStlcnFlexNormalParam::CalXiTCapacity() const {
     double dConcrete = Alpha1() * Fc();
-    if (IsFlangeClassCapacity() == 1) return Fy() * m_dAreasPl / (dConcrete * m_dBf * CalHo());
-    return (Fy() * m_dAreasPl - dConcrete * (m_dBf - m_dB) * m_dHf) / (dConcrete * m_dB * CalHo());
+    if (IsFlangeClassCapacity() == 1) return Fy() * m_dAreasPl / (dConcrete * GetBfUsed() * CalHo());
+    return (Fy() * m_dAreasPl - dConcrete * (GetBfUsed() - m_dB) * m_dHf) / (dConcrete * m_dB * CalHo());
 }
 
-double CStlcnFlexNormalParam::CalXiTFlange() const { return Fy() * m_dAreasPl / (Alpha1() * Fc() * m_dBf * CalHo()); }
+double CStlcnFlexNormalParam::CalXiTFlange() const { return Fy() * m_dAreasPl / (Alpha1() * Fc() * GetBfUsed() * CalHo()); }
 
 int CStlcnFlexNormalParam::Calculate() {
     m_bRebuildProcess = 1;
@@ -185,20 +195,15 @@ void CStlcnFlexNormalParam::CalCapacityDouble() {
 
 void CStlcnFlexNormalParam::CalDesignKnownAs_() {
     double ho = CalHo();
-    double dM1 = CalM1();
     double x1 = CalX1();
     double dPmin = GetPminPl();
-    if (dM1 < 0) {
-        m_dAreasPl = dPmin * m_dB * m_dH;
-    } else {
-        if (2 * m_dAsPs > x1)
-            // The compression steel takes the whole moment about its centroid.
-            m_dAreasPl = m_dGo * m_dM * NMM_PER_KNM / (Fy() * (ho - m_dAsPs));
-        else if (IsLessEqual(x1, GetXib() * ho))
-            m_dAreasPl = (Alpha1() * Fc() * m_dB * x1 + FyPs() * m_dAreasPs) / Fy();
-        // Otherwise As holds the area of the design in which the compression steel was sought.
-        if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
-    }
+    // M1 < 0 (A's alone outweighs γo·M) gives a negative x1: within 2as' as well.
+    if (CalM1() < 0 || 2 * m_dAsPs > x1)
+        m_dAreasPl = CalAsAboutPs();
+    else if (IsLessEqual(x1, GetXib() * ho))
+        m_dAreasPl = (Alpha1() * Fc() * m_dB * x1 + FyPs() * m_dAreasPs) / Fy();
+    // Otherwise As holds the area of the design in which the compression steel was sought.
+    if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
     m_dAreasPl = ftoi(m_dAreasPl);
 }
 
@@ -207,9 +212,9 @@ void CStlcnFlexNormalParam::CalDesignT() {
     double dConcrete = Alpha1() * Fc();
     double xi = CalXiT();
     if (IsFlangeClassDesign() == 1)
-        m_dAreasPl = dConcrete * m_dBf * ho * xi / Fy();
+        m_dAreasPl = dConcrete * GetBfUsed() * ho * xi / Fy();
     else
-        m_dAreasPl = dConcrete * (m_dB * xi * ho + (m_dBf - m_dB) * m_dHf) / Fy();
+        m_dAreasPl = dConcrete * (m_dB * xi * ho + (GetBfUsed() - m_dB) * m_dHf) / Fy();
     double dPmin = GetPminPl();
     if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
 }
@@ -221,7 +226,7 @@ void CStlcnFlexNormalParam::CalCapacityT() {
     double xi = CalXiTCapacity();
     if (!IsLessEqual(xi, xib)) xi = xib;
     double dMoment = IsFlangeClassCapacity() == 1
-                         ? dConcrete * m_dBf * ho * ho * xi * (1 - 0.5 * xi)
-                         : dConcrete * (m_dBf - m_dB) * m_dHf * (ho - m_dHf / 2) + dConcrete * m_dB * ho * ho * xi * (1 - 0.5 * xi);
+                         ? dConcrete * GetBfUsed() * ho * ho * xi * (1 - 0.5 * xi)
+                         : dConcrete * (GetBfUsed() - m_dB) * m_dHf * (ho - m_dHf / 2) + dConcrete * m_dB * ho * ho * xi * (1 - 0.5 * xi);
     m_dM = dMoment / m_dGo / NMM_PER_KNM;
 }

@@ -31,7 +31,7 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
                 bWithinXib ? "\t\tM=ξ*(1-0.5*ξ)*α1*fc*b*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s"
                            : "\t\tM=ξb*(1-0.5*ξb)*α1*fc*b*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s",
                 FormatNum(bWithinXib ? xi : xib, 3), FormatNum(bWithinXib ? xi : xib, 3), Alpha1Text(),
-                FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), FormatNum(m_dGo, 1));
+                FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), FactorText(m_dGo));
         AddLine(arr, "\t\t =%skN*m", FormatNum(m_dM, 3));
         return;
     }
@@ -55,20 +55,20 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
         AddLine(arr, "\t\t2a's=2*%s=%s>x=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), FormatNum(x, 0));
         AddLine(arr, "\t\tM=fy*As*(ho-a's)/γo");
         AddLine(arr, "\t\t =%s*%s*(%s-%s)/%s", FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0), HoText(),
-                FormatNum(m_dAsPs, 0), FormatNum(m_dGo, 1));
+                FormatNum(m_dAsPs, 0), FactorText(m_dGo));
     } else if (x > xib * ho) {
         AddLine(arr, "\t\tξb*ho=%s*%s=%s<x=%s", XibText(), HoText(), FormatNum(xib * ho, 3), FormatNum(x, 0));
         AddLine(arr, "\t\tM=[ξb*(1-0.5*ξb)*α1*fc*b*ho*ho+f'y*A's*(ho-a's)]/γo");
         AddLine(arr, "\t\t =[%s*(1-0.5*%s)*%s*%s*%s*%s*%s+%s*%s(%s-%s)]/%s", XibText(), XibText(), Alpha1Text(),
                 FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), FormatNum(FyPs(), 0),
-                FormatNum(m_dAreasPs, 0), HoText(), FormatNum(m_dAsPs, 0), FormatNum(m_dGo, 1));
+                FormatNum(m_dAreasPs, 0), HoText(), FormatNum(m_dAsPs, 0), FactorText(m_dGo));
     } else {
         AddLine(arr, "\t\t2a's=2*%s=%s≤x≤ξb*ho=%s*%s=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), XibText(),
                 HoText(), FormatNum(xib * ho, 3));
         AddLine(arr, "\t\tM=[(ho-x/2)*α1*fc*b*x+f'y*A's*(ho-a's)]/γo");
         AddLine(arr, "\t\t =[(%s-%s/2)*%s*%s*%s*%s+%s*%s(%s-%s)]/%s", HoText(), FormatNum(x, 0), Alpha1Text(),
                 FormatNum(Fc(), 1), FormatNum(m_dB, 0), FormatNum(x, 0), FormatNum(FyPs(), 0), FormatNum(m_dAreasPs, 0),
-                HoText(), FormatNum(m_dAsPs, 0), FormatNum(m_dGo, 1));
+                HoText(), FormatNum(m_dAsPs, 0), FactorText(m_dGo));
     }
     AddLine(arr, "\t\t =%skN*m", FormatNum(m_dM, 3));
 }
@@ -93,27 +93,27 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityT() {
             bFirstClass ? "\t\tfyAs=%s*%s=%skN≤α1*fc*b'f*h'f=%s*%s*%s*%s=%skN, 属于第一类T形截面。"
                         : "\t\tfyAs=%s*%s=%skN>α1*fc*b'f*h'f=%s*%s*%s*%s=%skN, 属于第二类T形截面。",
             FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0), FormatNum(Fy() * m_dAreasPl * 1e-3, 3), Alpha1Text(),
-            FormatNum(Fc(), 1), FormatNum(m_dBf, 0), FormatNum(m_dHf, 0),
-            FormatNum(dConcrete * m_dBf * m_dHf * 1e-3, 3));
+            FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), FormatNum(m_dHf, 0),
+            FormatNum(dConcrete * GetBfUsed() * m_dHf * 1e-3, 3));
     AddLine(arr, "\t4. 确定相对界限受压区高度");
     AddXibLine(arr, 5);
     AddLine(arr, "\t5. 计算相对受压区高度");
     CString strXi = FormatNum(bWithinXib ? xi : xib, 3);
     if (bFirstClass) {
         AddLine(arr, "\t\tξ=fy*As/(α1*fc*b'f*ho)=%s*%s/(%s*%s*%s*%s)=%s", FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0),
-                Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dBf, 0), HoText(), FormatNum(xi, 3));
+                Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), HoText(), FormatNum(xi, 3));
         AddLine(arr, "\t6. 计算弯矩设计值");
         AddLine(arr,
                 bWithinXib ? "\t\tM=ξ*(1-0.5*ξ)*α1*fc*b'f*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s"
                            : "\t\tM=ξb*(1-0.5*ξb)*α1*fc*b'f*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s",
-                strXi, strXi, Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dBf, 0), HoText(), HoText(),
-                FormatNum(m_dGo, 1));
+                strXi, strXi, Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), HoText(), HoText(),
+                FactorText(m_dGo));
         AddLine(arr, "\t\t =%skN*m", FormatNum(m_dM, 3));
         return;
     }
     AddLine(arr, "\t\tξ=(fy*As-α1*fc*(b'f-b)*h'f)/(α1*fc*b*ho)");
     AddLine(arr, "\t\t  =(%s*%s-%s*%s*(%s-%s)*%s)/(%s*%s*%s*%s)", FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0),
-            Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dBf, 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0),
+            Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0),
             FormatNum(Alpha1(), 2), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText());
     AddLine(arr, bWithinXib ? "\t\t  =%s≤ξb=%s" : "\t\t  =%s>ξb=%s", FormatNum(xi, 3), XibText());
     AddLine(arr, "\t6. 计算弯矩设计值");
@@ -121,7 +121,7 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityT() {
                             : "\t\t M=[ξb*(1-0.5*ξb)*α1*fc*b*ho*ho+α1*fc*(b'f-b)*h'f*(ho-h'f/2)]/γo");
     AddLine(arr, "\t\t  =[%s*(1-0.5*%s)*%s*%s*%s*%s*%s+%s*%s*(%s-%s)*%s*(%s-%s/2)]/%s", strXi, strXi, Alpha1Text(),
             FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), FormatNum(Alpha1(), 2), FormatNum(Fc(), 1),
-            FormatNum(m_dBf, 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0), HoText(), FormatNum(m_dHf, 0),
-            FormatNum(m_dGo, 1));
+            FormatNum(GetBfUsed(), 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0), HoText(), FormatNum(m_dHf, 0),
+            FactorText(m_dGo));
     AddLine(arr, "\t\t  =%skN*m", FormatNum(m_dM, 3));
 }

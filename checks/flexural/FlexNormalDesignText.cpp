@@ -21,7 +21,7 @@ void CStlcnFlexNormalParam::AddAsPsDoubleLines(CStringArray& arrLines, LPCTSTR l
     CString strFormula = "\t\tA's=(γo*M-α1*fc*b*ho*ho*ξb*(1-0.5*ξb))/(fy'*(ho-as')";
     AddLine(arrLines, strFormula + lpszClosing);
     CString strNumbers = "\t\t   =(%s*%s*10$6$-%s*%s*%s*%s*%s*%s*(1-0.5*%s))/(%s*(%s-%s)";
-    AddLine(arrLines, strNumbers + lpszClosing, FormatNum(m_dGo, 1), FormatNum(m_dM, 3), Alpha1Text(),
+    AddLine(arrLines, strNumbers + lpszClosing, FactorText(m_dGo), FormatNum(m_dM, 3), Alpha1Text(),
             FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), XibText(), XibText(), FormatNum(FyPs(), 0),
             HoText(), FormatNum(m_dAsPs, 0));
     AddLine(arrLines, "\t\t   =%smm$2$", FormatNum(CalAsPsDouble(), 0));
@@ -59,6 +59,14 @@ void CStlcnFlexNormalParam::AddNoCompressionLines(LPCTSTR lpszReason) {
 }
 
 // Compression steel given.
+void CStlcnFlexNormalParam::AddAsAboutPsLines(CStringArray& arr, int nCheckStep) const {
+    double dAs = CalAsAboutPs();
+    AddLine(arr, "\t\tAs=γo*M/(fy*(ho-as'))=%s*%s*10$6$/(%s*(%s-%s))=%smm$2$", FactorText(m_dGo), FormatNum(m_dM, 3),
+            FormatNum(Fy(), 0), HoText(), FormatNum(m_dAsPs, 0), FormatNum(dAs, 0));
+    AddLine(arr, "\t%d. 验算受拉钢筋最大、最小配筋率", nCheckStep);
+    AddDoubleTensionCheck(arr, dAs, m_dAreasPs, FALSE);
+}
+
 void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     CStringArray& arr = m_arrProcessText;
     // Values of the given compression steel, taken before a fall-back replaces it.
@@ -78,13 +86,13 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     AddLine(arr, "\t\tM'=fy'*A's*(ho-as')=%s*%s*(%s-%s)=%skN*m", FormatNum(FyPs(), 0), FormatNum(m_dAreasPs, 0),
             HoText(), FormatNum(m_dAsPs, 0), FormatNum(dMPs / NMM_PER_KNM, 3));
     AddLine(arr, "\t4. 确定由混凝土和As所负担的弯矩设计值");
-    AddLine(arr, "\t\tM1=γo*M-M'=%s*%s-%s=%skN*m", FormatNum(m_dGo, 1), FormatNum(m_dM, 3), FormatNum(dMPs / NMM_PER_KNM, 3),
+    AddLine(arr, "\t\tM1=γo*M-M'=%s*%s-%s=%skN*m", FactorText(m_dGo), FormatNum(m_dM, 3), FormatNum(dMPs / NMM_PER_KNM, 3),
             FormatNum(dM1 / NMM_PER_KNM, 3));
     if (dM1 < 0) {
-        AddLine(arr, "\t\t由于M1<0，因此按构造进行配筋。");
+        // A's alone outweighs the moment: the compression zone lies within 2as' (7.2.5).
+        AddLine(arr, "\t\tM1<0，受压区高度x<2as'。");
         AddLine(arr, "\t5. 计算纵向受拉钢筋面积");
-        AddLine(arr, "\t\tAs=ρmin*b*h=%s％*%s*%s=%smm$2$", Percent(GetPminPl()), FormatNum(m_dB, 0),
-                FormatNum(m_dH, 0), FormatNum(GetPminPl() * m_dB * m_dH, 0));
+        AddAsAboutPsLines(arr, 6);
         return;
     }
     AddLine(arr, "\t5. 确定计算系数");
@@ -104,13 +112,8 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
         AddLine(arr, "\t\tx=ξ*ho无解");
     AddLine(arr, "\t8. 计算纵向受拉钢筋面积");
     if (x1 < 2 * m_dAsPs) {
-        // The compression steel takes the whole moment about its centroid.
-        double dAs = m_dGo * m_dM * NMM_PER_KNM / (Fy() * (ho - m_dAsPs));
         AddLine(arr, "\t\t2*as'=2*%s=%s>x=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), FormatNum(x1, 0));
-        AddLine(arr, "\t\tAs=γo*M/(fy*(ho-as'))=%s*%s*10$6$/(%s*(%s-%s))=%smm$2$", FormatNum(m_dGo, 1),
-                FormatNum(m_dM, 3), FormatNum(Fy(), 0), HoText(), FormatNum(m_dAsPs, 0), FormatNum(dAs, 0));
-        AddLine(arr, "\t9. 验算受拉钢筋最大、最小配筋率");
-        AddDoubleTensionCheck(arr, dAs, m_dAreasPs, FALSE);
+        AddAsAboutPsLines(arr, 9);
         return;
     }
     if (IsLessEqual(x1, dXibHo)) {
@@ -234,7 +237,7 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
     double dConcrete = Alpha1() * Fc();
     double dAlphaS = CalAlphaST();
     double dXi = CalXiT();
-    double dMf = dConcrete * m_dBf * m_dHf * (ho - m_dHf / 2) / NMM_PER_KNM;
+    double dMf = dConcrete * GetBfUsed() * m_dHf * (ho - m_dHf / 2) / NMM_PER_KNM;
     BOOL bFirstClass = IsFlangeClassDesign() == 1;
 
     AddLine(arr, "\t1. 计算截面有效高度");
@@ -243,37 +246,37 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
     AddLine(arr,
             bFirstClass ? "\t\tα1*fc*b'f*h'f*(ho-h'f/2)\n\t\t=%s*%s*%s*%s*(%s-%s/2)=%skN*m≥M*γo=%s*10$6$*%s=%skN*m"
                         : "\t\tα1*fc*b'f*h'f*(ho-h'f/2)=%s*%s*%s*%s*(%s-%s/2)=%skN*m<M*γo=%s*10$6$*%s=%skN*m",
-            Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dBf, 0), FormatNum(m_dHf, 0), HoText(), FormatNum(m_dHf, 0),
-            FormatNum(dMf, 3), FormatNum(m_dM, 3), FormatNum(m_dGo, 1), FormatNum(m_dGo * m_dM, 3));
+            Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), FormatNum(m_dHf, 0), HoText(), FormatNum(m_dHf, 0),
+            FormatNum(dMf, 3), FormatNum(m_dM, 3), FactorText(m_dGo), FormatNum(m_dGo * m_dM, 3));
     AddLine(arr, bFirstClass ? "\t\t属于第一类T形截面,可按b'f*h的单筋矩形截面进行计算。" : "\t\t属于第二类T形截面。");
     AddLine(arr, "\t3. 确定相对界限受压区高度");
     AddXibLine(arr, bFirstClass ? 5 : 0);
     AddLine(arr, "\t4. 确定计算系数");
     double dAs;
     if (bFirstClass) {
-        AddLine(arr, "\t\tαs=γo*M/(α1*fc*b'f*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FormatNum(m_dGo, 1),
-                FormatNum(m_dM, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dBf, 0), HoText(), HoText(),
+        AddLine(arr, "\t\tαs=γo*M/(α1*fc*b'f*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FactorText(m_dGo),
+                FormatNum(m_dM, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), HoText(), HoText(),
                 FormatNum(dAlphaS, 3));
         AddLine(arr, "\t5. 计算相对受压区高度");
         AddXiLine(arr, dAlphaS, dXi, "\t", "\t\t");
-        dAs = dConcrete * m_dBf * ho * dXi / Fy();
+        dAs = dConcrete * GetBfUsed() * ho * dXi / Fy();
         AddLine(arr, "\t6. 计算纵向受拉钢筋面积 ");
         AddLine(arr, "\t\tAs=α1*fc*b'f*ho*ξ/fy=%s*%s*%s*%s*%s/%s=%smm$2$", Alpha1Text(), FormatNum(Fc(), 1),
-                FormatNum(m_dBf, 0), HoText(), FormatNum(dXi, 3), FormatNum(Fy(), 0), FormatNum(dAs, 0));
+                FormatNum(GetBfUsed(), 0), HoText(), FormatNum(dXi, 3), FormatNum(Fy(), 0), FormatNum(dAs, 0));
     } else {
         AddLine(arr, "\t\tαs=(γo*M-(b'f-b)*h'f*α1*fc *(ho-h'f/2))/(α1*fc*b*ho$2$)");
-        AddLine(arr, "\t\t   =(%s*%s*10$6$-(%s-%s)*%s*%s*%s*(%s-%s/2))/(%s*%s*%s*%s*%s)", FormatNum(m_dGo, 1),
-                FormatNum(m_dM, 3), FormatNum(m_dBf, 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0), Alpha1Text(),
+        AddLine(arr, "\t\t   =(%s*%s*10$6$-(%s-%s)*%s*%s*%s*(%s-%s/2))/(%s*%s*%s*%s*%s)", FactorText(m_dGo),
+                FormatNum(m_dM, 3), FormatNum(GetBfUsed(), 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0), Alpha1Text(),
                 FormatNum(Fc(), 1), HoText(), FormatNum(m_dHf, 0), FormatNum(Alpha1(), 2), FormatNum(Fc(), 1),
                 FormatNum(m_dB, 0), HoText(), HoText());
         AddLine(arr, "\t\t   =%s", FormatNum(dAlphaS, 3));
         AddLine(arr, "\t5. 计算相对受压区高度");
         AddXiLine(arr, dAlphaS, dXi, "\t\t", "\t\t");
-        dAs = ((m_dBf - m_dB) * m_dHf + dXi * m_dB * ho) * dConcrete / Fy();
+        dAs = ((GetBfUsed() - m_dB) * m_dHf + dXi * m_dB * ho) * dConcrete / Fy();
         AddLine(arr, "\t6. 计算纵向受拉钢筋面积 ");
         AddLine(arr, "\t\tAs=(α1*fc*b*ho*ξ+(b'f-b)*h'f*α1*fc)/fy");
         AddLine(arr, "\t\t  =(%s*%s*%s*%s*%s+(%s-%s)*%s*%s*%s)/%s", Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0),
-                HoText(), FormatNum(dXi, 3), FormatNum(m_dBf, 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0),
+                HoText(), FormatNum(dXi, 3), FormatNum(GetBfUsed(), 0), FormatNum(m_dB, 0), FormatNum(m_dHf, 0),
                 FormatNum(Alpha1(), 2), FormatNum(Fc(), 1), FormatNum(Fy(), 0));
         AddLine(arr, "\t\t  =%smm$2$", FormatNum(dAs, 0));
     }

@@ -1,8 +1,10 @@
 #include "checks/flexural/FlexNormalDlg.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "checks/flexural/FlexNormalParam.h"
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -207,11 +209,11 @@ BOOL CStlcnFlexNormalDlg::OnDataChange() {
         {IDC_FN_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
         {IDC_FN_BF, MEMBER_RANGE_NUMBER, &p->m_dBf, 10000, 1e-6},
         {IDC_FN_HF, MEMBER_RANGE_NUMBER, &p->m_dHf, 10000, 1e-6},
-        {IDC_FN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, 10, 1e-6},
+        {IDC_FN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_FN_PMIN_PL, MEMBER_RANGE_PERCENT, &p->m_dPminPl, 10, 0},
         {IDC_FN_PMIN_PS, MEMBER_RANGE_PERCENT, &p->m_dPminPs, 10, 0},
-        {IDC_FN_AS_PL, MEMBER_RANGE_NUMBER, &p->m_dAsPl, 1000, 0},
-        {IDC_FN_AS_PS, MEMBER_RANGE_NUMBER, &p->m_dAsPs, 1000, 0},
+        {IDC_FN_AS_PL, MEMBER_RANGE_NUMBER, &p->m_dAsPl, 1000, 1e-6},
+        {IDC_FN_AS_PS, MEMBER_RANGE_NUMBER, &p->m_dAsPs, 1000, 1e-6},
         {IDC_FN_M, MEMBER_RANGE_NUMBER, &p->m_dM, 500000, 1e-6},
         {IDC_FN_AREAS_PL, MEMBER_RANGE_NUMBER, &p->m_dAreasPl, 20000, 1e-6},
         {IDC_FN_AREAS_PS, MEMBER_RANGE_NUMBER, &p->m_dAreasPs, 20000, 1e-6},
@@ -254,10 +256,11 @@ BOOL CStlcnFlexNormalDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
                 double dMaxAs = dXib * CQeltConcrete::GetAlpha1(p->m_strConcreteGrade) *
                                 CQeltConcrete::GetFc(p->m_strConcreteGrade) * p->m_dB * p->CalHo() /
                                 CQeltSteelBar::GetFy(p->m_strSteelBarGradePl);
+                // The bound is rounded down, to an area that is accepted.
                 CString strError;
                 strError.Format("已超筋，相对受压区高度不满足要求，请加大截面尺寸或\r\n提高混凝土强度等级或减少受拉纵筋面积。\r\n"
                                 "最大受拉纵筋面积为%.0fmm^2",
-                                dMaxAs);
+                                std::floor(dMaxAs));
                 arrErrors.Add(strError);
             }
         }
@@ -302,7 +305,9 @@ BOOL CStlcnFlexNormalDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
             strMessage.Format("最小配筋率取值不宜小于%s%%。", (LPCTSTR)ftosp(dCodeMin * 100, 3, 0, 0));
             arrWarnings.Add(strMessage);
         }
-        if (p->m_dH < p->m_dHf) arrErrors.Add("要求h'f≤h。");
+        // The flange lies above the tension steel and is no narrower than the web.
+        if (!(p->m_dHf < p->CalHo())) arrErrors.Add("要求h'f<ho。");
+        if (p->m_dBf < p->m_dB) arrErrors.Add("要求b'f≥b。");
     }
     if (arrErrors.GetSize() > nErrors) ClearDesignResults(nMode, strType);
     return arrErrors.GetSize() == nErrors && arrWarnings.GetSize() == nWarnings;

@@ -84,7 +84,14 @@ void CStlcnFlexNormalParam::FillReportText() {
     }
 }
 
+CString CStlcnFlexNormalParam::FlangeLimitText() const {
+    CString strText;
+    strText.Format("b'f取b+12h'f=%smm", (LPCTSTR)FormatNum(GetBfUsed(), 0));
+    return strText;
+}
+
 void CStlcnFlexNormalParam::GetShortReportText(CStringArray& arrLoads, CStringArray& arrResults) {
+    if (!IsRectangle() && IsFlangeLimited()) AddLine(arrResults, "\t%s\n", FlangeLimitText());
     CString strM = FormatNum(m_dM, 3);
     CString strAs = FormatNum(m_dAreasPl, 0);
     CString strAsPs = FormatNum(m_dAreasPs, 0);

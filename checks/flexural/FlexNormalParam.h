@@ -41,7 +41,14 @@ public:
     double CalX1() const;
     double CalAsPsDouble() const;
     double CalAsPsOver() const;
+    // x < 2as' (7.2.5): the tension steel takes γo·M about the compression steel's centroid,
+    // As = γo·M/(fy·(ho − as')).
+    double CalAsAboutPs() const;
     double CalXCapacityDouble() const;
+    // A flange of h'f/ho < 0.1 counts no wider than b + 12h'f (table 7.2.3: the widest it may be
+    // taken for a beam with a slab, wider than an independent beam's); TRUE when that limit cuts b'f.
+    BOOL IsFlangeLimited() const;
+    double GetBfUsed() const;
     int IsFlangeClassDesign() const;
     double CalAlphaST() const;
     double CalXiT() const;
@@ -108,6 +115,8 @@ protected:
 private:
     BOOL IsDesignMode() const;
     BOOL IsRectangle() const;
+    // "b'f取b+12h'f=…mm", the width the limited flange counts with.
+    CString FlangeLimitText() const;
 
     // Material values of the chosen grades.
     double Fc() const;
@@ -154,6 +163,8 @@ private:
     double AddAsBalancedLines(CStringArray& arrLines, int nFcDecimals) const;
     void AddAsSingleLine(CStringArray& arrLines, int nFcDecimals) const;
     void AddNoCompressionLines(LPCTSTR lpszReason);
+    // As of x < 2as' and its ratio checks under step nCheckStep.
+    void AddAsAboutPsLines(CStringArray& arrLines, int nCheckStep) const;
     void AddProcessTextKnownAsPs();
     void AddProcessTextDouble();
     void AddInfoRatioLine(BOOL bCompression, LPCTSTR lpszAutoFormat, LPCTSTR lpszManualFormat);

@@ -27,7 +27,7 @@ void CStlcnFlexNormalParam::AddXibLine(CStringArray& arrLines, int nEsPower) con
 }
 
 void CStlcnFlexNormalParam::AddAlphaSLine(CStringArray& arrLines) const {
-    AddLine(arrLines, "\t\tαs=γo*M/(α1*fc*b*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FormatNum(m_dGo, 1),
+    AddLine(arrLines, "\t\tαs=γo*M/(α1*fc*b*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FactorText(m_dGo),
             FormatNum(m_dM, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(),
             FormatNum(CalAlphaS(), 3));
 }
@@ -155,6 +155,9 @@ void CStlcnFlexNormalParam::GetInfoText() {
         if (bTSection) {
             AddLine(m_arrInfoText, "\t\t上翼缘计算宽度: b'f=%smm", FormatNum(m_dBf, 0));
             AddLine(m_arrInfoText, "\t\t上翼缘计算高度: h'f=%smm", FormatNum(m_dHf, 0));
+            if (IsFlangeLimited())
+                AddLine(m_arrInfoText, "\t\th'f/ho=%s<0.1, %s\t【表7.2.3】", FormatNum(m_dHf / CalHo(), 3),
+                        FlangeLimitText());
         }
     }
 
@@ -204,5 +207,5 @@ void CStlcnFlexNormalParam::GetInfoText() {
         if (bDouble || bKnownPs) AddLine(m_arrInfoText, "\t\tA's=%smm$2$", FormatNum(m_dAreasPs, 0));
         AddLine(m_arrInfoText, "\t4. 设计参数");
     }
-    AddLine(m_arrInfoText, "\t\t结构重要性系数: γo=%s", FormatNum(m_dGo, 1));
+    AddLine(m_arrInfoText, "\t\t结构重要性系数: γo=%s", FactorText(m_dGo));
 }

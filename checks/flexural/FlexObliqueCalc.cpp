@@ -26,6 +26,30 @@ double CStlcnFlexObliqueParam::GetMinSteelRatio() const { return 0.24 * Ft() / F
 
 double CStlcnFlexObliqueParam::GetPmin() const { return m_bIsAutoCalt == 1 ? GetMinSteelRatio() : m_dPmin; }
 
+BOOL CStlcnFlexObliqueParam::IsAboveConcreteShear(double dV) const {
+    return !IsLessEqual(m_dGo * dV, 0.7 * Ft() * m_dB * CalHo());
+}
+
+double CStlcnFlexObliqueParam::GetPminFor(double dV) const {
+    double dPmin = GetPmin();
+    if (!IsAboveConcreteShear(dV)) return dPmin;
+    double dCodeMin = GetMinSteelRatio();
+    return dCodeMin > dPmin ? dCodeMin : dPmin;
+}
+
+double CStlcnFlexObliqueParam::GetMaxSpacing(double dV) const {
+    // Table 10.2.10 by the height h, for V > 0.7·ft·b·ho and for the smaller shear.
+    static const struct {
+        double dUpToH;
+        double dAbove;
+        double dBelow;
+    } kRows[] = {{300, 150, 200}, {500, 200, 300}, {800, 250, 350}};
+    BOOL bAbove = IsAboveConcreteShear(dV);
+    for (const auto& row : kRows)
+        if (IsLessEqual(m_dH, row.dUpToH)) return bAbove ? row.dAbove : row.dBelow;
+    return bAbove ? 300 : 400;
+}
+
 double CStlcnFlexObliqueParam::CalSectionLimitFactor() const {
     double r = CalHw() / m_dB;
     if (IsLessEqual(r, 4)) return 0.25;
@@ -69,7 +93,7 @@ int CStlcnFlexObliqueParam::Calculate() {
 void CStlcnFlexObliqueParam::CalDesign() {
     double dLimit = CalSectionLimit();
     double dVc = CalVc();
-    double dPmin = GetPmin();
+    double dPmin = GetPminFor(m_dV);
     double dAsvCalc = CalAsv();
     if (!IsLessEqual(m_dV, dLimit)) {
         // The section is too small: the formula's area, unraised, with its own ratio.

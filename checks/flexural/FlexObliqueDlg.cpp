@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/FlexObliqueParam.h"
+#include "checks/flexural/ImportanceFactor.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
 #include "host/QeltPath.h"
@@ -147,10 +148,10 @@ BOOL CStlcnFlexObliqueDlg::OnDataChange() {
         {IDC_FO_A, MEMBER_RANGE_NUMBER, &p->m_dA, 10000, 1e-6},
         {IDC_FO_BF, MEMBER_RANGE_NUMBER, &p->m_dBf, 10000, 1e-6},
         {IDC_FO_HF, MEMBER_RANGE_NUMBER, &p->m_dHf, 10000, 1e-6},
-        {IDC_FO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, 10, 1e-6},
+        {IDC_FO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
         {IDC_FO_S, MEMBER_RANGE_NUMBER, &p->m_dS, 1000, 1e-6},
         {IDC_FO_PMIN, MEMBER_RANGE_PERCENT, &p->m_dPmin, 10, 0},
-        {IDC_FO_AS, MEMBER_RANGE_NUMBER, &p->m_dAs, 1000, 0},
+        {IDC_FO_AS, MEMBER_RANGE_NUMBER, &p->m_dAs, 1000, 1e-6},
         {IDC_FO_V, MEMBER_RANGE_KN, &p->m_dV, 500000, 1e-6},
         {IDC_FO_AREAS_SV, MEMBER_RANGE_NUMBER, &p->m_dAreasSv, 20000, 1e-6},
     };
@@ -166,7 +167,12 @@ BOOL CStlcnFlexObliqueDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringA
     if (p->m_dH < 2 * p->m_dAs) arrErrors.Add("要求2*as<h。");
     if (m_nCaltType == 0 && p->m_dV > p->CalSectionLimit())
         arrErrors.Add("受剪截面不符合条件,请加大截面尺寸或提高混凝土强度等级。");
-    if (GetComboBoxText(IDC_FO_SECTION) == "T形" && p->m_dH < p->m_dHf) arrErrors.Add("要求上翼缘高度h'f≤截面高度h。");
+    if (GetComboBoxText(IDC_FO_SECTION) == "T形") {
+        // The flange lies above the tension steel, leaving the web a height hw = ho − h'f, and is no
+        // narrower than the web.
+        if (!(p->m_dHf < p->CalHo())) arrErrors.Add("要求上翼缘高度h'f<截面有效高度ho。");
+        if (p->m_dBf < p->m_dB) arrErrors.Add("要求上翼缘宽度b'f≥腹板宽度b。");
+    }
     return arrErrors.GetSize() == nErrors;
 }
 

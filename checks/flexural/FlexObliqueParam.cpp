@@ -1,6 +1,7 @@
 // Fields, defaults, stored keys, short report and list entry of the flexural oblique section.
 #include "checks/flexural/FlexObliqueParam.h"
 
+#include "checks/flexural/Tolerance.h"
 #include "framework/ParamExchange.h"
 #include "host/Numbers.h"
 
@@ -71,6 +72,7 @@ void CStlcnFlexObliqueParam::FillReportText() {
         GetInfoTextCapacity();
         GetProcessTextCapacity();
     }
+    AddSpacingVerdict(m_arrProcessText, m_dV, "\t\t");
 }
 
 void CStlcnFlexObliqueParam::GetShortReportText(CStringArray& arrLoads, CStringArray& arrResults) {
@@ -82,7 +84,12 @@ void CStlcnFlexObliqueParam::GetShortReportText(CStringArray& arrLoads, CStringA
     } else {
         AddLine(arrLoads, "\tAsv=%smm$2$\n", strAsv);
         AddLine(arrResults, "\tV=%skN\n", strV);
+        if (!IsGreaterEqual(m_dAreasSv / (m_dB * m_dS), GetPminFor(m_dV)))
+            AddLine(arrResults, "\t不满足最小配箍率要求\n");
     }
+    CStringArray arrSpacing;
+    AddSpacingVerdict(arrSpacing, m_dV, "\t");
+    for (int i = 0; i < arrSpacing.GetSize(); i++) arrResults.Add(arrSpacing[i] + "\n");
 }
 
 void CStlcnFlexObliqueParam::FillListText() {

@@ -25,8 +25,16 @@ public:
     double CalHo() const;
     double CalHw() const;
     double CalLambda() const;
+    // 0.24·ft/fyv, the least stirrup ratio of a beam whose shear passes 0.7·ft·b·ho (10.2.10).
     double GetMinSteelRatio() const;
     double GetPmin() const;
+    // The shear dV (N) needs stirrups by calculation: γo·V > 0.7·ft·b·ho.
+    BOOL IsAboveConcreteShear(double dV) const;
+    // The least stirrup ratio for the shear dV: the page's, and at least 0.24·ft/fyv once γo·V passes
+    // 0.7·ft·b·ho.
+    double GetPminFor(double dV) const;
+    // The largest stirrup spacing of 10.2.10 for the section's height and the shear dV.
+    double GetMaxSpacing(double dV) const;
     // The factor of βc·fc·b·ho/γo in the section limit: 0.25 up to hw/b = 4, 0.2 from 6, the
     // straight line between.
     double CalSectionLimitFactor() const;
@@ -90,9 +98,13 @@ private:
     // Pieces of the process lines.
     void AddHoHwLines(CStringArray& arrLines) const;
     void AddLambdaLine(CStringArray& arrLines) const;
-    // The figures of a section-limit line: βc, fc, b, ho, γo (with that many decimals) and the limit.
-    CString LimitFigures(int nGoDecimals) const;
+    // The figures of a section-limit line: βc, fc, b, ho, γo and the limit.
+    CString LimitFigures() const;
     void AddDesignLimitLines(CStringArray& arrLines) const;
     void AddCapacityLimitLines(CStringArray& arrLines, double dVu) const;
     void AddRatioLines(CStringArray& arrLines, double dArea, BOOL bTolerant, LPCTSTR lpszPassFormat) const;
+    // The line of 0.24·ft/fyv when it raises the page's minimum for the shear dV.
+    void AddCodeMinimumLine(CStringArray& arrLines, double dV) const;
+    // The failing line of a spacing beyond 10.2.10's largest for the shear dV; none within it.
+    void AddSpacingVerdict(CStringArray& arrLines, double dV, LPCTSTR lpszIndent) const;
 };

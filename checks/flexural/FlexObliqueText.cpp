@@ -39,7 +39,7 @@ void CStlcnFlexObliqueParam::GetInfoText(BOOL bDesign) {
         AddLine(arr, "\t\tAsv=%smm$2$", FormatNum(m_dAreasSv, 0));
     }
     AddLine(arr, "\t4. 设计参数");
-    AddLine(arr, "\t\t结构重要性系数: γo=%s", FormatNum(m_dGo, 1));
+    AddLine(arr, "\t\t结构重要性系数: γo=%s", FactorText(m_dGo));
 }
 
 CStringArray& CStlcnFlexObliqueParam::GetInfoTextDesign() {
@@ -71,11 +71,11 @@ void CStlcnFlexObliqueParam::AddLambdaLine(CStringArray& arrLines) const {
     AddLine(arrLines, lpszFormat, FormatNum(m_dA, 0), FormatNum(CalHo(), 0), FormatNum(dRatio, 3));
 }
 
-CString CStlcnFlexObliqueParam::LimitFigures(int nGoDecimals) const {
+CString CStlcnFlexObliqueParam::LimitFigures() const {
     CString strFigures;
-    strFigures.Format("%s*%s*%s*%s/%s=%s", (LPCTSTR)CQeltConcrete::GetBetacStr(m_strConcreteGrade),
+    strFigures.Format("%s*%s*%s*%s/%s=%s", (LPCTSTR)BetacText(m_strConcreteGrade),
                       (LPCTSTR)FormatNum(Fc(), 1), (LPCTSTR)FormatNum(m_dB, 0), (LPCTSTR)FormatNum(CalHo(), 0),
-                      (LPCTSTR)FormatNum(m_dGo, nGoDecimals), (LPCTSTR)FormatNum(CalSectionLimit() / N_PER_KN, 3));
+                      (LPCTSTR)FactorText(m_dGo), (LPCTSTR)FormatNum(CalSectionLimit() / N_PER_KN, 3));
     return strFigures;
 }
 
@@ -93,16 +93,16 @@ void CStlcnFlexObliqueParam::AddDesignLimitLines(CStringArray& arr) const {
         LPCTSTR lpszFactor = bLow ? "0.25" : "0.2";
         if (bPass) {
             AddLine(arr, "\t\tV≤%s*βc*fc*b*ho/γo\t\t%s", lpszFactor, bLow ? "【7.5.1-1】" : "【7.5.1-2】");
-            AddLine(arr, "\t\t =%s*%s\t\t截面符合条件。", lpszFactor, LimitFigures(1) + "kN");
+            AddLine(arr, "\t\t =%s*%s\t\t截面符合条件。", lpszFactor, LimitFigures() + "kN");
         } else {
             AddLine(arr, "\t\tV>%s*βc*fc*b*ho/γo", lpszFactor);
-            AddLine(arr, "\t\t =%s*%s\t\t截面不符合条件。", lpszFactor, LimitFigures(1) + "kN");
+            AddLine(arr, "\t\t =%s*%s\t\t截面不符合条件。", lpszFactor, LimitFigures() + "kN");
         }
         return;
     }
     // Between the two limits the factor is interpolated; the lines print the factor that was used.
     CString strFactor = ftos(CalSectionLimitFactor());
-    CString strBetac = CQeltConcrete::GetBetacStr(m_strConcreteGrade);
+    CString strBetac = BetacText(m_strConcreteGrade);
     double dFc = Fc();
     double dHo = CalHo();
     AddLine(arr, "\t\t当hw/b=%s/%s=%s,4<hw/b<6 时,", strHw, strB, strR);
@@ -118,14 +118,28 @@ void CStlcnFlexObliqueParam::AddDesignLimitLines(CStringArray& arr) const {
     }
 }
 
+void CStlcnFlexObliqueParam::AddCodeMinimumLine(CStringArray& arr, double dV) const {
+    double dCodeMin = GetMinSteelRatio();
+    if (IsAboveConcreteShear(dV) && dCodeMin > GetPmin())
+        AddLine(arr, "\t\tρsv,min=0.24ft/fyv=%s%%\t\t【10.2.10】", FormatNum(dCodeMin * 100, 3));
+}
+
+void CStlcnFlexObliqueParam::AddSpacingVerdict(CStringArray& arr, double dV, LPCTSTR lpszIndent) const {
+    double dMax = GetMaxSpacing(dV);
+    if (IsLessEqual(m_dS, dMax)) return;
+    AddLine(arr, "%ss=%smm>smax=%smm,不满足箍筋最大间距要求。【10.2.10】", lpszIndent, FormatNum(m_dS, 0),
+            FormatNum(dMax, 0));
+}
+
 // The ratio check of an area of stirrups; a failed check names the area of the minimum ratio that
 // the design took.
 void CStlcnFlexObliqueParam::AddRatioLines(CStringArray& arr, double dArea, BOOL bTolerant,
                                            LPCTSTR lpszPassFormat) const {
     double dRatio = dArea / (m_dB * m_dS);
-    double dPmin = GetPmin();
+    double dPmin = GetPminFor(m_dV);
     CString strRatio = FormatNum(dRatio * 100, 3);
     CString strPmin = FormatNum(dPmin * 100, 3);
+    AddCodeMinimumLine(arr, m_dV);
     AddLine(arr, "\t\tρ=Asv/(b*s)=%s/(%s*%s)=%s％", FormatNum(dArea, 0), FormatNum(m_dB, 0), FormatNum(m_dS, 0),
             strRatio);
     BOOL bPass = bTolerant ? IsGreaterEqual(dRatio, dPmin) : dRatio >= dPmin;
@@ -152,7 +166,7 @@ CStringArray& CStlcnFlexObliqueParam::GetProcessTextDesign() {
     CString strB = FormatNum(m_dB, 0);
     CString strHo = FormatNum(CalHo(), 0);
     CString strS = FormatNum(m_dS, 0);
-    CString strGo = FormatNum(m_dGo, 1);
+    CString strGo = FactorText(m_dGo);
     CString strV = FormatNum(m_dV / N_PER_KN, 3);
     CString strVcGo = FormatNum(dVcGo / N_PER_KN, 3);
     CString strLambda = FormatNum(CalLambda(), 3);
@@ -228,10 +242,10 @@ void CStlcnFlexObliqueParam::AddCapacityLimitLines(CStringArray& arr, double dVu
                 strR);
         CString strFactor = bLow ? "0.25" : "0.2";
         if (bOver) {
-            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN<V=%skN", strFactor, strFactor, LimitFigures(1), strVu);
+            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN<V=%skN", strFactor, strFactor, LimitFigures(), strVu);
             AddLine(arr, "\t\t截面不符合条件,取V=%skN", strV);
         } else {
-            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN≥V=%skN", strFactor, strFactor, LimitFigures(1), strVu);
+            AddLine(arr, "\t\t%s*βc*fc*b*ho/γo=%s*%skN≥V=%skN", strFactor, strFactor, LimitFigures(), strVu);
             AddLine(arr, "\t\t截面符合条件。");
         }
         return;
@@ -249,7 +263,7 @@ CStringArray& CStlcnFlexObliqueParam::GetProcessTextCapacity() {
     arr.RemoveAll();
     CalCapacity();
     double dRatio = m_dAreasSv / (m_dB * m_dS);
-    double dPmin = GetPmin();
+    double dPmin = GetPminFor(m_dV);
     double dVu = CalShearCapacity();
     CString strFt = FormatNum(Ft(), 2);
     CString strFyv = FormatNum(Fyv(), 0);
@@ -257,9 +271,10 @@ CStringArray& CStlcnFlexObliqueParam::GetProcessTextCapacity() {
     CString strHo = FormatNum(CalHo(), 0);
     CString strS = FormatNum(m_dS, 0);
     CString strAsv = FormatNum(m_dAreasSv, 0);
-    CString strGo = FormatNum(m_dGo, 1);
+    CString strGo = FactorText(m_dGo);
 
     AddLine(arr, "\t1. 验算最小配箍率");
+    AddCodeMinimumLine(arr, m_dV);
     AddLine(arr, "\t\tρ=Asv/(b*s)=%s/(%s*%s)=%s％", strAsv, strB, strS, FormatNum(dRatio * 100, 3));
     AddLine(arr,
             IsGreaterEqual(dRatio, dPmin) ? "\t\tρ=%s％≥ρmin=%s％,满足最小配箍率要求。"

@@ -1,8 +1,11 @@
 #include "checks/flexural/MemberCheckParam.h"
 
+#include <cmath>
+
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
+#include "host/QeltConcrete.h"
 
 namespace {
 
@@ -58,6 +61,13 @@ double CStlcnMemberParam::GetCodeMinRatio(double dFt, double dFy) {
     double dRatio = 0.45 * dFt / dFy;
     return 0.002 > dRatio ? 0.002 : dRatio;
 }
+
+CString CStlcnMemberParam::FactorText(double dFactor) {
+    if (std::fabs(dFactor * 10 - std::round(dFactor * 10)) < 1e-9) return FormatNum(dFactor, 1);
+    return ftos(dFactor);
+}
+
+CString CStlcnMemberParam::BetacText(LPCTSTR lpszGrade) { return FactorText(CQeltConcrete::GetBetac(lpszGrade)); }
 
 CString CStlcnMemberParam::AsInfoLine(double dAs, double dH) {
     CString strLine;

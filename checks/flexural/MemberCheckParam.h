@@ -35,6 +35,12 @@ public:
     // The code's minimum ratio of tension steel, max(0.2 %, 0.45·ft/fy), as a fraction.
     static double GetCodeMinRatio(double dFt, double dFy);
 
+    // A factor as the formulas take it: one decimal for a tenth (1.0, 0.9), every decimal of any
+    // other (1.05; βc 0.933333 for C60).
+    static CString FactorText(double dFactor);
+    // βc of the grade as FactorText writes it.
+    static CString BetacText(LPCTSTR lpszGrade);
+
     CStringArray m_arrBasisText;    // "二、设计依据" of the full report
     CStringArray m_arrInfoText;     // "三、计算信息"
     CStringArray m_arrProcessText;  // "四、计算过程"

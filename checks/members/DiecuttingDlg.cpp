@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/DiecuttingParam.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -112,7 +113,7 @@ BOOL CStlcnDiecuttingDlg::OnDataChange() {
     CheckRange(IDC_DC_D, p->m_dSectionDiameter, 10000, 1e-6);
     CheckRange(IDC_DC_H, p->m_dBoardHeight, 10000, 1e-6);
     CheckRange(IDC_DC_HO, p->m_dBoardValidHeight, 10000, 1e-6);
-    CheckRange(IDC_CHECK_GO, p->m_dImportantCoefV, 10, 1e-6);
+    CheckRange(IDC_CHECK_GO, p->m_dImportantCoefV, GAMMA0_MAX, GAMMA0_MIN);
     CheckRange(IDC_DC_ASVU, p->m_dAsvu, 20000, 1e-6);
     CheckRange(IDC_DC_ASBU, p->m_dAsbu, 20000, 1e-6);
     CheckRange(IDC_DC_ALPHA, p->m_dA, 360, 0);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "checks/members/GeneralParam.h"
 #include "host/Numbers.h"
@@ -152,7 +153,7 @@ BOOL CStlcnGeneralDlg::OnDataChange() {
     CheckRange(IDC_GN_H, p->m_dSectionHeight, 10000, 1e-6);
     CheckRange(IDC_GN_BF, p->m_dTopCaltWidth, 10000, 1e-6);
     CheckRange(IDC_GN_HF, p->m_dTopCaltHeight, 10000, 1e-6);
-    CheckRange(IDC_CHECK_GO, p->m_dImportantCoef, 10, 1e-6);
+    CheckRange(IDC_CHECK_GO, p->m_dImportantCoef, GAMMA0_MAX, GAMMA0_MIN);
     CheckRange(IDC_GN_ZETA, p->m_dSteelGradeRatio, 1.7, 0.6);
     CheckRange(IDC_GN_HOOP_COUNT, p->m_dHoopSteelCount, 20, 1);
     CheckRange(IDC_GN_HOOP_INTERVAL, p->m_dHoopSteelInterval, 1000, 1e-6);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/LocalPressParam.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -122,7 +123,7 @@ void CStlcnLocalPressDlg::GetData(CVuskParam* pParam) {
 BOOL CStlcnLocalPressDlg::OnDataChange() {
     CStlcnLocalPressParam* p = static_cast<CStlcnLocalPressParam*>(GetParam());
     if (p == NULL) return TRUE;
-    CheckRange(IDC_CHECK_GO, p->m_dImportantCoefV, 10, 1e-6);
+    CheckRange(IDC_CHECK_GO, p->m_dImportantCoefV, GAMMA0_MAX, GAMMA0_MIN);
     CheckRange(IDC_LP_INTERVAL, p->m_dSteelInterval, 1000, 1e-6);
     CheckRange(IDC_LP_L1, p->m_dLengthL1, 10000, 1e-6);
     CheckRange(IDC_LP_L2, p->m_dLengthL2, 10000, 1e-6);

@@ -1,5 +1,6 @@
 #include "checks/members/PillarDlg.h"
 
+#include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/PillarParam.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -116,7 +117,7 @@ BOOL CStlcnPillarDlg::OnDataChange() {
         CheckRange(IDC_PL_H, p->m_dSectionHeight, 10000, 0.000001);
         CheckRange(IDC_PL_D, p->m_dSectionDiameter, 10000, 0.000001);
         CheckRange(IDC_PL_LO, p->m_dCaltLength, 100000, 0.000001);
-        CheckRange(IDC_CHECK_GO, p->m_dImportantModulus, 10, 0.000001);
+        CheckRange(IDC_CHECK_GO, p->m_dImportantModulus, GAMMA0_MAX, GAMMA0_MIN);
         CheckRange(IDC_PL_PGMIN, p->m_dPgMin, 10, 0);
         CheckRange(IDC_PL_N, p->m_dAxialForce, 500000, 0.000001);
         CheckRange(IDC_PL_AS, p->m_dPressedSteelArea, 20000, 0.000001);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "BadNumberSession.h"
 #include "Printers.h"
@@ -21,20 +23,79 @@ namespace {
 
 const double kLength = 10000, kSpan = 100000, kForce = 500000, kArea = 20000;
 
+// A bound of a box, typed just beyond it and at it.
+struct BoundCase {
+    UINT nID;
+    const char* pszBeyond;  // refused with the box's range message
+    const char* pszAt;      // taken
+    const char* pszMessage;
+};
+
+const char kImportanceMessage[] = "请输入一个在0.9与10之间的实数";
+const char kCoverMessage[] = "请输入一个在0.000001与1000之间的实数";
+
+// Each box typed beyond its bound is refused with its message and typed at it is taken: γo no less
+// than 0.9 (safety class 3), as and as' above 0. The calculation that follows runs on the values taken.
+template <class TPage, class TParam>
+class BoundSession : public MemberSessionTest<TPage, TParam> {
+protected:
+    void TypeAtTheBounds(const std::vector<BoundCase>& cases, std::function<double(const TParam&)> go) {
+        qelt::UserScript script;
+        std::vector<CString> expected;
+        for (const BoundCase& c : cases) {
+            script.Set(c.nID, c.pszBeyond).Click(IDC_PROMPT_ACKNOWLEDGE).Set(c.nID, c.pszAt);
+            expected.push_back(c.pszMessage);
+        }
+        script.Click(IDC_WORK_CALCULATE).Close();
+        this->Run(script);
+        EXPECT_EQ(this->Texts("prompt"), expected);
+        EXPECT_DOUBLE_EQ(go(this->m_param), 0.9);
+        EXPECT_GT(this->m_param.wordC.GetRowCount(), 0) << "nothing was calculated";
+    }
+};
+
+using FlexNormalBounds = BoundSession<CStlcnFlexNormalDlg, CStlcnFlexNormalParam>;
+
+TEST_F(FlexNormalBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_FN_GO, "0.89", "0.9", kImportanceMessage}, {IDC_FN_AS_PL, "0", "35", kCoverMessage}},
+                    [](const CStlcnFlexNormalParam& p) { return p.m_dGo; });
+}
+
+using FlexObliqueBounds = BoundSession<CStlcnFlexObliqueDlg, CStlcnFlexObliqueParam>;
+
+TEST_F(FlexObliqueBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_FO_GO, "0.89", "0.9", kImportanceMessage}, {IDC_FO_AS, "0", "40", kCoverMessage}},
+                    [](const CStlcnFlexObliqueParam& p) { return p.m_dGo; });
+}
+
+using DeepNormalBounds = BoundSession<CStlcnDeepFlexNormalDlg, CStlcnDeepFlexNormalParam>;
+
+TEST_F(DeepNormalBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_DN_GO, "0.89", "0.9", kImportanceMessage}, {IDC_DN_AS, "0", "0.1h", kCoverMessage}},
+                    [](const CStlcnDeepFlexNormalParam& p) { return p.m_dGo; });
+}
+
+using DeepObliqueBounds = BoundSession<CStlcnDeepFlexObliqueDlg, CStlcnDeepFlexObliqueParam>;
+
+TEST_F(DeepObliqueBounds, ImportanceAndCoverAreRefusedBeyondTheirBounds) {
+    TypeAtTheBounds({{IDC_DO_GO, "0.89", "0.9", kImportanceMessage}, {IDC_DO_AS, "0", "0.1h", kCoverMessage}},
+                    [](const CStlcnDeepFlexObliqueParam& p) { return p.m_dGo; });
+}
+
 using FlexNormalBadNumbers = BadNumberSession<CStlcnFlexNormalDlg, CStlcnFlexNormalParam>;
 
 TEST_F(FlexNormalBadNumbers, AreRefused) {
     const PageState states[] = {
         {"design, rectangle, single", [](qelt::UserScript&) {},
-         {{IDC_FN_B, 1e-6, kLength}, {IDC_FN_H, 1e-6, kLength}, {IDC_FN_GO, 1e-6, 10}, {IDC_FN_PMIN_PL, 0, 10},
-          {IDC_FN_AS_PL, 0, 1000}, {IDC_FN_M, 1e-6, kForce}}},
+         {{IDC_FN_B, 1e-6, kLength}, {IDC_FN_H, 1e-6, kLength}, {IDC_FN_GO, 0.9, 10}, {IDC_FN_PMIN_PL, 0, 10},
+          {IDC_FN_AS_PL, 1e-6, 1000}, {IDC_FN_M, 1e-6, kForce}}},
         {"design, T section", [](qelt::UserScript& s) { s.Choose(IDC_FN_SECTION, "T形"); },
          {{IDC_FN_BF, 1e-6, kLength}, {IDC_FN_HF, 1e-6, kLength}}},
         {"capacity, given compression steel",
          [](qelt::UserScript& s) {
              s.Choose(IDC_FN_SECTION, "矩形").Choose(IDC_FN_MATCHBAR, "双筋(已知受压钢筋)").Click(IDC_FN_CAPACITY);
          },
-         {{IDC_FN_AS_PS, 0, 1000}, {IDC_FN_PMIN_PS, 0, 10}, {IDC_FN_AREAS_PL, 1e-6, kArea},
+         {{IDC_FN_AS_PS, 1e-6, 1000}, {IDC_FN_PMIN_PS, 0, 10}, {IDC_FN_AREAS_PL, 1e-6, kArea},
           {IDC_FN_AREAS_PS, 1e-6, kArea}}},
     };
     for (const PageState& state : states) TypeBadNumbers(state);
@@ -51,8 +112,8 @@ using FlexObliqueBadNumbers = BadNumberSession<CStlcnFlexObliqueDlg, CStlcnFlexO
 TEST_F(FlexObliqueBadNumbers, AreRefused) {
     const PageState states[] = {
         {"design, rectangle, uniform load", [](qelt::UserScript&) {},
-         {{IDC_FO_B, 1e-6, kLength}, {IDC_FO_H, 1e-6, kLength}, {IDC_FO_GO, 1e-6, 10}, {IDC_FO_S, 1e-6, 1000},
-          {IDC_FO_PMIN, 0, 10}, {IDC_FO_AS, 0, 1000}, {IDC_FO_V, 1e-6, kForce}}},
+         {{IDC_FO_B, 1e-6, kLength}, {IDC_FO_H, 1e-6, kLength}, {IDC_FO_GO, 0.9, 10}, {IDC_FO_S, 1e-6, 1000},
+          {IDC_FO_PMIN, 0, 10}, {IDC_FO_AS, 1e-6, 1000}, {IDC_FO_V, 1e-6, kForce}}},
         {"capacity, T section, concentrated load",
          [](qelt::UserScript& s) {
              s.Choose(IDC_FO_SECTION, "T形").Choose(IDC_FO_FTYPE, "集中荷载独立梁").Click(IDC_FO_CAPACITY);
@@ -73,7 +134,7 @@ using DeepNormalBadNumbers = BadNumberSession<CStlcnDeepFlexNormalDlg, CStlcnDee
 TEST_F(DeepNormalBadNumbers, AreRefused) {
     const PageState states[] = {
         {"design", [](qelt::UserScript&) {},
-         {{IDC_DN_AS, 0, 1000}, {IDC_DN_PMIN, 0, 10}, {IDC_DN_GO, 1e-6, 10}, {IDC_DN_B, 1e-6, kLength},
+         {{IDC_DN_AS, 1e-6, 1000}, {IDC_DN_PMIN, 0, 10}, {IDC_DN_GO, 0.9, 10}, {IDC_DN_B, 1e-6, kLength},
           {IDC_DN_H, 1e-6, kLength}, {IDC_DN_LO, 1e-6, kSpan}, {IDC_DN_M, 1e-6, kForce}}},
         {"capacity", [](qelt::UserScript& s) { s.Click(IDC_DN_CAPACITY); }, {{IDC_DN_AREAS, 1e-6, kArea}}},
     };
@@ -90,9 +151,9 @@ using DeepObliqueBadNumbers = BadNumberSession<CStlcnDeepFlexObliqueDlg, CStlcnD
 TEST_F(DeepObliqueBadNumbers, AreRefused) {
     const PageState states[] = {
         {"find Ash, uniform load", [](qelt::UserScript&) {},
-         {{IDC_DO_B, 1e-6, kLength}, {IDC_DO_H, 1e-6, kLength}, {IDC_DO_LO, 1e-6, kSpan}, {IDC_DO_GO, 1e-6, 10},
+         {{IDC_DO_B, 1e-6, kLength}, {IDC_DO_H, 1e-6, kLength}, {IDC_DO_LO, 1e-6, kSpan}, {IDC_DO_GO, 0.9, 10},
           {IDC_DO_SV, 1e-6, 1000}, {IDC_DO_SH, 1e-6, 1000}, {IDC_DO_PMIN_SH, 0, 10}, {IDC_DO_PMIN_SV, 0, 10},
-          {IDC_DO_AS, 0, 1000}, {IDC_DO_V, 1e-6, kForce}, {IDC_DO_AREAS_SV, 1e-6, kArea}}},
+          {IDC_DO_AS, 1e-6, 1000}, {IDC_DO_V, 1e-6, kForce}, {IDC_DO_AREAS_SV, 1e-6, kArea}}},
         {"find V, concentrated load",
          [](qelt::UserScript& s) { s.Choose(IDC_DO_FTYPE, "集中荷载独立梁").Click(IDC_DO_FIND_V); },
          {{IDC_DO_A, 1e-6, kLength}, {IDC_DO_AREAS_SH, 1e-6, kArea}}},
@@ -102,7 +163,13 @@ TEST_F(DeepObliqueBadNumbers, AreRefused) {
 
 TEST_F(DeepObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dGo = 0;
-    CalculateStoredValue({IDC_DO_GO, 1e-6, 10});
+    CalculateStoredValue({IDC_DO_GO, 0.9, 10});
+}
+
+// A stored γo just below 0.9 never passed its box: refused when "计算" is clicked.
+TEST_F(FlexNormalBadNumbers, StoredImportanceBelowTheLeastIsRefused) {
+    m_param.m_dGo = 0.89;
+    CalculateStoredValue({IDC_FN_GO, 0.9, 10});
 }
 
 }  // namespace

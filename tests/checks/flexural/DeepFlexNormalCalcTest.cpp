@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,28 @@ void DeepC20(CStlcnDeepFlexNormalParam& p, double dM) {
     p.m_strConcreteGrade = "C20";
     p.m_dM = dM;
 }
+
+// The C20 beam over a span shorter than its depth: z = 0.6·lo; the compression zone α1·fc·b·ξb·ho =
+// 9.6·200·0.55·1800 = 1900.8 kN bounds the steel's force for every lo.
+void ShortC20(CStlcnDeepFlexNormalParam& p, double dLo, double dM) {
+    DeepC20(p, dM);
+    p.m_dLo = dLo;
+}
+
+// The transfer girder of examples/shzhjm.txt: 300 × 2400, as 0.1h (ho 2160), C30 (α1·fc·b = 4290),
+// HRB400 (fy 360), M 2000, over the span lo.
+void Girder(CStlcnDeepFlexNormalParam& p, double dLo) {
+    p.m_dB = 300;
+    p.m_dH = 2400;
+    p.m_dAs = 240;
+    p.m_dLo = dLo;
+    p.m_strSteelBarGrade = "HRB400";
+    p.m_dM = 2000;
+}
+
+// The girder as an ordinary beam (7.2): x = ho − √(ho² − 2·γo·M/(α1·fc·b)), z = ho − x/2.
+const double kGirderX = 2160 - std::sqrt(2160.0 * 2160 - 2 * 2000e6 / 4290);
+const double kGirderZ = 2160 - kGirderX / 2;
 
 const CalcCase kCases[] = {
     // x0 = 1800 − √(1800² − 2e6·500/A) = 37.52 < 0.2·ho: x = 360, z = 0.872·1620 = 1412.64,
@@ -92,6 +115,52 @@ const CalcCase kCases[] = {
          p.m_dGo = 1.1;
      },
      2500, 675 / 1.1, 1, 900},
+    // lo 1999 < h: M 2279 needs As = 2279e6/(300·1199.4) = 6333.7, fy·As = 1900.1 kN within 1900.8 kN
+    // (M ≤ 1900.8·1.1994 = 2279.87 kN·m); M 2280 needs 1900.95 kN and M 3000 (As 8337.5, x 1303 mm)
+    // far more: no design, As stays as it was.
+    {"short span at the compression zone's limit", [](CStlcnDeepFlexNormalParam& p) { ShortC20(p, 1999, 2279); },
+     2279e6 / (300 * 1199.4), 2279, 1, 1199.4},
+    {"short span just beyond the compression zone's limit",
+     [](CStlcnDeepFlexNormalParam& p) { ShortC20(p, 1999, 2280); }, 2500, 2280, 1, 0},
+    {"short span far beyond the compression zone's limit",
+     [](CStlcnDeepFlexNormalParam& p) { ShortC20(p, 1999, 3000); }, 2500, 3000, 1, 0},
+    // lo 1800: As 20 000 carries at most 1900.8 kN × 1.080 m = 2052.864 kN·m, as As 6336 (fy·As = 1900.8 kN
+    // exactly) does; As 6000 carries 300·6000·1080.
+    {"short span capacity capped at ξb·ho",
+     [](CStlcnDeepFlexNormalParam& p) {
+         ShortC20(p, 1800, 500);
+         Capacity(p, 20000);
+     },
+     20000, 2052.864, 1, 1080},
+    {"short span capacity at ξb·ho",
+     [](CStlcnDeepFlexNormalParam& p) {
+         ShortC20(p, 1800, 500);
+         Capacity(p, 6336);
+     },
+     6336, 2052.864, 1, 1080},
+    {"short span capacity within ξb·ho",
+     [](CStlcnDeepFlexNormalParam& p) {
+         ShortC20(p, 1800, 500);
+         Capacity(p, 6000);
+     },
+     6000, 1944, 1, 1080},
+    // lo/h = 4.99: αd = 0.9996, x0 = 227.75 < 0.2·ho, so x = 432, z = 0.9996·1944 = 1943.2224,
+    // As = 2000e6/(360·z) = 2858.9.
+    {"girder at lo/h 4.99", [](CStlcnDeepFlexNormalParam& p) { Girder(p, 11976); }, 2000e6 / (360 * 1943.2224), 2000,
+     1, 1943.2224},
+    // lo/h = 5 and 8.33: an ordinary beam, x = 227.85 without the 0.2·ho floor, z = 2046.07, As 2715.2
+    // (not αd = 1.133's z = 2203 > ho and As 2522).
+    {"girder at lo/h 5", [](CStlcnDeepFlexNormalParam& p) { Girder(p, 12000); }, 2000e6 / (360 * kGirderZ), 2000, 1,
+     kGirderZ},
+    {"girder at lo 20000", [](CStlcnDeepFlexNormalParam& p) { Girder(p, 20000); }, 2000e6 / (360 * kGirderZ), 2000, 1,
+     kGirderZ},
+    // Its capacity with As 3000: x = 360·3000/4290 = 251.75, z = ho − x/2, M = 360·3000·z.
+    {"girder capacity at lo 20000",
+     [](CStlcnDeepFlexNormalParam& p) {
+         Girder(p, 20000);
+         Capacity(p, 3000);
+     },
+     3000, 360 * 3000 * (2160 - 360 * 3000 / 4290.0 / 2) / 1e6, 1, 2160 - 360 * 3000 / 4290.0 / 2},
     // A mode text that is neither choice calculates nothing.
     {"unknown mode", [](CStlcnDeepFlexNormalParam& p) { p.m_strCalType = "?"; }, 2500, 500, 1, 0},
 };

@@ -109,6 +109,24 @@ const CheckCase kChecks[] = {
          p.m_dM = 2200;
      },
      {{"相对受压区高度不满足要求，请加大截面尺寸或提高混凝土\r\n强度等级。"}, {}}},
+    // The same beam over lo 1999 < h: M 3000 needs As 8338, x = 1303 mm > ξb·ho = 990 mm; M 2279 stays
+    // within it (fy·As = 1900.1 kN ≤ 1900.8 kN).
+    {"short span over-reinforced",
+     [](CStlcnDeepFlexNormalParam& p) {
+         p.m_dB = 200;
+         p.m_dLo = 1999;
+         p.m_strConcreteGrade = "C20";
+         p.m_dM = 3000;
+     },
+     {{"相对受压区高度不满足要求，请加大截面尺寸或提高混凝土\r\n强度等级。"}, {}}},
+    {"short span at the compression zone's limit",
+     [](CStlcnDeepFlexNormalParam& p) {
+         p.m_dB = 200;
+         p.m_dLo = 1999;
+         p.m_strConcreteGrade = "C20";
+         p.m_dM = 2279;
+     },
+     {}},
     // The same beam's capacity with As 8000 (x0 = 1250 > 990) is calculated with x = ξb·ho.
     {"over-reinforced capacity",
      [](CStlcnDeepFlexNormalParam& p) {

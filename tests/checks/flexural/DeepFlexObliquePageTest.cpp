@@ -97,7 +97,14 @@ const CheckCase kChecks[] = {
          p.m_bIsAutoCaltSh = 1;
          p.m_bIsAutoCaltSv = 1;
      },
-     {{}, {"lo/h≥5.0,不宜按深受弯构件进行设计。"}}},
+     {{"lo/h≥5.0,不宜按深受弯构件进行设计。"}, {}}},
+    {"lo/h just below 5",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_dLo = 9990;
+         p.m_bIsAutoCaltSh = 1;
+         p.m_bIsAutoCaltSv = 1;
+     },
+     {}},
     {"slender deep beam", [](CStlcnDeepFlexObliqueParam& p) { p.m_dB = 70; },
      {{kSectionError}, {"作为深梁，当lo/h≥1时，h/b不宜大于25。", "深梁的截面宽度不应小于140mm。"}}},
     // Vlim = 3088800 N.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,29 @@ void KnownAsPs(CStlcnFlexNormalParam& p, double m, double asPs) {
     p.m_dAreasPs = asPs;
 }
 
+double XiOf(double dAlphaS) { return 1 - std::sqrt(1 - 2 * dAlphaS); }
+
+const double kLimitedXi = (1.2e6 - 9.6 * 720 * 60) / (9.6 * 400 * 765);
+
+// A T section of the default beam with a thin, wide flange: h'f 60, b'f 2000.
+void LimitedFlange(CStlcnFlexNormalParam& p) {
+    p.m_strSectionType = "T形";
+    p.m_dHf = 60;
+    p.m_dBf = 2000;
+}
+
+// 250 × 500, C30, HRB400 both, as = as' = 40, A's 1500 given, ρmin 0.2 %.
+void KnownAsPsOfBeam(CStlcnFlexNormalParam& p, double m) {
+    KnownAsPs(p, m, 1500);
+    p.m_dB = 250;
+    p.m_dH = 500;
+    p.m_dAsPl = 40;
+    p.m_dAsPs = 40;
+    p.m_strConcreteGrade = "C30";
+    p.m_strSteelBarGradePl = "HRB400";
+    p.m_strSteelBarGradePs = "HRB400";
+}
+
 const CalcCase kCases[] = {
     // αs = 500e6/(9.6·400·765²) = 0.222493, ξ = 1-√(1-2αs) = 0.255007, As = 9.6·400·765·ξ/300.
     {"single design", [](CStlcnFlexNormalParam&) {}, 2497.029312, 500, 500},
@@ -67,8 +91,16 @@ const CalcCase kCases[] = {
          p.m_bIsSingleRein = 0;
      },
      2497.029312, 640, 500},
-    // M1 = 300e6 - 300·2000·730 < 0: As = ρmin·b·h.
-    {"given A's carrying more than M", [](CStlcnFlexNormalParam& p) { KnownAsPs(p, 300, 2000); }, 640, 2000, 300},
+    // M1 = 300e6 - 300·2000·730 < 0, so x < 2as': As = γo·M/(fy·(ho-as')) = 300e6/(300·730) = 1369.9,
+    // rounded (7.2.5), not the minimum alone.
+    {"given A's carrying more than M", [](CStlcnFlexNormalParam& p) { KnownAsPs(p, 300, 2000); }, 1370, 2000, 300},
+    // 250 × 500, C30, HRB400 (fy 360), as = as' = 40, A's 1500: fy'·A's·(ho-as') = 226.8 kN·m, so M1 < 0
+    // up to M 226.8; As = M·1e6/(360·420): M 150 gives 992.06, M 226 gives 1494.7, and M 227 (M1 > 0,
+    // x1 = 0.2 mm < 80) 1501.3, one formula on both sides; M 30 gives 198.4 < ρmin·b·h = 250.
+    {"given A's outweighing M 150", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 150); }, 992, 1500, 150},
+    {"given A's outweighing M 226", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 226); }, 1495, 1500, 226},
+    {"given A's just below M 227", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 227); }, 1501, 1500, 227},
+    {"given A's outweighing M 30, minimum", [](CStlcnFlexNormalParam& p) { KnownAsPsOfBeam(p, 30); }, 250, 1500, 30},
     // γo = 1.1: M1 = 352e6 - 300·1500·730 = 23.5e6, x1 = 8.04 < 2as' = 70:
     // As = γo·M·1e6/(fy·(ho-as')) = 1.1·320e6/(300·730) = 1607.3, rounded.
     {"given A's with x below 2as'",
@@ -108,6 +140,21 @@ const CalcCase kCases[] = {
          p.m_dM = 50;
      },
      640, 500, 50},
+    // h'f 60 (h'f/ho = 0.078 < 0.1), b'f 2000: the flange counts b + 12h'f = 1120 wide (table 7.2.3).
+    // Mf = 9.6·1120·60·735 = 474.2 kN·m < 500: second class, αs = (500e6 − 9.6·720·60·735)/(9.6·400·765²),
+    // As = 9.6·(400·ξ·765 + 720·60)/300 = 2273.4 (b'f 2000 would give first class and 2229.4).
+    {"T design with a flange limited to b + 12h'f",
+     [](CStlcnFlexNormalParam& p) { LimitedFlange(p); },
+     9.6 * (400 * XiOf((500e6 - 9.6 * 720 * 60 * 735) / (9.6 * 400 * 765.0 * 765)) * 765 + 720 * 60) / 300, 500, 500},
+    // Its capacity with As 4000: fy·As = 1200 kN > 9.6·1120·60 = 645.12 kN, second class with 720 of
+    // flange overhang: ξ = (1.2e6 − 9.6·720·60)/(9.6·400·765), M = 9.6·720·60·735 + 9.6·400·765²·ξ(1−ξ/2).
+    {"T capacity with a flange limited to b + 12h'f",
+     [](CStlcnFlexNormalParam& p) {
+         LimitedFlange(p);
+         Capacity(p, "T形", "单筋", 4000, 500);
+     },
+     4000, 500,
+     (9.6 * 720 * 60 * 735 + 9.6 * 400 * 765.0 * 765 * kLimitedXi * (1 - kLimitedXi / 2)) / 1e6},
     // ξ = 300·2000/(9.6·400·765) = 0.204248 ≤ ξb: M = 9.6·400·765²·ξ·(1-0.5ξ)·1e-6.
     {"single capacity", [](CStlcnFlexNormalParam& p) { Capacity(p, "矩形", "单筋", 2000, 500); }, 2000, 500,
      412.125},
@@ -137,6 +184,20 @@ const CalcCase kCases[] = {
 };
 
 void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.name; }
+
+// Table 7.2.3: with h'f/ho below 0.1 (ho 765: h'f 76.5) the flange counts at most b + 12h'f.
+TEST(FlexNormalFlange, WidthLimitedBelowATenthOfHo) {
+    const struct {
+        double hf, bf, used;
+    } cases[] = {{76.5, 2000, 2000}, {76, 2000, 1312}, {76, 1312, 1312}, {76, 1313, 1312}, {76, 1000, 1000}};
+    for (const auto& c : cases) {
+        CStlcnFlexNormalParam p;
+        p.m_strSectionType = "T形";
+        p.m_dHf = c.hf;
+        p.m_dBf = c.bf;
+        EXPECT_DOUBLE_EQ(p.GetBfUsed(), c.used) << c.hf << " " << c.bf;
+    }
+}
 
 class FlexNormalCalc : public testing::TestWithParam<CalcCase> {};
 

@@ -134,6 +134,8 @@ void Rect(CStlcnFlexNormalParam& p, const char* rein, BOOL bCapacity) {
 }
 
 const char kXiError[] = "相对受压区高度不满足要求，请加大截面尺寸或提高混凝土\r\n强度等级。";
+const char kLargestArea[] =
+    "已超筋，相对受压区高度不满足要求，请加大截面尺寸或\r\n提高混凝土强度等级或减少受拉纵筋面积。\r\n最大受拉纵筋面积为5385mm^2";
 
 const CheckCase kChecks[] = {
     {"defaults", [](CStlcnFlexNormalParam&) {}, {}, {}},
@@ -170,14 +172,26 @@ const CheckCase kChecks[] = {
     {"design beyond ξb", [](CStlcnFlexNormalParam& p) { p.m_dM = 2000; }, {kXiError}, {}},
     // αs = 1200e6/(9.6·400·765²) = 0.534: no ξ, refused as single reinforcement.
     {"design without ξ", [](CStlcnFlexNormalParam& p) { p.m_dM = 1200; }, {kXiError}, {}},
-    // ξ = 300·8000/(9.6·400·765) > ξb; largest area 0.55·9.6·400·765/300 = 5385.6.
+    // ξ = 300·8000/(9.6·400·765) > ξb; largest area 0.55·9.6·400·765/300 = 5385.6, named rounded down
+    // to an area that is accepted: 5385 passes, 5386 is refused.
     {"capacity beyond ξb",
      [](CStlcnFlexNormalParam& p) {
          Rect(p, "单筋", TRUE);
          p.m_dAreasPl = 8000;
      },
-     {"已超筋，相对受压区高度不满足要求，请加大截面尺寸或\r\n提高混凝土强度等级或减少受拉纵筋面积。\r\n最大受拉纵筋面积为5386mm^2"},
-     {}},
+     {kLargestArea}, {}},
+    {"capacity at the largest area named",
+     [](CStlcnFlexNormalParam& p) {
+         Rect(p, "单筋", TRUE);
+         p.m_dAreasPl = 5385;
+     },
+     {}, {}},
+    {"capacity just beyond the largest area named",
+     [](CStlcnFlexNormalParam& p) {
+         Rect(p, "单筋", TRUE);
+         p.m_dAreasPl = 5386;
+     },
+     {kLargestArea}, {}},
     {"double with both minima low",
      [](CStlcnFlexNormalParam& p) {
          Rect(p, "双筋", TRUE);
@@ -185,16 +199,35 @@ const CheckCase kChecks[] = {
          p.m_strSteelBarGradePs = "HPB235";
      },
      {}, {"受拉钢筋最小配筋率取值不宜小于0.236%。", "受压钢筋最小配筋率取值不宜小于0.236%。"}},
+    // ho = 765: the flange lies above the tension steel, h'f < ho, and b'f is no narrower than b = 400.
     {"flange above the section",
      [](CStlcnFlexNormalParam& p) {
          p.m_strSectionType = "T形";
          p.m_dHf = 801;
      },
-     {"要求h'f≤h。"}, {}},
-    {"flange as high as the section",
+     {"要求h'f<ho。"}, {}},
+    {"flange down to ho",
      [](CStlcnFlexNormalParam& p) {
          p.m_strSectionType = "T形";
-         p.m_dHf = 800;
+         p.m_dHf = 765;
+     },
+     {"要求h'f<ho。"}, {}},
+    {"flange just above ho",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dHf = 764;
+     },
+     {}, {}},
+    {"flange narrower than the web",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dBf = 399;
+     },
+     {"要求b'f≥b。"}, {}},
+    {"flange as wide as the web",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dBf = 400;
      },
      {}, {}},
     // The T design is tested with its own ξ (0.093), not with the area left by an earlier run.

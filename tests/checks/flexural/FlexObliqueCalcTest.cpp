@@ -34,6 +34,16 @@ void Concentrated(CStlcnFlexObliqueParam& p, double a) {
     p.m_dA = a;
 }
 
+// C60, HPB235, 250 × 600, s 200, as 40, ρmin 0.2 %, under the shear dV (N).
+void C60Beam(CStlcnFlexObliqueParam& p, double dV) {
+    p.m_strConcreteGrade = "C60";
+    p.m_strSteelBarGrade = "HPB235";
+    p.m_dB = 250;
+    p.m_dH = 600;
+    p.m_dS = 200;
+    p.m_dV = dV;
+}
+
 const CalcCase kCases[] = {
     // Vc = 0.7·1.43·400·760 = 304304; Asv = 0.8·(500000 − Vc)·100/(300·760) = 68.665 gives
     // ρ = 0.172 % < 0.2 %: Asv = 0.002·400·100.
@@ -56,14 +66,30 @@ const CalcCase kCases[] = {
      45.76, 45.76 / 40000, 300000},
     // V equal to Vc/γo takes the construction stirrups too, raised to the entered 0.2 %.
     {"construction stirrups at Vc", [](CStlcnFlexObliqueParam& p) { p.m_dV = 304304; }, 80, 0.002, 304304},
-    // Vc/1.1 < V < Vc: γo·V = 319000 exceeds Vc, so the formula gives 0.8·14696·100/228000.
+    // Vc/1.1 < V < Vc: γo·V = 319000 exceeds Vc, so the formula gives 0.8·14696·100/228000 = 5.16,
+    // raised past the entered 0.01 % to 0.24·1.43/300 = 0.1144 % (10.2.10).
     {"importance factor makes stirrups necessary",
      [](CStlcnFlexObliqueParam& p) {
          p.m_dGo = 1.1;
          p.m_dV = 290000;
          p.m_dPmin = 0.0001;
      },
-     5.156491, 5.156491 / 40000, 290000},
+     45.76, 0.001144, 290000},
+    // C60 (ft 2.04), HPB235 (fyv 210), 250 × 600, ho 560, s 200: 0.7·ft·b·ho = 199.92 kN < V 210 kN, so
+    // ρsv ≥ 0.24·2.04/210 = 0.23314 % over the page's 0.2 %: Asv = 0.0023314·250·200 = 116.571 (the
+    // formula's 0.8·10080·200/117600 = 13.7 and the page's 100 fall short). At V = 199.92 kN the
+    // construction stirrups are the same 0.24·ft/fyv.
+    {"code minimum above 0.7·ft·b·ho", [](CStlcnFlexObliqueParam& p) { C60Beam(p, 210000); }, 0.24 * 2.04 / 210 * 50000,
+     0.24 * 2.04 / 210, 210000},
+    {"code minimum at 0.7·ft·b·ho", [](CStlcnFlexObliqueParam& p) { C60Beam(p, 199920); }, 0.24 * 2.04 / 210 * 50000,
+     0.24 * 2.04 / 210, 199920},
+    // A page minimum above the code's governs: 0.3 %·250·200.
+    {"page minimum above the code's",
+     [](CStlcnFlexObliqueParam& p) {
+         C60Beam(p, 210000);
+         p.m_dPmin = 0.003;
+     },
+     150, 0.003, 210000},
     // λ = 2000/760; Vc = 1.75/(λ+1)·434720 = 209484.638; Asv = (500000 − Vc)·100/228000.
     {"concentrated load", [](CStlcnFlexObliqueParam& p) { Concentrated(p, 2000); }, 127.419019, 127.419019 / 40000,
      500000},

@@ -100,6 +100,14 @@ struct CheckCase {
 
 const char kSectionError[] = "受剪截面不符合条件,请加大截面尺寸或提高混凝土强度等级。";
 
+const char kFlangeHeight[] = "要求上翼缘高度h'f<截面有效高度ho。";
+
+void TFlange(CStlcnFlexObliqueParam& p, double dBf, double dHf) {
+    p.m_strSectionType = "T形";
+    p.m_dBf = dBf;
+    p.m_dHf = dHf;
+}
+
 const CheckCase kChecks[] = {
     {"defaults", [](CStlcnFlexObliqueParam&) {}, {}},
     // A low section with a shear that its limit 0.25·14.3·400·ho still carries.
@@ -123,12 +131,13 @@ const CheckCase kChecks[] = {
          p.m_strCaltType = "已知配筋求剪力";
      },
      {}},
-    {"flange above the section",
-     [](CStlcnFlexObliqueParam& p) {
-         p.m_strSectionType = "T形";
-         p.m_dHf = 801;
-     },
-     {{"要求上翼缘高度h'f≤截面高度h。"}, {}}},
+    // ho = 760: h'f must stay below it (hw = ho − h'f > 0), b'f no narrower than b = 400.
+    {"flange above the section", [](CStlcnFlexObliqueParam& p) { TFlange(p, 1000, 801); }, {{kFlangeHeight}, {}}},
+    {"flange down to ho", [](CStlcnFlexObliqueParam& p) { TFlange(p, 1000, 760); }, {{kFlangeHeight}, {}}},
+    {"flange just above ho", [](CStlcnFlexObliqueParam& p) { TFlange(p, 1000, 759); }, {}},
+    {"flange as wide as the web", [](CStlcnFlexObliqueParam& p) { TFlange(p, 400, 100); }, {}},
+    {"flange narrower than the web", [](CStlcnFlexObliqueParam& p) { TFlange(p, 399, 100); },
+     {{"要求上翼缘宽度b'f≥腹板宽度b。"}, {}}},
     {"rectangle with a high flange", [](CStlcnFlexObliqueParam& p) { p.m_dHf = 801; }, {}},
     {"unknown grade", [](CStlcnFlexObliqueParam& p) { p.m_strSteelBarGrade = "X"; }, {{"请选择混凝土等级和钢筋种类。"}, {}}},
 };

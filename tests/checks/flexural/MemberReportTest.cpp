@@ -10,6 +10,7 @@
 #include "Printers.h"
 #include "checks/flexural/DeepFlexNormalParam.h"
 #include "checks/flexural/DeepFlexObliqueParam.h"
+#include "checks/flexural/FlexNormalParam.h"
 #include "checks/flexural/FlexObliqueParam.h"
 
 namespace {
@@ -29,6 +30,15 @@ using Oblique = CStlcnFlexObliqueParam;
 void Concentrated(Oblique& p) {
     p.m_strFType = "集中荷载独立梁";
     p.m_dA = 1000;
+}
+// C60, HPB235, 250 × 600, V 210 kN, stirrups at dS.
+void C60Beam(Oblique& p, double dS) {
+    p.m_strConcreteGrade = "C60";
+    p.m_strSteelBarGrade = "HPB235";
+    p.m_dB = 250;
+    p.m_dH = 600;
+    p.m_dS = dS;
+    p.m_dV = 210000;
 }
 using DeepNormal = CStlcnDeepFlexNormalParam;
 using DeepOblique = CStlcnDeepFlexObliqueParam;
@@ -63,6 +73,17 @@ const ReportCase kCases[] = {
          p.m_strCaltType = "已知配筋求剪力";
          p.m_dAreasSv = 60;
      })},
+    // C60 (ft 2.04, βc 0.933333), HPB235, 250 × 600, s 200, V 210 kN > 0.7·ft·b·ho = 199.92 kN: the
+    // stirrups are raised to 0.24·2.04/210 = 0.233 %, Asv = 116.6 mm², not the page's 0.2 %.
+    {"oblique_code_minimum", Case<Oblique>([](Oblique& p) { C60Beam(p, 200); })},
+    // The same beam's capacity with Asv 110 (ρsv 0.220 % < 0.233 %): 不满足 in both reports.
+    {"oblique_capacity_below_code_minimum", Case<Oblique>([](Oblique& p) {
+         C60Beam(p, 200);
+         p.m_strCaltType = "已知配筋求剪力";
+         p.m_dAreasSv = 110;
+     })},
+    // Stirrups at 600 mm in the 600 mm beam: beyond 10.2.10's 250 mm, a failing line in both reports.
+    {"oblique_spacing_beyond", Case<Oblique>([](Oblique& p) { C60Beam(p, 600); })},
     // A deep beam whose x lies below 0.2·ho, raised to the minimum steel.
     {"deep_normal_design", Case<DeepNormal>([](DeepNormal&) {})},
     {"deep_normal_no_root", Case<DeepNormal>([](DeepNormal& p) { p.m_dM = 30000; })},
@@ -81,6 +102,30 @@ const ReportCase kCases[] = {
          p.m_strConcreteGrade = "C20";
          p.m_dAreas = 8000;
      })},
+    // The same beam over lo 1999 < h under M 3000: x = 300·8338/(9.6·200) = 1303 mm > ξb·ho, no design.
+    {"deep_normal_short_span_over", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_dB = 200;
+         p.m_dLo = 1999;
+         p.m_strConcreteGrade = "C20";
+         p.m_dM = 3000;
+     })},
+    // Over lo 1800 with As 20 000: x = ξb·ho, M = 9.6·200·990·1080/1e6 = 2052.864.
+    {"deep_normal_short_span_capped", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_strCalType = "已知配筋求弯矩";
+         p.m_dB = 200;
+         p.m_dLo = 1800;
+         p.m_strConcreteGrade = "C20";
+         p.m_dAreas = 20000;
+     })},
+    // The girder of examples/shzhjm.txt over lo 20000 (lo/h 8.33): an ordinary beam, As 2715.
+    {"deep_normal_ordinary_beam", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_dB = 300;
+         p.m_dH = 2400;
+         p.m_dAs = 240;
+         p.m_dLo = 20000;
+         p.m_strSteelBarGrade = "HRB400";
+         p.m_dM = 2000;
+     })},
     {"deep_normal_short_span", Case<DeepNormal>([](DeepNormal& p) {
          p.m_dLo = 1500;
          p.m_bIsAutoCalt = 1;
@@ -94,6 +139,8 @@ const ReportCase kCases[] = {
          p.m_bIsAutoCalt = 1;
      })},
     {"deep_oblique_ash_constructional", Case<DeepOblique>([](DeepOblique&) {})},
+    // C60: βc = 0.933333 as the section limit takes it.
+    {"deep_oblique_c60", Case<DeepOblique>([](DeepOblique& p) { p.m_strConcreteGrade = "C60"; })},
     // lo/h = 3 under a concentrated load beyond the upper bound of λ.
     {"deep_oblique_ash_concentrated", Case<DeepOblique>([](DeepOblique& p) {
          p.m_dLo = 6000;
@@ -148,6 +195,20 @@ TEST_P(MemberReport, MatchesTheExpectedRows) {
     EXPECT_EQ(reports.brief, ExpectedReportRows(c.file, "short report"));
     EXPECT_EQ(reports.full.find("nan"), std::string::npos);
     EXPECT_EQ(reports.full.find("inf"), std::string::npos);
+}
+
+// A γo of 1.05 is printed as taken, never as 1.1, in each command's full report.
+TEST(MemberReportFactors, ImportanceFactorPrintsAsTaken) {
+    const BuiltReports reports[] = {
+        MemberReports<CStlcnFlexNormalParam>([](CStlcnFlexNormalParam& p) { p.m_dGo = 1.05; }),
+        MemberReports<Oblique>([](Oblique& p) { p.m_dGo = 1.05; }),
+        MemberReports<DeepNormal>([](DeepNormal& p) { p.m_dGo = 1.05; }),
+        MemberReports<DeepOblique>([](DeepOblique& p) { p.m_dGo = 1.05; }),
+    };
+    for (const BuiltReports& r : reports) {
+        EXPECT_NE(r.full.find(u8"γo=1.05"), std::string::npos) << r.full;
+        EXPECT_EQ(r.full.find(u8"γo=1.1"), std::string::npos) << r.full;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemberReport, testing::ValuesIn(kCases),

@@ -28,7 +28,7 @@ using GeneralBadNumbers = BadNumberSession<CStlcnGeneralDlg, CStlcnGeneralParam>
 TEST_F(GeneralBadNumbers, AreRefused) {
     const PageState states[] = {
         {"design, rectangle", [](qelt::UserScript&) {},
-         {{IDC_GN_B, 1e-6, kLength}, {IDC_GN_H, 1e-6, kLength}, {IDC_CHECK_GO, 1e-6, 10}, {IDC_GN_ZETA, 0.6, 1.7},
+         {{IDC_GN_B, 1e-6, kLength}, {IDC_GN_H, 1e-6, kLength}, {IDC_CHECK_GO, 0.9, 10}, {IDC_GN_ZETA, 0.6, 1.7},
           {IDC_GN_HOOP_COUNT, 1, 20, true}, {IDC_GN_HOOP_INTERVAL, 1e-6, 1000}, {IDC_GN_AS, 0, 1000},
           {IDC_GN_COVER, 0, 1000}, {IDC_GN_PSVMIN, 0, 10}, {IDC_GN_PTLMIN, 0, 10}, {IDC_GN_T, 1e-6, kForce}}},
         {"capacity, rectangle", [](qelt::UserScript& s) { s.Click(IDC_GN_CAPACITY); },
@@ -54,7 +54,7 @@ TEST_F(DiecuttingBadNumbers, AreRefused) {
              s.Choose(IDC_DC_TYPE, "配筋").Choose(IDC_DC_STYLE, "箍筋").Choose(IDC_DC_BOARD_FORCE, "局部荷载作用");
          },
          {{IDC_DC_A, 1e-6, kLength}, {IDC_DC_B, 1e-6, kLength}, {IDC_DC_H, 1e-6, kLength}, {IDC_DC_HO, 1e-6, kLength},
-          {IDC_CHECK_GO, 1e-6, 10}, {IDC_DC_ASVU, 1e-6, kArea}, {IDC_DC_FL, 1e-6, kForce}}},
+          {IDC_CHECK_GO, 0.9, 10}, {IDC_DC_ASVU, 1e-6, kArea}, {IDC_DC_FL, 1e-6, kForce}}},
         {"bent bars, reaction, circle",
          [](qelt::UserScript& s) {
              s.Choose(IDC_DC_STYLE, "弯起钢筋").Choose(IDC_DC_BOARD_FORCE, "集中反力作用").Choose(IDC_DC_SECTION, "圆形");
@@ -76,7 +76,7 @@ TEST_F(LocalPressBadNumbers, AreRefused) {
     const PageState states[] = {
         {"meshes, four sides rectangular",
          [](qelt::UserScript& s) { s.Choose(IDC_LP_STEEL_TYPE, "方格网式").Choose(IDC_LP_AREA_TYPE, "四边矩形"); },
-         {{IDC_CHECK_GO, 1e-6, 10}, {IDC_LP_INTERVAL, 1e-6, 1000}, {IDC_LP_L1, 1e-6, kLength},
+         {{IDC_CHECK_GO, 0.9, 10}, {IDC_LP_INTERVAL, 1e-6, 1000}, {IDC_LP_L1, 1e-6, kLength},
           {IDC_LP_N1, 0, 100, true}, {IDC_LP_D1, 1e-6, 200}, {IDC_LP_L2, 1e-6, kLength}, {IDC_LP_N2, 0, 100, true},
           {IDC_LP_D2, 1e-6, 200}, {IDC_LP_A, 1e-6, kLength}, {IDC_LP_B, 1e-6, kLength},
           {IDC_LP_ALN, 1e-6, 1000000}, {IDC_LP_FL, 1e-6, kLength}}},
@@ -97,7 +97,7 @@ using PillarBadNumbers = BadNumberSession<CStlcnPillarDlg, CStlcnPillarParam>;
 TEST_F(PillarBadNumbers, AreRefused) {
     const PageState states[] = {
         {"design, rectangle", [](qelt::UserScript&) {},
-         {{IDC_PL_B, 1e-6, kLength}, {IDC_PL_H, 1e-6, kLength}, {IDC_PL_LO, 1e-6, 100000}, {IDC_CHECK_GO, 1e-6, 10},
+         {{IDC_PL_B, 1e-6, kLength}, {IDC_PL_H, 1e-6, kLength}, {IDC_PL_LO, 1e-6, 100000}, {IDC_CHECK_GO, 0.9, 10},
           {IDC_PL_PGMIN, 0, 10}, {IDC_PL_N, 1e-6, kForce}}},
         {"capacity, circle", [](qelt::UserScript& s) { s.Click(IDC_PL_CAPACITY).Choose(IDC_PL_SECTION, "圆形"); },
          {{IDC_PL_D, 1e-6, kLength}, {IDC_PL_AS, 1e-6, kArea}}},
