@@ -1,4 +1,5 @@
-// The plate-bending analysis of a 12 m × 8 m slab with a 2 m × 1.5 m hole, simply supported all
+// The default run of a large slab (36 m × 24 m with 24 holes and 24 point loads) as a whole; and
+// the plate-bending analysis of a 12 m × 8 m slab with a 2 m × 1.5 m hole, simply supported all
 // round with a fixed edge and a column, meshed at 100 mm and 50 mm (about 10⁵ nodes): mesh,
 // node graph, fill-reducing orders of the nodes, assembly, factorisation (Eigen's SimplicialLDLT
 // against the engine's Solver, CHOLMOD's supernodal LLT, in CHOLMOD's own minimum-degree order of
@@ -221,6 +222,36 @@ void WholeAnalysis(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+// The default run (500 mm elements, graded down to 100 mm toward every corner, column and point
+// load) of a large slab: 36 m × 24 m, simply supported all round, with a 1.2 m hole and a 20 kN
+// point load in every 6 m bay, each hole and load refining the mesh about it.
+void WholeAnalysisOfALargeSlab(benchmark::State& state) {
+    Slab slab;
+    const double corners[4][2] = {{0, 0}, {36000, 0}, {36000, 24000}, {0, 24000}};
+    for (const auto& c : corners) {
+        OutlineVertex v;
+        v.x = c[0], v.y = c[1];
+        slab.outline.push_back(v);
+    }
+    for (double x = 0.0; x < 36000.0; x += 6000.0)
+        for (double y = 0.0; y < 24000.0; y += 6000.0) {
+            slab.holes.push_back({{x + 1500, y + 1500, 0}, {x + 2700, y + 1500, 0}, {x + 2700, y + 2700, 0}, {x + 1500, y + 2700, 0}});
+            slab.pointLoads.push_back({{x + 4000, y + 4000}, 20.0, LoadCase::Live});
+        }
+    slab.thickness = 200.0;
+    slab.uniformLoad[0] = 6.0, slab.uniformLoad[1] = 2.5;
+    MeshOptions options;
+    options.elementSize = static_cast<double>(state.range(0));
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        const PlateAnalysis analysis = AnalysePlate(slab, options);
+        if (analysis.status != AnalysisStatus::Solved) state.SkipWithError("the slab was refused");
+        nodes = analysis.mesh.nodes.size();
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(WholeAnalysisOfALargeSlab)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #define PLATE_BENCHMARK(name) BENCHMARK(name)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()
 #define ORDERED_BENCHMARK(name, first)                                       \

@@ -21,11 +21,79 @@ using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<int, Kernel>;
 using FaceBase = CGAL::Delaunay_mesh_face_base_2<Kernel>;
 using Tds = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
 using Cdt = CGAL::Constrained_Delaunay_triangulation_2<Kernel, Tds, CGAL::Exact_predicates_tag>;
-using Criteria = CGAL::Delaunay_mesh_size_criteria_2<Cdt>;
-using Mesher = CGAL::Delaunay_mesher_2<Cdt, Criteria>;
 using CgalPoint = Kernel::Point_2;
 
 const double kPi = 3.14159265358979323846;
+
+// The graded mesh: elements of a fifth of the element size, but not below 100 mm (where the rows'
+// strip means of a slab of a few metres are within 2 % of a converged model), at the points where
+// the moments concentrate, growing by a quarter of their distance from the nearest such point up
+// to the element size.
+constexpr double kFinestPart = 0.2;
+constexpr double kFinestLength = 100.0;
+constexpr double kGrowth = 0.25;
+// A turn of the outline against its sense, or of a hole with it, sharper than this (degrees) makes
+// a corner where the moments concentrate; an arc's chords turn less.
+constexpr double kCornerTurn = 15.0;
+
+// The length the elements should have at each point of the slab.
+class SizeField {
+public:
+    SizeField(double size, std::vector<Point2> points)
+        : m_size(size), m_finest(std::min(size, std::max(kFinestPart * size, kFinestLength))), m_points(std::move(points)) {}
+
+    double At(Point2 p) const {
+        double nearest = 1e300;
+        for (const Point2& q : m_points) nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
+        return std::min(m_size, m_finest + kGrowth * nearest);
+    }
+
+private:
+    double m_size, m_finest;
+    std::vector<Point2> m_points;
+};
+
+// CGAL's size criterion with the size field's length at each triangle's centroid in place of one
+// bound: a triangle with an edge longer than that is refined first, then one with too small an
+// angle.
+class GradedCriteria : public CGAL::Delaunay_mesh_size_criteria_2<Cdt> {
+public:
+    using Base = CGAL::Delaunay_mesh_size_criteria_2<Cdt>;
+
+    explicit GradedCriteria(const SizeField& field) : Base(0.125, 1.0), m_field(&field) {}
+
+    class Is_bad : public Base::Is_bad {
+    public:
+        Is_bad(double aspectBound, const SizeField& field, const Geom_traits& traits)
+            : Base::Is_bad(aspectBound, 1.0, traits), m_field(&field) {}
+
+        using Base::Is_bad::operator();
+
+        CGAL::Mesh_2::Face_badness operator()(const Cdt::Face_handle& face, Quality& q) const {
+            const CgalPoint &a = face->vertex(0)->point(), &b = face->vertex(1)->point(), &c = face->vertex(2)->point();
+            const double length = m_field->At({(a.x() + b.x() + c.x()) / 3.0, (a.y() + b.y() + c.y()) / 3.0});
+            const double longest = std::max({CGAL::squared_distance(a, b), CGAL::squared_distance(b, c),
+                                             CGAL::squared_distance(c, a)});
+            if (longest > length * length) {
+                q.first = 1.0;
+                q.second = longest / (length * length);
+                return CGAL::Mesh_2::IMPERATIVELY_BAD;
+            }
+            Base::Is_bad unbounded(this->B, 0.0, this->traits);
+            return unbounded(face, q);
+        }
+
+    private:
+        const SizeField* m_field;
+    };
+
+    Is_bad is_bad_object() const { return Is_bad(this->bound(), *m_field, this->traits); }
+
+private:
+    const SizeField* m_field;
+};
+
+using Mesher = CGAL::Delaunay_mesher_2<Cdt, GradedCriteria>;
 
 // A chord of the input that mesh edges may lie on.
 struct SourceChord {
@@ -46,12 +114,10 @@ struct Domain {
     }
 };
 
-void AddPolygon(Cdt& cdt, const ChordPolygon& polygon, EdgeSource source, int index,
-                std::vector<SourceChord>& chords) {
+void AddPolygon(const ChordPolygon& polygon, EdgeSource source, int index, std::vector<SourceChord>& chords) {
     const std::size_t n = polygon.points.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Point2 a = polygon.points[i], b = polygon.points[(i + 1) % n];
-        cdt.insert_constraint(CgalPoint(a.x, a.y), CgalPoint(b.x, b.y));
         const int segment = source == EdgeSource::Outline ? polygon.source[i] : index;
         chords.push_back({a, b, source, segment});
     }
@@ -115,6 +181,87 @@ double MinimumAngle(const Point2& a, const Point2& b, const Point2& c) {
     return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * 180.0 / kPi;
 }
 
+// Twice the signed area of a polygon whose segments may be arcs: positive counter-clockwise.
+double ArcPolygonDoubleArea(const std::vector<PolygonVertex>& polygon) {
+    double area = 0.0;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PolygonVertex &a = polygon[i], &b = polygon[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+        if (a.bulge == 0.0) continue;
+        // The circular segment between the chord and the arc, on the arc's side.
+        const double theta = 4.0 * std::atan(a.bulge), half = std::hypot(b.x - a.x, b.y - a.y) / 2.0;
+        const double radius = half / std::sin(std::fabs(theta) / 2.0);
+        area += (theta > 0.0 ? 1.0 : -1.0) * radius * radius * (std::fabs(theta) - std::sin(std::fabs(theta)));
+    }
+    return area;
+}
+
+// The polygon started at its least vertex (least x, then least y) and run counter-clockwise, so
+// that a slab is meshed alike whatever vertex it was drawn from and in whichever direction;
+// segments[i] is the segment of the given polygon that segment i of the result is.
+std::vector<PolygonVertex> Canonical(const std::vector<PolygonVertex>& polygon, std::vector<int>& segments) {
+    const int n = static_cast<int>(polygon.size());
+    segments.clear();
+    if (n == 0) return polygon;
+    int first = 0;
+    for (int i = 1; i < n; ++i)
+        if (polygon[i].x < polygon[first].x || (polygon[i].x == polygon[first].x && polygon[i].y < polygon[first].y))
+            first = i;
+    const bool reverse = ArcPolygonDoubleArea(polygon) < 0.0;
+    std::vector<PolygonVertex> result;
+    for (int k = 0; k < n; ++k) {
+        const int vertex = reverse ? (first - k + n) % n : (first + k) % n;
+        // Run backwards, segment k is the given segment that ends at the vertex, its arc turned.
+        const int segment = reverse ? (vertex - 1 + n) % n : vertex;
+        PolygonVertex v = polygon[vertex];
+        v.bulge = reverse ? -polygon[segment].bulge : polygon[segment].bulge;
+        result.push_back(v);
+        segments.push_back(segment);
+    }
+    return result;
+}
+
+// The chords of a polygon in its canonical form, each chord's source the given polygon's segment.
+ChordPolygon CanonicalChords(const std::vector<PolygonVertex>& polygon, double size, double tolerance) {
+    std::vector<int> segments;
+    ChordPolygon chords = ToChords(Canonical(polygon, segments), size, tolerance);
+    for (int& source : chords.source) source = segments[source];
+    return chords;
+}
+
+// The corners of a chord polygon that turn by more than kCornerTurn: the moments concentrate at a
+// re-entrant corner of the outline and at a hole's corners, and the twist at a convex corner of the
+// outline.
+void AddCorners(const std::vector<Point2>& polygon, std::vector<Point2>& corners) {
+    const std::size_t n = polygon.size();
+    const double least = std::sin(kCornerTurn * kPi / 180.0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Point2 &p = polygon[(k + n - 1) % n], &v = polygon[k], &q = polygon[(k + 1) % n];
+        const double l1 = std::hypot(v.x - p.x, v.y - p.y), l2 = std::hypot(q.x - v.x, q.y - v.y);
+        if (!(l1 > 0.0) || !(l2 > 0.0)) continue;
+        const double cross = ((v.x - p.x) * (q.y - v.y) - (v.y - p.y) * (q.x - v.x)) / (l1 * l2);
+        const double dot = ((v.x - p.x) * (q.x - v.x) + (v.y - p.y) * (q.y - v.y)) / (l1 * l2);
+        if (std::fabs(cross) > least || dot < 0.0) corners.push_back(v);
+    }
+}
+
+// A point of the input off a chord by less than the numbers can resolve (a billionth of the slab's
+// extent, as two vertices a denormal apart are): no mesh can be refined between the two. A point
+// on the chord's line (exactly, as the predicates judge it) or at one of its ends is on it.
+bool TooCloseToAChord(const std::vector<SourceChord>& chords, const std::vector<Point2>& points, double extent) {
+    const double least = 1e-9 * extent;
+    for (const SourceChord& chord : chords) {
+        const CgalPoint a(chord.a.x, chord.a.y), b(chord.b.x, chord.b.y);
+        for (const Point2& p : points) {
+            const double distance = DistanceToSegment(p, chord.a, chord.b);
+            if (distance > 0.0 && distance < least && CGAL::orientation(a, b, CgalPoint(p.x, p.y)) != CGAL::COLLINEAR)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::string& message) {
@@ -139,32 +286,47 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     Domain domain;
 
     const std::vector<PolygonVertex> outlinePolygon(slab.outline.begin(), slab.outline.end());
-    const ChordPolygon outline = ToChords(outlinePolygon, size, tolerance);
+    const ChordPolygon outline = CanonicalChords(outlinePolygon, size, tolerance);
     if (outline.points.size() < 3) {  // two vertices and no arc between them
         message = "the outline encloses no area";
         return false;
     }
     domain.outline = outline.points;
-    AddPolygon(cdt, outline, EdgeSource::Outline, 0, chords);
+    AddPolygon(outline, EdgeSource::Outline, 0, chords);
     for (std::size_t h = 0; h < slab.holes.size(); ++h) {
         // Pieces of at most an eighth of the hole's width along its edges, so that the field beside
         // a hole of a few elements is resolved.
-        const ChordPolygon arcs = ToChords(slab.holes[h], size, tolerance);
+        const ChordPolygon arcs = CanonicalChords(slab.holes[h], size, tolerance);
         const ChordPolygon hole = SplitChords(arcs, std::min(size, Width(arcs.points) / 8.0));
         domain.holes.push_back(hole.points);
-        AddPolygon(cdt, hole, EdgeSource::Hole, static_cast<int>(h), chords);
+        AddPolygon(hole, EdgeSource::Hole, static_cast<int>(h), chords);
     }
     std::vector<std::vector<Point2>> areaLoadOutlines;
     for (std::size_t i = 0; i < slab.areaLoads.size(); ++i) {
-        const ChordPolygon polygon = ToChords(slab.areaLoads[i].polygon, size, tolerance);
+        const ChordPolygon polygon = CanonicalChords(slab.areaLoads[i].polygon, size, tolerance);
         areaLoadOutlines.push_back(polygon.points);
-        AddPolygon(cdt, polygon, EdgeSource::AreaLoad, static_cast<int>(i), chords);
+        AddPolygon(polygon, EdgeSource::AreaLoad, static_cast<int>(i), chords);
     }
     for (std::size_t i = 0; i < slab.lineLoads.size(); ++i) {
         const LineLoad& load = slab.lineLoads[i];
-        cdt.insert_constraint(CgalPoint(load.start.x, load.start.y), CgalPoint(load.end.x, load.end.y));
-        chords.push_back({load.start, load.end, EdgeSource::LineLoad, static_cast<int>(i)});
+        // From its least end, as the polygons from their least vertex.
+        const bool reverse = load.end.x < load.start.x || (load.end.x == load.start.x && load.end.y < load.start.y);
+        chords.push_back({reverse ? load.end : load.start, reverse ? load.start : load.end, EdgeSource::LineLoad,
+                          static_cast<int>(i)});
     }
+    std::vector<Point2> points;
+    for (const SourceChord& chord : chords) points.push_back(chord.a), points.push_back(chord.b);
+    for (const OutlineVertex& v : slab.outline) points.push_back({v.x, v.y});
+    for (const PointLoad& load : slab.pointLoads) points.push_back(load.at);
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    for (const Point2& p : outline.points)
+        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x), yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+    if (TooCloseToAChord(chords, points, std::max(xMax - xMin, yMax - yMin))) {
+        message = "a vertex or a load lies closer to an edge than the mesh can resolve";
+        return false;
+    }
+    for (const SourceChord& chord : chords)
+        cdt.insert_constraint(CgalPoint(chord.a.x, chord.a.y), CgalPoint(chord.b.x, chord.b.y));
     std::vector<Cdt::Vertex_handle> outlineVertices, pointLoadVertices;
     for (const OutlineVertex& v : slab.outline) outlineVertices.push_back(cdt.insert(CgalPoint(v.x, v.y)));
     for (const PointLoad& load : slab.pointLoads)
@@ -177,9 +339,26 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
                                                 face->vertex(2)->point());
         face->set_in_domain(domain.Contains({centre.x(), centre.y()}));
     }
-    Mesher mesher(cdt, Criteria(0.125, size));
+    std::vector<Point2> concentrations;
+    AddCorners(outline.points, concentrations);
+    for (const auto& hole : domain.holes) AddCorners(hole, concentrations);
+    for (const OutlineVertex& v : slab.outline)
+        if (v.column) concentrations.push_back({v.x, v.y});
+    for (const PointLoad& load : slab.pointLoads)
+        if (load.value != 0.0) concentrations.push_back(load.at);
+    const SizeField field(size, std::move(concentrations));
+    Mesher mesher(cdt, GradedCriteria(field));
     mesher.init(true);
-    mesher.refine_mesh();
+    // Each step inserts a point or drops a face; a slab whose refinement would pass the node limit
+    // (or never end, as about two vertices a denormal apart) is stopped there.
+    for (double steps = 0.0; !mesher.is_refinement_done(); ++steps) {
+        if (cdt.number_of_vertices() > kMaximumNodes || steps > 10.0 * kMaximumNodes) {
+            mesh.tooLarge = true;
+            message = "the mesh would pass the node limit";
+            return false;
+        }
+        mesher.try_one_step_refine_mesh();
+    }
 
     // Nodes: the vertices of faces in the domain.
     for (auto vertex = cdt.all_vertices_begin(); vertex != cdt.all_vertices_end(); ++vertex) vertex->info() = -1;

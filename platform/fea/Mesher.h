@@ -1,6 +1,9 @@
 // The triangle mesh of a slab: a conforming constrained Delaunay triangulation of the outline less
-// its holes, refined until no edge is longer than the element size and no angle is smaller than
-// about 20.7° (where the outline's own angles allow). Outline and hole edges, line loads and the
+// its holes, refined until no angle is smaller than about 20.7° (where the outline's own angles
+// allow) and no edge is longer than the element size, graded down to a fifth of it (not below 100 mm)
+// toward the points where the moments concentrate (the corners of the outline and of the holes,
+// columns and point loads). Each polygon is meshed from its least vertex counter-clockwise and each line load
+// from its least end, so that the mesh does not depend on the order or direction of the input. Outline and hole edges, line loads and the
 // edges of local area loads are edges of the mesh; columns, point loads and the ends of line loads
 // are nodes.
 #pragma once
@@ -12,6 +15,10 @@
 #include "PlateModel.h"
 
 namespace qelt::fea {
+
+// The most nodes a mesh may have: about 2 GB of memory and a minute or two of one core to solve
+// (bench/plate_fe_bench).
+constexpr double kMaximumNodes = 5e5;
 
 // What a constrained mesh edge lies on.
 enum class EdgeSource { Outline, Hole, LineLoad, AreaLoad };
@@ -30,11 +37,13 @@ struct Mesh {
     std::vector<int> pointLoadNodes;             // the node of each point load
     std::vector<std::vector<Point2>> areaLoadOutlines;  // each area load's polygon as meshed
     double minimumAngle = 0.0;                   // degrees, over all triangles
+    bool tooLarge = false;                       // refinement stopped at kMaximumNodes
 };
 
 // Meshes the slab. False with a message when the geometry cannot be meshed (an outline that
 // encloses no area, an element size that is not a positive number, a rule other than 1 to 3, a
-// point load off the slab, nothing left to mesh).
+// point load off the slab, nothing left to mesh), or with tooLarge when its refinement would pass
+// kMaximumNodes.
 bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::string& message);
 
 }  // namespace qelt::fea

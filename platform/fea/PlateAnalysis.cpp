@@ -120,7 +120,7 @@ PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options) {
     }
     if (!MeshSlab(slab, options, analysis.mesh, analysis.message) ||
         !LoadsOnTheSlab(slab, analysis.mesh, analysis.message)) {
-        analysis.status = AnalysisStatus::BadInput;
+        analysis.status = analysis.mesh.tooLarge ? AnalysisStatus::TooLarge : AnalysisStatus::BadInput;
         return analysis;
     }
     const Mesh& mesh = analysis.mesh;

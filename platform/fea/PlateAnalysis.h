@@ -33,9 +33,6 @@ enum class AnalysisStatus {
     TooLarge,   // the mesh would pass kMaximumNodes
 };
 
-// About 2 GB of memory and a minute or two of one core (bench/plate_fe_bench).
-constexpr double kMaximumNodes = 5e5;
-
 struct PlateAnalysis {
     AnalysisStatus status = AnalysisStatus::BadInput;
     std::string message;  // why, when not solved

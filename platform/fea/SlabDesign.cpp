@@ -90,6 +90,46 @@ std::vector<std::pair<int, Point2>> ReentrantCorners(const std::vector<OutlineVe
     return corners;
 }
 
+// The line that every support of the slab lies on, when there is one: a cantilevered slab, whose
+// supported outline edges are straight and in line and whose columns stand on that line (a
+// supported hole or a supported arc makes none). The line through the two supported points
+// farthest apart, as a point and a unit direction.
+bool SupportLine(const Slab& slab, Point2& origin, Point2& direction) {
+    std::vector<Point2> points;
+    const std::size_t n = slab.outline.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const OutlineVertex &v = slab.outline[k], &next = slab.outline[(k + 1) % n];
+        if (v.support != EdgeSupport::Free) {
+            if (v.bulge != 0.0) return false;
+            points.push_back({v.x, v.y});
+            points.push_back({next.x, next.y});
+        } else if (v.column) {
+            points.push_back({v.x, v.y});
+        }
+    }
+    for (std::size_t h = 0; h < slab.holeSupports.size(); ++h)
+        if (slab.holeSupports[h] != EdgeSupport::Free) return false;
+    double longest = 0.0;
+    for (const Point2& a : points)
+        for (const Point2& b : points)
+            if (std::hypot(b.x - a.x, b.y - a.y) > longest)
+                longest = std::hypot(b.x - a.x, b.y - a.y), origin = a, direction = {b.x - a.x, b.y - a.y};
+    if (!(longest > 0.0)) return false;
+    direction = {direction.x / longest, direction.y / longest};
+    for (const Point2& p : points)
+        if (std::fabs((p.x - origin.x) * direction.y - (p.y - origin.y) * direction.x) > 1e-9 * longest) return false;
+    return true;
+}
+
+// The largest distance of the slab (its outline, arcs included) from a line.
+double LargestDistance(const Slab& slab, Point2 origin, Point2 direction) {
+    const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
+    double largest = 0.0;
+    for (const Point2& p : ToChords(outline, 1e300, 1e-3).points)
+        largest = std::max(largest, std::fabs((p.x - origin.x) * direction.y - (p.y - origin.y) * direction.x));
+    return largest;
+}
+
 }  // namespace
 
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
@@ -145,21 +185,38 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
         design.rows.push_back(row);
     }
 
-    // Long-term deflection: the elastic deflection under G + Q scaled by D/B.
+    // Long-term deflection: the elastic deflection under G + Q scaled by D/B, B of the face in
+    // tension where the deflection comes from: the bottom rows of a slab on supports round it, the
+    // top rows along the root of a cantilevered slab.
+    Point2 origin, direction;
+    const bool cantilevered = SupportLine(slab, origin, direction);
+    if (cantilevered) design.cantileverSpan = 2.0 * LargestDistance(slab, origin, direction);
     const std::vector<double>& w = c.characteristic.w;
     if (!w.empty()) {
         design.deflectionNode = static_cast<int>(std::max_element(w.begin(), w.end()) - w.begin());
         const double wk = std::max(w[design.deflectionNode], 0.0);
         const double rigidity = FlexuralRigidity(slab) * 1000.0;  // N·mm² per metre
         const double theta = 2.0 * settings.deflectionAdjustment;
-        for (int r = 0; r < 2; ++r) {
-            DesignRow& row = design.rows[r];
-            if (row.bars.area <= 0.0) continue;
+        auto deflection = [&](const DesignRow& row) {
+            if (row.bars.area <= 0.0) return 0.0;
             const double shortTerm = ShortTermStiffness(row.characteristic, row.bars.area, settings.section);
-            row.deflection = wk * rigidity / LongTermStiffness(row.characteristic, row.quasiPermanent, shortTerm, theta);
+            return wk * rigidity / LongTermStiffness(row.characteristic, row.quasiPermanent, shortTerm, theta);
+        };
+        if (cantilevered) {
+            // The root's row of the largest moment: a fixed edge on the line of the supports.
+            const DesignRow* root = nullptr;
+            for (std::size_t k = 0; k < slab.outline.size(); ++k) {
+                const DesignRow& row = design.rows[2 + k];
+                if (slab.outline[k].support == EdgeSupport::Fixed && (!root || row.characteristic > root->characteristic))
+                    root = &row;
+            }
+            design.longTermDeflection = root ? deflection(*root) : 0.0;
+            for (DesignRow& row : design.rows) row.deflection = design.longTermDeflection;
+        } else {
+            for (int r = 0; r < 2; ++r) design.rows[r].deflection = deflection(design.rows[r]);
+            design.longTermDeflection = std::max(design.rows[0].deflection, design.rows[1].deflection);
+            for (std::size_t r = 2; r < design.rows.size(); ++r) design.rows[r].deflection = design.longTermDeflection;
         }
-        design.longTermDeflection = std::max(design.rows[0].deflection, design.rows[1].deflection);
-        for (std::size_t r = 2; r < design.rows.size(); ++r) design.rows[r].deflection = design.longTermDeflection;
     }
     return design;
 }

@@ -60,12 +60,16 @@ struct SlabDesign {
     // from the corner). Strips are kStripWidth wide (DesignStrips.h).
     std::vector<DesignRow> rows;
     int deflectionNode = -1;            // where the characteristic deflection is largest
-    double longTermDeflection = 0.0;    // mm there, with the less stiff bottom row
+    double longTermDeflection = 0.0;    // mm there, with the stiffness of the face in tension
+    // l0 of the deflection limit of a cantilevered slab (every support on one straight line): twice
+    // the slab's largest distance from that line, mm; 0 for any other slab.
+    double cantileverSpan = 0.0;
 };
 
 // Rows 0 and 1 take the long-term deflection of the slab with their own stiffness: the largest
 // characteristic deflection × D/B, B the long-term stiffness of the row; edge rows take the
-// larger of the two. The moment adjustments act on the design, characteristic and
+// larger of the two. A cantilevered slab's deflection comes from its root: every row takes it with
+// the stiffness of the fixed edge's top row of the largest moment (0 without a fixed edge). The moment adjustments act on the design, characteristic and
 // quasi-permanent moments alike.
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings);
 

@@ -200,6 +200,7 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
                       : row.status == fea::RowStatus::CrackTooWide  ? kRowCrackTooWide
                                                                     : kRowDesigned;
         record.deflection = row.deflection;
+        record.deflectionSpan = design.cantileverSpan;
         record.crack = row.crackWidth;
         record.rowId = std::int32_t(i);
         record.corner = row.corner;

@@ -6,6 +6,7 @@
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardInputRanges.h"
 #include "slab/irregular/PlateSolverClient.h"
+#include "slab/irregular/PolygonAlgorithms.h"
 #include "slab/irregular/ServerErrorMessage.h"
 
 namespace {
@@ -59,7 +60,19 @@ BOOL CAtypicalBoardParam::CheckStoredValues(CString& strMessage) const
         strMessage = "存储的板边、洞口或荷载数据不完整,请重新输入";
         return FALSE;
     }
-    return CheckBoardInputValues(m_param, m_BoardData, strMessage);
+    if (!CheckBoardInputValues(m_param, m_BoardData, strMessage))
+        return FALSE;
+    // The holes' places, which the outline's page checks as they are typed, hold wherever the slab
+    // is calculated from (a stored hole a denormal off the outline is no hole inside it).
+    if (m_BoardData.m_HasBoard == 1 && !m_BoardData.HolesInsideOutline()) {
+        strMessage = "洞口必须在板边内";
+        return FALSE;
+    }
+    if (HolesOverlap(m_BoardData.m_HoleArray)) {
+        strMessage = "洞口之间不可以有重合部分";
+        return FALSE;
+    }
+    return TRUE;
 }
 
 int CAtypicalBoardParam::Calculate()

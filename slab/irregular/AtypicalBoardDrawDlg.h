@@ -160,7 +160,7 @@ private:
     void RightButtonRoutine();
     // The rubber band of the current mode towards model point w; the reference band when asked.
     void DrawBand(AcGePoint3d w, int mode, BOOL withReference);
-    void InputLength(int nLength);
+    void InputLength(double dLength);
     void InputPoint(AcGePoint3d point);
     void InputPolar(double dLength, double dAngle);
     // The first-point prompt of the draw target.

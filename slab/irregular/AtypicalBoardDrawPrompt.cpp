@@ -19,6 +19,9 @@ enum {
 };
 
 const char* const kLocatePrompt = " 再点取定位点: ";
+const char* const kNotAnEntry = "输入的不是点或长度：请输入 x,y、@dx,dy、@长度<角度 或长度(mm)";
+const char* const kNoStartPoint = "长度或相对坐标需要先有一个点";
+const char* const kPointerOutside = "输入点之前请先将光标移入绘图区";
 
 BOOL IsTypedEntry(const CString& key)
 {
@@ -103,9 +106,9 @@ BOOL CAtypicalBoardDrawDlg::TypedClick()
     return TRUE;
 }
 
-void CAtypicalBoardDrawDlg::InputLength(int nLength)
+void CAtypicalBoardDrawDlg::InputLength(double dLength)
 {
-    m_dTypedLength = nLength;
+    m_dTypedLength = dLength;
     m_bTypedLength = 1;
     TypedClick();
 }
@@ -139,14 +142,22 @@ void CAtypicalBoardDrawDlg::OnCmdLineChange()
         WriteControls();
     }
     const CBoardData& data = m_pParam->m_BoardData;
-    // A length or an offset needs a point to start from; any typed point needs the pointer to have
-    // been in the drawing area, whose last position the typed click takes.
-    if ((key == "NumInput" || key == "AngleInput" || key == "OppCoord") && data.m_WorkPoly.GetCount() == 0 && !m_bRefActive)
+    // A text that is no entry, a length or an offset without a point to start from, and a typed
+    // point before the pointer was in the drawing area (whose last position the typed click takes)
+    // are told and taken for nothing.
+    const char* notice = nullptr;
+    if (key == "ErrKey")
+        notice = kNotAnEntry;
+    else if ((key == "NumInput" || key == "AngleInput" || key == "OppCoord") && data.m_WorkPoly.GetCount() == 0 && !m_bRefActive)
+        notice = kNoStartPoint;
+    else if (IsTypedEntry(key) && !m_bMouseKnown)
+        notice = kPointerOutside;
+    if (notice) {
+        MessageBox(notice, kBoardCheckCaption, MB_OK | MB_ICONWARNING);
         key = "ErrKey";
-    if (IsTypedEntry(key) && !m_bMouseKnown)
-        key = "ErrKey";
+    }
     // A typed coordinate or length beyond the slab's range is refused before it reaches a shape.
-    const BOOL inRange = key == "NumInput"     ? WithinCoordinateRange(m_editCmd.m_nNumber)
+    const BOOL inRange = key == "NumInput"     ? WithinCoordinateRange(m_editCmd.m_dNumber)
                          : key == "AngleInput" ? WithinCoordinateRange(m_editCmd.m_dLength)
                          : key == "CoordInput" || key == "OppCoord"
                              ? WithinCoordinateRange(m_editCmd.m_ptInput.x) && WithinCoordinateRange(m_editCmd.m_ptInput.y)
@@ -182,7 +193,7 @@ void CAtypicalBoardDrawDlg::OnCmdLineChange()
             UpdatePrompt();
         }
     } else if (key == "NumInput") {
-        InputLength(m_editCmd.m_nNumber);
+        InputLength(m_editCmd.m_dNumber);
     } else if (key == "CoordInput") {
         InputPoint(m_editCmd.m_ptInput);
     } else if (key == "AngleInput") {

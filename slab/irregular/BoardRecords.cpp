@@ -332,6 +332,7 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
         row.m_dSpace = r.space;
         row.m_nFlag = r.flag;
         row.m_dDeflection = r.deflection;
+        row.m_dDeflectionSpan = r.deflectionSpan;
         row.m_dCrack = r.crack;
         row.m_nRowId = r.rowId;
         row.m_nCorner = r.corner;

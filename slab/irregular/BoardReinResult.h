@@ -14,6 +14,7 @@ struct BoardReinResult {
     double m_dSpace = 0.0;       // mm
     int m_nFlag = 0;
     double m_dDeflection = 0.0;  // mm
+    double m_dDeflectionSpan = 0.0;  // l0 of a cantilevered slab's deflection limit, mm; 0 for the others
     double m_dCrack = 0.0;       // mm
     int m_nRowId = 0;            // the server's id of the row, sent back for a crack width
     int m_nCorner = -1;          // the outline vertex of a re-entrant corner's row, -1 for the others

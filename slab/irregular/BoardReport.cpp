@@ -127,18 +127,20 @@ int DeflectionDivisor(double span)
     return span < 7000.0 ? 200 : span <= 9000.0 ? 250 : 300;
 }
 
-// The governing deflection against its limit, the slab's short span being the shorter side of the
-// outline's extents.
-void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double deflection)
+// The governing deflection against its limit. l0 is the slab's short span, the shorter side of the
+// outline's extents; that of a cantilevered slab twice its projection (table 3.3.2, note 4), as the
+// server gives it.
+void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double deflection, double cantileverSpan)
 {
     AcGePoint3d lower, upper;
     GetPolylineExtents(outline, lower, upper);
-    const double span = std::min(upper.x - lower.x, upper.y - lower.y);
+    const BOOL cantilevered = cantileverSpan > 0.0;
+    const double span = cantilevered ? cantileverSpan : std::min(upper.x - lower.x, upper.y - lower.y);
     const int divisor = DeflectionDivisor(span);
     const double allowed = span / divisor;
     report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
-    report.Text(Format("\t\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/%d = %.0lf/%d = %.2lf mm\n", divisor,
-                       span, divisor, allowed));
+    report.Text(Format("\t\t挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n",
+                       cantilevered ? "悬臂长度的2倍" : "板的短向尺寸", divisor, span, divisor, allowed));
     report.Text(deflection <= allowed ? Format("\t\tf = %.4lf mm ≤ %.2lf mm, 满足规范要求\n", deflection, allowed)
                                       : Format("\t\tf = %.4lf mm > %.2lf mm, 不满足规范要求\n", deflection, allowed));
 }
@@ -273,5 +275,6 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
                                                                : "\t\t%s方向裂缝的宽度为:\t\t    %.4lf mm\n",
                                static_cast<LPCTSTR>(name(i)), m_ReinResults[i].m_dCrack));
     report.Text("\t    ==========　挠度计算结果 ==========\n");
-    DeflectionRows(report, outline, std::max(m_ReinResults[0].m_dDeflection, m_ReinResults[1].m_dDeflection));
+    DeflectionRows(report, outline, std::max(m_ReinResults[0].m_dDeflection, m_ReinResults[1].m_dDeflection),
+                   m_ReinResults[0].m_dDeflectionSpan);
 }

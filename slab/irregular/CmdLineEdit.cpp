@@ -1,10 +1,8 @@
 #include "slab/irregular/CmdLineEdit.h"
 
-#include <cctype>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
-#include <string>
+#include <cfloat>
+
+#include "host/Numbers.h"
 
 namespace {
 
@@ -13,63 +11,11 @@ constexpr UINT kSpaceBarFlags = 0x39;
 // Key flags of the Delete key: its scan code with the extended-key bit.
 constexpr UINT kDeleteKeyFlags = 0x153;
 
-// The position after leading blanks and an optional sign.
-size_t SkipBlanksAndSign(const std::string& s)
+// A number as the edit boxes read it (CheckDouble): "300", "3e2" and "300.00" are one value; any
+// other text is none.
+BOOL ReadNumber(const CString& text, double& value)
 {
-    size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-        ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    return i;
-}
-
-// A decimal whole number at the start of s (blanks, sign, digits; reading stops at anything else);
-// 0 without digits. Numbers beyond the int range are held at its ends.
-int WholeNumber(const CString& text)
-{
-    const std::string s = text.Str();
-    size_t i = SkipBlanksAndSign(s);
-    const bool negative = i > 0 && s[i - 1] == '-';
-    long long value = 0;
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
-        value = value * 10 + (s[i] - '0');
-        if (value > INT_MAX)
-            value = INT_MAX + 1LL;
-    }
-    value = negative ? -value : value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(value);
-}
-
-// A decimal real number at the start of s (blanks, sign, digits with an optional point and
-// exponent); 0 without a number. Words such as "inf" or "nan" are no numbers.
-double RealNumber(const CString& text)
-{
-    const std::string s = text.Str();
-    size_t i = SkipBlanksAndSign(s);
-    auto digits = [&] {
-        const size_t from = i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            ++i;
-        return i - from;
-    };
-    size_t count = digits();
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0)
-        return 0.0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        const size_t mark = i++;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            i = mark;
-    }
-    return std::strtod(s.substr(0, i).c_str(), nullptr);
+    return CheckDouble(text, value, DBL_MAX, -DBL_MAX);
 }
 
 }  // namespace
@@ -83,7 +29,7 @@ BEGIN_MESSAGE_MAP(CCmdLineEdit, CEdit)
     ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CCmdLineEdit::CCmdLineEdit() : m_nNumber(0), m_dLength(0.0), m_dAngle(0.0) {}
+CCmdLineEdit::CCmdLineEdit() : m_dNumber(0.0), m_dLength(0.0), m_dAngle(0.0) {}
 
 int CCmdLineEdit::ParsePoint(const CString& text, AcGePoint3d& point)
 {
@@ -93,8 +39,8 @@ int CCmdLineEdit::ParsePoint(const CString& text, AcGePoint3d& point)
     const CString before = text.Left(comma), after = text.Mid(comma + 1);
     if (after.Find(',') >= 0)
         return 0;
-    const int x = WholeNumber(before), y = WholeNumber(after);
-    if ((x == 0 && before != "0") || (y == 0 && after != "0"))
+    double x = 0.0, y = 0.0;
+    if (!ReadNumber(before, x) || !ReadNumber(after, y))
         return 0;
     point.set(x, y, 0.0);
     return 1;
@@ -109,9 +55,9 @@ int CCmdLineEdit::ParsePolar(const CString& text, double& length, double& angle)
     const CString before = entry.Left(less), after = entry.Mid(less + 1);
     if (after.Find(',') >= 0)
         return 0;
-    const double l = RealNumber(before), a = RealNumber(after);
-    // A zero length is always an error, and so is a number too large to hold.
-    if ((a == 0.0 && after != "0") || l == 0.0 || !std::isfinite(l) || !std::isfinite(a))
+    double l = 0.0, a = 0.0;
+    // A zero length is always an error.
+    if (!ReadNumber(before, l) || !ReadNumber(after, a) || l == 0.0)
         return 0;
     length = l;
     angle = a;
@@ -143,13 +89,8 @@ CString CCmdLineEdit::Classify(const CString& entry)
             return "OppCoord";
         return "ErrKey";
     }
-    if (entry.Find(',') < 0) {
-        const int number = WholeNumber(entry);
-        if (number == 0 && entry != "0")
-            return "ErrKey";
-        m_nNumber = number;
-        return "NumInput";
-    }
+    if (entry.Find(',') < 0)
+        return ReadNumber(entry, m_dNumber) ? "NumInput" : "ErrKey";
     return ParsePoint(entry, m_ptInput) ? "CoordInput" : "ErrKey";
 }
 

@@ -3,7 +3,8 @@
 // ends with ": "), keeps the caret behind it, and on Space classifies what was typed after it into a
 // key word and values for the panel to act on:
 //   "c" nothing typed, "f" a text starting with f, "AngleInput" @length<angle, "OppCoord" @dx,dy,
-//   "CoordInput" x,y, "NumInput" a whole number, "ErrKey" anything else; "other" while typing.
+//   "CoordInput" x,y, "NumInput" a length, "ErrKey" anything else; "other" while typing. Every number
+//   is read as the edit boxes read it.
 #include "acge/Point3d.h"
 #include "mfc/Afx.h"
 #include "mfc/stdctrl/Edit.h"
@@ -12,7 +13,7 @@ class CCmdLineEdit : public CEdit {
 public:
     CCmdLineEdit();
 
-    // "x,y" as whole millimetres; 1 on success.
+    // "x,y" in millimetres; 1 on success.
     static int ParsePoint(const CString& text, AcGePoint3d& point);
     // "@length<angle" (the "@" included) as real numbers, the angle in degrees; 1 on success.
     static int ParsePolar(const CString& text, double& length, double& angle);
@@ -24,7 +25,7 @@ public:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     CString m_strKeyWord;
-    int m_nNumber;
+    double m_dNumber;
     AcGePoint3d m_ptInput;
     double m_dLength;
     double m_dAngle;

@@ -122,6 +122,7 @@ struct ResultRecord {
     double space;
     std::int32_t flag;
     double deflection;
+    double deflectionSpan;  // l0 of a cantilevered slab's deflection limit, mm; 0 for the others
     double crack;
     std::int32_t rowId;
     std::int32_t corner;  // the outline vertex of a re-entrant corner's row; -1 for the others

@@ -94,6 +94,74 @@ TEST_P(MeshRules, CoverTheSlabWithGoodTriangles) {
 INSTANTIATE_TEST_SUITE_P(Rules, MeshRules, testing::ValuesIn(kRules),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Toward the points where the moments concentrate the elements shrink to 100 mm at 500 mm elements,
+// growing by a quarter of the distance: within 50 mm of the hole's corner (1800, 500) and of the
+// point load no edge is longer than 100 + 0.25·(50 + 100) mm, nor anywhere one longer than 500 mm.
+TEST(MeshGrading, FinerWhereTheMomentsConcentrate) {
+    MeshOptions options;
+    options.elementSize = 500.0;
+    Mesh mesh;
+    std::string message;
+    ASSERT_TRUE(MeshSlab(Holed(), options, mesh, message)) << message;
+    for (const auto& [a, b] : UniqueEdges(mesh)) {
+        const Point2 &p = mesh.nodes[a], &q = mesh.nodes[b];
+        const double length = std::hypot(q.x - p.x, q.y - p.y);
+        EXPECT_LE(length, 500.0 * (1 + 1e-9));
+        for (const Point2 at : {Point2{1800, 500}, Point2{600, 400}})
+            if (std::hypot(p.x - at.x, p.y - at.y) < 50.0) {
+                EXPECT_LE(length, 100.0 + 0.25 * 150.0) << p.x << ", " << p.y;
+            }
+    }
+}
+
+// The same slab drawn from another vertex or the other way round is meshed alike, node for node.
+TEST(MeshGrading, TheSameWhateverTheDrawingOrder) {
+    const Slab first = Holed();
+    MeshOptions options;
+    options.elementSize = 500.0;
+    Mesh reference;
+    std::string message;
+    ASSERT_TRUE(MeshSlab(first, options, reference, message)) << message;
+    for (bool reverse : {false, true}) {
+        Slab slab = first;
+        std::rotate(slab.outline.begin(), slab.outline.begin() + 2, slab.outline.end());
+        std::rotate(slab.holes[0].begin(), slab.holes[0].begin() + 1, slab.holes[0].end());
+        if (reverse) {
+            std::reverse(slab.outline.begin(), slab.outline.end());
+            std::reverse(slab.holes[0].begin(), slab.holes[0].end());
+            std::swap(slab.lineLoads[0].start, slab.lineLoads[0].end);
+        }
+        Mesh mesh;
+        ASSERT_TRUE(MeshSlab(slab, options, mesh, message)) << message;
+        ASSERT_EQ(mesh.nodes.size(), reference.nodes.size()) << reverse;
+        for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
+            EXPECT_EQ(mesh.nodes[n].x, reference.nodes[n].x);
+            EXPECT_EQ(mesh.nodes[n].y, reference.nodes[n].y);
+        }
+        EXPECT_EQ(mesh.triangles, reference.triangles);
+    }
+}
+
+// A vertex of the outline, of a hole or a point load a denormal (5e-324 mm) off an edge leaves the
+// mesh nothing to refine between them: refused at once with a message, never refined without end.
+TEST(MeshGrading, AVertexADenormalOffAnEdgeIsRefused) {
+    const double tiny = 5e-324;
+    // Two triangles whose tips meet a denormal apart.
+    Slab outline = Rectangle(3000, 2000, EdgeSupport::SimplySupported);
+    outline.outline.insert(outline.outline.begin() + 3, Vertex(1500, tiny, EdgeSupport::SimplySupported));
+    Slab hole = Holed();
+    hole.holes[0][0].x = tiny;
+    hole.holes[0][3].x = tiny;
+    Slab load = Holed();
+    load.pointLoads[0].at = {tiny, 1000};
+    for (const Slab* slab : {&outline, &hole, &load}) {
+        Mesh mesh;
+        std::string message;
+        EXPECT_FALSE(MeshSlab(*slab, MeshOptions{}, mesh, message));
+        EXPECT_EQ(message, "a vertex or a load lies closer to an edge than the mesh can resolve");
+    }
+}
+
 // Contours of w = x over a 1 m square: the levels 250, 500, 750 and, at each, straight pieces on
 // x = level that add up to the square's height.
 TEST(Contours, OfALinearFieldAreStraightLines) {

@@ -160,6 +160,100 @@ TEST(DesignRows, AReentrantCornerGetsTopBarsAcrossItsBisector) {
     EXPECT_EQ(DesignSlab(square, analysis, settings).rows.size(), 2u + 4u);
 }
 
+// The default run (500 mm elements, graded toward corners) of two slabs, simply supported, 120 mm,
+// 7 kN/m² dead (4 and the self weight) and 4 kN/m² live, drawn from two vertices each way round:
+// every row is the same whatever the order (the edges' rows follow their edges), and none falls
+// more than 2 % below the engine's own converged values (uniform elements of 100, 50, 35 and 25
+// mm give 17.31, 17.38, 17.31, 17.26 at the L's re-entrant corner; 30.57, 30.73, 30.86, 30.93 in
+// X beside the opening, 30.64, 31.01, 30.95, 30.86 in Y), nor below 0.98 times 17.14 and 30.50.
+TEST(DesignRows, OneAnswerWhateverTheDrawingOrder) {
+    const EdgeSupport s = EdgeSupport::SimplySupported;
+    Slab l;
+    l.outline = {Vertex(0, 0, s), Vertex(6000, 0, s), Vertex(6000, 3000, s), Vertex(3000, 3000, s),
+                 Vertex(3000, 6000, s), Vertex(0, 6000, s)};
+    Slab opening = Rectangle(6000, 6000, s);
+    opening.poisson = 0.2;
+    opening.holes.push_back({{2000, 2000, 0}, {4000, 2000, 0}, {4000, 4000, 0}, {2000, 4000, 0}});
+    struct Case {
+        const char* name;
+        Slab slab;
+        std::vector<std::pair<int, double>> least;  // row (of the slab as given), least moment
+    };
+    const Case cases[] = {{"L-shaped", l, {{8, 17.14}}}, {"opening", opening, {{0, 30.50}, {1, 30.50}}}};
+    for (const Case& c : cases) {
+        std::vector<double> reference;
+        for (int start : {0, 1})
+            for (bool clockwise : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << " from " << start << (clockwise ? " clockwise" : ""));
+                Slab slab = c.slab;
+                slab.thickness = 120.0;
+                slab.uniformLoad[0] = 7.0, slab.uniformLoad[1] = 4.0;
+                const int n = static_cast<int>(slab.outline.size());
+                // Vertex i of the slab as given is vertex at[i] of the one drawn; edge i its edge edgeAt[i].
+                std::vector<int> at(n), edgeAt(n);
+                std::vector<OutlineVertex> drawn(n);
+                for (int i = 0; i < n; ++i) {
+                    at[i] = clockwise ? (start - i + n) % n : (i - start + n) % n;
+                    drawn[at[i]] = slab.outline[i];
+                }
+                for (int i = 0; i < n; ++i) edgeAt[i] = clockwise ? (at[(i + 1) % n]) : at[i];
+                if (clockwise) {
+                    for (int i = 0; i < n; ++i) drawn[edgeAt[i]].support = slab.outline[i].support;
+                }
+                slab.outline = drawn;
+                for (auto& hole : slab.holes)
+                    if (clockwise) std::reverse(hole.begin(), hole.end());
+                DesignSettings settings;
+                settings.section.thickness = 120.0;
+                const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+                ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+                const SlabDesign design = DesignSlab(slab, analysis, settings);
+                ASSERT_EQ(design.rows.size(), c.slab.outline.size() + (c.slab.holes.empty() ? 3u : 2u));
+                // The rows in the order of the slab as given.
+                std::vector<double> moments = {design.rows[0].moment, design.rows[1].moment};
+                for (int i = 0; i < n; ++i) moments.push_back(design.rows[2 + edgeAt[i]].moment);
+                for (std::size_t r = 2 + n; r < design.rows.size(); ++r) moments.push_back(design.rows[r].moment);
+                if (reference.empty()) reference = moments;
+                for (std::size_t r = 0; r < moments.size(); ++r) EXPECT_NEAR(moments[r], reference[r], 1e-9) << "row " << r;
+                for (const auto& [row, least] : c.least) EXPECT_GE(moments[row], 0.98 * least) << "row " << row;
+            }
+    }
+}
+
+// A cantilevered slab, 6 m × 1.5 m fixed along a long edge and free elsewhere, 150 mm, 7.75 kN/m²
+// dead and 4 live: its deflection comes from the root, whose top row (q·l²/2 = 13.2 kN·m/m of
+// G + Q) gives the stiffness; every row carries that deflection, and l0 is twice the projection,
+// 3000 mm. A slab on supports round it keeps l0 0 (its short dimension).
+TEST(DesignRows, ACantileverTakesTheStiffnessOfItsRoot) {
+    Slab slab = Rectangle(6000, 1500, EdgeSupport::Free);
+    slab.outline[0].support = EdgeSupport::Fixed;
+    slab.poisson = 0.2;
+    slab.thickness = 150.0;
+    slab.uniformLoad[0] = 7.75, slab.uniformLoad[1] = 4.0;
+    MeshOptions options;
+    options.elementSize = 250.0;
+    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    DesignSettings settings;
+    settings.section.thickness = 150.0;
+    const SlabDesign design = DesignSlab(slab, analysis, settings);
+    EXPECT_NEAR(design.cantileverSpan, 3000.0, 1e-9);
+    const DesignRow& root = design.rows[2];
+    EXPECT_NEAR(root.characteristic, 11.75 * 1.5 * 1.5 / 2.0, 0.03 * 13.2);
+    const double wk = analysis.cases[0].w[design.deflectionNode] + analysis.cases[1].w[design.deflectionNode];
+    const double d = slab.elasticModulus * std::pow(150.0, 3) / (12.0 * (1.0 - 0.04));
+    const double b = LongTermStiffness(root.characteristic, root.quasiPermanent,
+                                       ShortTermStiffness(root.characteristic, root.bars.area, settings.section), 2.0);
+    EXPECT_NEAR(design.longTermDeflection, wk * d * 1000.0 / b, 1e-9 * design.longTermDeflection);
+    for (const DesignRow& row : design.rows) EXPECT_EQ(row.deflection, design.longTermDeflection);
+
+    Slab supported = slab;
+    supported.outline[2].support = EdgeSupport::SimplySupported;
+    const PlateAnalysis both = AnalysePlate(supported, options);
+    ASSERT_EQ(both.status, AnalysisStatus::Solved) << both.message;
+    EXPECT_EQ(DesignSlab(supported, both, settings).cantileverSpan, 0.0);
+}
+
 TEST_F(ClampedSquare, RowsFollowTheSettings) {
     settings.negativeAdjustment = 0.8;
     settings.topAreaFactor = 1.5;

@@ -565,6 +565,34 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "板边或洞口的支座类型应为简支、固支或自由"},
         {"a damaged store", [](CAtypicalBoardParam& p) { p.m_bStoreDamaged = TRUE; },
          "存储的板边、洞口或荷载数据不完整,请重新输入"},
+        // A stored hole's place is checked wherever the slab is calculated from, as the outline's
+        // page checks a typed one.
+        {"a stored hole outside the outline",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(5000, 1500), P(6000, 1500), P(6000, 2500)}));
+         },
+         "洞口必须在板边内"},
+        {"stored holes overlapping",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1000, 1000), P(2000, 1000), P(2000, 2000)}));
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1200), P(2500, 1200), P(2500, 2500)}));
+         },
+         "洞口之间不可以有重合部分"},
+        // Coordinates a denormal (5e-324 mm) off an edge, as a store may hold them: the mesher
+        // refuses a vertex or a load it cannot resolve from an edge, never refining without end.
+        {"a hole a denormal off the outline",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(5e-324, 1500), P(1000, 1500), P(1000, 2500)}));
+         },
+         "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
+        {"an outline vertex a denormal off an edge",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(2000, 5e-324), P(0, 4000)});
+         },
+         "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
+        {"a load a denormal off an edge",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(5e-324, 2000), LOAD_DEAD, 10.0)); },
+         "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -111,7 +111,7 @@ TEST_F(DrawPanelTest, ATypedValueBeyondTheRangeIsRefused)
 {
     Move(100, 100);
     Type("0,0");
-    for (const char* entry : {"1000000000,0", "2147483647,0", "@0,100000001", "2147483647", "100000001<45"}) {
+    for (const char* entry : {"1000000000,0", "2147483647,0", "@0,100000001", "2147483647", "@100000001<45"}) {
         SCOPED_TRACE(entry);
         qelt::InteractionLog::Instance().Clear();
         Type(entry);
@@ -313,13 +313,59 @@ TEST_F(DrawPanelTest, LineAndTrapezoidLoads)
     ExpectPoint(Data().m_MassLoadArray[0].GetMassPt(), 200, 200);
 }
 
-// A typed point before the pointer has been in the drawing area has no click to ride on: refused.
+// A typed point before the pointer has been in the drawing area has no click to ride on: refused
+// with a notice.
 TEST_F(DrawPanelTest, TypedPointBeforeAnyPointerPositionIsRefused)
 {
+    qelt::InteractionLog::Instance().Clear();
     Type("100,200");
     EXPECT_EQ(Data().m_WorkPoly.GetCount(), 0);
     EXPECT_GE(History().Find(" 请输入点: "), 0);
     EXPECT_EQ(page.codes, std::vector<int>{});
+    ASSERT_EQ(qelt::InteractionLog::Instance().Entries().size(), 1u);
+    EXPECT_EQ(qelt::InteractionLog::Instance().Entries()[0].text, "输入点之前请先将光标移入绘图区");
+}
+
+// Typed points are read as the edit boxes read numbers, decimals kept and a whole part of 0 written
+// any way, for the outline, a hole and each kind of load; a text that is no entry is told and adds
+// nothing, and the next point takes its own place.
+TEST_F(DrawPanelTest, TypedPointsKeepEveryDigit)
+{
+    Move(100, 100);
+    for (const char* entry : {"0.5,0", "6000.75,-0", "6e3,3e2", "00,300.00"}) Type(entry);
+    qelt::InteractionLog::Instance().Clear();
+    for (const char* entry : {"12abc", "1,2,3", "F"}) Type(entry);
+    ASSERT_EQ(qelt::InteractionLog::Instance().Entries().size(), 3u);
+    EXPECT_EQ(qelt::InteractionLog::Instance().Entries()[0].text,
+              "输入的不是点或长度：请输入 x,y、@dx,dy、@长度<角度 或长度(mm)");
+    EXPECT_EQ(Data().m_WorkPoly.GetCount(), 4);
+    Type("");
+    const CBoardPolyline& outline = Data().m_BoardPoly;
+    ASSERT_EQ(outline.GetCount(), 4);
+    ExpectPoint(outline.GetPoint(0), 0.5, 0);
+    ExpectPoint(outline.GetPoint(1), 6000.75, 0);
+    ExpectPoint(outline.GetPoint(2), 6000, 300);
+    ExpectPoint(outline.GetPoint(3), 0, 300);
+
+    param.m_nBoardType = BOARD_HOLE;
+    param.m_nBoardLineType = SEGMENT_HOLE_EDGE;
+    for (const char* entry : {"1000.25,100", "-0.5e-1,0.5", "@0.0,-0.5", ""}) Type(entry);
+    ASSERT_EQ(Data().m_HoleArray.GetSize(), 1);
+    ExpectPoint(Data().m_HoleArray[0].GetPoint(1), -0.05, 0.5);
+    ExpectPoint(Data().m_HoleArray[0].GetPoint(2), -0.05, 0.0);
+
+    param.m_nBoardType = BOARD_MASS_LOAD;
+    panel.SetDrawMode(DRAW_MASS);
+    Type("200.5,0.5");
+    ASSERT_EQ(Data().m_MassLoadArray.GetSize(), 1);
+    ExpectPoint(Data().m_MassLoadArray[0].GetMassPt(), 200.5, 0.5);
+    param.m_nBoardType = BOARD_LINE_LOAD;
+    panel.SetDrawMode(DRAW_LINE_LOAD);
+    Type("0.5,150.25");
+    Type("@1e3,0");
+    ASSERT_EQ(Data().m_LineLoadArray.GetSize(), 1);
+    ExpectPoint(Data().m_LineLoadArray[0].GetPoint(0), 0.5, 150.25);
+    ExpectPoint(Data().m_LineLoadArray[0].GetPoint(1), 1000.5, 150.25);
 }
 
 // 圆 and 矩形 are disabled from the second vertex of a polyline until the right button.

@@ -137,23 +137,30 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
 
 // The report gives the larger long-term deflection of the two bottom rows against the limit of
 // GB 50010-2002 table 3.3.2 on the outline's shorter side, with the verdict:
-//   3000 → l0/200 = 15.00 mm; 8000 → l0/250 = 32.00 mm; 9500 → l0/300 = 31.67 mm.
+//   3000 → l0/200 = 15.00 mm; 8000 → l0/250 = 32.00 mm; 9500 → l0/300 = 31.67 mm;
+// a cantilevered slab's on twice its projection, as the server gives it (6000 × 1500 fixed along
+// a long edge: l0 = 3000 → 15.00 mm, where its short side would give 7.50).
 TEST_F(BoardReportTest, TheLargerDeflectionAgainstItsLimit)
 {
     const struct {
         double width, height, row0, row1;
         const char* rows;
+        double cantileverSpan;  // 0 for a slab on supports round it
     } cases[] = {
         {4000, 3000, 5.5, 12.0,
          u8"\"\\t\\t挠度为:    12.0000 mm\\n\"\n"
          u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
-         u8"\"\\t\\tf = 12.0000 mm ≤ 15.00 mm, 满足规范要求\\n\""},
+         u8"\"\\t\\tf = 12.0000 mm ≤ 15.00 mm, 满足规范要求\\n\"", 0.0},
         {4000, 3000, 16.0, 5.5,
          u8"\"\\t\\t挠度为:    16.0000 mm\\n\"\n"
          u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
-         u8"\"\\t\\tf = 16.0000 mm > 15.00 mm, 不满足规范要求\\n\""},
-        {12000, 8000, 30.0, 31.0, u8"l0/250 = 8000/250 = 32.00 mm\\n\"\n\"\\t\\tf = 31.0000 mm ≤ 32.00 mm, 满足规范要求"},
-        {9500, 12000, 32.0, 31.0, u8"l0/300 = 9500/300 = 31.67 mm\\n\"\n\"\\t\\tf = 32.0000 mm > 31.67 mm, 不满足规范要求"},
+         u8"\"\\t\\tf = 16.0000 mm > 15.00 mm, 不满足规范要求\\n\"", 0.0},
+        {12000, 8000, 30.0, 31.0, u8"l0/250 = 8000/250 = 32.00 mm\\n\"\n\"\\t\\tf = 31.0000 mm ≤ 32.00 mm, 满足规范要求", 0.0},
+        {9500, 12000, 32.0, 31.0, u8"l0/300 = 9500/300 = 31.67 mm\\n\"\n\"\\t\\tf = 32.0000 mm > 31.67 mm, 不满足规范要求", 0.0},
+        {6000, 1500, 10.4, 10.4,
+         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取悬臂长度的2倍):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+         u8"\"\\t\\tf = 10.4000 mm ≤ 15.00 mm, 满足规范要求\\n\"",
+         3000.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -164,6 +171,7 @@ TEST_F(BoardReportTest, TheLargerDeflectionAgainstItsLimit)
             Polyline(BOARD_OUTLINE, 1, {P(0, 0), P(c.width, 0), P(c.width, c.height), P(0, c.height)});
         param.m_ReinResults[0].m_dDeflection = c.row0;
         param.m_ReinResults[1].m_dDeflection = c.row1;
+        param.m_ReinResults[0].m_dDeflectionSpan = c.cantileverSpan;
         for (const std::string& rows : {Full(), Short()}) EXPECT_NE(rows.find(c.rows), std::string::npos);
     }
 }

@@ -43,22 +43,33 @@ const EntryRow kEntries[] = {
     {" ", "ErrKey", 0, 0},
     {"250", "NumInput", 250, 0},
     {"0", "NumInput", 0, 0},
-    {"00", "ErrKey", 0, 0},
-    {"12abc", "NumInput", 12, 0},
+    {"00", "NumInput", 0, 0},
+    {"2.5e2", "NumInput", 250, 0},
+    {"12abc", "ErrKey", 0, 0},
     {"-150", "NumInput", -150, 0},
     {"100,200", "CoordInput", 100, 200},
     {"100,0", "CoordInput", 100, 0},
-    {"100, 0", "ErrKey", 0, 0},
     {"100,200,300", "ErrKey", 0, 0},
-    {"100.9,200", "CoordInput", 100, 200},
+    {"6000.75,200", "CoordInput", 6000.75, 200},
+    {"3e2,1e3", "CoordInput", 300, 1000},
+    {"300.00,-0.5", "CoordInput", 300, -0.5},
+    {"0.5,0", "CoordInput", 0.5, 0},
+    {"0.0,-0", "CoordInput", 0, 0},
+    {"00,-0.5", "CoordInput", 0, -0.5},
+    {"1e999,0", "ErrKey", 0, 0},
+    {"nan,0", "ErrKey", 0, 0},
+    {"100,2x", "ErrKey", 0, 0},
     {",200", "ErrKey", 0, 0},
+    {"200,", "ErrKey", 0, 0},
     {"@1000<45", "AngleInput", 1000, 45},
     {"@1000<0", "AngleInput", 1000, 0},
+    {"@1000<0.0", "AngleInput", 1000, 0},
     {"@1.5e3<-30.5", "AngleInput", 1500, -30.5},
     {"@0<45", "ErrKey", 0, 0},
     {"@1e999<45", "ErrKey", 0, 0},
     {"@nan<45", "ErrKey", 0, 0},
     {"@500,-300", "OppCoord", 500, -300},
+    {"@0.5,-0", "OppCoord", 0.5, 0},
     {"f", "f", 0, 0},
     {"f1", "f", 0, 0},
     {"fabc", "f", 0, 0},
@@ -77,7 +88,7 @@ TEST_P(CmdLineEntries, KeyWordAndValues)
     EXPECT_EQ(edit.m_strKeyWord, row.keyWord);
     const CString key = row.keyWord;
     if (key == "NumInput") {
-        EXPECT_EQ(edit.m_nNumber, row.a);
+        EXPECT_EQ(edit.m_dNumber, row.a);
     }
     if (key == "CoordInput" || key == "OppCoord") {
         EXPECT_EQ(edit.m_ptInput.x, row.a);
