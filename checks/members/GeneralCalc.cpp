@@ -197,6 +197,20 @@ BOOL CStlcnGeneralParam::IsCapacityCapped() const {
 
 BOOL CStlcnGeneralParam::IsSectionRefused() const { return IsDesignMode() && m_strNote1 == kSectionRefused; }
 
+double CStlcnGeneralParam::GetMaxHoopInterval() const {
+    // Table 10.2.10 by h; the closer column where the torque asks for calculated steel (T > 0.7·ft·Wt,
+    // as V > 0.7·ft·b·h0 for shear).
+    BOOL bCalculated = m_dTwistMoment > CalConstructLimit();
+    if (m_dSectionHeight <= 300) return bCalculated ? 150 : 200;
+    if (m_dSectionHeight <= 500) return bCalculated ? 200 : 300;
+    if (m_dSectionHeight <= 800) return bCalculated ? 250 : 350;
+    return bCalculated ? 300 : 400;
+}
+
+BOOL CStlcnGeneralParam::IsHoopIntervalTooLarge() const {
+    return !IsLessEqual(m_dHoopSteelInterval, GetMaxHoopInterval());
+}
+
 double CStlcnGeneralParam::CalConstructLimit() const { return m_dWt / m_dImportantCoef * m_dFt * 7e-07; }
 
 // Construction steel of a part, at the governing minimum ratios: one stirrup leg takes its share of

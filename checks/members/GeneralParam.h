@@ -76,6 +76,9 @@ public:
     BOOL IsSectionRefused() const;
     // 0.7·ft·Wt/γo (kN·m): up to it construction steel suffices (7.6.2).
     double CalConstructLimit() const;
+    // The stirrups' largest spacing of table 10.2.10 (10.2.12), and whether s lies beyond it.
+    double GetMaxHoopInterval() const;
+    BOOL IsHoopIntervalTooLarge() const;
 
     void GetInfoText();
     CStringArray& GetProcessTextDesign();
@@ -184,5 +187,6 @@ private:
     void AddMinRatioLines(LPCTSTR lpszPart, BOOL bFlange);
     void AddZetaLines(LPCTSTR lpszHeading, double dAst1, double dAstl, double dZeta, double dAst1Taken);
     void AddShortVerdicts(CStringArray& arrResults) const;
+    void AddSpacingLine();
     CString AreaText(BOOL bReport) const;
 };

@@ -9,6 +9,7 @@ namespace {
 CString ModulusText(double dValue) { return ftosp(dValue, 3, 1, 6); }
 
 const char kZetaVerdict[] = "受扭纵筋不满足规范7.6.4条ζ≥0.6的要求";
+const char kSpacingVerdict[] = "不满足规范10.2.10条箍筋最大间距的要求";
 
 }  // namespace
 
@@ -193,6 +194,16 @@ void CStlcnGeneralParam::AddAreaLines(LPCTSTR lpszPart, LPCTSTR lpszTorque, LPCT
             FormatNum(m_dFy, 0), strS, FormatNum(dAstl, 0));
 }
 
+// The stirrups' spacing against table 10.2.10.
+void CStlcnGeneralParam::AddSpacingLine() {
+    CString strS = FormatNum(m_dHoopSteelInterval, 0);
+    CString strMax = FormatNum(GetMaxHoopInterval(), 0);
+    if (IsHoopIntervalTooLarge())
+        AddLine(m_arrProcessText, "      箍筋间距s=%smm＞smax=%smm,%s", strS, strMax, kSpacingVerdict);
+    else
+        AddLine(m_arrProcessText, "      箍筋间距s=%smm≤smax=%smm,满足规范10.2.10条箍筋最大间距的要求", strS, strMax);
+}
+
 // The code's least ratio where it lies above the page's, which it then replaces: of the stirrups
 // (bHoop) 0.28·ft/fyv, of the longitudinal bars 0.6·√2·ft/fy.
 void CStlcnGeneralParam::AddCodeMinLine(BOOL bHoop) {
@@ -307,6 +318,7 @@ CStringArray& CStlcnGeneralParam::GetProcessTextDesign() {
             AddCodeMinLine(FALSE);
             AddCodeMinLine(TRUE);
             AddConstructLines("", FALSE, m_dSqrtSimpleHoopAst1, m_dSqrtAllVertiAstl);
+            AddSpacingLine();
             return lines;
         }
         AddLine(lines, "    5.计算截面核心部分的面积和周长:");
@@ -316,6 +328,7 @@ CStringArray& CStlcnGeneralParam::GetProcessTextDesign() {
         AddAreaLines("", "T", "Wt", m_dTwistMoment, m_dWt, m_dSqrtSimpleHoopAst1, m_dSqrtAllVertiAstl);
         AddLine(lines, "    7.验算最小配筋(箍)率:");
         AddMinRatioLines("", FALSE);
+        AddSpacingLine();
     } else if (bT) {
         int nWeb = CheckConstructT();
         int nFlange = CheckConstructFlange();
@@ -324,6 +337,7 @@ CStringArray& CStlcnGeneralParam::GetProcessTextDesign() {
             AddCodeMinLine(TRUE);
             AddConstructLines("腹板", FALSE, m_dBoardHoopAst1, m_dBoardAllVertiAstl);
             AddConstructLines("翼缘", TRUE, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl);
+            AddSpacingLine();
             return lines;
         }
         AddLine(lines, "    6.计算截面核心部分的面积和周长:");
@@ -341,6 +355,7 @@ CStringArray& CStlcnGeneralParam::GetProcessTextDesign() {
         AddLine(lines, "    8.验算最小配筋(箍)率:");
         AddMinRatioLines("腹板", FALSE);
         AddMinRatioLines("翼缘", TRUE);
+        AddSpacingLine();
     }
     return lines;
 }
@@ -385,6 +400,7 @@ CStringArray& CStlcnGeneralParam::GetProcessTextCapacity() {
         AddMinRatioLines("腹板", FALSE);
         AddMinRatioLines("翼缘", TRUE);
     }
+    AddSpacingLine();
     AddLine(lines, "    2.计算受扭构件的截面受扭塑性抵抗矩:");
     AddWtLines("         ");
     AddLine(lines, "    3.计算截面核心部分的面积和周长:");
@@ -487,6 +503,7 @@ void CStlcnGeneralParam::GetShortReportText(CStringArray& arrLoads, CStringArray
     if (IsDesignMode()) {
         arrLoads.Add(strT);
         arrResults.Add(IsSectionRefused() ? CString("    截面不符合要求,未配筋\n") : AreaText(TRUE));
+        if (!IsSectionRefused() && IsHoopIntervalTooLarge()) AddLine(arrResults, "    箍筋间距%s\n", kSpacingVerdict);
     } else {
         arrLoads.Add(AreaText(TRUE));
         arrResults.Add(strT);
@@ -511,6 +528,7 @@ void CStlcnGeneralParam::AddShortVerdicts(CStringArray& arrResults) const {
         AddLine(arrResults, "    %s%s\n", notes[i].lpszPart, strVerdict);
     }
     if (IsZetaBelowMin()) AddLine(arrResults, "    %s\n", kZetaVerdict);
+    if (IsHoopIntervalTooLarge()) AddLine(arrResults, "    箍筋间距%s\n", kSpacingVerdict);
 }
 
 void CStlcnGeneralParam::FillListText() {

@@ -183,6 +183,26 @@ const LineCase kLineCases[] = {
          p.m_dSqrtSimpleHoopAst1 = 150;
      },
      u8"      受扭纵筋不满足规范7.6.4条ζ≥0.6的要求\\n", u8"    受扭纵筋不满足规范7.6.4条ζ≥0.6的要求\\n"},
+    // Table 10.2.10 for h 550: 250 mm where T > 0.7·ft·Wt = 11.229, else 350.
+    {"stirrups at the largest spacing", [](CStlcnGeneralParam& p) { p.m_dHoopSteelInterval = 250; },
+     u8"      箍筋间距s=250mm≤smax=250mm,满足规范10.2.10条箍筋最大间距的要求\\n", nullptr},
+    {"stirrups beyond the largest spacing", [](CStlcnGeneralParam& p) { p.m_dHoopSteelInterval = 251; },
+     u8"      箍筋间距s=251mm＞smax=250mm,不满足规范10.2.10条箍筋最大间距的要求\\n",
+     u8"    箍筋间距不满足规范10.2.10条箍筋最大间距的要求\\n"},
+    {"construction stirrups beyond the largest spacing",
+     [](CStlcnGeneralParam& p) {
+         p.m_dTwistMoment = 11;
+         p.m_dHoopSteelInterval = 351;
+     },
+     u8"      箍筋间距s=351mm＞smax=350mm,不满足规范10.2.10条箍筋最大间距的要求\\n",
+     u8"    箍筋间距不满足规范10.2.10条箍筋最大间距的要求\\n"},
+    {"capacity, stirrups beyond the largest spacing",
+     [](CStlcnGeneralParam& p) {
+         p.m_strCaltType = kCapacity;
+         p.m_dHoopSteelInterval = 251;
+     },
+     u8"      箍筋间距s=251mm＞smax=250mm,不满足规范10.2.10条箍筋最大间距的要求\\n",
+     u8"    箍筋间距不满足规范10.2.10条箍筋最大间距的要求\\n"},
 };
 
 TEST(GeneralReportLines, PrintWhatTheCalculationUses) {
