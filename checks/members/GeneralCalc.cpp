@@ -156,15 +156,8 @@ void CStlcnGeneralParam::CalAstFlange() {
 }
 
 double CStlcnGeneralParam::CalSectionLimit() const {
-    double r = m_dHw / m_dSectionWidth;
-    double k;
-    if (r > 6)
-        return -1;
-    else if (r == 6)
-        k = 0.2 * 0.8 * 1e-6;
-    else
-        k = CalSectionFactor() * 0.8 * 1e-6;
-    return m_dWt / m_dImportantCoef * m_dBc * m_dFc * k;
+    if (m_dHw / m_dSectionWidth > 6) return -1;
+    return m_dWt / m_dImportantCoef * m_dBc * m_dFc * (CalSectionFactor() * 0.8 * 1e-6);
 }
 
 double CStlcnGeneralParam::CalSectionFactor() const {

@@ -126,26 +126,28 @@ void CStlcnGeneralParam::AddSectionLines() {
     }
     double dLimit = CalSectionLimit();
     BOOL bOver = !IsLessEqual(GetTestedTorque(), dLimit);
-    LPCTSTR lpszLine;
+    // The factor's symbol in the formula and its value: 0.25 up to hw/b = 4, 0.2 at 6, interpolated between.
+    LPCTSTR lpszSymbol, lpszNote = "";
+    CString strFactor;
     if (r == 6) {
         AddLine(lines, "      当hw/b=%s/%s=%s=6时", strHw, strB, strR);
-        lpszLine = bOver ? "      T=%skN*m＞(0.2*βc*fc*0.8*Wt)/γo=(0.2*%s*%s*0.8*%s)/%s=%skN*m\n          %s"
-                         : "      T=%skN*m≤(0.2*βc*fc*0.8*Wt)/γo=(0.2*%s*%s*0.8*%s)/%s=%skN*m\n          %s";
+        lpszSymbol = "0.2";
+        strFactor = "0.2";
     } else if (r > 4) {
         AddLine(lines, "      当4<hw/b=%s/%s=%s<6时", strHw, strB, strR);
-        CString strFormat;
-        strFormat.Format("      T=%%skN*m%s(Yo*βc*fc*0.8*Wt)/γo=(%s*%%s*%%s*0.8*%%s)/%%s=%%skN*m  (Yo按线性内插法确定)\n          %%s",
-                         bOver ? "＞" : "≤", (LPCTSTR)FormatNum(CalSectionFactor(), 4));
-        AddLine(lines, strFormat, FormatNum(GetTestedTorque(), 3), BetacText(m_strConcreteGrade), FormatNum(m_dFc, 1),
-                ModulusText(m_dWt), FactorText(m_dImportantCoef), FormatNum(dLimit, 3), m_strNote1);
-        return;
+        lpszSymbol = "Yo";
+        strFactor = FormatNum(CalSectionFactor(), 4);
+        lpszNote = "  (Yo按线性内插法确定)";
     } else {
         AddLine(lines, "      当hw/b=%s/%s=%s≤4时", strHw, strB, strR);
-        lpszLine = bOver ? "      T=%skN*m＞(0.25*βc*fc*0.8*Wt)/γo=(0.25*%s*%s*0.8*%s)/%s=%skN*m\n          %s"
-                         : "      T=%skN*m≤(0.25*βc*fc*0.8*Wt)/γo=(0.25*%s*%s*0.8*%s)/%s=%skN*m\n          %s";
+        lpszSymbol = "0.25";
+        strFactor = "0.25";
     }
-    AddLine(lines, lpszLine, FormatNum(GetTestedTorque(), 3), BetacText(m_strConcreteGrade),
-            FormatNum(m_dFc, 1), ModulusText(m_dWt), FactorText(m_dImportantCoef), FormatNum(dLimit, 3), m_strNote1);
+    CString strFormat;
+    strFormat.Format("      T=%%skN*m%s(%s*βc*fc*0.8*Wt)/γo=(%s*%%s*%%s*0.8*%%s)/%%s=%%skN*m%s\n          %%s",
+                     bOver ? "＞" : "≤", lpszSymbol, (LPCTSTR)strFactor, lpszNote);
+    AddLine(lines, strFormat, FormatNum(GetTestedTorque(), 3), BetacText(m_strConcreteGrade), FormatNum(m_dFc, 1),
+            ModulusText(m_dWt), FactorText(m_dImportantCoef), FormatNum(dLimit, 3), m_strNote1);
 }
 
 void CStlcnGeneralParam::AddCoreLines(BOOL bFlange) {
