@@ -41,7 +41,7 @@ void CStlcnDiecuttingParam::GetInfoText() {
         AddLine(lines, "      集中反力设计值: N=%skN\n      面荷载设计值: q=%skN/m$2$", FormatNum(m_dForceN, 3),
                 FormatNum(m_dBoardQ, 3));
     AddLine(lines, "    4.其他信息:");
-    AddLine(lines, "      结构重要性系数: γo=%s", FormatNum(m_dImportantCoefV, 1));
+    AddLine(lines, "      结构重要性系数: γo=%s", FactorText(m_dImportantCoefV));
 }
 
 void CStlcnDiecuttingParam::AddFlLines() {
@@ -109,7 +109,7 @@ void CStlcnDiecuttingParam::AddFlLines() {
     AddLine(lines,
             "      集中反力作用下的%s截面 Fl=N-%s*q=%s-%s*%s=%skN\n"
             "      γo*Fl=γo*[N-%s*q]\n            =%s*[%s-%s*%s]\n            =%skN",
-            strShape, strArea, strN, strFigures, strQ, FormatNum(m_dFl, 3), strArea, FormatNum(m_dImportantCoefV, 1),
+            strShape, strArea, strN, strFigures, strQ, FormatNum(m_dFl, 3), strArea, FactorText(m_dImportantCoefV),
             strN, strFigures2, strQ, strGoFl);
 }
 

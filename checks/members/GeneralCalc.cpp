@@ -13,10 +13,13 @@ const char kNeedsDesign[] = "截面不符合构造配筋要求,需按计算配�
 const char kConstructOnly[] = "该截面可不进行受扭承载力计算，仅需按构造要求配置抗扭钢筋。";
 const char kSectionRefused[] = "截面不符合要求";
 
-// ζ is used between 0.6 and 1.7.
+// ζ is used between 0.6 and 1.7 (7.6.4); below 0.6 the stirrups are reduced to what the bars balance.
+const double kZetaMin = 0.6;
+const double kZetaMax = 1.7;
+
 double ClipZeta(double dZeta) {
-    if (dZeta > 1.7) return 1.7;
-    if (dZeta < 0.6) return 0.6;
+    if (dZeta > kZetaMax) return kZetaMax;
+    if (dZeta < kZetaMin) return kZetaMin;
     return dZeta;
 }
 
@@ -63,13 +66,34 @@ void CStlcnGeneralParam::InitMaterial() {
     if (m_bIsAutoCaltPtl == 1) m_dPtlmin = std::sqrt(2.0) * m_dFt / m_dFy * 60;
 }
 
+double CStlcnGeneralParam::GetFlangeWidth() const {
+    double dLimit = m_dSectionWidth + 6 * m_dTopCaltHeight;
+    return m_dTopCaltWidth > dLimit ? dLimit : m_dTopCaltWidth;
+}
+
+BOOL CStlcnGeneralParam::IsFlangeLimited() const { return GetFlangeWidth() < m_dTopCaltWidth; }
+
+double CStlcnGeneralParam::GetCodePtlMin() const { return 0.6 * std::sqrt(2.0) * m_dFt / m_dFy; }
+
+double CStlcnGeneralParam::GetCodePsvMin() const { return 0.28 * m_dFt / m_dFyv; }
+
+double CStlcnGeneralParam::GetPtlMin() const {
+    double dPage = m_dPtlmin * 0.01;
+    return dPage < GetCodePtlMin() ? GetCodePtlMin() : dPage;
+}
+
+double CStlcnGeneralParam::GetPsvMin() const {
+    double dPage = m_dPsvmin * 0.01;
+    return dPage < GetCodePsvMin() ? GetCodePsvMin() : dPage;
+}
+
 void CStlcnGeneralParam::CalWt() {
     double dWeb = (3 * m_dSectionHeight - m_dSectionWidth) * m_dSectionWidth * m_dSectionWidth * (1.0 / 6);
     if (IsRectangle()) {
         m_dWt = dWeb;
     } else if (IsTSection()) {
         m_dWtw = dWeb;
-        m_dWtf = (m_dTopCaltWidth - m_dSectionWidth) * m_dTopCaltHeight * m_dTopCaltHeight * 0.5;
+        m_dWtf = (GetFlangeWidth() - m_dSectionWidth) * m_dTopCaltHeight * m_dTopCaltHeight * 0.5;
         m_dWt = m_dWtw + m_dWtf;
     }
 }
@@ -99,7 +123,7 @@ void CStlcnGeneralParam::CalCoreRect() {
 void CStlcnGeneralParam::CalCoreWeb() { CalCoreRect(); }
 
 void CStlcnGeneralParam::CalCoreFlange() {
-    m_dBcor = m_dTopCaltWidth - m_dSectionWidth - 2 * m_dGrossPly;
+    m_dBcor = GetFlangeWidth() - m_dSectionWidth - 2 * m_dGrossPly;
     m_dHcor = m_dTopCaltHeight - 2 * m_dGrossPly;
     m_dAcor = m_dBcor * m_dHcor;
     m_dUcor = 2 * (m_dBcor + m_dHcor);
@@ -132,17 +156,14 @@ void CStlcnGeneralParam::CalAstFlange() {
 }
 
 double CStlcnGeneralParam::CalSectionLimit() const {
+    if (m_dHw / m_dSectionWidth > 6) return -1;
+    return m_dWt / m_dImportantCoef * m_dBc * m_dFc * (CalSectionFactor() * 0.8 * 1e-6);
+}
+
+double CStlcnGeneralParam::CalSectionFactor() const {
     double r = m_dHw / m_dSectionWidth;
-    double k;
-    if (r > 6)
-        return -1;
-    else if (r == 6)
-        k = 0.2 * 0.8 * 1e-6;
-    else if (r > 4)
-        k = (0.2 - (r - 6) * 0.025) * 8e-07;  // 0.25 at hw/b = 4 to 0.2 at 6, linearly
-    else
-        k = 2e-07;
-    return m_dWt / m_dImportantCoef * m_dBc * m_dFc * k;
+    if (r <= 4) return 0.25;
+    return 0.2 - (r - 6) * 0.025;  // 0.25 at hw/b = 4 to 0.2 at 6, linearly
 }
 
 double CStlcnGeneralParam::GetTestedTorque() const { return IsCapacityMode() ? m_dSteelTorque : m_dTwistMoment; }
@@ -169,14 +190,28 @@ BOOL CStlcnGeneralParam::IsCapacityCapped() const {
 
 BOOL CStlcnGeneralParam::IsSectionRefused() const { return IsDesignMode() && m_strNote1 == kSectionRefused; }
 
+double CStlcnGeneralParam::GetMaxHoopInterval() const {
+    // Table 10.2.10 by h; the closer column where the torque asks for calculated steel (T > 0.7·ft·Wt,
+    // as V > 0.7·ft·b·h0 for shear).
+    BOOL bCalculated = m_dTwistMoment > CalConstructLimit();
+    if (m_dSectionHeight <= 300) return bCalculated ? 150 : 200;
+    if (m_dSectionHeight <= 500) return bCalculated ? 200 : 300;
+    if (m_dSectionHeight <= 800) return bCalculated ? 250 : 350;
+    return bCalculated ? 300 : 400;
+}
+
+BOOL CStlcnGeneralParam::IsHoopIntervalTooLarge() const {
+    return !IsLessEqual(m_dHoopSteelInterval, GetMaxHoopInterval());
+}
+
 double CStlcnGeneralParam::CalConstructLimit() const { return m_dWt / m_dImportantCoef * m_dFt * 7e-07; }
 
-// Construction steel of a part, at the minimum ratios of 10.2.5: one stirrup leg takes its share of
-// 0.28·ft/fyv·b·s over the n legs, the longitudinal bars 0.6·√2·ft/fy·b·h in all.
+// Construction steel of a part, at the governing minimum ratios: one stirrup leg takes its share of
+// ρsv,min·b·s over the n legs, the longitudinal bars ρtl,min·b·h in all.
 void CStlcnGeneralParam::SetConstructAreas(double dWidth, double dHeight, double& dAst1, double& dAstl,
                                            double& dAst1Used, double& dAstlUsed) const {
-    dAstl = 0.6 * std::sqrt(2.0) * m_dFt / m_dFy * dWidth * dHeight;
-    dAst1 = 0.28 * m_dFt / m_dFyv * dWidth * m_dHoopSteelInterval / m_dHoopSteelCount;
+    dAstl = GetPtlMin() * dWidth * dHeight;
+    dAst1 = GetPsvMin() * dWidth * m_dHoopSteelInterval / m_dHoopSteelCount;
     dAst1Used = dAst1;
     dAstlUsed = dAstl;
 }
@@ -209,7 +244,7 @@ int CStlcnGeneralParam::CheckConstructT() {
 int CStlcnGeneralParam::CheckConstructFlange() {
     if (!IsTSection()) return 0;
     if (CalConstructLimit() < m_dTwistMoment) return 1;
-    SetConstructAreas(m_dTopCaltWidth - m_dSectionWidth, m_dTopCaltHeight, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl,
+    SetConstructAreas(GetFlangeWidth() - m_dSectionWidth, m_dTopCaltHeight, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl,
                       m_dEdgeHoopAst1Used, m_dEdgeAllVertiAstlUsed);
     return 0;
 }
@@ -220,21 +255,21 @@ void CStlcnGeneralParam::CheckMinRatio(double dWidth, double dHeight, double dAs
                                        LPCTSTR lpszHoopLine, LPCTSTR lpszVertiLine) {
     CString strLine;
     dPsv = m_dHoopSteelCount * dAst1 / (dWidth * m_dHoopSteelInterval);
-    if (dPsv >= m_dPsvmin * 0.01) {
+    if (dPsv >= GetPsvMin()) {
         strHoopNote = "满足最小配箍率要求";
         dAst1Used = dAst1;
     } else {
-        dMinAst1 = m_dPsvmin / m_dHoopSteelCount * dWidth * m_dHoopSteelInterval * 0.01;
+        dMinAst1 = GetPsvMin() / m_dHoopSteelCount * dWidth * m_dHoopSteelInterval;
         strLine.Format(lpszHoopLine, RoundHalfUp(dMinAst1));
         strHoopNote = "不满足最小配箍率要求\n" + strLine;
         dAst1Used = dMinAst1;
     }
     dPtl = dAstl / (dWidth * dHeight);
-    if (dPtl >= m_dPtlmin * 0.01) {
+    if (dPtl >= GetPtlMin()) {
         strVertiNote = "满足最小配筋率要求";
         dAstlUsed = dAstl;
     } else {
-        dMinAstl = m_dPtlmin * dWidth * dHeight * 0.01;
+        dMinAstl = GetPtlMin() * dWidth * dHeight;
         strLine.Format(lpszVertiLine, RoundHalfUp(dMinAstl));
         strVertiNote = "不满足最小配筋率要求\n" + strLine;
         dAstlUsed = dMinAstl;
@@ -258,7 +293,7 @@ void CStlcnGeneralParam::CheckMinRatioWeb() {
 void CStlcnGeneralParam::CheckMinRatioFlange() {
     // The flange's minimum areas show only in its verdicts.
     double dMinAst1 = 0, dMinAstl = 0;
-    CheckMinRatio(m_dTopCaltWidth - m_dSectionWidth, m_dTopCaltHeight, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl,
+    CheckMinRatio(GetFlangeWidth() - m_dSectionWidth, m_dTopCaltHeight, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl,
                   m_dTEdgePsv, m_dTEdgePtl, m_dEdgeHoopAst1Used, m_dEdgeAllVertiAstlUsed, dMinAst1, dMinAstl,
                   m_strNote6, m_strNote7, "      所以，计算面积为:Astl=ρsv*(bf'-b)*s/n=%dmm$2$\n",
                   "      所以，计算面积为:Astl=ρsv*(bf'-b)* hf'=%dmm$2$\n");
@@ -301,6 +336,18 @@ void CStlcnGeneralParam::CalZetaFlange() {
     CalZetaOf(m_dEdgeHoopAst1, m_dEdgeAllVertiAstl, m_dZetaTEdge, m_dZetaTEdgeUsed);
 }
 
+double CStlcnGeneralParam::CalTakenAst1(double dAst1, double dAstl, double dZeta) const {
+    if (dZeta >= kZetaMin) return dAst1;
+    return m_dFy * dAstl * m_dHoopSteelInterval / (kZetaMin * m_dFyv * m_dUcor);
+}
+
+BOOL CStlcnGeneralParam::IsZetaBelowMin() const {
+    if (!IsCapacityMode()) return FALSE;
+    if (IsRectangle()) return m_dZetaSquare < kZetaMin;
+    if (IsTSection()) return m_dZetaTBoard < kZetaMin || m_dZetaTEdge < kZetaMin;
+    return FALSE;
+}
+
 double CStlcnGeneralParam::CalPartCapacity(double dAst1, double dZetaUsed, double dWt) const {
     return (1.2 * std::sqrt(dZetaUsed) * dAst1 / m_dHoopSteelInterval * m_dAcor * m_dFyv + 0.35 * m_dFt * dWt) /
            m_dImportantCoef;
@@ -313,16 +360,19 @@ void CStlcnGeneralParam::CalCapacity() {
         CalCoreRect();
         CalZeta();
         if (m_dZetaSquare < 0) m_dZetaSquare = 0;
-        m_dTwistMoment = CalPartCapacity(m_dSqrtSimpleHoopAst1, m_dZetaSquareUsed, m_dWt) * 1e-06;
+        m_dSqrtAst1Taken = CalTakenAst1(m_dSqrtSimpleHoopAst1, m_dSqrtAllVertiAstl, m_dZetaSquare);
+        m_dTwistMoment = CalPartCapacity(m_dSqrtAst1Taken, m_dZetaSquareUsed, m_dWt) * 1e-06;
     } else if (IsTSection()) {
         CalCoreWeb();
         CalZeta();
         if (m_dZetaTBoard < 0) m_dZetaTBoard = 0;
-        m_dTw = CalPartCapacity(m_dBoardHoopAst1, m_dZetaTBoardUsed, m_dWtw);
+        m_dBoardAst1Taken = CalTakenAst1(m_dBoardHoopAst1, m_dBoardAllVertiAstl, m_dZetaTBoard);
+        m_dTw = CalPartCapacity(m_dBoardAst1Taken, m_dZetaTBoardUsed, m_dWtw);
         CalCoreFlange();
         CalZetaFlange();
         if (m_dZetaTEdge < 0) m_dZetaTEdge = 0;
-        m_dTf = CalPartCapacity(m_dEdgeHoopAst1, m_dZetaTEdgeUsed, m_dWtf);
+        m_dEdgeAst1Taken = CalTakenAst1(m_dEdgeHoopAst1, m_dEdgeAllVertiAstl, m_dZetaTEdge);
+        m_dTf = CalPartCapacity(m_dEdgeAst1Taken, m_dZetaTEdgeUsed, m_dWtf);
         m_dTwistMoment = (m_dTw + m_dTf) * 1e-06;
     }
     m_dSteelTorque = m_dTwistMoment;

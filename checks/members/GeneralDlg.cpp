@@ -157,7 +157,7 @@ BOOL CStlcnGeneralDlg::OnDataChange() {
     CheckRange(IDC_GN_ZETA, p->m_dSteelGradeRatio, 1.7, 0.6);
     CheckRange(IDC_GN_HOOP_COUNT, p->m_dHoopSteelCount, 20, 1);
     CheckRange(IDC_GN_HOOP_INTERVAL, p->m_dHoopSteelInterval, 1000, 1e-6);
-    CheckRange(IDC_GN_AS, p->m_dDistanceToEdge, 1000, 0);
+    CheckRange(IDC_GN_AS, p->m_dDistanceToEdge, 1000, 1e-6);
     CheckRange(IDC_GN_COVER, p->m_dGrossPly, 1000, 0);
     if (GetText(IDC_GN_PSVMIN) != kAutoRatio) CheckRange(IDC_GN_PSVMIN, p->m_dPsvmin, 10, 0);
     if (GetText(IDC_GN_PTLMIN) != kAutoRatio) CheckRange(IDC_GN_PTLMIN, p->m_dPtlmin, 10, 0);
@@ -196,11 +196,19 @@ BOOL CStlcnGeneralDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, 
         arrErrors.Add("当hw/b>6时，受扭构件的截面尺寸条件及扭矩截面承载力计算应符合其它专门规定。");
     if (p->m_dSectionHeight - 2 * p->m_dGrossPly <= 0) arrErrors.Add("截面高度不应小于2倍保护层厚度,请返回修改!");
     if (p->m_dSectionWidth - 2 * p->m_dGrossPly <= 0) arrErrors.Add("截面宽度度不应小于2倍保护层厚度,请返回修改!");
+    // The longitudinal bars lie inside the stirrups' core, and those that as measures on the side away
+    // from the far face: c < as < h/2.
+    if (p->m_dGrossPly >= p->m_dDistanceToEdge)
+        arrErrors.Add("保护层厚度c应小于纵筋合力点至近边距离as(纵筋位于箍筋之内),请返回修改!");
+    if (p->m_dDistanceToEdge >= p->m_dSectionHeight / 2)
+        arrErrors.Add("纵筋合力点至近边距离as应小于截面高度h的一半,请返回修改!");
     if (bT) {
         if (p->m_dTopCaltWidth - p->m_dSectionWidth - 2 * p->m_dGrossPly <= 0)
             arrErrors.Add("上翼缘计算宽度b'f-截面宽度-2*护层厚度应该大于零,请返回修改!");
         if (p->m_dTopCaltHeight - 2 * p->m_dGrossPly <= 0)
             arrErrors.Add("上翼缘计算高度b'f-2*护层厚度应该大于零,请返回修改!");
+        // The web's height hw = ho − h'f of 7.6.1 must be there.
+        if (p->m_dTopCaltHeight >= p->m_dHo) arrErrors.Add("上翼缘计算高度h'f应小于截面有效高度ho,请返回修改!");
     }
     // The plastic modulus b²(3h − b)/6 of the rectangle or web vanishes at b = 3h: the torque and
     // its share of a T section would divide by nothing.

@@ -12,7 +12,7 @@ CStlcnGeneralParam::CStlcnGeneralParam()
       m_dTw(0), m_dTf(0), m_dSteelTorque(0), m_dBcor(0), m_dHcor(0), m_dAcor(0), m_dUcor(0), m_dSquarePsv(0), m_dSquarePtl(0),
       m_dTBoardPsv(0), m_dTBoardPtl(0), m_dTEdgePsv(0), m_dTEdgePtl(0), m_dMinHoopAst1(50.3),
       m_dMinAllVertiAstl(678), m_dZetaSquare(0), m_dZetaSquareUsed(0), m_dZetaTBoard(0), m_dZetaTBoardUsed(0),
-      m_dZetaTEdge(0), m_dZetaTEdgeUsed(0) {
+      m_dZetaTEdge(0), m_dZetaTEdgeUsed(0), m_dSqrtAst1Taken(0), m_dBoardAst1Taken(0), m_dEdgeAst1Taken(0) {
     SetDefaults();
 }
 

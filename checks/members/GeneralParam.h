@@ -50,6 +50,22 @@ public:
 
     // The section limit of 7.6.1 divided by γo (kN·m), by hw/b; -1 beyond hw/b = 6, where none applies.
     double CalSectionLimit() const;
+    // Its factor up to hw/b = 6: 0.25 up to hw/b = 4, interpolated down to 0.2 at 6.
+    double CalSectionFactor() const;
+    // The flange width that Wt, the flange's core and the torque shares take: b'f, at most b + 6h'f (7.6.3).
+    double GetFlangeWidth() const;
+    BOOL IsFlangeLimited() const;
+    // The least ratios of 10.2.5 (fractions): 0.6·√(T/(V·b))·ft/fy with T/(V·b) = 2 in pure torsion,
+    // and 0.28·ft/fyv; and the governing ones, the larger of these and the page's.
+    double GetCodePtlMin() const;
+    double GetCodePsvMin() const;
+    double GetPtlMin() const;
+    double GetPsvMin() const;
+    // The capacity's stirrup area of a part: the given one, or with ζ < 0.6 the one that the bars
+    // balance at ζ = 0.6 (7.6.4 does not let ζ be raised by assumption), with the current core.
+    double CalTakenAst1(double dAst1, double dAstl, double dZeta) const;
+    // Whether the capacity found ζ below 0.6 in a part: its longitudinal bars do not meet 7.6.4.
+    BOOL IsZetaBelowMin() const;
     // The torque the section condition is tested with: the given one of the design, the steel's of
     // the capacity.
     double GetTestedTorque() const;
@@ -60,6 +76,9 @@ public:
     BOOL IsSectionRefused() const;
     // 0.7·ft·Wt/γo (kN·m): up to it construction steel suffices (7.6.2).
     double CalConstructLimit() const;
+    // The stirrups' largest spacing of table 10.2.10 (10.2.12), and whether s lies beyond it.
+    double GetMaxHoopInterval() const;
+    BOOL IsHoopIntervalTooLarge() const;
 
     void GetInfoText();
     CStringArray& GetProcessTextDesign();
@@ -120,6 +139,7 @@ public:
     double m_dZetaSquare, m_dZetaSquareUsed;  // ζ of the given bars, and clipped to [0.6, 1.7]
     double m_dZetaTBoard, m_dZetaTBoardUsed;
     double m_dZetaTEdge, m_dZetaTEdgeUsed;
+    double m_dSqrtAst1Taken, m_dBoardAst1Taken, m_dEdgeAst1Taken;  // the capacity's stirrups (CalTakenAst1)
 
 protected:
     void ExchangeParams(CParamExchange& px) override;
@@ -156,11 +176,17 @@ private:
     // Shared paragraphs of the process lines.
     void AddWtLines(LPCTSTR lpszBreak);
     void AddDepthLines();
+    void AddFlangeWidthLine();
+    CString FlangeWidthText() const;
+    void AddCodeMinLine(BOOL bHoop);
+    void AddConstructLines(LPCTSTR lpszPart, BOOL bFlange, double dAst1, double dAstl);
     void AddSectionLines();
     void AddCoreLines(BOOL bFlange);
     void AddAreaLines(LPCTSTR lpszPart, LPCTSTR lpszTorque, LPCTSTR lpszModulus, double dTorque, double dWt,
                       double dAst1, double dAstl);
     void AddMinRatioLines(LPCTSTR lpszPart, BOOL bFlange);
-    void AddZetaLines(LPCTSTR lpszHeading, double dAst1, double dAstl, double dZeta);
+    void AddZetaLines(LPCTSTR lpszHeading, double dAst1, double dAstl, double dZeta, double dAst1Taken);
+    void AddShortVerdicts(CStringArray& arrResults) const;
+    void AddSpacingLine();
     CString AreaText(BOOL bReport) const;
 };

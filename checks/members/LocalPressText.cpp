@@ -1,7 +1,6 @@
 // Reports and list entry of the local compression check.
 #include "checks/members/LocalPressParam.h"
 #include "host/Numbers.h"
-#include "host/QeltConcrete.h"
 
 CString CStlcnLocalPressParam::GetReportTitle() { return strTitle; }
 
@@ -47,7 +46,7 @@ void CStlcnLocalPressParam::GetInfoText() {
     AddLine(lines, "    4.荷载信息:");
     AddLine(lines, "      局部压力设计值: Fl=%skN", FormatNum(m_dPressForce, 3));
     AddLine(lines, "    5.设计参数:");
-    AddLine(lines, "      结构重要性系数: γo=%s", FormatNum(m_dImportantCoefV, 1));
+    AddLine(lines, "      结构重要性系数: γo=%s", FactorText(m_dImportantCoefV));
 }
 
 void CStlcnLocalPressParam::GetProcessText() {
@@ -58,11 +57,11 @@ void CStlcnLocalPressParam::GetProcessText() {
     CString strB = FormatNum(GetShortSide(), 0);
     CString strAl = FormatNum(m_dAl, 0);
     CString strAb = FormatNum(m_dAb, 0);
-    CString strBetac = CQeltConcrete::GetBetacStr(m_strConcreteGrade);
+    CString strBetac = BetacText(m_strConcreteGrade);
     CString strBl = FormatNum(m_dBl, 3);
     CString strFc = FormatNum(m_dFc, 1);
     CString strAln = FormatNum(m_dAln, 0);
-    CString strGo = FormatNum(m_dImportantCoefV, 1);
+    CString strGo = FactorText(m_dImportantCoefV);
     CString strFl = FormatNum(m_dPressForce, 3);
     double dGoFl = m_dImportantCoefV * m_dPressForce;
     CString strGoFl = FormatNum(dGoFl, 3);

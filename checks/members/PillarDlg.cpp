@@ -141,8 +141,7 @@ BOOL CStlcnPillarDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringArray&
     double dMaxSlenderness = bCircle ? CStlcnPillarParam::kMaxSlendernessD : CStlcnPillarParam::kMaxSlendernessB;
     if (dSlenderness > dMaxSlenderness) {
         CString strError;
-        strError.Format(bCircle ? "构件长细比lo/d=%s>%s,超出规范表7.3.1的范围,请返回修改!"
-                                : "构件长细比lo/b=%s>%s,超出规范表7.3.1的范围,请返回修改!",
+        strError.Format("构件长细比lo/%s=%s>%s,超出规范表7.3.1的范围,请返回修改!", bCircle ? "d" : p->GetShortSideName(),
                         (LPCTSTR)ftosp(dSlenderness, 3, 0, 0), (LPCTSTR)ftos(dMaxSlenderness));
         arrErrors.Add(strError);
         return FALSE;

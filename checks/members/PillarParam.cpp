@@ -141,7 +141,21 @@ double CStlcnPillarParam::GetSlenderness() const {
 
 double CStlcnPillarParam::GetAdoptedRatio() const { return m_dPressedSteelArea / m_dOldA; }
 
-BOOL CStlcnPillarParam::IsBelowMinimum() const { return IsCapacityMode() && GetAdoptedRatio() < m_dPgMin * 0.01; }
+BOOL CStlcnPillarParam::IsBelowMinimum() const { return IsCapacityMode() && GetAdoptedRatio() < GetMinRatio(); }
+
+double CStlcnPillarParam::GetCodeMinRatio() const {
+    // 0.6 % for HPB235, HRB335 and cold-drawn bars, 0.5 % for HRB400 and RRB400; 0.1 % more from C60 up.
+    double dRatio = m_strSteelType == "HRB400" || m_strSteelType == "RRB400" ? 0.005 : 0.006;
+    if (CQeltConcrete::GetFcuk(m_strGrade) >= 60) dRatio += 0.001;
+    return dRatio;
+}
+
+double CStlcnPillarParam::GetMinRatio() const {
+    double dPage = m_dPgMin * 0.01;
+    return dPage < GetCodeMinRatio() ? GetCodeMinRatio() : dPage;
+}
+
+LPCTSTR CStlcnPillarParam::GetShortSideName() const { return m_dSectionHeight < m_dSectionWidth ? "h" : "b"; }
 
 void CStlcnPillarParam::CalStabilityFactor() {
     if (IsRectangle())
@@ -168,14 +182,15 @@ void CStlcnPillarParam::CalDesign() {
     double dAs1 = (dS - m_dFc * m_dA) / m_dFy;
     m_dSteelArea = dAs1;
     m_dPressedSteelArea = dAs1;
-    // Beyond 3 % the steel's own area is taken off the concrete's.
+    // Beyond 3 % the steel's own area is taken off the concrete's: N = 0.9φ(fc(A − A's) + fy'A's)
+    // solved for A's.
     if (dAs1 / m_dA > 0.03) {
-        m_dA = m_dA - dAs1;
-        m_dPressedSteelArea = (dS - m_dFc * m_dA) / m_dFy;
+        m_dPressedSteelArea = (dS - m_dFc * m_dA) / (m_dFy - m_dFc);
+        m_dA = m_dA - m_dPressedSteelArea;
     }
     m_dRequiredArea = m_dPressedSteelArea;
-    if (m_dPgMin * 0.01 > dAs1 / m_dA || dAs1 < 0 || std::fabs(dAs1) < kTolerance)
-        m_dPressedSteelArea = m_dPgMin * m_dA * 0.01;
+    double dMinArea = GetMinRatio() * m_dOldA;
+    if (m_dRequiredArea < dMinArea || std::fabs(dAs1) < kTolerance) m_dPressedSteelArea = dMinArea;
     m_dAxialForce = m_dAxialForce * 0.001;
 }
 

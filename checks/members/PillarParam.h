@@ -71,6 +71,12 @@ public:
     // another section text.
     double GetSlenderness() const;
     double GetShortSide() const;
+    // The name of the shorter side, "b" or "h".
+    LPCTSTR GetShortSideName() const;
+    // The least total ratio of the longitudinal bars of 9.5.1 by the bars and the concrete (a
+    // fraction), and the one that governs: the larger of it and the page's ρmin.
+    double GetCodeMinRatio() const;
+    double GetMinRatio() const;
 
 protected:
     void ExchangeParams(CParamExchange& px) override;
@@ -92,6 +98,7 @@ private:
     // The grade's fc as the texts print it: "0.8*" in front when the small-section factor applies.
     CString FcText() const;
     void AddAreaLine();
+    void AddMinRatioLine();
     // The short report's and the capacity text's ratio of the adopted steel to the gross area.
     double GetAdoptedRatio() const;
     // The capacity mode's given steel lies below the minimum ratio.

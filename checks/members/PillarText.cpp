@@ -38,7 +38,7 @@ void CStlcnPillarParam::GetInfoText() {
     AddLine(lines, "      混凝土强度等级: %s      fc =%sN/mm$2$\n      钢筋类型:      %s    fy'=%sN/mm$2$", m_strGrade,
             FcText(), m_strSteelType, FormatNum(m_dFy, 0));
     AddLine(lines, "    3.设计参数:");
-    AddLine(lines, "      结构重要性系数: γo=%s", FormatNum(m_dImportantModulus, 1));
+    AddLine(lines, "      结构重要性系数: γo=%s", FactorText(m_dImportantModulus));
     AddLine(lines, "      纵筋最小配筋率: ρmin=%s%%", FormatNum(m_dPgMin, 3));
     if (IsDesignMode())
         AddLine(lines, "    4.荷载信息:\n      轴向力设计值: N=%skN", FormatNum(m_dAxialForce, 3));
@@ -55,6 +55,14 @@ void CStlcnPillarParam::AddAreaLine() {
                 FormatNum(m_dSectionDiameter, 0), FormatNum(m_dOldA, 0));
 }
 
+// 9.5.1's least total ratio where it lies above the page's ρmin, which it then replaces.
+void CStlcnPillarParam::AddMinRatioLine() {
+    if (GetCodeMinRatio() <= m_dPgMin * 0.01) return;
+    CString strCode = FormatNum(GetCodeMinRatio() * 100, 3);
+    AddLine(m_arrProcessText, "      %s、%s全部纵向钢筋的最小配筋率为%s%%>%s%%,取ρmin=%s%%    【9.5.1】", m_strGrade,
+            m_strSteelType, strCode, FormatNum(m_dPgMin, 3), strCode);
+}
+
 void CStlcnPillarParam::GetProcessText() {
     CStringArray& lines = m_arrProcessText;
     lines.RemoveAll();
@@ -62,7 +70,7 @@ void CStlcnPillarParam::GetProcessText() {
     BOOL bSmall = m_bIsMultCoef == 1;
     CString strLo = FormatNum(m_dCaltLength, 0);
     CString strPhi = FormatNum(m_dQ, 3);
-    CString strGo = FormatNum(m_dImportantModulus, 1);
+    CString strGo = FactorText(m_dImportantModulus);
     CString strN = FormatNum(m_dAxialForce, 3);
     CString strFc = FcText();
     CString strFy = FormatNum(m_dFy, 0);
@@ -71,12 +79,12 @@ void CStlcnPillarParam::GetProcessText() {
     CString strAs1 = FormatNum(m_dSteelArea, 0);
     CString strAs = FormatNum(m_dPressedSteelArea, 0);
     CString strRho = FormatNum(dRho * 100, 3);
-    CString strPgMin = FormatNum(m_dPgMin, 3);
+    CString strPgMin = FormatNum(GetMinRatio() * 100, 3);
 
     AddLine(lines, "    1.确定稳定系数Φ:");
     if (IsRectangle())
-        AddLine(lines, "      lo/b=%s/%s=%s\n      查《混凝土结构设计规范》(GB 50010-2002)表7.3.1得,\n      Φ= %s", strLo,
-                FormatNum(GetShortSide(), 0), FormatNum(GetSlenderness(), 3), strPhi);
+        AddLine(lines, "      lo/%s=%s/%s=%s\n      查《混凝土结构设计规范》(GB 50010-2002)表7.3.1得,\n      Φ= %s",
+                GetShortSideName(), strLo, FormatNum(GetShortSide(), 0), FormatNum(GetSlenderness(), 3), strPhi);
     else if (IsCircle())
         AddLine(lines, "      lo/d=%s/%s=%s\n      查《混凝土结构设计规范》(GB 50010-2002)表7.3.1得,\n      Φ= %s", strLo,
                 FormatNum(m_dSectionDiameter, 0), FormatNum(m_dCaltLength / m_dSectionDiameter, 3), strPhi);
@@ -89,6 +97,7 @@ void CStlcnPillarParam::GetProcessText() {
                        : "      A's= (γo*N/0.9Φ-fc*A)/fy'\n         = (%s*%s*1000/(0.9*%s)-%s*%s)/%s=%smm$2$",
                 strGo, strN, strPhi, strFc, strA, strFy, strAs1);
         if (m_dSteelArea <= 0) {
+            AddMinRatioLine();
             AddLine(lines, "      因为A's≤0,应按构造要求配筋。A's=A's,min=ρmin*A=%s%%*%s=%smm$2$ 。", strPgMin, strAUsed, strAs);
             return;
         }
@@ -96,21 +105,23 @@ void CStlcnPillarParam::GetProcessText() {
             AddLine(lines, "      纵筋配筋率ρ=A's/A=(%s/%s)%%=%s%%≤3%%,结果符合标准。", strAs1, strA, strRho);
         else
             AddLine(lines,
-                    bSmall ? "      纵筋配筋率ρ=A's/A=(%s/%s)%%=%s%%>3%%,A用(A-A's)代替，重新计算\n"
-                             "      A's= (γo*N*1000/0.9Φ-fc*(A-A's))/fy'\n"
-                             "         = (%s*%s*1000/(0.9*%s)-0.8*%s*%s)/%s=%smm$2$"
-                           : "      纵筋配筋率ρ=A's/A=(%s/%s)%%=%s%%>3%%,A用(A-A's)代替，重新计算\n"
-                             "      A's= (γo*N*1000/0.9Φ-fc*(A-A's))/fy'\n"
-                             "         = (%s*%s*1000/(0.9*%s)-%s*%s)/%s=%smm$2$",
-                    strAs1, FormatNum(m_dOldA, 3), strRho, strGo, strN, strPhi, strFc, strAUsed, strFy, strAs);
+                    bSmall ? "      纵筋配筋率ρ=A's/A=(%s/%s)%%=%s%%>3%%,A用(A-A's)代替，由N=0.9Φ(fc*(A-A's)+fy'*A's)/γo得\n"
+                             "      A's= (γo*N/0.9Φ-fc*A)/(fy'-fc)\n"
+                             "         = (%s*%s*1000/(0.9*%s)-0.8*%s*%s)/(%s-0.8*%s)=%smm$2$"
+                           : "      纵筋配筋率ρ=A's/A=(%s/%s)%%=%s%%>3%%,A用(A-A's)代替，由N=0.9Φ(fc*(A-A's)+fy'*A's)/γo得\n"
+                             "      A's= (γo*N/0.9Φ-fc*A)/(fy'-fc)\n"
+                             "         = (%s*%s*1000/(0.9*%s)-%s*%s)/(%s-%s)=%smm$2$",
+                    strAs1, FormatNum(m_dOldA, 3), strRho, strGo, strN, strPhi, strFc, strA, strFy, strFc,
+                    FormatNum(m_dRequiredArea, 0));
         // The ratio of the steel the formulas require, after the 3 % rule where it applied.
         double dRhoReq = m_dRequiredArea / m_dOldA;
         AddLine(lines, "    3.验算纵筋配筋率:");
+        AddMinRatioLine();
         AddLine(lines, "      ρ=A's/A=(%s/%s)%%=%s%%\n      ρmin=%s%%", FormatNum(m_dRequiredArea, 0), strA,
                 FormatNum(dRhoReq * 100, 3), strPgMin);
-        if (dRhoReq < m_dPgMin / 100) {
+        if (dRhoReq < GetMinRatio()) {
             AddLine(lines, "      ρ＜ρmin    纵筋配筋率不满足要求");
-            AddLine(lines, "      所以满足最小配筋面积A's=A*ρmin=%d*%.3lf%%=%dmm$2$", RoundHalfUp(m_dOldA), m_dPgMin,
+            AddLine(lines, "      所以满足最小配筋面积A's=A*ρmin=%d*%.3lf%%=%dmm$2$", RoundHalfUp(m_dOldA), GetMinRatio() * 100,
                     RoundHalfUp(m_dPressedSteelArea));
         } else if (dRhoReq > kMaxSteelRatio) {
             AddLine(lines, "      ρ＞5%    纵筋配筋率不满足要求");
@@ -120,7 +131,8 @@ void CStlcnPillarParam::GetProcessText() {
     } else if (IsCapacityMode()) {
         AddLine(lines, "    2.验算纵筋配筋率:");
         AddAreaLine();
-        if (dRho < m_dPgMin / 100) {
+        AddMinRatioLine();
+        if (dRho < GetMinRatio()) {
             AddLine(lines, "      ρ=A's/A=(%s/%s)%%=%s%%＜ρmin=%s%%\t\t纵筋配筋率不满足要求", strAs1, strA, strRho, strPgMin);
         } else if (dRho > kMaxSteelRatio) {
             AddLine(lines, "      ρ=A's/A=(%s/%s)%%=%s%%＞5%%\t\t纵筋配筋率不满足要求", strAs1, strA, strRho);
@@ -169,7 +181,7 @@ void CStlcnPillarParam::GetShortReportText(CStringArray& arrLoads, CStringArray&
     // whatever N it gives.
     if (IsBelowMinimum())
         AddLine(arrResults, "\n    ρ=A's/A=%s%%＜ρmin=%s%%    纵筋配筋率不满足要求\n", FormatNum(GetAdoptedRatio() * 100, 3),
-                FormatNum(m_dPgMin, 3));
+                FormatNum(GetMinRatio() * 100, 3));
     if (GetAdoptedRatio() > kMaxSteelRatio)
         AddLine(arrResults, "%s    ρ=A's/A=%s%%＞5%%    纵筋配筋率不满足要求\n", IsDesignMode() ? "" : "\n",
                 FormatNum(GetAdoptedRatio() * 100, 3));

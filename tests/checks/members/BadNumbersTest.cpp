@@ -29,7 +29,7 @@ TEST_F(GeneralBadNumbers, AreRefused) {
     const PageState states[] = {
         {"design, rectangle", [](qelt::UserScript&) {},
          {{IDC_GN_B, 1e-6, kLength}, {IDC_GN_H, 1e-6, kLength}, {IDC_CHECK_GO, 0.9, 10}, {IDC_GN_ZETA, 0.6, 1.7},
-          {IDC_GN_HOOP_COUNT, 1, 20, true}, {IDC_GN_HOOP_INTERVAL, 1e-6, 1000}, {IDC_GN_AS, 0, 1000},
+          {IDC_GN_HOOP_COUNT, 1, 20, true}, {IDC_GN_HOOP_INTERVAL, 1e-6, 1000}, {IDC_GN_AS, 1e-6, 1000},
           {IDC_GN_COVER, 0, 1000}, {IDC_GN_PSVMIN, 0, 10}, {IDC_GN_PTLMIN, 0, 10}, {IDC_GN_T, 1e-6, kForce}}},
         {"capacity, rectangle", [](qelt::UserScript& s) { s.Click(IDC_GN_CAPACITY); },
          {{IDC_GN_RECT_AST1, 1e-6, kArea}, {IDC_GN_RECT_ASTL, 1e-6, kArea}}},

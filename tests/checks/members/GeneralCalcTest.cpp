@@ -27,9 +27,10 @@ const DesignCase kDesignCases[] = {
     // 250 × 550, T = 20: Wt = 14.583e6, 0.7·ft·Wt = 11.229 < 20; core 190 × 490: Acor 93100, ucor 1360.
     {"rectangle", [](CStlcnGeneralParam&) {}, 61.31577527, 583.72618053, 78.5, 678, "截面符合要求",
      "截面不符合构造配筋要求,需按计算配置抗扭钢筋。"},
-    // T = 11 ≤ 11.229: construction steel at the minimum ratios: 0.28·1.1/210·250·100/2 per leg,
-    // 0.6·√2·1.1/300·250·550 in all.
-    {"rectangle, construction only", [](CStlcnGeneralParam& p) { p.m_dTwistMoment = 11; }, 18.33333333, 427.79960262,
+    // T = 11 ≤ 11.229: construction steel at the minimum ratios, the page's 0.2 % and 0.4 % above
+    // 10.2.5's 0.28·1.1/210 = 0.147 % and 0.6·√2·1.1/300 = 0.311 %: 0.002·250·100/2 per leg,
+    // 0.004·250·550 in all.
+    {"rectangle, construction only", [](CStlcnGeneralParam& p) { p.m_dTwistMoment = 11; }, 25, 550,
      78.5, 678, "截面符合要求", "该截面可不进行受扭承载力计算，仅需按构造要求配置抗扭钢筋。"},
     // T exactly at the limit (11.229166…) counts as construction only.
     {"rectangle, at the construction limit",
@@ -38,7 +39,7 @@ const DesignCase kDesignCases[] = {
          p.CalWt();
          p.m_dTwistMoment = p.CalConstructLimit();
      },
-     18.33333333, 427.79960262,
+     25, 550,
      78.5, 678, "截面符合要求", "该截面可不进行受扭承载力计算，仅需按构造要求配置抗扭钢筋。"},
     // γo = 1.1 raises the torque of the design.
     {"rectangle, γo 1.1", [](CStlcnGeneralParam& p) { p.m_dImportantCoef = 1.1; },
@@ -49,13 +50,14 @@ const DesignCase kDesignCases[] = {
     // 140 × 40: Acor 5600, ucor 360.
     {"T section", [](CStlcnGeneralParam& p) { p.m_strSectionType = "T形"; }, 55.84537111, 531.64793296, 63.66372306,
      160.43258212, "截面符合要求", "截面不符合构造配筋要求,需按计算配置抗扭钢筋。"},
-    // T = 5 ≤ 11.999: web and flange both at the construction areas; the flange's with (b'f − b) × h'f.
+    // T = 5 ≤ 11.999: web and flange both at the construction areas; the flange's with (b'f − b) × h'f:
+    // 0.002·200·100/2 and 0.004·200·100.
     {"T section, construction only",
      [](CStlcnGeneralParam& p) {
          p.m_strSectionType = "T形";
          p.m_dTwistMoment = 5;
      },
-     18.33333333, 427.79960262, 14.66666667, 62.22539674, "截面符合要求", "该截面可不进行受扭承载力计算，仅需按构造要求配置抗扭钢筋。"},
+     25, 550, 20, 80, "截面符合要求", "该截面可不进行受扭承载力计算，仅需按构造要求配置抗扭钢筋。"},
     // h = 250, b = 250: Wt = 5.208e6, hw/b = 0.84, L = 0.25·9.6·0.8·5.208e6 = 10.0 < 20: no design, the
     // areas stay as they were and the construction test is not made.
     {"section too small", [](CStlcnGeneralParam& p) { p.m_dSectionHeight = 250; }, 50.3, 678, 78.5, 678,
@@ -81,11 +83,13 @@ TEST(GeneralCalc, Design) {
     }
 }
 
-// The construction areas meet the minimum ratios exactly: n·Ast1/(b·s) = 0.28·ft/fyv and
-// Astl/(b·h) = 0.6·√2·ft/fy.
+// With the page's minima below 10.2.5's, the construction areas meet the code's exactly:
+// n·Ast1/(b·s) = 0.28·ft/fyv and Astl/(b·h) = 0.6·√2·ft/fy.
 TEST(GeneralCalc, ConstructionAreasMeetTheMinimumRatios) {
     for (double n : {1.0, 2.0, 4.0}) {
         CStlcnGeneralParam p;
+        p.m_dPsvmin = 0.1;
+        p.m_dPtlmin = 0;
         p.m_dTwistMoment = 5;
         p.m_dHoopSteelCount = n;
         p.Calculate();
@@ -189,11 +193,47 @@ const CapacityCase kCapacityCases[] = {
     // ζ = 3.56 is taken as 1.7; the capacity uses the given 20, not the minimum 25.
     {"rectangle, ζ above 1.7", [](CStlcnGeneralParam& p) { p.m_dSqrtSimpleHoopAst1 = 20; }, 11.732515792091,
      11.732515792091, 3.560924369748, 1.7},
-    // ζ = 300·100·100/(1360·210·50.3) = 0.2088 is taken as 0.6.
+    // ζ = 300·100·100/(1360·210·50.3) = 0.2088: the bars balance at ζ = 0.6 only
+    // Ast1 = 300·100·100/(0.6·210·1360) = 17.507 of the 50.3 (7.6.4).
     {"rectangle, ζ below 0.6", [](CStlcnGeneralParam& p) { p.m_dSqrtAllVertiAstl = 100; },
-     (1.2 * std::sqrt(0.6) * 210 * 50.3 * 93100 / 100 + 0.35 * 1.1 * 14583333.333333334) * 1e-6,
-     (1.2 * std::sqrt(0.6) * 210 * 50.3 * 93100 / 100 + 0.35 * 1.1 * 14583333.333333334) * 1e-6,
+     (1.2 * std::sqrt(0.6) * 210 * (300.0 * 100 * 100 / (0.6 * 210 * 1360)) * 93100 / 100 +
+      0.35 * 1.1 * 14583333.333333334) * 1e-6,
+     (1.2 * std::sqrt(0.6) * 210 * (300.0 * 100 * 100 / (0.6 * 210 * 1360)) * 93100 / 100 +
+      0.35 * 1.1 * 14583333.333333334) * 1e-6,
      300.0 * 100 * 100 / (1360 * 210 * 50.3), 0.6},
+    // Ast1 100, Astl 100: ζ = 0.105, Ast1 taken 17.507: T = 5.615 + 3.181 = 8.796 (8.80), not 23.788.
+    {"rectangle, ζ 0.105",
+     [](CStlcnGeneralParam& p) {
+         p.m_dSqrtAllVertiAstl = 100;
+         p.m_dSqrtSimpleHoopAst1 = 100;
+     },
+     8.796125240968, 8.796125240968, 300.0 * 100 * 100 / (1360 * 210 * 100), 0.6},
+    // Astl 600, Ast1 150: ζ = 0.420, Ast1 taken 300·600·100/(0.6·210·1360) = 105.04: T = 5.615 + 19.089 =
+    // 24.70 (not 28.000).
+    {"rectangle, ζ 0.42",
+     [](CStlcnGeneralParam& p) {
+         p.m_dSqrtAllVertiAstl = 600;
+         p.m_dSqrtSimpleHoopAst1 = 150;
+     },
+     24.703834779140, 24.703834779140, 300.0 * 600 * 100 / (1360 * 210 * 150), 0.6},
+    // ζ exactly 0.6 (Astl = 0.6·1360·210·100/(300·100) = 571.2) keeps every stirrup: T = 0.35·1.1·Wt +
+    // 1.2·√0.6·210·100·93100/100 = 23.788.
+    {"rectangle, ζ at 0.6",
+     [](CStlcnGeneralParam& p) {
+         p.m_dSqrtAllVertiAstl = 571.2;
+         p.m_dSqrtSimpleHoopAst1 = 100;
+     },
+     (0.35 * 1.1 * 14583333.333333334 + 1.2 * std::sqrt(0.6) * 210 * 100 * 93100 / 100) * 1e-6,
+     (0.35 * 1.1 * 14583333.333333334 + 1.2 * std::sqrt(0.6) * 210 * 100 * 93100 / 100) * 1e-6, 0.6, 0.6},
+    // Just below, Astl 571: Ast1 taken 100·571/571.2 = 99.965.
+    {"rectangle, ζ just below 0.6",
+     [](CStlcnGeneralParam& p) {
+         p.m_dSqrtAllVertiAstl = 571;
+         p.m_dSqrtSimpleHoopAst1 = 100;
+     },
+     (0.35 * 1.1 * 14583333.333333334 + 1.2 * std::sqrt(0.6) * 210 * (100 * 571 / 571.2) * 93100 / 100) * 1e-6,
+     (0.35 * 1.1 * 14583333.333333334 + 1.2 * std::sqrt(0.6) * 210 * (100 * 571 / 571.2) * 93100 / 100) * 1e-6,
+     0.6 * 571 / 571.2, 0.6},
     // Web ζ = 2.007 → 1.7 (29.627e6 N·mm), flange ζ = 3.43 → 1.7 (1.829e6 N·mm): 31.457 above the
     // limit 0.25·1.0·9.6·0.8·(14.583e6 + 200·100²/2) = 29.92, which is the capacity.
     {"T section",

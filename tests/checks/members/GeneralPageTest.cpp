@@ -139,7 +139,35 @@ const CheckCase kChecks[] = {
      {}, {}},
     {"cover too thick",
      [](CStlcnGeneralParam& p) { p.m_dGrossPly = 125; },
-     {"截面宽度度不应小于2倍保护层厚度,请返回修改!"}, {}},
+     {"截面宽度度不应小于2倍保护层厚度,请返回修改!", "保护层厚度c应小于纵筋合力点至近边距离as(纵筋位于箍筋之内),请返回修改!"}, {}},
+    // The bars lie inside the stirrups: c 39 < as 40 passes, c 40 not.
+    {"cover just below as", [](CStlcnGeneralParam& p) { p.m_dGrossPly = 39; }, {}, {}},
+    {"cover equal to as", [](CStlcnGeneralParam& p) { p.m_dGrossPly = 40; },
+     {"保护层厚度c应小于纵筋合力点至近边距离as(纵筋位于箍筋之内),请返回修改!"}, {}},
+    // as below h/2 = 275: 274 passes, 275 not.
+    {"as just below half the height", [](CStlcnGeneralParam& p) { p.m_dDistanceToEdge = 274; }, {}, {}},
+    {"as at half the height", [](CStlcnGeneralParam& p) { p.m_dDistanceToEdge = 275; },
+     {"纵筋合力点至近边距离as应小于截面高度h的一半,请返回修改!"}, {}},
+    // h'f below ho = 510: 509 passes, 510 leaves no web.
+    {"flange just above the web's foot",
+     [](CStlcnGeneralParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dTopCaltHeight = 509;
+     },
+     {}, {}},
+    {"flange as deep as ho",
+     [](CStlcnGeneralParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dTopCaltHeight = 510;
+     },
+     {"上翼缘计算高度h'f应小于截面有效高度ho,请返回修改!"}, {}},
+    // A flange narrower than the web is no T.
+    {"flange narrower than the web",
+     [](CStlcnGeneralParam& p) {
+         p.m_strSectionType = "T形";
+         p.m_dTopCaltWidth = 200;
+     },
+     {"上翼缘计算宽度b'f-截面宽度-2*护层厚度应该大于零,请返回修改!"}, {}},
     {"cover above half the height",
      [](CStlcnGeneralParam& p) {
          p.m_dSectionHeight = 100;
@@ -147,7 +175,9 @@ const CheckCase kChecks[] = {
          p.m_dDistanceToEdge = 20;
          p.m_dGrossPly = 50;
      },
-     {"截面高度不应小于2倍保护层厚度,请返回修改!", "截面宽度度不应小于2倍保护层厚度,请返回修改!"}, {}},
+     {"截面高度不应小于2倍保护层厚度,请返回修改!", "截面宽度度不应小于2倍保护层厚度,请返回修改!",
+      "保护层厚度c应小于纵筋合力点至近边距离as(纵筋位于箍筋之内),请返回修改!"},
+     {}},
     // b'f = b + 2c exactly is refused; h'f = 2c too.
     {"flange too narrow",
      [](CStlcnGeneralParam& p) {
@@ -163,7 +193,7 @@ const CheckCase kChecks[] = {
          p.m_dSectionHeight = 100;
          p.m_dSectionWidth = 300;
          p.m_dDistanceToEdge = 20;
-         p.m_dGrossPly = 20;
+         p.m_dGrossPly = 15;
      },
      {"截面宽度b应小于3倍截面高度h,请返回修改!"}, {}},
     {"unknown grade", [](CStlcnGeneralParam& p) { p.m_strHoopBarGrade = "HRB999"; }, {"请选择混凝土等级和钢筋种类。"}, {}},
@@ -229,6 +259,17 @@ TEST_F(GeneralSession, CapsTheCapacityAtTheSectionLimit) {
     Run(script);
     EXPECT_NEAR(m_param.m_dTwistMoment, 28, 1e-9);  // the page's 28.000 taken back at closing
     EXPECT_EQ(m_param.m_strNote1, CString("截面不符合条件,取T=28.000kN*m"));
+}
+
+// as 0 would put the bars at the face (ho = h): refused as typed, and the old 40 stays.
+TEST_F(GeneralSession, AsOfZeroIsRefused) {
+    qelt::UserScript script;
+    script.Set(IDC_GN_AS, "0").Click(IDC_PROMPT_ACKNOWLEDGE).Close();
+    Run(script);
+    std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], CString("请输入一个在0.000001与1000之间的实数"));
+    EXPECT_EQ(m_param.m_dDistanceToEdge, 40);
 }
 
 // ρtl,min 12 is refused with its bounds and the old 0.4 comes back; "自动计算" is taken without a test.

@@ -159,9 +159,9 @@ struct ListCase {
 };
 
 const ListCase kListCases[] = {
-    {"已知扭矩求配筋", "矩形", "受扭构件配筋计算", "h=550mm\nb=250mm\n", "T=20.500kN*m", "Asv1=61.32mm^2\nAstl=584mm^2\n"},
+    {"已知扭矩求配筋", "矩形", "受扭构件配筋计算", "h=550mm\nb=250mm\n", "T=20.500kN*m", "Asv1=75.00mm^2\nAstl=600mm^2\n"},
     {"已知扭矩求配筋", "T形", "受扭构件配筋计算", "h=550mm\nb=250mm\nh'f=100mm\nb'f=450mm\n", "T=20.500kN*m",
-     "腹板截面Asv1=78.50mm^2\n腹板截面Astl=678mm^2\n翼缘截面Asv1=12.35mm^2\n翼缘截面Astl=678mm^2"},
+     "腹板截面Asv1=78.50mm^2\n腹板截面Astl=678mm^2\n翼缘截面Asv1=20.00mm^2\n翼缘截面Astl=678mm^2"},
     {"已知配筋求扭矩", "矩形", "受扭构件扭矩计算", "h=550mm\nb=250mm\n", "Asv1=61.32mm^2\nAstl=584mm^2\n",
      "T=20.500kN*m"},
 };
@@ -177,6 +177,10 @@ TEST(GeneralParam, ListEntryByModeAndSection) {
         p.m_dSqrtSimpleHoopAst1 = 61.3158;
         p.m_dSqrtAllVertiAstl = 583.73;
         p.m_dEdgeHoopAst1 = 12.345;
+        // The design lists the adopted areas (after the minimum ratios), the capacity the given ones.
+        p.m_dSqrtSimpleHoopAst1Used = 75;
+        p.m_dSqrtAllVertiAstlUsed = 600;
+        p.m_dEdgeHoopAst1Used = 20;
         g_VuskMainInfo.SetCurCmdBPrint(0);
         p.GetListData();
         const CVuskCmdEntry& entry = g_VuskMainInfo.GetCurCmdEntry();
