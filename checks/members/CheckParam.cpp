@@ -1,11 +1,5 @@
 #include "checks/members/CheckParam.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "host/Numbers.h"
-#include "host/QeltConcrete.h"
-
 namespace {
 
 // Style of every text row of these reports: plain, size 10.5, "宋体".
@@ -17,14 +11,6 @@ const char kTextFont[] = "宋体";
 CStlcnCheckParam::CStlcnCheckParam() = default;
 
 CStlcnCheckParam::~CStlcnCheckParam() = default;
-
-CString CStlcnCheckParam::FactorText(double dValue) {
-    int nDecimals = 1;
-    while (nDecimals < 3 && std::fabs(std::atof(ftosp(dValue, nDecimals, 0, 0)) - dValue) > 1e-9) nDecimals++;
-    return FormatNum(dValue, nDecimals);
-}
-
-CString CStlcnCheckParam::BetacText(LPCTSTR lpszGrade) { return FactorText(CQeltConcrete::GetBetac(lpszGrade)); }
 
 void CStlcnCheckParam::WriteTextRow(CWordObject& word, LPCTSTR lpszText) {
     word.WriteText(lpszText, 0, 0, 0, 0, 0, kTextSize, kTextFont);

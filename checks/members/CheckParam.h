@@ -35,11 +35,6 @@ protected:
 
     // A number rounded to the nearest whole, halves up, as "%d" lines print areas.
     static int RoundHalfUp(double dValue) { return static_cast<int>(dValue + 0.5); }
-    // A factor as the formulas use it (γo, βc): one decimal at least, more as the value holds them,
-    // up to three ("1.0", "1.05", "0.933").
-    static CString FactorText(double dValue);
-    // βc of the concrete grade (7.5.1: 1.0 up to C50, 0.8 at C80, linear between) as FactorText prints it.
-    static CString BetacText(LPCTSTR lpszGrade);
 
 private:
     void WriteTextRow(CWordObject& word, LPCTSTR lpszText);

@@ -1,5 +1,5 @@
 // γo and βc print as the formulas use them in every member check: a typed γo of 1.05 is not "1.1",
-// βc of C60 (1.0 − 0.2·10/30) is 0.933, not "0.93".
+// βc of C60 (1.0 − 0.2·10/30) is 0.933333, not "0.93".
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,9 +35,9 @@ struct FactorCase {
     const char* text;
 };
 
-// One decimal at least, up to three.
+// One decimal for a tenth, every decimal the value holds otherwise.
 const FactorCase kFactors[] = {{1.0, "1.0"}, {1.1, "1.1"}, {0.9, "0.9"}, {1.05, "1.05"}, {0.8, "0.8"},
-                               {1.0 - 0.2 / 3, "0.933"}, {1.0 - 0.2 / 6, "0.967"}, {1.2346, "1.235"}};
+                               {1.0 - 0.2 / 3, "0.933333"}, {1.0 - 0.2 / 6, "0.966667"}, {1.2346, "1.2346"}};
 
 class FactorTextOf : public CStlcnPillarParam {
 public:
@@ -47,7 +47,7 @@ public:
 
 TEST(FactorText, KeepsTheDecimalsTheValueHolds) {
     for (const FactorCase& c : kFactors) EXPECT_EQ(FactorTextOf::FactorText(c.value), CString(c.text)) << c.value;
-    EXPECT_EQ(FactorTextOf::BetacText("C60"), CString("0.933"));
+    EXPECT_EQ(FactorTextOf::BetacText("C60"), CString("0.933333"));
     EXPECT_EQ(FactorTextOf::BetacText("C50"), CString("1.0"));
 }
 

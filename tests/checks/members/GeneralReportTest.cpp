@@ -136,8 +136,8 @@ const LineCase kLineCases[] = {
          p.m_dTwistMoment = 8;
      },
      u8"(Yo按线性内插法确定)", nullptr},
-    // βc of C60: 1.0 − 0.2·10/30 = 0.933.
-    {"βc of C60", [](CStlcnGeneralParam& p) { p.m_strConcreteGrade = "C60"; }, u8"=(0.25*0.933*27.5*0.8*", nullptr},
+    // βc of C60: 1.0 − 0.2·10/30 = 0.933333.
+    {"βc of C60", [](CStlcnGeneralParam& p) { p.m_strConcreteGrade = "C60"; }, u8"=(0.25*0.933333*27.5*0.8*", nullptr},
     {"βc of C80", [](CStlcnGeneralParam& p) { p.m_strConcreteGrade = "C80"; }, u8"=(0.25*0.8*35.9*0.8*", nullptr},
     {"γo 1.05", [](CStlcnGeneralParam& p) { p.m_dImportantCoef = 1.05; }, u8"结构重要性系数: γo=1.05", nullptr},
     {"γo 1.05 in the limit", [](CStlcnGeneralParam& p) { p.m_dImportantCoef = 1.05; }, u8"*14.583×10$6$)/1.05=", nullptr},
