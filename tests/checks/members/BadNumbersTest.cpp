@@ -81,7 +81,10 @@ TEST_F(LocalPressBadNumbers, AreRefused) {
           {IDC_LP_D2, 1e-6, 200}, {IDC_LP_A, 1e-6, kLength}, {IDC_LP_B, 1e-6, kLength},
           {IDC_LP_ALN, 1e-6, 1000000}, {IDC_LP_FL, 1e-6, kLength}}},
         {"spiral, four sides circular",
-         [](qelt::UserScript& s) { s.Choose(IDC_LP_STEEL_TYPE, "螺旋式").Choose(IDC_LP_AREA_TYPE, "四边圆形"); },
+         // Aln back to Al: the circle's Al is below the 90000 the first state left in the box.
+         [](qelt::UserScript& s) {
+             s.Choose(IDC_LP_STEEL_TYPE, "螺旋式").Choose(IDC_LP_AREA_TYPE, "四边圆形").Set(IDC_LP_ALN, "Al");
+         },
          {{IDC_LP_DCOR, 1e-6, kLength}, {IDC_LP_SPIRAL_D, 1e-6, 200}, {IDC_LP_D, 1e-6, kLength}}},
     };
     for (const PageState& state : states) TypeBadNumbers(state);
