@@ -59,7 +59,7 @@ TEST_F(DiecuttingBadNumbers, AreRefused) {
          [](qelt::UserScript& s) {
              s.Choose(IDC_DC_STYLE, "弯起钢筋").Choose(IDC_DC_BOARD_FORCE, "集中反力作用").Choose(IDC_DC_SECTION, "圆形");
          },
-         {{IDC_DC_D, 1e-6, kLength}, {IDC_DC_ALPHA, 0, 360}, {IDC_DC_ASBU, 1e-6, kArea}, {IDC_DC_N, 1e-6, kForce},
+         {{IDC_DC_D, 1e-6, kLength}, {IDC_DC_ALPHA, 1e-6, 90 - 1e-6}, {IDC_DC_ASBU, 1e-6, kArea}, {IDC_DC_N, 1e-6, kForce},
           {IDC_DC_Q, 1e-6, kForce}}},
     };
     for (const PageState& state : states) TypeBadNumbers(state);
