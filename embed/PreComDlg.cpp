@@ -179,8 +179,13 @@ void CPreComDlg::SelectPage(DWORD_PTR dwItemData) {
         if (CPreComPage* pPage = GetPage(m_nSubSelect)) pPage->ShowResults();
         return;
     }
-    CheckDlgButton(kLoadCaseButtons[pType->nChecked], BST_CHECKED);
-    OnLoadCase(pType->nChecked);
+    // The case last chosen on the page when the type offers it, else the type's own.
+    int nCase = pType->nChecked;
+    if (const CPreComAnchorGroup* pGroup = m_record.GetAnchorGroup(m_nSubSelect))
+        if (pGroup->m_nLoadCase >= 0 && pGroup->m_nLoadCase < 5 && (pType->nCases & (1u << pGroup->m_nLoadCase)))
+            nCase = pGroup->m_nLoadCase;
+    CheckDlgButton(kLoadCaseButtons[nCase], BST_CHECKED);
+    OnLoadCase(nCase);
     if (dwItemData == kItemRing) {
         GetDlgItem(IDC_PRECOM_PLAN)->EnableWindow(FALSE);
         GetDlgItem(IDC_PRECOM_SIDE)->EnableWindow(FALSE);
@@ -198,6 +203,7 @@ void CPreComDlg::OnLoadCaseButton(UINT nID) {
 void CPreComDlg::OnLoadCase(int nLoadCase) {
     m_ctrlTree.SetFocus();
     m_nLoadCase = nLoadCase;
+    if (CPreComAnchorGroup* pGroup = m_record.GetAnchorGroup(m_nSubSelect)) pGroup->m_nLoadCase = nLoadCase;
     // Pages 3 to 7 draw loads and show capacities by case; the detailing pages and the ring do not.
     if (m_nSubSelect < 3 || m_nSubSelect > 7) return;
     CPreComPage* pPage = GetPage(m_nSubSelect);

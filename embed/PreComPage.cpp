@@ -97,7 +97,7 @@ void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa,
     const int d = g.m_nSteelD;
     if (IsShearCase()) {
         ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(6 * d)});
-        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250)});
+        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d)});  // 10.9.8: 15·d in shear
         ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d))});
         ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(nShearB1Min), EmbedUpper(300), EmbedLower(6 * d)});
         return;
@@ -201,9 +201,24 @@ void CPreComPage::ReadLayout(UINT nID, int& nRows, int& nColumns) {
     std::sscanf(SelectedText(nID), "%dx%d", &nRows, &nColumns);
 }
 
-void CPreComPage::FillWidths(UINT nID) {
+void CPreComPage::FillWidths(UINT nID, int nSlabScale) {
     FillCombo(nID, {"b", "1.2b", "1.5b", "有垫板"});
-    static_cast<CComboBox*>(GetDlgItem(nID))->SetCurSel(0);
+    SelectIndex(nID, nSlabScale);
+}
+
+void CPreComPage::FillFactorsK(UINT nID, std::initializer_list<LPCTSTR> texts, int nFactorK) {
+    FillCombo(nID, texts);
+    SelectIndex(nID, nFactorK);
+}
+
+void CPreComPage::SelectIndex(UINT nID, int nIndex) {
+    CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
+    pCombo->SetCurSel(nIndex >= 0 && nIndex < pCombo->GetCount() ? nIndex : 0);
+}
+
+void CPreComPage::ReadChoices(CPreComAnchorGroup& g, UINT nIDK, UINT nIDWidth) {
+    g.m_nFactorK = std::max(SelectedIndex(nIDK), 0);
+    if (nIDWidth != 0) g.m_nSlabScale = std::max(SelectedIndex(nIDWidth), 0);
 }
 
 void CPreComPage::FillDetailDiameters(UINT nID, int nSteelD) {

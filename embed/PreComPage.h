@@ -87,6 +87,8 @@ protected:
     void FillCombo(UINT nID, const CStringArray& texts);
     void SelectText(UINT nID, const CString& strText);
     int SelectedIndex(UINT nID) const;
+    // Item nIndex selected, item 0 for an index the list does not hold.
+    void SelectIndex(UINT nID, int nIndex);
     CString SelectedText(UINT nID) const;
 
     // The shared lists of the capacity pages, each read into the record and selected from it when the
@@ -97,7 +99,12 @@ protected:
     void ReadBar(UINT nID, int& nSteelD);
     void SelectLayout(UINT nID, int nRows, int nColumns);
     void ReadLayout(UINT nID, int& nRows, int& nColumns);
-    void FillWidths(UINT nID);
+    // The plate widths "b" .. "有垫板", the stored one selected.
+    void FillWidths(UINT nID, int nSlabScale);
+    // The reduction factors K, the stored one selected.
+    void FillFactorsK(UINT nID, std::initializer_list<LPCTSTR> texts, int nFactorK);
+    // The choices of K and of the plate width (nIDWidth 0 for a page without one) into the record.
+    void ReadChoices(CPreComAnchorGroup& g, UINT nIDK, UINT nIDWidth);
     // The detailing pages' diameters "6" .. "25".
     void FillDetailDiameters(UINT nID, int nSteelD);
     void ReadDetailDiameter(UINT nID, int& nSteelD);

@@ -47,6 +47,12 @@ public:
         Add("m_nSteelB", group.m_nSteelB, nB);
     }
 
+    // The choices of a page's lists beside its numbers: K and the load case (nLoadCase by default).
+    void AddChoices(CPreComAnchorGroup& group, int nLoadCase) {
+        Add("m_nFactorK", group.m_nFactorK, 0);
+        Add("m_nLoadCase", group.m_nLoadCase, nLoadCase);
+    }
+
     void AddForces(CPreComForces& forces) {
         Add("m_dForceN", forces.m_dForceN, 1.0);
         Add("m_dForceV", forces.m_dForceV, 1.0);
@@ -100,12 +106,14 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
     list.AddAnchorGroup(m_Sub3, nullptr, 40, 45, 45);
     list.Add("m_nShearE", m_Sub3.m_nShearE, 8);
     list.AddForces(m_Sub3);
+    list.AddChoices(m_Sub3, 0);
 
     list.SetGroup("D_mSub4");
     list.AddAnchorGroup(m_Sub4, &m_Sub4.m_strJGStyle, 40, 45, 45);
     list.Add("m_nSlabBe", m_Sub4.m_nSlabBe, 40);
     list.Add("m_nSlabTe", m_Sub4.m_nSlabTe, 6);
     list.AddForces(m_Sub4);
+    list.AddChoices(m_Sub4, 0);
 
     list.SetGroup("D_mSub5");
     list.AddAnchorGroup(m_Sub5, nullptr, 50, 70, 48);
@@ -114,18 +122,21 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
     list.Add("m_nLW", m_Sub5.m_nLW, 70);
     list.Add("m_nWanAnchorLa", m_Sub5.m_nWanAnchorLa, 250);
     list.Add("m_dWanAngle", m_Sub5.m_dWanAngle, 30.0);
+    list.AddChoices(m_Sub5, 1);
 
     list.SetGroup("D_mSub6");
     list.AddAnchorGroup(m_Sub6, nullptr, 40, 70, 48);
     list.Add("m_nShearBv", m_Sub6.m_nShearBv, 20);
     list.Add("m_nShearHv", m_Sub6.m_nShearHv, 10);
     list.Add("m_nShearTv", m_Sub6.m_nShearTv, 6);
+    list.AddChoices(m_Sub6, 1);
 
     list.SetGroup("D_mSub7");
     list.AddAnchorGroup(m_Sub7, nullptr, 40, 45, 45);
     list.Add("m_nSlabBe", m_Sub7.m_nSlabBe, 24);
     list.Add("m_nSlabTe", m_Sub7.m_nSlabTe, 6);
     list.AddForces(m_Sub7);
+    list.AddChoices(m_Sub7, 0);
 
     list.SetGroup("D_mSub8");
     list.Add("m_nSteelD", m_Sub8.m_nSteelD, 8);
@@ -141,6 +152,11 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
     list.Add("m_bIsLeft", m_bIsLeft, 1);
     list.Add("m_bIsRight", m_bIsRight, 1);
     return keys;
+}
+
+CPreComAnchorGroup* CPreComParam::GetAnchorGroup(int nSub) {
+    CPreComAnchorGroup* groups[] = {&m_Sub3, &m_Sub4, &m_Sub5, &m_Sub6, &m_Sub7};
+    return nSub >= 3 && nSub <= 7 ? groups[nSub - 3] : nullptr;
 }
 
 void CPreComParam::LoadDrawParam() {

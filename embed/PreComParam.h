@@ -41,6 +41,8 @@ struct CPreComAnchorGroup {
     int m_nSteelB1 = 0;
     int m_nSteelCb = 0;
     int m_nSteelB = 0;
+    int m_nFactorK = 0;   // the reduction factor K, by its place in the page's list
+    int m_nLoadCase = 0;  // the main page's load case last chosen on the page
 };
 
 // The design loads of pages 3, 4 and 7: N kN, V kN, M kN·m.
@@ -128,6 +130,9 @@ public:
     int m_bIsDim = 0;      // 标注
     int m_bIsLeft = 0;     // 平面
     int m_bIsRight = 0;    // 侧面
+
+    // The shared group of page 3..7; null for any other page.
+    CPreComAnchorGroup* GetAnchorGroup(int nSub);
 
     // Every stored value in the order both directions process them.
     std::vector<CPreComKey> GetKeys();

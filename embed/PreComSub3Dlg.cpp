@@ -36,9 +36,8 @@ BOOL CPreComSub3Dlg::OnInitDialog() {
     FillBars(IDC_P3_D, g.m_nSteelD);
     FillCombo(IDC_P3_LAYOUT, {"2x2", "2x3", "2x4", "3x2", "3x3", "3x4", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P3_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillCombo(IDC_P3_K, {"1.0", "0.7"});
-    SelectText(IDC_P3_K, "1.0");
-    FillWidths(IDC_P3_WIDTH);
+    FillFactorsK(IDC_P3_K, {"1.0", "0.7"}, g.m_nFactorK);
+    FillWidths(IDC_P3_WIDTH, g.m_nSlabScale);
     // The edits show the stored values before the first reading.
     ShowStored({{IDC_P3_T, g.m_nSlabT}, {IDC_P3_LA, g.m_nAnchorLa}, {IDC_P3_E, g.m_nShearE},
                 {IDC_P3_CA, g.m_nSteelCa}, {IDC_P3_B1, g.m_nSteelB1}, {IDC_P3_CB, g.m_nSteelCb},
@@ -52,6 +51,7 @@ BOOL CPreComSub3Dlg::OnInitDialog() {
 
 void CPreComSub3Dlg::ReadInputs() {
     CPreComSub3& g = Group();
+    ReadChoices(g, IDC_P3_K, IDC_P3_WIDTH);
     const BOOL bShear = IsShearCase();
     ReadConcrete(IDC_P3_CONCRETE, g.m_nConLevel);
     ReadBar(IDC_P3_D, g.m_nSteelD);
@@ -62,8 +62,9 @@ void CPreComSub3Dlg::ReadInputs() {
         ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(3 * d)});
     else
         ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
+    // 10.9.8: anchors in shear at least 15·d; in tension la of 9.3.1.
     if (bShear)
-        ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(250)});
+        ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d)});
     else
         ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel))});
     if (bShear)
@@ -154,9 +155,8 @@ void CPreComSub3Dlg::RaiseAnchorLength() {
 
 void CPreComSub3Dlg::RaiseShearAnchorLength() {
     CPreComSub3& g = Group();
-    if (g.m_nSteelD <= 15 || g.m_nAnchorLa >= 250) return;
-    g.m_nAnchorLa = 250;
-    ShowInt(IDC_P3_LA, 250);
+    g.m_nAnchorLa = std::max({g.m_nAnchorLa, 250, 15 * g.m_nSteelD});
+    ShowInt(IDC_P3_LA, g.m_nAnchorLa);
 }
 
 void CPreComSub3Dlg::OnBarChange() {

@@ -20,7 +20,7 @@ public:
     void Calculate();
     // la raised to the required anchorage length of the bar (outside the shear case).
     void RaiseAnchorLength();
-    // la raised to 250 for a bar above 15 mm (in the shear case).
+    // la raised to at least 250 and 15·d (in the shear case, 10.9.8).
     void RaiseShearAnchorLength();
     void DrawPlan() override;
     void DrawSection() override;

@@ -39,9 +39,8 @@ BOOL CPreComSub4Dlg::OnInitDialog() {
     FillConcrete(IDC_P4_CONCRETE, g.m_nConLevel);
     FillCombo(IDC_P4_LAYOUT, {"2x2", "2x3", "2x4", "3x1", "3x2", "3x3", "3x4", "4x1", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P4_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillCombo(IDC_P4_K, {"1.0", "0.7"});
-    SelectText(IDC_P4_K, "1.0");
-    FillWidths(IDC_P4_WIDTH);
+    FillFactorsK(IDC_P4_K, {"1.0", "0.7"}, g.m_nFactorK);
+    FillWidths(IDC_P4_WIDTH, g.m_nSlabScale);
     ShowStored({{IDC_P4_T, g.m_nSlabT}, {IDC_P4_LA, g.m_nAnchorLa}, {IDC_P4_CA, g.m_nSteelCa},
                 {IDC_P4_B1, g.m_nSteelB1}, {IDC_P4_CB, g.m_nSteelCb}, {IDC_P4_B, g.m_nSteelB},
                 {IDC_P4_BE, g.m_nSlabBe}, {IDC_P4_TE, g.m_nSlabTe}});
@@ -52,6 +51,7 @@ BOOL CPreComSub4Dlg::OnInitDialog() {
 
 void CPreComSub4Dlg::ReadInputs() {
     CPreComSub4& g = Group();
+    ReadChoices(g, IDC_P4_K, IDC_P4_WIDTH);
     const BOOL bShear = IsShearCase();
     ReadConcrete(IDC_P4_CONCRETE, g.m_nConLevel);
     if (SelectedIndex(IDC_P4_ANGLE) < 0) SelectText(IDC_P4_ANGLE, g.m_strJGStyle);

@@ -43,8 +43,7 @@ BOOL CPreComSub5Dlg::OnInitDialog() {
     CString strCount;
     strCount.Format("%d", g.m_nWanSteelN);
     SelectText(IDC_P5_BENT_N, strCount);
-    FillCombo(IDC_P5_K, {"1.0", "0.8", "0.6", "0.4"});
-    SelectText(IDC_P5_K, "1.0");
+    FillFactorsK(IDC_P5_K, {"1.0", "0.8", "0.6", "0.4"}, g.m_nFactorK);
     ShowStored({{IDC_P5_T, g.m_nSlabT}, {IDC_P5_LA, g.m_nAnchorLa}, {IDC_P5_CA, g.m_nSteelCa},
                 {IDC_P5_B1, g.m_nSteelB1}, {IDC_P5_CB, g.m_nSteelCb}, {IDC_P5_B, g.m_nSteelB},
                 {IDC_P5_LW, g.m_nLW}, {IDC_P5_BENT_LA, g.m_nWanAnchorLa}});
@@ -67,6 +66,7 @@ void CPreComSub5Dlg::FillBentCounts(int nRows) {
 
 void CPreComSub5Dlg::ReadInputs() {
     CPreComSub5& g = Group();
+    ReadChoices(g, IDC_P5_K, 0);
     ReadConcrete(IDC_P5_CONCRETE, g.m_nConLevel);
     ReadBar(IDC_P5_D, g.m_nSteelD);
     const int d = g.m_nSteelD;
@@ -99,7 +99,8 @@ void CPreComSub5Dlg::ReadInputs() {
 
     // The bend angle keeps within 15..45 against the stored angle.
     ReadDouble(IDC_P5_ANGLE, g.m_dWanAngle, 15, 45);
-    ReadInt(IDC_P5_BENT_LA, g.m_nWanAnchorLa, {EmbedLower(1)});
+    // 10.9.8: a bent anchor is anchored by la of 9.3.1.
+    ReadInt(IDC_P5_BENT_LA, g.m_nWanAnchorLa, {EmbedLower(GetAnchorLength(g.m_nWanSteelD1, g.m_nConLevel))});
 }
 
 void CPreComSub5Dlg::Calculate() {

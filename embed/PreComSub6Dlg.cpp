@@ -35,9 +35,8 @@ BOOL CPreComSub6Dlg::OnInitDialog() {
     FillBars(IDC_P6_D, g.m_nSteelD);
     FillCombo(IDC_P6_LAYOUT, {"2x2", "2x3", "2x4", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P6_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillCombo(IDC_P6_K, {"1.0", "0.8", "0.6", "0.4"});
-    SelectText(IDC_P6_K, "1.0");
-    FillWidths(IDC_P6_WIDTH);
+    FillFactorsK(IDC_P6_K, {"1.0", "0.8", "0.6", "0.4"}, g.m_nFactorK);
+    FillWidths(IDC_P6_WIDTH, g.m_nSlabScale);
     ShowStored({{IDC_P6_T, g.m_nSlabT}, {IDC_P6_LA, g.m_nAnchorLa}, {IDC_P6_CA, g.m_nSteelCa},
                 {IDC_P6_B1, g.m_nSteelB1}, {IDC_P6_CB, g.m_nSteelCb}, {IDC_P6_B, g.m_nSteelB},
                 {IDC_P6_BV, g.m_nShearBv}, {IDC_P6_HV, g.m_nShearHv}, {IDC_P6_TV, g.m_nShearTv}});
@@ -47,6 +46,7 @@ BOOL CPreComSub6Dlg::OnInitDialog() {
 
 void CPreComSub6Dlg::ReadInputs() {
     CPreComSub6& g = Group();
+    ReadChoices(g, IDC_P6_K, IDC_P6_WIDTH);
     ReadConcrete(IDC_P6_CONCRETE, g.m_nConLevel);
     ReadBar(IDC_P6_D, g.m_nSteelD);
     ReadLayout(IDC_P6_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);

@@ -37,9 +37,8 @@ BOOL CPreComSub7Dlg::OnInitDialog() {
     FillBars(IDC_P7_D, g.m_nSteelD);
     FillCombo(IDC_P7_LAYOUT, {"2x2", "2x3", "2x4", "3x2", "3x3", "3x4", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P7_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillCombo(IDC_P7_K, {"1.0", "0.8", "0.6", "0.4"});
-    SelectText(IDC_P7_K, "1.0");
-    FillWidths(IDC_P7_WIDTH);
+    FillFactorsK(IDC_P7_K, {"1.0", "0.8", "0.6", "0.4"}, g.m_nFactorK);
+    FillWidths(IDC_P7_WIDTH, g.m_nSlabScale);
     ShowStored({{IDC_P7_T, g.m_nSlabT}, {IDC_P7_LA, g.m_nAnchorLa}, {IDC_P7_CA, g.m_nSteelCa},
                 {IDC_P7_B1, g.m_nSteelB1}, {IDC_P7_CB, g.m_nSteelCb}, {IDC_P7_B, g.m_nSteelB},
                 {IDC_P7_BE, g.m_nSlabBe}, {IDC_P7_TE, g.m_nSlabTe}});
@@ -50,6 +49,7 @@ BOOL CPreComSub7Dlg::OnInitDialog() {
 
 void CPreComSub7Dlg::ReadInputs() {
     CPreComSub7& g = Group();
+    ReadChoices(g, IDC_P7_K, IDC_P7_WIDTH);
     ReadConcrete(IDC_P7_CONCRETE, g.m_nConLevel);
     ReadBar(IDC_P7_D, g.m_nSteelD);
     ReadLayout(IDC_P7_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);

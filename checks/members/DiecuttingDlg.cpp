@@ -4,6 +4,7 @@
 
 #include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/DiecuttingParam.h"
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "resources/FlexuralResource.h"
@@ -116,14 +117,15 @@ BOOL CStlcnDiecuttingDlg::OnDataChange() {
     CheckRange(IDC_CHECK_GO, p->m_dImportantCoefV, GAMMA0_MAX, GAMMA0_MIN);
     CheckRange(IDC_DC_ASVU, p->m_dAsvu, 20000, 1e-6);
     CheckRange(IDC_DC_ASBU, p->m_dAsbu, 20000, 1e-6);
-    CheckRange(IDC_DC_ALPHA, p->m_dA, 360, 0);
+    // A bent bar lies between the slab's plane and its normal: 0° < α < 90°.
+    CheckRange(IDC_DC_ALPHA, p->m_dA, 90 - 1e-6, 1e-6);
     CheckRange(IDC_DC_FL, p->m_dFl, 500000, 1e-6);
     CheckRange(IDC_DC_N, p->m_dForceN, 500000, 1e-6);
     CheckRange(IDC_DC_Q, p->m_dBoardQ, 500000, 1e-6);
     return TRUE;
 }
 
-BOOL CStlcnDiecuttingDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringArray& arrErrors) {
+BOOL CStlcnDiecuttingDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) {
     CStlcnDiecuttingParam* p = static_cast<CStlcnDiecuttingParam*>(pParam);
     if (p == NULL) return TRUE;
     if (!CheckRangesBeforeCalculation(arrErrors)) return FALSE;
@@ -135,10 +137,19 @@ BOOL CStlcnDiecuttingDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringAr
         arrErrors.Add("请选择混凝土等级和钢筋种类。");
         return FALSE;
     }
-    if (p->m_dBoardHeight < p->m_dBoardValidHeight) arrErrors.Add("要求ho<h。");
+    if (p->m_dBoardValidHeight >= p->m_dBoardHeight) arrErrors.Add("要求ho<h。");
     if (bReinforced && p->m_dBoardHeight < 150 && std::fabs(p->m_dBoardHeight - 150) > 1e-6)
         arrErrors.Add("板的截面高度不应小于150mm。");
-    return arrErrors.GetSize() == nErrors;
+    if (arrErrors.GetSize() != nErrors) return FALSE;
+    // 10.1.11: a slab's bent bars are bent at 30°–45°; beyond 45° the capacity takes sin 45°.
+    if (bReinforced && p->m_strSteelStyle == "弯起钢筋" &&
+        (p->m_dA < CStlcnDiecuttingParam::kLeastBentAngle || p->m_dA > CStlcnDiecuttingParam::kGreatestBentAngle)) {
+        CString strMessage;
+        strMessage.Format("弯起钢筋与底板面的夹角α=%s°,宜取30°～45°%s", (LPCTSTR)ftos(p->m_dA),
+                          p->m_dA > CStlcnDiecuttingParam::kGreatestBentAngle ? ",计算时取α=45°。" : "。");
+        arrWarnings.Add(strMessage);
+    }
+    return TRUE;
 }
 
 void CStlcnDiecuttingDlg::OnSelChangeSection() {

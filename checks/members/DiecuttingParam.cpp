@@ -1,6 +1,7 @@
 // Fields, defaults, stored keys and calculation of the punching check.
 #include "checks/members/DiecuttingParam.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/ParamExchange.h"
@@ -227,9 +228,12 @@ double CStlcnDiecuttingParam::CalCapacity() const {
     double dConcrete = 0.35 * m_dFt * m_dG * m_dUm * m_dBoardValidHeight;
     if (IsUnreinforced()) return 0.0007 * m_dBh * m_dFt * m_dG * m_dUm * m_dBoardValidHeight;
     if (IsStirrup()) return (dConcrete + 0.8 * m_dFyv * m_dAsvu) * 0.001;
-    if (IsBentUp()) return (dConcrete + 0.8 * m_dFy * m_dAsbu * std::sin(m_dA * 0.017453292519943295)) * 0.001;
+    if (IsBentUp())
+        return (dConcrete + 0.8 * m_dFy * m_dAsbu * std::sin(CreditedBentAngle() * 0.017453292519943295)) * 0.001;
     return 0;
 }
+
+double CStlcnDiecuttingParam::CreditedBentAngle() const { return std::min(m_dA, kGreatestBentAngle); }
 
 BOOL CStlcnDiecuttingParam::IsSectionFit() const { return m_dImportantCoefV * m_dFl <= CalSectionLimit(); }
 

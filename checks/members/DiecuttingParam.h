@@ -46,6 +46,10 @@ public:
     double CalConeCircleFactor() const;
     // The capacity of the slab as reinforced (or not), kN.
     double CalCapacity() const;
+    // The bent bars' angle as credited: α, at most 45° (10.1.11 lets them be bent at 30°–45°).
+    double CreditedBentAngle() const;
+    static constexpr double kLeastBentAngle = 30;
+    static constexpr double kGreatestBentAngle = 45;
 
     void GetInfoText();
     void GetProcessText();
@@ -107,6 +111,8 @@ private:
     CString BetaHText() const;
     // The Fl lines of a concentrated reaction, rectangle or circle.
     void AddFlLines();
+    // 7.7.3: the section beyond the reinforced zone is still to be checked by 7.7.1.
+    static LPCTSTR OutsideZoneNote();
     // η1 = 0.4 + 1.2/βs and η2 = 0.5 + αs·ho/(4Um).
     double Eta1() const;
     double Eta2() const;

@@ -223,13 +223,18 @@ void CStlcnDiecuttingParam::GetProcessText() {
                             : "      γo*Fl=%skN＞0.35*ft*η*Um*ho+0.8*fyv*Asvu=%skN，冲切承载力不满足规范要求。",
                     strGoFl, strCapacity);
         } else if (IsBentUp()) {
+            if (m_dA > kGreatestBentAngle)
+                AddLine(lines, "      α=%s°>45°,取α=45°,sinα=%s\t【10.1.11】", FormatNum(m_dA, 2),
+                        FormatNum(std::sin(kGreatestBentAngle * 0.017453292519943295), 3));
             AddLine(lines, "      0.35*ft*η*Um*ho+0.8*fy*Asbu*sinα°=0.35*%s*%s*%s*%s+0.8*%s*%s*sin%s°=%skN", strFt,
-                    strEta, strUm, strHo, FormatNum(m_dFy, 0), FormatNum(m_dAsbu, 0), FormatNum(m_dA, 2), strCapacity);
+                    strEta, strUm, strHo, FormatNum(m_dFy, 0), FormatNum(m_dAsbu, 0), FormatNum(CreditedBentAngle(), 2),
+                    strCapacity);
             AddLine(lines,
                     bPasses ? "      γo*Fl=%skN≤0.35*ft*η*Um*ho+0.8*fy*Asbu*sinα°=%skN，冲切承载力满足规范要求。"
                             : "      γo*Fl=%skN＞0.35*ft*η*Um*ho+0.8*fy*Asbu*sinα°=%skN，冲切承载力不满足规范要求。",
                     strGoFl, strCapacity);
         }
+        AddLine(lines, "      %s", OutsideZoneNote());
     } else if (IsUnreinforced()) {
         AddLine(lines, "    6.验算冲切承载力(不配筋):");
         AddFlLines();
@@ -261,6 +266,11 @@ void CStlcnDiecuttingParam::GetShortReportText(CStringArray& arrLoads, CStringAr
     else
         AddLine(arrLoads, "    N=%skN\n    q=%skN/m$2$\n", FormatNum(m_dForceN, 3), FormatNum(m_dBoardQ, 3));
     AddLine(arrResults, "    %s", m_strResult);
+    if (IsReinforced()) AddLine(arrResults, "    %s", OutsideZoneNote());
+}
+
+LPCTSTR CStlcnDiecuttingParam::OutsideZoneNote() {
+    return "配置抗冲切钢筋的冲切破坏锥体以外的截面,尚应按7.7.1条进行受冲切承载力验算。";
 }
 
 void CStlcnDiecuttingParam::FillListText() {

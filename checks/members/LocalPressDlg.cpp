@@ -141,18 +141,56 @@ BOOL CStlcnLocalPressDlg::OnDataChange() {
     return TRUE;
 }
 
-BOOL CStlcnLocalPressDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringArray& arrErrors) {
+BOOL CStlcnLocalPressDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) {
     CStlcnLocalPressParam* p = static_cast<CStlcnLocalPressParam*>(pParam);
     if (p == NULL) return TRUE;
     if (!CheckRangesBeforeCalculation(arrErrors)) return FALSE;
     int nErrors = arrErrors.GetSize();
     if (CQeltConcrete::GetFc(p->m_strConcreteGrade) <= 0 || CQeltSteelBar::GetFy(p->m_strSteelBarGrade) <= 0)
         arrErrors.Add("请选择混凝土等级和钢筋种类。");
-    // The core inside the meshes, (L1 − d2)(L2 − d1), divides the volume ratio.
-    if (p->m_strSteelType == kMesh &&
-        (p->m_dLengthL1 <= p->m_dSteelDiameterToL2 || p->m_dLengthL2 <= p->m_dSteelDiameterToL1))
-        arrErrors.Add("焊接网片长度L1、L2应大于钢筋直径d2、d1,请返回修改!");
-    return arrErrors.GetSize() == nErrors;
+    CString strMessage;
+    double dAl = p->LocalArea();
+    if (p->m_bIsAutoCaltAln == 0 && p->m_dAln > dAl) {
+        strMessage.Format("混凝土局部受压净面积Aln=%smm^2大于局部受压面积Al=%smm^2,Aln应不大于Al",
+                          (LPCTSTR)ftos(p->m_dAln), (LPCTSTR)ftosp(dAl, 0, 0, 0));
+        arrErrors.Add(strMessage);
+    }
+    BOOL bCore = TRUE;  // the core is a meaningful area
+    if (p->IsMesh()) {
+        // The core inside the meshes, (L1 − d2)(L2 − d1), divides the volume ratio.
+        if (p->m_dLengthL1 <= p->m_dSteelDiameterToL2 || p->m_dLengthL2 <= p->m_dSteelDiameterToL1) {
+            arrErrors.Add("焊接网片长度L1、L2应大于钢筋直径d2、d1,请返回修改!");
+            bCore = FALSE;
+        }
+        if (p->m_dSteelCountToL1 < 2 || p->m_dSteelCountToL2 < 2)
+            arrErrors.Add("方格网沿L1、L2方向的钢筋根数n1、n2均不应少于2根");
+    } else if (p->IsSpiral() && (p->m_dSteelDiameter >= p->m_dSteelInterval || p->m_dSteelDiameter >= p->m_dCoreDiameter)) {
+        strMessage.Format("螺旋式钢筋直径d1=%smm应小于间距s=%smm和核心直径dcor=%smm",
+                          (LPCTSTR)ftos(p->m_dSteelDiameter), (LPCTSTR)ftos(p->m_dSteelInterval),
+                          (LPCTSTR)ftos(p->m_dCoreDiameter));
+        arrErrors.Add(strMessage);
+        bCore = FALSE;
+    }
+    // 7.8.3 credits indirect steel only where its core encloses the local area.
+    if (bCore && p->CoreArea() < dAl) {
+        strMessage.Format("间接钢筋范围内的混凝土核心面积Acor=%smm^2小于局部受压面积Al=%smm^2,Acor应不小于Al",
+                          (LPCTSTR)ftosp(p->CoreArea(), 0, 0, 0), (LPCTSTR)ftosp(dAl, 0, 0, 0));
+        arrErrors.Add(strMessage);
+    }
+    if (arrErrors.GetSize() != nErrors) return FALSE;
+
+    if (p->IsMesh() && p->MeshSteelRatio() > CStlcnLocalPressParam::kMaxMeshSteelRatio) {
+        strMessage.Format("方格网两个方向单位长度内的钢筋截面面积比值为%s,不宜大于1.5,计算时按1.5取用。",
+                          (LPCTSTR)ftosp(p->MeshSteelRatio(), 2, 0, 0));
+        arrWarnings.Add(strMessage);
+    }
+    if (p->m_dSteelInterval < CStlcnLocalPressParam::kLeastInterval ||
+        p->m_dSteelInterval > CStlcnLocalPressParam::kGreatestInterval) {
+        strMessage.Format("间接钢筋间距s=%smm,宜取30～80mm%s", (LPCTSTR)ftos(p->m_dSteelInterval),
+                          p->m_dSteelInterval < CStlcnLocalPressParam::kLeastInterval ? ",计算时取s=30mm。" : "。");
+        arrWarnings.Add(strMessage);
+    }
+    return TRUE;
 }
 
 void CStlcnLocalPressDlg::OnSelChangeSteelType() {

@@ -115,47 +115,74 @@ void CStlcnLocalPressParam::InitMaterial() {
     m_dAss1 = kQuarterPi * m_dSteelDiameter * m_dSteelDiameter;
 }
 
-double CStlcnLocalPressParam::GetLongSide() const { return std::max(m_dSectionHeight, m_dSectionWidth); }
+BOOL CStlcnLocalPressParam::IsAtFreeEdge() const {
+    return m_strPressedAreaType == "一边临空" || m_strPressedAreaType == "对边临空";
+}
 
-double CStlcnLocalPressParam::GetShortSide() const { return std::min(m_dSectionHeight, m_dSectionWidth); }
+double CStlcnLocalPressParam::GetSideA() const {
+    return IsAtFreeEdge() ? m_dSectionHeight : std::max(m_dSectionHeight, m_dSectionWidth);
+}
 
+double CStlcnLocalPressParam::GetSideB() const {
+    return IsAtFreeEdge() ? m_dSectionWidth : std::min(m_dSectionHeight, m_dSectionWidth);
+}
+
+double CStlcnLocalPressParam::LocalArea() const {
+    return IsCircle() ? kQuarterPi * m_dSectionDiameter * m_dSectionDiameter : m_dSectionHeight * m_dSectionWidth;
+}
+
+// Ab shares Al's centroid (7.8.2): nothing beyond a free edge, so at one the base neither crosses the
+// edge nor reaches inward from it, and along it extends by at most the shorter side on each end.
 void CStlcnLocalPressParam::CalAb() {
     const CString& strShape = m_strPressedAreaType;
-    double dRect = m_dSectionHeight * m_dSectionWidth;
-    if (strShape == "三边临空" || strShape == "两边临空") {
-        m_dAl = dRect;
+    double dA = GetSideA();
+    double dB = GetSideB();
+    m_dAl = LocalArea();
+    if (strShape == "三边临空" || strShape == "两边临空")
         m_dAb = m_dAl;
-    } else if (strShape == "对边临空" || strShape == "一边临空") {
-        m_dAl = dRect;
-        m_dAb = 3 * m_dAl;
-    } else if (strShape == "四边矩形") {
-        m_dAl = dRect;
-        m_dAb = 3 * GetShortSide() * (GetLongSide() + 2 * GetShortSide());
-    } else if (strShape == "四边圆形") {
-        m_dAl = kQuarterPi * m_dSectionDiameter * m_dSectionDiameter;
+    else if (IsAtFreeEdge())
+        m_dAb = (dA + 2 * std::min(dA, dB)) * dB;
+    else if (strShape == "四边矩形")
+        m_dAb = 3 * dB * (dA + 2 * dB);
+    else if (IsCircle())
         m_dAb = kQuarterPi * (3 * m_dSectionDiameter) * (3 * m_dSectionDiameter);
-    }
     if (m_bIsAutoCaltAln == 1) m_dAln = m_dAl;
 }
 
 void CStlcnLocalPressParam::CalBetaL() { m_dBl = std::sqrt(m_dAb / m_dAl); }
 
-double CStlcnLocalPressParam::MeshCoreArea() const {
+double CStlcnLocalPressParam::CoreArea() const {
+    if (IsSpiral()) return kQuarterPi * m_dCoreDiameter * m_dCoreDiameter;
     return (m_dLengthL1 - m_dSteelDiameterToL2) * (m_dLengthL2 - m_dSteelDiameterToL1);
 }
 
-double CStlcnLocalPressParam::SpiralCoreArea() const { return kQuarterPi * m_dCoreDiameter * m_dCoreDiameter; }
+double CStlcnLocalPressParam::MeshSteel1() const {
+    return m_dSteelCountToL1 * (kQuarterPi * m_dSteelDiameterToL1 * m_dSteelDiameterToL1) * m_dLengthL1;
+}
+
+double CStlcnLocalPressParam::MeshSteel2() const {
+    return m_dSteelCountToL2 * (kQuarterPi * m_dSteelDiameterToL2 * m_dSteelDiameterToL2) * m_dLengthL2;
+}
+
+double CStlcnLocalPressParam::MeshSteelRatio() const {
+    double dLess = std::min(MeshSteel1(), MeshSteel2());
+    return dLess > 0 ? std::max(MeshSteel1(), MeshSteel2()) / dLess : 0;
+}
+
+double CStlcnLocalPressParam::CreditedMeshSteel(double dSteel, double dOther) {
+    return std::min(dSteel, kMaxMeshSteelRatio * dOther);
+}
+
+double CStlcnLocalPressParam::CreditedInterval() const { return std::max(m_dSteelInterval, kLeastInterval); }
 
 void CStlcnLocalPressParam::CalRhoV() {
     InitMaterial();
-    if (IsSpiral()) {
-        m_dAcor = SpiralCoreArea();
-        m_dPv = 4 * m_dAss1 / (m_dCoreDiameter * m_dSteelInterval);
-    } else if (IsMesh()) {
-        m_dAcor = MeshCoreArea();
-        m_dPv = (m_dSteelCountToL1 * m_dAs1 * m_dLengthL1 + m_dSteelCountToL2 * m_dAs2 * m_dLengthL2) /
-                (m_dAcor * m_dSteelInterval);
-    }
+    m_dAcor = CoreArea();
+    if (IsSpiral())
+        m_dPv = 4 * m_dAss1 / (m_dCoreDiameter * CreditedInterval());
+    else if (IsMesh())
+        m_dPv = (CreditedMeshSteel(MeshSteel1(), MeshSteel2()) + CreditedMeshSteel(MeshSteel2(), MeshSteel1())) /
+                (m_dAcor * CreditedInterval());
 }
 
 void CStlcnLocalPressParam::CalBetaCor() {

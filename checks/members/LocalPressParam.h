@@ -1,7 +1,9 @@
 // CStlcnLocalPressParam: local compression with indirect reinforcement ("C:JBSHY") after GB 50010-2002
 // 7.8: the local area Al and the calculation base area Ab for six distribution shapes, βl, the volume
 // ratio ρv of welded meshes or of a spiral, Acor and βcor, the section limit (7.8.1-1) and the capacity
-// (7.8.3-1). One check: both verdicts go into the result text.
+// (7.8.3-1). One check: both verdicts go into the result text. The indirect steel is credited within
+// 7.8.3's advice: a spacing below 30 mm is taken as 30, and a mesh's stronger direction at most 1.5
+// times its weaker per unit length (the page warns of both and refuses what 7.8.3 does not allow).
 //
 // Lengths in mm, areas in mm², Fl in kN, strengths in N/mm².
 #pragma once
@@ -35,10 +37,33 @@ public:
     void GetInfoText();
     void GetProcessText();
 
-    // The local area's sides as the formulas take them, a the longer whichever box holds it: the
-    // base area extends by the short side (7.8.2).
-    double GetLongSide() const;
-    double GetShortSide() const;
+    // The local area's sides as the formulas take them. At a free edge ("一边临空", "对边临空") a is
+    // the side along the edge and b the side across it, as typed; otherwise a is the longer whichever
+    // box holds it, the base area extending by the short side (7.8.2).
+    double GetSideA() const;
+    double GetSideB() const;
+
+    BOOL IsMesh() const;
+    BOOL IsSpiral() const;
+    // Al by the shape, and the core inside the indirect steel: (L1 − d2)(L2 − d1) inside the meshes,
+    // π/4·dcor² inside the spiral.
+    double LocalArea() const;
+    double CoreArea() const;
+    // The meshes' steel of each direction, n1·As1·L1 and n2·As2·L2, and their ratio (the larger over
+    // the smaller: the ratio of the two directions' steel per unit length).
+    double MeshSteel1() const;
+    double MeshSteel2() const;
+    double MeshSteelRatio() const;
+    // A direction's steel as credited: at most 1.5 times the other's (7.8.3).
+    static double CreditedMeshSteel(double dSteel, double dOther);
+    // The spacing as credited: not below 30 mm (7.8.3).
+    double CreditedInterval() const;
+
+    // 7.8.3: the largest ratio of a mesh's two directions' steel per unit length, and the range of
+    // the spacing of the indirect steel.
+    static constexpr double kMaxMeshSteelRatio = 1.5;
+    static constexpr double kLeastInterval = 30;
+    static constexpr double kGreatestInterval = 80;
 
     // Stored fields, in their key order (the member number, first, is the base's strNumber).
     CString m_strSteelType;         // "方格网式" or "螺旋式"
@@ -47,8 +72,8 @@ public:
     CString m_strConcreteGrade;
     CString m_strSteelBarGrade;     // indirect steel
     double m_dSteelInterval;        // s
-    double m_dSectionHeight;        // a, the local area's long side as labelled
-    double m_dSectionWidth;         // b, its short side as labelled (the formulas sort the two)
+    double m_dSectionHeight;        // a, the local area's length (along a free edge)
+    double m_dSectionWidth;         // b, its width (across a free edge)
     double m_dSectionDiameter;      // d of a circular local area
     double m_dAln;                  // Aln
     double m_dLengthL1, m_dLengthL2;
@@ -75,10 +100,6 @@ protected:
     LPCTSTR GetHelpTopic() const override { return "JBSHY"; }
 
 private:
-    BOOL IsMesh() const;
-    BOOL IsSpiral() const;
     BOOL IsCircle() const;
-    // The core inside the meshes, (L1 − d2)(L2 − d1), and inside the spiral, π/4·dcor².
-    double MeshCoreArea() const;
-    double SpiralCoreArea() const;
+    BOOL IsAtFreeEdge() const;
 };

@@ -1,5 +1,8 @@
 // Reports and list entry of the local compression check.
 #include "checks/members/LocalPressParam.h"
+
+#include <algorithm>
+
 #include "host/Numbers.h"
 
 CString CStlcnLocalPressParam::GetReportTitle() { return strTitle; }
@@ -17,8 +20,8 @@ void CStlcnLocalPressParam::GetInfoText() {
     if (IsCircle())
         AddLine(lines, "      局部受压区直径: d=%smm", FormatNum(m_dSectionDiameter, 0));
     else
-        AddLine(lines, "      局部受压区长度: a=%smm\n      局部受压区宽度: b=%smm", FormatNum(GetLongSide(), 0),
-                FormatNum(GetShortSide(), 0));
+        AddLine(lines, "      局部受压区长度: a=%smm\n      局部受压区宽度: b=%smm", FormatNum(GetSideA(), 0),
+                FormatNum(GetSideB(), 0));
     if (m_bIsAutoCaltAln == 1)
         AddLine(lines, "      混凝土局部受压净面积: Aln=Al");
     else
@@ -53,8 +56,8 @@ void CStlcnLocalPressParam::GetProcessText() {
     CStringArray& lines = m_arrProcessText;
     lines.RemoveAll();
     const CString& strShape = m_strPressedAreaType;
-    CString strA = FormatNum(GetLongSide(), 0);
-    CString strB = FormatNum(GetShortSide(), 0);
+    CString strA = FormatNum(GetSideA(), 0);
+    CString strB = FormatNum(GetSideB(), 0);
     CString strAl = FormatNum(m_dAl, 0);
     CString strAb = FormatNum(m_dAb, 0);
     CString strBetac = BetacText(m_strConcreteGrade);
@@ -69,8 +72,9 @@ void CStlcnLocalPressParam::GetProcessText() {
     AddLine(lines, "    1.计算局部受压的计算底面积");
     if (strShape == "三边临空" || strShape == "两边临空")
         AddLine(lines, "      Al=a*b=%s*%s=%smm$2$\n      Ab=Al=%smm$2$", strA, strB, strAl, strAl);
-    else if (strShape == "对边临空" || strShape == "一边临空")
-        AddLine(lines, "      Al=a*b=%s*%s=%smm$2$\n      Ab=a*3b=%s*3*%s=%smm$2$", strA, strB, strAl, strA, strB, strAb);
+    else if (IsAtFreeEdge())
+        AddLine(lines, "      Al=a*b=%s*%s=%smm$2$\n      Ab=(a+2*min(a,b))*b=(%s+2*%s)*%s=%smm$2$", strA, strB, strAl, strA,
+                FormatNum(std::min(GetSideA(), GetSideB()), 0), strB, strAb);
     else if (strShape == "四边矩形")
         AddLine(lines, "      Al=a*b=%s*%s=%smm$2$\n      Ab=(a+2b)*3b=(%s+2*%s)*3*%s=%smm$2$", strA, strB, strAl, strA, strB,
                 strB, strAb);
@@ -92,11 +96,12 @@ void CStlcnLocalPressParam::GetProcessText() {
             strGo, strFl, strGoFl, strLimit);
 
     AddLine(lines, "    4.计算间接钢筋体积配筋率");
-    CString strS = FormatNum(m_dSteelInterval, 0);
+    CString strS = FormatNum(CreditedInterval(), 0);
     CString strPv = FormatNum(m_dPv * 100, 3);
-    double dCore = m_dAcor;
+    double dCore = CoreArea();
+    if (m_dSteelInterval < kLeastInterval)
+        AddLine(lines, "      s=%smm<%smm,取s=%smm\t【7.8.3】", FormatNum(m_dSteelInterval, 0), strS, strS);
     if (IsMesh()) {
-        dCore = MeshCoreArea();
         CString strAs1 = FormatNum(m_dAs1, 1);
         CString strAs2 = FormatNum(m_dAs2, 1);
         CString strL1 = FormatNum(m_dLengthL1, 0);
@@ -106,19 +111,29 @@ void CStlcnLocalPressParam::GetProcessText() {
                 "    Acor=(L1-sqrt(4*As2/π))*(L2-sqrt(4*As1/π))\n        =(%s-sqrt(4*%s/π))*(%s-sqrt(4*%s/π))\n"
                 "        =%smm$2$",
                 strL1, strAs2, strL2, strAs1, strCore);
-        AddLine(lines, "    ρv=(n1*As1*L1+n2*As2*L2)/(Acor*s)=(%s*%s*%s+%s*%s*%s)/(%s*%s)%%=%s%%",
-                FormatNum(m_dSteelCountToL1, 0), strAs1, strL1, FormatNum(m_dSteelCountToL2, 0), strAs2, strL2, strCore,
-                strS, strPv);
+        double dRatio = MeshSteelRatio();
+        if (dRatio > kMaxMeshSteelRatio) {
+            BOOL bFirstStronger = MeshSteel1() > MeshSteel2();
+            AddLine(lines,
+                    bFirstStronger ? "    n1*As1*L1/(n2*As2*L2)=%s>1.5,取n1*As1*L1=1.5*n2*As2*L2=%smm$3$\t【7.8.3】"
+                                   : "    n2*As2*L2/(n1*As1*L1)=%s>1.5,取n2*As2*L2=1.5*n1*As1*L1=%smm$3$\t【7.8.3】",
+                    FormatNum(dRatio, 2), FormatNum(kMaxMeshSteelRatio * std::min(MeshSteel1(), MeshSteel2()), 0));
+            AddLine(lines, "    ρv=(n1*As1*L1+n2*As2*L2)/(Acor*s)=(%s+%s)/(%s*%s)%%=%s%%",
+                    FormatNum(CreditedMeshSteel(MeshSteel1(), MeshSteel2()), 0),
+                    FormatNum(CreditedMeshSteel(MeshSteel2(), MeshSteel1()), 0), strCore, strS, strPv);
+        } else {
+            AddLine(lines, "    ρv=(n1*As1*L1+n2*As2*L2)/(Acor*s)=(%s*%s*%s+%s*%s*%s)/(%s*%s)%%=%s%%",
+                    FormatNum(m_dSteelCountToL1, 0), strAs1, strL1, FormatNum(m_dSteelCountToL2, 0), strAs2, strL2,
+                    strCore, strS, strPv);
+        }
     } else if (IsSpiral()) {
         AddLine(lines, "      ρv=4*Ass1/(dcor*s)=4*%s/(%s*%s)%%=%s%%", FormatNum(m_dAss1, 1),
                 FormatNum(m_dCoreDiameter, 0), strS, strPv);
     }
 
     AddLine(lines, "    5.计算配置间接钢筋的局部受压承载力提高系数");
-    if (IsSpiral()) {
-        dCore = SpiralCoreArea();
+    if (IsSpiral())
         AddLine(lines, "      Acor=πdcor$2$/4=π*(%s)$2$/4=%smm$2$", FormatNum(m_dCoreDiameter, 3), FormatNum(dCore, 0));
-    }
     CString strBcor = FormatNum(m_dBcor, 3);
     if (dCore > m_dAb)
         AddLine(lines, "      Acor=%smm$2$>Ab=%smm$2$,取Acor=Ab=%smm$2$\n      βcor=sqrt(Acor/Al)=sqrt(%s/%s)=%s",
@@ -144,8 +159,7 @@ void CStlcnLocalPressParam::GetShortDimensionText(CStringArray& arrDims) {
     if (IsCircle())
         strDims.Format("    d=%smm\n", (LPCTSTR)FormatNum(m_dSectionDiameter, 0));
     else
-        strDims.Format("    a=%smm\n    b=%smm\n", (LPCTSTR)FormatNum(GetLongSide(), 0),
-                       (LPCTSTR)FormatNum(GetShortSide(), 0));
+        strDims.Format("    a=%smm\n    b=%smm\n", (LPCTSTR)FormatNum(GetSideA(), 0), (LPCTSTR)FormatNum(GetSideB(), 0));
     if (IsMesh()) {
         CString strMesh;
         strMesh.Format("    L1=%smm\n    L2=%smm\n", (LPCTSTR)FormatNum(m_dLengthL1, 0), (LPCTSTR)FormatNum(m_dLengthL2, 0));
@@ -166,7 +180,7 @@ void CStlcnLocalPressParam::GetShortReportText(CStringArray& arrLoads, CStringAr
 void CStlcnLocalPressParam::FillListText() {
     strCmdType = strTitle;
     CString strArea = IsCircle() ? "d=" + ftos(m_dSectionDiameter) + "mm\n"
-                                 : "a=" + ftos(GetLongSide()) + "mm\nb=" + ftos(GetShortSide()) + "mm\n";
+                                 : "a=" + ftos(GetSideA()) + "mm\nb=" + ftos(GetSideB()) + "mm\n";
     strArea += "Aln=" + ftos(m_dAln) + "mm^2\n";
     if (IsMesh())
         strDimInfo.Format("%sL1=%smm\nn1=%s\nd1=%smm\nL2=%smm\nn2=%s\nd2=%smm\n", (LPCTSTR)strArea,

@@ -42,9 +42,10 @@ TEST(EmbedCtrlReaders, DecimalNumbers) {
     } rows[] = {
         {"1", TRUE, 1.0},          {"2.5", TRUE, 2.5},      {" 0.5 ", TRUE, 0.5},
         {"-3.25", TRUE, -3.25},    {"0", TRUE, 0},          {"1.123456", TRUE, 1.123456},
-        {"1.25000001", FALSE, 0},  {"2.5kN", FALSE, 0},     {"1e2", FALSE, 0},
+        {"1.25000001", TRUE, 1.25000001}, {"2.5kN", FALSE, 0}, {"1e2", TRUE, 100},
+        {"1.5e-1", TRUE, 0.15},    {"1e3", TRUE, 1000},     {"1e4", FALSE, 0},       {"1e", FALSE, 0},
         {"", FALSE, 0},            {"abc", FALSE, 0},       {"nan", FALSE, 0},
-        {"inf", FALSE, 0},         {"2000", FALSE, 0},
+        {"inf", FALSE, 0},         {"2000", FALSE, 0},      {"1e999", FALSE, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pszText);

@@ -76,11 +76,11 @@ TEST_F(PreComBadNumbers, AreRefusedOnEveryPage) {
          Joined({Int(IDC_P4_B, 30, kMax), Int(IDC_P4_LA, 120, kMax), Int(IDC_P4_T, 8, kMax), Int(IDC_P4_B1, 30, kMax),
                  Int(IDC_P4_CA, 25, kMax), Int(IDC_P4_CB, 25, kMax), Int(IDC_P4_BE, 30, 45), Int(IDC_P4_TE, 6, kMax)},
                 Loads(IDC_P4_N, IDC_P4_M, IDC_P4_V))},
-        // In shear, d 8: b 48..300, b1 70..300; lw up to 2·48 + 2·40.
+        // In shear, d 8: b 48..300, b1 70..300; lw up to 2·48 + 2·40; the bent bar (d 8, C20) la ≥ 250.
         {"直锚筋+弯折锚筋", 5, 0, {},
          {Int(IDC_P5_B, 48, 300), Int(IDC_P5_LA, 250, kMax), Int(IDC_P5_T, 6, kMax), Int(IDC_P5_B1, 70, 300),
           Int(IDC_P5_CB, 20, 96), Int(IDC_P5_CA, 20, 96), Int(IDC_P5_LW, 1, 176), Real(IDC_P5_ANGLE, "15", "45", 15, 45),
-          Int(IDC_P5_BENT_LA, 1, kMax)}},
+          Int(IDC_P5_BENT_LA, 250, kMax)}},
         // bv up to 2·48 + 2·40, hv up to min(4·6, 50).
         {"直锚筋+抗剪钢板", 6, 0, {},
          {Int(IDC_P6_B, 48, 300), Int(IDC_P6_LA, 250, kMax), Int(IDC_P6_T, 6, kMax), Int(IDC_P6_B1, 70, 300),

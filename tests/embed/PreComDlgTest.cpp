@@ -162,7 +162,7 @@ TEST_F(PreComDlg, DrawingStoresEveryValueAndSendsTheCommand) {
     Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     ASSERT_EQ(g_VuskMainInfo.GetAcadCommands().size(), nSent + 1);
     EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().back().strCommand, CString("VuskYMJ\n"));
-    EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().back().parameters.size(), 100u);
+    EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().back().parameters.size(), 110u);
     int nSub = 0;
     CYorFile::GetValue("CPreComPreCom/m_nSubSelect", nSub, 0);
     EXPECT_EQ(nSub, 7);
@@ -176,6 +176,32 @@ TEST_F(PreComDlg, DrawingStoresEveryValueAndSendsTheCommand) {
     EXPECT_EQ(Page().m_nSubSelect, 7);
     EXPECT_TRUE(Sub(7)->GetStyle() & WS_VISIBLE);
     EXPECT_EQ(Shown(IDC_PRECOM_NAME), CString("M-9"));
+}
+
+// The load case, K and the plate width chosen on a page come back with the page: after another type
+// is picked, and after drawing when the command is opened again, with the same capacities.
+TEST_F(PreComDlg, EveryChoiceComesBackWithItsPage) {
+    Pick("直锚筋");
+    Click(IDC_PRECOM_TENSION_BEND_SHEAR);
+    Choose(Sub(3), IDC_P3_K, "0.7");
+    Choose(Sub(3), IDC_P3_WIDTH, "1.2b");
+    const CString strN = Shown(IDC_PRECOM_N), strM = Shown(IDC_PRECOM_M), strV = Shown(IDC_PRECOM_V);
+    Pick("直锚筋+弯折锚筋");
+    EXPECT_TRUE(Page().IsDlgButtonChecked(IDC_PRECOM_SHEAR));
+    Pick("直锚筋");
+    EXPECT_TRUE(Page().IsDlgButtonChecked(IDC_PRECOM_TENSION_BEND_SHEAR));
+    Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+
+    Close();
+    Open();
+    EXPECT_EQ(Page().m_nSubSelect, 3);
+    EXPECT_TRUE(Page().IsDlgButtonChecked(IDC_PRECOM_TENSION_BEND_SHEAR));
+    EXPECT_FALSE(Page().IsDlgButtonChecked(IDC_PRECOM_TENSION));
+    EXPECT_EQ(Text(Sub(3), IDC_P3_K), CString("0.7"));
+    EXPECT_EQ(Text(Sub(3), IDC_P3_WIDTH), CString("1.2b"));
+    EXPECT_EQ(Shown(IDC_PRECOM_N), strN);
+    EXPECT_EQ(Shown(IDC_PRECOM_M), strM);
+    EXPECT_EQ(Shown(IDC_PRECOM_V), strV);
 }
 
 TEST_F(PreComDlg, AStoredZeroLoadShowsNoNonFiniteCapacity) {

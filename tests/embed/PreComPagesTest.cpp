@@ -64,6 +64,15 @@ const PageCase kCases[] = {
     {"straight: shear keeps a short la", "直锚筋", 3, IDC_PRECOM_SHEAR,
      {{IDC_P3_D, "II-25", nullptr, 0, nullptr}, {IDC_P3_LA, nullptr, "500", IDC_P3_LA, "500"},
       {IDC_P3_B, nullptr, "400", IDC_P3_B, "75", "请输入一个在75与300之间的整数"}}},
+    // 10.9.8: in shear la at least 15·25 = 375 for II-25 (the bar raises it), 374 refused.
+    {"straight: shear la at least 15·d", "直锚筋", 3, IDC_PRECOM_SHEAR,
+     {{IDC_P3_D, "II-25", nullptr, IDC_P3_LA, "375"},
+      {IDC_P3_LA, nullptr, "374", IDC_P3_LA, "375", "请输入一个在375与32767之间的整数"},
+      {IDC_P3_LA, nullptr, "375", IDC_P3_LA, "375"}}},
+    // Numbers with an exponent read as on every other page.
+    {"straight: loads with an exponent", "直锚筋", 3, IDC_PRECOM_TENSION_BEND_SHEAR,
+     {{IDC_P3_N, nullptr, "1e3", IDC_P3_N, "1e3"}, {IDC_P3_M, nullptr, "1.5e-1", IDC_P3_M, "1.5e-1"},
+      {IDC_P3_V, nullptr, "1e7", IDC_P3_V, "1.000", "请输入一个在0.001与1000000之间的实数"}}},
     {"straight: letters bring the stored value", "直锚筋", 3, 0,
      {{IDC_P3_B1, nullptr, "4x", IDC_P3_B1, "45", "请输入一个在45与128之间的整数"},
       {IDC_P3_CA, nullptr, "+50", IDC_P3_CA, "40", "请输入一个在20与96之间的整数"}}},
@@ -90,6 +99,14 @@ const PageCase kCases[] = {
      {{IDC_P5_ANGLE, nullptr, "10", IDC_P5_ANGLE, "30.000", "请输入一个在15与45之间的实数"},
       {IDC_P5_ANGLE, nullptr, "40", IDC_P5_ANGLE, "40"},
       {IDC_P5_ANGLE, nullptr, "60", IDC_P5_ANGLE, "40.000", "请输入一个在15与45之间的实数"}}},
+    // 10.9.8: the bent bars anchored by la of 9.3.1, 39·25 = 975 for II-25 in C20, and 15·d for the
+    // straight bars in shear: II-22 at least 330.
+    {"bent bars: anchorages", "直锚筋+弯折锚筋", 5, 0,
+     {{IDC_P5_BENT_D, "II-25", nullptr, IDC_P5_BENT_LA, "975"},
+      {IDC_P5_BENT_LA, nullptr, "974", IDC_P5_BENT_LA, "975", "请输入一个在975与32767之间的整数"},
+      {IDC_P5_BENT_LA, nullptr, "1000", IDC_P5_BENT_LA, "1000"}, {IDC_P5_D, "II-22", nullptr, 0, nullptr},
+      {IDC_P5_LA, nullptr, "329", IDC_P5_LA, "330", "请输入一个在330与32767之间的整数"},
+      {IDC_P5_LA, nullptr, "330", IDC_P5_LA, "330"}}},
     {"bent bars: spacing in shear", "直锚筋+弯折锚筋", 5, 0,
      {{IDC_P5_B, nullptr, "20", IDC_P5_B, "48", "请输入一个在48与300之间的整数"},
       {IDC_P5_B, nullptr, "400", IDC_P5_B, "48", "请输入一个在48与300之间的整数"}}},

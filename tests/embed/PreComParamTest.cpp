@@ -27,29 +27,31 @@ const ExpectedKey kKeys[] = {
     {"D_mSub3/m_nAnchorLa", "250"}, {"D_mSub3/m_nSteelCa", "40"}, {"D_mSub3/m_nSteelB1", "45"},
     {"D_mSub3/m_nSteelCb", "40"}, {"D_mSub3/m_nSteelB", "45"}, {"D_mSub3/m_nShearE", "8"},
     {"D_mSub3/m_dForceN", "1"}, {"D_mSub3/m_dForceV", "1"}, {"D_mSub3/m_dForceM", "1"},
+    {"D_mSub3/m_nFactorK", "0"}, {"D_mSub3/m_nLoadCase", "0"},
     {"D_mSub4/m_nConLevel", "0"}, {"D_mSub4/m_strJGStyle", "L30x3"}, {"D_mSub4/m_nSteelN0", "2"},
     {"D_mSub4/m_nSteelN1", "2"}, {"D_mSub4/m_nSlabScale", "0"}, {"D_mSub4/m_nSlabT", "8"},
     {"D_mSub4/m_nAnchorLa", "250"}, {"D_mSub4/m_nSteelCa", "40"}, {"D_mSub4/m_nSteelB1", "45"},
     {"D_mSub4/m_nSteelCb", "40"}, {"D_mSub4/m_nSteelB", "45"}, {"D_mSub4/m_nSlabBe", "40"},
     {"D_mSub4/m_nSlabTe", "6"}, {"D_mSub4/m_dForceN", "1"}, {"D_mSub4/m_dForceV", "1"},
-    {"D_mSub4/m_dForceM", "1"},
+    {"D_mSub4/m_dForceM", "1"}, {"D_mSub4/m_nFactorK", "0"}, {"D_mSub4/m_nLoadCase", "0"},
     {"D_mSub5/m_nConLevel", "0"}, {"D_mSub5/m_nSteelD", "8"}, {"D_mSub5/m_nSteelN0", "2"},
     {"D_mSub5/m_nSteelN1", "2"}, {"D_mSub5/m_nSlabScale", "0"}, {"D_mSub5/m_nSlabT", "8"},
     {"D_mSub5/m_nAnchorLa", "250"}, {"D_mSub5/m_nSteelCa", "50"}, {"D_mSub5/m_nSteelB1", "70"},
     {"D_mSub5/m_nSteelCb", "40"}, {"D_mSub5/m_nSteelB", "48"}, {"D_mSub5/m_nWanSteelD1", "8"},
     {"D_mSub5/m_nWanSteelN", "1"}, {"D_mSub5/m_nLW", "70"}, {"D_mSub5/m_nWanAnchorLa", "250"},
-    {"D_mSub5/m_dWanAngle", "30"},
+    {"D_mSub5/m_dWanAngle", "30"}, {"D_mSub5/m_nFactorK", "0"}, {"D_mSub5/m_nLoadCase", "1"},
     {"D_mSub6/m_nConLevel", "0"}, {"D_mSub6/m_nSteelD", "8"}, {"D_mSub6/m_nSteelN0", "2"},
     {"D_mSub6/m_nSteelN1", "2"}, {"D_mSub6/m_nSlabScale", "0"}, {"D_mSub6/m_nSlabT", "8"},
     {"D_mSub6/m_nAnchorLa", "250"}, {"D_mSub6/m_nSteelCa", "40"}, {"D_mSub6/m_nSteelB1", "70"},
     {"D_mSub6/m_nSteelCb", "40"}, {"D_mSub6/m_nSteelB", "48"}, {"D_mSub6/m_nShearBv", "20"},
-    {"D_mSub6/m_nShearHv", "10"}, {"D_mSub6/m_nShearTv", "6"},
+    {"D_mSub6/m_nShearHv", "10"}, {"D_mSub6/m_nShearTv", "6"}, {"D_mSub6/m_nFactorK", "0"},
+    {"D_mSub6/m_nLoadCase", "1"},
     {"D_mSub7/m_nConLevel", "0"}, {"D_mSub7/m_nSteelD", "8"}, {"D_mSub7/m_nSteelN0", "2"},
     {"D_mSub7/m_nSteelN1", "2"}, {"D_mSub7/m_nSlabScale", "0"}, {"D_mSub7/m_nSlabT", "8"},
     {"D_mSub7/m_nAnchorLa", "250"}, {"D_mSub7/m_nSteelCa", "40"}, {"D_mSub7/m_nSteelB1", "45"},
     {"D_mSub7/m_nSteelCb", "40"}, {"D_mSub7/m_nSteelB", "45"}, {"D_mSub7/m_nSlabBe", "24"},
     {"D_mSub7/m_nSlabTe", "6"}, {"D_mSub7/m_dForceN", "1"}, {"D_mSub7/m_dForceV", "1"},
-    {"D_mSub7/m_dForceM", "1"},
+    {"D_mSub7/m_dForceM", "1"}, {"D_mSub7/m_nFactorK", "0"}, {"D_mSub7/m_nLoadCase", "0"},
     {"D_mSub8/m_nSteelD", "8"}, {"D_mSub8/m_nSteelDb", "60"}, {"D_mSub8/m_nSteelLw", "60"},
     {"D_mSub8/m_nSteelLn", "240"},
     {"PreCom/m_nSubSelect", "3"}, {"PreCom/m_strName", "M-1"}, {"PreCom/m_nDraw", "5"},
@@ -83,7 +85,7 @@ TEST(PreComParam, EmptyStoreLoadsTheDefaultsAndSavingWritesEveryKeyInOrder) {
     qelt::host::TakeDrawingKeysWritten();
     param.SaveDrawParam();
     const std::vector<std::string> written = qelt::host::TakeDrawingKeysWritten();
-    ASSERT_EQ(written.size(), 100u);
+    ASSERT_EQ(written.size(), 110u);
     for (size_t i = 0; i < written.size(); ++i)
         EXPECT_EQ(written[i], std::string("CPreCom") + kKeys[i].pszSuffix);
 }

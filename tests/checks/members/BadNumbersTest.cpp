@@ -59,7 +59,7 @@ TEST_F(DiecuttingBadNumbers, AreRefused) {
          [](qelt::UserScript& s) {
              s.Choose(IDC_DC_STYLE, "弯起钢筋").Choose(IDC_DC_BOARD_FORCE, "集中反力作用").Choose(IDC_DC_SECTION, "圆形");
          },
-         {{IDC_DC_D, 1e-6, kLength}, {IDC_DC_ALPHA, 0, 360}, {IDC_DC_ASBU, 1e-6, kArea}, {IDC_DC_N, 1e-6, kForce},
+         {{IDC_DC_D, 1e-6, kLength}, {IDC_DC_ALPHA, 1e-6, 90 - 1e-6}, {IDC_DC_ASBU, 1e-6, kArea}, {IDC_DC_N, 1e-6, kForce},
           {IDC_DC_Q, 1e-6, kForce}}},
     };
     for (const PageState& state : states) TypeBadNumbers(state);
@@ -81,7 +81,10 @@ TEST_F(LocalPressBadNumbers, AreRefused) {
           {IDC_LP_D2, 1e-6, 200}, {IDC_LP_A, 1e-6, kLength}, {IDC_LP_B, 1e-6, kLength},
           {IDC_LP_ALN, 1e-6, 1000000}, {IDC_LP_FL, 1e-6, kLength}}},
         {"spiral, four sides circular",
-         [](qelt::UserScript& s) { s.Choose(IDC_LP_STEEL_TYPE, "螺旋式").Choose(IDC_LP_AREA_TYPE, "四边圆形"); },
+         // Aln back to Al: the circle's Al is below the 90000 the first state left in the box.
+         [](qelt::UserScript& s) {
+             s.Choose(IDC_LP_STEEL_TYPE, "螺旋式").Choose(IDC_LP_AREA_TYPE, "四边圆形").Set(IDC_LP_ALN, "Al");
+         },
          {{IDC_LP_DCOR, 1e-6, kLength}, {IDC_LP_SPIRAL_D, 1e-6, 200}, {IDC_LP_D, 1e-6, kLength}}},
     };
     for (const PageState& state : states) TypeBadNumbers(state);

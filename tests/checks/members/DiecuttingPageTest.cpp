@@ -66,37 +66,70 @@ struct CheckCase {
     const char* name;
     std::function<void(CStlcnDiecuttingParam&)> setup;
     std::vector<const char*> errors;
+    std::vector<const char*> warnings;
 };
 
+// Bent bars at α.
+std::function<void(CStlcnDiecuttingParam&)> BentAt(double dAlpha) {
+    return [dAlpha](CStlcnDiecuttingParam& p) {
+        p.m_strDieCuttingType = "配筋";
+        p.m_strSteelStyle = "弯起钢筋";
+        p.m_dA = dAlpha;
+    };
+}
+
 const CheckCase kChecks[] = {
-    {"defaults", [](CStlcnDiecuttingParam&) {}, {}},
+    {"defaults", [](CStlcnDiecuttingParam&) {}, {}, {}},
     {"ho above h",
      [](CStlcnDiecuttingParam& p) {
          p.m_dBoardHeight = 180;
          p.m_dBoardValidHeight = 200;
      },
-     {"要求ho<h。"}},
+     {"要求ho<h。"}, {}},
+    {"ho equal to h",
+     [](CStlcnDiecuttingParam& p) {
+         p.m_dBoardHeight = 180;
+         p.m_dBoardValidHeight = 180;
+     },
+     {"要求ho<h。"}, {}},
+    {"ho just below h",
+     [](CStlcnDiecuttingParam& p) {
+         p.m_dBoardHeight = 180;
+         p.m_dBoardValidHeight = 179.9;
+     },
+     {}, {}},
     {"reinforced, h 150",
      [](CStlcnDiecuttingParam& p) {
          p.m_strDieCuttingType = "配筋";
          p.m_dBoardHeight = 150;
          p.m_dBoardValidHeight = 130;
      },
-     {}},
+     {}, {}},
     {"reinforced, h 149.9",
      [](CStlcnDiecuttingParam& p) {
          p.m_strDieCuttingType = "配筋";
          p.m_dBoardHeight = 149.9;
          p.m_dBoardValidHeight = 130;
      },
-     {"板的截面高度不应小于150mm。"}},
+     {"板的截面高度不应小于150mm。"}, {}},
     {"unreinforced, h 149.9",
      [](CStlcnDiecuttingParam& p) {
          p.m_dBoardHeight = 149.9;
          p.m_dBoardValidHeight = 130;
      },
-     {}},
-    {"unknown grade", [](CStlcnDiecuttingParam& p) { p.m_strConcreteGrade = ""; }, {"请选择混凝土等级和钢筋种类。"}},
+     {}, {}},
+    {"unknown grade", [](CStlcnDiecuttingParam& p) { p.m_strConcreteGrade = ""; }, {"请选择混凝土等级和钢筋种类。"}, {}},
+    // 10.1.11: bent bars at 30°–45°; outside, a warning (beyond 45° the capacity takes 45°).
+    {"bent at 30°", BentAt(30), {}, {}},
+    {"bent at 45°", BentAt(45), {}, {}},
+    {"bent at 29.9°", BentAt(29.9), {}, {"弯起钢筋与底板面的夹角α=29.9°,宜取30°～45°。"}},
+    {"bent at 45.1°", BentAt(45.1), {}, {"弯起钢筋与底板面的夹角α=45.1°,宜取30°～45°,计算时取α=45°。"}},
+    {"stirrups with an angle of 60° in the hidden box",
+     [](CStlcnDiecuttingParam& p) {
+         BentAt(60)(p);
+         p.m_strSteelStyle = "箍筋";
+     },
+     {}, {}},
 };
 
 TEST_F(DiecuttingPage, TestsTheInput) {
@@ -106,36 +139,41 @@ TEST_F(DiecuttingPage, TestsTheInput) {
         c.setup(p);
         CStringArray arrWarnings, arrErrors;
         EXPECT_EQ(m_page.CheckData(&p, arrWarnings, arrErrors), c.errors.empty());
-        EXPECT_EQ(arrWarnings.GetSize(), 0);
         ASSERT_EQ(arrErrors.GetSize(), static_cast<int>(c.errors.size()));
         for (int i = 0; i < arrErrors.GetSize(); i++) EXPECT_EQ(arrErrors[i], CString(c.errors[i]));
+        ASSERT_EQ(arrWarnings.GetSize(), static_cast<int>(c.warnings.size()));
+        for (int i = 0; i < arrWarnings.GetSize(); i++) EXPECT_EQ(arrWarnings[i], CString(c.warnings[i]));
     }
 }
 
 class DiecuttingSession : public MemberSessionTest<CStlcnDiecuttingDlg, CStlcnDiecuttingParam> {};
 
-// An angle of 361 is refused and 45 comes back; an angle of 0 is taken; the check runs.
-TEST_F(DiecuttingSession, RefusesAnAngleBeyondAFullTurn) {
+// A bent bar lies between the slab and its normal: 90 and 0 are refused as typed and 45 comes back;
+// 89.9 is taken; the check runs.
+TEST_F(DiecuttingSession, RefusesAnAngleOutsideTheQuarterTurn) {
     qelt::UserScript script;
     script.Choose(IDC_DC_TYPE, "配筋")
         .Choose(IDC_DC_STYLE, "弯起钢筋")
-        .Set(IDC_DC_ALPHA, "361")
+        .Set(IDC_DC_ALPHA, "90")
         .Click(IDC_PROMPT_ACKNOWLEDGE)
+        .Set(IDC_DC_ALPHA, "0")
+        .Click(IDC_PROMPT_ACKNOWLEDGE)
+        .Set(IDC_DC_ALPHA, "45")
         .Click(IDC_WORK_CALCULATE)
         .Close();
     Run(script);
     std::vector<CString> prompts = Texts("prompt");
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], CString("请输入一个在0与360之间的实数"));
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[0], CString("请输入一个在0.000001与89.999999之间的实数"));
+    EXPECT_EQ(prompts[1], CString("请输入一个在0.000001与89.999999之间的实数"));
     EXPECT_EQ(m_param.m_dA, 45);
     EXPECT_EQ(m_param.m_strResult, CString("受冲切截面符合条件; 配筋的板冲切承载力满足规范要求。"));
 
     qelt::InteractionLog::Instance().Clear();
     qelt::UserScript again;
-    again.Set(IDC_DC_ALPHA, "0").Click(IDC_WORK_CALCULATE).Close();
+    again.Set(IDC_DC_ALPHA, "89.9").Click(IDC_WORK_CALCULATE).Close();
     Run(again);
-    EXPECT_TRUE(Texts("prompt").empty());
-    EXPECT_EQ(m_param.m_dA, 0);
+    EXPECT_EQ(m_param.m_dA, 89.9);
 }
 
 // A reinforced slab thinner than 150 mm stops "计算" with its error.

@@ -4,6 +4,7 @@
 // or + 0.8fy·Asbu·sinα), its stored keys, list entry and whole reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -37,6 +38,33 @@ TEST(DiecuttingCalc, BetaSAndBetaH) {
         p.Calculate();
         EXPECT_DOUBLE_EQ(p.m_dBs, c.betaS) << c.a << "/" << c.b;
         EXPECT_NEAR(p.m_dBh, c.betaH, 1e-15) << c.h;
+    }
+}
+
+// Bent bars under examples/chqjs.txt's slab (500 × 500 inner column, h 250, ho 225, C30, HPB235,
+// Asbu 1500): Um = 4·725 = 2900, η = 1, 0.35·1.43·2900·225 = 326.58 kN, plus 0.8·210·1500·sinα with α
+// at most 45° (10.1.11): 504.77 at 45° and beyond it (578.58 were sin 90° credited), 452.58 at 30°.
+TEST(DiecuttingCalc, BentBarsCreditNoMoreThanSin45) {
+    const struct {
+        double alpha, capacity;
+    } cases[] = {{30, 452.57625}, {44.9, 326.57625 + 252 * std::sin(44.9 * M_PI / 180)}, {45, 504.76716},
+                 {45.1, 504.76716}, {60, 504.76716}, {89.9, 504.76716}};
+    for (const auto& c : cases) {
+        CStlcnDiecuttingParam p;
+        p.m_strDieCuttingType = "配筋";
+        p.m_strSteelStyle = "弯起钢筋";
+        p.m_dSectionHeight = p.m_dSectionWidth = 500;
+        p.m_dBoardHeight = 250;
+        p.m_dBoardValidHeight = 225;
+        p.m_dFl = 450;
+        p.m_dA = c.alpha;
+        p.Calculate();
+        EXPECT_NEAR(p.CalCapacity(), c.capacity, 1e-4) << c.alpha;
+        EXPECT_EQ(p.CreditedBentAngle(), std::min(c.alpha, 45.0)) << c.alpha;
+        p.GetProcessText();
+        CString strLines;
+        for (int i = 0; i < p.m_arrProcessText.GetSize(); i++) strLines += p.m_arrProcessText[i] + "\n";
+        EXPECT_EQ(strLines.Find("取α=45°,sinα=0.707\t【10.1.11】") >= 0, c.alpha > 45) << c.alpha;
     }
 }
 

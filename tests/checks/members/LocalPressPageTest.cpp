@@ -2,6 +2,7 @@
 // in the work dialog driven by a user script.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "Printers.h"
@@ -63,29 +64,128 @@ TEST_F(LocalPressPage, TakesBackWhatItShows) {
     EXPECT_EQ(taken.m_dAln, 60000);
 }
 
-TEST_F(LocalPressPage, TestsTheMeshCore) {
-    const struct {
-        const char* form;
-        double l1, d2;
-        BOOL ok;
-    } cases[] = {{"方格网式", 500, 8, TRUE}, {"方格网式", 8, 8, FALSE}, {"螺旋式", 8, 8, TRUE}};
-    for (const auto& c : cases) {
+struct InputCase {
+    const char* name;
+    std::function<void(CStlcnLocalPressParam&)> setup;
+    std::vector<const char*> errors;
+    std::vector<const char*> warnings;
+};
+
+// The default plate is 300 × 300 (Al 90000), C30, meshes of 8 φ8 over 500 × 500 at 50 mm.
+const InputCase kInputCases[] = {
+    {"defaults", [](CStlcnLocalPressParam&) {}, {}, {}},
+    // 7.8.3: the core must enclose Al; meshes of 308 give Acor = 300² = Al, 307 less.
+    {"mesh core equal to Al", [](CStlcnLocalPressParam& p) { p.m_dLengthL1 = p.m_dLengthL2 = 308; }, {}, {}},
+    {"mesh core below Al",
+     [](CStlcnLocalPressParam& p) { p.m_dLengthL1 = p.m_dLengthL2 = 250; },
+     {"间接钢筋范围内的混凝土核心面积Acor=58564mm^2小于局部受压面积Al=90000mm^2,Acor应不小于Al"},
+     {}},
+    // A spiral's core π/4·dcor²: 339 gives 90259, 338 gives 89727.
+    {"spiral core above Al",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strSteelType = "螺旋式";
+         p.m_dCoreDiameter = 339;
+     },
+     {}, {}},
+    {"spiral core below Al",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strSteelType = "螺旋式";
+         p.m_dCoreDiameter = 338;
+     },
+     {"间接钢筋范围内的混凝土核心面积Acor=89727mm^2小于局部受压面积Al=90000mm^2,Acor应不小于Al"},
+     {}},
+    {"mesh shorter than its bars",
+     [](CStlcnLocalPressParam& p) { p.m_dLengthL1 = 8; },
+     {"焊接网片长度L1、L2应大于钢筋直径d2、d1,请返回修改!"},
+     {}},
+    // Aln at most Al.
+    {"Aln equal to Al",
+     [](CStlcnLocalPressParam& p) {
+         p.m_bIsAutoCaltAln = 0;
+         p.m_dAln = 90000;
+     },
+     {}, {}},
+    {"Aln above Al",
+     [](CStlcnLocalPressParam& p) {
+         p.m_bIsAutoCaltAln = 0;
+         p.m_dAln = 90001;
+     },
+     {"混凝土局部受压净面积Aln=90001mm^2大于局部受压面积Al=90000mm^2,Aln应不大于Al"},
+     {}},
+    // Two bars or more each way.
+    {"two bars each way", [](CStlcnLocalPressParam& p) { p.m_dSteelCountToL1 = p.m_dSteelCountToL2 = 2; }, {}, {}},
+    {"one bar one way",
+     [](CStlcnLocalPressParam& p) { p.m_dSteelCountToL2 = 1; },
+     {"方格网沿L1、L2方向的钢筋根数n1、n2均不应少于2根"},
+     {}},
+    // A spiral bar thinner than its pitch and its core.
+    {"spiral bar just thinner than its pitch",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strSteelType = "螺旋式";
+         p.m_dSteelDiameter = 49.9;
+     },
+     {}, {}},
+    {"spiral bar as thick as its pitch",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strSteelType = "螺旋式";
+         p.m_dSteelDiameter = 50;
+     },
+     {"螺旋式钢筋直径d1=50mm应小于间距s=50mm和核心直径dcor=450mm"},
+     {}},
+    {"spiral bar as thick as its core",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strSteelType = "螺旋式";
+         p.m_dSteelInterval = 500;
+         p.m_dCoreDiameter = 400;
+         p.m_dSteelDiameter = 400;
+     },
+     {"螺旋式钢筋直径d1=400mm应小于间距s=500mm和核心直径dcor=400mm"},
+     {}},
+    {"spiral beside meshes shorter than their bars",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strSteelType = "螺旋式";
+         p.m_dLengthL1 = 8;
+     },
+     {}, {}},
+    // The advice of 7.8.3: a warning, and the calculation credits no more than it allows.
+    {"mesh ratio of 1.5",
+     [](CStlcnLocalPressParam& p) {
+         p.m_dSteelCountToL1 = 6;
+         p.m_dSteelCountToL2 = 4;
+     },
+     {}, {}},
+    {"mesh ratio above 1.5",
+     [](CStlcnLocalPressParam& p) { p.m_dSteelCountToL2 = 5; },
+     {},
+     {"方格网两个方向单位长度内的钢筋截面面积比值为1.60,不宜大于1.5,计算时按1.5取用。"}},
+    {"spacing of 30", [](CStlcnLocalPressParam& p) { p.m_dSteelInterval = 30; }, {}, {}},
+    {"spacing of 29",
+     [](CStlcnLocalPressParam& p) { p.m_dSteelInterval = 29; },
+     {},
+     {"间接钢筋间距s=29mm,宜取30～80mm,计算时取s=30mm。"}},
+    {"spacing of 80", [](CStlcnLocalPressParam& p) { p.m_dSteelInterval = 80; }, {}, {}},
+    {"spacing of 81", [](CStlcnLocalPressParam& p) { p.m_dSteelInterval = 81; }, {}, {"间接钢筋间距s=81mm,宜取30～80mm。"}},
+};
+
+TEST_F(LocalPressPage, TestsWhatTheCodeAllows) {
+    for (const InputCase& c : kInputCases) {
+        SCOPED_TRACE(c.name);
         CStlcnLocalPressParam p;
-        p.m_strSteelType = c.form;
-        p.m_dLengthL1 = c.l1;
-        p.m_dSteelDiameterToL2 = c.d2;
+        c.setup(p);
+        m_page.SetData(&p);
         CStringArray arrWarnings, arrErrors;
-        EXPECT_EQ(m_page.CheckData(&p, arrWarnings, arrErrors), c.ok) << c.form << c.l1;
-        if (!c.ok) {
-            ASSERT_EQ(arrErrors.GetSize(), 1);
-            EXPECT_EQ(arrErrors[0], CString("焊接网片长度L1、L2应大于钢筋直径d2、d1,请返回修改!"));
-        }
+        EXPECT_EQ(m_page.CheckData(&p, arrWarnings, arrErrors), c.errors.empty() ? TRUE : FALSE);
+        ASSERT_EQ(arrErrors.GetSize(), static_cast<int>(c.errors.size()));
+        for (size_t i = 0; i < c.errors.size(); i++) EXPECT_EQ(arrErrors[i], CString(c.errors[i]));
+        ASSERT_EQ(arrWarnings.GetSize(), static_cast<int>(c.warnings.size()));
+        for (size_t i = 0; i < c.warnings.size(); i++) EXPECT_EQ(arrWarnings[i], CString(c.warnings[i]));
     }
 }
 
 class LocalPressSession : public MemberSessionTest<CStlcnLocalPressDlg, CStlcnLocalPressParam> {};
 
-// Aln beyond its bounds is refused; "Al" is taken without a test; Fl is tested when it is left.
+// Aln beyond its bounds is refused; "Al" is taken without a test; Fl is tested when it is left. A count
+// n1 of 0 passes its box but not the calculation (two bars or more each way).
 TEST_F(LocalPressSession, RangeChecks) {
     qelt::UserScript script;
     script.Set(IDC_LP_ALN, "1200000")
@@ -96,15 +196,19 @@ TEST_F(LocalPressSession, RangeChecks) {
         .Set(IDC_LP_N1, "0")
         .Set(IDC_LP_A, "250")
         .Click(IDC_WORK_CALCULATE)
+        .Click(IDC_PROMPT_ACKNOWLEDGE)
+        .Set(IDC_LP_N1, "2")
+        .Click(IDC_WORK_CALCULATE)
         .Close();
     Run(script);
     std::vector<CString> prompts = Texts("prompt");
-    ASSERT_EQ(prompts.size(), 2u);
+    ASSERT_EQ(prompts.size(), 3u);
     EXPECT_EQ(prompts[0], CString("请输入一个在0.000001与1000000之间的实数"));
     EXPECT_EQ(prompts[1], CString("请输入一个在0.000001与10000之间的实数"));
+    EXPECT_EQ(prompts[2], CString("1.  方格网沿L1、L2方向的钢筋根数n1、n2均不应少于2根\r\n\r\n请返回修改!"));
     EXPECT_EQ(m_param.m_bIsAutoCaltAln, 1);
     EXPECT_EQ(m_param.m_dPressForce, 2000);
-    EXPECT_EQ(m_param.m_dSteelCountToL1, 0);
+    EXPECT_EQ(m_param.m_dSteelCountToL1, 2);
     EXPECT_EQ(m_param.m_dAln, 75000);  // Al of 250 × 300 at the calculation
 }
 

@@ -133,6 +133,137 @@ TEST(LocalPressCalc, Checks) {
     }
 }
 
+// Hand values of 7.8.2 and 7.8.3 at the bounds the page lets through (HPB235, fy 210).
+struct CreditCase {
+    const char* name;
+    std::function<void(CStlcnLocalPressParam&)> setup;
+    double ab, betaL, limit, capacity;
+};
+
+// A mesh of n bars of d8 each way over L × L.
+void SetMesh(CStlcnLocalPressParam& p, double dLength, double dCount) {
+    p.m_dLengthL1 = p.m_dLengthL2 = dLength;
+    p.m_dSteelCountToL1 = p.m_dSteelCountToL2 = dCount;
+}
+
+// The plate 250 × 250 of examples/jbshy.txt, C40 (fc 19.1): Al 62500, Ab 562500, βl 3.
+void SetExamplePlate(CStlcnLocalPressParam& p) {
+    p.m_strConcreteGrade = "C40";
+    p.m_dSectionHeight = p.m_dSectionWidth = 250;
+    SetMesh(p, 400, 6);
+}
+
+const CreditCase kCredits[] = {
+    // Mesh 5 φ8 each way over 310 × 310 under a 300 plate (C30): Acor = 302² = 91204 just above Al,
+    // βcor 1.00667, ρv = 2·5·50.27·310/(91204·50) = 0.03417: 0.9(3·14.3 + 2·0.03417·1.00667·210)·90 = 4645.1.
+    {"core just above Al",
+     [](CStlcnLocalPressParam& p) {
+         SetMesh(p, 310, 5);
+         p.m_dPressForce = 4000;
+     },
+     810000, 3, 5212.35, 4645.12},
+    // 一边临空, 600 along the edge, 200 across it: Ab = (600 + 2·200)·200 = 200000, βl = √(5/3) = 1.291,
+    // 1.35·1.291·14.3·120000 = 2990.7 kN; mesh 5 φ8, 700 × 300, s 50: Acor 692·292 = 202064 capped at
+    // Ab. In full, ρv = 5·50.27·1000/(202064·50) = 0.02488 would give
+    // 0.9(1.291·14.3 + 2·0.02488·1.291·210)·120 = 3450.5; but the steel per unit length is 5·As/300 one way
+    // and 5·As/700 the other (ratio 2.33), so n1·As1·L1 is taken as 1.5·5·50.27·300 = 113097:
+    // ρv = (113097 + 75398)/(202064·50) = 0.018657, 0.9(18.461 + 2·0.018657·1.291·210)·120 = 3086.4.
+    {"free edge, long side along it",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strPressedAreaType = "一边临空";
+         p.m_dSectionHeight = 600;
+         p.m_dSectionWidth = 200;
+         p.m_dLengthL1 = 700;
+         p.m_dLengthL2 = 300;
+         p.m_dSteelCountToL1 = p.m_dSteelCountToL2 = 5;
+     },
+     200000, std::sqrt(5.0 / 3), 2990.72, 3086.36},
+    // 对边临空, 200 along the walls and 600 across: Ab = (200 + 2·200)·600 = 360000 = 3ab, βl = √3.
+    {"opposite free edges, short side along them",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strPressedAreaType = "对边临空";
+         p.m_dSectionHeight = 200;
+         p.m_dSectionWidth = 600;
+     },
+     360000, std::sqrt(3.0), 1.35 * std::sqrt(3.0) * 14.3 * 120, 0},
+    // 10 φ12 one way and 4 φ6 the other: ratio 10, the stronger taken as 1.5·4·28.27·400 = 67858;
+    // Acor 394·388 = 152872, ρv = (67858 + 45239)/(152872·50) = 0.014797, βcor 1.564:
+    // 0.9(3·19.1 + 2·0.014797·1.564·210)·62.5 = 3769.8 (5628.6 in full).
+    {"mesh ratio above 1.5",
+     [](CStlcnLocalPressParam& p) {
+         SetExamplePlate(p);
+         p.m_dSteelCountToL1 = 10;
+         p.m_dSteelDiameterToL1 = 12;
+         p.m_dSteelCountToL2 = 4;
+         p.m_dSteelDiameterToL2 = 6;
+     },
+     562500, 3, 4834.69, 3769.83},
+    // The same mesh of the example at a spacing of 20 mm taken as 30: ρv = 12·50.27·400/(392²·30) =
+    // 0.05234, βcor 1.568: 0.9(57.3 + 2·0.05234·1.568·210)·62.5 = 5161.9 (6131.3 at 20).
+    {"spacing below 30",
+     [](CStlcnLocalPressParam& p) {
+         SetExamplePlate(p);
+         p.m_dSteelInterval = 20;
+     },
+     562500, 3, 4834.69, 5161.94},
+    {"spacing of 30 as typed",
+     [](CStlcnLocalPressParam& p) {
+         SetExamplePlate(p);
+         p.m_dSteelInterval = 30;
+     },
+     562500, 3, 4834.69, 5161.94},
+    // A spiral pitch of 25 taken as 30: ρv = 4·50.27/(450·30) = 0.014894, βcor = √(159043/90000) = 1.3293:
+    // 0.9(3·14.3 + 2·0.014894·1.3293·210)·90 = 4148.44.
+    {"spiral pitch below 30",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strSteelType = "螺旋式";
+         p.m_dSteelInterval = 25;
+     },
+     810000, 3, 5212.35, 4148.44},
+};
+
+TEST(LocalPressCalc, CreditsWithin782And783) {
+    for (const CreditCase& c : kCredits) {
+        SCOPED_TRACE(c.name);
+        CStlcnLocalPressParam p;
+        c.setup(p);
+        p.Calculate();
+        EXPECT_NEAR(p.m_dAb, c.ab, 1e-6);
+        EXPECT_NEAR(p.m_dBl, c.betaL, 1e-12);
+        EXPECT_NEAR(p.CalSectionLimit(), c.limit, 0.01);
+        if (c.capacity > 0) {
+            EXPECT_NEAR(p.CalCapacity(), c.capacity, 0.01);
+        }
+    }
+}
+
+// The mesh ratio at 1.5 is credited in full: n1·As1·L1 = 1.5·n2·As2·L2 with 6 bars against 4 (d8, 400).
+TEST(LocalPressCalc, MeshRatioAtItsBoundIsCreditedInFull) {
+    CStlcnLocalPressParam p;
+    SetExamplePlate(p);
+    p.m_dSteelCountToL2 = 4;
+    p.Calculate();
+    EXPECT_NEAR(p.MeshSteelRatio(), 1.5, 1e-12);
+    EXPECT_NEAR(p.m_dPv, 10 * 16 * M_PI * 400 / (392.0 * 392 * 50), 1e-12);
+}
+
+// What the calculation took is printed: the base area at a free edge with its sides, the spacing
+// raised to 30.
+TEST(LocalPressReportLines, PrintWhatWasTaken) {
+    CStlcnLocalPressParam p;
+    p.m_strPressedAreaType = "一边临空";
+    p.m_dSectionHeight = 600;
+    p.m_dSectionWidth = 200;
+    p.m_dSteelInterval = 20;
+    p.Calculate();
+    p.GetProcessText();
+    CString strLines;
+    for (int i = 0; i < p.m_arrProcessText.GetSize(); i++) strLines += p.m_arrProcessText[i] + "\n";
+    EXPECT_GE(strLines.Find("Ab=(a+2*min(a,b))*b=(600+2*200)*200=200000mm$2$"), 0);
+    EXPECT_GE(strLines.Find("      s=20mm<30mm,取s=30mm\t【7.8.3】"), 0);
+    EXPECT_GE(strLines.Find("/(242064*30)"), 0);  // ρv with s = 30
+}
+
 TEST(LocalPressParam, DefaultsAndKeys) {
     TempStore store;
     CStlcnLocalPressParam p;
