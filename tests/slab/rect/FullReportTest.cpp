@@ -119,7 +119,7 @@ TEST(SlabFullReportCantilever, BottomEdgeAndConstructionBars) {
         p.m_nThickLim = c.nThickLim;
         const std::string rows = FullReport(p);
         EXPECT_NE(rows.find(u8"   1.Y向支座钢筋\\n     1) 确定下端端支座弯距\\n"), std::string::npos);
-        EXPECT_NE(rows.find(u8"   1.下端支座跨中裂缝"), std::string::npos);
+        EXPECT_NE(rows.find(u8"   1.下端支座(悬臂根部)裂缝"), std::string::npos);
         const std::string construction = u8"     6) 构造Y向底板钢筋\\n       当悬臂板时，底板相应方向布置构造钢筋，120板厚限值" +
                                          std::to_string(c.nThickLim) +
                                          u8"\\n       所以构造底板钢筋面积As = ρmin*b*h = 0.200%*1000*120 = 240.00\\n";
