@@ -25,10 +25,11 @@ public:
 
     double Minimum() const { return m_dP * 1000.0 * m_nThick; }
 
-    // The area for the moment, at least the minimum; FALSE when the section fails or needs nothing.
+    // The area for the moment, at least the minimum (a slab without load takes the minimum); FALSE
+    // when the section fails.
     BOOL Size(double dM, double& dArea) const {
         const double dAs = CalBoardAs(dM, m_dImpro, m_dA1, m_dFc, m_dH0, m_dFy, m_dEb);
-        if (dAs <= 0) return FALSE;
+        if (dAs < 0) return FALSE;
         dArea = dAs / (1000.0 * m_nThick) <= m_dP ? Minimum() : dAs;
         return TRUE;
     }

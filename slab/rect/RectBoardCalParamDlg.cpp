@@ -117,10 +117,9 @@ void CRectBoardCalParamDlg::CheckField(int nIndex) {
     const CheckedField& field = kFields[nIndex];
     CWnd* pBox = GetDlgItem(field.nID);
     if (!pBox) return;
-    CString strText;
-    pBox->GetWindowText(strText);
-    const bool bValid = SlabInputTextValid(strText, GetSlabInputRange(field.nInput).bWhole ? 2 : 0) &&
-                        IsInSlabRange(field.nInput, std::atof(strText));
+    double dValue = 0;
+    const bool bValid = SlabReadBoxNumber(this, field.nID, GetSlabInputRange(field.nInput).bWhole, dValue) &&
+                        IsInSlabRange(field.nInput, dValue);
     if (bValid) {
         UpdateData(TRUE);
         return;

@@ -60,6 +60,7 @@ int CRectBoardCrackCal::Calculate() {
                                            m_crackMoments, list, m_nSpan);
         if (nLookup == 0) return SLAB_RATIO_OUTSIDE;
         if (nLookup == 2) return SLAB_PARAMETER_OUTSIDE;
+        DesignFreeEdges(nCase, list, dQ * m_nSpan * static_cast<double>(m_nSpan), m_crackMoments);
     } else {
         // A propped strip: the service moment of the elastic beam, 9/128, except in the fallback.
         StripMoments(strip, dQ, nStep == SLAB_STEP_FALLBACK_STRIP ? 3.0 / 43.0 : 9.0 / 128.0, m_crackMoments);

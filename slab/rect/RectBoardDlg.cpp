@@ -48,10 +48,11 @@ const CheckedBox kBoxes[] = {
     {IDC_RB_AS, 13, &CRectBoardDlg::m_nAs, nullptr, "%d", SLAB_IN_AS},
 };
 
-// A typed text that its input takes: a number of the input's kind within its range.
-BOOL TakesText(const CString& strText, int nInput) {
+// A typed number that its input takes: of the input's kind within its range.
+BOOL TakesBox(CWnd* pPage, UINT nID, int nInput) {
     const SlabInputRange& range = GetSlabInputRange(nInput);
-    return SlabInputTextValid(strText, range.bWhole ? 2 : 0) && IsInSlabRange(nInput, std::atof(strText));
+    double dValue = 0;
+    return SlabReadBoxNumber(pPage, nID, range.bWhole, dValue) && IsInSlabRange(nInput, dValue);
 }
 
 // The two corners of an edge: the post box there and the other edge that meets it.
@@ -222,11 +223,9 @@ void CRectBoardDlg::OnKillfocusBox(UINT nID) {
         if (box.nID == nID && (box.pInt || box.pDouble)) pBox = &box;
     CWnd* pEdit = GetDlgItem(nID);
     if (!pBox || !pEdit) return;
-    CString strText;
-    pEdit->GetWindowText(strText);
     // μ lies in [0, 0.3], β in [1.2, 2.0]: a value outside is refused like any other.
     const int nInput = nID == IDC_RB_BOARDVALUE && GetSelection(IDC_RB_BOARDKIND) == 1 ? SLAB_IN_BETA : pBox->nInput;
-    if (!TakesText(strText, nInput)) {
+    if (!TakesBox(this, nID, nInput)) {
         CString strRestore;
         if (pBox->pInt) strRestore.Format(pBox->pszFormat, this->*(pBox->pInt));
         else strRestore.Format(pBox->pszFormat, this->*(pBox->pDouble));
@@ -242,7 +241,7 @@ void CRectBoardDlg::OnKillfocusRhoMin() {
     CString strText;
     pCombo->GetWindowText(strText);
     if (strText == kAutoRatio) return;
-    if (!TakesText(strText, SLAB_IN_P)) {
+    if (!TakesBox(this, IDC_RB_P, SLAB_IN_P)) {
         RefuseBox(IDC_RB_P, m_strP, 11);
         return;
     }
@@ -252,9 +251,7 @@ void CRectBoardDlg::OnKillfocusRhoMin() {
 void CRectBoardDlg::OnKillfocusImpro() {
     CWnd* pCombo = GetDlgItem(IDC_RB_IMPRO);
     if (!pCombo) return;
-    CString strText;
-    pCombo->GetWindowText(strText);
-    if (!TakesText(strText, SLAB_IN_IMPRO)) {
+    if (!TakesBox(this, IDC_RB_IMPRO, SLAB_IN_IMPRO)) {
         RefuseBox(IDC_RB_IMPRO, m_strImpro, 12);
         return;
     }

@@ -6,6 +6,7 @@
 #include "host/QeltSteelBar.h"
 #include "slab/rect/BoardSketch.h"
 #include "slab/rect/RectBoardCalculator.h"
+#include "slab/rect/SlabDesignLoad.h"
 #include "slab/rect/SlabNumberText.h"
 #include "slab/rect/SlabReportParts.h"
 #include "slab/rect/SlabSteps.h"
@@ -54,9 +55,35 @@ private:
     CString m_strPending;
 };
 
-// The numbers of a design moment: γG, gk, γQ, qk and Lo in m.
-CString LoadNumbers(LPCTSTR lpszFormat, const RectBoardInputs& in, const CString& strLo) {
-    return SlabFormat(lpszFormat, in.dRg, in.dQgk, in.dRq, in.dQqk, static_cast<LPCTSTR>(strLo));
+// The governing combination of the design load (SlabDesignLoad.h) in a formula: its terms, and its
+// numbers with loads and factors of nDecimals decimals.
+CString LoadTerms(const RectBoardInputs& in) {
+    return GetSlabDesignLoad(in.dRg, in.dRq, in.dQgk, in.dQqk).bPermanent ? "(1.35*ｑgk+0.7*γQ*ｑqk)"
+                                                                          : "(γG*ｑgk+γQ*ｑqk)";
+}
+CString LoadValues(const RectBoardInputs& in, int nDecimals = 3) {
+    if (GetSlabDesignLoad(in.dRg, in.dRq, in.dQgk, in.dQqk).bPermanent)
+        return SlabFormat("(%.*lf*%.*lf+0.7*%.*lf*%.*lf)", nDecimals, 1.35, nDecimals, in.dQgk, nDecimals, in.dRq,
+                          nDecimals, in.dQqk);
+    return SlabFormat("(%.*lf*%.*lf+%.*lf*%.*lf)", nDecimals, in.dRg, nDecimals, in.dQgk, nDecimals, in.dRq, nDecimals,
+                      in.dQqk);
+}
+
+// The numbers of a design moment: the governing combination (%s) and Lo in m (%s).
+CString LoadNumbers(LPCTSTR lpszFormat, const RectBoardInputs& in, const CString& strLo, int nDecimals = 3) {
+    return SlabFormat(lpszFormat, static_cast<LPCTSTR>(LoadValues(in, nDecimals)), static_cast<LPCTSTR>(strLo));
+}
+
+// Both combinations of GB 50009-2001 3.2.3 with their values, and the one that governs.
+CString CombinationLines(const RectBoardInputs& in) {
+    const SlabDesignLoad load = GetSlabDesignLoad(in.dRg, in.dRq, in.dQgk, in.dQqk);
+    CString strText = SlabFormat("     由可变荷载效应控制的组合: γG*ｑgk+γQ*ｑqk = %.3lf*%.3lf+%.3lf*%.3lf = %.3lfkN/m$2$\n",
+                                 in.dRg, in.dQgk, in.dRq, in.dQqk, load.dVariable);
+    strText += SlabFormat("     由永久荷载效应控制的组合: 1.35*ｑgk+0.7*γQ*ｑqk = 1.35*%.3lf+0.7*%.3lf*%.3lf = %.3lfkN/m$2$\n",
+                          in.dQgk, in.dRq, in.dQqk, load.dPermanent);
+    strText += load.bPermanent ? "     取较大者: 由永久荷载效应控制的组合(荷载规范 3.2.3)\n"
+                               : "     取较大者: 由可变荷载效应控制的组合(荷载规范 3.2.3)\n";
+    return strText;
 }
 
 }  // namespace
@@ -97,7 +124,8 @@ int CRectBoardCalculator::WriteFullReport(CWordObject* pReport, const CString& s
                                    "     永久荷载标准值: ｑgk = %.3lfkN/m$2$\n     可变荷载标准值: ｑqk = %.3lfkN/m$2$\n",
                                    static_cast<int>(CQeltSteelBar::GetFy(in.szSteelBar) + 0.5),
                                    static_cast<LPCTSTR>(NumToStrExp(dEs, 1)), in.dP * 100, in.nAs, in.nC, in.dRg,
-                                   in.dRq, in.dWq, in.dQgk, in.dQqk));
+                                   in.dRq, in.dWq, in.dQgk, in.dQqk) +
+                            CombinationLines(in));
         WriteReportText(pReport, CString("   4.计算方法:") + (in.nBoardKind == 1 ? "塑性板\n" : "弹性板\n") +
                                      "   5.边界条件(上端/下端/左端/右端):" + SlabEdgeWords(in));
         const int nLo = m_moment.GetSpan();
@@ -137,8 +165,9 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
                                          "     1) 确定左端端支座弯距\n", "     1) 确定右端端支座弯距\n"};
         const bool bY = nPosition == POS_TOP || nPosition == POS_BOTTOM;
         rows.Write(CString(bY ? "   1.Y向支座钢筋\n" : "   1.X向支座钢筋\n") + kSteps[nPosition - POS_TOP]);
-        CString strText = bY ? "       M$o$y = (γG*ｑgk+γQ*ｑqk)*Lo$2$/2\n" : "       M$o$x = (γG*ｑgk+γQ*ｑqk)*Lo$2$/2\n";
-        strText += LoadNumbers("           = (%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$/2\n", in, strLo);
+        CString strText = SlabFormat(bY ? "       M$o$y = %s*Lo$2$/2\n" : "       M$o$x = %s*Lo$2$/2\n",
+                                     static_cast<LPCTSTR>(LoadTerms(in)));
+        strText += LoadNumbers("           = %s*%s$2$/2\n", in, strLo);
         strText += result("           = %.3lf kN*m\n", SlabMomentAt(m, nPosition));
         rows.Write(strText);
         int nStep = 2;
@@ -151,38 +180,55 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
     if (nMethod == SLAB_STEP_TABLE) {
         const bool bPlastic = in.nBoardKind == 1;
         const bool bLxShort = in.nLength < in.nWidth;
-        const double dRatio = static_cast<double>(in.nLength) / in.nWidth;
-        CString strCase = dRatio <= in.dUserValue
-                              ? SlabFormat("(lx/ly=%d/%d=%.3lf<%.3lf", in.nLength, in.nWidth, dRatio, in.dUserValue)
-                              : SlabFormat("(ly/lx=%d/%d=%.3lf<%.3lf", in.nWidth, in.nLength,
-                                           static_cast<double>(in.nWidth) / in.nLength, in.dUserValue);
+        // The long span over the short, at most the one-way limit.
+        const bool bLxLong = in.nLength >= in.nWidth;
+        const int nLong = bLxLong ? in.nLength : in.nWidth, nShort = bLxLong ? in.nWidth : in.nLength;
+        CString strCase = SlabFormat(bLxLong ? "(lx/ly=%d/%d=%.3lf≤%.3lf" : "(ly/lx=%d/%d=%.3lf≤%.3lf", nLong, nShort,
+                                     static_cast<double>(nLong) / nShort, in.dUserValue);
         strCase += " 所以按双向板计算):\n";
-        const double dQ = in.dRg * in.dQgk + in.dRq * in.dQqk;
+        const double dQ = GetSlabDesignLoad(in.dRg, in.dRq, in.dQgk, in.dQqk).dQ;
+        const CString strTerms = LoadTerms(in), strValues = LoadValues(in);
         const double dScale = dQ * nLo * static_cast<double>(nLo);
         // The formula and numbers of a span moment of the plastic method by its table.
         auto plasticSpan = [&](LPCTSTR lpszName) {
             CString strText;
             if (in.nHalfArea) {
-                strText = SlabFormat("       %s = Cζ((γG*ｑgk+γQ*ｑqk)*Lo$2$)\n", lpszName);
-                strText += SlabFormat("          = %.4lf*%.4f*(%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$\n", notes.dC, notes.dZeta,
-                                      in.dRg, in.dQgk, in.dRq, in.dQqk, static_cast<LPCTSTR>(strLo));
+                strText = SlabFormat("       %s = Cζ(%s*Lo$2$)\n", lpszName, static_cast<LPCTSTR>(strTerms));
+                strText += SlabFormat("          = %.4lf*%.4f*%s*%s$2$\n", notes.dC, notes.dZeta,
+                                      static_cast<LPCTSTR>(strValues), static_cast<LPCTSTR>(strLo));
             } else {
-                strText = SlabFormat("       %s = ζ((γG*ｑgk+γQ*ｑqk)*Lo$2$)\n", lpszName);
-                strText += SlabFormat("          = %.4lf*(%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$\n", notes.dZeta, in.dRg,
-                                      in.dQgk, in.dRq, in.dQqk, static_cast<LPCTSTR>(strLo));
+                strText = SlabFormat("       %s = ζ(%s*Lo$2$)\n", lpszName, static_cast<LPCTSTR>(strTerms));
+                strText += SlabFormat("          = %.4lf*%s*%s$2$\n", notes.dZeta, static_cast<LPCTSTR>(strValues),
+                                      static_cast<LPCTSTR>(strLo));
             }
             return strText;
         };
         auto elasticSpan = [&](LPCTSTR lpszName, const char* pszCoef) {
-            CString strText = SlabFormat("       %s = 表中系数(γG*ｑgk+γQ*ｑqk)*Lo$2$\n", lpszName);
-            strText += SlabFormat("          = %s*(%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$\n", pszCoef, in.dRg, in.dQgk, in.dRq,
-                                  in.dQqk, static_cast<LPCTSTR>(strLo));
+            CString strText = SlabFormat("       %s = 表中系数%s*Lo$2$\n", lpszName, static_cast<LPCTSTR>(strTerms));
+            strText += SlabFormat("          = %s*%s*%s$2$\n", pszCoef, static_cast<LPCTSTR>(strValues),
+                                  static_cast<LPCTSTR>(strLo));
             return strText;
         };
+        // A span parallel to a free edge: the centre and the free edge's moment, the larger designed.
+        SlabMomentList list;
+        m_moment.GetMomentList(list);
+        auto freeEdgeSpan = [&](LPCTSTR lpszName, double dCentre, double dFreeEdge) {
+            CString strText = SlabFormat("       跨中%s = 表中系数%s*Lo$2$\n", lpszName, static_cast<LPCTSTR>(strTerms));
+            strText += SlabFormat("          = %.4lf*%s*%s$2$ = %.3lf kN*m\n", dCentre / dScale,
+                                  static_cast<LPCTSTR>(strValues), static_cast<LPCTSTR>(strLo), dCentre * 0.000001);
+            strText += SlabFormat("       自由边Mo%s = 表中系数%s*Lo$2$\n", lpszName + 1, static_cast<LPCTSTR>(strTerms));
+            strText += SlabFormat("          = %.4lf*%s*%s$2$ = %.3lf kN*m\n", dFreeEdge / dScale,
+                                  static_cast<LPCTSTR>(strValues), static_cast<LPCTSTR>(strLo), dFreeEdge * 0.000001);
+            strText += SlabFormat("       平行于自由边的钢筋按二者较大值计算:\n       %s = max(%.3lf, %.3lf)\n", lpszName,
+                                  dCentre * 0.000001, dFreeEdge * 0.000001);
+            return strText;
+        };
+        const bool bFreeX = !bPlastic && list.Mox != 0.0, bFreeY = !bPlastic && list.Moy != 0.0;
         int nBlock = 1, nStep = 1;
         // X span, written with the case row.
         rows.Write(strCase + SlabFormat("   %d.X向底板钢筋\n", nBlock++) + SlabFormat("     %d) 确定X向板底弯矩\n", nStep++));
-        CString strText = !bPlastic ? elasticSpan("Mx", notes.szMxText)
+        CString strText = bFreeX      ? freeEdgeSpan("Mx", list.Mx, list.Mox)
+                          : !bPlastic ? elasticSpan("Mx", notes.szMxText)
                           : bLxShort ? plasticSpan("Mx")
                                      : SlabFormat("       Mx = αMy\n          = %.4lf*%.3lf\n", notes.dAlpha, m.dMy * 0.000001);
         rows.Write(strText + result("          = %.3lf kN*m\n", m.dMx));
@@ -191,7 +237,8 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
         // Y span.
         nStep = 1;
         rows.Write(SlabFormat("   %d.Y向底板钢筋\n", nBlock++) + SlabFormat("     %d) 确定Y向板底弯矩\n", nStep++));
-        strText = !bPlastic ? elasticSpan("My", notes.szMyText)
+        strText = bFreeY      ? freeEdgeSpan("My", list.My, list.Moy)
+                  : !bPlastic ? elasticSpan("My", notes.szMyText)
                   : bLxShort ? SlabFormat("       My = αMx\n          = %.4lf*%.3lf\n", notes.dAlpha, m.dMx * 0.000001)
                              : plasticSpan("My");
         rows.Write(strText + result("          = %.3lf kN*m\n", m.dMy));
@@ -218,9 +265,9 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
                                ? SlabFormat("          = %.1lf*%.3lf\n", in.dB, dSpan)
                                : SlabFormat("          = %.1lf*%.3lf = 0.000\n", 0.0, dSpan);
             } else {
-                strText += SlabFormat("       %s = 表中系数(γG*ｑgk+γQ*ｑqk)*Lo$2$\n", s.lpszName);
-                strText += SlabFormat("          = %.4lf*(%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$\n", dM / dScale, in.dRg,
-                                      in.dQgk, in.dRq, in.dQqk, static_cast<LPCTSTR>(strLo));
+                strText += SlabFormat("       %s = 表中系数%s*Lo$2$\n", s.lpszName, static_cast<LPCTSTR>(strTerms));
+                strText += SlabFormat("          = %.4lf*%s*%s$2$\n", dM / dScale, static_cast<LPCTSTR>(strValues),
+                                      static_cast<LPCTSTR>(strLo));
             }
             rows.Write(strText);
             if (!(dM > 0)) continue;
@@ -269,18 +316,16 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
             const bool bFixed0 = nEnd0 == SLAB_FIXED, bFixed1 = nEnd1 == SLAB_FIXED;
             CString strText;
             if (!bFixed0 && !bFixed1) {
-                strText = SlabFormat("        %s = (γG*ｑgk+γQ*ｑqk)*Lo$2$/8\n", lpszSpan);
-                strText += LoadNumbers(bX ? "       = (%.2lf*%.2lf+%.2lf*%.2lf)*%s$2$/8\n"
-                                          : "       = (%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$/8\n",
-                                       in, strLo);
+                strText = SlabFormat("        %s = %s*Lo$2$/8\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
+                strText += LoadNumbers("       = %s*%s$2$/8\n", in, strLo, bX ? 2 : 3);
                 strText += result("       = %.3lf kN*m\n", SlabMomentAt(m, nSpanPos));
             } else if (bFixed0 != bFixed1) {
-                strText = SlabFormat("       %s = 9*(γG*ｑgk+γQ*ｑqk)*Lo$2$/129\n", lpszSpan);
-                strText += LoadNumbers("          = 9*(%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$/129 \n", in, strLo);
+                strText = SlabFormat("       %s = 9*%s*Lo$2$/129\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
+                strText += LoadNumbers("          = 9*%s*%s$2$/129 \n", in, strLo);
                 strText += result("          = %.3lf kN*m\n", SlabMomentAt(m, nSpanPos));
             } else {
-                strText = SlabFormat("       %s = (γG*ｑgk+γQ*ｑqk)*Lo$2$/24\n", lpszSpan);
-                strText += LoadNumbers("          = (%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$/24\n", in, strLo);
+                strText = SlabFormat("       %s = %s*Lo$2$/24\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
+                strText += LoadNumbers("          = %s*%s$2$/24\n", in, strLo);
                 strText += result("          = %.3lf kN*m\n", SlabMomentAt(m, nSpanPos));
             }
             rows.Write(strText);
@@ -291,9 +336,10 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
             // The support blocks at the fixed ends.
             auto supportBlock = [&](LPCTSTR lpszHead, LPCTSTR lpszStep, int nPosition, int nDivisor) {
                 CString strBlock = SlabFormat(lpszHead, nBlock++) + SlabFormat(lpszStep, 1);
-                strBlock += SlabFormat("       %s = (γG*ｑgk+γQ*ｑqk)*Lo$2$/%d\n", lpszSupport, nDivisor);
-                strBlock += SlabFormat("           = (%.3lf*%.3lf+%.3lf*%.3lf)*%s$2$/%d\n", in.dRg, in.dQgk, in.dRq,
-                                       in.dQqk, static_cast<LPCTSTR>(strLo), nDivisor);
+                strBlock += SlabFormat("       %s = %s*Lo$2$/%d\n", lpszSupport, static_cast<LPCTSTR>(LoadTerms(in)),
+                                       nDivisor);
+                strBlock += SlabFormat("           = %s*%s$2$/%d\n", static_cast<LPCTSTR>(LoadValues(in)),
+                                       static_cast<LPCTSTR>(strLo), nDivisor);
                 strBlock += result("           = %.3lf kN*m\n", SlabMomentAt(m, nPosition));
                 rows.Write(strBlock);
                 int nSupportStep = 2;

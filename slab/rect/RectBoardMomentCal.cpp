@@ -5,6 +5,7 @@
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "slab/rect/BoardRein.h"
+#include "slab/rect/SlabDesignLoad.h"
 #include "slab/rect/SlabSteps.h"
 
 // The span coefficient of a strip fixed at one end and simply supported at the other.
@@ -79,7 +80,7 @@ void CRectBoardMomentCal::CopyResults() {
 int CRectBoardMomentCal::Calculate() {
     m_list = SlabMomentList{};
     m_nPostCount = CountPosts();
-    const double dQ = m_dRg * m_dQgk + m_dRq * m_dQqk;
+    const double dQ = GetSlabDesignLoad(m_dRg, m_dRq, m_dQgk, m_dQqk).dQ;
     int nEdges[8];
     GetSupports(nEdges);
     const SlabStepRules rules = {true, m_nBoardKind, m_dUserValue};
@@ -116,6 +117,7 @@ int CRectBoardMomentCal::Calculate() {
             m_list.M0x = m_moments.dLeft > 0 ? m_moments.dLeft : m_moments.dRight;
         } else {
             const double dScale = dQ * m_nSpan * static_cast<double>(m_nSpan);
+            DesignFreeEdges(nCase, m_list, dScale, m_moments);
             double* pValues[10] = {&m_list.Mx,  &m_list.My,  &m_list.Mxmax, &m_list.Mymax, &m_list.M0x,
                                    &m_list.M0y, &m_list.Mox, &m_list.Moy,   &m_list.M0xz,  &m_list.M0yz};
             for (double* pValue : pValues) *pValue *= dScale;

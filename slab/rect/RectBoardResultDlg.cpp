@@ -206,13 +206,9 @@ void CRectBoardResultDlg::ShowBarSchemes() {
 }
 
 BOOL CRectBoardResultDlg::CheckIntText(UINT nID) {
-    CString strText;
-    if (CWnd* pBox = GetDlgItem(nID)) pBox->GetWindowText(strText);
     // A spacing of nothing or beyond a metre is no bar scheme.
-    if (SlabInputTextValid(strText, 2)) {
-        const long nValue = std::atol(strText);
-        if (nValue >= 1 && nValue <= 1000) return TRUE;
-    }
+    double dValue = 0;
+    if (SlabReadBoxNumber(this, nID, TRUE, dValue) && dValue >= 1 && dValue <= 1000) return TRUE;
     PostMessage(WM_SLAB_INT_ERROR, nID, 0);
     return FALSE;
 }

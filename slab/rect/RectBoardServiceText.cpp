@@ -53,7 +53,7 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
         CString strText = "   1.计算标准组合弯距值M~k~:\n     Mk = M~gk~+M~qk~ = (ｑgk+ｑqk)*Lo$2$/2\n";
         strText += SlabFormat("        = (%.3lf+%.3lf)*%s$2$/2\n", in.dQgk, in.dQqk, static_cast<LPCTSTR>(strLo));
         strText += SlabFormat("        = %.3lf kN*m\n", dMk * 0.000001);
-        strText += "   2.计算永久组合弯距值M~q~:\n     Mk = M~gk~+M~qk~ = (ｑgk+ψq*ｑqk)*Lo$2$/2\n";
+        strText += "   2.计算永久组合弯距值M~q~:\n     Mq = M~gk~+ψq*M~qk~ = (ｑgk+ψq*ｑqk)*Lo$2$/2\n";
         strText += SlabFormat("        = (%.3lf+%.1lf*%.3lf)*%s$2$/2\n", in.dQgk, in.dWq, in.dQqk,
                               static_cast<LPCTSTR>(strLo));
         strText += SlabFormat("        = %.3lf kN*m\n", dMq * 0.000001);
@@ -93,7 +93,7 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
                                   static_cast<LPCTSTR>(strLo), f.nDivisor);
             strText += SlabFormat("        = %.3lf kN*m\n", dMk * 0.000001);
             strText += "   2.计算永久组合弯距值Mq:\n";
-            strText += SlabFormat("     Mq = M~gk~+M~qk~ = %s(ｑgk+ψq*ｑqk)*Lo$2$/%d\n", f.lpszFactor, f.nDivisor);
+            strText += SlabFormat("     Mq = M~gk~+ψq*M~qk~ = %s(ｑgk+ψq*ｑqk)*Lo$2$/%d\n", f.lpszFactor, f.nDivisor);
             strText += SlabFormat("        = %s(%.3lf+%.1lf*%.3lf)*%s$2$/%d\n", f.lpszFactor, in.dQgk, in.dWq, in.dQqk,
                                   static_cast<LPCTSTR>(strLo), f.nDivisor);
             strText += SlabFormat("        = %.3lf kN*m\n", dMq * 0.000001);
@@ -162,8 +162,20 @@ void CRectBoardCalculator::WriteDeflectionText(DeflectionText text) {
         break;
     }
     const double dDivisor = GetDeflectionDivisor(), dAllowed = GetAllowedDeflection();
+    const CString strLimit =
+        nCase == DEFLECT_CANTILEVER
+            ? SlabFormat("     挠度限值fo=2Lo/%d=2*%d/%d=%.3lfmm\n", Rounded(dDivisor), nLo, Rounded(dDivisor), dAllowed)
+            : SlabFormat("     挠度限值fo=Lo/%d=%d/%d=%.3lfmm\n", Rounded(dDivisor), nLo, Rounded(dDivisor), dAllowed);
 
     try {
+        if (!(dMk > 0)) {
+            // Without load the slab does not bend: no stiffness to work out.
+            CString strText = SlabFormat("   %d.计算受弯构件挠度\n     荷载标准值为零，fmax = 0.000mm\n", n);
+            strText += SlabFormat("   %d.验算挠度\n", n + 1) + strLimit;
+            strText += SlabFormat("     fmax=0.000mm≤fo=%.3lfmm，满足规范要求!\n", dAllowed);
+            WriteReportText(pReport, strText);
+            return;
+        }
         CString strText = SlabFormat("   %d.计算受弯构件的短期刚度 Bs\n", n);
         strText += "     1) 计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
         strText += "         σsk = Mk/(0.87*ho*As)  (混凝土规范式 8.1.3－3)\n";
@@ -210,11 +222,7 @@ void CRectBoardCalculator::WriteDeflectionText(DeflectionText text) {
         strText = CString(f.lpszFormula) + f.strNumbers;
         strText += SlabFormat("            = %.3lfmm\n", f.dF);
         strText += SlabFormat("   %d.验算挠度\n", n + 3);
-        strText += nCase == DEFLECT_CANTILEVER
-                       ? SlabFormat("     挠度限值fo=2Lo/%d=2*%d/%d=%.3lfmm\n", Rounded(dDivisor), nLo,
-                                    Rounded(dDivisor), dAllowed)
-                       : SlabFormat("     挠度限值fo=Lo/%d=%d/%d=%.3lfmm\n", Rounded(dDivisor), nLo, Rounded(dDivisor),
-                                    dAllowed);
+        strText += strLimit;
         strText += f.dF > dAllowed ? SlabFormat("     fmax=%.3lfmm>fo=%.3lfmm，不满足规范要求!\n", f.dF, dAllowed)
                                    : SlabFormat("     fmax=%.3lfmm≤fo=%.3lfmm，满足规范要求!\n", f.dF, dAllowed);
         WriteReportText(pReport, strText);
@@ -232,6 +240,10 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
     const CString strLo = LoText(nLo);
     const double dQk = in.dQgk + in.dQqk;
     WriteReportText(pReport, "八、裂缝宽度验算:\n");
+    if (!(dQk > 0)) {
+        WriteReportText(pReport, "     荷载标准值为零，不产生裂缝\n");
+        return;
+    }
     int nBlock = 1;
     // One block: heading, load effect, then the crack text of the position's scheme.
     auto block = [&](int nPosition, LPCTSTR lpszHead, const CString& strFormula, LPCTSTR lpszResult) {
@@ -250,8 +262,8 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
     if (nMethod == SLAB_STEP_CANTILEVER) {
         const int nPosition = SlabFirstFixedEdge(in);
         if (nPosition < 0 || SlabSchemeAt(m_schemes, nPosition).nArea < 1) return;
-        static const LPCTSTR kHeads[] = {"   %d.上端支座跨中裂缝\n", "   %d.下端支座跨中裂缝\n", "   %d.左端支座跨中裂缝\n",
-                                         "   %d.右端支座跨中裂缝\n"};
+        static const LPCTSTR kHeads[] = {"   %d.上端支座(悬臂根部)裂缝\n", "   %d.下端支座(悬臂根部)裂缝\n",
+                                         "   %d.左端支座(悬臂根部)裂缝\n", "   %d.右端支座(悬臂根部)裂缝\n"};
         block(nPosition, kHeads[nPosition - POS_TOP],
               CString("         M$o$y = (ｑgk+ｑqk)*Lo$2$/2\n") +
                   SlabFormat("            = (%.3lf+%.3lf)*%d*%d/2\n", in.dQgk, in.dQqk, nLo, nLo),
@@ -272,9 +284,9 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
                    SlabFormat("          = %.4lf*(%.3lf+%.3lf)*%s$2$\n", notes.dZeta, in.dQgk, in.dQqk,
                               static_cast<LPCTSTR>(strLo));
         };
-        auto elasticSpan = [&](LPCTSTR lpszName, const char* pszCoef) {
+        auto elasticSpan = [&](LPCTSTR lpszName, const CString& strCoef) {
             return SlabFormat("       %s = 表中系数(ｑgk+ｑqk)*Lo$2$\n", lpszName) +
-                   SlabFormat("          = %s*(%.3lf+%.3lf)*%s$2$\n", pszCoef, in.dQgk, in.dQqk,
+                   SlabFormat("          = %s*(%.3lf+%.3lf)*%s$2$\n", static_cast<LPCTSTR>(strCoef), in.dQgk, in.dQqk,
                               static_cast<LPCTSTR>(strLo));
         };
         auto alpha = [&](LPCTSTR lpszFormula, double dOther) {
@@ -294,15 +306,24 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
         auto written = [&](int nPosition) {
             return SlabMomentAt(m, nPosition) > 0 && SlabSchemeAt(m_schemes, nPosition).nArea > 0;
         };
+        // With a free edge the bars parallel to it carry the larger of the centre and the free edge's
+        // moment: the coefficient of the moment checked, and where it acts.
+        SlabMomentList list;
+        m_moment.GetMomentList(list);
+        const bool bFreeEdgeCase = !bPlastic && m_moment.GetCase() >= 7 && m_moment.GetCase() <= 13;
+        auto spanCoef = [&](int nPosition, const char* pszCoef) {
+            return bFreeEdgeCase ? SlabFormat("%.4lf", SlabMomentAt(m, nPosition) / dScale) : CString(pszCoef);
+        };
+        const bool bFreeEdgeX = bFreeEdgeCase && list.Mox > list.Mx, bFreeEdgeY = bFreeEdgeCase && list.Moy > list.My;
         if (written(POS_XSPAN))
-            block(POS_XSPAN, "   %d.跨中X方向裂缝\n",
-                  !bPlastic ? elasticSpan("Mx", notes.szMxText)
+            block(POS_XSPAN, bFreeEdgeX ? "   %d.自由边X方向裂缝\n" : "   %d.跨中X方向裂缝\n",
+                  !bPlastic ? elasticSpan("Mx", spanCoef(POS_XSPAN, notes.szMxText))
                   : bLxShort ? plasticSpan("Mx")
                              : alpha("       Mx = αMy\n", m.dMy),
                   kResult);
         if (written(POS_YSPAN))
-            block(POS_YSPAN, "   %d.跨中Y方向裂缝\n",
-                  !bPlastic ? elasticSpan("My", notes.szMyText)
+            block(POS_YSPAN, bFreeEdgeY ? "   %d.自由边Y方向裂缝\n" : "   %d.跨中Y方向裂缝\n",
+                  !bPlastic ? elasticSpan("My", spanCoef(POS_YSPAN, notes.szMyText))
                   : bLxShort ? alpha("       My = αMx\n", m.dMx)
                              : plasticSpan("My"),
                   kResult);
@@ -348,8 +369,8 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
         int nPosition;
         LPCTSTR lpszHead;
     };
-    const End left{bFixed0, POS_LEFT, "   %d.左端支座跨中裂缝\n"}, right{bFixed1, POS_RIGHT, "   %d.右端支座跨中裂缝\n"};
-    const End top{bFixed1, POS_TOP, "   %d.上端支座跨中裂缝\n"}, bottom{bFixed0, POS_BOTTOM, "   %d.下端支座跨中裂缝\n"};
+    const End left{bFixed0, POS_LEFT, "   %d.左端支座裂缝\n"}, right{bFixed1, POS_RIGHT, "   %d.右端支座裂缝\n"};
+    const End top{bFixed1, POS_TOP, "   %d.上端支座裂缝\n"}, bottom{bFixed0, POS_BOTTOM, "   %d.下端支座裂缝\n"};
     const End ends[2] = {bX ? left : top, bX ? right : bottom};
     for (const auto& end : ends)
         if (end.bFixed && provided(end.nPosition))

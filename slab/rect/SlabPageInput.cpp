@@ -1,11 +1,28 @@
 #include "slab/rect/SlabPageInput.h"
 
-#include "framework/InputValidator.h"
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include "host/Numbers.h"
 #include "mfc/stdctrl/ComboBox.h"
 #include "mfc/user/MessageBox.h"
 
-BOOL SlabInputTextValid(CString strText, int nKind) {
-    return !strText.IsEmpty() && IsValidInputString(strText, strText.GetLength(), nKind);
+BOOL SlabReadBoxNumber(CWnd* pPage, UINT nID, BOOL bWhole, double& dValue) {
+    CWnd* pBox = pPage->GetDlgItem(nID);
+    if (!pBox) return FALSE;
+    CString strText;
+    pBox->GetWindowText(strText);
+    double dRead = 0;
+    if (!CheckDouble(strText, dRead, DBL_MAX, -DBL_MAX)) return FALSE;
+    if (bWhole) {
+        if (!(std::fabs(dRead) <= INT_MAX) || dRead != std::floor(dRead)) return FALSE;
+        CString strDigits;
+        strDigits.Format("%d", static_cast<int>(dRead));
+        if (strDigits != strText) pBox->SetWindowText(strDigits);
+    }
+    dValue = dRead;
+    return TRUE;
 }
 
 BOOL SlabShowInputError(CWnd* pPage, UINT nID, LPCTSTR lpszMessage) {

@@ -1,11 +1,13 @@
-// What the slab's pages share about typed input: the test of a typed number and the message of a
+// What the slab's pages share about typed input: the reading of a typed number and the message of a
 // refused entry with the focus back on its box; two small control helpers.
 #pragma once
 
 #include "mfc/Afx.h"
 
-// A text that is not empty and holds an unsigned decimal number (kind 0) or integer (kind 2).
-BOOL SlabInputTextValid(CString strText, int nKind);
+// Reads the number typed into box nID as the host reads numbers ("3", "3e0", "4e3", " 4000 "), a
+// whole one for bWhole, which is put back as digits ("4e3" becomes "4000") for the page's data
+// exchange to take. FALSE, the box untouched, for a text that is no such number.
+BOOL SlabReadBoxNumber(CWnd* pPage, UINT nID, BOOL bWhole, double& dValue);
 // Shows the refusal and gives the box the focus; FALSE when the box is missing.
 BOOL SlabShowInputError(CWnd* pPage, UINT nID, LPCTSTR lpszMessage);
 // Selects in a combo box the first item from the top that begins with lpszText; the selection stays

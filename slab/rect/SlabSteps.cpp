@@ -1,5 +1,7 @@
 #include "slab/rect/SlabSteps.h"
 
+#include <algorithm>
+
 #include "slab/rect/EdgeCodes.h"
 #include "slab/rect/ElasticLookups.h"
 #include "slab/rect/PlasticLookups.h"
@@ -90,4 +92,10 @@ int LookupSlabCase(int nCase, double dLx, double dLy, const int* pEdges, double 
                    int nHalfArea, double* pCoef, SlabMoments& moments, SlabMomentList& list, int& nSpan) {
     if (nCase >= 14) return GetPlasticCoef(nCase, dLx, dLy, pCoef, moments, pEdges, nSpan, dQ, dBeta, nHalfArea);
     return GetElasticCoef(nCase, dLx, dLy, pCoef, moments, list, pEdges, nSpan, dQ, dPoisson);
+}
+
+void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabMoments& moments) {
+    if (nCase < 7 || nCase > 13) return;
+    if (list.Mox != 0.0) moments.dMx = std::max(moments.dMx, list.Mox * dScale);
+    if (list.Moy != 0.0) moments.dMy = std::max(moments.dMy, list.Moy * dScale);
 }

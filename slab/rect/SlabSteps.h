@@ -41,3 +41,8 @@ void StripMoments(const SlabStrip& strip, double dQ, double dFixedSimple, SlabMo
 // The table lookup of an elastic (1–13) or plastic (14–22) case: the lookup's result.
 int LookupSlabCase(int nCase, double dLx, double dLy, const int* pEdges, double dQ, double dPoisson, double dBeta,
                    int nHalfArea, double* pCoef, SlabMoments& moments, SlabMomentList& list, int& nSpan);
+
+// The elastic cases with a free edge (7–13): the bars parallel to a free edge are designed for the
+// larger of the centre moment and the free edge's (the list's Mox and Moy, coefficients of the
+// lookup, times dScale = q·l²). Every other case is left as it is.
+void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabMoments& moments);

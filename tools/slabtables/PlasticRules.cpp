@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "slab/rect/YieldLine.h"
+
 namespace slabtables {
 
 namespace {
@@ -62,17 +64,11 @@ const double kBetas[3] = {2.0, 1.6, 1.2};
 }  // namespace
 
 double YieldLineZeta(double n, double alpha, const double restraint[4]) {
-    const double a = 2.0 / (std::sqrt(1 + restraint[0]) + std::sqrt(1 + restraint[1]));
-    const double b = 2.0 * (n / std::sqrt(alpha)) / (std::sqrt(1 + restraint[2]) + std::sqrt(1 + restraint[3]));
-    const double s = std::fmin(a, b), t = std::fmax(a, b);
-    const double r = s / t;
-    const double root = std::sqrt(3 + r * r) - r;
-    return RoundHalfUp(s * s / 24.0 * root * root, 4);
+    return RoundHalfUp(CalYieldLineZeta(n, alpha, restraint), 4);
 }
 
 double CurtailmentFactor(double n, double alpha, double beta, int fixedLong, int fixedShort) {
-    const double k = beta * (fixedLong * n + fixedShort * alpha);
-    return RoundHalfUp((2 * n + 2 * alpha + k) / (2 * n - 0.5 + 1.5 * alpha + k), 2);
+    return RoundHalfUp(CalCurtailmentFactor(n, alpha, beta, fixedLong, fixedShort), 2);
 }
 
 std::vector<PlasticRow> PlasticTable(int plasticCase) {

@@ -1,4 +1,6 @@
-// The plastic (yield-line) two-way slab tables of cases 14–22, from their generation rules.
+// The handbook's plastic (yield-line) two-way slab tables of cases 14–22 by the rules they were made
+// by: the module's yield-line piece, rounded, at the handbook's pairs of moment ratios. The tests
+// hold them against the printed rows.
 #pragma once
 
 #include <array>

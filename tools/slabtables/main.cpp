@@ -1,14 +1,14 @@
-// Writes the slab's coefficient tables as C++ sources: the elastic tables from plate theory, with
-// the handbook's printed values kept where it prints them, and the plastic tables from their rules.
+// Writes the slab's elastic coefficient tables as a C++ source, from plate theory, with the
+// handbook's printed values kept where it prints them. (The plastic method needs no table: the
+// module evaluates the yield line at the slab's own ratio.)
 //
-//   slabtables OUTPUT_FOLDER    (slab/rect: ElasticCoefTables.cpp and PlasticCoefTables.cpp)
+//   slabtables OUTPUT_FOLDER    (slab/rect: ElasticCoefTables.cpp)
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ElasticTables.h"
-#include "PlasticRules.h"
 #include "PrintedRows.h"
 
 using namespace slabtables;
@@ -62,15 +62,6 @@ void WriteElasticTable(FILE* out, int elasticCase) {
     std::fprintf(out, "};\n");
 }
 
-void WritePlasticTable(FILE* out, int plasticCase) {
-    const std::vector<PlasticRow> table = PlasticTable(plasticCase);
-    std::fprintf(out, "\nconst double g_dPlasticTable%d[%d * 7] = {\n", plasticCase, static_cast<int>(table.size()));
-    for (const PlasticRow& row : table)
-        std::fprintf(out, "    %.2f, %.2f, %.4f, %.2f, %.2f, %.4f, %.2f,\n", row[0], row[1], row[2], row[3],
-                     row[4], row[5], row[6]);
-    std::fprintf(out, "};\n");
-}
-
 FILE* OpenSource(const std::string& path) {
     FILE* out = std::fopen(path.c_str(), "w");
     if (!out) {
@@ -97,12 +88,5 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= 13; ++c)
         if (IsGenerated(c)) WriteElasticTable(elastic, c);
     std::fclose(elastic);
-    FILE* plastic = OpenSource(folder + "/PlasticCoefTables.cpp");
-    if (!plastic) return 1;
-    std::fprintf(plastic,
-                 "\n// Two-way slabs, plastic method: n, α₁, ζ₁, C₁, α₂, ζ₂, C₂ by rows; blocks of 21 rows"
-                 "\n// for β = 2.0, 1.6 and 1.2 (one block for four simply supported edges).\n");
-    for (int c = 14; c <= 22; ++c) WritePlasticTable(plastic, c);
-    std::fclose(plastic);
     return 0;
 }

@@ -92,8 +92,19 @@ TEST(BoardRein, FailedDesignLeavesTheAreas) {
     const Design over = Designed(REIN_TWO_WAY, edges, m);
     EXPECT_EQ(over.result, 0);
     EXPECT_EQ(over.areas[XSPAN], -1);
-    // A two-way slab under no load has nothing to size: a failed design too.
-    EXPECT_EQ(Designed(REIN_TWO_WAY, edges, SlabMoments{}).result, 0);
+}
+
+// A slab under no load takes the minimum ratio, ρmin·b·h = 0.2 %·1000·100 = 200, wherever it has bars.
+TEST(BoardRein, NoLoadTakesTheMinimum) {
+    const int simple[8] = {1, 1, 1, 1, 0, 0, 0, 0};
+    const Design twoWay = Designed(REIN_TWO_WAY, simple, SlabMoments{});
+    EXPECT_EQ(twoWay.result, 1);
+    for (double area : twoWay.areas) EXPECT_DOUBLE_EQ(area, 200);
+    const int cantilever[8] = {0, 2, 2, 2, 0, 0, 0, 0};
+    const Design root = Designed(REIN_CANTILEVER, cantilever, SlabMoments{});
+    EXPECT_EQ(root.result, 1);
+    EXPECT_DOUBLE_EQ(root.areas[TOP], 200);
+    EXPECT_DOUBLE_EQ(root.areas[LEFT] + root.areas[RIGHT] + root.areas[BOTTOM], 0);
 }
 
 TEST(BoardRein, AmplificationBeforeTheOneRounding) {

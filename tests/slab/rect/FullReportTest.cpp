@@ -73,6 +73,68 @@ TEST(SlabFullReportDeflection, CantileverPrintsTheCalculatedDeflection) {
     EXPECT_NE(rows.find(static_cast<LPCTSTR>(strLine)), std::string::npos) << rows;
 }
 
+// gk 10, qk 2: 1.35·10 + 0.7·1.4·2 = 15.46 governs 1.2·10 + 1.4·2 = 14.8; the report gives both,
+// names the larger and writes every design moment with it.
+TEST(SlabFullReportLoads, TheGoverningCombinationIsNamedAndUsed) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"simple4", 1, 1, 1, 1, 6000, 4200, 100, 0});
+    p.m_dQgk = 10, p.m_dQqk = 2;
+    const std::string rows = FullReport(p);
+    for (const char* line : {u8"由可变荷载效应控制的组合: γG*ｑgk+γQ*ｑqk = 1.200*10.000+1.400*2.000 = 14.800kN/m$2$",
+                             u8"由永久荷载效应控制的组合: 1.35*ｑgk+0.7*γQ*ｑqk = 1.35*10.000+0.7*1.400*2.000 = 15.460kN/m$2$",
+                             u8"取较大者: 由永久荷载效应控制的组合(荷载规范 3.2.3)",
+                             u8"My = 表中系数(1.35*ｑgk+0.7*γQ*ｑqk)*Lo$2$",
+                             u8"*(1.350*10.000+0.7*1.400*2.000)*4.2$2$"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line;
+    EXPECT_EQ(rows.find(u8"表中系数(γG*ｑgk+γQ*ｑqk)"), std::string::npos);
+}
+
+// Top edge free, the others simply supported, 4000², C30, HRB400, h 120, gk 5, qk 3 (q 10.2): the x
+// bars print the centre moment 0.077575·q·4² = 12.660 and the free edge's 0.10915·q·4² = 17.813 and
+// take the larger, which the crack check of the free edge takes too.
+TEST(SlabFullReportFreeEdge, BothMomentsAndTheLarger) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"free", 2, 1, 1, 1, 4000, 4000, 120, 0});
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HRB400");
+    p.m_dQgk = 5, p.m_dQqk = 3;
+    const std::string rows = FullReport(p);
+    for (const char* line : {u8"跨中Mx = 表中系数(γG*ｑgk+γQ*ｑqk)*Lo$2$", u8"*4$2$ = 12.660 kN*m",
+                             u8"自由边Mox = 表中系数(γG*ｑgk+γQ*ｑqk)*Lo$2$", u8"*4$2$ = 17.813 kN*m",
+                             u8"平行于自由边的钢筋按二者较大值计算:\\n       Mx = max(12.660, 17.813)\\n          = 17.813 kN*m",
+                             u8"= 530mm$2$", u8"   1.自由边X方向裂缝", u8"   2.跨中Y方向裂缝"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line;
+}
+
+// A slab without load takes the minimum ratio and says it neither bends nor cracks; no number of
+// its report is undefined.
+TEST(SlabFullReportNoLoad, MinimumBarsNoDeflectionNoCrack) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"simple4", 1, 1, 1, 1, 6000, 4200, 100, 0});
+    p.m_dQgk = p.m_dQqk = 0;
+    const std::string rows = FullReport(p);
+    EXPECT_EQ(p.m_bCalculated, 1);
+    for (const char* line : {u8"所以取面积为As = ρmin*b*h = 0.200%*1000*100 = 200 mm$2$",
+                             u8"荷载标准值为零，fmax = 0.000mm", u8"fmax=0.000mm≤fo=21.000mm，满足规范要求!",
+                             u8"八、裂缝宽度验算:\\n\"\n\"     荷载标准值为零，不产生裂缝"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
+    EXPECT_EQ(rows.find("nan"), std::string::npos);
+    EXPECT_EQ(rows.find("inf"), std::string::npos);
+}
+
+// The two-way case line compares the long span over the short with the limit, equal included.
+TEST(SlabFullReportCase, RatioAtTheLimitIsTwoWay) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"simple4", 1, 1, 1, 1, 6000, 3000, 100, 0});
+    EXPECT_NE(FullReport(p).find(u8"(lx/ly=6000/3000=2.000≤2.000 所以按双向板计算)"), std::string::npos);
+    Apply(p, SlabCase{"simple4", 1, 1, 1, 1, 3000, 6000, 100, 0});
+    EXPECT_NE(FullReport(p).find(u8"(ly/lx=6000/3000=2.000≤2.000 所以按双向板计算)"), std::string::npos);
+}
+
 // The picture is 270 × 170 when Ly < Lx and 250 × 230 otherwise.
 TEST(SlabFullReportPicture, SizeBySpans) {
     const struct {
@@ -119,7 +181,7 @@ TEST(SlabFullReportCantilever, BottomEdgeAndConstructionBars) {
         p.m_nThickLim = c.nThickLim;
         const std::string rows = FullReport(p);
         EXPECT_NE(rows.find(u8"   1.Y向支座钢筋\\n     1) 确定下端端支座弯距\\n"), std::string::npos);
-        EXPECT_NE(rows.find(u8"   1.下端支座跨中裂缝"), std::string::npos);
+        EXPECT_NE(rows.find(u8"   1.下端支座(悬臂根部)裂缝"), std::string::npos);
         const std::string construction = u8"     6) 构造Y向底板钢筋\\n       当悬臂板时，底板相应方向布置构造钢筋，120板厚限值" +
                                          std::to_string(c.nThickLim) +
                                          u8"\\n       所以构造底板钢筋面积As = ρmin*b*h = 0.200%*1000*120 = 240.00\\n";

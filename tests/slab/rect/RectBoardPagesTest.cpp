@@ -183,6 +183,32 @@ TEST_F(RectBoardPages, RefusedEntriesComeBack) {
     EXPECT_DOUBLE_EQ(m_param.m_dImpro, 1.0);
 }
 
+// Numbers written another way are read as the host reads them: "4e3" is 4000 in a whole box (and
+// shows as 4000), "3e0" is 3; a whole box refuses a fraction, however it is written.
+TEST_F(RectBoardPages, NumbersWrittenAnotherWay) {
+    qelt::UserScript script;
+    script.Set(IDC_RB_LENGTH, "4e3")
+        .Add(ReadOf(IDC_RB_LENGTH))
+        .Set(IDC_RB_WIDTH, "4.5005e3")
+        .Answer(IDOK)
+        .Set(IDC_RB_WIDTH, "4.5e3")
+        .Set(IDC_RB_QQK, "3e0")
+        .Set(IDC_RB_IMPRO, "1.1e0")
+        .Tab("计算参数")
+        .Check(IDC_RBC_BTHICKLIM, true)
+        .Set(IDC_RBC_NTHICKLIM, "1.5e2")
+        .Click(IDC_WORK_CALCULATE)
+        .Close();
+    Run(script);
+    EXPECT_EQ(Texts("message box"), std::vector<CString>(1, "输入错误，请核查"));
+    EXPECT_EQ(Texts("read"), std::vector<CString>{"4000"});
+    EXPECT_EQ(m_param.m_nLength, 4000);
+    EXPECT_EQ(m_param.m_nWidth, 4500);
+    EXPECT_DOUBLE_EQ(m_param.m_dQqk, 3.0);
+    EXPECT_DOUBLE_EQ(m_param.m_dImpro, 1.1);
+    EXPECT_EQ(m_param.m_nThickLim, 150);
+}
+
 // Switching to the plastic slab shows the stored β and keeps the typed μ, which comes back on the way
 // back; the value box's label follows.
 TEST_F(RectBoardPages, SlabTypeKeepsBothValues) {

@@ -9,6 +9,7 @@
 #include "slab/rect/BoardServiceability.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "mfc/gdi/GdiApi.h"
+#include "slab/rect/SlabDesignLoad.h"
 #include "slab/rect/SlabSteps.h"
 
 namespace {
@@ -91,8 +92,92 @@ TEST(DecisionSequence, CantileverListAndZeroLoad) {
     EXPECT_NEAR(list.M0y, kQ * 1500.0 * 1500.0 / 2, 1e-3);
     RectBoardInputs unloaded = Slab(1, 1, 1, 1, 6000, 4200);
     unloaded.dQgk = unloaded.dQqk = 0;
+    // No load: the minimum ratio everywhere, 0.2 %·1000·100 = 200 mm², and no deflection.
     CRectBoardCalculator nothing(unloaded);
-    EXPECT_EQ(nothing.CalStrength(), 0);
+    ASSERT_EQ(nothing.CalStrength(), 1);
+    int areas[6];
+    nothing.GetAreas(areas);
+    for (int area : areas) EXPECT_EQ(area, 200);
+}
+
+// GB 50009-2001 3.2.3: γG·gk + γQ·qk against 1.35·gk + 0.7·γQ·qk, the larger (strictly) governing;
+// they meet at gk = 2.8·qk.
+TEST(DesignLoad, BothCombinationsTheLargerGoverns) {
+    const struct {
+        double gk, qk, q;
+        BOOL permanent;
+    } cases[] = {
+        {10, 2, 1.35 * 10 + 0.7 * 1.4 * 2, TRUE},   // 15.46 against 14.8
+        {7, 4, 1.2 * 7 + 1.4 * 4, FALSE},           // 14.0 against 13.37
+        {2.8, 1, 1.2 * 2.8 + 1.4, FALSE},           // 4.76 both
+        {2.81, 1, 1.35 * 2.81 + 0.7 * 1.4, TRUE},   // 4.7735 against 4.772
+        {0, 0, 0, FALSE},
+    };
+    for (const auto& c : cases) {
+        const SlabDesignLoad load = GetSlabDesignLoad(1.2, 1.4, c.gk, c.qk);
+        EXPECT_NEAR(load.dQ, c.q, 1e-12) << c.gk;
+        EXPECT_EQ(load.bPermanent, c.permanent) << c.gk;
+    }
+    // The strip 9000 × 4000 simply supported under gk 10, qk 2: My = 15.46·4²/8 = 30.92 kN·m.
+    RectBoardInputs in = Thick(Slab(1, 1, 1, 1, 9000, 4000));
+    in.dQgk = 10, in.dQqk = 2;
+    CRectBoardCalculator strip(in);
+    ASSERT_EQ(strip.CalStrength(), 1);
+    EXPECT_NEAR(strip.m_moments.dMy, 30.92e6, 1e-3);
+}
+
+// The bars parallel to a free edge carry the larger of the centre and the free edge's moment (ν 0.2:
+// a quarter of the way from the 1/6 column to the 0.3 one), and the crack check takes it too.
+// C30, HRB400, h 120, h0 100, gk 5, qk 3: q = 10.2 (1.35·5 + 0.98·3 = 9.69 is less).
+TEST(FreeEdges, BarsAlongAFreeEdgeTakeTheLargerMoment) {
+    const struct {
+        const char* name;
+        RectBoardInputs slab;
+        double mx, my;  // coefficients of q·l² the bars are designed for
+        int l;
+    } cases[] = {
+        // Top free, three edges simply supported, 4000²: centre 0.0768 + 0.25·0.0031 = 0.077575,
+        // free edge 0.1083 + 0.25·0.0034 = 0.10915: Mx 17.813 kN·m, not 12.660.
+        {"one free edge", Slab(2, 1, 1, 1, 4000, 4000), 0.10915, 0.0315 + 0.25 * 0.0075, 4000},
+        // Top and left free with a post between them, 4000²: centre 0.0674 + 0.25·0.0052 = 0.0687,
+        // free edges 0.1158 + 0.25·0.0020 = 0.1163 both ways.
+        {"two free edges and a post", WithPost(Slab(2, 1, 2, 1, 4000, 4000)), 0.1163, 0.1163, 4000},
+        // Four posts, 3000 × 6000 (l 6000, ratio 0.5): centre x 0.0189 + 0.25·0.0025 = 0.019525,
+        // free edge x 0.0592 − 0.25·0.0048 = 0.0580; y 0.1304 − 0.25·0.0003 = 0.130325 at the free edge.
+        {"four posts", [] {
+             RectBoardInputs in = Slab(2, 2, 2, 2, 3000, 6000);
+             in.nTopLeft = in.nTopRight = in.nBottomLeft = in.nBottomRight = 1;
+             return in;
+         }(), 0.0580, 0.130325, 6000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectBoardInputs in = c.slab;
+        in.nThick = 120;
+        std::strcpy(in.szConcrete, "C30");
+        std::strcpy(in.szSteelBar, "HRB400");
+        in.dQgk = 5, in.dQqk = 3;
+        CRectBoardCalculator calculator(in);
+        ASSERT_EQ(calculator.CalStrength(), 1);
+        const double scale = 10.2 * c.l * static_cast<double>(c.l);
+        EXPECT_NEAR(calculator.m_moments.dMx, c.mx * scale, 1e-6 * scale);
+        EXPECT_NEAR(calculator.m_moments.dMy, c.my * scale, 1e-6 * scale);
+        calculator.ClearResults();
+        ASSERT_EQ(calculator.CalCrack(), 1);
+        SlabMoments crack;
+        calculator.m_crack.GetMoments(crack);
+        EXPECT_NEAR(crack.dMx, c.mx * 8 * c.l * static_cast<double>(c.l), 1e-6 * scale);
+    }
+    // The first slab's bars: αs = 17.813e6/(14.3·1000·100²) = 0.12457, ξ = 0.13347,
+    // As = 14.3·1000·100·ξ/360 = 530 mm² (the centre moment alone gave 369).
+    RectBoardInputs in = Slab(2, 1, 1, 1, 4000, 4000);
+    in.nThick = 120;
+    std::strcpy(in.szConcrete, "C30");
+    std::strcpy(in.szSteelBar, "HRB400");
+    in.dQgk = 5, in.dQqk = 3;
+    CRectBoardCalculator calculator(in);
+    ASSERT_EQ(calculator.CalStrength(), 1);
+    EXPECT_EQ(calculator.m_nAreas[4], 530);
 }
 
 // The areas of the results are the ones both reports print: the nearest whole mm², after the

@@ -1,6 +1,6 @@
 // The table generator against the handbook's printed rows (plate theory: Lévy's series and the
-// Ritz method; the plastic tables from their yield-line rules), and the committed tables against
-// the generator.
+// Ritz method; the plastic rows from the yield line), and the committed tables against the
+// generator.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,16 +76,11 @@ TEST(TableGenerator, CommittedRowsAreTheGeneratorsOwn) {
     }
 }
 
-TEST(TableGenerator, PlasticTablesFollowTheirRules) {
-    const double* const committed[9] = {g_dPlasticTable14, g_dPlasticTable15, g_dPlasticTable16,
-                                        g_dPlasticTable17, g_dPlasticTable18, g_dPlasticTable19,
-                                        g_dPlasticTable20, g_dPlasticTable21, g_dPlasticTable22};
+// The yield line the plastic method takes at a slab's own ratio is the handbook's: its rows follow.
+TEST(TableGenerator, PlasticRowsFollowTheYieldLine) {
     for (const PrintedRow& printed : PrintedPlasticRows()) {
         const PlasticRow row = PlasticTable(printed.table)[printed.row];
-        for (size_t c = 0; c < 7; ++c) {
-            EXPECT_NEAR(row[c], printed.values[c], 1e-9) << Where(printed, c);
-            EXPECT_NEAR(committed[printed.table - 14][printed.row * 7 + c], printed.values[c], 1e-9) << Where(printed, c);
-        }
+        for (size_t c = 0; c < 7; ++c) EXPECT_NEAR(row[c], printed.values[c], 1e-9) << Where(printed, c);
     }
 }
 
