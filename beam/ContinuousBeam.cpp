@@ -263,15 +263,7 @@ int CContinuousBeam::Calculate() {
         span.m_dSectIx0 = (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) *
                           span.m_dSecWidth / 12000;
     }
-    const int nWeightCase = GetComNum();
-    if (m_CalBeamWeightCheck) {
-        AddComStyle(BEAM_CASE_DEAD);
-        SetCurrentCom(nWeightCase);
-        for (int i = 0; i < nSpans; ++i) {
-            CSteelSpan& span = *m_SpanArr[i];
-            span.AddSpanLoad(BEAM_LOAD_UNIFORM, kConcreteWeight * 1e-6 * span.m_dSecWidth * span.m_dSecHeight);
-        }
-    }
+    const int nWeightCase = AddSelfWeightCase();
     // The characteristic envelope first (every factor 1), for the crack widths and deflections;
     // then the design envelope with the load factors.
     const double dDeadFactor = m_dConLoadScale, dLiveFactor = m_dVarLoadScale;
@@ -296,7 +288,7 @@ int CContinuousBeam::Calculate() {
     m_dVarLoadScale = dLiveFactor;
     if (!bAnalysed || !CalBeamStruct()) {
         // A load off its span: no results rather than numbers of a beam that was not analysed.
-        if (m_CalBeamWeightCheck) RemoveComStyle(nWeightCase);
+        RemoveSelfWeightCase(nWeightCase);
         m_ResultArr.RemoveAll();
         m_ServiceArr.RemoveAll();
         m_TipDesignArr.SetSize(0);
@@ -306,12 +298,32 @@ int CContinuousBeam::Calculate() {
     }
     DesignSections();
     // The serviceability checks add the self-weight themselves, as the result page's do.
-    if (m_CalBeamWeightCheck) RemoveComStyle(nWeightCase);
+    RemoveSelfWeightCase(nWeightCase);
     CheckServiceability();
     const CString strUndesigned = FindUndesignedSections();
     if (strUndesigned.IsEmpty()) return 1;
     AfxMessageBox("连续梁配筋未完成：" + strUndesigned + "无钢筋方案，请加大截面或修改荷载。", MB_OK | MB_ICONSTOP);
     return 0;
+}
+
+int CContinuousBeam::AddSelfWeightCase() {
+    if (!m_CalBeamWeightCheck) return -1;
+    const int nCurrent = GetCurrentCom(), nCase = GetComNum();
+    AddComStyle(BEAM_CASE_DEAD);
+    SetCurrentCom(nCase);
+    for (int i = 0; i < getSpanNum(); ++i) {
+        CSteelSpan& span = *m_SpanArr[i];
+        span.AddSpanLoad(BEAM_LOAD_UNIFORM, kConcreteWeight * 1e-6 * span.m_dSecWidth * span.m_dSecHeight);
+    }
+    SetCurrentCom(nCurrent);
+    return nCase;
+}
+
+void CContinuousBeam::RemoveSelfWeightCase(int nCase) {
+    if (nCase < 0) return;
+    const int nCurrent = GetCurrentCom();
+    RemoveComStyle(nCase);
+    SetCurrentCom(nCurrent);
 }
 
 int CContinuousBeam::FindSpanWithLoadOutside() const {

@@ -52,6 +52,11 @@ public:
     // the analysis refuses the beam (a load off its span); 0 with the results and a message naming
     // them when a section is left without a bar or stirrup scheme.
     int Calculate() override;
+    // With m_CalBeamWeightCheck set, appends the self-weight (kConcreteWeight) of every span as a
+    // dead case and returns its index; -1 otherwise. The current case stays.
+    int AddSelfWeightCase();
+    // Removes the case AddSelfWeightCase returned (nothing for -1); the current case stays.
+    void RemoveSelfWeightCase(int nCase);
     // The first span holding a load that lies off it (a position beyond the span, a trapezoid's ramp
     // beyond half of it), or -1.
     int FindSpanWithLoadOutside() const;

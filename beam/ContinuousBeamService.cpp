@@ -137,7 +137,10 @@ void CContinuousBeam::CheckServiceability() {
     // moments: the stored figures stay.
     if (m_ServiceArr.GetSize() != getSpanNum() || getSpanNum() == 0) return;
     for (int r = 0; r < m_ResultArr.GetSize(); ++r) CalcRecordCrack(r);
+    // The self-weight is a dead case of the analysis: the deflections take it with its end rotations.
+    const int nWeightCase = AddSelfWeightCase();
     for (int i = 0; i < getSpanNum(); ++i) CalcSpanDeflection(i);
+    RemoveSelfWeightCase(nWeightCase);
 }
 
 void CContinuousBeam::GetDeflectionLimit(int i, double& l0, int& nDivisor) const {

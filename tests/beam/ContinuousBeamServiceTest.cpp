@@ -10,6 +10,7 @@
 #include "ReportRows.h"
 #include "TempStore.h"
 #include "beam/ContinuousBeam.h"
+#include "beam/TransformCal.h"
 #include "mfc/person/InteractionLog.h"
 #include "sibling/BeamRecords.h"
 
@@ -239,3 +240,103 @@ TEST(ContinuousBeamService, AnUndesignedSpanRefusesTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long-term stiffness B (kN·m²) a span's deflection is taken with: its governing section's
+// characteristic moment on that section's bars (the stiffness itself is checked by hand above).
+double SpanStiffness(CContinuousBeam& beam, int i, int nRecord, BOOL bHogging, double M) {
+    const SectionResult& result = beam.m_ResultArr[nRecord];
+    const CBarScheme& tension = bHogging ? result.TopBar : result.BotBar;
+    const CBarScheme& compression = bHogging ? result.BotBar : result.TopBar;
+    double b = 0, h = 0;
+    beam.GetRecordSection(nRecord, b, h);
+    const CTransformCal cal(beam.getSpan(i), b, h, M, tension.GetArea(), compression.GetArea(), &beam);
+    return cal.m_dB * 1e-9;
+}
+
+}  // namespace
+
+// Each span's deflection under the live arrangement unfavourable for it, against the closed forms of
+// three equal spans (three-moment equation): a uniform q on span 1 alone gives M_B = −qL²/15,
+// M_C = +qL²/60; on span 2 alone M_B = M_C = −qL²/20; on every span M_B = M_C = −qL²/10. The
+// mid-span deflection is (5qL⁴/384 + (M_left + M_right)L²/16)/B. Three spans of 7 m, 250 × 500,
+// C30, HRB400, dead 6 kN/m on all, live 22 kN/m on each span in a case of its own: span 1 takes live
+// on spans 1 and 3 (33.8 mm, above l0/250 = 28), span 2 live on itself alone (24.4 mm).
+TEST(ContinuousBeamService, EachSpanDeflectsUnderItsOwnArrangement) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB400";
+    for (int i = 0; i < 3; ++i) beam.AddSpan(NewSpan(7, 250, 500));
+    for (int i = 0; i < 3; ++i) beam.AddComStyle(BEAM_CASE_LIVE);
+    for (int c = 0; c < 4; ++c) {
+        beam.SetCurrentCom(c);
+        for (int i = 0; i < 3; ++i)
+            if (c == 0 || c == i + 1) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, c == 0 ? 6.0 : 22.0);
+    }
+    beam.Calculate();
+    ASSERT_EQ(7, beam.m_ResultArr.GetSize());
+    const double L = 7, g = 6, q = 22, L2 = L * L, L4 = L2 * L2;
+    // Span 1: dead on all (M_B = M_C = −gL²/10), live on 1 (−qL²/15, +qL²/60) and on 3 (+qL²/60, −qL²/15).
+    double M = 0;
+    ASSERT_FALSE(beam.GetServiceMoment(0, M));
+    const double B1 = SpanStiffness(beam, 0, 1, FALSE, M);
+    const double f1 = (5 * (g + q) * L4 / 384 + (-g * L2 / 10 - q * L2 / 15 + q * L2 / 60) * L2 / 16) / B1;
+    // Span 2: dead on all, live on itself alone (M_B = M_C = −qL²/20).
+    ASSERT_FALSE(beam.GetServiceMoment(1, M));
+    const double B2 = SpanStiffness(beam, 1, 3, FALSE, M);
+    const double f2 = (5 * (g + q) * L4 / 384 + 2 * (-g * L2 / 10 - q * L2 / 20) * L2 / 16) / B2;
+    EXPECT_NEAR(1000 * f1, 1000 * beam.m_ResultArr[1].Deform, 0.005);
+    EXPECT_NEAR(1000 * f2, 1000 * beam.m_ResultArr[3].Deform, 0.005);
+    EXPECT_NEAR(1000 * f1, 1000 * beam.m_ResultArr[5].Deform, 0.005);
+    EXPECT_NEAR(33.8, 1000 * f1, 0.05);
+    EXPECT_NEAR(24.4, 1000 * f2, 0.05);
+    EXPECT_FALSE(beam.IsDeflectionWithinLimit(0));
+    EXPECT_TRUE(beam.IsDeflectionWithinLimit(1));
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度 33.8)"));
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度限值 l0/250 = 28.00mm (l0 = 7.00m),\t 不满足\n")"));
+}
+
+// A cantilever's tip under the arrangement unfavourable for it: a simple span of 6 m with a right
+// cantilever of 2 m, 250 × 500, dead 6 kN/m on both, live 22 kN/m on each in a case of its own. The
+// tip deflects by (−q_b L³a/24 + q_c a³L/6 + q_c a⁴/8)/B (the back span's load q_b turns the root
+// up, the cantilever's q_c, through the root moment −q_c a²/2, down): the live load on the back
+// span lifts the tip and is left off (down 172/B, where every load gives −224/B). Under an uplift
+// of the cantilever (dead −6 on it, no live) no arrangement takes the tip down: the upward figure,
+// with the back span's live load, is shown.
+TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
+    struct Case {
+        const char* pszName;
+        double gCantilever, qLiveCantilever;
+        double qBack, qCantilever;  // live on the back span and on the cantilever, as they count
+    } cases[] = {
+        {"downwards: live on the cantilever alone", 6, 22, 0, 22},
+        {"upwards: live on the back span alone", -6, 0, 22, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.m_nRightSupport = BEAM_END_FREE;
+        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.AddSpan(NewSpan(2, 250, 500));
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 6.0);
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.gCantilever);
+        beam.SetCurrentCom(1);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 22.0);
+        beam.SetCurrentCom(2);
+        if (c.qLiveCantilever > 0) beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.qLiveCantilever);
+        beam.Calculate();
+        ASSERT_EQ(5, beam.m_ResultArr.GetSize());
+        for (int r = 0; r < 5; ++r) SetBars(beam.m_ResultArr[r], Bars(3, 18), Bars(3, 18));
+        beam.CheckServiceability();
+        double dSagging = 0, dHogging = 0;
+        beam.GetRecordServiceMoments(2, dSagging, dHogging);
+        const double B = SpanStiffness(beam, 1, 2, TRUE, dHogging);
+        const double L = 6, a = 2, qb = 6 + c.qBack, qc = c.gCantilever + c.qCantilever;
+        const double f = (-qb * L * L * L * a / 24 + qc * a * a * a * L / 6 + qc * a * a * a * a / 8) / B;
+        EXPECT_NEAR(1000 * f, 1000 * beam.m_ResultArr[3].Deform, 0.005);
+    }
+}
