@@ -401,9 +401,9 @@ void CContinuousBeam::DesignSection(double b, double h, double M1, double M2, Se
     bar.DesignBothSigns(*pSlot, M1, M2);
 }
 
-void CContinuousBeam::DesignStirrups(const CSteelSpan& span, double V, StirrupOptionSet*& pSlot) {
+void CContinuousBeam::DesignStirrups(const CSteelSpan& span, double h0, double V, StirrupOptionSet*& pSlot) {
     // The stirrups' strength is 210 N/mm² whatever the stirrup grade.
-    CStirrupCfg cfg(m_strConLevel, &span, 210, 2, V);
+    CStirrupCfg cfg(m_strConLevel, &span, h0, 210, 2, V);
     delete pSlot;
     pSlot = new StirrupOptionSet;
     cfg.Calc(*pSlot);
@@ -448,10 +448,16 @@ void CContinuousBeam::DesignSpans() {
         span.GetCenMaxNegMom(dHogging, dPos);
         DesignSection(span.m_dSecWidth, span.m_dSecHeight, dSagging * m_MidModulus, dHogging * m_MidModulus,
                       m_MidDesignArr[i]);
-        double dShear;
+        AddResult(*m_MidDesignArr[i]);
+    }
+    if (nSpans > 0) DesignSupport(nSpans);
+    // The stirrups once every bar is chosen: their h0 is that of the bars.
+    for (int i = 0; i < nSpans; ++i) {
+        const CSteelSpan& span = *m_SpanArr[i];
+        double dShear, dPos;
         span.GetMaxShear(dShear, dPos);
-        DesignStirrups(span, dShear, m_StirrupSetArr[i]);
-        SectionResult& mid = AddResult(*m_MidDesignArr[i]);
+        DesignStirrups(span, GetShearDepth(i), dShear, m_StirrupSetArr[i]);
+        SectionResult& mid = m_ResultArr[2 * i + 1];
         const StirrupOptionSet& stirrups = *m_StirrupSetArr[i];
         if (const auto* pNode = stirrups.m_Options.m_Head.m_pNext) {
             mid.m_bInitStiBar = 1;
@@ -460,7 +466,6 @@ void CContinuousBeam::DesignSpans() {
             mid.StiArea = stirrups.m_dAreaPerMetre;
         }
     }
-    if (nSpans > 0) DesignSupport(nSpans);
 }
 
 CalValue CContinuousBeam::GetSpanSagging(const CSteelSpan& span, double& dPos) {

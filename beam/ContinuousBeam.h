@@ -73,11 +73,18 @@ public:
     void DesignSupport(int nSupport);
     // Designs a section of b × h (mm) for the sagging M1 and hogging M2 (kN·m) into the slot.
     void DesignSection(double b, double h, double M1, double M2, SectionDesign*& pSlot);
-    // Designs the stirrups of the span for its governing shear V (kN) into the slot.
-    void DesignStirrups(const CSteelSpan& span, double V, StirrupOptionSet*& pSlot);
+    // Designs the stirrups of the span for its governing shear V (kN) at the effective depth h0 (mm)
+    // into the slot.
+    void DesignStirrups(const CSteelSpan& span, double h0, double V, StirrupOptionSet*& pSlot);
     // The section (mm) record r is designed and checked with: a mid-span's that of its span, a
     // support's the less favourable of the spans meeting there (the smaller width and height).
     BOOL GetRecordSection(int r, double& b, double& h) const;
+    // The h0 (mm) of a section h deep with these tension bars: h − as for one row, the second row
+    // kSecondRowOffset further in, as the flexural design takes it.
+    double GetEffectiveDepth(double h, const CBarScheme& tension) const;
+    // The h0 (mm) of span i's stirrups: the least of its tension bars' (mid-span bottom, the top
+    // bars of its supports); h − as before its bars are chosen.
+    double GetShearDepth(int i) const;
     // TRUE for a span with a free end (a cantilever), and for a support that is a free end.
     BOOL IsCantileverSpan(int i) const;
     BOOL IsFreeEnd(int nSupport) const;

@@ -8,13 +8,20 @@
 #include "host/QeltConcrete.h"
 #include "sibling/SteelSpanLoad.h"
 
-CStirrupCfg::CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double fyv, int nLegs, double V)
-    : m_strConcrete(lpszConcrete), m_pSpan(pSpan), m_fyv(fyv), m_fc(0), m_ft(0), m_dBetaC(0), m_b(0), m_h0(0), m_h(0), m_nLegs(nLegs), m_V(V) {}
+namespace {
+
+// The least stirrup spacing one can build (mm).
+const int kMinSpacing = 50;
+
+}  // namespace
+
+CStirrupCfg::CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double h0, double fyv, int nLegs, double V)
+    : m_strConcrete(lpszConcrete), m_pSpan(pSpan), m_fyv(fyv), m_fc(0), m_ft(0), m_dBetaC(0), m_b(0), m_h0(h0), m_h(0),
+      m_nLegs(nLegs), m_V(V) {}
 
 void CStirrupCfg::InitSection() {
     m_b = m_pSpan->m_dSecWidth;
     m_h = m_pSpan->m_dSecHeight;
-    m_h0 = m_h - 35;
     m_fc = CQeltConcrete::GetFc(m_strConcrete);
     m_ft = CQeltConcrete::GetFt(m_strConcrete);
     m_dBetaC = CQeltConcrete::GetBetac(m_strConcrete);
@@ -93,11 +100,11 @@ int CStirrupCfg::EnumOptions(StirrupOptionSet& set, double dAsvPerS) const {
         const double Asv = m_nLegs * M_PI * d * d / 4;
         const double sHi = Asv / dAsvPerS;
         const double sLo = Asv / (1.15 * dAsvPerS);
-        int nLower = std::max(static_cast<int>(std::floor(sLo / 10)) + 1, 5);
+        int nLower = std::max(static_cast<int>(std::floor(sLo / 10)) + 1, kMinSpacing / 10);
         const int nUpper = std::min(static_cast<int>(std::floor(sHi / 10)), nMaxSpacing);
-        // Under 10 mm is no stirrup arrangement (and a spacing of 0 would divide areas by zero):
-        // that diameter is left out.
-        if (nUpper <= 0) {
+        // Stirrups closer than kMinSpacing cannot be built (nor concreted round): that diameter is
+        // left out for a larger one.
+        if (nUpper < kMinSpacing / 10) {
             bNoSpacing = TRUE;
             continue;
         }
@@ -120,7 +127,6 @@ int CStirrupCfg::MaxSpacing(double V) const {
 }
 
 int CStirrupCfg::MinDiameterIndex() const {
-    if (m_h <= 250) return 0;
-    if (m_h <= 800) return 2;
-    return 3;
+    // 10.2.11: at least 6 mm up to 800 mm deep, 8 mm above.
+    return m_h <= 800 ? 2 : 3;
 }

@@ -10,8 +10,9 @@
 
 class CStirrupCfg {
 public:
-    // V: the span's governing shear (kN); fyv: the stirrups' design strength (N/mm²).
-    CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double fyv, int nLegs, double V);
+    // h0: the section's effective depth (mm); V: the span's governing shear (kN); fyv: the stirrups'
+    // design strength (N/mm²).
+    CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double h0, double fyv, int nLegs, double V);
     virtual ~CStirrupCfg() = default;
 
     // Fills the set: required area, options and code; returns the options' result.

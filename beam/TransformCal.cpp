@@ -10,8 +10,8 @@
 #include "host/QeltSteelBar.h"
 #include "sibling/SteelSpanLoad.h"
 
-CTransformCal::CTransformCal(CSteelSpan* pSpan, double b, double h, double M, double As, double AsPrime,
-                             CContinuousBeam* pBeam)
+CTransformCal::CTransformCal(CSteelSpan* pSpan, double b, double h, double h0, double M, double As,
+                             double AsPrime, CContinuousBeam* pBeam)
     : m_dBs(0),
       m_dTheta(2),
       m_dB(0),
@@ -32,18 +32,18 @@ CTransformCal::CTransformCal(CSteelSpan* pSpan, double b, double h, double M, do
       m_dEs(0),
       m_dMk(M),
       m_dLength(0) {
-    SetSection(b, h);
+    SetSection(b, h, h0);
     CalcStiffness();
 }
 
-void CTransformCal::SetSection(double b, double h) {
+void CTransformCal::SetSection(double b, double h, double h0) {
     if (!m_pSpan) {
         ReportAssert("TransformCal", 240);
         return;
     }
     m_dWidth = b;
     m_dHeight = h;
-    m_dH0 = m_dHeight - m_pBeam->m_ProtectAs;
+    m_dH0 = h0;
     m_dLength = m_pSpan->m_dSpanLen;
     m_dMk = std::fabs(m_dMk) * 1e6;
     m_dFtk = CQeltConcrete::GetFtk(m_pBeam->m_strConLevel);

@@ -1,7 +1,7 @@
 // CTransformCal: the serviceability of one section of a continuous-beam span under its
 // characteristic moment: the crack width of its tension bars and, for the span, the deflection
 // (mid-span, or the free end of a cantilever span) with the long-term stiffness, load cases with
-// factor 1. The section is rectangular with h0 = h − as.
+// factor 1. The section is rectangular, with the h0 of its tension bars.
 #pragma once
 
 #include "sibling/SteelBeam.h"
@@ -19,9 +19,10 @@ enum {
 
 class CTransformCal {
 public:
-    // b and h of the section (mm); M in kN·m (either sign); As the tension bars and AsPrime the
+    // b, h and h0 of the section (mm); M in kN·m (either sign); As the tension bars and AsPrime the
     // compression bars (mm²).
-    CTransformCal(CSteelSpan* pSpan, double b, double h, double M, double As, double AsPrime, CContinuousBeam* pBeam);
+    CTransformCal(CSteelSpan* pSpan, double b, double h, double h0, double M, double As, double AsPrime,
+                  CContinuousBeam* pBeam);
     virtual ~CTransformCal() = default;
 
     // Maximum crack width (mm) for the equivalent bar diameter deq and the cover c of the outer
@@ -40,7 +41,7 @@ public:
     double m_dSigmaSk, m_dRhoTe, m_dPsi, m_dAlphaE, m_dRho;
 
 private:
-    void SetSection(double b, double h);
+    void SetSection(double b, double h, double h0);
     void CalcStiffness();
     // Deflection × B at the checked point under a unit force at x (m from the left end).
     double UnitForceDeflection(int nMode, double x) const;

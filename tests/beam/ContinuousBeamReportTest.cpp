@@ -36,8 +36,8 @@ void AttachBuffer(CContinuousBeam& beam) {
 // The design (α1 fc = 14.3, fy 210, h0 465): support 1 αs = 0.15136, As = 117e6/(210·0.917527·465)
 // = 1305.87 (the other side 0.3 As = 391.76), mid-spans 705.39, elsewhere the minimum
 // 0.45·1.43/210·250·500 = 383.04. Support 1's crack width on its 4d22 (1520.53) under
-// Mk = 20·6²/8 = 90: σsk = 146.3, ρte = 0.02433, ψ = 0.733, c = 35 − 11 = 24, w = 2.1 ψ σsk/Es
-// (1.9 c + 0.08·22/ρte) = 0.126 mm; the end supports have no moment. The mid-spans' serviceability
+// Mk = 20·6²/8 = 90: σsk = 146.3, ρte = 0.02433, ψ = 0.733, c = 35 − 11 = 24, plain bars deq =
+// 22/0.7 = 31.43, w = 2.1 ψ σsk/Es (1.9 c + 0.08 deq/ρte) = 0.160 mm; the end supports have no moment. The mid-spans' serviceability
 // and the stirrups are set by the test.
 void MakeTwoSpans(CContinuousBeam& beam) {
     beam.AddSpan(MakeSpan(6));
@@ -86,7 +86,7 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "\t\t\t\t 剪力左\t-97.50 kN,\t\n\t\t\t\t 剪力右\t97.50 kN,\t\n"
 "\t\t\t\t 上钢筋: 4d22,\t 实际面积: 1520.53 mm$2$, 计算面积: 1305.87 mm$2$\n"
 "\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 391.76 mm$2$\n"
-"\t\t\t\t 裂缝  0.13mm,\t 限值 0.30mm,\t 满足\n"
+"\t\t\t\t 裂缝  0.16mm,\t 限值 0.30mm,\t 满足\n"
 "\t\t2跨中:\t "
 "正弯矩\t65.81 kN*m,\t\t位置:   3.75m\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\t位置:   2.00m\n"

@@ -251,7 +251,8 @@ double SpanStiffness(CContinuousBeam& beam, int i, int nRecord, BOOL bHogging, d
     const CBarScheme& compression = bHogging ? result.BotBar : result.TopBar;
     double b = 0, h = 0;
     beam.GetRecordSection(nRecord, b, h);
-    const CTransformCal cal(beam.getSpan(i), b, h, M, tension.GetArea(), compression.GetArea(), &beam);
+    const CTransformCal cal(beam.getSpan(i), b, h, beam.GetEffectiveDepth(h, tension), M, tension.GetArea(),
+                            compression.GetArea(), &beam);
     return cal.m_dB * 1e-9;
 }
 
@@ -339,4 +340,90 @@ TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
         const double f = (-qb * L * L * L * a / 24 + qc * a * a * a * L / 6 + qc * a * a * a * a / 8) / B;
         EXPECT_NEAR(1000 * f, 1000 * beam.m_ResultArr[3].Deform, 0.005);
     }
+}
+
+namespace {
+
+// One simply supported span of 6 m under dead g and live q (kN/m), C30 unless given.
+void MakeOneSpan(CContinuousBeam& beam, double b, double h, double g, double q, LPCTSTR lpszSteel,
+                 LPCTSTR lpszConcrete = "C30", double L = 6) {
+    beam.m_strMainReinLv = lpszSteel;
+    beam.m_strConLevel = lpszConcrete;
+    beam.AddSpan(NewSpan(L, b, h));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, g);
+    if (q > 0) {
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(1);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, q);
+    }
+}
+
+}  // namespace
+
+// One h0, that of the bars chosen, in every check. 150 × 800, C30, HRB335, 6 m, dead 40 and live
+// 40 kN/m: M = 1.2·240 + 1.4·240... = 374.4 kN·m designs 2D32+2D30 in two rows (top 2D25), so
+// h0 = 800 − 35 − 25 = 740 for the deflection (Mk = 80·6²/8 = 360, As = 3022.1, As′ = 981.7: Bs of
+// 8.2.3, θ = 2 − 0.4 ρ′/ρ, f = 5 qk L⁴/(384 B) = 18.25 mm, not 16.78 at 765) and for the stirrups
+// (V = 312 kN: (V − 0.7 ft b h0)/(1.25 fyv h0) = 1034.2 mm²/m, not 981.69 at 765). 300 × 600,
+// as 60, dead 15 and live 45 kN/m (V = 243 kN) on 4f28 in one row: h0 = 540, 570.3 mm²/m (494.43
+// at h − 35).
+TEST(ContinuousBeamService, TheBarsChosenGiveTheEffectiveDepth) {
+    {
+        CContinuousBeam beam;
+        MakeOneSpan(beam, 150, 800, 40, 40, "HRB335");
+        ASSERT_EQ(1, beam.Calculate());
+        const SectionResult& mid = beam.m_ResultArr[1];
+        ASSERT_EQ(CString("2D32+2D30"), mid.BotBar.GetText("HRB335"));
+        ASSERT_EQ(CString("2D25"), mid.TopBar.GetText("HRB335"));
+        const double h0 = 740, b = 150, h = 800, Es = 2.0e5, Ec = 3.0e4, ftk = 2.01;
+        const double As = M_PI / 4 * (2 * 32 * 32 + 2 * 30 * 30), AsPrime = M_PI / 4 * 2 * 25 * 25;
+        const double sigma = 360e6 / (0.87 * h0 * As), rhoTe = As / (0.5 * b * h);
+        const double psi = 1.1 - 0.65 * ftk / (rhoTe * sigma);
+        const double Bs = Es * As * h0 * h0 / (1.15 * psi + 0.2 + 6 * Es / Ec * As / (b * h0));
+        const double B = Bs / (2 - 0.4 * AsPrime / As) * 1e-9;
+        EXPECT_NEAR(5 * 80 * 1296 / (384 * B) * 1000, 1000 * mid.Deform, 1e-6);
+        EXPECT_NEAR(18.25, 1000 * mid.Deform, 0.005);
+        const double V = 312e3;
+        EXPECT_NEAR((V - 0.7 * 1.43 * b * h0) / (1.25 * 210 * h0) * 1000, mid.StiArea, 1e-6);
+        EXPECT_NEAR(1034.2, mid.StiArea, 0.05);
+    }
+    {
+        CContinuousBeam beam;
+        beam.m_ProtectAs = 60;
+        MakeOneSpan(beam, 300, 600, 15, 45, "HRB400");
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_EQ(CString("4f28"), beam.m_ResultArr[1].BotBar.GetText("HRB400"));
+        const double h0 = 540, V = 243e3;
+        EXPECT_NEAR((V - 0.7 * 1.43 * 300 * h0) / (1.25 * 210 * h0) * 1000, beam.m_ResultArr[1].StiArea, 1e-6);
+        EXPECT_NEAR(570.3, beam.m_ResultArr[1].StiArea, 0.05);
+    }
+}
+
+// Plain main bars crack with deq = d/ν, ν = 0.7 (8.1.2): 250 × 600, C25 (ftk 1.78), 6 m, dead 16 and
+// live 10 kN/m on 5d20 (h0 565): Mk = 117 kN·m, σsk = 151.54, ρte = 0.020944, c = 35 − 10 = 25,
+// Es 2.1·10⁵: w = 0.175 mm (0.140 with deq = d).
+TEST(ContinuousBeamService, PlainBarsCrackWithTheirBondFactor) {
+    CContinuousBeam beam;
+    MakeOneSpan(beam, 250, 600, 16, 10, "HPB235", "C25");
+    ASSERT_EQ(1, beam.Calculate());
+    ASSERT_EQ(CString("5d20"), beam.m_ResultArr[1].BotBar.GetText("HPB235"));
+    const double As = 5 * M_PI * 100, sigma = 117e6 / (0.87 * 565 * As), rhoTe = As / (0.5 * 250 * 600);
+    const double psi = 1.1 - 0.65 * 1.78 / (rhoTe * sigma);
+    const double w = 2.1 * psi * sigma / 2.1e5 * (1.9 * 25 + 0.08 * (20 / 0.7) / rhoTe);
+    EXPECT_NEAR(w, beam.m_ResultArr[1].Crack, 1e-9);
+    EXPECT_NEAR(0.175, beam.m_ResultArr[1].Crack, 0.0005);
+}
+
+// Stirrups nobody can build leave the span undesigned: 400 × 500, C60, 3 m, dead 400 kN/m needs
+// Asv/s = 4.46 mm²/mm (V = 810 kN with 1.35 G, 720 with 1.2 G: 3.72), 10 mm stirrups 35 (42) mm
+// apart: no option at 50 mm or more, and the run is refused.
+TEST(ContinuousBeamService, StirrupsCloserThanFiftyMillimetresRefuseTheRun) {
+    qelt::InteractionLog::Instance().Clear();
+    CContinuousBeam beam;
+    MakeOneSpan(beam, 400, 500, 400, 0, "HRB400", "C60", 3);
+    EXPECT_EQ(0, beam.Calculate());
+    EXPECT_EQ(0, beam.m_ResultArr[1].m_bInitStiBar);
+    EXPECT_EQ(STIRRUP_TOO_SMALL, beam.m_StirrupSetArr[0]->m_nCode);
+    EXPECT_NE(-1, beam.FindUndesignedSections().Find("1跨中箍筋"));
 }
