@@ -286,11 +286,12 @@ int CContinuousBeam::Calculate() {
     }
     m_dConLoadScale = dDeadFactor;
     m_dVarLoadScale = dLiveFactor;
-    if (!bAnalysed || !CalBeamStruct()) {
+    if (!bAnalysed || !AnalyseDesignCombinations()) {
         // A load off its span: no results rather than numbers of a beam that was not analysed.
         RemoveSelfWeightCase(nWeightCase);
         m_ResultArr.RemoveAll();
         m_ServiceArr.RemoveAll();
+        m_CombinationArr.RemoveAll();
         m_TipDesignArr.SetSize(0);
         m_MidDesignArr.SetSize(0);
         m_StirrupSetArr.SetSize(0);

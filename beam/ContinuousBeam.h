@@ -35,6 +35,21 @@ struct SpanServiceMoments {
     double dEndSagging[2], dEndHogging[2];  // at the left and the right end; hogging as a magnitude
 };
 
+// The design envelopes of a span, in the order SpanCombinations keeps them.
+enum {
+    COMBINATION_SAGGING = 0,
+    COMBINATION_HOGGING = 1,
+    COMBINATION_POSITIVE_SHEAR = 2,
+    COMBINATION_NEGATIVE_SHEAR = 3,
+    COMBINATION_ENVELOPES = 4
+};
+
+// Per design envelope and point of a span: 1 where the permanent-governed combination
+// (1.35·G + 0.7·γQ·Q) gives the value, 0 where the page's factors do.
+struct SpanCombinations {
+    BYTE m_bPermanent[COMBINATION_ENVELOPES][BEAM_ENVELOPE_POINTS];
+};
+
 class CContinuousBeam : public CSteelBeam, public CVuskParam {
     DECLARE_DYNAMIC(CContinuousBeam)
 
@@ -64,6 +79,17 @@ public:
     // ±dLimit, or -1.
     int FindSpanWithLoadBeyond(double dLimit) const;
     void GetListData() override;
+    // The design envelopes of both basic combinations of GB 50009-2001 3.2.3, the larger magnitude
+    // at every point (ContinuousBeamCombinations.cpp): the page's factors and 1.35·G + 0.7·γQ·Q.
+    // FALSE, with no combinations kept, when the analysis refuses the beam.
+    BOOL AnalyseDesignCombinations();
+    // The factors of the permanent-governed combination: 1.35 and 0.7·γQ.
+    void GetPermanentFactors(double& dDead, double& dLive) const;
+    // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one.
+    CString GetCombinationName(BOOL bPermanent) const;
+    // TRUE when the permanent-governed combination gives span i's design envelope nEnvelope
+    // (COMBINATION_…) at point nPoint; FALSE before a calculation of this run.
+    BOOL IsPermanentGoverning(int i, int nEnvelope, int nPoint) const;
     // Sizes the design arrays anew and designs every section; the results take the stirrup grade.
     void DesignSections();
     // The results of supports and mid-spans from the envelopes of the last analysis, the support
@@ -141,6 +167,7 @@ public:
     PtrVector<StirrupOptionSet*> m_StirrupSetArr;  // per span
     CArray<SectionResult, SectionResult&> m_ResultArr;
     CArray<SpanServiceMoments, SpanServiceMoments&> m_ServiceArr;  // per span; made by a calculation of this run
+    CArray<SpanCombinations, SpanCombinations&> m_CombinationArr;  // per span; made by a calculation of this run
     int m_nSelSpan;            // span highlighted by the input picture; -1 none
 
     // Pictures (ContinuousBeamPicture.cpp), drawn into m_Graph's back buffer; nothing happens while

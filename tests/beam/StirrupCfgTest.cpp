@@ -118,9 +118,9 @@ TEST(StirrupCfg, OptionTextByGrade) {
     }
 }
 
-// Two spans of 6 m under 40 kN/m dead load: governing shear 5/8 · 48 · 6 = 180 kN needs
-// (180000 − 139640)/(1.25 · 210 · 465) = 330.7 mm²/m, below the minimum ratio's 490.29, so the
-// mid-span records carry 6 mm stirrups at 110 mm as an index.
+// Two spans of 6 m under 40 kN/m dead load (the permanent-governed combination): governing shear
+// 5/8 · 1.35 · 40 · 6 = 202.5 kN needs (202500 − 139640)/(1.25 · 210 · 465) = 514.99 mm²/m, above
+// the minimum ratio's 490.29: 6 mm stirrups from 95.5 to 109.8 mm, the first at 100, as an index.
 TEST(StirrupCfg, MidSpanRecordsTakeTheFirstOption) {
     CContinuousBeam beam;
     for (int i = 0; i < 2; ++i) {
@@ -138,15 +138,17 @@ TEST(StirrupCfg, MidSpanRecordsTakeTheFirstOption) {
         const SectionResult& mid = beam.m_ResultArr[r];
         EXPECT_EQ(1, mid.m_bInitStiBar);
         EXPECT_EQ(2, mid.StiDia);
-        EXPECT_EQ(110, mid.StiInt);
-        EXPECT_NEAR(0.24 * kFt * 300 / 210 * 1000, mid.StiArea, 1e-9);
+        EXPECT_EQ(100, mid.StiInt);
+        EXPECT_NEAR((202500 - 0.7 * kFt * 300 * 465) / (1.25 * 210 * 465) * 1000, mid.StiArea, 1e-6);
     }
     for (int r : {0, 2, 4}) EXPECT_EQ(0, beam.m_ResultArr[r].m_bInitStiBar);
     EXPECT_EQ(STIRRUP_CALCULATED, beam.m_StirrupSetArr[0]->m_nCode);
 }
 
-// One simply supported span of 5 m, 250 × 500, C40 (ft 1.71), 80 kN/m dead (factor 1.2): V =
-// 1.2 · 80 · 5/2 = 240 kN, Asv/s = (240000 − 0.7 · 1.71 · 250 · 465)/(1.25 · 210 · 465) = 826.2 mm²/m.
+// One simply supported span of 5 m, 250 × 500, C40 (ft 1.71), 80 kN/m dead (factor 1.35 of the
+// permanent-governed combination): V = 1.35 · 80 · 5/2 = 270 kN. M = 337.5 kN·m takes two rows of
+// bars at the bottom, so h0 = 500 − 35 − 25 = 440: Asv/s = (270000 − 0.7 · 1.71 · 250 · 440)/
+// (1.25 · 210 · 440) = 1197.66 mm²/m.
 TEST(StirrupCfg, SpanShearByTheGeneralFormula) {
     CContinuousBeam beam;
     CSteelSpan* pSpan = new CSteelSpan;
@@ -159,8 +161,9 @@ TEST(StirrupCfg, SpanShearByTheGeneralFormula) {
     beam.m_strConLevel = "C40";
     beam.Calculate();
     ASSERT_EQ(3, beam.m_ResultArr.GetSize());
-    EXPECT_NEAR(826.21, beam.m_StirrupSetArr[0]->m_dAreaPerMetre, 0.01);
-    EXPECT_NEAR(826.21, beam.m_ResultArr[1].StiArea, 0.01);
+    EXPECT_EQ(2, beam.m_ResultArr[1].BotBar.m_nNumTwo > 0 ? 2 : 1);
+    EXPECT_NEAR(1197.66, beam.m_StirrupSetArr[0]->m_dAreaPerMetre, 0.01);
+    EXPECT_NEAR(1197.66, beam.m_ResultArr[1].StiArea, 0.01);
 }
 
 }  // namespace
