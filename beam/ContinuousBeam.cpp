@@ -402,9 +402,15 @@ void CContinuousBeam::DesignSection(double b, double h, double M1, double M2, Se
     bar.DesignBothSigns(*pSlot, M1, M2);
 }
 
-void CContinuousBeam::DesignStirrups(const CSteelSpan& span, double h0, double V, StirrupOptionSet*& pSlot) {
+void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
+    const CSteelSpan& span = *m_SpanArr[i];
+    double V, dPos;
+    span.GetMaxShear(V, dPos);
+    const double h0 = GetShearDepth(i);
     // The stirrups' strength is 210 N/mm² whatever the stirrup grade.
     CStirrupCfg cfg(m_strConLevel, &span, h0, 210, 2, V);
+    AddShearSections(i, h0, pointLoads, cfg);
+    StirrupOptionSet*& pSlot = m_StirrupSetArr[i];
     delete pSlot;
     pSlot = new StirrupOptionSet;
     cfg.Calc(*pSlot);
@@ -453,11 +459,10 @@ void CContinuousBeam::DesignSpans() {
     }
     if (nSpans > 0) DesignSupport(nSpans);
     // The stirrups once every bar is chosen: their h0 is that of the bars.
+    CSteelBeam pointLoads;
+    if (nSpans > 0) AnalysePointLoads(pointLoads);
     for (int i = 0; i < nSpans; ++i) {
-        const CSteelSpan& span = *m_SpanArr[i];
-        double dShear, dPos;
-        span.GetMaxShear(dShear, dPos);
-        DesignStirrups(span, GetShearDepth(i), dShear, m_StirrupSetArr[i]);
+        DesignStirrups(i, pointLoads);
         SectionResult& mid = m_ResultArr[2 * i + 1];
         const StirrupOptionSet& stirrups = *m_StirrupSetArr[i];
         if (const auto* pNode = stirrups.m_Options.m_Head.m_pNext) {

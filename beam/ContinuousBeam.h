@@ -16,6 +16,7 @@
 #include "win/WinTypes.h"
 
 class CParamExchange;
+class CStirrupCfg;
 
 // The unit weight of the beam's concrete (kN/m³), for its self-weight.
 const double kConcreteWeight = 25;
@@ -99,9 +100,16 @@ public:
     void DesignSupport(int nSupport);
     // Designs a section of b × h (mm) for the sagging M1 and hogging M2 (kN·m) into the slot.
     void DesignSection(double b, double h, double M1, double M2, SectionDesign*& pSlot);
-    // Designs the stirrups of the span for its governing shear V (kN) at the effective depth h0 (mm)
-    // into the slot.
-    void DesignStirrups(const CSteelSpan& span, double h0, double V, StirrupOptionSet*& pSlot);
+    // Designs the stirrups of span i into its slot, for the sections of AddShearSections at the h0 of
+    // its bars (GetShearDepth); pointLoads: the beam analysed under its forces alone.
+    void DesignStirrups(int i, const CSteelBeam& pointLoads);
+    // Makes pointLoads the beam with its forces alone (every other load left out) and analyses it.
+    void AnalysePointLoads(CSteelBeam& pointLoads) const;
+    // The sections of 7.5.4 span i's stirrups are checked at (ContinuousBeamShear.cpp): each end with
+    // its design shear, and the end side of each further force; the formula for concentrated loads
+    // where forces give 75 % or more of the section's shear, λ = a/h0 from the force's distance a
+    // to the end.
+    void AddShearSections(int i, double h0, const CSteelBeam& pointLoads, CStirrupCfg& cfg) const;
     // The section (mm) record r is designed and checked with: a mid-span's that of its span, a
     // support's the less favourable of the spans meeting there (the smaller width and height).
     BOOL GetRecordSection(int r, double& b, double& h) const;

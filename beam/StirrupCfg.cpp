@@ -6,7 +6,6 @@
 
 #include "beam/ReportAssert.h"
 #include "host/QeltConcrete.h"
-#include "sibling/SteelSpanLoad.h"
 
 namespace {
 
@@ -28,33 +27,26 @@ void CStirrupCfg::InitSection() {
     m_V = std::fabs(m_V);
 }
 
+void CStirrupCfg::AddSection(const ShearSection& section) { m_Sections.Add(section); }
+
 int CStirrupCfg::Calc(StirrupOptionSet& set) {
     if (!m_pSpan) {
         ReportAssert("StirrupCfg", 62);
         return set.m_nCode;
     }
     InitSection();
+    // The governing shear by the formula for distributed loads, wherever it lies on the span.
+    AddSection(ShearSection{m_V, FALSE, 0});
     double dAsvPerS = 0;
-    const int nCode = CalcAsvPerS(LoadClass(), dAsvPerS);
+    const int nCode = CalcAsvPerS(dAsvPerS);
     return SetResult(set, dAsvPerS, nCode);
 }
 
-int CStirrupCfg::LoadClass() const {
-    int nClass = LOAD_NONE;
-    for (int j = 0; j < m_pSpan->m_SpanLoadArr.GetSize(); ++j) {
-        const CSteelSpanLoad& load = *m_pSpan->m_SpanLoadArr[j];
-        if (load.IsEmpty()) continue;
-        if (load.m_TriLoadArr.GetSize() || load.m_DisLoadArr.GetSize() || load.m_TraLoadArr.GetSize())
-            return LOAD_DISTRIBUTED;
-        nClass = LOAD_CONCENTRATED;
-    }
-    return nClass;
-}
-
-int CStirrupCfg::CalcAsvPerS(int nLoadClass, double& dAsvPerS) const {
-    int nCode = STIRRUP_DETAILING;
+int CStirrupCfg::CalcAsvPerS(double& dAsvPerS) const {
     dAsvPerS = 0;
-    if (nLoadClass != LOAD_NONE) nCode = ShearAsv(nLoadClass, dAsvPerS);
+    if (1000 * m_V > SectionLimit()) return STIRRUP_TOO_SMALL;
+    for (int k = 0; k < m_Sections.GetSize(); ++k) dAsvPerS = std::max(dAsvPerS, SectionAsv(m_Sections[k]));
+    const int nCode = dAsvPerS > 0 ? STIRRUP_CALCULATED : STIRRUP_DETAILING;
     // The minimum stirrup ratio 0.24 ft/fyv.
     dAsvPerS = std::max(dAsvPerS, 0.24 * m_ft * m_b / m_fyv);
     return nCode;
@@ -66,19 +58,12 @@ double CStirrupCfg::SectionLimit() const {
     return (0.25 - 0.025 * (dRatio - 4)) * m_dBetaC * m_fc * m_b * m_h0;
 }
 
-double CStirrupCfg::ConcreteShear(int nLoadClass) const {
-    // Under concentrated loads alone the shear span ratio is taken as 3, the least favourable:
-    // 1.75/(λ + 1) = 0.4375.
-    return (nLoadClass == LOAD_CONCENTRATED ? 0.4375 : 0.7) * m_ft * m_b * m_h0;
-}
-
-int CStirrupCfg::ShearAsv(int nLoadClass, double& dAsvPerS) const {
-    const double Vn = 1000 * m_V;
-    if (Vn > SectionLimit()) return STIRRUP_TOO_SMALL;
-    const double Vc = ConcreteShear(nLoadClass);
-    if (Vn <= Vc) return STIRRUP_DETAILING;
-    dAsvPerS = (Vn - Vc) / ((nLoadClass == LOAD_DISTRIBUTED ? 1.25 : 1.0) * m_fyv * m_h0);
-    return STIRRUP_CALCULATED;
+double CStirrupCfg::SectionAsv(const ShearSection& section) const {
+    const double Vn = 1000 * std::fabs(section.V);
+    const double dLambda = std::min(std::max(section.dLambda, 1.5), 3.0);
+    const double Vc = (section.bConcentrated ? 1.75 / (dLambda + 1) : 0.7) * m_ft * m_b * m_h0;
+    if (Vn <= Vc) return 0;
+    return (Vn - Vc) / ((section.bConcentrated ? 1.0 : 1.25) * m_fyv * m_h0);
 }
 
 int CStirrupCfg::SetResult(StirrupOptionSet& set, double dAsvPerS, int nCode) const {

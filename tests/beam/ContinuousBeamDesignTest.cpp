@@ -276,3 +276,55 @@ TEST(ContinuousBeamDesign, BothBasicCombinations) {
 }
 
 }  // namespace
+
+// 7.5.4's concentrated-load formula where forces give 75 % or more of the shear at the support, λ
+// = a/h0 from the force's distance (1.5 … 3), whatever distributed load the span carries besides.
+// One span of 6 m, 250 × 550, C30, HRB400 (3f36 in one row: h0 = 515), self weight on (3.4375 kN/m),
+// dead 180 kN at 2 m, live 100 kN at 4 m: at the left support G = 130.31, Q = 33.33 kN, the forces
+// 93.9 % of the shear; 1.35 G + 0.98 Q = 208.59 kN governs (1.2 G + 1.4 Q = 203.04 would give
+// 1132.6), λ = 2000/515 → 3: Asv/s = (V − 1.75/(λ + 1) ft b h0)/(fyv h0) = 1183.9 mm²/m.
+TEST(ContinuousBeamDesign, ForcesGivingMostOfTheShearTakeTheConcentratedFormula) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB400";
+    beam.m_CalBeamWeightCheck = 1;
+    beam.AddSpan(NewSpan(6, 250, 550));
+    beam.AddComStyle(BEAM_CASE_LIVE);
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{180, 2});
+    beam.SetCurrentCom(1);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{100, 4});
+    ASSERT_EQ(1, beam.Calculate());
+    ASSERT_EQ(515, beam.GetShearDepth(0));
+    const double G = 120 + 3.4375 * 3, Q = 100.0 / 3, V = 1.35 * G + 0.98 * Q;
+    EXPECT_NEAR(V, beam.getSpan(0)->getPosShear(0), 1e-9);
+    EXPECT_NEAR((1000 * V - 1.75 / 4 * 1.43 * 250 * 515) / (210 * 515) * 1000, beam.m_ResultArr[1].StiArea, 1e-6);
+    EXPECT_NEAR(1183.9, beam.m_ResultArr[1].StiArea, 0.05);
+}
+
+// The 75 % limit and λ from the distance on one dead-loaded span of 6 m, 300 × 500 (h0 465), C30,
+// HRB400 (factor 1.35): a force P at a and a uniform q. P 120 at 1.5 m with q 10 gives the left
+// end 0.75 · 120 of 120 kN: exactly 75 %, the concentrated formula with λ = 1500/465 → 3; q 10.1 tips
+// it to the distributed formula (V = 162.4 kN, below the minimum ratio). P 240 at 0.93 m: λ = 2.
+TEST(ContinuousBeamDesign, TheSeventyFivePercentLimitAndTheShearSpanRatio) {
+    const double kFt = 1.43, b = 300, h0 = 465, dMinimum = 0.24 * kFt * b / 210 * 1000;
+    struct Case {
+        double P, a, q;
+        double dArea;  // mm²/m
+    } cases[] = {
+        {120, 1.5, 10, (1.35 * 120e3 - 1.75 / 4 * kFt * b * h0) / (210 * h0) * 1000},
+        {120, 1.5, 10.1, dMinimum},
+        {240, 0.93, 0, (1.35 * 240e3 * 5.07 / 6 - 1.75 / 3 * kFt * b * h0) / (210 * h0) * 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.P << " at " << c.a << ", q " << c.q);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.AddSpan(NewSpan(6, b, 500));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{c.P, c.a});
+        if (c.q > 0) beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_EQ(h0, beam.GetShearDepth(0));
+        EXPECT_NEAR(c.dArea, beam.m_ResultArr[1].StiArea, 1e-6);
+    }
+}

@@ -41,7 +41,7 @@ TEST(StirrupCfg, OptionsByLoadAndSection) {
         // from 174.8 to 201 within the largest 200 (V > 0.7 ft b h0); 10 mm would need 273 mm.
         {"uniform", 300, 500, BEAM_LOAD_UNIFORM, (Vc500 + 0.5 * 1.25 * 210 * 465) / 1000, STIRRUP_CALCULATED,
          500, "#6@100 #6@110 #8@180 #8@190 #8@200"},
-        // Only a force, its shear span ratio taken as 3: (V − 1.75/(3 + 1) ft b h0)/(fyv h0) = 1154.4.
+        // A section under a force, its shear span ratio 3: (V − 1.75/(3 + 1) ft b h0)/(fyv h0) = 1154.4.
         {"force", 300, 500, BEAM_LOAD_FORCE, 200, STIRRUP_CALCULATED,
          (200000 - 0.4375 * kFt * 300 * 465) / (210 * 465) * 1000, nullptr},
         // A shear the concrete carries: detailing at the minimum ratio.
@@ -88,6 +88,7 @@ TEST(StirrupCfg, OptionsByLoadAndSection) {
         if (c.nLoadKind == BEAM_LOAD_FORCE) span.AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{10, 2});
         StirrupOptionSet set;
         CStirrupCfg cfg("C30", &span, c.h - 35, 210, 2, c.V);
+        if (c.nLoadKind == BEAM_LOAD_FORCE) cfg.AddSection(ShearSection{c.V, TRUE, 3});
         cfg.Calc(set);
         EXPECT_EQ(c.nCode, set.m_nCode);
         EXPECT_NEAR(c.dAreaPerMetre, set.m_dAreaPerMetre, 1e-6 * c.dAreaPerMetre);
