@@ -132,7 +132,8 @@ public:
     // bottom bars and the hogging one on the top bars; into the record; 0 without the bars.
     double CalcRecordCrack(int r);
     // The deflection (m) of span i with the long-term stiffness of its governing section (a
-    // cantilever's root), into its mid-span record; 0 without the bars.
+    // cantilever's root) under the live arrangement unfavourable for it, into its mid-span record; 0
+    // without the bars. The self-weight counts while its case is in the beam (CheckServiceability).
     double CalcSpanDeflection(int i);
     // Crack widths of every record and deflections of every span; nothing before an analysis of
     // this run.
