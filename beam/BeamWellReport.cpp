@@ -37,8 +37,9 @@ void CBeamWellParam::WriteResult(CWordObject& word, BOOL bFormulas, const BEAMWE
     const BOOL bFamilyA = row.bFamilyA;
     const CString strLabel = GetBeamLabel(bFamilyA, row.nIndex);
     const LPCTSTR lpszLabel = strLabel;
-    const double a = dDistA;
-    const double b = dDistB;
+    // The formulas take the lengths in m, as the result in kN·m does.
+    const double a = dDistA / 1000;
+    const double b = dDistB / 1000;
     const double q = dLoad;
     CString strText;
     if (bMoment) {

@@ -263,15 +263,7 @@ int CContinuousBeam::Calculate() {
         span.m_dSectIx0 = (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) *
                           span.m_dSecWidth / 12000;
     }
-    const int nWeightCase = GetComNum();
-    if (m_CalBeamWeightCheck) {
-        AddComStyle(BEAM_CASE_DEAD);
-        SetCurrentCom(nWeightCase);
-        for (int i = 0; i < nSpans; ++i) {
-            CSteelSpan& span = *m_SpanArr[i];
-            span.AddSpanLoad(BEAM_LOAD_UNIFORM, kConcreteWeight * 1e-6 * span.m_dSecWidth * span.m_dSecHeight);
-        }
-    }
+    const int nWeightCase = AddSelfWeightCase();
     // The characteristic envelope first (every factor 1), for the crack widths and deflections;
     // then the design envelope with the load factors.
     const double dDeadFactor = m_dConLoadScale, dLiveFactor = m_dVarLoadScale;
@@ -294,11 +286,12 @@ int CContinuousBeam::Calculate() {
     }
     m_dConLoadScale = dDeadFactor;
     m_dVarLoadScale = dLiveFactor;
-    if (!bAnalysed || !CalBeamStruct()) {
+    if (!bAnalysed || !AnalyseDesignCombinations()) {
         // A load off its span: no results rather than numbers of a beam that was not analysed.
-        if (m_CalBeamWeightCheck) RemoveComStyle(nWeightCase);
+        RemoveSelfWeightCase(nWeightCase);
         m_ResultArr.RemoveAll();
         m_ServiceArr.RemoveAll();
+        m_CombinationArr.RemoveAll();
         m_TipDesignArr.SetSize(0);
         m_MidDesignArr.SetSize(0);
         m_StirrupSetArr.SetSize(0);
@@ -306,12 +299,32 @@ int CContinuousBeam::Calculate() {
     }
     DesignSections();
     // The serviceability checks add the self-weight themselves, as the result page's do.
-    if (m_CalBeamWeightCheck) RemoveComStyle(nWeightCase);
+    RemoveSelfWeightCase(nWeightCase);
     CheckServiceability();
     const CString strUndesigned = FindUndesignedSections();
     if (strUndesigned.IsEmpty()) return 1;
     AfxMessageBox("连续梁配筋未完成：" + strUndesigned + "无钢筋方案，请加大截面或修改荷载。", MB_OK | MB_ICONSTOP);
     return 0;
+}
+
+int CContinuousBeam::AddSelfWeightCase() {
+    if (!m_CalBeamWeightCheck) return -1;
+    const int nCurrent = GetCurrentCom(), nCase = GetComNum();
+    AddComStyle(BEAM_CASE_DEAD);
+    SetCurrentCom(nCase);
+    for (int i = 0; i < getSpanNum(); ++i) {
+        CSteelSpan& span = *m_SpanArr[i];
+        span.AddSpanLoad(BEAM_LOAD_UNIFORM, kConcreteWeight * 1e-6 * span.m_dSecWidth * span.m_dSecHeight);
+    }
+    SetCurrentCom(nCurrent);
+    return nCase;
+}
+
+void CContinuousBeam::RemoveSelfWeightCase(int nCase) {
+    if (nCase < 0) return;
+    const int nCurrent = GetCurrentCom();
+    RemoveComStyle(nCase);
+    SetCurrentCom(nCurrent);
 }
 
 int CContinuousBeam::FindSpanWithLoadOutside() const {
@@ -389,9 +402,15 @@ void CContinuousBeam::DesignSection(double b, double h, double M1, double M2, Se
     bar.DesignBothSigns(*pSlot, M1, M2);
 }
 
-void CContinuousBeam::DesignStirrups(const CSteelSpan& span, double V, StirrupOptionSet*& pSlot) {
+void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
+    const CSteelSpan& span = *m_SpanArr[i];
+    double V, dPos;
+    span.GetMaxShear(V, dPos);
+    const double h0 = GetShearDepth(i);
     // The stirrups' strength is 210 N/mm² whatever the stirrup grade.
-    CStirrupCfg cfg(m_strConLevel, &span, 210, 2, V);
+    CStirrupCfg cfg(m_strConLevel, &span, h0, 210, 2, V);
+    AddShearSections(i, h0, pointLoads, cfg);
+    StirrupOptionSet*& pSlot = m_StirrupSetArr[i];
     delete pSlot;
     pSlot = new StirrupOptionSet;
     cfg.Calc(*pSlot);
@@ -436,10 +455,15 @@ void CContinuousBeam::DesignSpans() {
         span.GetCenMaxNegMom(dHogging, dPos);
         DesignSection(span.m_dSecWidth, span.m_dSecHeight, dSagging * m_MidModulus, dHogging * m_MidModulus,
                       m_MidDesignArr[i]);
-        double dShear;
-        span.GetMaxShear(dShear, dPos);
-        DesignStirrups(span, dShear, m_StirrupSetArr[i]);
-        SectionResult& mid = AddResult(*m_MidDesignArr[i]);
+        AddResult(*m_MidDesignArr[i]);
+    }
+    if (nSpans > 0) DesignSupport(nSpans);
+    // The stirrups once every bar is chosen: their h0 is that of the bars.
+    CSteelBeam pointLoads;
+    if (nSpans > 0) AnalysePointLoads(pointLoads);
+    for (int i = 0; i < nSpans; ++i) {
+        DesignStirrups(i, pointLoads);
+        SectionResult& mid = m_ResultArr[2 * i + 1];
         const StirrupOptionSet& stirrups = *m_StirrupSetArr[i];
         if (const auto* pNode = stirrups.m_Options.m_Head.m_pNext) {
             mid.m_bInitStiBar = 1;
@@ -448,7 +472,6 @@ void CContinuousBeam::DesignSpans() {
             mid.StiArea = stirrups.m_dAreaPerMetre;
         }
     }
-    if (nSpans > 0) DesignSupport(nSpans);
 }
 
 CalValue CContinuousBeam::GetSpanSagging(const CSteelSpan& span, double& dPos) {

@@ -16,6 +16,7 @@
 #include "win/WinTypes.h"
 
 class CParamExchange;
+class CStirrupCfg;
 
 // The unit weight of the beam's concrete (kN/m³), for its self-weight.
 const double kConcreteWeight = 25;
@@ -35,6 +36,21 @@ struct SpanServiceMoments {
     double dEndSagging[2], dEndHogging[2];  // at the left and the right end; hogging as a magnitude
 };
 
+// The design envelopes of a span, in the order SpanCombinations keeps them.
+enum {
+    COMBINATION_SAGGING = 0,
+    COMBINATION_HOGGING = 1,
+    COMBINATION_POSITIVE_SHEAR = 2,
+    COMBINATION_NEGATIVE_SHEAR = 3,
+    COMBINATION_ENVELOPES = 4
+};
+
+// Per design envelope and point of a span: 1 where the permanent-governed combination
+// (1.35·G + 0.7·γQ·Q) gives the value, 0 where the page's factors do.
+struct SpanCombinations {
+    BYTE m_bPermanent[COMBINATION_ENVELOPES][BEAM_ENVELOPE_POINTS];
+};
+
 class CContinuousBeam : public CSteelBeam, public CVuskParam {
     DECLARE_DYNAMIC(CContinuousBeam)
 
@@ -52,6 +68,11 @@ public:
     // the analysis refuses the beam (a load off its span); 0 with the results and a message naming
     // them when a section is left without a bar or stirrup scheme.
     int Calculate() override;
+    // With m_CalBeamWeightCheck set, appends the self-weight (kConcreteWeight) of every span as a
+    // dead case and returns its index; -1 otherwise. The current case stays.
+    int AddSelfWeightCase();
+    // Removes the case AddSelfWeightCase returned (nothing for -1); the current case stays.
+    void RemoveSelfWeightCase(int nCase);
     // The first span holding a load that lies off it (a position beyond the span, a trapezoid's ramp
     // beyond half of it), or -1.
     int FindSpanWithLoadOutside() const;
@@ -59,6 +80,17 @@ public:
     // ±dLimit, or -1.
     int FindSpanWithLoadBeyond(double dLimit) const;
     void GetListData() override;
+    // The design envelopes of both basic combinations of GB 50009-2001 3.2.3, the larger magnitude
+    // at every point (ContinuousBeamCombinations.cpp): the page's factors and 1.35·G + 0.7·γQ·Q.
+    // FALSE, with no combinations kept, when the analysis refuses the beam.
+    BOOL AnalyseDesignCombinations();
+    // The factors of the permanent-governed combination: 1.35 and 0.7·γQ.
+    void GetPermanentFactors(double& dDead, double& dLive) const;
+    // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one.
+    CString GetCombinationName(BOOL bPermanent) const;
+    // TRUE when the permanent-governed combination gives span i's design envelope nEnvelope
+    // (COMBINATION_…) at point nPoint; FALSE before a calculation of this run.
+    BOOL IsPermanentGoverning(int i, int nEnvelope, int nPoint) const;
     // Sizes the design arrays anew and designs every section; the results take the stirrup grade.
     void DesignSections();
     // The results of supports and mid-spans from the envelopes of the last analysis, the support
@@ -68,11 +100,25 @@ public:
     void DesignSupport(int nSupport);
     // Designs a section of b × h (mm) for the sagging M1 and hogging M2 (kN·m) into the slot.
     void DesignSection(double b, double h, double M1, double M2, SectionDesign*& pSlot);
-    // Designs the stirrups of the span for its governing shear V (kN) into the slot.
-    void DesignStirrups(const CSteelSpan& span, double V, StirrupOptionSet*& pSlot);
+    // Designs the stirrups of span i into its slot, for the sections of AddShearSections at the h0 of
+    // its bars (GetShearDepth); pointLoads: the beam analysed under its forces alone.
+    void DesignStirrups(int i, const CSteelBeam& pointLoads);
+    // Makes pointLoads the beam with its forces alone (every other load left out) and analyses it.
+    void AnalysePointLoads(CSteelBeam& pointLoads) const;
+    // The sections of 7.5.4 span i's stirrups are checked at (ContinuousBeamShear.cpp): each end with
+    // its design shear, and the end side of each further force; the formula for concentrated loads
+    // where forces give 75 % or more of the section's shear, λ = a/h0 from the force's distance a
+    // to the end.
+    void AddShearSections(int i, double h0, const CSteelBeam& pointLoads, CStirrupCfg& cfg) const;
     // The section (mm) record r is designed and checked with: a mid-span's that of its span, a
     // support's the less favourable of the spans meeting there (the smaller width and height).
     BOOL GetRecordSection(int r, double& b, double& h) const;
+    // The h0 (mm) of a section h deep with these tension bars: h − as for one row, the second row
+    // kSecondRowOffset further in, as the flexural design takes it.
+    double GetEffectiveDepth(double h, const CBarScheme& tension) const;
+    // The h0 (mm) of span i's stirrups: the least of its tension bars' (mid-span bottom, the top
+    // bars of its supports); h − as before its bars are chosen.
+    double GetShearDepth(int i) const;
     // TRUE for a span with a free end (a cantilever), and for a support that is a free end.
     BOOL IsCantileverSpan(int i) const;
     BOOL IsFreeEnd(int nSupport) const;
@@ -86,7 +132,8 @@ public:
     // bottom bars and the hogging one on the top bars; into the record; 0 without the bars.
     double CalcRecordCrack(int r);
     // The deflection (m) of span i with the long-term stiffness of its governing section (a
-    // cantilever's root), into its mid-span record; 0 without the bars.
+    // cantilever's root) under the live arrangement unfavourable for it, into its mid-span record; 0
+    // without the bars. The self-weight counts while its case is in the beam (CheckServiceability).
     double CalcSpanDeflection(int i);
     // Crack widths of every record and deflections of every span; nothing before an analysis of
     // this run.
@@ -129,6 +176,7 @@ public:
     PtrVector<StirrupOptionSet*> m_StirrupSetArr;  // per span
     CArray<SectionResult, SectionResult&> m_ResultArr;
     CArray<SpanServiceMoments, SpanServiceMoments&> m_ServiceArr;  // per span; made by a calculation of this run
+    CArray<SpanCombinations, SpanCombinations&> m_CombinationArr;  // per span; made by a calculation of this run
     int m_nSelSpan;            // span highlighted by the input picture; -1 none
 
     // Pictures (ContinuousBeamPicture.cpp), drawn into m_Graph's back buffer; nothing happens while

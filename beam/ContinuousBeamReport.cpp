@@ -25,6 +25,45 @@ double GoverningShear(const CSteelSpan& span, int j) {
     return std::fabs(dNegative) > std::fabs(dPositive) ? dNegative : dPositive;
 }
 
+// The design envelope (COMBINATION_…) of the governing shear at point j.
+int GoverningShearEnvelope(const CSteelSpan& span, int j) {
+    return std::fabs(span.getNegShear(j)) > std::fabs(span.getPosShear(j)) ? COMBINATION_NEGATIVE_SHEAR
+                                                                              : COMBINATION_POSITIVE_SHEAR;
+}
+
+// The envelope point nearest to x (m) on the span.
+int PointAt(const CSteelSpan& span, double x) {
+    return span.m_dSpanLen > 0 ? static_cast<int>(std::lround(x / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
+}
+
+// The line naming the basic combination that gives a section's design values: one name when one
+// combination gives them all, otherwise each value's. Nothing without a calculation of this run.
+class CombinationNames {
+public:
+    explicit CombinationNames(const CContinuousBeam& beam) : m_beam(beam), m_nPermanent(0), m_nCount(0) {}
+
+    // A value of 0 (no effect of that sign) comes from neither combination and is left out.
+    void Add(LPCTSTR lpszValue, double dValue, int nSpan, int nEnvelope, int nPoint) {
+        if (dValue == 0) return;
+        const BOOL bPermanent = m_beam.IsPermanentGoverning(nSpan, nEnvelope, nPoint);
+        m_strEach += Formatted(m_nCount ? ", %s %s" : "%s %s", lpszValue, (LPCTSTR)m_beam.GetCombinationName(bPermanent));
+        m_nPermanent += bPermanent ? 1 : 0;
+        ++m_nCount;
+    }
+    void Write(CWordObject& word) const {
+        if (m_beam.m_CombinationArr.GetSize() != m_beam.getSpanNum() || m_nCount == 0) return;
+        const CString strNames = m_nPermanent == 0         ? m_beam.GetCombinationName(FALSE)
+                                 : m_nPermanent == m_nCount ? m_beam.GetCombinationName(TRUE)
+                                                            : m_strEach;
+        WriteLine(word, "\t\t\t\t 控制组合: " + strNames + "\n");
+    }
+
+private:
+    const CContinuousBeam& m_beam;
+    CString m_strEach;
+    int m_nPermanent, m_nCount;
+};
+
 // The value with its sign changed; a zero stays +0, so that it never prints as "-0.00".
 double Negated(double dValue) { return 0.0 - dValue; }
 
@@ -144,16 +183,26 @@ void CContinuousBeam::WriteSectionForces(int i, int nKind, CWordObject& word) {
     const int nSpans = getSpanNum();
     if (nSpans == 0) return;
     if (nKind == SECTION_SUPPORT) {
-        const CSteelSpan& span = *m_SpanArr[i < nSpans ? i : nSpans - 1];
+        const int s = i < nSpans ? i : nSpans - 1;
+        const CSteelSpan& span = *m_SpanArr[s];
         const int j = i < nSpans ? 0 : BEAM_ENVELOPE_POINTS - 1;
         WriteLine(word, Formatted("正弯矩\t%5.2f kN*m,\t", span.getPosMoment(j)) + "\n");
         WriteLine(word, Formatted("\t\t\t\t 负弯矩\t%5.2f kN*m,\t", Negated(span.getNegMoment(j))) + "\n");
-        if (i > 0 && i < nSpans)
-            WriteLine(word, Formatted("\t\t\t\t 剪力左\t%5.2f kN,\t", GoverningShear(*m_SpanArr[i - 1],
-                                                                                 BEAM_ENVELOPE_POINTS - 1)) +
-                                "\n" + Formatted("\t\t\t\t 剪力右\t%5.2f kN,\t", GoverningShear(span, j)) + "\n");
-        else
+        CombinationNames names(*this);
+        names.Add("正弯矩", span.getPosMoment(j), s, COMBINATION_SAGGING, j);
+        names.Add("负弯矩", span.getNegMoment(j), s, COMBINATION_HOGGING, j);
+        if (i > 0 && i < nSpans) {
+            const CSteelSpan& left = *m_SpanArr[i - 1];
+            const int k = BEAM_ENVELOPE_POINTS - 1;
+            WriteLine(word, Formatted("\t\t\t\t 剪力左\t%5.2f kN,\t", GoverningShear(left, k)) + "\n" +
+                                Formatted("\t\t\t\t 剪力右\t%5.2f kN,\t", GoverningShear(span, j)) + "\n");
+            names.Add("剪力左", GoverningShear(left, k), i - 1, GoverningShearEnvelope(left, k), k);
+            names.Add("剪力右", GoverningShear(span, j), s, GoverningShearEnvelope(span, j), j);
+        } else {
             WriteLine(word, Formatted("\t\t\t\t 剪力\t%5.2f kN,\t", GoverningShear(span, j)) + "\n");
+            names.Add("剪力", GoverningShear(span, j), s, GoverningShearEnvelope(span, j), j);
+        }
+        names.Write(word);
         return;
     }
     const CSteelSpan& span = *m_SpanArr[i];
@@ -165,6 +214,12 @@ void CContinuousBeam::WriteSectionForces(int i, int nKind, CWordObject& word) {
     WriteLine(word, Formatted("正弯矩\t%5.2f kN*m,\t", dSagging) + Formatted(lpszAt, dSaggingAt));
     WriteLine(word, Formatted("\t\t\t\t 负弯矩\t%5.2f kN*m,\t", Negated(dHogging)) + Formatted(lpszAt, dHoggingAt));
     WriteLine(word, Formatted("\t\t\t\t 剪力\t%5.2f kN,\t", dShear) + Formatted(lpszAt, dShearAt));
+    CombinationNames names(*this);
+    names.Add("正弯矩", dSagging, i, COMBINATION_SAGGING, PointAt(span, dSaggingAt));
+    names.Add("负弯矩", dHogging, i, COMBINATION_HOGGING, PointAt(span, dHoggingAt));
+    const int nShearAt = PointAt(span, dShearAt);
+    names.Add("剪力", dShear, i, GoverningShearEnvelope(span, nShearAt), nShearAt);
+    names.Write(word);
 }
 
 // Deflection of span i with its limit, and the crack width of its mid-span, with the place of the

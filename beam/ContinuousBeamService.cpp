@@ -9,13 +9,13 @@
 
 namespace {
 
-// The equivalent diameter (whole mm) of a bar scheme.
-int EquivalentDiameter(const CBarScheme& bars) {
-    if (bars.m_nNumTwo == 0) return g_BarDiameters[bars.m_nDiaOne];
-    const int d1 = g_BarDiameters[bars.m_nDiaOne];
-    if (bars.m_nDiaOne == bars.m_nDiaTwo) return d1;
-    const int d2 = g_BarDiameters[bars.m_nDiaTwo];
-    return (bars.m_nNumOne * d1 * d1 + bars.m_nNumTwo * d2 * d2) / (bars.m_nNumOne * d1 + bars.m_nNumTwo * d2);
+// The equivalent diameter deq = Σ n d² / Σ n ν d (mm) of a bar scheme of 8.1.2: ν = 0.7 for plain
+// bars (HPB235), 1.0 for ribbed ones.
+double EquivalentDiameter(const CBarScheme& bars, LPCTSTR lpszGrade) {
+    const double dNu = CString(lpszGrade) == "HPB235" ? 0.7 : 1.0;
+    const double d1 = g_BarDiameters[bars.m_nDiaOne];
+    const double d2 = bars.m_nNumTwo > 0 ? g_BarDiameters[bars.m_nDiaTwo] : 0;
+    return (bars.m_nNumOne * d1 * d1 + bars.m_nNumTwo * d2 * d2) / (dNu * (bars.m_nNumOne * d1 + bars.m_nNumTwo * d2));
 }
 
 // The record a cantilever span's deflection is governed by: its root support's.
@@ -30,6 +30,27 @@ BOOL CContinuousBeam::IsCantileverSpan(int i) const {
 BOOL CContinuousBeam::IsFreeEnd(int nSupport) const {
     return (nSupport == 0 && m_nLeftSupport == BEAM_END_FREE) ||
            (nSupport == getSpanNum() && m_nRightSupport == BEAM_END_FREE);
+}
+
+double CContinuousBeam::GetEffectiveDepth(double h, const CBarScheme& tension) const {
+    return h - m_ProtectAs - (tension.m_nNumTwo > 0 ? kSecondRowOffset : 0);
+}
+
+double CContinuousBeam::GetShearDepth(int i) const {
+    const CSteelSpan* pSpan = getSpan(i);
+    if (!pSpan) return 0;
+    const double h = pSpan->m_dSecHeight;
+    double h0 = h - m_ProtectAs;
+    auto take = [&](int r, BOOL bTop) {
+        if (r >= m_ResultArr.GetSize()) return;
+        const SectionResult& result = m_ResultArr[r];
+        if (bTop ? result.m_bInitTopBar : result.m_bInitBotBar)
+            h0 = std::min(h0, GetEffectiveDepth(h, bTop ? result.TopBar : result.BotBar));
+    };
+    take(2 * i + 1, FALSE);
+    for (int nSupport : {i, i + 1})
+        if (!IsFreeEnd(nSupport)) take(2 * nSupport, TRUE);
+    return h0;
 }
 
 BOOL CContinuousBeam::GetRecordSection(int r, double& b, double& h) const {
@@ -99,10 +120,11 @@ double CContinuousBeam::CalcRecordCrack(int r) {
     } sides[2] = {{dSagging, result.BotBar, result.TopBar}, {dHogging, result.TopBar, result.BotBar}};
     for (const auto& side : sides) {
         if (!(side.M > 0)) continue;
-        const CTransformCal cal(pSpan, b, h, side.M, side.tension.GetArea(), side.compression.GetArea(), this);
+        const CTransformCal cal(pSpan, b, h, GetEffectiveDepth(h, side.tension), side.M, side.tension.GetArea(),
+                                side.compression.GetArea(), this);
         // The cover of the outer row: as less half its bar.
         const double c = m_ProtectAs - 0.5 * g_BarDiameters[side.tension.m_nDiaOne];
-        result.Crack = std::max(result.Crack, cal.CalcCrackWidth(EquivalentDiameter(side.tension), c));
+        result.Crack = std::max(result.Crack, cal.CalcCrackWidth(EquivalentDiameter(side.tension, m_strMainReinLv), c));
     }
     return result.Crack;
 }
@@ -125,7 +147,8 @@ double CContinuousBeam::CalcSpanDeflection(int i) {
     const SectionResult& governing = m_ResultArr[nGoverning];
     const CBarScheme& tension = bHogging ? governing.TopBar : governing.BotBar;
     const CBarScheme& compression = bHogging ? governing.BotBar : governing.TopBar;
-    CTransformCal cal(pSpan, b, h, M, tension.GetArea(), compression.GetArea(), this);
+    const CTransformCal cal(pSpan, b, h, GetEffectiveDepth(h, tension), M, tension.GetArea(), compression.GetArea(),
+                            this);
     const int nMode = !bCantilever ? DEFLECT_MID_SPAN : i == 0 && m_nLeftSupport == BEAM_END_FREE ? DEFLECT_FREE_LEFT
                                                                                                  : DEFLECT_FREE_RIGHT;
     result.Deform = cal.CalcDeflection(nMode);
@@ -137,7 +160,10 @@ void CContinuousBeam::CheckServiceability() {
     // moments: the stored figures stay.
     if (m_ServiceArr.GetSize() != getSpanNum() || getSpanNum() == 0) return;
     for (int r = 0; r < m_ResultArr.GetSize(); ++r) CalcRecordCrack(r);
+    // The self-weight is a dead case of the analysis: the deflections take it with its end rotations.
+    const int nWeightCase = AddSelfWeightCase();
     for (int i = 0; i < getSpanNum(); ++i) CalcSpanDeflection(i);
+    RemoveSelfWeightCase(nWeightCase);
 }
 
 void CContinuousBeam::GetDeflectionLimit(int i, double& l0, int& nDivisor) const {

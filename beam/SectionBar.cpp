@@ -47,8 +47,8 @@ void CSectionBar::InitMaterial() {
 
 void CSectionBar::CalcAs(double M, BOOL bTensionOneRow, BOOL bCompressionOneRow, double& dAs,
                          double& dAsPrime) const {
-    const double h0 = m_dH - m_as - (bTensionOneRow ? 0 : 25);
-    const double asPrime = m_as + (bCompressionOneRow ? 0 : 25);
+    const double h0 = m_dH - m_as - (bTensionOneRow ? 0 : kSecondRowOffset);
+    const double asPrime = m_as + (bCompressionOneRow ? 0 : kSecondRowOffset);
     const double alphaS = M / (m_dAlpha1Fc * m_dB * h0 * h0);
     const double ft = CQeltConcrete::GetFt(m_strConcrete);
     const double fyGrade = CQeltSteelBar::GetFy(m_strSteel);

@@ -5,6 +5,9 @@
 #include "beam/BarScheme.h"
 #include "beam/Vector.h"
 
+// How far a second row of bars moves the bars' centroid in from the first row's (mm).
+const double kSecondRowOffset = 25;
+
 // Result codes of one side of a section.
 enum {
     SECTION_ONE_ROW = 0,     // one-row schemes were found

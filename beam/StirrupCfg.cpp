@@ -6,20 +6,28 @@
 
 #include "beam/ReportAssert.h"
 #include "host/QeltConcrete.h"
-#include "sibling/SteelSpanLoad.h"
 
-CStirrupCfg::CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double fyv, int nLegs, double V)
-    : m_strConcrete(lpszConcrete), m_pSpan(pSpan), m_fyv(fyv), m_fc(0), m_ft(0), m_dBetaC(0), m_b(0), m_h0(0), m_h(0), m_nLegs(nLegs), m_V(V) {}
+namespace {
+
+// The least stirrup spacing one can build (mm).
+const int kMinSpacing = 50;
+
+}  // namespace
+
+CStirrupCfg::CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double h0, double fyv, int nLegs, double V)
+    : m_strConcrete(lpszConcrete), m_pSpan(pSpan), m_fyv(fyv), m_fc(0), m_ft(0), m_dBetaC(0), m_b(0), m_h0(h0), m_h(0),
+      m_nLegs(nLegs), m_V(V) {}
 
 void CStirrupCfg::InitSection() {
     m_b = m_pSpan->m_dSecWidth;
     m_h = m_pSpan->m_dSecHeight;
-    m_h0 = m_h - 35;
     m_fc = CQeltConcrete::GetFc(m_strConcrete);
     m_ft = CQeltConcrete::GetFt(m_strConcrete);
     m_dBetaC = CQeltConcrete::GetBetac(m_strConcrete);
     m_V = std::fabs(m_V);
 }
+
+void CStirrupCfg::AddSection(const ShearSection& section) { m_Sections.Add(section); }
 
 int CStirrupCfg::Calc(StirrupOptionSet& set) {
     if (!m_pSpan) {
@@ -27,27 +35,18 @@ int CStirrupCfg::Calc(StirrupOptionSet& set) {
         return set.m_nCode;
     }
     InitSection();
+    // The governing shear by the formula for distributed loads, wherever it lies on the span.
+    AddSection(ShearSection{m_V, FALSE, 0});
     double dAsvPerS = 0;
-    const int nCode = CalcAsvPerS(LoadClass(), dAsvPerS);
+    const int nCode = CalcAsvPerS(dAsvPerS);
     return SetResult(set, dAsvPerS, nCode);
 }
 
-int CStirrupCfg::LoadClass() const {
-    int nClass = LOAD_NONE;
-    for (int j = 0; j < m_pSpan->m_SpanLoadArr.GetSize(); ++j) {
-        const CSteelSpanLoad& load = *m_pSpan->m_SpanLoadArr[j];
-        if (load.IsEmpty()) continue;
-        if (load.m_TriLoadArr.GetSize() || load.m_DisLoadArr.GetSize() || load.m_TraLoadArr.GetSize())
-            return LOAD_DISTRIBUTED;
-        nClass = LOAD_CONCENTRATED;
-    }
-    return nClass;
-}
-
-int CStirrupCfg::CalcAsvPerS(int nLoadClass, double& dAsvPerS) const {
-    int nCode = STIRRUP_DETAILING;
+int CStirrupCfg::CalcAsvPerS(double& dAsvPerS) const {
     dAsvPerS = 0;
-    if (nLoadClass != LOAD_NONE) nCode = ShearAsv(nLoadClass, dAsvPerS);
+    if (1000 * m_V > SectionLimit()) return STIRRUP_TOO_SMALL;
+    for (int k = 0; k < m_Sections.GetSize(); ++k) dAsvPerS = std::max(dAsvPerS, SectionAsv(m_Sections[k]));
+    const int nCode = dAsvPerS > 0 ? STIRRUP_CALCULATED : STIRRUP_DETAILING;
     // The minimum stirrup ratio 0.24 ft/fyv.
     dAsvPerS = std::max(dAsvPerS, 0.24 * m_ft * m_b / m_fyv);
     return nCode;
@@ -59,19 +58,12 @@ double CStirrupCfg::SectionLimit() const {
     return (0.25 - 0.025 * (dRatio - 4)) * m_dBetaC * m_fc * m_b * m_h0;
 }
 
-double CStirrupCfg::ConcreteShear(int nLoadClass) const {
-    // Under concentrated loads alone the shear span ratio is taken as 3, the least favourable:
-    // 1.75/(λ + 1) = 0.4375.
-    return (nLoadClass == LOAD_CONCENTRATED ? 0.4375 : 0.7) * m_ft * m_b * m_h0;
-}
-
-int CStirrupCfg::ShearAsv(int nLoadClass, double& dAsvPerS) const {
-    const double Vn = 1000 * m_V;
-    if (Vn > SectionLimit()) return STIRRUP_TOO_SMALL;
-    const double Vc = ConcreteShear(nLoadClass);
-    if (Vn <= Vc) return STIRRUP_DETAILING;
-    dAsvPerS = (Vn - Vc) / ((nLoadClass == LOAD_DISTRIBUTED ? 1.25 : 1.0) * m_fyv * m_h0);
-    return STIRRUP_CALCULATED;
+double CStirrupCfg::SectionAsv(const ShearSection& section) const {
+    const double Vn = 1000 * std::fabs(section.V);
+    const double dLambda = std::min(std::max(section.dLambda, 1.5), 3.0);
+    const double Vc = (section.bConcentrated ? 1.75 / (dLambda + 1) : 0.7) * m_ft * m_b * m_h0;
+    if (Vn <= Vc) return 0;
+    return (Vn - Vc) / ((section.bConcentrated ? 1.0 : 1.25) * m_fyv * m_h0);
 }
 
 int CStirrupCfg::SetResult(StirrupOptionSet& set, double dAsvPerS, int nCode) const {
@@ -93,11 +85,11 @@ int CStirrupCfg::EnumOptions(StirrupOptionSet& set, double dAsvPerS) const {
         const double Asv = m_nLegs * M_PI * d * d / 4;
         const double sHi = Asv / dAsvPerS;
         const double sLo = Asv / (1.15 * dAsvPerS);
-        int nLower = std::max(static_cast<int>(std::floor(sLo / 10)) + 1, 5);
+        int nLower = std::max(static_cast<int>(std::floor(sLo / 10)) + 1, kMinSpacing / 10);
         const int nUpper = std::min(static_cast<int>(std::floor(sHi / 10)), nMaxSpacing);
-        // Under 10 mm is no stirrup arrangement (and a spacing of 0 would divide areas by zero):
-        // that diameter is left out.
-        if (nUpper <= 0) {
+        // Stirrups closer than kMinSpacing cannot be built (nor concreted round): that diameter is
+        // left out for a larger one.
+        if (nUpper < kMinSpacing / 10) {
             bNoSpacing = TRUE;
             continue;
         }
@@ -120,7 +112,6 @@ int CStirrupCfg::MaxSpacing(double V) const {
 }
 
 int CStirrupCfg::MinDiameterIndex() const {
-    if (m_h <= 250) return 0;
-    if (m_h <= 800) return 2;
-    return 3;
+    // 10.2.11: at least 6 mm up to 800 mm deep, 8 mm above.
+    return m_h <= 800 ? 2 : 3;
 }

@@ -1,19 +1,33 @@
-// CStirrupCfg: the stirrups of one span of the continuous beam for its governing shear: the
-// required Asv/s by the formula for distributed loads or the one for concentrated loads, raised to
-// the minimum stirrup ratio, and the admissible diameters and spacings (two legs).
+// CStirrupCfg: the stirrups of one span of the continuous beam for the shear of its checked sections:
+// the required Asv/s by the formula for distributed loads (7.5.4-1) or, where concentrated loads
+// give 75 % or more of a section's shear, the one for concentrated loads (7.5.4-2) with that
+// section's shear span ratio; the largest of them raised to the minimum stirrup ratio, and the
+// admissible diameters and spacings (two legs).
 #pragma once
 
 #include "beam/StirrupOption.h"
+#include "mfc/base/Array.h"
 #include "mfc/base/String.h"
 #include "sibling/SteelSpan.h"
 #include "win/WinTypes.h"
 
+// A section whose shear the stirrups carry: V (kN, a magnitude) by the formula for concentrated
+// loads with the shear span ratio λ (taken within 1.5 … 3), or by the one for distributed loads.
+struct ShearSection {
+    double V;
+    BOOL bConcentrated;
+    double dLambda;
+};
+
 class CStirrupCfg {
 public:
-    // V: the span's governing shear (kN); fyv: the stirrups' design strength (N/mm²).
-    CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double fyv, int nLegs, double V);
+    // h0: the section's effective depth (mm); V: the span's governing shear (kN); fyv: the stirrups'
+    // design strength (N/mm²).
+    CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double h0, double fyv, int nLegs, double V);
     virtual ~CStirrupCfg() = default;
 
+    // A section to check besides the governing shear V, which the formula for distributed loads takes.
+    void AddSection(const ShearSection& section);
     // Fills the set: required area, options and code; returns the options' result.
     int Calc(StirrupOptionSet& set);
 
@@ -22,14 +36,12 @@ public:
     int MinDiameterIndex() const;
 
 private:
-    enum { LOAD_NONE = 0, LOAD_DISTRIBUTED = 1, LOAD_CONCENTRATED = 2 };
     void InitSection();
-    int LoadClass() const;
-    int CalcAsvPerS(int nLoadClass, double& dAsvPerS) const;
-    int ShearAsv(int nLoadClass, double& dAsvPerS) const;
-    // The largest shear the section may carry (N) and the concrete's share without stirrups (N).
+    int CalcAsvPerS(double& dAsvPerS) const;
+    // The Asv/s (mm²/mm) one section needs, 0 where the concrete carries its shear.
+    double SectionAsv(const ShearSection& section) const;
+    // The largest shear the section may carry (N).
     double SectionLimit() const;
-    double ConcreteShear(int nLoadClass) const;
     int SetResult(StirrupOptionSet& set, double dAsvPerS, int nCode) const;
     int EnumOptions(StirrupOptionSet& set, double dAsvPerS) const;
 
@@ -41,4 +53,5 @@ private:
     double m_b, m_h0, m_h;
     int m_nLegs;
     double m_V;  // magnitude, kN
+    CArray<ShearSection, const ShearSection&> m_Sections;
 };

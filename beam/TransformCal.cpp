@@ -10,8 +10,8 @@
 #include "host/QeltSteelBar.h"
 #include "sibling/SteelSpanLoad.h"
 
-CTransformCal::CTransformCal(CSteelSpan* pSpan, double b, double h, double M, double As, double AsPrime,
-                             CContinuousBeam* pBeam)
+CTransformCal::CTransformCal(CSteelSpan* pSpan, double b, double h, double h0, double M, double As,
+                             double AsPrime, CContinuousBeam* pBeam)
     : m_dBs(0),
       m_dTheta(2),
       m_dB(0),
@@ -32,18 +32,18 @@ CTransformCal::CTransformCal(CSteelSpan* pSpan, double b, double h, double M, do
       m_dEs(0),
       m_dMk(M),
       m_dLength(0) {
-    SetSection(b, h);
+    SetSection(b, h, h0);
     CalcStiffness();
 }
 
-void CTransformCal::SetSection(double b, double h) {
+void CTransformCal::SetSection(double b, double h, double h0) {
     if (!m_pSpan) {
         ReportAssert("TransformCal", 240);
         return;
     }
     m_dWidth = b;
     m_dHeight = h;
-    m_dH0 = m_dHeight - m_pBeam->m_ProtectAs;
+    m_dH0 = h0;
     m_dLength = m_pSpan->m_dSpanLen;
     m_dMk = std::fabs(m_dMk) * 1e6;
     m_dFtk = CQeltConcrete::GetFtk(m_pBeam->m_strConLevel);
@@ -103,55 +103,74 @@ double CTransformCal::UniformLoadDeflection(int nMode, double q) const {
     return q * L * L * L * L / (nMode == DEFLECT_MID_SPAN ? 384 : 8);
 }
 
-double CTransformCal::CalcDeflection(int nMode) {
-    const double B = m_dB * 1e-9;  // kN·m²
+double CTransformCal::LoadDeflection(int nMode, const CSteelSpanLoad& load) const {
     const double L = m_dLength;
     const double L4 = L * L * L * L;
+    const BOOL bCantilever = nMode != DEFLECT_MID_SPAN;
+    double dSum = 0;
+    for (int j = 0; j < load.m_DisLoadArr.GetSize(); ++j) dSum += UniformLoadDeflection(nMode, load.m_DisLoadArr[j]);
+    for (int j = 0; j < load.m_CenLoadArr.GetSize(); ++j)
+        dSum += load.m_CenLoadArr[j].m_dLoadValue * UnitForceDeflection(nMode, load.m_CenLoadArr[j].m_dPosA);
+    for (int j = 0; j < load.m_TriLoadArr.GetSize(); ++j)
+        dSum += load.m_TriLoadArr[j] * L4 * (bCantilever ? 11.0 / 192 : 7.0 / 3840);
+    for (int j = 0; j < load.m_TraLoadArr.GetSize(); ++j) {
+        const double q = load.m_TraLoadArr[j].m_dLoadValue;
+        const double g = load.m_TraLoadArr[j].m_dPosA / L;
+        dSum += bCantilever ? q * L4 * (3 - 4 * g + 2 * g * g - g * g * g) / 24
+                            : q * L4 * (1.25 - 5 * g * g * g + 4 * g * g * g * g) / 480;
+    }
+    // Concentrated moments, clockwise positive.
+    for (int j = 0; j < load.m_CenMomArr.GetSize(); ++j) {
+        const double M0 = load.m_CenMomArr[j].m_dLoadValue;
+        const double a = load.m_CenMomArr[j].m_dPosA;
+        const double b = L - a;
+        if (nMode == DEFLECT_FREE_LEFT)
+            dSum += -M0 * b * (2 * L - b) / 2;
+        else if (nMode == DEFLECT_FREE_RIGHT)
+            dSum += M0 * a * (2 * L - a) / 2;
+        else
+            dSum += a >= b ? -M0 * b * (L - 2 * b) / 8 : M0 * a * (L - 2 * a) / 8;
+    }
+    for (int j = 0; j < load.m_AnyLoadArr.GetSize(); ++j) {
+        const AnyLoad& any = load.m_AnyLoadArr[j];
+        dSum += PartialLoadDeflection(nMode, any.m_dLoadValue1, any.m_dLoadValue2, any.m_dPosA, any.m_dPosC);
+    }
+    return dSum;
+}
+
+double CTransformCal::CaseDeflection(int nMode, int nCase) const {
+    const double B = m_dB * 1e-9;  // kN·m²
+    const double L = m_dLength;
+    double f = 0;
     // The solver's end rotations (µrad) are of the uncracked span, Ec·I: they take the stiffness B
     // as the loads' deflections do.
-    const double dUncracked = m_dEc * m_pSpan->m_dSecWidth * std::pow(m_pSpan->m_dSecHeight, 3) / 12;
-    const double dRotationFactor = dUncracked / m_dB;
-    double f = dRotationFactor * (nMode == DEFLECT_FREE_LEFT    ? 1e-6 * m_pSpan->m_dRotRight * L
-                                  : nMode == DEFLECT_FREE_RIGHT ? 1e-6 * m_pSpan->m_dRotLeft * L
-                                                                : 1.25e-7 * (m_pSpan->m_dRotLeft + m_pSpan->m_dRotRight) * L);
-    const BOOL bCantilever = nMode != DEFLECT_MID_SPAN;
-    // The self-weight is no case of the beam outside its calculation.
-    if (m_pBeam->m_CalBeamWeightCheck)
-        f += UniformLoadDeflection(nMode, kConcreteWeight * 1e-6 * m_pSpan->m_dSecWidth * m_pSpan->m_dSecHeight) / B;
-    for (int k = 0; k < m_pBeam->GetComNum(); ++k) {
-        m_pBeam->SetCurrentCom(k);
-        const CSteelSpanLoad* pLoad = m_pSpan->GetCurComLoad();
-        if (!pLoad) continue;
-        double dSum = 0;
-        for (int j = 0; j < pLoad->m_DisLoadArr.GetSize(); ++j) dSum += UniformLoadDeflection(nMode, pLoad->m_DisLoadArr[j]);
-        for (int j = 0; j < pLoad->m_CenLoadArr.GetSize(); ++j)
-            dSum += pLoad->m_CenLoadArr[j].m_dLoadValue * UnitForceDeflection(nMode, pLoad->m_CenLoadArr[j].m_dPosA);
-        for (int j = 0; j < pLoad->m_TriLoadArr.GetSize(); ++j)
-            dSum += pLoad->m_TriLoadArr[j] * L4 * (bCantilever ? 11.0 / 192 : 7.0 / 3840);
-        for (int j = 0; j < pLoad->m_TraLoadArr.GetSize(); ++j) {
-            const double q = pLoad->m_TraLoadArr[j].m_dLoadValue;
-            const double g = pLoad->m_TraLoadArr[j].m_dPosA / L;
-            dSum += bCantilever ? q * L4 * (3 - 4 * g + 2 * g * g - g * g * g) / 24
-                                : q * L4 * (1.25 - 5 * g * g * g + 4 * g * g * g * g) / 480;
-        }
-        // Concentrated moments, clockwise positive.
-        for (int j = 0; j < pLoad->m_CenMomArr.GetSize(); ++j) {
-            const double M0 = pLoad->m_CenMomArr[j].m_dLoadValue;
-            const double a = pLoad->m_CenMomArr[j].m_dPosA;
-            const double b = L - a;
-            if (nMode == DEFLECT_FREE_LEFT)
-                dSum += -M0 * b * (2 * L - b) / 2;
-            else if (nMode == DEFLECT_FREE_RIGHT)
-                dSum += M0 * a * (2 * L - a) / 2;
-            else
-                dSum += a >= b ? -M0 * b * (L - 2 * b) / 8 : M0 * a * (L - 2 * a) / 8;
-        }
-        for (int j = 0; j < pLoad->m_AnyLoadArr.GetSize(); ++j) {
-            const AnyLoad& load = pLoad->m_AnyLoadArr[j];
-            dSum += PartialLoadDeflection(nMode, load.m_dLoadValue1, load.m_dLoadValue2, load.m_dPosA, load.m_dPosC);
-        }
-        f += dSum / B;
+    if (nCase < m_pSpan->m_ForceValueArr.GetSize()) {
+        const SteelCalForceValue& ends = m_pSpan->m_ForceValueArr[nCase];
+        const double dUncracked = m_dEc * m_pSpan->m_dSecWidth * std::pow(m_pSpan->m_dSecHeight, 3) / 12;
+        f = dUncracked / m_dB *
+            (nMode == DEFLECT_FREE_LEFT    ? 1e-6 * ends.m_dRotRight * L
+             : nMode == DEFLECT_FREE_RIGHT ? 1e-6 * ends.m_dRotLeft * L
+                                           : 1.25e-7 * (ends.m_dRotLeft + ends.m_dRotRight) * L);
     }
-    m_pBeam->SetCurrentCom(0);
+    // The case's loads on the span: its first record, as the analysis takes them.
+    for (int r = 0; r < m_pSpan->m_SpanLoadArr.GetSize(); ++r) {
+        const CSteelSpanLoad& load = *m_pSpan->m_SpanLoadArr[r];
+        if (load.m_nComIndex != nCase) continue;
+        f += LoadDeflection(nMode, load) / B;
+        break;
+    }
     return f;
+}
+
+double CTransformCal::CalcDeflection(int nMode) const {
+    // Dead cases always, each live case where it adds to the deflection downwards; a member that
+    // goes down under no arrangement shows its largest upward deflection instead.
+    double dDown = 0, dUp = 0;
+    for (int c = 0; c < m_pBeam->GetComNum(); ++c) {
+        const double f = CaseDeflection(nMode, c);
+        const BOOL bDead = m_pBeam->m_ComStyleArr[c] == BEAM_CASE_DEAD;
+        dDown += bDead ? f : std::max(f, 0.0);
+        dUp += bDead ? f : std::min(f, 0.0);
+    }
+    return dDown > 0 ? dDown : dUp;
 }

@@ -1,11 +1,12 @@
 // CTransformCal: the serviceability of one section of a continuous-beam span under its
 // characteristic moment: the crack width of its tension bars and, for the span, the deflection
-// (mid-span, or the free end of a cantilever span) with the long-term stiffness, every load case
-// counted once with factor 1. The section is rectangular with h0 = h − as.
+// (mid-span, or the free end of a cantilever span) with the long-term stiffness, load cases with
+// factor 1. The section is rectangular, with the h0 of its tension bars.
 #pragma once
 
 #include "sibling/SteelBeam.h"
 #include "sibling/SteelSpan.h"
+#include "sibling/SteelSpanLoad.h"
 
 class CContinuousBeam;
 
@@ -18,17 +19,21 @@ enum {
 
 class CTransformCal {
 public:
-    // b and h of the section (mm); M in kN·m (either sign); As the tension bars and AsPrime the
+    // b, h and h0 of the section (mm); M in kN·m (either sign); As the tension bars and AsPrime the
     // compression bars (mm²).
-    CTransformCal(CSteelSpan* pSpan, double b, double h, double M, double As, double AsPrime, CContinuousBeam* pBeam);
+    CTransformCal(CSteelSpan* pSpan, double b, double h, double h0, double M, double As, double AsPrime,
+                  CContinuousBeam* pBeam);
     virtual ~CTransformCal() = default;
 
     // Maximum crack width (mm) for the equivalent bar diameter deq and the cover c of the outer
     // tension bars (mm, taken within 20 … 65).
     double CalcCrackWidth(double deq, double c) const;
-    // Deflection (m, downwards positive) with the long-term stiffness B; the beam's self-weight is
-    // added when the beam computes it. Leaves the beam's current load case at 0.
-    double CalcDeflection(int nMode);
+    // Deflection (m, downwards positive) with the long-term stiffness B under the arrangement
+    // unfavourable for it: every dead case, and each live case (its loads on the span and the end
+    // rotations it gives) where it adds to the downward deflection; where no arrangement gives one,
+    // the largest upward deflection (negative). The beam's self-weight counts when it is one of the
+    // beam's cases.
+    double CalcDeflection(int nMode) const;
 
     double m_dBs;     // short-term stiffness (N·mm²)
     double m_dTheta;  // the long-term factor θ
@@ -36,7 +41,7 @@ public:
     double m_dSigmaSk, m_dRhoTe, m_dPsi, m_dAlphaE, m_dRho;
 
 private:
-    void SetSection(double b, double h);
+    void SetSection(double b, double h, double h0);
     void CalcStiffness();
     // Deflection × B at the checked point under a unit force at x (m from the left end).
     double UnitForceDeflection(int nMode, double x) const;
@@ -44,6 +49,10 @@ private:
     double PartialLoadDeflection(int nMode, double q1, double q2, double a, double c) const;
     // Deflection × B of a uniform load q over the span.
     double UniformLoadDeflection(int nMode, double q) const;
+    // Deflection × B of one case's loads on the span, with the span's ends held.
+    double LoadDeflection(int nMode, const CSteelSpanLoad& load) const;
+    // Deflection (m) of case nCase on its own: its loads and its end rotations.
+    double CaseDeflection(int nMode, int nCase) const;
 
     CSteelSpan* m_pSpan;
     CContinuousBeam* m_pBeam;

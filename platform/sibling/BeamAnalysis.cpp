@@ -268,10 +268,7 @@ public:
         m_moments.resize(BEAM_ENVELOPE_POINTS + m_shapes.PointLoadCount());
         m_shears.resize(m_moments.size());
         m_combination.Resize(m_moments.size());
-        for (int s = 0; s < m_spans; ++s) {
-            SetEndRotations(s);
-            BuildEnvelopes(s);
-        }
+        for (int s = 0; s < m_spans; ++s) BuildEnvelopes(s);
         return true;
     }
 
@@ -385,24 +382,21 @@ private:
                 6.0 * k / length * (theta[s] + theta[s + 1]) - loads[0]};
     }
 
-    // End rotations of all cases with factor 1; a cantilever's free end turns by ∫M/EI more than
-    // its supported end.
-    void SetEndRotations(int s) {
-        CSteelSpan& span = Span(s);
-        const double length = span.m_dSpanLen;
-        double left = Rotations(m_cases)[s], right = Rotations(m_cases)[s + 1];
+    // The end rotations of span s under case c with factor 1 (µrad, the left end clockwise and the
+    // right end counter-clockwise positive); a cantilever's free end turns by ∫M/EI more than its
+    // supported end.
+    void EndRotationsOf(int s, int c, double* rotLeft, double* rotRight) const {
+        const double length = Span(s).m_dSpanLen;
+        double left = Rotations(c)[s], right = Rotations(c)[s + 1];
         if (m_types[s] != Supported) {
-            double area = 0.0;
-            for (int c = 0; c < m_cases; ++c) {
-                const EndForces end = EndForcesOf(s, c);
-                area += end.moment * length + 0.5 * end.shear * length * length;
-                for (const SpanShape& shape : Shapes(s, c)) area -= qelt::sibling::IntegratedShapeMoment(shape, length);
-            }
+            const EndForces end = EndForcesOf(s, c);
+            double area = end.moment * length + 0.5 * end.shear * length * length;
+            for (const SpanShape& shape : Shapes(s, c)) area -= qelt::sibling::IntegratedShapeMoment(shape, length);
             if (m_types[s] == LeftCantilever) left = right - area / m_stiffness[s];
             else right = left + area / m_stiffness[s];
         }
-        span.m_dRotLeft = -left * 1e6;
-        span.m_dRotRight = right * 1e6;
+        *rotLeft = -left * 1e6;
+        *rotRight = right * 1e6;
     }
 
     // Every case at the points of span s, then the left sides of the points with a concentrated
@@ -426,10 +420,16 @@ private:
         span.m_ForceValueArr.SetSize(m_cases);
         double* moment = m_moments.data();
         double* shear = m_shears.data();
+        span.m_dRotLeft = span.m_dRotRight = 0.0;
         for (int c = 0; c < m_cases; ++c) {
             m_jumps.clear();
             FillCase(Shapes(s, c), m_xs, EndForcesOf(s, c), moment, shear, m_jumps);
-            span.m_ForceValueArr[c] = SteelCalForceValue{c, moment[0], shear[0], moment[kLast], shear[kLast]};
+            double rotLeft = 0.0, rotRight = 0.0;
+            EndRotationsOf(s, c, &rotLeft, &rotRight);
+            span.m_ForceValueArr[c] =
+                SteelCalForceValue{c, moment[0], shear[0], moment[kLast], shear[kLast], rotLeft, rotRight};
+            span.m_dRotLeft += rotLeft;
+            span.m_dRotRight += rotRight;
             for (size_t side = 0; side < m_sides.size(); ++side) {
                 const size_t column = BEAM_ENVELOPE_POINTS + side;
                 moment[column] = moment[m_sides[side]];

@@ -71,14 +71,17 @@ struct CalValue {
     }
 };
 
-// The end forces of one span under one load case with factor 1: moments sagging positive, shears
-// positive when the forces left of the section push up (V = dM/dx).
+// The end forces and rotations of one span under one load case with factor 1: moments sagging
+// positive, shears positive when the forces left of the section push up (V = dM/dx), rotations in
+// micro-radians as the span's m_dRotLeft and m_dRotRight.
 struct SteelCalForceValue {
     int m_nComIndex;
     double m_dMomLeft;
     double m_dShearLeft;
     double m_dMomRight;
     double m_dShearRight;
+    double m_dRotLeft;
+    double m_dRotRight;
     SteelCalForceValue() = default;
     SteelCalForceValue(const SteelCalForceValue& other) = default;
     SteelCalForceValue& operator=(const SteelCalForceValue& other) {
@@ -87,6 +90,8 @@ struct SteelCalForceValue {
         m_dShearLeft = other.m_dShearLeft;
         m_dMomRight = other.m_dMomRight;
         m_dShearRight = other.m_dShearRight;
+        m_dRotLeft = other.m_dRotLeft;
+        m_dRotRight = other.m_dRotRight;
         return *this;
     }
 };

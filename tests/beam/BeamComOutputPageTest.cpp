@@ -85,9 +85,10 @@ TEST_F(BeamComOutputPage, RowsShowBarsStirrupsAndServiceability) {
     EXPECT_EQ(CString("2.00↑"), Cell(3, 4));
     EXPECT_EQ(CString(""), Cell(2, 3));
     // The supports show their crack widths: support 1 under Mk = 20 · 6²/8 = 90 kN·m on 4d22,
-    // σsk = 146.3, ψ = 0.733, c = 24: 0.126 mm; the simply supported ends have no moment.
+    // σsk = 146.3, ψ = 0.733, c = 24, plain bars deq = 22/0.7: 0.160 mm; the simply supported ends
+    // have no moment.
     EXPECT_EQ(CString(""), Cell(2, 4));
-    EXPECT_EQ(CString("0.13"), Cell(2, 5));
+    EXPECT_EQ(CString("0.16"), Cell(2, 5));
     EXPECT_EQ(CString("0.00"), Cell(0, 5));
     // Beyond the limits (6000/200 = 30 mm, 0.3 mm) a figure says so.
     m_beam.m_ResultArr[3].Deform = 0.031;

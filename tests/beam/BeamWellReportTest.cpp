@@ -76,12 +76,12 @@ TEST(BeamWellReport, DefaultsWriteBothReportsOfTheNarrowGridPath) {
 " 荷载设计值：p = 2.500 kN/m$2$\n"
 "四、计算结果：\n"
 "\t查《建筑结构静力计算手册》（第二版)表9-1得\n"
-"\t梁-A最大正弯矩: M_A(+) = 0.2500*qab$2$ = 0.2500*2.5*1000*1000$2$ = 0.625 kN·m\n"
-"\t梁-A最大负弯矩: M_A(-) = 0.0000*qab$2$ = 0.0000*2.5*1000*1000$2$ = 0.000 kN·m\n"
-"\t梁-A最大剪力:   V_A = 0.5000*qab = 0.5000*2.5*1000*1000 = 1.250 kN\n"
-"\t梁-B最大正弯矩: M_B(+) = 0.2500*qa$2$b = 0.2500*2.5*1000$2$*1000 = 0.625 kN·m\n"
-"\t梁-B最大负弯矩: M_B(-) = 0.0000*qa$2$b = 0.0000*2.5*1000$2$*1000 = 0.000 kN·m\n"
-"\t梁-B最大剪力:   V_B = 0.5000*qab = 0.5000*2.5*1000*1000 = 1.250 kN\n"
+"\t梁-A最大正弯矩: M_A(+) = 0.2500*qab$2$ = 0.2500*2.5*1*1$2$ = 0.625 kN·m\n"
+"\t梁-A最大负弯矩: M_A(-) = 0.0000*qab$2$ = 0.0000*2.5*1*1$2$ = 0.000 kN·m\n"
+"\t梁-A最大剪力:   V_A = 0.5000*qab = 0.5000*2.5*1*1 = 1.250 kN\n"
+"\t梁-B最大正弯矩: M_B(+) = 0.2500*qa$2$b = 0.2500*2.5*1$2$*1 = 0.625 kN·m\n"
+"\t梁-B最大负弯矩: M_B(-) = 0.0000*qa$2$b = 0.0000*2.5*1$2$*1 = 0.000 kN·m\n"
+"\t梁-B最大剪力:   V_B = 0.5000*qab = 0.5000*2.5*1*1 = 1.250 kN\n"
 )", ReportRows(param.wordC));
 }
 
@@ -98,7 +98,7 @@ TEST(BeamWellReport, FixedCoefficientsPrintNegative) {
         return lines;
     }();
     ASSERT_LE(2u, rows.size());
-    EXPECT_EQ(u8R"("\t梁-A最大负弯矩: M_A(-) = -0.1754*qab$2$ = -0.1754*5*4000*3000$2$ = -31.572 kN·m\n")",
+    EXPECT_EQ(u8R"("\t梁-A最大负弯矩: M_A(-) = -0.1754*qab$2$ = -0.1754*5*4*3$2$ = -31.572 kN·m\n")",
               rows[rows.size() - 5]);
 }
 
@@ -169,7 +169,7 @@ TEST(BeamWellReport, EditedResultIsPrintedAsItStands) {
     param.BuildWordS();
     param.BuildWordC();
     EXPECT_NE(std::string::npos, ReportRows(param.wordS).find(u8"M_A(+) = 0.700 kN·m"));
-    EXPECT_NE(std::string::npos, ReportRows(param.wordC).find(u8"0.2500*2.5*1000*1000$2$ = 0.700 kN·m"));
+    EXPECT_NE(std::string::npos, ReportRows(param.wordC).find(u8"0.2500*2.5*1*1$2$ = 0.700 kN·m"));
 }
 
 TEST(BeamWellReport, GridWithoutPictureWritesNone) {

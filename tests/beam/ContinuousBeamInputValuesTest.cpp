@@ -39,10 +39,10 @@ TEST_F(ContinuousBeamInputValues, RangedBoxesRefuseBadValuesAndKeepTheirOwn) {
     EXPECT_EQ(1.2, m_beam.m_dConLoadScale);
     EXPECT_EQ(1.4, m_beam.m_dVarLoadScale);
     EXPECT_EQ(210, m_beam.m_StlIntension);
-    // 1.2 · 10 · 6²/8 = 54 kN·m.
+    // Dead load only: the permanent-governed combination, 1.35 · 10 · 6²/8 = 60.75 kN·m.
     ASSERT_EQ(3, m_beam.m_ResultArr.GetSize());
     double dPos = 0;
-    EXPECT_NEAR(54, CContinuousBeam::GetSpanSagging(*m_beam.getSpan(0), dPos).m_dValue, 1e-9);
+    EXPECT_NEAR(60.75, CContinuousBeam::GetSpanSagging(*m_beam.getSpan(0), dPos).m_dValue, 1e-9);
 }
 
 // The span editor's width and height take digits only; an empty or an overlong number, a size of

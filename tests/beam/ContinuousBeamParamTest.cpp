@@ -310,7 +310,8 @@ TEST(ContinuousBeamParam, ReadingTwiceGivesTheStoredBeamOnce) {
 }
 
 // A simply supported 6 m span of 300 × 500 under its own weight only: 3.75 kN/m in an extra dead
-// case while the analysis runs, M = 1.2 · 3.75 · 6² / 8 = 20.25 kN·m at mid-span; afterwards the
+// case while the analysis runs, M = 1.35 · 3.75 · 6² / 8 = 22.78 kN·m at mid-span (the dead load
+// alone: the permanent-governed combination); afterwards the
 // case list and loads are as before and the inertia is b h³/12.
 TEST(ContinuousBeamParam, SelfWeightIsAnalysedAndThenRemoved) {
     CContinuousBeam beam;
@@ -318,7 +319,7 @@ TEST(ContinuousBeamParam, SelfWeightIsAnalysedAndThenRemoved) {
     beam.m_CalBeamWeightCheck = 1;
     ASSERT_EQ(1, beam.Calculate());
     const CSteelSpan& span = *beam.getSpan(0);
-    EXPECT_NEAR(20.25, span.getPosMoment(300), 1e-9);
+    EXPECT_NEAR(1.35 * 3.75 * 36 / 8, span.getPosMoment(300), 1e-9);
     EXPECT_NEAR(0.3 * 0.5 * 0.5 * 0.5 / 12, span.m_dSectIx0, 1e-15);
     EXPECT_EQ(1, beam.GetComNum());
     EXPECT_EQ(0, span.m_SpanLoadArr.GetSize());

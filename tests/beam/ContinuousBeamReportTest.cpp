@@ -36,8 +36,8 @@ void AttachBuffer(CContinuousBeam& beam) {
 // The design (α1 fc = 14.3, fy 210, h0 465): support 1 αs = 0.15136, As = 117e6/(210·0.917527·465)
 // = 1305.87 (the other side 0.3 As = 391.76), mid-spans 705.39, elsewhere the minimum
 // 0.45·1.43/210·250·500 = 383.04. Support 1's crack width on its 4d22 (1520.53) under
-// Mk = 20·6²/8 = 90: σsk = 146.3, ρte = 0.02433, ψ = 0.733, c = 35 − 11 = 24, w = 2.1 ψ σsk/Es
-// (1.9 c + 0.08·22/ρte) = 0.126 mm; the end supports have no moment. The mid-spans' serviceability
+// Mk = 20·6²/8 = 90: σsk = 146.3, ρte = 0.02433, ψ = 0.733, c = 35 − 11 = 24, plain bars deq =
+// 22/0.7 = 31.43, w = 2.1 ψ σsk/Es (1.9 c + 0.08 deq/ρte) = 0.160 mm; the end supports have no moment. The mid-spans' serviceability
 // and the stirrups are set by the test.
 void MakeTwoSpans(CContinuousBeam& beam) {
     beam.AddSpan(MakeSpan(6));
@@ -67,6 +67,7 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 剪力\t58.50 kN,\t\n"
+"\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
 "\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
 "\t\t\t\t 裂缝  0.00mm,\t 限值 0.30mm,\t 满足\n"
@@ -74,6 +75,7 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "正弯矩\t65.81 kN*m,\t\t位置:   2.25m\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\t位置:   2.00m\n"
 "\t\t\t\t 剪力\t97.50 kN,\t\t位置:   6.00m\n"
+"\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 挠度 2.50mm(↓),\t\t位置： 跨中\n"
 "\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 满足\n"
 "\t\t\t\t 裂缝  0.15mm,\t 限值 0.30mm,\t 满足\n"
@@ -84,13 +86,15 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t117.00 kN*m,\t\n"
 "\t\t\t\t 剪力左\t-97.50 kN,\t\n\t\t\t\t 剪力右\t97.50 kN,\t\n"
+"\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 上钢筋: 4d22,\t 实际面积: 1520.53 mm$2$, 计算面积: 1305.87 mm$2$\n"
 "\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 391.76 mm$2$\n"
-"\t\t\t\t 裂缝  0.13mm,\t 限值 0.30mm,\t 满足\n"
+"\t\t\t\t 裂缝  0.16mm,\t 限值 0.30mm,\t 满足\n"
 "\t\t2跨中:\t "
 "正弯矩\t65.81 kN*m,\t\t位置:   3.75m\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\t位置:   2.00m\n"
 "\t\t\t\t 剪力\t97.50 kN,\t\t位置:   0.00m\n"
+"\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 挠度 2.50mm(↓),\t\t位置： 跨中\n"
 "\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 满足\n"
 "\t\t\t\t 裂缝  0.15mm,\t 限值 0.30mm,\t 满足\n"
@@ -101,6 +105,7 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 剪力\t-58.50 kN,\t\n"
+"\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
 "\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
 "\t\t\t\t 裂缝  0.00mm,\t 限值 0.30mm,\t 满足\n"
@@ -146,10 +151,13 @@ TEST(ContinuousBeamReport, TwoSpansWholeReports) {
 }
 
 // A 2 m cantilever (free left end) with 20 kN dead at its tip, then a 6 m span simply supported at
-// the right with 10 kN/m dead and 5 kN/m live: support 1 M = −1.2·20·2 = −48, the cantilever's
-// shear −24; the span under 19 kN/m: M(x) = −48 + 65x − 9.5x², largest 63.18 at 3.42 (of the
-// 0.01 m grid), V = 65 at the left, 65 − 19·6 = −49 at the right. The cantilever has no
-// sagging moment (0, first at its start); in its middle third M = −24x reaches −32 at 1.33 m.
+// the right with 10 kN/m dead and 5 kN/m live. The cantilever carries dead load only: the
+// permanent-governed combination gives support 1 M = −1.35·20·2 = −54 and its shear −27. The span
+// under 1.2·10 + 1.4·5 = 19 kN/m (the page's combination; 1.35·10 + 0.98·5 = 18.4 with the root's
+// −54 gives V = 64.2 and at most 58.0): M(x) = −48 + 65x − 9.5x², largest 63.18 at 3.42 (of the
+// 0.01 m grid), V = 65 at the left, 65 − 19·6 = −49 at the right; each section names the combination
+// of its values. The cantilever has no sagging moment (0, first at its start); in its middle third
+// M = −27x reaches −36 at 1.33 m.
 TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
     CContinuousBeam beam;
     AttachBuffer(beam);
@@ -222,13 +230,15 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "\t\t0支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
-"\t\t\t\t 剪力\t-24.00 kN,\t\n"
+"\t\t\t\t 剪力\t-27.00 kN,\t\n"
+"\t\t\t\t 控制组合: 1.35恒+0.98活\n"
 "\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 构造配筋\n"
 "\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 构造配筋\n"
 "\t\t1跨中:\t "
 "正弯矩\t 0.00 kN*m,\t\t位置:   0.00m\n"
-"\t\t\t\t 负弯矩\t32.00 kN*m,\t\t位置:   1.33m\n"
-"\t\t\t\t 剪力\t24.00 kN,\t\t位置:   0.00m\n"
+"\t\t\t\t 负弯矩\t36.00 kN*m,\t\t位置:   1.33m\n"
+"\t\t\t\t 剪力\t27.00 kN,\t\t位置:   0.00m\n"
+"\t\t\t\t 控制组合: 1.35恒+0.98活\n"
 "\t\t\t\t 挠度 5.12mm(↑),\t\t位置： 左端\n"
 "\t\t\t\t 挠度限值 l0/200 = 20.00mm (l0 = 4.00m),\t 满足\n"
 "\t\t\t\t 裂缝  0.21mm,\t 限值 0.30mm,\t 满足\n"
@@ -237,8 +247,9 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "\t\t\t\t 箍筋:   无钢筋方案\n"
 "\t\t1支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
-"\t\t\t\t 负弯矩\t48.00 kN*m,\t\n"
-"\t\t\t\t 剪力左\t-24.00 kN,\t\n\t\t\t\t 剪力右\t65.00 kN,\t\n"
+"\t\t\t\t 负弯矩\t54.00 kN*m,\t\n"
+"\t\t\t\t 剪力左\t-27.00 kN,\t\n\t\t\t\t 剪力右\t65.00 kN,\t\n"
+"\t\t\t\t 控制组合: 负弯矩 1.35恒+0.98活, 剪力左 1.35恒+0.98活, 剪力右 1.20恒+1.40活\n"
 "\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$\n"
 "\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$\n"
 "\t\t\t\t 裂缝  0.13mm,\t 限值 0.30mm,\t 满足\n"
@@ -246,6 +257,7 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "正弯矩\t63.18 kN*m,\t\t位置:   3.42m\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\t位置:   2.00m\n"
 "\t\t\t\t 剪力\t65.00 kN,\t\t位置:   0.00m\n"
+"\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 挠度 —\t(未配筋)\n"
 "\t\t\t\t 裂缝 —\t(未配筋)\n"
 "\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$\n"
@@ -255,6 +267,7 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 剪力\t-49.00 kN,\t\n"
+"\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$\n"
 "\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$\n"
 "\t\t\t\t 裂缝  0.00mm,\t 限值 0.30mm,\t 满足\n"

@@ -10,6 +10,7 @@
 #include "ReportRows.h"
 #include "TempStore.h"
 #include "beam/ContinuousBeam.h"
+#include "beam/TransformCal.h"
 #include "mfc/person/InteractionLog.h"
 #include "sibling/BeamRecords.h"
 
@@ -239,3 +240,190 @@ TEST(ContinuousBeamService, AnUndesignedSpanRefusesTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long-term stiffness B (kN·m²) a span's deflection is taken with: its governing section's
+// characteristic moment on that section's bars (the stiffness itself is checked by hand above).
+double SpanStiffness(CContinuousBeam& beam, int i, int nRecord, BOOL bHogging, double M) {
+    const SectionResult& result = beam.m_ResultArr[nRecord];
+    const CBarScheme& tension = bHogging ? result.TopBar : result.BotBar;
+    const CBarScheme& compression = bHogging ? result.BotBar : result.TopBar;
+    double b = 0, h = 0;
+    beam.GetRecordSection(nRecord, b, h);
+    const CTransformCal cal(beam.getSpan(i), b, h, beam.GetEffectiveDepth(h, tension), M, tension.GetArea(),
+                            compression.GetArea(), &beam);
+    return cal.m_dB * 1e-9;
+}
+
+}  // namespace
+
+// Each span's deflection under the live arrangement unfavourable for it, against the closed forms of
+// three equal spans (three-moment equation): a uniform q on span 1 alone gives M_B = −qL²/15,
+// M_C = +qL²/60; on span 2 alone M_B = M_C = −qL²/20; on every span M_B = M_C = −qL²/10. The
+// mid-span deflection is (5qL⁴/384 + (M_left + M_right)L²/16)/B. Three spans of 7 m, 250 × 500,
+// C30, HRB400, dead 6 kN/m on all, live 22 kN/m on each span in a case of its own: span 1 takes live
+// on spans 1 and 3 (33.8 mm, above l0/250 = 28), span 2 live on itself alone (24.4 mm).
+TEST(ContinuousBeamService, EachSpanDeflectsUnderItsOwnArrangement) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB400";
+    for (int i = 0; i < 3; ++i) beam.AddSpan(NewSpan(7, 250, 500));
+    for (int i = 0; i < 3; ++i) beam.AddComStyle(BEAM_CASE_LIVE);
+    for (int c = 0; c < 4; ++c) {
+        beam.SetCurrentCom(c);
+        for (int i = 0; i < 3; ++i)
+            if (c == 0 || c == i + 1) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, c == 0 ? 6.0 : 22.0);
+    }
+    beam.Calculate();
+    ASSERT_EQ(7, beam.m_ResultArr.GetSize());
+    const double L = 7, g = 6, q = 22, L2 = L * L, L4 = L2 * L2;
+    // Span 1: dead on all (M_B = M_C = −gL²/10), live on 1 (−qL²/15, +qL²/60) and on 3 (+qL²/60, −qL²/15).
+    double M = 0;
+    ASSERT_FALSE(beam.GetServiceMoment(0, M));
+    const double B1 = SpanStiffness(beam, 0, 1, FALSE, M);
+    const double f1 = (5 * (g + q) * L4 / 384 + (-g * L2 / 10 - q * L2 / 15 + q * L2 / 60) * L2 / 16) / B1;
+    // Span 2: dead on all, live on itself alone (M_B = M_C = −qL²/20).
+    ASSERT_FALSE(beam.GetServiceMoment(1, M));
+    const double B2 = SpanStiffness(beam, 1, 3, FALSE, M);
+    const double f2 = (5 * (g + q) * L4 / 384 + 2 * (-g * L2 / 10 - q * L2 / 20) * L2 / 16) / B2;
+    EXPECT_NEAR(1000 * f1, 1000 * beam.m_ResultArr[1].Deform, 0.005);
+    EXPECT_NEAR(1000 * f2, 1000 * beam.m_ResultArr[3].Deform, 0.005);
+    EXPECT_NEAR(1000 * f1, 1000 * beam.m_ResultArr[5].Deform, 0.005);
+    EXPECT_NEAR(33.8, 1000 * f1, 0.05);
+    EXPECT_NEAR(24.4, 1000 * f2, 0.05);
+    EXPECT_FALSE(beam.IsDeflectionWithinLimit(0));
+    EXPECT_TRUE(beam.IsDeflectionWithinLimit(1));
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度 33.8)"));
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度限值 l0/250 = 28.00mm (l0 = 7.00m),\t 不满足\n")"));
+}
+
+// A cantilever's tip under the arrangement unfavourable for it: a simple span of 6 m with a right
+// cantilever of 2 m, 250 × 500, dead 6 kN/m on both, live 22 kN/m on each in a case of its own. The
+// tip deflects by (−q_b L³a/24 + q_c a³L/6 + q_c a⁴/8)/B (the back span's load q_b turns the root
+// up, the cantilever's q_c, through the root moment −q_c a²/2, down): the live load on the back
+// span lifts the tip and is left off (down 172/B, where every load gives −224/B). Under an uplift
+// of the cantilever (dead −6 on it, no live) no arrangement takes the tip down: the upward figure,
+// with the back span's live load, is shown.
+TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
+    struct Case {
+        const char* pszName;
+        double gCantilever, qLiveCantilever;
+        double qBack, qCantilever;  // live on the back span and on the cantilever, as they count
+    } cases[] = {
+        {"downwards: live on the cantilever alone", 6, 22, 0, 22},
+        {"upwards: live on the back span alone", -6, 0, 22, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.m_nRightSupport = BEAM_END_FREE;
+        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.AddSpan(NewSpan(2, 250, 500));
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 6.0);
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.gCantilever);
+        beam.SetCurrentCom(1);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 22.0);
+        beam.SetCurrentCom(2);
+        if (c.qLiveCantilever > 0) beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.qLiveCantilever);
+        beam.Calculate();
+        ASSERT_EQ(5, beam.m_ResultArr.GetSize());
+        for (int r = 0; r < 5; ++r) SetBars(beam.m_ResultArr[r], Bars(3, 18), Bars(3, 18));
+        beam.CheckServiceability();
+        double dSagging = 0, dHogging = 0;
+        beam.GetRecordServiceMoments(2, dSagging, dHogging);
+        const double B = SpanStiffness(beam, 1, 2, TRUE, dHogging);
+        const double L = 6, a = 2, qb = 6 + c.qBack, qc = c.gCantilever + c.qCantilever;
+        const double f = (-qb * L * L * L * a / 24 + qc * a * a * a * L / 6 + qc * a * a * a * a / 8) / B;
+        EXPECT_NEAR(1000 * f, 1000 * beam.m_ResultArr[3].Deform, 0.005);
+    }
+}
+
+namespace {
+
+// One simply supported span of 6 m under dead g and live q (kN/m), C30 unless given.
+void MakeOneSpan(CContinuousBeam& beam, double b, double h, double g, double q, LPCTSTR lpszSteel,
+                 LPCTSTR lpszConcrete = "C30", double L = 6) {
+    beam.m_strMainReinLv = lpszSteel;
+    beam.m_strConLevel = lpszConcrete;
+    beam.AddSpan(NewSpan(L, b, h));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, g);
+    if (q > 0) {
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(1);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, q);
+    }
+}
+
+}  // namespace
+
+// One h0, that of the bars chosen, in every check. 150 × 800, C30, HRB335, 6 m, dead 40 and live
+// 40 kN/m: M = 1.2·240 + 1.4·240... = 374.4 kN·m designs 2D32+2D30 in two rows (top 2D25), so
+// h0 = 800 − 35 − 25 = 740 for the deflection (Mk = 80·6²/8 = 360, As = 3022.1, As′ = 981.7: Bs of
+// 8.2.3, θ = 2 − 0.4 ρ′/ρ, f = 5 qk L⁴/(384 B) = 18.25 mm, not 16.78 at 765) and for the stirrups
+// (V = 312 kN: (V − 0.7 ft b h0)/(1.25 fyv h0) = 1034.2 mm²/m, not 981.69 at 765). 300 × 600,
+// as 60, dead 15 and live 45 kN/m (V = 243 kN) on 4f28 in one row: h0 = 540, 570.3 mm²/m (494.43
+// at h − 35).
+TEST(ContinuousBeamService, TheBarsChosenGiveTheEffectiveDepth) {
+    {
+        CContinuousBeam beam;
+        MakeOneSpan(beam, 150, 800, 40, 40, "HRB335");
+        ASSERT_EQ(1, beam.Calculate());
+        const SectionResult& mid = beam.m_ResultArr[1];
+        ASSERT_EQ(CString("2D32+2D30"), mid.BotBar.GetText("HRB335"));
+        ASSERT_EQ(CString("2D25"), mid.TopBar.GetText("HRB335"));
+        const double h0 = 740, b = 150, h = 800, Es = 2.0e5, Ec = 3.0e4, ftk = 2.01;
+        const double As = M_PI / 4 * (2 * 32 * 32 + 2 * 30 * 30), AsPrime = M_PI / 4 * 2 * 25 * 25;
+        const double sigma = 360e6 / (0.87 * h0 * As), rhoTe = As / (0.5 * b * h);
+        const double psi = 1.1 - 0.65 * ftk / (rhoTe * sigma);
+        const double Bs = Es * As * h0 * h0 / (1.15 * psi + 0.2 + 6 * Es / Ec * As / (b * h0));
+        const double B = Bs / (2 - 0.4 * AsPrime / As) * 1e-9;
+        EXPECT_NEAR(5 * 80 * 1296 / (384 * B) * 1000, 1000 * mid.Deform, 1e-6);
+        EXPECT_NEAR(18.25, 1000 * mid.Deform, 0.005);
+        const double V = 312e3;
+        EXPECT_NEAR((V - 0.7 * 1.43 * b * h0) / (1.25 * 210 * h0) * 1000, mid.StiArea, 1e-6);
+        EXPECT_NEAR(1034.2, mid.StiArea, 0.05);
+    }
+    {
+        CContinuousBeam beam;
+        beam.m_ProtectAs = 60;
+        MakeOneSpan(beam, 300, 600, 15, 45, "HRB400");
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_EQ(CString("4f28"), beam.m_ResultArr[1].BotBar.GetText("HRB400"));
+        const double h0 = 540, V = 243e3;
+        EXPECT_NEAR((V - 0.7 * 1.43 * 300 * h0) / (1.25 * 210 * h0) * 1000, beam.m_ResultArr[1].StiArea, 1e-6);
+        EXPECT_NEAR(570.3, beam.m_ResultArr[1].StiArea, 0.05);
+    }
+}
+
+// Plain main bars crack with deq = d/ν, ν = 0.7 (8.1.2): 250 × 600, C25 (ftk 1.78), 6 m, dead 16 and
+// live 10 kN/m on 5d20 (h0 565): Mk = 117 kN·m, σsk = 151.54, ρte = 0.020944, c = 35 − 10 = 25,
+// Es 2.1·10⁵: w = 0.175 mm (0.140 with deq = d).
+TEST(ContinuousBeamService, PlainBarsCrackWithTheirBondFactor) {
+    CContinuousBeam beam;
+    MakeOneSpan(beam, 250, 600, 16, 10, "HPB235", "C25");
+    ASSERT_EQ(1, beam.Calculate());
+    ASSERT_EQ(CString("5d20"), beam.m_ResultArr[1].BotBar.GetText("HPB235"));
+    const double As = 5 * M_PI * 100, sigma = 117e6 / (0.87 * 565 * As), rhoTe = As / (0.5 * 250 * 600);
+    const double psi = 1.1 - 0.65 * 1.78 / (rhoTe * sigma);
+    const double w = 2.1 * psi * sigma / 2.1e5 * (1.9 * 25 + 0.08 * (20 / 0.7) / rhoTe);
+    EXPECT_NEAR(w, beam.m_ResultArr[1].Crack, 1e-9);
+    EXPECT_NEAR(0.175, beam.m_ResultArr[1].Crack, 0.0005);
+}
+
+// Stirrups nobody can build leave the span undesigned: 400 × 500, C60, 3 m, dead 400 kN/m needs
+// Asv/s = 4.46 mm²/mm (V = 810 kN with 1.35 G, 720 with 1.2 G: 3.72), 10 mm stirrups 35 (42) mm
+// apart: no option at 50 mm or more, and the run is refused.
+TEST(ContinuousBeamService, StirrupsCloserThanFiftyMillimetresRefuseTheRun) {
+    qelt::InteractionLog::Instance().Clear();
+    CContinuousBeam beam;
+    MakeOneSpan(beam, 400, 500, 400, 0, "HRB400", "C60", 3);
+    EXPECT_EQ(0, beam.Calculate());
+    EXPECT_EQ(0, beam.m_ResultArr[1].m_bInitStiBar);
+    EXPECT_EQ(STIRRUP_TOO_SMALL, beam.m_StirrupSetArr[0]->m_nCode);
+    EXPECT_NE(-1, beam.FindUndesignedSections().Find("1跨中箍筋"));
+}

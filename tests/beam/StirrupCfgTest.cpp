@@ -41,7 +41,7 @@ TEST(StirrupCfg, OptionsByLoadAndSection) {
         // from 174.8 to 201 within the largest 200 (V > 0.7 ft b h0); 10 mm would need 273 mm.
         {"uniform", 300, 500, BEAM_LOAD_UNIFORM, (Vc500 + 0.5 * 1.25 * 210 * 465) / 1000, STIRRUP_CALCULATED,
          500, "#6@100 #6@110 #8@180 #8@190 #8@200"},
-        // Only a force, its shear span ratio taken as 3: (V − 1.75/(3 + 1) ft b h0)/(fyv h0) = 1154.4.
+        // A section under a force, its shear span ratio 3: (V − 1.75/(3 + 1) ft b h0)/(fyv h0) = 1154.4.
         {"force", 300, 500, BEAM_LOAD_FORCE, 200, STIRRUP_CALCULATED,
          (200000 - 0.4375 * kFt * 300 * 465) / (210 * 465) * 1000, nullptr},
         // A shear the concrete carries: detailing at the minimum ratio.
@@ -51,16 +51,26 @@ TEST(StirrupCfg, OptionsByLoadAndSection) {
         // 278.6 … 320.4 within the largest 300.
         {"no load", 300, 500, -1, 0, STIRRUP_DETAILING, dMinimum,
          "#6@110 #8@180 #8@190 #8@200 #10@280 #10@290 #10@300"},
-        // h = 250 starts at 4 mm: 25.1 mm² reaches 51.3 mm; 5 mm 69.7 … 80.1; 6 mm 110; 8 mm 180 … 200
+        // h = 250 starts at 6 mm as every beam up to 800 mm deep (10.2.11): 6 mm 110; 8 mm 180 … 200
         // within the largest 200; 10 mm from 278.6 is beyond it.
-        {"low", 300, 250, -1, 0, STIRRUP_DETAILING, dMinimum, "#4@50 #5@70 #5@80 #6@110 #8@180 #8@190 #8@200"},
+        {"low", 300, 250, -1, 0, STIRRUP_DETAILING, dMinimum, "#6@110 #8@180 #8@190 #8@200"},
+        // h = 800, the deepest beam with 6 mm stirrups: 6 mm 100.3 … 115.3, 8 mm 178.3 … 205.0,
+        // 10 mm 278.6 … 320.4 within the largest 350 (V ≤ 0.7 ft b h0).
+        {"800 deep", 300, 800, -1, 0, STIRRUP_DETAILING, dMinimum,
+         "#6@110 #8@180 #8@190 #8@200 #10@280 #10@290 #10@300 #10@310 #10@320"},
+        // 400 × 500 (section limit at Asv/s = 3.92): only 10 mm stirrups reach 50 mm at Asv/s = 3.0
+        // (6 mm 18.8, 8 mm 33.5, 10 mm 52.4); at 3.2 not even they (49.1): no stirrups one can build.
+        {"one buildable option", 400, 500, BEAM_LOAD_UNIFORM, (Vc500 * 4 / 3 + 3.0 * 1.25 * 210 * 465) / 1000,
+         STIRRUP_CALCULATED, 3000, "#10@50"},
+        {"none at 50 mm or more", 400, 500, BEAM_LOAD_UNIFORM, (Vc500 * 4 / 3 + 3.2 * 1.25 * 210 * 465) / 1000,
+         STIRRUP_TOO_SMALL, 3200, ""},
         // h = 900 starts at 8 mm; 10 mm from 278.6 to 320.4.
         {"deep", 300, 900, -1, 0, STIRRUP_DETAILING, dMinimum,
          "#8@180 #8@190 #8@200 #10@280 #10@290 #10@300 #10@310 #10@320"},
-        // At the section limit 0.25 βc fc b h0 (hw/b = 0.72): Asv/s = 2.942; 4 mm would be 8.5 mm
-        // apart (left out), 5 mm 13.3 (one option at 10).
+        // At the section limit 0.25 βc fc b h0 (hw/b = 0.72): Asv/s = 2.942; 6 mm would be 19.2 mm
+        // apart and 8 mm 34.2, closer than one can build (50): left out; 10 mm 53.4 (one option at 50).
         {"limit", 300, 250, BEAM_LOAD_UNIFORM, 0.25 * kFc * 300 * 215 / 1000, STIRRUP_CALCULATED,
-         (0.25 * kFc * 300 * 215 - Vc250) / (1.25 * 210 * 215) * 1000, "#5@10"},
+         (0.25 * kFc * 300 * 215 - Vc250) / (1.25 * 210 * 215) * 1000, "#10@50"},
         // Beyond the limit: too small, no options.
         {"too small", 300, 500, BEAM_LOAD_UNIFORM, 0.26 * kFc * 300 * 465 / 1000, STIRRUP_TOO_SMALL, 0, ""},
         // A web deeper than 4 b: 200 × 1000, hw/b = 965/200 = 4.825, limit (0.25 − 0.025 · 0.825) βc fc b h0
@@ -77,7 +87,8 @@ TEST(StirrupCfg, OptionsByLoadAndSection) {
         if (c.nLoadKind == BEAM_LOAD_UNIFORM) span.AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
         if (c.nLoadKind == BEAM_LOAD_FORCE) span.AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{10, 2});
         StirrupOptionSet set;
-        CStirrupCfg cfg("C30", &span, 210, 2, c.V);
+        CStirrupCfg cfg("C30", &span, c.h - 35, 210, 2, c.V);
+        if (c.nLoadKind == BEAM_LOAD_FORCE) cfg.AddSection(ShearSection{c.V, TRUE, 3});
         cfg.Calc(set);
         EXPECT_EQ(c.nCode, set.m_nCode);
         EXPECT_NEAR(c.dAreaPerMetre, set.m_dAreaPerMetre, 1e-6 * c.dAreaPerMetre);
@@ -85,7 +96,7 @@ TEST(StirrupCfg, OptionsByLoadAndSection) {
             // The limit case lists more than its first option: only that one is compared.
             const CString strTexts = OptionTexts(set);
             if (std::string(c.pszName) == "limit")
-                EXPECT_EQ(CString(c.pszOptions), strTexts.Left(5));
+                EXPECT_EQ(CString(c.pszOptions), strTexts.Left(6));
             else
                 EXPECT_EQ(CString(c.pszOptions), strTexts);
         }
@@ -108,9 +119,9 @@ TEST(StirrupCfg, OptionTextByGrade) {
     }
 }
 
-// Two spans of 6 m under 40 kN/m dead load: governing shear 5/8 · 48 · 6 = 180 kN needs
-// (180000 − 139640)/(1.25 · 210 · 465) = 330.7 mm²/m, below the minimum ratio's 490.29, so the
-// mid-span records carry 6 mm stirrups at 110 mm as an index.
+// Two spans of 6 m under 40 kN/m dead load (the permanent-governed combination): governing shear
+// 5/8 · 1.35 · 40 · 6 = 202.5 kN needs (202500 − 139640)/(1.25 · 210 · 465) = 514.99 mm²/m, above
+// the minimum ratio's 490.29: 6 mm stirrups from 95.5 to 109.8 mm, the first at 100, as an index.
 TEST(StirrupCfg, MidSpanRecordsTakeTheFirstOption) {
     CContinuousBeam beam;
     for (int i = 0; i < 2; ++i) {
@@ -128,15 +139,17 @@ TEST(StirrupCfg, MidSpanRecordsTakeTheFirstOption) {
         const SectionResult& mid = beam.m_ResultArr[r];
         EXPECT_EQ(1, mid.m_bInitStiBar);
         EXPECT_EQ(2, mid.StiDia);
-        EXPECT_EQ(110, mid.StiInt);
-        EXPECT_NEAR(0.24 * kFt * 300 / 210 * 1000, mid.StiArea, 1e-9);
+        EXPECT_EQ(100, mid.StiInt);
+        EXPECT_NEAR((202500 - 0.7 * kFt * 300 * 465) / (1.25 * 210 * 465) * 1000, mid.StiArea, 1e-6);
     }
     for (int r : {0, 2, 4}) EXPECT_EQ(0, beam.m_ResultArr[r].m_bInitStiBar);
     EXPECT_EQ(STIRRUP_CALCULATED, beam.m_StirrupSetArr[0]->m_nCode);
 }
 
-// One simply supported span of 5 m, 250 × 500, C40 (ft 1.71), 80 kN/m dead (factor 1.2): V =
-// 1.2 · 80 · 5/2 = 240 kN, Asv/s = (240000 − 0.7 · 1.71 · 250 · 465)/(1.25 · 210 · 465) = 826.2 mm²/m.
+// One simply supported span of 5 m, 250 × 500, C40 (ft 1.71), 80 kN/m dead (factor 1.35 of the
+// permanent-governed combination): V = 1.35 · 80 · 5/2 = 270 kN. M = 337.5 kN·m takes two rows of
+// bars at the bottom, so h0 = 500 − 35 − 25 = 440: Asv/s = (270000 − 0.7 · 1.71 · 250 · 440)/
+// (1.25 · 210 · 440) = 1197.66 mm²/m.
 TEST(StirrupCfg, SpanShearByTheGeneralFormula) {
     CContinuousBeam beam;
     CSteelSpan* pSpan = new CSteelSpan;
@@ -149,8 +162,9 @@ TEST(StirrupCfg, SpanShearByTheGeneralFormula) {
     beam.m_strConLevel = "C40";
     beam.Calculate();
     ASSERT_EQ(3, beam.m_ResultArr.GetSize());
-    EXPECT_NEAR(826.21, beam.m_StirrupSetArr[0]->m_dAreaPerMetre, 0.01);
-    EXPECT_NEAR(826.21, beam.m_ResultArr[1].StiArea, 0.01);
+    EXPECT_EQ(2, beam.m_ResultArr[1].BotBar.m_nNumTwo > 0 ? 2 : 1);
+    EXPECT_NEAR(1197.66, beam.m_StirrupSetArr[0]->m_dAreaPerMetre, 0.01);
+    EXPECT_NEAR(1197.66, beam.m_ResultArr[1].StiArea, 0.01);
 }
 
 }  // namespace

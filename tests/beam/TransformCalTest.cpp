@@ -33,7 +33,7 @@ protected:
 // without compression bars θ = 2, with As′ = As θ = 1.6 and with As′ = As/2 θ = 1.8: B = Bs/θ.
 TEST_F(TransformCalTest, CrackAndStiffnessOfAWorkedSection) {
     const double As = 3 * M_PI * 100;
-    CTransformCal cal(m_pSpan, 300, 500, -100, As, 0, &m_beam);
+    CTransformCal cal(m_pSpan, 300, 500, 465, -100, As, 0, &m_beam);
     const double sigma = 100e6 / (0.87 * 465 * As);
     const double rhoTe = As / (0.5 * 300 * 500);
     const double psi = 1.1 - 0.65 * 2.01 / (rhoTe * sigma);
@@ -50,7 +50,7 @@ TEST_F(TransformCalTest, CrackAndStiffnessOfAWorkedSection) {
         double dAsPrime, dTheta;
     } thetas[] = {{0, 2.0}, {As / 2, 1.8}, {As, 1.6}, {2 * As, 1.6}};
     for (const auto& t : thetas) {
-        CTransformCal withCompression(m_pSpan, 300, 500, -100, As, t.dAsPrime, &m_beam);
+        CTransformCal withCompression(m_pSpan, 300, 500, 465, -100, As, t.dAsPrime, &m_beam);
         EXPECT_NEAR(t.dTheta, withCompression.m_dTheta, 1e-12);
         EXPECT_NEAR(withCompression.m_dBs / t.dTheta, withCompression.m_dB, 1e-3);
     }
@@ -59,7 +59,7 @@ TEST_F(TransformCalTest, CrackAndStiffnessOfAWorkedSection) {
 // The cover in the crack width is held within 20 … 65 mm.
 TEST_F(TransformCalTest, CoverLimitsOfTheCrackWidth) {
     const double As = 3 * M_PI * 100;
-    const CTransformCal cal(m_pSpan, 300, 500, 100, As, 0, &m_beam);
+    const CTransformCal cal(m_pSpan, 300, 500, 465, 100, As, 0, &m_beam);
     const struct {
         double c, dTaken;
     } cases[] = {{10, 20}, {20, 20}, {40, 40}, {65, 65}, {80, 65}};
@@ -73,17 +73,17 @@ TEST_F(TransformCalTest, CoverLimitsOfTheCrackWidth) {
 TEST_F(TransformCalTest, LimitsOfTheStrainCoefficient) {
     // As/(0.5 b h) = 0.004: ρte 0.01 in ψ and in w.
     const double As = 0.004 * 0.5 * 300 * 500;
-    CTransformCal light(m_pSpan, 300, 500, 40, As, 0, &m_beam);
+    CTransformCal light(m_pSpan, 300, 500, 465, 40, As, 0, &m_beam);
     EXPECT_EQ(0.01, light.m_dRhoTe);
     const double sigma = 40e6 / (0.87 * 465 * As);
     const double psi = 1.1 - 0.65 * 2.01 / (0.01 * sigma);  // 0.704 with σsk = 329.6
     EXPECT_NEAR(psi, light.m_dPsi, 1e-12);
     EXPECT_NEAR(2.1 * psi * sigma / 2e5 * (1.9 * 27 + 0.08 * 16 / 0.01), light.CalcCrackWidth(16, 27), 1e-12);
     // A large moment on little steel: ψ at its upper limit 1.0.
-    CTransformCal heavy(m_pSpan, 300, 500, 400, As, 0, &m_beam);
+    CTransformCal heavy(m_pSpan, 300, 500, 465, 400, As, 0, &m_beam);
     EXPECT_EQ(1.0, heavy.m_dPsi);
     // No moment: no stress, ψ at its lower limit, no crack.
-    CTransformCal none(m_pSpan, 300, 500, 0, 942.48, 0, &m_beam);
+    CTransformCal none(m_pSpan, 300, 500, 465, 0, 942.48, 0, &m_beam);
     EXPECT_EQ(0, none.m_dSigmaSk);
     EXPECT_EQ(0.2, none.m_dPsi);
     EXPECT_EQ(0, none.CalcCrackWidth(20, 25));
@@ -129,25 +129,25 @@ TEST_F(TransformCalTest, DeflectionOfEachLoad) {
         m_pSpan->m_dSecHeight = 500;
         m_beam.SetCurrentCom(0);
         c.add(*m_pSpan);
-        CTransformCal cal(m_pSpan, 300, 500, 100, 942.48, 0, &m_beam);
+        CTransformCal cal(m_pSpan, 300, 500, 465, 100, 942.48, 0, &m_beam);
         const double B = cal.m_dB * 1e-9;
         EXPECT_NEAR(c.dfB / B, cal.CalcDeflection(c.nMode), 1e-9 * std::fabs(c.dfB / B) + 1e-15);
     }
 }
 
-// Every case counts once with factor 1; a case without a record adds nothing; the current case
-// is 0 afterwards.
-TEST_F(TransformCalTest, CasesAddUpAndTheCurrentCaseIsReset) {
+// Every case that adds to the deflection counts once with factor 1; a case without a record adds
+// nothing; the current case stays.
+TEST_F(TransformCalTest, CasesAddUpAndTheCurrentCaseStays) {
     m_beam.AddComStyle(BEAM_CASE_LIVE);
     m_beam.AddComStyle(BEAM_CASE_LIVE);
     m_beam.SetCurrentCom(0);
     m_pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
     m_beam.SetCurrentCom(2);
     m_pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 5.0);
-    CTransformCal cal(m_pSpan, 300, 500, 100, 942.48, 0, &m_beam);
+    CTransformCal cal(m_pSpan, 300, 500, 465, 100, 942.48, 0, &m_beam);
     const double f = cal.CalcDeflection(DEFLECT_MID_SPAN);
     EXPECT_NEAR(15 * 1296.0 / 384 / (cal.m_dB * 1e-9), f, 1e-12);
-    EXPECT_EQ(0, m_beam.GetCurrentCom());
+    EXPECT_EQ(2, m_beam.GetCurrentCom());
 }
 
 // A span whose bars are unset (no scheme fitted) keeps no serviceability figures.

@@ -137,3 +137,47 @@ TEST(BeamAnalysis, ClosedForms) {
 }
 
 }  // namespace
+
+// Each case's end rotations on their own (the deflection of a span under its unfavourable live
+// arrangement sums them case by case): two spans of 6 m, case 1 loads the left one and case 2 a
+// 2 m cantilever on the right. A span's ends turn by qL³/24EI under q and by (M_L·L/3 + M_R·L/6)/EI
+// and (M_L·L/6 + M_R·L/3)/EI under its end moments (sagging positive). Case 1: the support moment
+// −qL²/16. Case 2: a tip force P = 10 hangs −P·a = −20 on the back spans' right end; the tip turns
+// by P·a²/2EI more than the cantilever's root.
+TEST(BeamAnalysis, EndRotationsOfEachCase) {
+    CSteelBeam beam;
+    Build(beam, {6, 6, 2}, BEAM_END_SIMPLE, BEAM_END_FREE);
+    Uniform(beam, 0, 10);
+    AddCase(beam, BEAM_CASE_LIVE);
+    Normal(beam, 2, BEAM_LOAD_FORCE, 10, 2);
+    ASSERT_EQ(beam.CalBeamStruct(), 1);
+    // Case 1 on spans 1, 2 as a two-span beam (the cantilever carries nothing): M = −22.5.
+    const double u = 1e6 / kEI, qL3 = 2160;
+    // Case 2: the back spans carry the moment −20 at their right end C: the three-moment equation
+    // M_A + 4·M_B + M_C = 0 gives M_B = +5. The unloaded cantilever of case 1 turns as a rigid bar:
+    // clockwise at both ends, so its right end (counter-clockwise positive) takes the opposite sign.
+    const double MB = 5, MC = -20;
+    struct Expected {
+        int span, loadCase;
+        double left, right;
+    } expected[] = {
+        {0, 0, (qL3 / 24 - 22.5 * 6 / 6) * u, (qL3 / 24 - 22.5 * 6 / 3) * u},
+        {1, 0, -22.5 * 6 / 3 * u, -22.5 * 6 / 6 * u},
+        {2, 0, 22.5 * 6 / 6 * u, -22.5 * 6 / 6 * u},
+        {0, 1, MB * 6 / 6 * u, MB * 6 / 3 * u},
+        {1, 1, (MB * 6 / 3 + MC * 6 / 6) * u, (MB * 6 / 6 + MC * 6 / 3) * u},
+        {2, 1, -(MB * 6 / 6 + MC * 6 / 3) * u, (MB * 6 / 6 + MC * 6 / 3) * u - 10 * 4 / 2.0 * u},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(testing::Message() << "span " << e.span << ", case " << e.loadCase);
+        const SteelCalForceValue& forces = beam.getSpan(e.span)->m_ForceValueArr[e.loadCase];
+        EXPECT_NEAR(forces.m_dRotLeft, e.left, 1e-6);
+        EXPECT_NEAR(forces.m_dRotRight, e.right, 1e-6);
+    }
+    // The span's own rotations are those of both cases together.
+    for (int s = 0; s < 3; ++s) {
+        const CSteelSpan& span = *beam.getSpan(s);
+        EXPECT_NEAR(span.m_dRotLeft, span.m_ForceValueArr[0].m_dRotLeft + span.m_ForceValueArr[1].m_dRotLeft, 1e-6);
+        EXPECT_NEAR(span.m_dRotRight, span.m_ForceValueArr[0].m_dRotRight + span.m_ForceValueArr[1].m_dRotRight, 1e-6);
+    }
+}

@@ -542,8 +542,9 @@ TEST_F(QeltProcessTest, ExamplesRunTheirCommands) {
 }
 
 // The continuous beam's first run begins with no beam: a script appends the span editor's 6 m span
-// and the load editor's 10 kN/m dead load (q = 1.2·10 = 12 kN/m): M = qL²/8 = 54 kN·m at mid-span,
-// V = qL/2 = 36 kN at the ends; both reports with their pictures.
+// and the load editor's 10 kN/m dead load (dead load alone: the permanent-governed combination,
+// q = 1.35·10 = 13.5 kN/m): M = qL²/8 = 60.75 kN·m at mid-span, V = qL/2 = 40.5 kN at the ends;
+// both reports with their pictures.
 TEST_F(QeltProcessTest, ContinuousBeamRunsOnAScriptedSpan) {
     const std::string script = Script("span.txt", "click 569\nclick 492\nclick 553\n");
     Outcome outcome = Qelt({"run", "C:LXLJS", "--store", "s.db", "--out", "out", "--quiet", "--script", script});
@@ -551,8 +552,8 @@ TEST_F(QeltProcessTest, ContinuousBeamRunsOnAScriptedSpan) {
     const std::string full = ReadFile(m_dir / "out/lxljs-full.txt");
     const std::string brief = ReadFile(m_dir / "out/lxljs-short.txt");
     for (const std::string& report : {full, brief}) {
-        EXPECT_NE(report.find(u8"1跨中:\t 正弯矩\t54.00 kN*m,\t\t位置:   3.00m"), std::string::npos) << report;
-        EXPECT_NE(report.find(u8"剪力\t36.00 kN"), std::string::npos);
+        EXPECT_NE(report.find(u8"1跨中:\t 正弯矩\t60.75 kN*m,\t\t位置:   3.00m"), std::string::npos) << report;
+        EXPECT_NE(report.find(u8"剪力\t40.50 kN"), std::string::npos);
     }
     // Geometry, one load case, moments and shears.
     for (const char* name : {"lxljs-full-4.png", "lxljs-short-4.png"}) EXPECT_GT(fs::file_size(m_dir / "out" / name), 0u);
