@@ -68,10 +68,11 @@ bool IsPlace(const std::string& path) {
            path.find('\n') == std::string::npos;
 }
 
-// The journal's bytes: its name and the deciding file, then per place what it held ('f', 'n' or
-// 'o'), its path, the old file's second name, and the old and the new file ("device:inode", "-" for
-// none), each field ended by a zero byte (no path holds one).
-char Tag(int before) { return "fno"[before]; }
+// The journal's bytes: its name and the deciding file, then per place what it held (a tag of kTags,
+// in the order of JointCommit::Before: a file, nothing, something else), its path, the old file's
+// second name, and the old and the new file ("device:inode", "-" for none), each field ended by a
+// zero byte (no path holds one).
+const char kTags[] = "fno";
 
 FileIdentity IdentityOf(const std::string& path) {
     FileIdentity identity;
@@ -153,7 +154,7 @@ std::string JointCommit::Begin() {
             }
         }
         entry.kept = KeptName(entry.path);
-        bytes += Tag(static_cast<int>(entry.before));
+        bytes += kTags[static_cast<int>(entry.before)];
         bytes += '\0' + entry.path + '\0' + entry.kept + '\0' + IdentityText(entry.old) + '\0' + IdentityText(entry.fresh) + '\0';
         m_entries.push_back(entry);
     }
@@ -258,50 +259,49 @@ void JointCommit::Back(const std::string& journal, const std::vector<Entry>& ent
     SyncFolder(Folder(journal));
 }
 
+// The journal's entries, when it is one that a run on the store wrote: "", or why it is not.
+std::string JointCommit::Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
+                               std::vector<Entry>* entries) {
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1) fields.push_back(bytes.substr(at, end - at));
+    if (at != bytes.size() || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic)
+        return "it is not a journal of this program";
+    if (fields[1] != store) return "it belongs to " + fields[1];
+    std::vector<std::string> places;
+    for (size_t i = 2; i < fields.size(); i += 5) {
+        Entry entry;
+        const std::string& tag = fields[i];
+        entry.path = fields[i + 1];
+        entry.kept = fields[i + 2];
+        const bool parsed = tag.size() == 1 && tag[0] && std::strchr(kTags, tag[0]) && ParseIdentity(fields[i + 3], &entry.old) &&
+                            ParseIdentity(fields[i + 4], &entry.fresh);
+        if (parsed) entry.before = static_cast<Before>(std::strchr(kTags, tag[0]) - kTags);
+        const bool last = i + 5 == fields.size();
+        if (!parsed || !IsPlace(entry.path) || !IsKeptName(entry.path, entry.kept) ||
+            entry.old.known != (entry.before == Before::File) || (last && !entry.fresh.known))
+            return "it is not a journal of this program";
+        if (last != (entry.path == store) || std::count(places.begin(), places.end(), entry.path))
+            return "it names " + entry.path + " in a way this program does not";
+        if (!last) places.push_back(entry.path);
+        entries->push_back(entry);
+    }
+    return outputs(places) ? "" : "it names files that are not one run's outputs";
+}
+
 JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std::string& decider,
                                            const OutputsCheck& outputs) {
     Recovery recovery;
     const std::string done = journal + kDone, written = journal + kNew;
     bool hasWritten = false, hasJournal = false, hasDone = false;
     std::string bytes, ignored;
-    std::string why = ReadJournal(written, &hasWritten, &ignored);
     std::string named = written;
+    std::string why = ReadJournal(written, &hasWritten, &ignored);
     if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes);
-    if (why.empty() && hasJournal && IdentityOf(done).known)
-        why = "a second journal " + done + " stands beside it";
+    if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
     if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes);
-
-    const std::string store = Absolute(decider);
     std::vector<Entry> entries;
-    if (why.empty() && (hasJournal || hasDone)) {
-        std::vector<std::string> fields;
-        size_t at = 0;
-        for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
-            fields.push_back(bytes.substr(at, end - at));
-        const bool framed = at == bytes.size() && fields.size() >= 7 && (fields.size() - 2) % 5 == 0 && fields[0] == kMagic;
-        if (!framed) why = "it is not a journal of this program";
-        else if (fields[1] != store) why = "it belongs to " + fields[1];
-        std::vector<std::string> places;
-        for (size_t i = 2; why.empty() && i < fields.size(); i += 5) {
-            Entry entry;
-            const std::string& tag = fields[i];
-            entry.path = fields[i + 1];
-            entry.kept = fields[i + 2];
-            const bool parsed = tag.size() == 1 && std::strchr("fno", tag[0]) && ParseIdentity(fields[i + 3], &entry.old) &&
-                                ParseIdentity(fields[i + 4], &entry.fresh);
-            if (parsed) entry.before = static_cast<Before>(std::strchr("fno", tag[0]) - "fno");
-            const bool last = i + 5 == fields.size();
-            if (!parsed || !IsPlace(entry.path) || !IsKeptName(entry.path, entry.kept) ||
-                entry.old.known != (entry.before == Before::File) || (last && !entry.fresh.known))
-                why = "it is not a journal of this program";
-            else if (last != (entry.path == store) || std::count(places.begin(), places.end(), entry.path))
-                why = "it names " + entry.path + " in a way this program does not";
-            places.push_back(entry.path);
-            entries.push_back(entry);
-        }
-        if (why.empty()) places.pop_back();  // the deciding file
-        if (why.empty() && !outputs(places)) why = "it names files that are not one run's outputs";
-    }
+    if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, Absolute(decider), outputs, &entries);
     if (!why.empty()) {
         recovery.refusal = "the commit journal " + named + " is none that a run on the store " + decider +
                            " wrote (" + why + "); nothing was done: remove it to use the store";

@@ -76,6 +76,8 @@ private:
         FileIdentity fresh;  // the file the commit puts there; unknown when it empties the place
     };
 
+    static std::string Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
+                             std::vector<Entry>* entries);
     static bool Decided(const Entry& decider);
     static void Forward(const std::string& journal, const std::vector<Entry>& entries);
     static void Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes);
