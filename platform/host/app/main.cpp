@@ -1,9 +1,10 @@
 // qelt: the host program. It loads the module, lists its commands, and runs one command under a
 // user script (or, without one, calculates on the stored or default input), then writes the
-// reports out. Exit codes: 0 done, 1 the module or the output failed, 2 a bad command line,
-// command name or script, 3 a store that cannot be used, 4 the run's last calculation gave no
-// result or its last drawing was declined, 5 the page refused a value that the script entered or an
-// action it took. Only a run that ends with 0 changes the store and the output files.
+// reports out. Exit codes: 0 done, 1 the module or the output failed (stdout among them), 2 a bad
+// command line, command name or script, 3 a store that cannot be used, 4 the run's last calculation
+// gave no result or its last drawing was declined, 5 the page refused a value that the script
+// entered or an action it took. Only a run that comes to 0 changes the store and the output files
+// (it still ends with 1 when stdout does not take what it printed).
 #include <cerrno>
 #include <chrono>
 #include <cstring>
