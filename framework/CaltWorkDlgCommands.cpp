@@ -43,8 +43,12 @@ int CCaltWorkDlg::RunCalculate()
     return nResult;
 }
 
+// The reports are the calculation's last part: what a report's own check shows (a crack too wide)
+// is the calculation's outcome, as what Calculate shows is, and a report it leaves empty ends the run
+// as a calculation that gave no result.
 void CCaltWorkDlg::BuildReports()
 {
+    qelt::host::CalculationStepScope step;
     m_pParam->wordC.InitData();
     m_pParam->BuildWordC();
     m_pParam->wordS.InitData();

@@ -1,11 +1,13 @@
 #include "host/app/JointCommit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +18,23 @@ namespace {
 
 const char kDone[] = "-done";  // the journal of a commit decided forward
 const char kNew[] = ".new";    // the journal while it is written
+const char kMagic[] = "qelt-commit-2";
+const char kKeptTag[] = ".qelt-old-";
+// A journal names a few dozen places; one beyond this size is none that this program wrote.
+constexpr off_t kMaxJournalBytes = 4 << 20;
 
 std::string Folder(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
+}
+
+// The place's absolute path: its folder resolved (links, "..") and its own name as it is, so that a
+// link at the place stays the place.
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    const fs::path place = fs::absolute(path, ec);
+    const fs::path folder = fs::weakly_canonical(place.parent_path(), ec);
+    return ec ? place.lexically_normal().string() : (folder / place.filename()).string();
 }
 
 void SyncFolder(const std::string& folder) {
@@ -29,14 +44,91 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
-bool Exists(const std::string& path, struct stat* info = nullptr) {
-    struct stat local {};
-    return lstat(path.c_str(), info ? info : &local) == 0;
+// The second name that keeps the old file of a place while the commit runs.
+std::string KeptName(const std::string& path) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;  // drawn anew in each process: a forked child draws names of its own
+    std::string suffix(6, 'A');
+    for (char& c : suffix) c = kLetters[std::uniform_int_distribution<size_t>(0, sizeof kLetters - 2)(random)];
+    const fs::path place(path);
+    return (place.parent_path() / ("." + place.filename().string() + kKeptTag + suffix)).string();
 }
 
-// The journal's bytes: per entry what its place held ('f', 'n' or 'o'), its path and the old file's
-// second name, each ended by a zero byte (no path holds one).
-char Tag(int before) { return "fno"[before]; }
+bool IsKeptName(const std::string& path, const std::string& kept) {
+    const fs::path place(path);
+    const std::string prefix = (place.parent_path() / ("." + place.filename().string() + kKeptTag)).string();
+    return kept.size() == prefix.size() + 6 && kept.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(kept.end() - 6, kept.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A place as the journal names it: absolute, with no "." or ".." in it, ending in a name.
+bool IsPlace(const std::string& path) {
+    const fs::path place(path);
+    return place.is_absolute() && place.has_filename() && place.lexically_normal() == place &&
+           path.find('\n') == std::string::npos;
+}
+
+// The journal's bytes: its name and the deciding file, then per place what it held (a tag of kTags,
+// in the order of JointCommit::Before: a file, nothing, something else), its path, the old file's
+// second name, and the old and the new file ("device:inode", "-" for none), each field ended by a
+// zero byte (no path holds one).
+const char kTags[] = "fno";
+
+FileIdentity IdentityOf(const std::string& path) {
+    FileIdentity identity;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return identity;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.known = true;
+    return identity;
+}
+
+std::string IdentityText(const FileIdentity& identity) {
+    if (!identity.known) return "-";
+    return std::to_string(identity.device) + ":" + std::to_string(identity.inode);
+}
+
+bool ParseIdentity(const std::string& text, FileIdentity* identity) {
+    *identity = FileIdentity();
+    if (text == "-") return true;
+    unsigned long long device = 0, inode = 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%llu:%llu%n", &device, &inode, &used) != 2 || used != static_cast<int>(text.size()) ||
+        text.find_first_not_of("0123456789:") != std::string::npos)
+        return false;
+    identity->device = static_cast<dev_t>(device);
+    identity->inode = static_cast<ino_t>(inode);
+    identity->known = true;
+    return true;
+}
+
+// Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
+// whether there is one, or why it is none that this program wrote.
+std::string ReadJournal(const std::string& path, bool* present, std::string* bytes) {
+    *present = false;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    *present = true;
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    std::string why;
+    if (fstat(fd, &info) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
+    else if (info.st_uid != geteuid()) why = "it belongs to another user";
+    else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
+    char buffer[65536];
+    while (why.empty()) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n > 0) bytes->append(buffer, static_cast<size_t>(n));
+        else if (errno != EINTR) why = std::strerror(errno);
+        if (bytes->size() > static_cast<size_t>(kMaxJournalBytes)) why = "it is larger than a journal of this program";
+    }
+    close(fd);
+    return why;
+}
 
 }  // namespace
 
@@ -44,23 +136,33 @@ JointCommit::JointCommit(std::string journal, std::vector<File> files)
     : m_journal(std::move(journal)), m_files(std::move(files)) {}
 
 std::string JointCommit::Begin() {
-    std::string bytes;
+    const std::string decider = m_files.empty() ? std::string() : Absolute(m_files.back().path);
+    std::string bytes = std::string(kMagic) + '\0' + decider + '\0';
     for (const File& file : m_files) {
         Entry entry;
-        entry.path = file.path;
+        entry.path = Absolute(file.path);
         struct stat info {};
-        if (Exists(file.path, &info)) entry.before = S_ISDIR(info.st_mode) ? Before::Other : Before::File;
-        const fs::path place(file.path);
-        const std::string suffix = file.temporary.substr(file.temporary.size() - std::min<size_t>(6, file.temporary.size()));
-        entry.kept = (fs::path(Folder(file.path)) / ("." + place.filename().string() + ".qelt-old-" + suffix)).string();
-        bytes += Tag(static_cast<int>(entry.before));
-        bytes += '\0' + entry.path + '\0' + entry.kept + '\0';
+        if (lstat(file.path.c_str(), &info) == 0) {
+            entry.before = S_ISDIR(info.st_mode) ? Before::Other : Before::File;
+            if (entry.before == Before::File) entry.old = IdentityOf(file.path);
+        }
+        if (!file.temporary.empty()) {
+            entry.fresh = IdentityOf(file.temporary);
+            if (!entry.fresh.known) {
+                m_entries.clear();
+                return "cannot put " + file.path + " in place: " + std::strerror(errno);
+            }
+        }
+        entry.kept = KeptName(entry.path);
+        bytes += kTags[static_cast<int>(entry.before)];
+        bytes += '\0' + entry.path + '\0' + entry.kept + '\0' + IdentityText(entry.old) + '\0' + IdentityText(entry.fresh) + '\0';
         m_entries.push_back(entry);
     }
 
     const std::string written = m_journal + kNew;
-    const int fd = open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    std::string error = fd < 0 ? std::strerror(errno) : "";
+    std::string error = bytes.size() > static_cast<size_t>(kMaxJournalBytes) ? "it would name too many files" : "";
+    const int fd = error.empty() ? open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600) : -1;
+    if (error.empty() && fd < 0) error = std::strerror(errno);
     for (size_t done = 0; error.empty() && done < bytes.size();) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno != EINTR) error = std::strerror(errno);
@@ -70,7 +172,7 @@ std::string JointCommit::Begin() {
     if (fd >= 0) close(fd);
     if (error.empty() && std::rename(written.c_str(), m_journal.c_str()) != 0) error = std::strerror(errno);
     if (!error.empty()) {
-        unlink(written.c_str());
+        if (fd >= 0) unlink(written.c_str());
         m_entries.clear();
         return "cannot write the journal " + m_journal + ": " + error;
     }
@@ -92,8 +194,13 @@ std::string JointCommit::Begin() {
 }
 
 std::string JointCommit::Put(size_t i) {
-    if (std::rename(m_files[i].temporary.c_str(), m_files[i].path.c_str()) == 0) return "";
-    return "cannot put " + m_files[i].path + " in place: " + std::strerror(errno);
+    const File& file = m_files[i];
+    if (file.temporary.empty()) {
+        if (unlink(file.path.c_str()) == 0 || errno == ENOENT) return "";
+        return "cannot remove " + file.path + ": " + std::strerror(errno);
+    }
+    if (std::rename(file.temporary.c_str(), file.path.c_str()) == 0) return "";
+    return "cannot put " + file.path + " in place: " + std::strerror(errno);
 }
 
 void JointCommit::Finish() {
@@ -102,7 +209,7 @@ void JointCommit::Finish() {
     Forward(m_journal, m_entries);
 }
 
-void JointCommit::Undo() { Back(m_journal, m_entries); }
+void JointCommit::Undo() { Back(m_journal, m_entries, nullptr); }
 
 std::string JointCommit::Run() {
     std::string error = Begin();
@@ -114,82 +221,101 @@ std::string JointCommit::Run() {
     return error;
 }
 
-bool JointCommit::PutInPlace(const Entry& entry) {
-    struct stat now {}, kept {};
-    switch (entry.before) {
-    case Before::Nothing:
-        return Exists(entry.path);
-    case Before::File:
-        // The old file is kept under its second name: the place holds another now.
-        return Exists(entry.kept, &kept) && !(Exists(entry.path, &now) && now.st_dev == kept.st_dev && now.st_ino == kept.st_ino);
-    case Before::Other:
-        break;
-    }
-    return false;
+bool JointCommit::Decided(const Entry& decider) {
+    return decider.fresh.known && IdentityOf(decider.path) == decider.fresh;
 }
 
 void JointCommit::Forward(const std::string& journal, const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-        if (entry.before == Before::File) unlink(entry.kept.c_str());
+        if (entry.before == Before::File && IdentityOf(entry.kept) == entry.old) unlink(entry.kept.c_str());
     }
     unlink((journal + kDone).c_str());
     SyncFolder(Folder(journal));
 }
 
-void JointCommit::Back(const std::string& journal, const std::vector<Entry>& entries) {
+// Each place gets back what it held when it still holds what the commit put there: a place that
+// holds another file now keeps it. A place that the commit emptied gets its file back unless a later
+// run's files stand at the commit's places (that run found it empty and wrote its outputs so).
+void JointCommit::Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes) {
+    auto newer = [](const Entry& entry, const FileIdentity& now) {
+        return now.known && !(now == entry.fresh) && !(entry.before == Before::File && now == entry.old);
+    };
+    const bool overtaken = std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) {
+        return entry.before != Before::Other && newer(entry, IdentityOf(entry.path));
+    });
     for (const Entry& entry : entries) {
-        const bool put = PutInPlace(entry);
-        if (entry.before == Before::File) {
-            if (put) std::rename(entry.kept.c_str(), entry.path.c_str());
-            else unlink(entry.kept.c_str());
-        } else if (entry.before == Before::Nothing && put) {
-            unlink(entry.path.c_str());
-        }
+        if (entry.before == Before::Other) continue;
+        const FileIdentity now = IdentityOf(entry.path);
+        const bool kept = entry.before == Before::File && IdentityOf(entry.kept) == entry.old;
+        const bool put = now == entry.fresh && (entry.fresh.known || !overtaken);
+        if (put && kept) std::rename(entry.kept.c_str(), entry.path.c_str());
+        else if (put && entry.before == Before::Nothing && now.known) unlink(entry.path.c_str());
+        else if (kept) unlink(entry.kept.c_str());
+        if (newer(entry, now) && notes)
+            notes->push_back(entry.path + " holds a file newer than the interrupted run's; it was left as it is");
     }
     for (const Entry& entry : entries) SyncFolder(Folder(entry.path));
     unlink(journal.c_str());
     SyncFolder(Folder(journal));
 }
 
-void JointCommit::Recover(const std::string& journal) {
-    unlink((journal + kNew).c_str());  // nothing was done while it was written
-    const bool decided = Exists(journal + kDone);
-    const std::string path = decided ? journal + kDone : journal;
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
-        else if (errno != EINTR) break;
-    }
-    close(fd);
-
-    std::vector<Entry> entries;
+// The journal's entries, when it is one that a run on the store wrote: "", or why it is not.
+std::string JointCommit::Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
+                               std::vector<Entry>* entries) {
+    std::vector<std::string> fields;
     size_t at = 0;
-    auto field = [&](std::string& text) {
-        const size_t end = bytes.find('\0', at);
-        if (end == std::string::npos) return false;
-        text = bytes.substr(at, end - at);
-        at = end + 1;
-        return true;
-    };
-    std::string tag;
-    while (at < bytes.size()) {
+    for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1) fields.push_back(bytes.substr(at, end - at));
+    if (at != bytes.size() || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic)
+        return "it is not a journal of this program";
+    if (fields[1] != store) return "it belongs to " + fields[1];
+    std::vector<std::string> places;
+    for (size_t i = 2; i < fields.size(); i += 5) {
         Entry entry;
-        if (!field(tag) || tag.size() != 1 || !std::strchr("fno", tag[0]) || !field(entry.path) || !field(entry.kept)) {
-            entries.clear();  // not a journal this program wrote: there is nothing it can finish
-            break;
-        }
-        entry.before = static_cast<Before>(std::strchr("fno", tag[0]) - "fno");
-        entries.push_back(entry);
+        const std::string& tag = fields[i];
+        entry.path = fields[i + 1];
+        entry.kept = fields[i + 2];
+        const bool parsed = tag.size() == 1 && tag[0] && std::strchr(kTags, tag[0]) && ParseIdentity(fields[i + 3], &entry.old) &&
+                            ParseIdentity(fields[i + 4], &entry.fresh);
+        if (parsed) entry.before = static_cast<Before>(std::strchr(kTags, tag[0]) - kTags);
+        const bool last = i + 5 == fields.size();
+        if (!parsed || !IsPlace(entry.path) || !IsKeptName(entry.path, entry.kept) ||
+            entry.old.known != (entry.before == Before::File) || (last && !entry.fresh.known))
+            return "it is not a journal of this program";
+        if (last != (entry.path == store) || std::count(places.begin(), places.end(), entry.path))
+            return "it names " + entry.path + " in a way this program does not";
+        if (!last) places.push_back(entry.path);
+        entries->push_back(entry);
     }
-    if (decided || (!entries.empty() && PutInPlace(entries.back()))) {
-        if (!decided) std::rename(journal.c_str(), (journal + kDone).c_str());
+    return outputs(places) ? "" : "it names files that are not one run's outputs";
+}
+
+JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std::string& decider,
+                                           const OutputsCheck& outputs) {
+    Recovery recovery;
+    const std::string done = journal + kDone, written = journal + kNew;
+    bool hasWritten = false, hasJournal = false, hasDone = false;
+    std::string bytes, ignored;
+    std::string named = written;
+    std::string why = ReadJournal(written, &hasWritten, &ignored);
+    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes);
+    if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
+    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes);
+    std::vector<Entry> entries;
+    if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, Absolute(decider), outputs, &entries);
+    if (!why.empty()) {
+        recovery.refusal = "the commit journal " + named + " is none that a run on the store " + decider +
+                           " wrote (" + why + "); nothing was done: remove it to use the store";
+        return recovery;
+    }
+    if (hasWritten) unlink(written.c_str());  // nothing was done while it was written
+    if (entries.empty()) return recovery;
+    if (hasDone || Decided(entries.back())) {
+        if (!hasDone) std::rename(journal.c_str(), done.c_str());
         Forward(journal, entries);
     } else {
-        Back(journal, entries);
+        Back(journal, entries, &recovery.notes);
     }
+    return recovery;
 }
 
 }  // namespace qelt::app

@@ -2,27 +2,41 @@
 // a rename fails or the run is killed on the way.
 //
 // Each file is written whole under a temporary name beside its place first. Begin then writes the
-// journal (the places in order, what each held, the names that keep the old files) and syncs it,
-// and keeps each old file under a second name, a hard link ".<name>.qelt-old-XXXXXX" beside it.
-// Put renames the files into place in order, the last one deciding the commit (the store); Finish
-// lets the old files go and ends the journal. A failure on the way is undone at once (Undo): every
-// place gets back what it held. A journal that a killed run left is finished by the next run
-// (Recover): rolled forward when its last file was in place, otherwise rolled back.
+// journal and syncs it: the file that decides the commit (the last one, the store), and per place
+// its absolute path, the second name ".<name>.qelt-old-XXXXXX" beside it that keeps the old file (a
+// hard link), and what the place held and gets (device and inode). Put renames the files into place
+// in order (or removes a place that the commit empties), the last one deciding; Finish lets the old
+// files go and ends the journal. A failure on the way is undone at once (Undo). A journal that a
+// killed run left is finished by the next run on the store (Recover): forward when the deciding
+// file is in place, otherwise back. Either way only a file that is still the one the commit put
+// there, or kept, is renamed or removed: a newer file at a place is left as it is.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace qelt::app {
 
+// A file by its device and inode, which a rename keeps: whether a place still holds a given file.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool known = false;  // false: no file
+    bool operator==(const FileIdentity& other) const {
+        return known == other.known && (!known || (device == other.device && inode == other.inode));
+    }
+};
+
 class JointCommit {
 public:
     struct File {
-        std::string temporary;  // written whole, beside path
+        std::string temporary;  // written whole, beside path; empty: the place is emptied (its file removed)
         std::string path;
     };
 
-    // The journal's path (beside the store); the files in the order they go into place.
+    // The journal's path (beside the last file); the files in the order they go into place.
     JointCommit(std::string journal, std::vector<File> files);
     JointCommit(const JointCommit&) = delete;
     JointCommit& operator=(const JointCommit&) = delete;
@@ -39,21 +53,34 @@ public:
     // Begin, Put for every file, Finish; a failure is undone. "" on success, otherwise why not.
     std::string Run();
 
-    // Finishes the commit that the journal at path describes, if any: forward when its last file is
-    // in place, otherwise back. Only the holder of the store's lock calls it.
-    static void Recover(const std::string& journal);
+    // Whether the places of a journal other than the deciding file's can all be one run's outputs.
+    using OutputsCheck = std::function<bool(const std::vector<std::string>& paths)>;
+    struct Recovery {
+        std::string refusal;             // a journal this program did not write for the file: nothing was done
+        std::vector<std::string> notes;  // places left as they were, holding a newer file
+    };
+    // Finishes the commit that the journal at path describes, if any, once it is one that this
+    // program wrote: a regular file of this user, of bounded size, naming `decider` as its deciding
+    // (last) file, each place absolute with its kept name beside it, and the other places such that
+    // `outputs` takes them. Any other journal is refused and nothing is touched. Only the holder of
+    // the deciding file's lock calls it.
+    static Recovery Recover(const std::string& journal, const std::string& decider, const OutputsCheck& outputs);
 
 private:
     enum class Before { File, Nothing, Other };  // what a place held: a file, nothing, something else (a folder)
     struct Entry {
-        std::string path;
+        std::string path;  // absolute
         std::string kept;  // the old file's second name
         Before before = Before::Nothing;
+        FileIdentity old;    // the file the place held (Before::File)
+        FileIdentity fresh;  // the file the commit puts there; unknown when it empties the place
     };
 
-    static bool PutInPlace(const Entry& entry);
+    static std::string Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
+                             std::vector<Entry>* entries);
+    static bool Decided(const Entry& decider);
     static void Forward(const std::string& journal, const std::vector<Entry>& entries);
-    static void Back(const std::string& journal, const std::vector<Entry>& entries);
+    static void Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes);
 
     std::string m_journal;
     std::vector<File> m_files;

@@ -1,9 +1,10 @@
 // The files that a run writes (the reports, their pictures, the Word output), put in place together
 // at the run's end. Each is first written whole under a temporary name beside its place
-// (".<name>.qelt-XXXXXX", synced, and locked while this object holds it); only when all of them are
-// written does Commit put them in place together. A file staged and not committed is removed with the
-// object, so a run that fails changes none of them. Staging into a folder first removes the
-// temporary files there that runs killed before their commit left behind (those no run holds).
+// (host/TemporaryFile.h: the name carries the writing process, synced); only when all of them are
+// written does Commit put them in place together, with the removal of files that the run no longer
+// writes. A file staged and not committed is removed with the object, so a run that fails changes
+// none of them. Staging into a folder first removes the temporary files there whose writer has ended
+// (runs killed before their commit).
 #pragma once
 
 #include <string>
@@ -27,6 +28,10 @@ public:
     std::string Stage(const std::string& path, const std::string& bytes);
     // Drops a reserved file that turned out not to be wanted (it is removed, path stays as it is).
     void Drop(const std::string& path);
+    // Has the commit remove the file at path.
+    void Remove(const std::string& path);
+    // Removes the temporary files in the folder whose writer has ended, once per folder.
+    void CleanFolder(const std::string& folder);
     // Puts every staged file in place, in the order staged, and then the files after, as one
     // (JointCommit, under the journal): "" on success, otherwise why not, and every place holds
     // what it held before.
@@ -37,11 +42,11 @@ public:
 
 private:
     struct File {
-        std::string temporary;
+        std::string temporary;  // empty for a file that the commit removes
         std::string path;
-        int lock = -1;
+        int fd = -1;
     };
-    void Remove(File& file);
+    void Discard(File& file);
 
     std::vector<File> m_files;
     std::vector<std::string> m_cleanedFolders;

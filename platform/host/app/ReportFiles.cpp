@@ -1,7 +1,9 @@
 #include "host/app/ReportFiles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "host/ReportRtf.h"
 #include "host/ReportText.h"
@@ -30,6 +32,24 @@ std::string StageReport(OutputFiles& files, const std::filesystem::path& folder,
     return "";
 }
 
+// The command's name in a report file's name ("zhjmjs" in "zhjmjs-full-2.png"), or "" when the name
+// is none of a report: <stem>-full or <stem>-short, then .rtf, .txt, or -<n>.png.
+std::string ReportNameStem(const std::string& name, bool picturesOnly) {
+    const size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string::npos) return "";
+    const std::string stem = name.substr(0, dash);
+    if (stem.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") != std::string::npos) return "";
+    for (const std::string kind : {"-full", "-short"}) {
+        if (name.compare(dash, kind.size(), kind) != 0) continue;
+        const std::string rest = name.substr(dash + kind.size());
+        if (!picturesOnly && (rest == ".rtf" || rest == ".txt")) return stem;
+        if (rest.size() > 5 && rest[0] == '-' && rest.compare(rest.size() - 4, 4, ".png") == 0 &&
+            rest.find_first_not_of("0123456789", 1) == rest.size() - 4)
+            return stem;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string ReportFileStem(const std::string& command) {
@@ -50,22 +70,26 @@ std::string StageReportFiles(OutputFiles& files, const std::string& folder, cons
     return error.empty() ? StageReport(files, folder, stem + "-short", shortReport) : error;
 }
 
-void RemoveEarlierPictures(const std::string& folder, const std::string& stem, const OutputFiles& files) {
+void RemoveEarlierPictures(const std::string& folder, const std::string& stem, OutputFiles& files) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        for (const std::string kind : {"-full-", "-short-"}) {
-            const std::string prefix = stem + kind;
-            if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-                name.compare(name.size() - 4, 4, ".png") != 0)
-                continue;
-            const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-            if (number.find_first_not_of("0123456789") != std::string::npos) continue;
-            const std::string path = (std::filesystem::path(folder) / name).string();
-            std::error_code gone;
-            if (!files.Holds(path)) std::filesystem::remove(path, gone);
-        }
+        const std::string path = (std::filesystem::path(folder) / name).string();
+        std::error_code kind;
+        if (ReportNameStem(name, true) == stem && !files.Holds(path) && !it->is_directory(kind)) files.Remove(path);
     }
 }
 
+bool AreOneRunsOutputs(const std::vector<std::string>& paths) {
+    // The folder and command that most of the paths name; every path but one must be a report of it.
+    std::map<std::pair<std::string, std::string>, size_t> reports;
+    for (const std::string& path : paths) {
+        const std::filesystem::path place(path);
+        const std::string stem = ReportNameStem(place.filename().string(), false);
+        if (!stem.empty()) ++reports[{place.parent_path().string(), stem}];
+    }
+    size_t most = 0;
+    for (const auto& [key, count] : reports) most = std::max(most, count);
+    return paths.size() <= most + 1;
+}
 }  // namespace qelt::app

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/app/OutputFiles.h"
 
@@ -22,8 +23,12 @@ std::string MakeOutputFolder(const std::string& folder);
 std::string StageReportFiles(OutputFiles& files, const std::string& folder, const std::string& stem,
                              const CWordObject& fullReport, const CWordObject& shortReport);
 
-// Removes the report pictures of the command that an earlier run left in the folder and that the
-// run's outputs do not hold (a picture numbered beyond the run's last).
-void RemoveEarlierPictures(const std::string& folder, const std::string& stem, const OutputFiles& files);
+// Has the commit remove the report pictures of the command that an earlier run left in the folder
+// and that the run's outputs do not hold (a picture numbered beyond the run's last).
+void RemoveEarlierPictures(const std::string& folder, const std::string& stem, OutputFiles& files);
+
+// Whether the paths can be one run's outputs: report files of one command in one folder, and at
+// most one other file (the Word output).
+bool AreOneRunsOutputs(const std::vector<std::string>& paths);
 
 }  // namespace qelt::app

@@ -12,6 +12,7 @@
 
 #include "host/Store.h"
 #include "host/app/JointCommit.h"
+#include "host/app/ReportFiles.h"
 
 namespace qelt::app {
 namespace fs = std::filesystem;
@@ -91,7 +92,9 @@ std::string StoreSession::Open(const std::string& path, std::chrono::millisecond
 
     std::string error = Lock(wait);
     if (!error.empty()) return error;
-    JointCommit::Recover(m_path + ".commit");
+    JointCommit::Recovery recovery = JointCommit::Recover(m_path + ".commit", m_path, AreOneRunsOutputs);
+    m_notes = std::move(recovery.notes);
+    if (!recovery.refusal.empty()) return recovery.refusal;
 
     struct stat info {};
     const bool exists = stat(m_path.c_str(), &info) == 0;

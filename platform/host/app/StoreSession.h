@@ -14,11 +14,13 @@
 //   replaces the store only at Replace, after Prepare has committed and synced it: a run that fails
 //   or is interrupted leaves the store as it was. The copy keeps the store's permission bits.
 // - Under the lock, a commit that a killed run left half done is finished (forward or back, as its
-//   journal says), and copies and journals that killed runs left beside the store are removed.
+//   journal says), and copies and journals that killed runs left beside the store are removed. A
+//   journal that no run on this store wrote is refused (Open fails) and touches nothing.
 #pragma once
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "host/app/OutputFiles.h"
 
@@ -42,6 +44,8 @@ public:
     // one (JointCommit, under the journal "<store>.commit"). "" on success, otherwise why not; the
     // store and the outputs are then as they were.
     std::string Replace(OutputFiles& outputs);
+    // What finishing a killed run's commit left as it was (a newer file at a place), for the person.
+    const std::vector<std::string>& RecoveryNotes() const { return m_notes; }
 
 private:
     void Discard();
@@ -53,6 +57,7 @@ private:
     std::string m_path;      // the store's file, symbolic links followed
     std::string m_workPath;  // the working copy, while there is one
     int m_lock = -1;         // the lock file, locked
+    std::vector<std::string> m_notes;
 };
 
 // The file that path names, symbolic links followed (the last link's target when it does not exist

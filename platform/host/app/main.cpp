@@ -1,10 +1,13 @@
 // qelt: the host program. It loads the module, lists its commands, and runs one command under a
 // user script (or, without one, calculates on the stored or default input), then writes the
-// reports out. Exit codes: 0 done, 1 the module or the output failed, 2 a bad command line,
-// command name or script, 3 a store that cannot be used, 4 the run's last calculation gave no
-// result or its last drawing was declined, 5 the page refused a value that the script entered or an
-// action it took. Only a run that ends with 0 changes the store and the output files.
+// reports out. Exit codes: 0 done, 1 the module or the output failed (stdout among them), 2 a bad
+// command line, command name or script, 3 a store that cannot be used, 4 the run's last calculation
+// gave no result or its last drawing was declined, 5 the page refused a value that the script
+// entered or an action it took. Only a run that comes to 0 changes the store and the output files
+// (it still ends with 1 when stdout does not take what it printed).
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -126,9 +129,9 @@ int Finish(StoreSession& store, OutputFiles& outputs, const Options& options, co
     if (!error.empty()) return Fail(kFailed, error + "; the outputs and the store were left as they were");
     error = store.Prepare();
     if (!error.empty()) return Fail(kStore, error + "; the outputs and the store were left as they were");
+    if (fullReport) RemoveEarlierPictures(options.outDir, stem, outputs);
     error = store.Replace(outputs);
     if (!error.empty()) return Fail(kFailed, error + "; the outputs and the store were left as they were");
-    if (fullReport) RemoveEarlierPictures(options.outDir, stem, outputs);
     if (fullReport && !options.quiet) std::cout << qelt::report::ReportText(*fullReport);
     std::cout << RunSummary();
     return kDone;
@@ -168,8 +171,10 @@ int Run(const Options& options) {
             stem);
     }
 
-    // The Word output is written under a temporary name and put in place with the reports.
+    // The Word output is written under a temporary name and put in place with the reports. What
+    // killed runs left in the output folder goes first, whatever this run comes to.
     OutputFiles outputs;
+    outputs.CleanFolder(options.outDir);
     std::string wordStaged;
     if (options.wordPath) {
         wordStaged = outputs.Reserve(*options.wordPath, &error);
@@ -180,6 +185,7 @@ int Run(const Options& options) {
     if (storePath.empty()) return Fail(kStore, "no store: HOME is not set; give one with --store FILE");
     StoreSession store;
     error = store.Open(storePath, kStoreWait);
+    for (const std::string& note : store.RecoveryNotes()) std::cerr << "qelt: " << note << "\n";
     if (!error.empty()) return Fail(kStore, error);
 
     g_VuskMainInfo.SetCaltDlgType(options.mode);
@@ -198,6 +204,8 @@ int Run(const Options& options) {
     const std::string scriptName = ScriptName(options.scriptPath.value_or("-"));
     if (script.PageRefusal())
         return Fail(kRefusedValue, scriptName + ": " + script.Error() + "; no report was written and the store was left as it was");
+    // A line that the script still holds met a work dialog that an earlier line closed.
+    if (!script.Failed() && script.Next()) script.Fail(*script.Next(), "the work dialog was closed before it");
     if (script.Failed()) return Fail(kUsage, scriptName + ": " + script.Error() + "; nothing was stored");
     if (!CYorWord::GetOutputFailure().empty())
         return Fail(kFailed, "the Word output failed; the outputs and the store were left as they were");
@@ -249,5 +257,11 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<LoadedModule> module = LoadedModule::Load(QELT_MODULE_PATH, &error);
     if (!module) return Fail(kFailed, error);
-    return options.action == Action::List ? List() : Run(options);
+    const int code = options.action == Action::List ? List() : Run(options);
+    // What the run printed must reach stdout: a run whose report could not be printed there fails,
+    // though its files and its store stay as they were put in place.
+    if (!std::cout.flush() && code == kDone)
+        return Fail(kFailed, std::string("the report could not be written to stdout: ") + std::strerror(errno) +
+                                 "; the outputs and the store hold the run");
+    return code;
 }

@@ -109,7 +109,7 @@ TEST_F(CYorWordTest, AKilledWriteLeavesWhatTheNextRunRemoves) {
     ASSERT_EQ(CountFiles(m_dir), 1) << "the write left its temporary file";
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    qelt::host::RemoveUnheldTemporaries(m_dir);
+    qelt::host::RemoveOrphanedTemporaries(m_dir);
     EXPECT_EQ(CountFiles(m_dir), 0);
 }
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,34 +26,66 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+// Every file under the folder with its bytes (a pipe or a link by its kind, a large file by its size).
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_status status = entry.symlink_status();
+        if (fs::is_regular_file(status) && entry.file_size() > (1u << 20))
+            files[entry.path().string()] = "(" + std::to_string(entry.file_size()) + " bytes)";
+        else if (fs::is_regular_file(status)) files[entry.path().string()] = ReadFile(entry.path());
+        else if (!fs::is_directory(status)) files[entry.path().string()] = "(not a regular file)";
+    }
+    return files;
+}
+
+// The commit's places: the test's "out" folder and the store; a check in the place of the one that
+// takes a run's outputs.
+bool InOut(const fs::path& dir, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (fs::path(path).parent_path() != dir / "out") return false;
+    }
+    return true;
+}
+
 class JointCommitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "qelt-commit-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
-        m_dir = pattern;
+        m_dir = fs::canonical(pattern);
         fs::create_directory(m_dir / "out");
-        // A report that was there, one that is new, and the store last.
+        // A report that was there, one that is new, one that goes, and the store last.
         WriteFile(m_dir / "out/a.txt", "old a");
+        WriteFile(m_dir / "out/c.txt", "old c");
         WriteFile(m_dir / "s.db", "old store");
         WriteFile(m_dir / "out/.a.txt.qelt-AAAAAA", "new a");
         WriteFile(m_dir / "out/.b.txt.qelt-BBBBBB", "new b");
         WriteFile(m_dir / "s.db.run-CCCCCC", "new store");
         m_files = {{(m_dir / "out/.a.txt.qelt-AAAAAA").string(), (m_dir / "out/a.txt").string()},
                    {(m_dir / "out/.b.txt.qelt-BBBBBB").string(), (m_dir / "out/b.txt").string()},
+                   {"", (m_dir / "out/c.txt").string()},
                    {(m_dir / "s.db.run-CCCCCC").string(), (m_dir / "s.db").string()}};
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Journal() const { return (m_dir / "s.db.commit").string(); }
+    JointCommit::Recovery Recover() const {
+        return JointCommit::Recover(Journal(), (m_dir / "s.db").string(),
+                                    [this](const std::vector<std::string>& paths) { return InOut(m_dir, paths); });
+    }
 
-    // All old: a.txt and the store as they were, no b.txt; all new: the three new files. Either
-    // way nothing of the commit is left over beside them.
+    // All old: a.txt, c.txt and the store as they were, no b.txt; all new: the new files and no
+    // c.txt. Either way nothing of the commit is left over beside them.
     void ExpectAll(bool fresh) const {
         EXPECT_EQ(ReadFile(m_dir / "out/a.txt"), fresh ? "new a" : "old a");
         EXPECT_EQ(fs::exists(m_dir / "out/b.txt"), fresh);
         if (fresh) {
             EXPECT_EQ(ReadFile(m_dir / "out/b.txt"), "new b");
+        }
+        EXPECT_EQ(fs::exists(m_dir / "out/c.txt"), !fresh);
+        if (!fresh) {
+            EXPECT_EQ(ReadFile(m_dir / "out/c.txt"), "old c");
         }
         EXPECT_EQ(ReadFile(m_dir / "s.db"), fresh ? "new store" : "old store");
         for (const fs::path& folder : {m_dir, m_dir / "out"}) {
@@ -59,6 +95,27 @@ protected:
                 EXPECT_EQ(name.find(".commit"), std::string::npos) << name;
             }
         }
+    }
+
+    // A commit of these files in a child process killed after `put` renames (here: ended there
+    // without a word), from the folder `cwd`.
+    void KillAfter(size_t put, const std::vector<JointCommit::File>& files, const std::string& journal,
+                   const fs::path& cwd = "/") {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (chdir(cwd.c_str()) != 0) _exit(4);
+            JointCommit commit(journal, files);
+            if (!commit.Begin().empty()) _exit(2);
+            for (size_t i = 0; i < put; ++i) {
+                if (!commit.Put(i).empty()) _exit(3);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(fs::exists(cwd / journal)) << "the kill left the commit half done";
     }
 
     fs::path m_dir;
@@ -78,39 +135,166 @@ TEST_F(JointCommitTest, AFailedRenamePutsEveryOldFileBack) {
     EXPECT_NE(error.find("cannot put " + m_files[1].path + " in place"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(m_dir / "out/a.txt"), "old a");
     EXPECT_TRUE(fs::is_directory(m_dir / "out/b.txt/inside"));
+    EXPECT_EQ(ReadFile(m_dir / "out/c.txt"), "old c");
     EXPECT_EQ(ReadFile(m_dir / "s.db"), "old store");
     EXPECT_FALSE(fs::exists(Journal()));
 }
 
-// A run killed at each point of the commit (a child process that ends there without a word): the
-// next run's recovery leaves all the old files, or all the new ones once the store was in place.
+// A run killed at each point of the commit, its places named relative to its own folder: the next
+// run's recovery (from another folder) leaves all the old files, or all the new ones once the store
+// was in place.
 TEST_F(JointCommitTest, AKilledCommitIsFinishedByTheNextRun) {
-    const std::vector<JointCommit::File> files = m_files;
-    for (size_t put = 0; put <= files.size(); ++put) {
+    for (size_t put = 0; put <= 4; ++put) {
         SCOPED_TRACE(testing::Message() << put << " files put in place before the kill");
         TearDown();
         SetUp();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            JointCommit commit(Journal(), m_files);
-            if (!commit.Begin().empty()) _exit(2);
-            for (size_t i = 0; i < put; ++i) {
-                if (!commit.Put(i).empty()) _exit(3);
-            }
-            _exit(0);
+        std::vector<JointCommit::File> relative = m_files;
+        for (JointCommit::File& file : relative) {
+            if (!file.temporary.empty()) file.temporary = fs::path(file.temporary).lexically_relative(m_dir).string();
+            file.path = fs::path(file.path).lexically_relative(m_dir).string();
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        ASSERT_TRUE(fs::exists(Journal())) << "the kill left the commit half done";
+        KillAfter(put, relative, "s.db.commit", m_dir);
+        ASSERT_NE(ReadFile(Journal()).find((m_dir / "out/a.txt").string()), std::string::npos)
+            << "the journal names the places absolute";
 
-        JointCommit::Recover(Journal());
-        ExpectAll(put == files.size());
+        const JointCommit::Recovery recovery = Recover();
+        EXPECT_EQ(recovery.refusal, "");
+        EXPECT_TRUE(recovery.notes.empty());
+        ExpectAll(put == 4);
         // Recovering again changes nothing.
-        JointCommit::Recover(Journal());
-        ExpectAll(put == files.size());
+        EXPECT_EQ(Recover().refusal, "");
+        ExpectAll(put == 4);
     }
+}
+
+// A is killed after its outputs went into place but before its store; B, another store writing
+// into the same folder, then commits its own outputs there. A's recovery leaves B's files (and says
+// so), leaves empty what A emptied (B's outputs stand so), and puts A's store back as it was.
+TEST_F(JointCommitTest, RecoveryLeavesNewerFilesAtItsPlaces) {
+    KillAfter(3, m_files, Journal());
+    WriteFile(m_dir / "out/.a.txt.qelt-DDDDDD", "b's a");
+    WriteFile(m_dir / "out/.b.txt.qelt-EEEEEE", "b's b");
+    WriteFile(m_dir / "t.db.run-FFFFFF", "b's store");
+    ASSERT_EQ(JointCommit((m_dir / "t.db.commit").string(),
+                          {{(m_dir / "out/.a.txt.qelt-DDDDDD").string(), (m_dir / "out/a.txt").string()},
+                           {(m_dir / "out/.b.txt.qelt-EEEEEE").string(), (m_dir / "out/b.txt").string()},
+                           {(m_dir / "t.db.run-FFFFFF").string(), (m_dir / "t.db").string()}})
+                  .Run(),
+              "");
+
+    const JointCommit::Recovery recovery = Recover();
+    EXPECT_EQ(recovery.refusal, "");
+    EXPECT_EQ(ReadFile(m_dir / "out/a.txt"), "b's a");
+    EXPECT_EQ(ReadFile(m_dir / "out/b.txt"), "b's b");
+    EXPECT_FALSE(fs::exists(m_dir / "out/c.txt")) << "A emptied it and B wrote none";
+    EXPECT_EQ(ReadFile(m_dir / "s.db"), "old store");
+    ASSERT_EQ(recovery.notes.size(), 2u);
+    EXPECT_NE(recovery.notes[0].find((m_dir / "out/a.txt").string() + " holds a file newer"), std::string::npos);
+    EXPECT_NE(recovery.notes[1].find((m_dir / "out/b.txt").string()), std::string::npos);
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_dir / "out"))
+        EXPECT_EQ(entry.path().filename().string().find(".qelt-old-"), std::string::npos) << entry.path();
+}
+
+// The bytes of a journal as this program writes them: the store, then per place its tag, path,
+// kept name, and the old and the new file.
+std::string JournalBytes(const std::string& store, const std::vector<std::vector<std::string>>& entries) {
+    std::string bytes = std::string("qelt-commit-2") + '\0' + store + '\0';
+    for (const std::vector<std::string>& entry : entries) {
+        for (const std::string& field : entry) bytes += field + '\0';
+    }
+    return bytes;
+}
+
+std::string IdentityText(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "-";
+    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+// A journal that this program did not write for the store, at either of its names: the recovery
+// refuses it, naming it, and every file stays as it was, the journal too. Each would otherwise
+// delete or replace a file that no run wrote, or block, or read gigabytes.
+TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
+    std::string W, store, precious, report, storeKept, reportKept;
+    // The files' identities as the journals name them, taken once the files are made.
+    auto id = [](const std::string& path) { return IdentityText(path); };
+    auto theStore = [&] { return std::vector<std::string>{"n", store, storeKept, "-", id(store)}; };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& journal)> plant;
+        bool rootOnly = false;
+    };
+    const Case cases[] = {
+        {"an earlier program's journal deleting a file", [&](const std::string& j) { WriteFile(j, std::string("f\0", 2) + W + "/nothere" + '\0' + precious + '\0'); }},
+        {"a kept name that is another file",
+         [&](const std::string& j) { WriteFile(j, JournalBytes(store, {{"f", report, precious, id(report), "1:1"}, theStore()})); }},
+        {"a place that is relative",
+         [&](const std::string& j) { WriteFile(j, JournalBytes(store, {{"n", "out/a.txt", "out/.a.txt.qelt-old-AAAAAA", "-", id(report)}, theStore()})); }},
+        {"a place with .. in it",
+         [&](const std::string& j) {
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/../victim/precious.txt", W + "/out/../victim/.precious.txt.qelt-old-AAAAAA", "-", id(precious)}, theStore()}));
+         }},
+        {"a file that is not one of the run's outputs",
+         [&](const std::string& j) {
+             WriteFile(j, JournalBytes(store, {{"n", precious, W + "/victim/.precious.txt.qelt-old-AAAAAA", "-", id(precious)}, theStore()}));
+         }},
+        {"another store's journal (a copied project folder)",
+         [&](const std::string& j) {
+             WriteFile(j, JournalBytes(W + "/elsewhere/s.db", {{"n", report, reportKept, "-", id(report)}, {"n", W + "/elsewhere/s.db", W + "/elsewhere/.s.db.qelt-old-AAAAAA", "-", "1:1"}}));
+         }},
+        {"a journal whose last place is not its store",
+         [&](const std::string& j) { WriteFile(j, JournalBytes(store, {{"n", report, reportKept, "-", id(report)}})); }},
+        {"a journal cut short",
+         [&](const std::string& j) { WriteFile(j, JournalBytes(store, {{"n", report, reportKept, "-", id(report)}, theStore()}).substr(0, 60)); }},
+        {"a pipe", [&](const std::string& j) { ASSERT_EQ(mkfifo(j.c_str(), 0600), 0); }},
+        {"a link to a journal",
+         [&](const std::string& j) {
+             WriteFile(m_dir / "victim/j", JournalBytes(store, {{"n", report, reportKept, "-", id(report)}, theStore()}));
+             fs::create_symlink(m_dir / "victim/j", j);
+         }},
+        {"a journal of 6 GB",
+         [&](const std::string& j) {
+             const int fd = open(j.c_str(), O_WRONLY | O_CREAT, 0600);
+             ASSERT_EQ(ftruncate(fd, 6LL << 30), 0);
+             close(fd);
+         }},
+        {"another user's journal",
+         [&](const std::string& j) {
+             WriteFile(j, JournalBytes(store, {{"n", report, reportKept, "-", id(report)}, theStore()}));
+             ASSERT_EQ(chown(j.c_str(), 65534, 65534), 0);
+         },
+         true},
+    };
+    for (const char* name : {"s.db.commit", "s.db.commit-done"}) {
+        for (const Case& c : cases) {
+            if (c.rootOnly && geteuid() != 0) continue;  // only root can give a file to another user
+            SCOPED_TRACE(std::string(c.what) + " at " + name);
+            TearDown();
+            SetUp();
+            W = m_dir.string();
+            store = W + "/s.db";
+            precious = W + "/victim/precious.txt";
+            report = W + "/out/a.txt";
+            storeKept = W + "/.s.db.qelt-old-AAAAAA";
+            reportKept = W + "/out/.a.txt.qelt-old-AAAAAA";
+            fs::create_directory(m_dir / "victim");
+            WriteFile(precious, "precious");
+            const std::string journal = (m_dir / name).string();
+            c.plant(journal);
+            const std::map<std::string, std::string> before = Snapshot(m_dir);
+            const JointCommit::Recovery recovery = Recover();
+            EXPECT_NE(recovery.refusal.find("the commit journal " + journal + " "), std::string::npos) << recovery.refusal;
+            EXPECT_TRUE(Snapshot(m_dir) == before) << "a file changed";
+        }
+    }
+    // Both names at once: this program never leaves both.
+    TearDown();
+    SetUp();
+    KillAfter(4, m_files, Journal());
+    fs::copy_file(Journal(), Journal() + "-done");
+    const std::map<std::string, std::string> before = Snapshot(m_dir);
+    EXPECT_NE(Recover().refusal.find("a second journal"), std::string::npos);
+    EXPECT_TRUE(Snapshot(m_dir) == before) << "a file changed";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -38,6 +41,15 @@ std::string Quote(const std::string& word) {
     return quoted + "'";
 }
 
+// When this process started, as /proc tells it (the 22nd field of its stat line).
+std::string ProcessStart() {
+    std::string line = ReadFile("/proc/self/stat");
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) fields >> field;
+    return field;
+}
+
 using qelt::test::MakeReadOnly;
 using qelt::test::SetImmutable;
 
@@ -59,10 +71,11 @@ protected:
         fs::remove_all(m_dir);
     }
 
-    // Runs qelt in the test's folder, with HOME and XDG_DATA_HOME inside it and input on stdin.
-    Outcome Qelt(const std::vector<std::string>& args, const std::string& input = "") {
+    // Runs qelt in the test's folder (or in cwd), with HOME and XDG_DATA_HOME inside it and input on
+    // stdin.
+    Outcome Qelt(const std::vector<std::string>& args, const std::string& input = "", const fs::path& cwd = {}) {
         WriteFile(m_dir / "stdin", input);
-        std::string command = "cd " + Quote(m_dir.string()) + " && HOME=" + Quote((m_dir / "home").string()) +
+        std::string command = "cd " + Quote(cwd.empty() ? m_dir.string() : cwd.string()) + " && HOME=" + Quote((m_dir / "home").string()) +
                               " XDG_DATA_HOME=" + Quote((m_dir / "data").string()) + " " + Quote(QELT_PROGRAM);
         for (const std::string& arg : args) command += " " + Quote(arg);
         command += " >" + Quote((m_dir / "stdout").string()) + " 2>" + Quote((m_dir / "stderr").string()) + " <" +
@@ -244,6 +257,11 @@ TEST_F(QeltProcessTest, BadRunsFailWithAMessageAndLeaveTheStoreAsItWas) {
          "ok.txt: line 1: answer ok: no message box or prompt is shown"},
         {{"run", "C:ZHJMJS", "--store", "s.db", "--mode", "2", "--script", Script("hidden.txt", "click 118\n")}, 2,
          "line 1: click 118"},
+        // Lines after the work dialog was closed: the run ends at the first, though a calculation
+        // before it gave a result.
+        {{"run", "C:ZHJMJS", "--store", "s.db", "--out", "closed", "--script",
+          Script("closed.txt", "click 553\nclose\nset 714 5000\nclick 553\n")},
+         2, "closed.txt: line 3: set 714 5000: the work dialog was closed before it; nothing was stored"},
         {{"run", "C:ZHJMJS", "--store", "s.db", "--out", "s.db/out"}, 1, "cannot make the output folder s.db/out"},
         {{"run", "C:ZHJMJS", "--store", "s.db", "--script", Script("snap.txt", "click 553\nsnap a\n")}, 2,
          "snap.txt:2: \"snap\" needs --snap DIR"},
@@ -259,6 +277,7 @@ TEST_F(QeltProcessTest, BadRunsFailWithAMessageAndLeaveTheStoreAsItWas) {
     close(pipeEnds[0]);
     close(pipeEnds[1]);
     EXPECT_FALSE(fs::exists(deep / "s.db"));
+    EXPECT_TRUE(fs::is_empty(m_dir / "closed")) << "a report of the run with a closed dialog";
     EXPECT_EQ(ReadFile(m_dir / "s.db"), stored);
     EXPECT_EQ(ReadFile(m_dir / "damaged.db"), damaged);
     for (const fs::directory_entry& entry : fs::directory_iterator(m_dir))
@@ -294,8 +313,14 @@ TEST_F(QeltProcessTest, ARunThatCalculatedNothingWritesNoReportsAndSaysWhy) {
         const char* script;
         const char* out;
         const char* err;
+        const char* mode = "1";
     };
+    // A 5000 × 4000 slab whose cracks may open 0.15 mm: the report's check finds them wider, in
+    // either mode.
+    const char* tooWide = u8"set 372 5000\nset 373 4000\ntab 计算参数\nset 335 0.15\nclick 553\n";
     const Case cases[] = {
+        {"C:JXBJS", tooWide, "", u8"nothing was calculated: the calculation refused it: 计算裂缝宽度超过最大裂缝宽度 请返回修改!", "1"},
+        {"C:JXBJS", tooWide, "", u8"nothing was calculated: the calculation refused it: 计算裂缝宽度超过最大裂缝宽度 请返回修改!", "2"},
         // M = 5000 kN·m is more than the default section takes: the input check refuses it.
         {"C:ZHJMJS", "set 714 5000\nclick 553\n", u8"请返回修改!", "nothing was calculated: the input check refused it"},
         {"C:ZHJMJS", "set 581 300\n", "", u8"nothing was calculated: the script ended before \"计算\""},
@@ -311,9 +336,10 @@ TEST_F(QeltProcessTest, ARunThatCalculatedNothingWritesNoReportsAndSaysWhy) {
         {"C:JXBJS", "click 110\nset 440 60\nset 392 100\nclick 110\n", "", u8"the calculation refused it: 板超筋"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(std::string(c.script) + " in mode " + c.mode);
         fs::remove_all(m_dir / "out");
-        Outcome outcome = Qelt({"run", c.command, "--script", "-", "--store", "s.db", "--out", "out", "--word", "w.rtf"}, c.script);
+        Outcome outcome =
+            Qelt({"run", c.command, "--mode", c.mode, "--script", "-", "--store", "s.db", "--out", "out", "--word", "w.rtf"}, c.script);
         EXPECT_EQ(outcome.code, 4) << outcome.err;
         EXPECT_FALSE(fs::exists(m_dir / "w.rtf")) << "no Word output";
         EXPECT_NE(outcome.out.find(c.out), std::string::npos) << outcome.out;
@@ -338,63 +364,153 @@ TEST_F(QeltProcessTest, ModeZeroCalculatesWithoutAScript) {
 }
 
 // Runs killed in the middle leave their working copies and journals; the next run on the store
-// removes them, and leaves other files alone.
+// removes them, and leaves other files alone. Temporary files of ended writers beside the outputs
+// go with the next run into the folder, whatever it comes to; one that a running process writes
+// stays.
 TEST_F(QeltProcessTest, LeftoversOfKilledRunsAreRemoved) {
     ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--quiet"}).code, 0);
     for (const char* name : {"s.db.run-AAAAAA", "s.db.run-AAAAAA-journal", "s.db.run-CCCCCC-journal", "s.db.run-notmine",
                              "t.db.run-DDDDDD"}) {
         WriteFile(m_dir / name, "left over");
     }
-    // The Word output staged, and the file that "加入列表" was writing in its place.
-    for (const char* name : {".w.rtf.qelt-EEEEEE", "..w.rtf.qelt-EEEEEE.qelt-FFFFFF"}) WriteFile(m_dir / name, "left over");
+    // The Word output staged by a writer that ended, the file that "加入列表" was writing in its
+    // place, and one staged by this (running) process.
+    const std::string ended = ".w.rtf.qelt-999999999-5-EEEEEE";
+    const std::string running = ".w.rtf.qelt-" + std::to_string(getpid()) + "-" + ProcessStart() + "-GGGGGG";
+    for (const std::string& name : {ended, "." + ended + ".qelt-999999999-5-FFFFFF", running}) WriteFile(m_dir / name, "left over");
     Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--word", "w.rtf", "--quiet"});
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     struct Case {
-        const char* name;
+        std::string name;
         bool kept;
     };
     for (const Case& c : {Case{"s.db.run-AAAAAA", false}, Case{"s.db.run-AAAAAA-journal", false},
                           Case{"s.db.run-CCCCCC-journal", false}, Case{"s.db.run-notmine", true},
-                          Case{"t.db.run-DDDDDD", true}, Case{".w.rtf.qelt-EEEEEE", false},
-                          Case{"..w.rtf.qelt-EEEEEE.qelt-FFFFFF", false}}) {
+                          Case{"t.db.run-DDDDDD", true}, Case{ended, false}, Case{"." + ended + ".qelt-999999999-5-FFFFFF", false},
+                          Case{running, true}}) {
         EXPECT_EQ(fs::exists(m_dir / c.name), c.kept) << c.name;
+    }
+
+    fs::create_directory(m_dir / "out");
+    WriteFile(m_dir / "out/.zhjmjs-full.txt.qelt-999999999-5-HHHHHH", "left over");
+    outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--script", "-"}, "set 581 300\n");
+    ASSERT_EQ(outcome.code, 4) << outcome.err;
+    EXPECT_TRUE(fs::is_empty(m_dir / "out"));
+}
+
+// A run killed while it put its outputs and its store in place (here in a child process that ends
+// after some of the renames) leaves a journal that names its places whole. The next run on the
+// store finishes the commit before it starts, started from another folder, and also after another
+// store's run wrote its outputs into the same folder: each committed file stays, the killed run's
+// files are all old or (once its store was in place) all new, and nothing of it is left beside them.
+TEST_F(QeltProcessTest, ACommitCutShortIsFinishedByTheNextRun) {
+    // The killed run's store: a store of its own run.
+    ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "k.db", "--quiet", "--script", "-"}, "set 581 350\nclick 553\n").code, 0);
+    const std::string killedStore = ReadFile(m_dir / "k.db");
+    for (size_t put = 0; put <= 2; ++put) {
+        for (const bool another : {false, true}) {
+            SCOPED_TRACE(testing::Message() << put << " renames before the kill" << (another ? ", another store's run between" : ""));
+            fs::remove_all(m_dir / "out");
+            for (const char* name : {"s.db", "t.db"}) fs::remove(m_dir / name);
+            ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"}).code, 0);
+            const std::string stored = ReadFile(m_dir / "s.db"), earlier = ReadFile(m_dir / "out/zhjmjs-full.txt");
+            WriteFile(m_dir / "out/.zhjmjs-full.txt.qelt-999999999-5-AAAAAA", "the killed run's report");
+            WriteFile(m_dir / "s.db.run-BBBBBB", killedStore);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                qelt::app::JointCommit commit((m_dir / "s.db.commit").string(),
+                                              {{(m_dir / "out/.zhjmjs-full.txt.qelt-999999999-5-AAAAAA").string(),
+                                                (m_dir / "out/zhjmjs-full.txt").string()},
+                                               {(m_dir / "s.db.run-BBBBBB").string(), (m_dir / "s.db").string()}});
+                bool done = commit.Begin().empty();
+                for (size_t i = 0; done && i < put; ++i) done = commit.Put(i).empty();
+                _exit(done ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+            // The report as it stands once the commit is finished: another store's run wrote its own
+            // over it; otherwise the killed run's, or the one before it.
+            std::string report = put == 2 ? "the killed run's report" : earlier;
+            if (another) {
+                Outcome other = Qelt({"run", "C:ZHJMJS", "--store", "t.db", "--out", "out", "--quiet", "--script", "-"},
+                                     "set 581 300\nclick 553\n");
+                ASSERT_EQ(other.code, 0) << other.err;
+                report = ReadFile(m_dir / "out/zhjmjs-full.txt");
+                ASSERT_NE(report.find("b=300mm"), std::string::npos);
+            }
+            fs::create_directory(m_dir / "elsewhere");
+            Outcome next = Qelt({"run", "C:ZHJMJS", "--store", (m_dir / "s.db").string(), "--quiet", "--script", "-"},
+                                "set 581 999\n", m_dir / "elsewhere");
+            EXPECT_EQ(next.code, 4) << next.err;
+            EXPECT_EQ(ReadFile(m_dir / "out/zhjmjs-full.txt"), report);
+            EXPECT_TRUE(ReadFile(m_dir / "s.db") == (put == 2 ? killedStore : stored)) << "the store";
+            // Another store's file at a place of a commit undone is left, and the run says so.
+            EXPECT_EQ(another && put < 2, next.err.find("holds a file newer than the interrupted run's") != std::string::npos)
+                << next.err;
+            for (const fs::path& folder : {m_dir, m_dir / "out"}) {
+                for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                    const std::string name = entry.path().filename().string();
+                    EXPECT_TRUE(name.find(".qelt-old-") == std::string::npos && name.find(".commit") == std::string::npos &&
+                                name.find(".run-") == std::string::npos)
+                        << name;
+                }
+            }
+        }
     }
 }
 
-// A run killed while it put its outputs and its store in place (here after the first of two files,
-// in a child process that ends there) leaves a journal; the next run on the store finishes the
-// commit before it starts: the earlier report and the store are as they were, and nothing of the
-// killed run is left beside them.
-TEST_F(QeltProcessTest, ACommitCutShortIsUndoneByTheNextRun) {
+// A journal beside the store that no run on it wrote: the run is refused, naming it, and every file
+// stays as it was; a pipe in a journal's place blocks nothing.
+TEST_F(QeltProcessTest, APlantedJournalIsRefusedAndTouchesNothing) {
     ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"}).code, 0);
-    const std::string stored = ReadFile(m_dir / "s.db"), report = ReadFile(m_dir / "out/zhjmjs-full.txt");
-    WriteFile(m_dir / "out/.zhjmjs-full.txt.qelt-AAAAAA", "the killed run's report");
-    WriteFile(m_dir / "s.db.run-BBBBBB", "the killed run's store");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        qelt::app::JointCommit commit((m_dir / "s.db.commit").string(),
-                                      {{(m_dir / "out/.zhjmjs-full.txt.qelt-AAAAAA").string(), (m_dir / "out/zhjmjs-full.txt").string()},
-                                       {(m_dir / "s.db.run-BBBBBB").string(), (m_dir / "s.db").string()}});
-        _exit(commit.Begin().empty() && commit.Put(0).empty() ? 0 : 1);
+    fs::create_directory(m_dir / "victim");
+    WriteFile(m_dir / "victim/precious.txt", "precious");
+    const std::string W = m_dir.string();
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    };
+    const Case cases[] = {
+        {"s.db.commit-done", [&](const fs::path& j) { WriteFile(j, std::string("f\0", 2) + W + "/nothere" + '\0' + W + "/victim/precious.txt" + '\0'); }},
+        {"s.db.commit", [&](const fs::path& j) { WriteFile(j, std::string("n\0", 2) + W + "/victim/precious.txt" + '\0' + W + "/victim/.precious.txt.qelt-old-AAAAAA" + '\0'); }},
+        {"s.db.commit", [&](const fs::path& j) { ASSERT_EQ(mkfifo(j.c_str(), 0600), 0); }},
+        {"s.db.commit-done", [&](const fs::path& j) { ASSERT_EQ(mkfifo(j.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant(m_dir / c.name);
+        std::map<std::string, std::string> before;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
+            if (entry.is_regular_file()) before[entry.path().string()] = ReadFile(entry.path());
+        Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"});
+        EXPECT_EQ(outcome.code, 3) << outcome.err;
+        EXPECT_NE(outcome.err.find(std::string("the commit journal ") + c.name + " is none that a run on the store s.db wrote"), std::string::npos)
+            << outcome.err;
+        std::map<std::string, std::string> after;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
+            if (entry.is_regular_file()) after[entry.path().string()] = ReadFile(entry.path());
+        for (const char* run : {"stdout", "stderr", "stdin"}) before.erase((m_dir / run).string()), after.erase((m_dir / run).string());
+        EXPECT_TRUE(before == after) << "a file changed";
+        fs::remove(m_dir / c.name);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_EQ(ReadFile(m_dir / "out/zhjmjs-full.txt"), "the killed run's report");
+}
 
-    Outcome next = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "elsewhere", "--quiet", "--script", "-"}, "set 581 999\n");
-    EXPECT_EQ(next.code, 4) << next.err;
-    EXPECT_EQ(ReadFile(m_dir / "out/zhjmjs-full.txt"), report);
-    EXPECT_TRUE(ReadFile(m_dir / "s.db") == stored) << "the store changed";
-    for (const fs::path& folder : {m_dir, m_dir / "out"}) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name.find(".qelt-") == std::string::npos && name.find(".commit") == std::string::npos &&
-                        name.find(".run-") == std::string::npos)
-                << name;
-        }
-    }
+// stdout that takes nothing (a full disk): the run fails with one line on stderr, though its files
+// and its store are in place.
+TEST_F(QeltProcessTest, AReportThatCannotBePrintedFailsTheRun) {
+    const std::string command = "cd " + Quote(m_dir.string()) + " && " + Quote(QELT_PROGRAM) +
+                                " run C:ZHJMJS --store s.db --out out >/dev/full 2>" + Quote((m_dir / "stderr").string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string err = ReadFile(m_dir / "stderr");
+    EXPECT_EQ(err.find("qelt: "), err.rfind("qelt: ")) << "one line of failure: " << err;
+    EXPECT_NE(err.find("qelt: the report could not be written to stdout: No space left on device"), std::string::npos) << err;
+    EXPECT_GT(ReadFile(m_dir / "out/zhjmjs-full.txt").size(), 100u);
+    EXPECT_GT(fs::file_size(m_dir / "s.db"), 0u);
 }
 
 // The store cases as a person meets them: each run is refused (or fails) with its exit code and a

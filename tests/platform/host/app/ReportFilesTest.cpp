@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/TemporaryFile.h"
 #include "host/WordObject.h"
 #include "mfc/Afx.h"
 #include "mfc/gdi/GdiApi.h"
@@ -63,7 +64,7 @@ TEST(ReportFilesTest, WritesBothReportsAndTheirPicturesNumberedInOrder) {
 }
 
 // The files of a run go into place together or not at all, and pictures of an earlier run of the
-// command that this run did not write again are removed (another command's are not).
+// command that this run did not write again are removed with them (another command's are not).
 TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
     std::string pattern = (fs::temp_directory_path() / "qelt-files-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -76,8 +77,9 @@ TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
     {
         OutputFiles files;
         ASSERT_EQ(StageReportFiles(files, dir.string(), "lxljs", full, brief), "");
-        ASSERT_EQ(files.Commit((dir / "commit").string()), "");
         RemoveEarlierPictures(dir.string(), "lxljs", files);
+        EXPECT_TRUE(fs::exists(dir / "lxljs-full-5.png")) << "removed before the commit";
+        ASSERT_EQ(files.Commit((dir / "commit").string()), "");
     }
     EXPECT_NE(ReadFile(dir / "lxljs-full.txt"), "earlier");
     for (const char* gone : {"lxljs-full-1.png", "lxljs-full-5.png", "lxljs-short-2.png"}) EXPECT_FALSE(fs::exists(dir / gone)) << gone;
@@ -102,25 +104,79 @@ TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
     fs::remove_all(dir);
 }
 
-// Temporary files that a killed run left are removed by the next run staging into the folder; one
-// that a run still holds (locked) is kept.
-TEST(ReportFilesTest, LeftoverTemporaryFilesOfKilledRunsAreRemoved) {
+// Temporary files whose writer has ended (a killed run, a process since gone whose id a live one
+// now has) are removed by the next run staging into the folder; one that a running process writes
+// is kept, even after a rename onto it replaced the file (as "加入列表" does with the Word output).
+TEST(ReportFilesTest, OnlyTemporaryFilesWhoseWriterEndedAreRemoved) {
     std::string pattern = (fs::temp_directory_path() / "qelt-files-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(pattern.data()));
     const fs::path dir = pattern;
-    for (const char* name : {".a.rtf.qelt-AAAAAA", ".b.rtf.qelt-BBBBBB", ".c.rtf.qelt-", "d.rtf.qelt-DDDDDD"})
-        std::ofstream(dir / name) << "left";
-    const int held = open((dir / ".b.rtf.qelt-BBBBBB").c_str(), O_RDONLY);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    std::string ended;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string temporary;
+        _exit(host::MakeTemporaryBeside((dir / "a.rtf").string(), &temporary) >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) ended = entry.path().filename().string();
+    ASSERT_NE(ended.find(".a.rtf.qelt-" + std::to_string(child) + "-"), std::string::npos) << ended;
+    std::string live;
+    const int fd = host::MakeTemporaryBeside((dir / "w.rtf").string(), &live);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    std::ofstream(dir / "replacement") << "written again";
+    fs::rename(dir / "replacement", live);
+    const std::string self = fs::path(live).filename().string();
+    const std::string writer = self.substr(sizeof ".w.rtf.qelt-" - 1, self.size() - (sizeof ".w.rtf.qelt-" - 1) - 7);
+    const std::string reused = ".b.rtf.qelt-" + std::to_string(getpid()) + "-1-BBBBBB";  // this id, an earlier start
+    const std::string nested = "." + self + ".qelt-" + writer + "-CCCCCC";  // a file written beside the live one
+    const std::vector<std::string> removed = {ended, reused, ".c.rtf.qelt-999999999-5-DDDDDD"};
+    const std::vector<std::string> kept = {self, nested, ".d.rtf.qelt-EEEEEE", ".e.rtf.qelt--5-EEEEEE", "f.rtf.qelt-1-1-FFFFFF",
+                                           ".g.rtf.qelt-1-1-GG"};
+    for (const std::vector<std::string>* names : {&removed, &kept})
+        for (const std::string& name : *names)
+            if (!fs::exists(dir / name)) std::ofstream(dir / name) << "left";
     {
         OutputFiles files;
         ASSERT_EQ(files.Stage((dir / "x.txt").string(), "x"), "");
     }
-    close(held);
-    EXPECT_FALSE(fs::exists(dir / ".a.rtf.qelt-AAAAAA"));
-    for (const char* kept : {".b.rtf.qelt-BBBBBB", ".c.rtf.qelt-", "d.rtf.qelt-DDDDDD"}) EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(ReadFile(live), "written again");
     EXPECT_FALSE(fs::exists(dir / "x.txt")) << "staged and not committed";
     fs::remove_all(dir);
+}
+
+// What a journal may name besides its store: the reports of one command in one folder and one
+// other file, the Word output.
+TEST(ReportFilesTest, OneRunsOutputs) {
+    struct Case {
+        std::vector<std::string> paths;
+        bool outputs;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"/w/out/zhjmjs-full.rtf", "/w/out/zhjmjs-full.txt", "/w/out/zhjmjs-short.rtf", "/w/out/zhjmjs-short.txt",
+          "/w/out/zhjmjs-full-1.png", "/w/out/zhjmjs-short-12.png", "/w/doc/w.rtf"},
+         true},
+        {{"/w/doc/w.rtf"}, true},
+        {{"/w/victim/precious.txt"}, true},  // one file alone may be a Word output
+        {{"/w/out/yxbjs1-full.rtf", "/w/out/yxbjs1-full-3.png"}, true},
+        {{"/w/out/zhjmjs-full.rtf", "/w/doc/w.rtf", "/w/victim/precious.txt"}, false},
+        {{"/w/out/zhjmjs-full.rtf", "/w/other/zhjmjs-full.txt", "/w/doc/w.rtf"}, false},
+        {{"/w/out/zhjmjs-full.rtf", "/w/out/lxljs-full.txt", "/w/doc/w.rtf"}, false},
+        {{"/w/out/zhjmjs-full.rtf", "/w/out/zhjmjs-full-x.png", "/w/doc/w.rtf"}, false},
+        {{"/w/out/zhjmjs-full.rtf", "/w/out/zhjmjs-full.doc", "/w/doc/w.rtf"}, false},
+        {{"/w/out/zhjmjs-full.rtf", "/w/out/ZHJMJS-full.txt", "/w/doc/w.rtf"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& path : c.paths) shown += path + " ";
+        EXPECT_EQ(AreOneRunsOutputs(c.paths), c.outputs) << shown;
+    }
 }
 
 }  // namespace
