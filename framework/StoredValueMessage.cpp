@@ -1,0 +1,42 @@
+#include "framework/StoredValueMessage.h"
+
+#include "host/Numbers.h"
+
+CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound)
+{
+    CString strMessage;
+    strMessage.Format("%s：存储的值“%s”不可用，应为%s。", lpszLabel, lpszValue, lpszBound);
+    return strMessage;
+}
+
+CString StoredNumberText(double dValue)
+{
+    CString strText;
+    strText.Format("%.15g", dValue);
+    return strText;
+}
+
+CString StoredRangeBound(double dLower, double dUpper)
+{
+    CString strText;
+    strText.Format("%s与%s之间的数", (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
+    return strText;
+}
+
+CString StoredIntRangeBound(int nLower, int nUpper)
+{
+    CString strText;
+    strText.Format("%d与%d之间的整数", nLower, nUpper);
+    return strText;
+}
+
+CString StoredItemsBound(const CStringArray& arrItems)
+{
+    CString strText = "列表中的一项：";
+    for (int i = 0; i < arrItems.GetSize(); i++) {
+        if (i > 0)
+            strText += "、";
+        strText += arrItems[i];
+    }
+    return strText;
+}

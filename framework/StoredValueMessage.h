@@ -1,0 +1,16 @@
+// The refusal of a value that the store gave a control and that the control would not take when
+// typed: one line naming the control's label, the stored value and what the control takes.
+#pragma once
+
+#include "mfc/Afx.h"
+
+// "截面类型：存储的值“X”不可用，应为列表中的一项：矩形、T形。"
+CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound);
+
+// A stored number as the refusal names it: every digit that tells it apart ("nan", "5e-324").
+CString StoredNumberText(double dValue);
+
+// What a control takes, as the refusal names it.
+CString StoredRangeBound(double dLower, double dUpper);   // "0.9与10之间的数"
+CString StoredIntRangeBound(int nLower, int nUpper);      // "1与100之间的整数"
+CString StoredItemsBound(const CStringArray& arrItems);  // "列表中的一项：C15、C20"
