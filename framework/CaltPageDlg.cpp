@@ -2,8 +2,11 @@
 
 #include "framework/CaltWorkDlg.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
 #include "host/VuskMainInfo.h"
+#include "mfc/user/ControlList.h"
+#include "mfc/user/UnheldValue.h"
 
 IMPLEMENT_DYNAMIC(CCaltPageDlg, CVuskDlg)
 
@@ -24,7 +27,7 @@ int CaltPageKindOfTitle(const CString& strTitle)
 }
 
 CCaltPageDlg::CCaltPageDlg(UINT nIDTemplate, CWnd* pParentWnd)
-    : CVuskDlg(nIDTemplate, pParentWnd)
+    : CVuskDlg(nIDTemplate, pParentWnd), m_pRangeRefusals(NULL)
 {
     m_nHostDlgFlag = 1;
 }
@@ -121,6 +124,26 @@ int CCaltPageDlg::GetPageKind() const
 BOOL CCaltPageDlg::CheckEditDouble(UINT nID, double& dValue, const double& dUpper,
                                    const double& dLower, const int& nDecimals)
 {
+    return CheckEditNumber(nID, dValue, dUpper, dLower, nDecimals, FALSE);
+}
+
+BOOL CCaltPageDlg::CheckEditCount(UINT nID, double& dValue, const double& dUpper, const double& dLower)
+{
+    return CheckEditNumber(nID, dValue, dUpper, dLower, 0, TRUE);
+}
+
+BOOL CCaltPageDlg::CheckRangesBeforeCalculation(CStringArray& arrErrors)
+{
+    const int nErrors = arrErrors.GetSize();
+    m_pRangeRefusals = &arrErrors;
+    OnDataChange();
+    m_pRangeRefusals = NULL;
+    return arrErrors.GetSize() == nErrors;
+}
+
+BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUpper, const double& dLower,
+                                   const int& nDecimals, BOOL bWhole)
+{
     if (g_VuskMainInfo.m_bSkipEditCheck)
         return TRUE;
     CWnd* pEdit = Control(nID, "CheckEditDouble");
@@ -130,13 +153,22 @@ BOOL CCaltPageDlg::CheckEditDouble(UINT nID, double& dValue, const double& dUppe
     CString strText;
     pEdit->GetWindowText(strText);
     double dParsed = 0.0;
-    if (CheckDouble(strText, dParsed, dUpper, dLower)) {
+    if (CheckDouble(strText, dParsed, dUpper, dLower) && (!bWhole || dParsed == (double)(long long)dParsed)) {
         dValue = dParsed;
         return TRUE;
     }
 
+    if (m_pRangeRefusals) {
+        CString strBound = bWhole ? StoredIntRangeBound((int)dLower, (int)dUpper) : StoredRangeBound(dLower, dUpper);
+        m_pRangeRefusals->Add(StoredValueMessage(qelt::ControlLabel(pEdit->m_hWnd), strText, strBound));
+        return FALSE;
+    }
+
     CString strMessage;
-    strMessage.Format("请输入一个在%s与%s之间的实数", (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
+    if (bWhole)
+        strMessage.Format("请输入一个在%d与%d之间的整数", (int)dLower, (int)dUpper);
+    else
+        strMessage.Format("请输入一个在%s与%s之间的实数", (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
 
     // The old value goes back into the range; a value that is not a number at all becomes the
     // upper bound, so that the box never shows anything but a number within the bounds.
@@ -164,6 +196,17 @@ BOOL CCaltPageDlg::CheckEditDouble(UINT nID, double& dValue, const double& dUppe
     pEdit->SendMessage(EM_SETSEL, 0, strValue.GetLength());
     pEdit->SendMessage(EM_SCROLLCARET);
     return FALSE;
+}
+
+int CCaltPageDlg::ShowStoredChoice(UINT nIDFirst, const CString& strStored, const char* const* ppChoices, int nCount)
+{
+    for (int i = 0; i < nCount; i++) {
+        if (strStored == ppChoices[i])
+            return i;
+    }
+    if (CWnd* pFirst = Control(nIDFirst, "ShowStoredChoice"))
+        qelt::NoteUnheldValue(pFirst->m_hWnd, strStored);
+    return -1;
 }
 
 void CCaltPageDlg::OnEditKillFocus()

@@ -61,6 +61,19 @@ public:
     // disabled or hidden box, or any box while the host skips edit checks, is not tested (TRUE).
     BOOL CheckEditDouble(UINT nID, double& dValue, const double& dUpper, const double& dLower,
                          const int& nDecimals);
+    // CheckEditDouble for a box that takes a whole number (a count of bars): a fraction is refused
+    // as a number outside the bounds is.
+    BOOL CheckEditCount(UINT nID, double& dValue, const double& dUpper, const double& dLower);
+    // The range checks of OnDataChange once more before the input test, so that a value that reached
+    // its box without the box being left (a stored one) is tested too. Each box refused adds one error
+    // naming its label, its value and what it takes, and keeps its value; no notice is shown. FALSE
+    // when a box was refused.
+    BOOL CheckRangesBeforeCalculation(CStringArray& arrErrors);
+
+    // The index of a stored choice among its texts, or -1 when it is none of them: then the first
+    // radio button of the choice, nIDFirst, is noted as given a value it cannot hold (the calculation
+    // refuses it, naming the text). Call it once the choice's buttons are set.
+    int ShowStoredChoice(UINT nIDFirst, const CString& strStored, const char* const* ppChoices, int nCount);
 
     // The shared handlers of the member-check pages: EN_KILLFOCUS / CBN_KILLFOCUS of their boxes,
     // and BN_CLICKED of their own "计  算" button.
@@ -79,6 +92,10 @@ protected:
 
 private:
     CCaltWorkDlg* GetWorkDlg() const;
+    BOOL CheckEditNumber(UINT nID, double& dValue, const double& dUpper, const double& dLower,
+                         const int& nDecimals, BOOL bWhole);
+
+    CStringArray* m_pRangeRefusals;  // the errors of CheckRangesBeforeCalculation while it runs
 };
 
 // The kind of a page by its tab title.

@@ -40,8 +40,10 @@ public:
     // A copy of the tab's record; an empty record (no page) for an index out of range.
     _tagCaltPage GetPageAt(int nIndex) const;
 
-    // The parameter object's calculation; 0 without one. A calculation that refuses (0) empties
-    // both reports. The host is told its outcome.
+    // The parameter object's calculation; 0 without one. A value that an input page shows from the
+    // parameter object and its control cannot hold (one that only the store can have given) is
+    // refused first, naming each. A calculation that refuses (0) empties both reports. The host is
+    // told its outcome.
     int RunCalculate();
     // Builds both reports anew from the parameter object.
     void BuildReports();
@@ -114,6 +116,11 @@ private:
     void SwitchToPage(int nIndex);
     BOOL CreatePageWindow(const _tagCaltPage& page);
     CString GetKeyPrefix() const;
+    // The values that the input pages' controls cannot hold: the current page as it stands, every
+    // other input page as it shows the parameter object.
+    void AddUnheldValues(CStringArray& arrRefusals);
+    // The input test's list of errors, with "请返回修改!".
+    void TellErrors(const CStringArray& arrErrors);
 
     int m_nTabRowHeight;
     BOOL m_bInHelp;

@@ -3,6 +3,7 @@
 #include "framework/CaltPageDlg.h"
 #include "framework/CaltWorkDlg.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/UnheldValues.h"
 #include "host/CommandReports.h"
 #include "host/Store.h"
 #include "host/VuskMainInfo.h"
@@ -28,13 +29,36 @@ void CCaltWorkDlg::SaveParams()
     m_pParam->WriteParam(GetKeyPrefix());
 }
 
+void CCaltWorkDlg::AddUnheldValues(CStringArray& arrRefusals)
+{
+    for (int i = 0; i < m_arrPages.GetSize(); i++) {
+        const _tagCaltPage& page = m_arrPages[i];
+        if (page.pPage->GetPageKind() != CALT_PAGE_INPUT)
+            continue;
+        if (page.pPage == m_pCurPage) {
+            AddUnheldValueRefusals(m_pCurPage, arrRefusals);
+        } else if (CreatePageWindow(page)) {
+            page.pPage->SetData(m_pParam);
+            AddUnheldValueRefusals(page.pPage, arrRefusals);
+            page.pPage->DestroyWindow();
+        }
+    }
+}
+
 int CCaltWorkDlg::RunCalculate()
 {
     if (!m_pParam)
         return 0;
     qelt::host::CalculationStepScope step;
-    const int nResult = m_pParam->Calculate();
-    step.Note(nResult ? qelt::host::CalculationStep::Calculated : qelt::host::CalculationStep::CalculationRefused);
+    CStringArray arrRefusals;
+    AddUnheldValues(arrRefusals);
+    if (arrRefusals.GetSize() > 0)
+        TellErrors(arrRefusals);
+    const int nResult = arrRefusals.GetSize() == 0 ? m_pParam->Calculate() : 0;
+    if (arrRefusals.GetSize() > 0)
+        step.Note(qelt::host::CalculationStep::InputRefused);
+    else
+        step.Note(nResult ? qelt::host::CalculationStep::Calculated : qelt::host::CalculationStep::CalculationRefused);
     // The reports of an earlier calculation do not stand beside input that it refused.
     if (!nResult) {
         m_pParam->wordC.InitData();
@@ -77,6 +101,14 @@ static CString NumberedLines(const CStringArray& arrTexts)
     return strMessage;
 }
 
+void CCaltWorkDlg::TellErrors(const CStringArray& arrErrors)
+{
+    CCheckPromptDlg dlgPrompt;
+    dlgPrompt.m_nMode = CHECK_PROMPT_ERRORS;
+    dlgPrompt.m_strMessage = NumberedLines(arrErrors);
+    dlgPrompt.DoModal();
+}
+
 BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
 {
     qelt::host::CalculationStepScope step;
@@ -85,12 +117,14 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     const BOOL bResult = CheckPageData(arrWarnings, arrErrors);
     const BOOL bErrors = arrErrors.GetSize() > 0;
     BOOL bPassed = bResult;
-    if (bErrors || (!bResult && bShowPrompt)) {
+    if (bErrors) {
+        TellErrors(arrErrors);
+        bPassed = FALSE;
+    } else if (!bResult && bShowPrompt) {
         CCheckPromptDlg dlgPrompt;
-        dlgPrompt.m_nMode = bErrors ? CHECK_PROMPT_ERRORS : CHECK_PROMPT_ASK;
-        dlgPrompt.m_strMessage = NumberedLines(bErrors ? arrErrors : arrWarnings);
-        const INT_PTR nAnswer = dlgPrompt.DoModal();
-        bPassed = !bErrors && nAnswer != IDOK;
+        dlgPrompt.m_nMode = CHECK_PROMPT_ASK;
+        dlgPrompt.m_strMessage = NumberedLines(arrWarnings);
+        bPassed = dlgPrompt.DoModal() != IDOK;
     }
     if (!bPassed)
         step.Note(qelt::host::CalculationStep::InputRefused);

@@ -14,6 +14,7 @@ namespace {
 
 const char kDesign[] = "已知弯矩求配筋";
 const char kCapacity[] = "已知配筋求弯矩";
+const char* const kModes[] = {kDesign, kCapacity};
 
 }  // namespace
 
@@ -70,7 +71,7 @@ void CStlcnDeepFlexNormalDlg::OnModeCapacity() {
 void CStlcnDeepFlexNormalDlg::SetData(CVuskParam* pParam) {
     CStlcnDeepFlexNormalParam* p = static_cast<CStlcnDeepFlexNormalParam*>(pParam);
     if (p == NULL) return;
-    m_nCaltType = p->m_strCalType == kDesign ? 0 : 1;
+    m_nCaltType = ShowStoredChoice(IDC_DN_DESIGN, p->m_strCalType, kModes, 2);
     SetEditText(IDC_DN_NUMBER, p->strNumber);
     SetComboBoxText(IDC_DN_GENTYPE, p->m_strGenType);
     SetComboBoxText(IDC_DN_SECTPOSIT, p->m_strSectPosit);

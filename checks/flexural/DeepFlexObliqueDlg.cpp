@@ -87,8 +87,7 @@ void CStlcnDeepFlexObliqueDlg::OnLoadTypeChange() {
 void CStlcnDeepFlexObliqueDlg::SetData(CVuskParam* pParam) {
     CStlcnDeepFlexObliqueParam* p = static_cast<CStlcnDeepFlexObliqueParam*>(pParam);
     if (p == NULL) return;
-    for (int i = 0; i < 3; i++)
-        if (p->m_strDeepCaltType == kModes[i]) m_nCaltType = i;
+    m_nCaltType = ShowStoredChoice(IDC_DO_FIND_ASH, p->m_strDeepCaltType, kModes, 3);
     SetEditText(IDC_DO_NUMBER, p->strNumber);
     SetComboBoxText(IDC_DO_DEEPTYPE, p->m_strDeepType);
     SetComboBoxText(IDC_DO_FTYPE, p->m_strDeepFType);

@@ -15,6 +15,7 @@ namespace {
 
 const char kDesign[] = "已知弯矩求配筋";
 const char kCapacity[] = "已知配筋求弯矩";
+const char* const kModes[] = {kDesign, kCapacity};
 const char kSingle[] = "单筋";
 const char kDouble[] = "双筋";
 const char kKnownPs[] = "双筋(已知受压钢筋)";
@@ -145,10 +146,7 @@ void CStlcnFlexNormalDlg::OnSelChangeSection() {
 void CStlcnFlexNormalDlg::SetData(CVuskParam* pParam) {
     CStlcnFlexNormalParam* p = static_cast<CStlcnFlexNormalParam*>(pParam);
     if (p == NULL) return;
-    if (p->m_strCaltType == kDesign)
-        m_nCaltType = 0;
-    else if (p->m_strCaltType == kCapacity)
-        m_nCaltType = 1;
+    m_nCaltType = ShowStoredChoice(IDC_FN_DESIGN, p->m_strCaltType, kModes, 2);
     SetEditText(IDC_FN_NUMBER, p->strNumber);
     SetComboBoxText(IDC_FN_SECTION, p->m_strSectionType);
     SetComboBoxText(IDC_FN_MATCHBAR, p->m_strMatchBarType);

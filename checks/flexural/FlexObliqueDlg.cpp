@@ -13,6 +13,7 @@ namespace {
 
 const char kDesign[] = "已知剪力求配筋";
 const char kCapacity[] = "已知配筋求剪力";
+const char* const kModes[] = {kDesign, kCapacity};
 
 }  // namespace
 
@@ -87,10 +88,7 @@ void CStlcnFlexObliqueDlg::OnLoadTypeChange() {
 void CStlcnFlexObliqueDlg::SetData(CVuskParam* pParam) {
     CStlcnFlexObliqueParam* p = static_cast<CStlcnFlexObliqueParam*>(pParam);
     if (p == NULL) return;
-    if (p->m_strCaltType == kDesign)
-        m_nCaltType = 0;
-    else if (p->m_strCaltType == kCapacity)
-        m_nCaltType = 1;
+    m_nCaltType = ShowStoredChoice(IDC_FO_DESIGN, p->m_strCaltType, kModes, 2);
     SetEditText(IDC_FO_NUMBER, p->strNumber);
     SetComboBoxText(IDC_FO_FTYPE, p->m_strFType);
     SetComboBoxText(IDC_FO_SECTION, p->m_strSectionType);

@@ -26,10 +26,6 @@ struct MEMBERRANGE {
     double dLower;
 };
 
-// Adds the error that stops a calculation after a box's value was refused by the range check that the
-// input test runs once more (the range message has named the box's bounds and put a valid value back).
-void AddRangeRefusalError(CStringArray& arrErrors);
-
 class CStlcnMemberDlg : public CCaltPageDlg {
     DECLARE_DYNAMIC(CStlcnMemberDlg)
 
@@ -77,11 +73,6 @@ protected:
 
     // The error of a design whose compression zone lies beyond ξb·ho.
     static const char kXiError[];
-
-    // The range checks once more before the input test (OnDataChange), so that a value that reached
-    // its box without the box being left (a stored one) is tested too; a refusal adds the error that
-    // stops the calculation (FALSE).
-    BOOL CheckRangesBeforeCalculation(CStringArray& arrErrors);
 
     // Runs the range check of every row, in order, whatever the earlier rows gave; TRUE when all
     // passed.

@@ -19,7 +19,7 @@ BEGIN_MESSAGE_MAP(CStlcnCheckDlg, CCaltPageDlg)
     ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
-CStlcnCheckDlg::CStlcnCheckDlg(UINT nIDTemplate, CWnd* pParent) : CCaltPageDlg(nIDTemplate, pParent), m_nRefused(0) {
+CStlcnCheckDlg::CStlcnCheckDlg(UINT nIDTemplate, CWnd* pParent) : CCaltPageDlg(nIDTemplate, pParent) {
     m_ctrlSlide.SetBeSelectable(0);
     CQeltConcrete::GetConcreteGradeString(m_arrConcreteGrade);
     CQeltSteelBar::GetSteelBarGradeString(m_arrSteelGrade);
@@ -85,17 +85,7 @@ BOOL CStlcnCheckDlg::IsChecked(UINT nID) const { return IsDlgButtonChecked(nID) 
 void CStlcnCheckDlg::SetChecked(UINT nID, BOOL bChecked) { CheckDlgButton(nID, bChecked ? BST_CHECKED : BST_UNCHECKED); }
 
 BOOL CStlcnCheckDlg::CheckRange(UINT nID, double& dValue, double dUpper, double dLower) {
-    if (CheckEditDouble(nID, dValue, dUpper, dLower, -1)) return TRUE;
-    m_nRefused++;
-    return FALSE;
-}
-
-BOOL CStlcnCheckDlg::CheckRangesBeforeCalculation(CStringArray& arrErrors) {
-    m_nRefused = 0;
-    OnDataChange();
-    if (m_nRefused == 0) return TRUE;
-    AddRangeRefusalError(arrErrors);
-    return FALSE;
+    return CheckEditDouble(nID, dValue, dUpper, dLower, -1);
 }
 
 BOOL CStlcnCheckDlg::OnHelpInfo(HELPINFO*) {

@@ -15,6 +15,7 @@ namespace {
 
 const char kDesign[] = "已知扭矩求配筋";
 const char kCapacity[] = "已知配筋求扭矩";
+const char* const kModes[] = {kDesign, kCapacity};
 const char kRectangle[] = "矩形";
 const char kTSection[] = "T形";
 const char kAutoRatio[] = "自动计算";
@@ -98,13 +99,9 @@ void CStlcnGeneralDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_GN_WEB_ASTL, ftosp(p->m_dBoardAllVertiAstlUsed, 0, 0, 0));
     SetEditText(IDC_GN_FLANGE_ASTL, ftosp(p->m_dEdgeAllVertiAstlUsed, 0, 0, 0));
     if (p->IsSectionRefused()) ClearDesignResults();
-    if (p->m_strCaltType == kDesign) {
-        SetChecked(IDC_GN_DESIGN, TRUE);
-        SetChecked(IDC_GN_CAPACITY, FALSE);
-    } else if (p->m_strCaltType == kCapacity) {
-        SetChecked(IDC_GN_DESIGN, FALSE);
-        SetChecked(IDC_GN_CAPACITY, TRUE);
-    }
+    SetChecked(IDC_GN_DESIGN, p->m_strCaltType == kDesign);
+    SetChecked(IDC_GN_CAPACITY, p->m_strCaltType == kCapacity);
+    ShowStoredChoice(IDC_GN_DESIGN, p->m_strCaltType, kModes, 2);
     OnRadioDesign();
     OnRadioCapacity();
     OnSelChangeSectionType();
@@ -155,7 +152,7 @@ BOOL CStlcnGeneralDlg::OnDataChange() {
     CheckRange(IDC_GN_HF, p->m_dTopCaltHeight, 10000, 1e-6);
     CheckRange(IDC_CHECK_GO, p->m_dImportantCoef, GAMMA0_MAX, GAMMA0_MIN);
     CheckRange(IDC_GN_ZETA, p->m_dSteelGradeRatio, 1.7, 0.6);
-    CheckRange(IDC_GN_HOOP_COUNT, p->m_dHoopSteelCount, 20, 1);
+    CheckEditCount(IDC_GN_HOOP_COUNT, p->m_dHoopSteelCount, 20, 1);
     CheckRange(IDC_GN_HOOP_INTERVAL, p->m_dHoopSteelInterval, 1000, 1e-6);
     CheckRange(IDC_GN_AS, p->m_dDistanceToEdge, 1000, 1e-6);
     CheckRange(IDC_GN_COVER, p->m_dGrossPly, 1000, 0);

@@ -127,8 +127,8 @@ BOOL CStlcnLocalPressDlg::OnDataChange() {
     CheckRange(IDC_LP_INTERVAL, p->m_dSteelInterval, 1000, 1e-6);
     CheckRange(IDC_LP_L1, p->m_dLengthL1, 10000, 1e-6);
     CheckRange(IDC_LP_L2, p->m_dLengthL2, 10000, 1e-6);
-    CheckRange(IDC_LP_N1, p->m_dSteelCountToL1, 100, 0);
-    CheckRange(IDC_LP_N2, p->m_dSteelCountToL2, 100, 0);
+    CheckEditCount(IDC_LP_N1, p->m_dSteelCountToL1, 100, 0);
+    CheckEditCount(IDC_LP_N2, p->m_dSteelCountToL2, 100, 0);
     CheckRange(IDC_LP_D1, p->m_dSteelDiameterToL1, 200, 1e-6);
     CheckRange(IDC_LP_D2, p->m_dSteelDiameterToL2, 200, 1e-6);
     CheckRange(IDC_LP_DCOR, p->m_dCoreDiameter, 10000, 1e-6);

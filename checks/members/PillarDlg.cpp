@@ -12,6 +12,7 @@ namespace {
 
 const char kDesign[] = "已知压力求配筋";
 const char kCapacity[] = "已知配筋求压力";
+const char* const kModes[] = {kDesign, kCapacity};
 const char kRectangle[] = "矩形";
 const char kCircle[] = "圆形";
 
@@ -64,17 +65,12 @@ void CStlcnPillarDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_PL_LO, p->m_dCaltLength);
     SetEditText(IDC_PL_N, ftosp(p->m_dAxialForce, 3, 0, 0));
     SetEditText(IDC_PL_AS, ftosp(p->m_dPressedSteelArea, 0, 0, 0));
-    if (p->m_strCaltType == kDesign) {
-        SetChecked(IDC_PL_DESIGN, TRUE);
-        SetChecked(IDC_PL_CAPACITY, FALSE);
-        EnableControl(IDC_PL_AS, FALSE);
-        EnableControl(IDC_PL_N, TRUE);
-    } else if (p->m_strCaltType == kCapacity) {
-        SetChecked(IDC_PL_DESIGN, FALSE);
-        SetChecked(IDC_PL_CAPACITY, TRUE);
-        EnableControl(IDC_PL_AS, TRUE);
-        EnableControl(IDC_PL_N, FALSE);
-    }
+    const BOOL bCapacity = p->m_strCaltType == kCapacity;
+    SetChecked(IDC_PL_DESIGN, p->m_strCaltType == kDesign);
+    SetChecked(IDC_PL_CAPACITY, bCapacity);
+    EnableControl(IDC_PL_AS, bCapacity);
+    EnableControl(IDC_PL_N, !bCapacity);
+    ShowStoredChoice(IDC_PL_DESIGN, p->m_strCaltType, kModes, 2);
     UpdateData(FALSE);
     OnSelChangeSectionType();
     // The stored choice wins over the offer the section size just made.

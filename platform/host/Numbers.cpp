@@ -86,7 +86,7 @@ BOOL CheckDouble(LPCTSTR lpszText, double& dValue, double dUpper, double dLower)
 
     std::string number(start, end);
     double value = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(value) || value < dLower || value > dUpper) return FALSE;
+    if (!std::isfinite(value) || !(value >= dLower && value <= dUpper)) return FALSE;
     dValue = value;
     return TRUE;
 }

@@ -76,9 +76,9 @@ BOOL CVuskDlg::SelectComboItem(UINT nID, LPCTSTR lpszText, const double* pValue)
         }
     }
     pCombo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1));
-    if ((pCombo->GetStyle() & 3) == CBS_DROPDOWNLIST) return FALSE;
+    // A drop-down list refuses the text (and notes it); an editable combo box shows it.
     pCombo->SetWindowText(lpszText);
-    return TRUE;
+    return (pCombo->GetStyle() & 3) != CBS_DROPDOWNLIST;
 }
 
 void CVuskDlg::SetStaticText(UINT nID, LPCTSTR lpszText) {

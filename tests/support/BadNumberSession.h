@@ -51,7 +51,10 @@ protected:
                 snap.text.Format("%u", box.nID);
                 script.Add(snap);
                 CString strMessage;
-                strMessage.Format("请输入一个在%s与%s之间的实数", (LPCTSTR)ftos(box.dLower), (LPCTSTR)ftos(box.dUpper));
+                if (box.bDigitsOnly)
+                    strMessage.Format("请输入一个在%d与%d之间的整数", (int)box.dLower, (int)box.dUpper);
+                else
+                    strMessage.Format("请输入一个在%s与%s之间的实数", (LPCTSTR)ftos(box.dLower), (LPCTSTR)ftos(box.dUpper));
                 expected.push_back(strMessage);
             }
         }
@@ -80,17 +83,14 @@ protected:
         EXPECT_TRUE(ReadsAsNumbers(ReportRows(this->m_param.wordS)));
     }
 
-    // A value that never passed a box (the store's) is refused when "计算" is clicked: the box's range
-    // message, then the error that stops the calculation; nothing is calculated.
-    void CalculateStoredValue(const NumberBox& box) {
+    // A value that never passed a box (the store's) is refused when "计算" is clicked: one error that
+    // names the box's label, the value and its bounds, and no notice; nothing is calculated.
+    void CalculateStoredValue(const CString& strError) {
         qelt::InteractionLog::Instance().Clear();
         qelt::UserScript script;
-        script.Click(IDC_WORK_CALCULATE).Click(IDC_PROMPT_ACKNOWLEDGE).Click(IDC_PROMPT_ACKNOWLEDGE).Close();
+        script.Click(IDC_WORK_CALCULATE).Click(IDC_PROMPT_ACKNOWLEDGE).Close();
         this->Run(script);
-        CString strMessage;
-        strMessage.Format("请输入一个在%s与%s之间的实数", (LPCTSTR)ftos(box.dLower), (LPCTSTR)ftos(box.dUpper));
-        EXPECT_EQ(this->Texts("prompt"),
-                  (std::vector<CString>{strMessage, CString("1.  输入数据超出允许范围。\r\n\r\n请返回修改!")}));
+        EXPECT_EQ(this->Texts("prompt"), (std::vector<CString>{CString("1.  ") + strError + "\r\n\r\n请返回修改!"}));
         EXPECT_EQ(this->m_param.wordC.GetRowCount(), 0);
     }
 };

@@ -3,6 +3,7 @@
 #include "mfc/stdctrl/ButtonPaint.h"
 
 #include "mfc/user/DialogManager.h"
+#include "mfc/user/UnheldValue.h"
 #include "mfc/user/WindowClass.h"
 
 namespace {
@@ -28,6 +29,15 @@ public:
             if (IsCheckBox(type) || IsRadio(type)) {
                 const bool threeState = type == BS_3STATE || type == BS_AUTO3STATE;
                 m_check = wParam == BST_INDETERMINATE && !threeState ? BST_CHECKED : static_cast<UINT>(wParam) & 3;
+                // A check box holds checked or not (or indeterminate with three states); any other
+                // state shows as checked, and is noted.
+                if (IsCheckBox(type) && wParam > (threeState ? BST_INDETERMINATE : BST_CHECKED)) {
+                    CString value;
+                    value.Format("%d", static_cast<int>(wParam));
+                    qelt::NoteUnheldValue(window.handle, value);
+                } else {
+                    window.unheldValue.reset();
+                }
                 // The checked radio button of a group is the one Tab stops at.
                 if (IsRadio(type)) {
                     if (m_check) window.style |= WS_TABSTOP;
@@ -101,6 +111,7 @@ public:
     // then the parent hears BN_CLICKED.
     void Activate(qelt::WindowRecord& window) {
         HWND self = window.handle;
+        window.unheldValue.reset();
         switch (TypeOf(window)) {
         case BS_AUTOCHECKBOX:
             m_check = m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;

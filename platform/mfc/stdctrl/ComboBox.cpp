@@ -5,6 +5,7 @@
 #include "mfc/base/GbkText.h"
 #include "mfc/stdctrl/ListItems.h"
 #include "mfc/stdctrl/ListPaint.h"
+#include "mfc/user/UnheldValue.h"
 #include "mfc/user/WindowClass.h"
 
 namespace {
@@ -21,12 +22,20 @@ public:
                 message == CB_RESETCONTENT) {
                 ShowSelection(window);
             }
+            // An index beyond the items selects nothing; the index is noted.
+            if (message == CB_SETCURSEL && wParam != static_cast<WPARAM>(-1) && result == CB_ERR) {
+                CString index;
+                index.Format("%d", static_cast<int>(wParam));
+                qelt::NoteUnheldValue(window.handle, index);
+            }
             return true;
         }
         switch (message) {
         case WM_SETTEXT:
-            // A drop-down list shows its selection only.
+            // A drop-down list shows its selection only; a text that is none of its items is noted.
             if (IsDropDownList(window)) {
+                const char* text = reinterpret_cast<const char*>(lParam);
+                if (text && *text && m_items.FindBytes(text) < 0) qelt::NoteUnheldValue(window.handle, text);
                 result = CB_ERR;
                 return true;
             }
@@ -192,6 +201,7 @@ private:
     // The edit field (or a drop-down list's text) shows the selected item.
     void ShowSelection(qelt::WindowRecord& window) {
         const std::string* selected = m_items.Text(m_items.Selection());
+        if (selected) window.unheldValue.reset();
         if (selected) window.text = selected->c_str();
         else if (IsDropDownList(window) || m_items.Count() == 0) window.text.Empty();
         m_editStart = 0;

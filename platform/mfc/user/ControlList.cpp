@@ -178,6 +178,10 @@ void AddControls(HWND parent, CString& lines) {
 
 }  // namespace
 
+CString ControlLabel(HWND control) {
+    return Is(ClassOf(control), "Button") ? TextOf(control) : LabelOf(control);
+}
+
 CString ListControls(HWND dialog) {
     CString lines;
     AddControls(dialog, lines);

@@ -13,6 +13,10 @@
 
 namespace qelt {
 
+// The label of a control as the list names it: a button's own text, else the text beside it to the
+// left or just above; empty when there is none.
+CString ControlLabel(HWND control);
+
 // The lines of the dialog's controls (GBK), in the order of the windows.
 CString ListControls(HWND dialog);
 

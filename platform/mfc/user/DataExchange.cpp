@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "mfc/user/DialogManager.h"
 #include "mfc/base/Diagnostics.h"
@@ -12,6 +13,7 @@
 #include "mfc/user/LibraryTexts.h"
 #include "mfc/user/MessageBox.h"
 #include "mfc/user/ScriptedValues.h"
+#include "mfc/user/UnheldValue.h"
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
@@ -174,6 +176,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
         qelt::ReportMisuse("DDX_Radio: control %d does not begin a group (WS_GROUP)", nIDC);
     }
     if (pDX->m_bSaveAndValidate) value = -1;
+    const std::optional<CString> noted = qelt::UnheldValue(first);
     int index = 0;
     for (HWND button : qelt::GroupOf(first)) {
         if (!(::SendMessage(button, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) continue;
@@ -184,12 +187,21 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
         }
         ++index;
     }
+    // A choice beyond the group checks no button: the group's first notes it (or keeps the text that
+    // the choice came from, noted before).
+    if (!pDX->m_bSaveAndValidate && (value < 0 || value >= index))
+        qelt::NoteUnheldValue(first, noted ? *noted : Format("%d", value));
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
     HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) index = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
-    else ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (pDX->m_bSaveAndValidate) {
+        index = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
+        return;
+    }
+    ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // No index selects nothing in a list that has items.
+    if (index < 0 && ::SendMessage(control, CB_GETCOUNT, 0, 0) > 0) qelt::NoteUnheldValue(control, Format("%d", index));
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
@@ -198,6 +210,9 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
         value = TextOf(control);
     } else if (::SendMessage(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value))) == CB_ERR) {
         ::SetWindowText(control, value);
+    } else if ((::GetWindowLong(control, GWL_STYLE) & 3) == CBS_DROPDOWNLIST && TextOf(control) != value) {
+        // The list's item that merely begins with the text is shown: the text itself is not held.
+        qelt::NoteUnheldValue(control, value);
     }
 }
 

@@ -373,6 +373,10 @@ bool ApplyAction(CWnd& top, UserScript& script, const UserAction& action, HWND& 
     // The pointer acts on the control that has the focus: pressing elsewhere leaves it.
     const HWND focus = ::GetFocus();
     std::shared_ptr<WindowRecord> record = HoldWindow(control);
+    // What the person enters takes the place of a value the program gave the control and it could not hold.
+    if (action.kind == UserAction::Kind::Set || action.kind == UserAction::Kind::Choose ||
+        action.kind == UserAction::Kind::Check)
+        record->unheldValue.reset();
     ActionOutcome outcome = ActionOutcome::NotApplicable();
     if (auto* scripted = dynamic_cast<ScriptedControl*>(CWnd::FromHandlePermanent(control))) {
         outcome = scripted->ApplyUserAction(action);

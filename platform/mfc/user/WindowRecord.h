@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ struct WindowRecord {
     bool eraseBackground = false;
 
     bool destroying = false;
+
+    // A value that the program set and the control cannot hold (a text its list lacks, an index
+    // beyond its items, a check state other than checked or not, a number its page would refuse), as
+    // text: a value no person could have entered. Gone once the control takes a value it holds or the
+    // person enters one. unheldBound says what the control takes, where the control cannot tell.
+    std::optional<CString> unheldValue;
+    CString unheldBound;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
 };

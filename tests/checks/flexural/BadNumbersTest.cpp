@@ -103,8 +103,8 @@ TEST_F(FlexNormalBadNumbers, AreRefused) {
 
 TEST_F(FlexNormalBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dB = std::nan("");
-    CalculateStoredValue({IDC_FN_B, 1e-6, kLength});
-    EXPECT_EQ(m_param.m_dB, kLength);  // the old value, not a number, is put back as the upper bound
+    CalculateStoredValue("截面宽度b：存储的值“nan”不可用，应为0.000001与10000之间的数。");
+    EXPECT_TRUE(std::isnan(m_param.m_dB));  // nothing was put in its place
 }
 
 using FlexObliqueBadNumbers = BadNumberSession<CStlcnFlexObliqueDlg, CStlcnFlexObliqueParam>;
@@ -126,7 +126,7 @@ TEST_F(FlexObliqueBadNumbers, AreRefused) {
 
 TEST_F(FlexObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dS = -50;
-    CalculateStoredValue({IDC_FO_S, 1e-6, 1000});
+    CalculateStoredValue("箍筋间距s (mm)：存储的值“-50”不可用，应为0.000001与1000之间的数。");
 }
 
 using DeepNormalBadNumbers = BadNumberSession<CStlcnDeepFlexNormalDlg, CStlcnDeepFlexNormalParam>;
@@ -143,7 +143,7 @@ TEST_F(DeepNormalBadNumbers, AreRefused) {
 
 TEST_F(DeepNormalBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dLo = INFINITY;
-    CalculateStoredValue({IDC_DN_LO, 1e-6, kSpan});
+    CalculateStoredValue("梁的计算跨度lo：存储的值“inf”不可用，应为0.000001与100000之间的数。");
 }
 
 using DeepObliqueBadNumbers = BadNumberSession<CStlcnDeepFlexObliqueDlg, CStlcnDeepFlexObliqueParam>;
@@ -163,13 +163,43 @@ TEST_F(DeepObliqueBadNumbers, AreRefused) {
 
 TEST_F(DeepObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dGo = 0;
-    CalculateStoredValue({IDC_DO_GO, 0.9, 10});
+    CalculateStoredValue("结构重要性系数γo：存储的值“0”不可用，应为0.9与10之间的数。");
 }
 
 // A stored γo just below 0.9 never passed its box: refused when "计算" is clicked.
 TEST_F(FlexNormalBadNumbers, StoredImportanceBelowTheLeastIsRefused) {
     m_param.m_dGo = 0.89;
-    CalculateStoredValue({IDC_FN_GO, 0.9, 10});
+    CalculateStoredValue("结构重要性系数γo：存储的值“0.89”不可用，应为0.9与10之间的数。");
+}
+
+// A stored choice that no list or button of the page offers (a damaged or foreign store) is refused
+// when "计算" is clicked, naming the control, the text and what the control offers.
+TEST_F(FlexNormalBadNumbers, StoredSectionThePageDoesNotOfferIsRefused) {
+    m_param.m_strSectionType = "X形";
+    CalculateStoredValue("截面类型：存储的值“X形”不可用，应为列表中的一项：矩形、T形。");
+}
+
+TEST_F(FlexNormalBadNumbers, StoredModeThePageDoesNotOfferIsRefused) {
+    m_param.m_strCaltType = "X";
+    CalculateStoredValue("已知弯矩求配筋：存储的值“X”不可用，应为列表中的一项：已知弯矩求配筋、已知配筋求弯矩。");
+}
+
+TEST_F(FlexObliqueBadNumbers, StoredLoadKindThePageDoesNotOfferIsRefused) {
+    m_param.m_strFType = "X";
+    CalculateStoredValue("受弯类型：存储的值“X”不可用，应为列表中的一项：均布荷载一般梁、集中荷载独立梁。");
+}
+
+// Chosen on the page in their place, the stored texts are gone and the calculation runs.
+TEST_F(FlexNormalBadNumbers, ChoicesMadeInPlaceOfTheStoredOnesRun) {
+    m_param.m_strMatchBarType = "三筋";
+    m_param.m_strCaltType = "X";
+    qelt::UserScript script;
+    script.Choose(IDC_FN_MATCHBAR, "单筋").Click(IDC_FN_DESIGN).Click(IDC_WORK_CALCULATE).Close();
+    Run(script);
+    EXPECT_EQ(Texts("prompt"), std::vector<CString>{});
+    EXPECT_EQ(m_param.m_strMatchBarType, "单筋");
+    EXPECT_GT(m_param.wordC.GetRowCount(), 0);
 }
 
 }  // namespace
+

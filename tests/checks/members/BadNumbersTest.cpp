@@ -42,7 +42,7 @@ TEST_F(GeneralBadNumbers, AreRefused) {
 
 TEST_F(GeneralBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dHoopSteelCount = 0;
-    CalculateStoredValue({IDC_GN_HOOP_COUNT, 1, 20});
+    CalculateStoredValue("箍筋肢数n：存储的值“0”不可用，应为1与20之间的整数。");
 }
 
 using DiecuttingBadNumbers = BadNumberSession<CStlcnDiecuttingDlg, CStlcnDiecuttingParam>;
@@ -67,7 +67,7 @@ TEST_F(DiecuttingBadNumbers, AreRefused) {
 
 TEST_F(DiecuttingBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dFl = std::nan("");
-    CalculateStoredValue({IDC_DC_FL, 1e-6, kForce});
+    CalculateStoredValue("局部荷载设计值Fl(kN)：存储的值“nan”不可用，应为0.000001与500000之间的数。");
 }
 
 using LocalPressBadNumbers = BadNumberSession<CStlcnLocalPressDlg, CStlcnLocalPressParam>;
@@ -92,7 +92,7 @@ TEST_F(LocalPressBadNumbers, AreRefused) {
 
 TEST_F(LocalPressBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dPressForce = 1e308;
-    CalculateStoredValue({IDC_LP_FL, 1e-6, kLength});
+    CalculateStoredValue("局部压力设计值Fl(kN)：存储的值“" + ftos(1e308) + "”不可用，应为0.000001与10000之间的数。");
 }
 
 using PillarBadNumbers = BadNumberSession<CStlcnPillarDlg, CStlcnPillarParam>;
@@ -110,7 +110,36 @@ TEST_F(PillarBadNumbers, AreRefused) {
 
 TEST_F(PillarBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     m_param.m_dCaltLength = -5000;
-    CalculateStoredValue({IDC_PL_LO, 1e-6, 100000});
+    CalculateStoredValue("构件的计算长度 lo：存储的值“-5000”不可用，应为0.000001与100000之间的数。");
+}
+
+// A stored choice that no list or button of the page offers, or a count that is no whole number, is
+// refused when "计算" is clicked, naming the control, the value and what the control takes.
+TEST_F(DiecuttingBadNumbers, StoredSteelStyleThePageDoesNotOfferIsRefused) {
+    m_param.m_strDieCuttingType = "配筋";
+    m_param.m_strSteelStyle = "X";
+    CalculateStoredValue("配筋形式：存储的值“X”不可用，应为列表中的一项：箍筋、弯起钢筋。");
+}
+
+TEST_F(GeneralBadNumbers, StoredModeThePageDoesNotOfferIsRefused) {
+    m_param.m_strCaltType = "X";
+    CalculateStoredValue("已知扭矩求配筋计算：存储的值“X”不可用，应为列表中的一项：已知扭矩求配筋计算、已知配筋求扭矩计算。");
+}
+
+TEST_F(PillarBadNumbers, StoredModeThePageDoesNotOfferIsRefused) {
+    m_param.m_strCaltType = "X";
+    CalculateStoredValue("已知压力求配筋计算：存储的值“X”不可用，应为列表中的一项：已知压力求配筋计算、已知配筋求压力计算。");
+}
+
+TEST_F(GeneralBadNumbers, StoredImportanceOfNoNumberIsRefused) {
+    m_param.m_dImportantCoef = std::nan("");
+    CalculateStoredValue("结构重要性系数γo：存储的值“nan”不可用，应为0.9与10之间的数。");
+}
+
+TEST_F(LocalPressBadNumbers, StoredBarCountOfAFractionIsRefused) {
+    m_param.m_dSteelCountToL1 = 2.5;
+    CalculateStoredValue("方格网沿L1方向的钢筋根数n1：存储的值“2.5”不可用，应为0与100之间的整数。");
 }
 
 }  // namespace
+

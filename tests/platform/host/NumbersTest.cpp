@@ -10,6 +10,7 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
+const double kNan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Numbers, Ftos) {
     struct Case {
@@ -95,6 +96,8 @@ TEST(Numbers, CheckDouble) {
         {"1e999", kInf, 0, false, 0},
         {"５", 10, 0, false, 0},              // a full-width digit
         {"5", 0, 10, false, 0},               // bounds crossed: nothing lies between
+        {"0.9", kNan, kNan, false, 0},        // bounds of no number: nothing lies between
+        {"0.9", kNan, 0, false, 0},
     };
     for (const Case& c : cases) {
         double value = -123.0;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mfc/Afx.h"
 #include "mfc/person/InteractionLog.h"
 #include "mfc/person/UserScript.h"
+#include "mfc/user/UnheldValue.h"
 #include "resources/TestResource.h"
 #include "Printers.h"
 
@@ -174,6 +176,62 @@ TEST(DataExchange, SavesChoices) {
     EXPECT_EQ(dlg.m_showAll, BST_UNCHECKED);
     EXPECT_EQ(dlg.m_grade, "C20");
     EXPECT_EQ(dlg.m_gamma, "1.2");
+}
+
+// A value that no person could enter (a stored one) is noted on the control that cannot hold it,
+// whatever the control shows in its place; a value it holds, or a person's choice, forgets it.
+TEST(DataExchange, NotesValuesTheControlsCannotHold) {
+    struct Case {
+        const char* what;
+        CString grade;
+        int radio, showAll;
+        UINT id;
+        const char* noted;  // null: nothing noted anywhere
+    } cases[] = {
+        {"all held", "C25", 2, BST_UNCHECKED, 0, nullptr},
+        {"a text the list lacks", "C99", 0, BST_CHECKED, IDC_GRADE, "C99"},
+        {"a text only the start of an item", "C3", 0, BST_CHECKED, IDC_GRADE, "C3"},
+        {"a choice beyond the group", "C25", 3, BST_CHECKED, IDC_RADIO_A, "3"},
+        {"no choice of the group", "C25", -1, BST_CHECKED, IDC_RADIO_A, "-1"},
+        {"a check state of 9", "C25", 0, 9, IDC_SHOW_ALL, "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDataDlg dlg;
+        dlg.m_grade = c.grade;
+        dlg.m_radio = c.radio;
+        dlg.m_showAll = c.showAll;
+        ASSERT_TRUE(dlg.Create(IDD_BASIC));
+        for (UINT id : {IDC_GRADE, IDC_RADIO_A, IDC_SHOW_ALL, IDC_GAMMA}) {
+            std::optional<CString> noted = qelt::UnheldValue(dlg.GetDlgItem(id)->m_hWnd);
+            if (c.noted && id == c.id)
+                EXPECT_EQ(noted, std::optional<CString>(c.noted)) << id;
+            else
+                EXPECT_FALSE(noted.has_value()) << id << " notes " << *noted;
+        }
+        dlg.DestroyWindow();
+    }
+}
+
+TEST(DataExchange, APersonsChoiceForgetsTheValueNoted) {
+    UserScript script;
+    script.Choose(IDC_GRADE, "C20").Click(IDC_RADIO_A).Check(IDC_SHOW_ALL, false).Click(IDC_APPLY);
+    qelt::ScopedUserScript installed(script);
+    struct CCheckingDlg : CDataDlg {
+        std::vector<bool> noted;
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (LOWORD(wParam) == IDC_APPLY)
+                for (UINT id : {IDC_GRADE, IDC_RADIO_A, IDC_SHOW_ALL})
+                    noted.push_back(qelt::UnheldValue(GetDlgItem(id)->m_hWnd).has_value());
+            return CDataDlg::OnCommand(wParam, lParam);
+        }
+    } dlg;
+    dlg.m_grade = "C99";
+    dlg.m_radio = 7;
+    dlg.m_showAll = 9;
+    dlg.DoModal();
+    ASSERT_FALSE(script.Failed()) << script.Error();
+    EXPECT_EQ(dlg.noted, (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace

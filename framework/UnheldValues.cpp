@@ -1,0 +1,71 @@
+#include "framework/UnheldValues.h"
+
+#include <optional>
+
+#include "framework/StoredValueMessage.h"
+#include "mfc/user/ControlList.h"
+#include "mfc/user/UnheldValue.h"
+
+namespace {
+
+BOOL IsClass(HWND hWnd, LPCTSTR lpszClass)
+{
+    char szClass[32] = "";
+    ::GetClassName(hWnd, szClass, sizeof szClass);
+    return CString(szClass).CompareNoCase(lpszClass) == 0;
+}
+
+CString ComboItem(HWND hCombo, int nIndex)
+{
+    const int nLength = (int)::SendMessage(hCombo, CB_GETLBTEXTLEN, (WPARAM)nIndex, 0);
+    CString strItem;
+    ::SendMessage(hCombo, CB_GETLBTEXT, (WPARAM)nIndex, (LPARAM)strItem.GetBufferSetLength(nLength));
+    strItem.ReleaseBuffer(nLength);
+    return strItem;
+}
+
+// What the control takes: a list's items, a radio group's choices, a check box's two states.
+CString HeldValues(HWND hControl)
+{
+    CStringArray arrItems;
+    if (IsClass(hControl, "ComboBox")) {
+        const int nCount = (int)::SendMessage(hControl, CB_GETCOUNT, 0, 0);
+        for (int i = 0; i < nCount; i++)
+            arrItems.Add(ComboItem(hControl, i));
+        return StoredItemsBound(arrItems);
+    }
+    const LONG nType = ::GetWindowLong(hControl, GWL_STYLE) & BS_TYPEMASK;
+    if (nType == BS_RADIOBUTTON || nType == BS_AUTORADIOBUTTON) {
+        for (HWND hButton = hControl; hButton; hButton = ::GetWindow(hButton, GW_HWNDNEXT)) {
+            if (hButton != hControl && (::GetWindowLong(hButton, GWL_STYLE) & WS_GROUP))
+                break;
+            if (!(::SendMessage(hButton, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+                continue;
+            CString strText;
+            CWnd::FromHandle(hButton)->GetWindowText(strText);
+            arrItems.Add(strText);
+        }
+        return StoredItemsBound(arrItems);
+    }
+    return "0（不选）或1（选中）";
+}
+
+void AddRefusals(HWND hParent, CStringArray& arrRefusals)
+{
+    for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (std::optional<CString> value = qelt::UnheldValue(hChild)) {
+            CString strBound = qelt::UnheldBound(hChild);
+            arrRefusals.Add(StoredValueMessage(qelt::ControlLabel(hChild), *value,
+                                               strBound.IsEmpty() ? HeldValues(hChild) : strBound));
+        }
+        AddRefusals(hChild, arrRefusals);
+    }
+}
+
+}  // namespace
+
+void AddUnheldValueRefusals(CWnd* pWnd, CStringArray& arrRefusals)
+{
+    if (pWnd && pWnd->m_hWnd)
+        AddRefusals(pWnd->m_hWnd, arrRefusals);
+}
