@@ -130,6 +130,7 @@ BOOL CStlcnDiecuttingDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
     if (p == NULL) return TRUE;
     if (!CheckRangesBeforeCalculation(arrErrors)) return FALSE;
     int nErrors = arrErrors.GetSize();
+    int nWarnings = arrWarnings.GetSize();
     BOOL bReinforced = p->m_strDieCuttingType == "配筋";
     // The capacities take the strengths of the grades: a grade the tables do not hold stops here.
     if (CQeltConcrete::GetFt(p->m_strConcreteGrade) <= 0 ||
@@ -149,7 +150,8 @@ BOOL CStlcnDiecuttingDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
                           p->m_dA > CStlcnDiecuttingParam::kGreatestBentAngle ? ",计算时取α=45°。" : "。");
         arrWarnings.Add(strMessage);
     }
-    return TRUE;
+    // A warning asks the person whether to go back; the work dialog shows it only on FALSE.
+    return arrWarnings.GetSize() == nWarnings;
 }
 
 void CStlcnDiecuttingDlg::OnSelChangeSection() {

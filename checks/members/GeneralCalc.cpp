@@ -279,14 +279,14 @@ void CStlcnGeneralParam::CheckMinRatio(double dWidth, double dHeight, double dAs
 void CStlcnGeneralParam::CheckMinRatioRect() {
     CheckMinRatio(m_dSectionWidth, m_dSectionHeight, m_dSqrtSimpleHoopAst1, m_dSqrtAllVertiAstl, m_dSquarePsv,
                   m_dSquarePtl, m_dSqrtSimpleHoopAst1Used, m_dSqrtAllVertiAstlUsed, m_dMinHoopAst1, m_dMinAllVertiAstl,
-                  m_strNote4, m_strNote5, "      所以，计算面积为:Ast1=ρsv*b*h=%dmm$2$",
+                  m_strNote4, m_strNote5, "      所以，计算面积为:Ast1=ρsv*b*s/n=%dmm$2$",
                   "      所以，计算面积为:Astl=ρtl*b*h=%dmm$2$");
 }
 
 void CStlcnGeneralParam::CheckMinRatioWeb() {
     CheckMinRatio(m_dSectionWidth, m_dSectionHeight, m_dBoardHoopAst1, m_dBoardAllVertiAstl, m_dTBoardPsv, m_dTBoardPtl,
                   m_dBoardHoopAst1Used, m_dBoardAllVertiAstlUsed, m_dMinHoopAst1, m_dMinAllVertiAstl, m_strNote4,
-                  m_strNote5, "      所以，计算面积为:Ast1=ρsv*b*h/n=%dmm$2$\n",
+                  m_strNote5, "      所以，计算面积为:Ast1=ρsv*b*s/n=%dmm$2$\n",
                   "      所以，计算面积为:Astl=ρtl*b*h=%dmm$2$\n");
 }
 
@@ -295,8 +295,8 @@ void CStlcnGeneralParam::CheckMinRatioFlange() {
     double dMinAst1 = 0, dMinAstl = 0;
     CheckMinRatio(GetFlangeWidth() - m_dSectionWidth, m_dTopCaltHeight, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl,
                   m_dTEdgePsv, m_dTEdgePtl, m_dEdgeHoopAst1Used, m_dEdgeAllVertiAstlUsed, dMinAst1, dMinAstl,
-                  m_strNote6, m_strNote7, "      所以，计算面积为:Astl=ρsv*(bf'-b)*s/n=%dmm$2$\n",
-                  "      所以，计算面积为:Astl=ρsv*(bf'-b)* hf'=%dmm$2$\n");
+                  m_strNote6, m_strNote7, "      所以，计算面积为:Ast1=ρsv*(b'f-b)*s/n=%dmm$2$\n",
+                  "      所以，计算面积为:Astl=ρtl*(b'f-b)*h'f=%dmm$2$\n");
 }
 
 void CStlcnGeneralParam::CalDesignRect() {

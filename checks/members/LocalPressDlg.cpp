@@ -146,6 +146,7 @@ BOOL CStlcnLocalPressDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
     if (p == NULL) return TRUE;
     if (!CheckRangesBeforeCalculation(arrErrors)) return FALSE;
     int nErrors = arrErrors.GetSize();
+    int nWarnings = arrWarnings.GetSize();
     if (CQeltConcrete::GetFc(p->m_strConcreteGrade) <= 0 || CQeltSteelBar::GetFy(p->m_strSteelBarGrade) <= 0)
         arrErrors.Add("请选择混凝土等级和钢筋种类。");
     CString strMessage;
@@ -190,7 +191,8 @@ BOOL CStlcnLocalPressDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
                           p->m_dSteelInterval < CStlcnLocalPressParam::kLeastInterval ? ",计算时取s=30mm。" : "。");
         arrWarnings.Add(strMessage);
     }
-    return TRUE;
+    // A warning asks the person whether to go back; the work dialog shows it only on FALSE.
+    return arrWarnings.GetSize() == nWarnings;
 }
 
 void CStlcnLocalPressDlg::OnSelChangeSteelType() {

@@ -138,7 +138,7 @@ TEST_F(DiecuttingPage, TestsTheInput) {
         CStlcnDiecuttingParam p;
         c.setup(p);
         CStringArray arrWarnings, arrErrors;
-        EXPECT_EQ(m_page.CheckData(&p, arrWarnings, arrErrors), c.errors.empty());
+        EXPECT_EQ(m_page.CheckData(&p, arrWarnings, arrErrors), c.errors.empty() && c.warnings.empty());
         ASSERT_EQ(arrErrors.GetSize(), static_cast<int>(c.errors.size()));
         for (int i = 0; i < arrErrors.GetSize(); i++) EXPECT_EQ(arrErrors[i], CString(c.errors[i]));
         ASSERT_EQ(arrWarnings.GetSize(), static_cast<int>(c.warnings.size()));
@@ -190,6 +190,24 @@ TEST_F(DiecuttingSession, AThinReinforcedSlabIsRefused) {
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0], CString("1.  板的截面高度不应小于150mm。\r\n\r\n请返回修改!"));
     EXPECT_EQ(m_param.m_strResult, CString(""));
+}
+
+// Bars bent at 60° ask first; "否" goes on with sin 45° credited: the defaults' slab (Um 2320 mm,
+// ho 180 mm, η 1.0) with 1500 mm² of HPB235, 0.35·1.43·2320·180 + 0.8·210·1500·sin 45° = 387.20 kN.
+TEST_F(DiecuttingSession, ABendBeyond45AsksAndCredits45) {
+    qelt::UserScript script;
+    script.Choose(IDC_DC_TYPE, "配筋")
+        .Choose(IDC_DC_STYLE, "弯起钢筋")
+        .Set(IDC_DC_ALPHA, "60")
+        .Click(IDC_WORK_CALCULATE)
+        .Answer(IDNO)
+        .Close();
+    Run(script);
+    std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], CString("1.  弯起钢筋与底板面的夹角α=60°,宜取30°～45°,计算时取α=45°。\r\n\r\n是否返回修改"));
+    EXPECT_NEAR(m_param.CalCapacity(), 387.20, 0.01);
+    EXPECT_EQ(m_param.m_strResult, CString("受冲切截面符合条件; 配筋的板冲切承载力满足规范要求。"));
 }
 
 }  // namespace

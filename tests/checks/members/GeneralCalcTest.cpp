@@ -286,7 +286,7 @@ TEST(GeneralCalc, CapacityWithStirrupsBelowTheMinimum) {
     p.m_strCaltType = kCapacity;
     p.m_dSqrtSimpleHoopAst1 = 20;
     p.Calculate();
-    EXPECT_EQ(p.m_strNote4, CString("不满足最小配箍率要求\n      所以，计算面积为:Ast1=ρsv*b*h=25mm$2$"));
+    EXPECT_EQ(p.m_strNote4, CString("不满足最小配箍率要求\n      所以，计算面积为:Ast1=ρsv*b*s/n=25mm$2$"));
     EXPECT_NEAR(p.m_dSqrtSimpleHoopAst1Used, 25, 1e-12);
     EXPECT_EQ(p.m_dSqrtSimpleHoopAst1, 20);
 }

@@ -119,6 +119,9 @@ const LineCase kLineCases[] = {
          p.m_strCaltType = kCapacity;
      },
      u8"=3.000×10$6$mm$3$", u8"    b'f取b+6h'f=850mm\\n"},
+    // The flange's stirrup leg 58.78 < 0.2 %·(850 − 250)·100/2 = 60: the leg's minimum, named as a leg.
+    {"flange beyond b + 6h'f, stirrup minimum", [](CStlcnGeneralParam& p) { SetTFlange(p, 1200); },
+     u8"所以，计算面积为:Ast1=ρsv*(b'f-b)*s/n=60mm$2$", nullptr},
     // hw/b = (570 − 40)/100 = 5.3: the factor 0.25 − (5.3 − 4)·0.025 = 0.2175.
     {"hw/b 5.3",
      [](CStlcnGeneralParam& p) {

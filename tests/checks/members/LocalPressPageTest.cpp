@@ -174,7 +174,7 @@ TEST_F(LocalPressPage, TestsWhatTheCodeAllows) {
         c.setup(p);
         m_page.SetData(&p);
         CStringArray arrWarnings, arrErrors;
-        EXPECT_EQ(m_page.CheckData(&p, arrWarnings, arrErrors), c.errors.empty() ? TRUE : FALSE);
+        EXPECT_EQ(m_page.CheckData(&p, arrWarnings, arrErrors), c.errors.empty() && c.warnings.empty() ? TRUE : FALSE);
         ASSERT_EQ(arrErrors.GetSize(), static_cast<int>(c.errors.size()));
         for (size_t i = 0; i < c.errors.size(); i++) EXPECT_EQ(arrErrors[i], CString(c.errors[i]));
         ASSERT_EQ(arrWarnings.GetSize(), static_cast<int>(c.warnings.size()));
@@ -185,7 +185,8 @@ TEST_F(LocalPressPage, TestsWhatTheCodeAllows) {
 class LocalPressSession : public MemberSessionTest<CStlcnLocalPressDlg, CStlcnLocalPressParam> {};
 
 // Aln beyond its bounds is refused; "Al" is taken without a test; Fl is tested when it is left. A count
-// n1 of 0 passes its box but not the calculation (two bars or more each way).
+// n1 of 0 passes its box but not the calculation (two bars or more each way); 2 against 8 asks about
+// the mesh ratio and goes on with "否".
 TEST_F(LocalPressSession, RangeChecks) {
     qelt::UserScript script;
     script.Set(IDC_LP_ALN, "1200000")
@@ -199,17 +200,40 @@ TEST_F(LocalPressSession, RangeChecks) {
         .Click(IDC_PROMPT_ACKNOWLEDGE)
         .Set(IDC_LP_N1, "2")
         .Click(IDC_WORK_CALCULATE)
+        .Answer(IDNO)
         .Close();
     Run(script);
     std::vector<CString> prompts = Texts("prompt");
-    ASSERT_EQ(prompts.size(), 3u);
+    ASSERT_EQ(prompts.size(), 4u);
     EXPECT_EQ(prompts[0], CString("请输入一个在0.000001与1000000之间的实数"));
     EXPECT_EQ(prompts[1], CString("请输入一个在0.000001与10000之间的实数"));
     EXPECT_EQ(prompts[2], CString("1.  方格网沿L1、L2方向的钢筋根数n1、n2均不应少于2根\r\n\r\n请返回修改!"));
+    EXPECT_EQ(prompts[3], CString("1.  方格网两个方向单位长度内的钢筋截面面积比值为4.00,不宜大于1.5,计算时按1.5取用。\r\n\r\n是否返回修改"));
     EXPECT_EQ(m_param.m_bIsAutoCaltAln, 1);
     EXPECT_EQ(m_param.m_dPressForce, 2000);
     EXPECT_EQ(m_param.m_dSteelCountToL1, 2);
     EXPECT_EQ(m_param.m_dAln, 75000);  // Al of 250 × 300 at the calculation
+}
+
+// A spacing the code advises against asks first: "是" goes back without a result, "否" goes on with
+// the spacing credited at 30 mm. The defaults' core (500 − 8)² = 242064 mm², βcor = 1.640,
+// ρv = 2·8·50.27·500/(242064·30) = 5.537 %: 0.9·(3·14.3 + 2·5.537 %·1.640·210)·90000 = 6564.4 kN.
+TEST_F(LocalPressSession, ASpacingBelow30AsksAndCreditsThirty) {
+    qelt::UserScript back;
+    back.Set(IDC_LP_INTERVAL, "20").Click(IDC_WORK_CALCULATE).Answer(IDYES).Close();
+    Run(back);
+    std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], CString("1.  间接钢筋间距s=20mm,宜取30～80mm,计算时取s=30mm。\r\n\r\n是否返回修改"));
+    EXPECT_EQ(m_param.m_strResult, CString(""));
+
+    qelt::InteractionLog::Instance().Clear();
+    qelt::UserScript on;
+    on.Click(IDC_WORK_CALCULATE).Answer(IDNO).Close();
+    Run(on);
+    EXPECT_EQ(Texts("prompt").size(), 1u);
+    EXPECT_NEAR(m_param.CalCapacity(), 6564.39, 0.01);
+    EXPECT_NE(m_param.m_strResult, CString(""));
 }
 
 }  // namespace
