@@ -447,9 +447,8 @@ void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
         if (!bOffered) refuse(lists[l].lpszLabel, *grades[l - 2], StoredItemsBound(arrItems));
     }
 
-    // The load cases: at least the one the tree starts with, each dead or live.
+    // The load cases, each dead or live; a store without any gets the one the tree starts with.
     const int nCases = m_pBeam->GetComNum();
-    if (nCases < 1) refuse("荷载工况数", intText(nCases), StoredIntRangeBound(1, BEAM_MAX_CASES));
     for (int c = 0; c < nCases; ++c) {
         const int nKind = m_pBeam->m_ComStyleArr[c];
         if (nKind == BEAM_CASE_DEAD || nKind == BEAM_CASE_LIVE) continue;
@@ -481,7 +480,7 @@ void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
         for (int r = 0; r < span.m_SpanLoadArr.GetSize(); ++r) {
             const CSteelSpanLoad& loads = *span.m_SpanLoadArr[r];
             const int c = loads.m_nComIndex;
-            if (nCases >= 1 && (c < 0 || c >= nCases)) {
+            if (c < 0 || c >= nCases) {
                 refuse(strSpan + "荷载的工况序号", intText(c), StoredIntRangeBound(0, nCases - 1));
                 continue;
             }

@@ -36,8 +36,8 @@ public:
     // beam.
     BOOL CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) override;
     // A refusal naming the value for each value of the beam that its control would not take when
-    // typed: an option outside its box's range, a support or grade that its list does not offer, no
-    // load case or a case neither dead nor live, a span outside the span editor's limits, a load of a
+    // typed: an option outside its box's range, a support or grade that its list does not offer, a
+    // load case neither dead nor live, a span outside the span editor's limits, a load of a
     // case that does not exist or whose value the load editor refuses.
     void CheckStoredValues(CStringArray& arrErrors);
 
