@@ -84,9 +84,9 @@ TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
 TEST_F(StairBoardCommand, StoredChoiceOutsideItsListIsRefused) {
     using qelt::host::StoredValue;
     ExpectEachRefused(
-        {{"CStairBoardParam//M_STRCONCRETE", StoredValue::FromText("C99"), u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
-         {"CStairBoardParam//M_STRSTEEL", StoredValue::FromText("XYZ"), u8"钢筋等级：存储的值“XYZ”不可用，应为列表中的一项："},
-         {"CStairBoardParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："}},
+        {{"CVuskParam//M_STRCONCRETE", StoredValue::FromText("C99"), u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
+         {"CVuskParam//M_STRSTEEL", StoredValue::FromText("XYZ"), u8"钢筋等级：存储的值“XYZ”不可用，应为列表中的一项："},
+         {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："}},
         "out/bshltjs-full.txt");
 }
 
