@@ -10,6 +10,7 @@
 #include "beam/BeamLoadPictures.h"
 #include "beam/RangedValue.h"
 #include "framework/InputValidator.h"
+#include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
 #include "mfc/gdi/DC.h"
@@ -111,12 +112,92 @@ const OptionRange* const kOptionRanges[] = {&kDeadFactor, &kLiveFactor, &kSpanFa
 // The load boxes' range (kN, kN/m, kN·m, m).
 const double kLoadLimit = 10000;
 
+// A test of the load editor on one of a load's boxes (0 … 3): whether the value fails, the editor's
+// message and what the box takes.
+struct LoadRule {
+    int nBox;
+    bool bFails;
+    LPCTSTR lpszMessage;
+    CString strBound;
+};
+
+// The load editor's tests of a load of kind nKind with the box values v on a span L (m) long, in the
+// order the editor shows their messages; a stored load is held to the same tests. The boxes' own
+// range is refused by the exchange before these run when typed.
+std::vector<LoadRule> LoadRules(int nKind, const double v[4], double L) {
+    // Positions at the span's end pass, with a hair for sums of decimals such as 0.1 + 0.2.
+    const double tolerance = 1e-9;
+    auto within = [](double x, double dLower, double dUpper) { return x >= dLower && x <= dUpper; };
+    const CString strPositive = StoredRangeBound(0.01, kLoadLimit);
+    const CString strAnySign = StoredRangeBound(-kLoadLimit, kLoadLimit);
+    const LPCTSTR lpszBeyond = "荷载值应在-10000与10000之间，请重新输入！";
+    switch (nKind) {
+    case BEAM_LOAD_FORCE:
+        return {{0, !within(v[0], 0.01, kLoadLimit), "P值必须>0!", strPositive},
+                {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L)},
+                {2, v[2] > L + tolerance, "a值不能大于跨度!", StoredRangeBound(0, L)}};
+    case BEAM_LOAD_MOMENT:
+        return {{0, !within(std::fabs(v[0]), 0.01, kLoadLimit), "M值不能为0!", "绝对值为" + strPositive},
+                {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L)},
+                {2, v[2] > L + tolerance, "a值不能大于跨度!", StoredRangeBound(0, L)}};
+    case BEAM_LOAD_UNIFORM:
+    case BEAM_LOAD_TRIANGLE: return {{0, !within(v[0], 0.01, kLoadLimit), "q值必须>0!", strPositive}};
+    case BEAM_LOAD_TRAPEZOID:
+        return {{0, !within(v[0], 0.01, kLoadLimit), "q值必须>0!", strPositive},
+                {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L / 2)},
+                {2, v[2] > L / 2 + tolerance, "a值不能大于跨度的一半!", StoredRangeBound(0, L / 2)}};
+    default:
+        return {{0, !within(v[0], -kLoadLimit, kLoadLimit), lpszBeyond, strAnySign},
+                {1, !within(v[1], -kLoadLimit, kLoadLimit), lpszBeyond, strAnySign},
+                {0, v[0] < 0.01 && v[1] < 0.01, "q1与q2必须至少有一项大于0!", "q1、q2至少一项为" + strPositive},
+                {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L)},
+                {3, v[3] < 0, "c值不能小于0!", StoredRangeBound(0, L)},
+                {2, v[2] + v[3] > L + tolerance, "a+c的值不能大于跨度!", StoredRangeBound(0, L)}};
+    }
+}
+
+// Calls visit(kind, the four box values) for each load of a span's record.
+template <class VISIT>
+void ForEachLoad(const CSteelSpanLoad& loads, VISIT visit) {
+    for (int k = 0; k < loads.m_CenLoadArr.GetSize(); ++k) {
+        const double v[4] = {loads.m_CenLoadArr[k].m_dLoadValue, 0, loads.m_CenLoadArr[k].m_dPosA, 0};
+        visit(BEAM_LOAD_FORCE, v);
+    }
+    for (int k = 0; k < loads.m_CenMomArr.GetSize(); ++k) {
+        const double v[4] = {loads.m_CenMomArr[k].m_dLoadValue, 0, loads.m_CenMomArr[k].m_dPosA, 0};
+        visit(BEAM_LOAD_MOMENT, v);
+    }
+    for (int k = 0; k < loads.m_DisLoadArr.GetSize(); ++k) {
+        const double v[4] = {loads.m_DisLoadArr[k], 0, 0, 0};
+        visit(BEAM_LOAD_UNIFORM, v);
+    }
+    for (int k = 0; k < loads.m_TriLoadArr.GetSize(); ++k) {
+        const double v[4] = {loads.m_TriLoadArr[k], 0, 0, 0};
+        visit(BEAM_LOAD_TRIANGLE, v);
+    }
+    for (int k = 0; k < loads.m_TraLoadArr.GetSize(); ++k) {
+        const double v[4] = {loads.m_TraLoadArr[k].m_dLoadValue, 0, loads.m_TraLoadArr[k].m_dPosA, 0};
+        visit(BEAM_LOAD_TRAPEZOID, v);
+    }
+    for (int k = 0; k < loads.m_AnyLoadArr.GetSize(); ++k) {
+        const AnyLoad& load = loads.m_AnyLoadArr[k];
+        const double v[4] = {load.m_dLoadValue1, load.m_dLoadValue2, load.m_dPosA, load.m_dPosC};
+        visit(BEAM_LOAD_PARTIAL, v);
+    }
+}
+
 // The message that refuses a span of length L (m), width b and height h (mm), or null. h0 = h − 30
 // must remain for the crack width and deflection, and sizes stay within what a report can print.
+// The span editor's sizes (mm): a width of kLeastWidth up, a height of kLeastHeight up, neither
+// beyond kLargestSize.
+const int kLeastWidth = 1;
+const int kLeastHeight = 31;
+const int kLargestSize = 10000;
+
 LPCTSTR SpanProblem(double L, double b, double h) {
-    if (!(L >= 0.00001) || !(b > 0) || !(h > 0)) return "跨长、梁高或者梁宽不能小于或等于0！";
-    if (L > 1000 || b > 10000 || h > 10000) return "跨长不能大于1000m，梁高和梁宽不能大于10000mm！";
-    if (h <= 30) return "梁高必须大于30mm！";
+    if (!(L >= 0.00001) || !(b >= kLeastWidth) || !(h > 0)) return "跨长、梁高或者梁宽不能小于或等于0！";
+    if (L > 1000 || b > kLargestSize || h > kLargestSize) return "跨长不能大于1000m，梁高和梁宽不能大于10000mm！";
+    if (h < kLeastHeight) return "梁高必须大于30mm！";
     return nullptr;
 }
 
@@ -190,8 +271,13 @@ void CBeamComInputDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_CB_STRENGTH, m_dStrength);
     DDV_MinMaxDouble(pDX, m_dStrength, 100, 10000);
     if (m_pBeam) {
-        DDX_CBIndex(pDX, IDC_CB_LEFT_END, m_pBeam->m_nLeftSupport);
-        DDX_CBIndex(pDX, IDC_CB_RIGHT_END, m_pBeam->m_nRightSupport);
+        // A stored support that the list does not offer shows no item and stays in the beam, for the
+        // input check to refuse; an item chosen replaces it.
+        for (int* pSupport : {&m_pBeam->m_nLeftSupport, &m_pBeam->m_nRightSupport}) {
+            int nItem = *pSupport;
+            DDX_CBIndex(pDX, pSupport == &m_pBeam->m_nLeftSupport ? IDC_CB_LEFT_END : IDC_CB_RIGHT_END, nItem);
+            if (nItem >= 0) *pSupport = nItem;
+        }
     }
     DDX_Text(pDX, IDC_CB_SUPPORT_FACTOR, m_dSupportFactor);
     DDX_Text(pDX, IDC_CB_SPAN_FACTOR, m_dSpanFactor);
@@ -302,24 +388,11 @@ BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray&, CStringArray& arrEr
         arrErrors.Add("输入错误，请核查");
         return FALSE;
     }
-    // The boxes show what the beam held: a damaged store may have put values there that no box takes.
     const int nErrors = arrErrors.GetSize();
-    for (const OptionRange* pRange : kOptionRanges) {
-        const double dValue = this->*(pRange->pValue);
-        if (!(dValue >= pRange->dLower && dValue <= pRange->dUpper))
-            arrErrors.Add(CString(pRange->lpszLabel) + "：" + RangeMessage(pRange->dLower, pRange->dUpper));
-    }
-    // Every span's own height, so that no span is left with bars outside its section.
-    if (2 * m_dCover >= SmallestHeight()) arrErrors.Add("保护层厚度太大，请重新输入！");
     ApplyToBeam();
-    for (int i = 0; i < m_pBeam->getSpanNum(); ++i) {
-        const CSteelSpan& span = *m_pBeam->getSpan(i);
-        if (LPCTSTR lpszProblem = SpanProblem(span.m_dSpanLen, span.m_dSecWidth, span.m_dSecHeight)) {
-            CString strError;
-            strError.Format("第%d跨：%s", i + 1, lpszProblem);
-            arrErrors.Add(strError);
-        }
-    }
+    CheckStoredValues(arrErrors);
+    // Every span's own height, so that no span is left with bars outside its section.
+    if (arrErrors.GetSize() == nErrors && 2 * m_dCover >= SmallestHeight()) arrErrors.Add("保护层厚度太大，请重新输入！");
     // A span shortened after its loads were entered may leave them off it.
     const int nOutside = m_pBeam->FindSpanWithLoadOutside();
     if (nOutside >= 0) {
@@ -327,13 +400,11 @@ BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray&, CStringArray& arrEr
         strError.Format("第%d跨的荷载位置超出跨度，请重新输入！", nOutside + 1);
         arrErrors.Add(strError);
     }
-    const int nBadValue = m_pBeam->FindSpanWithLoadBeyond(kLoadLimit);
-    if (nBadValue >= 0) {
-        CString strError;
-        strError.Format("第%d跨的荷载值应在-10000与10000之间，请重新输入！", nBadValue + 1);
-        arrErrors.Add(strError);
-    }
     if (arrErrors.GetSize() > nErrors) return FALSE;
+    if (m_pBeam->getSpanNum() == 0) {
+        arrErrors.Add("连续梁还没有跨，请输入跨度和截面后按“追加”！");
+        return FALSE;
+    }
     if (!m_pBeam->CheckStruct()) {
         arrErrors.Add("该结构为几何可变结构，请重新构造！");
         return FALSE;
@@ -341,11 +412,104 @@ BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray&, CStringArray& arrEr
     return TRUE;
 }
 
+void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
+    auto refuse = [&arrErrors](const CString& strLabel, const CString& strValue, const CString& strBound) {
+        arrErrors.Add(StoredValueMessage(strLabel, strValue, strBound));
+    };
+    auto intText = [](int n) {
+        CString strText;
+        strText.Format("%d", n);
+        return strText;
+    };
+    // The option boxes refuse a typed value outside their range, so one here came from the store.
+    for (const OptionRange* pRange : kOptionRanges) {
+        const double dValue = this->*(pRange->pValue);
+        if (!(dValue >= pRange->dLower && dValue <= pRange->dUpper))
+            refuse(pRange->lpszLabel, StoredNumberText(dValue), StoredRangeBound(pRange->dLower, pRange->dUpper));
+    }
+    const struct {
+        UINT nID;
+        LPCTSTR lpszLabel;
+    } lists[] = {{IDC_CB_LEFT_END, "左端"}, {IDC_CB_RIGHT_END, "右端"}, {IDC_CB_CONCRETE, "混凝土"},
+                 {IDC_CB_MAIN_GRADE, "主筋级别"}, {IDC_CB_STIRRUP_GRADE, "箍筋级别"}};
+    const int nSupports[2] = {m_pBeam->m_nLeftSupport, m_pBeam->m_nRightSupport};
+    const CString* grades[3] = {&m_pBeam->m_strConLevel, &m_pBeam->m_strMainReinLv, &m_pBeam->m_strHoopReinLv};
+    for (int l = 0; l < 5; ++l) {
+        CStringArray arrItems;
+        GetComboBoxItems(lists[l].nID, arrItems);
+        if (l < 2) {
+            if (nSupports[l] < 0 || nSupports[l] >= arrItems.GetSize())
+                refuse(lists[l].lpszLabel, intText(nSupports[l]), StoredItemsBound(arrItems));
+            continue;
+        }
+        BOOL bOffered = FALSE;
+        for (int i = 0; i < arrItems.GetSize(); ++i) bOffered = bOffered || arrItems[i] == *grades[l - 2];
+        if (!bOffered) refuse(lists[l].lpszLabel, *grades[l - 2], StoredItemsBound(arrItems));
+    }
+
+    // The load cases, each dead or live; a store without any gets the one the tree starts with.
+    const int nCases = m_pBeam->GetComNum();
+    for (int c = 0; c < nCases; ++c) {
+        const int nKind = m_pBeam->m_ComStyleArr[c];
+        if (nKind == BEAM_CASE_DEAD || nKind == BEAM_CASE_LIVE) continue;
+        CStringArray arrKinds;
+        arrKinds.Add("恒载");
+        arrKinds.Add("活载");
+        CString strLabel;
+        strLabel.Format("工况%d", c + 1);
+        refuse(strLabel, intText(nKind), StoredItemsBound(arrKinds));
+    }
+
+    // The spans as the span editor takes them, and their loads as the load editor does; positions
+    // off a span are told with the span (CheckData).
+    for (int i = 0; i < m_pBeam->getSpanNum(); ++i) {
+        const CSteelSpan& span = *m_pBeam->getSpan(i);
+        CString strSpan;
+        strSpan.Format("第%d跨", i + 1);
+        if (!(span.m_dSpanLen >= kSpanLength.dLower && span.m_dSpanLen <= kSpanLength.dUpper))
+            refuse(strSpan + kSpanLength.lpszLabel, StoredNumberText(span.m_dSpanLen),
+                   StoredRangeBound(kSpanLength.dLower, kSpanLength.dUpper));
+        const struct {
+            double dValue;
+            LPCTSTR lpszLabel;
+            int nLower;
+        } sizes[] = {{span.m_dSecWidth, "宽", kLeastWidth}, {span.m_dSecHeight, "高", kLeastHeight}};
+        for (const auto& size : sizes)
+            if (!(size.dValue >= size.nLower && size.dValue <= kLargestSize) || size.dValue != std::floor(size.dValue))
+                refuse(strSpan + size.lpszLabel, StoredNumberText(size.dValue), StoredIntRangeBound(size.nLower, kLargestSize));
+        for (int r = 0; r < span.m_SpanLoadArr.GetSize(); ++r) {
+            const CSteelSpanLoad& loads = *span.m_SpanLoadArr[r];
+            const int c = loads.m_nComIndex;
+            if (c < 0 || c >= nCases) {
+                refuse(strSpan + "荷载的工况序号", intText(c), StoredIntRangeBound(0, nCases - 1));
+                continue;
+            }
+            CString strPlace;
+            strPlace.Format("%s工况%d的", (LPCTSTR)strSpan, c + 1);
+            ForEachLoad(loads, [&](int nKind, const double v[4]) {
+                for (const LoadRule& rule : LoadRules(nKind, v, span.m_dSpanLen)) {
+                    if (!rule.bFails || rule.nBox >= 2) continue;
+                    refuse(strPlace + kLoadKinds[nKind].labels[rule.nBox], StoredNumberText(v[rule.nBox]), rule.strBound);
+                    break;
+                }
+            });
+        }
+    }
+}
+
 void CBeamComInputDlg::ApplyToBeam() {
     if (!m_pBeam || !UpdateData(TRUE)) return;
-    m_pBeam->m_strConLevel = GetComboBoxText(IDC_CB_CONCRETE);
-    m_pBeam->m_strMainReinLv = GetComboBoxText(IDC_CB_MAIN_GRADE);
-    m_pBeam->m_strHoopReinLv = GetComboBoxText(IDC_CB_STIRRUP_GRADE);
+    // A stored grade that the list does not offer shows no item and stays, for the input check.
+    const struct {
+        UINT nID;
+        CString* pGrade;
+    } grades[] = {{IDC_CB_CONCRETE, &m_pBeam->m_strConLevel},
+                  {IDC_CB_MAIN_GRADE, &m_pBeam->m_strMainReinLv},
+                  {IDC_CB_STIRRUP_GRADE, &m_pBeam->m_strHoopReinLv}};
+    for (const auto& grade : grades) {
+        const CString strChosen = GetComboBoxText(grade.nID);
+        if (!strChosen.IsEmpty()) *grade.pGrade = strChosen;
+    }
     m_pBeam->m_ProtectAs = m_dCover;
     m_pBeam->m_MidModulus = m_dSpanFactor;
     m_pBeam->m_TipModulus = m_dSupportFactor;
@@ -1006,48 +1170,12 @@ double CBeamComInputDlg::SelectedSpanLength() const {
 
 BOOL CBeamComInputDlg::CheckLoadValues() {
     const int* slots = kLoadKinds[m_nLoadKind].slots;
-    auto value = [&](int b) { return slots[b] >= 0 ? m_dLastLoad[slots[b]] : 0.0; };
-    const double v1 = value(0), v2 = value(1), a = value(2), c = value(3);
-    const double L = SelectedSpanLength();
-    // Positions at the span's end pass, with a hair for sums of decimals such as 0.1 + 0.2.
-    const double tolerance = 1e-9;
-    struct Check {
-        bool bFails;
-        LPCTSTR lpszMessage;
-        UINT nFocus;
-    };
-    std::vector<Check> checks;
-    switch (m_nLoadKind) {
-    case BEAM_LOAD_FORCE:
-        checks = {{v1 < 0.01, "P值必须>0!", IDC_CB_LOAD_VALUE1},
-                  {a < 0, "a值不能小于0!", IDC_CB_LOAD_POS_A},
-                  {a > L + tolerance, "a值不能大于跨度!", IDC_CB_LOAD_POS_A}};
-        break;
-    case BEAM_LOAD_MOMENT:
-        checks = {{std::fabs(v1) < 0.01, "M值不能为0!", IDC_CB_LOAD_VALUE1},
-                  {a < 0, "a值不能小于0!", IDC_CB_LOAD_POS_A},
-                  {a > L + tolerance, "a值不能大于跨度!", IDC_CB_LOAD_POS_A}};
-        break;
-    case BEAM_LOAD_UNIFORM:
-    case BEAM_LOAD_TRIANGLE:
-        checks = {{v1 < 0.01, "q值必须>0!", IDC_CB_LOAD_VALUE1}};
-        break;
-    case BEAM_LOAD_TRAPEZOID:
-        checks = {{v1 < 0.01, "q值必须>0!", IDC_CB_LOAD_VALUE1},
-                  {a < 0, "a值不能小于0!", IDC_CB_LOAD_POS_A},
-                  {a > L / 2 + tolerance, "a值不能大于跨度的一半!", IDC_CB_LOAD_POS_A}};
-        break;
-    default:
-        checks = {{v1 < 0.01 && v2 < 0.01, "q1与q2必须至少有一项大于0!", IDC_CB_LOAD_VALUE1},
-                  {a < 0, "a值不能小于0!", IDC_CB_LOAD_POS_A},
-                  {c < 0, "c值不能小于0!", IDC_CB_LOAD_POS_C},
-                  {a + c > L + tolerance, "a+c的值不能大于跨度!", IDC_CB_LOAD_POS_A}};
-        break;
-    }
-    for (const Check& check : checks) {
-        if (!check.bFails) continue;
-        AfxMessageBox(check.lpszMessage, MB_OK);
-        GetDlgItem(check.nFocus)->SetFocus();
+    double v[4];
+    for (int b = 0; b < 4; ++b) v[b] = slots[b] >= 0 ? m_dLastLoad[slots[b]] : 0.0;
+    for (const LoadRule& rule : LoadRules(m_nLoadKind, v, SelectedSpanLength())) {
+        if (!rule.bFails) continue;
+        AfxMessageBox(rule.lpszMessage, MB_OK);
+        GetDlgItem(kLoadBoxes[rule.nBox])->SetFocus();
         return FALSE;
     }
     return TRUE;

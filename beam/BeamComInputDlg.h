@@ -31,10 +31,15 @@ public:
 
     void GetData(CVuskParam* pParam) override;
     void SetData(CVuskParam* pParam) override;
-    // Errors: a box the exchange refuses, an option outside its range, a cover of half a span's
-    // height or more, a span outside the span editor's limits, a load off its span or beyond the load
-    // boxes' range, an unstable beam.
+    // Errors: a box the exchange refuses, a stored value the page would not take (CheckStoredValues),
+    // a cover of half a span's height or more, a load off its span, a beam without spans, an unstable
+    // beam.
     BOOL CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) override;
+    // A refusal naming the value for each value of the beam that its control would not take when
+    // typed: an option outside its box's range, a support or grade that its list does not offer, a
+    // load case neither dead nor live, a span outside the span editor's limits, a load of a
+    // case that does not exist or whose value the load editor refuses.
+    void CheckStoredValues(CStringArray& arrErrors);
 
     CComboBoxEx m_cmbLoadKind;
     CButton m_btnInsertSpan, m_btnAddCase, m_btnAppendSpan, m_btnDeleteSpan, m_btnModifySpan, m_btnInsertLoad,

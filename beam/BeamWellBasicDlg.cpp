@@ -5,6 +5,7 @@
 #include "beam/BeamWellParam.h"
 #include "beam/BeamWellPicture.h"
 #include "beam/RangedValue.h"
+#include "framework/StoredValueMessage.h"
 #include "mfc/stdctrl/ComboBox.h"
 
 IMPLEMENT_DYNAMIC(CBeamWellBasicDlg, CCaltPageDlg)
@@ -70,6 +71,28 @@ void CBeamWellBasicDlg::ShowGridPicture() {
     ShowBeamWellPicture(*this, m_bitmap, nPictureId);
 }
 
+void CBeamWellBasicDlg::CheckStoredChoices(const CBeamWellParam& well, CStringArray& arrErrors) const {
+    CString strNox, strNoy;
+    strNox.Format("%d", well.nNox);
+    strNoy.Format("%d", well.nNoy);
+    // The vertical counts are those of the horizontal count shown: judged only when that one is offered.
+    const struct {
+        UINT nID;
+        LPCTSTR lpszLabel;
+        CString strValue;
+    } choices[] = {{IDC_BW_SUPPORT, "支承条件", well.strAbutType}, {IDC_BW_NOX, "横向跨数", strNox},
+                   {IDC_BW_NOY, "纵向跨数", strNoy}};
+    for (const auto& choice : choices) {
+        CStringArray arrItems;
+        GetComboBoxItems(choice.nID, arrItems);
+        BOOL bOffered = FALSE;
+        for (int i = 0; i < arrItems.GetSize(); ++i) bOffered = bOffered || arrItems[i] == choice.strValue;
+        if (bOffered) continue;
+        arrErrors.Add(StoredValueMessage(choice.lpszLabel, choice.strValue, StoredItemsBound(arrItems)));
+        return;
+    }
+}
+
 void CBeamWellBasicDlg::OnSupportChange() {
     FillHorizontalSpanList();
     FillVerticalSpanList(std::atoi(GetComboBoxText(IDC_BW_NOX)));
@@ -116,9 +139,10 @@ void CBeamWellBasicDlg::SetData(CVuskParam* pParam) {
 
 void CBeamWellBasicDlg::GetData(CVuskParam* pParam) {
     CBeamWellParam* pWell = static_cast<CBeamWellParam*>(pParam);
-    pWell->strAbutType = GetComboBoxText(IDC_BW_SUPPORT);
-    pWell->nNox = std::atoi(GetComboBoxText(IDC_BW_NOX));
-    pWell->nNoy = std::atoi(GetComboBoxText(IDC_BW_NOY));
+    // A stored choice that its list does not offer shows no item and stays, for the input check.
+    if (!GetComboBoxText(IDC_BW_SUPPORT).IsEmpty()) pWell->strAbutType = GetComboBoxText(IDC_BW_SUPPORT);
+    if (!GetComboBoxText(IDC_BW_NOX).IsEmpty()) pWell->nNox = std::atoi(GetComboBoxText(IDC_BW_NOX));
+    if (!GetComboBoxText(IDC_BW_NOY).IsEmpty()) pWell->nNoy = std::atoi(GetComboBoxText(IDC_BW_NOY));
     pWell->dDistA = std::atof(GetEditText(IDC_BW_DISTA));
     pWell->dDistB = std::atof(GetEditText(IDC_BW_DISTB));
     pWell->dLoad = std::atof(GetEditText(IDC_BW_LOAD));
@@ -129,6 +153,7 @@ void CBeamWellBasicDlg::GetData(CVuskParam* pParam) {
 BOOL CBeamWellBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) {
     const CBeamWellParam* pWell = static_cast<const CBeamWellParam*>(pParam);
     const int nErrors = arrErrors.GetSize();
+    CheckStoredChoices(*pWell, arrErrors);
     pWell->CheckInputRanges(arrErrors);
     if (arrErrors.GetSize() > nErrors) return FALSE;
     LPCTSTR lpszTable = NULL;

@@ -8,6 +8,8 @@
 #include "mfc/gdi/GdiObjects.h"
 #include "resources/BeamWellResource.h"
 
+class CBeamWellParam;
+
 class CBeamWellBasicDlg : public CCaltPageDlg {
     DECLARE_DYNAMIC(CBeamWellBasicDlg)
 
@@ -19,8 +21,9 @@ public:
 
     void GetData(CVuskParam* pParam) override;
     void SetData(CVuskParam* pParam) override;
-    // Errors for a load or panel size outside its range; warns when b/a lies outside the rows of the
-    // grid's table (0.6 … 1.6 or 0.8 … 1.2), where the calculation then finds no coefficients.
+    // Errors for a stored choice that its list does not offer and for a load or panel size outside
+    // its range; warns when b/a lies outside the rows of the grid's table (0.6 … 1.6 or 0.8 … 1.2),
+    // where the calculation then finds no coefficients.
     BOOL CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) override;
 
     // Refills the vertical counts for a horizontal count and selects the first.
@@ -46,6 +49,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The refusal of the first stored choice (support, horizontal count, vertical count) that its
+    // list does not offer; a later list is filled for the choices before it.
+    void CheckStoredChoices(const CBeamWellParam& well, CStringArray& arrErrors) const;
     // Refills the horizontal counts for the support shown and selects the first.
     void FillHorizontalSpanList();
 };

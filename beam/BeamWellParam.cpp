@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "beam/BeamWellTables.h"
-#include "framework/InputValidator.h"
 #include "framework/ParamExchange.h"
+#include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
 #include "mfc/user/MessageBox.h"
@@ -165,7 +165,8 @@ void CBeamWellParam::CheckInputRanges(CStringArray& arrErrors) const {
                   {"跨度b", dDistB, BEAMWELL_DIST_MIN, BEAMWELL_DIST_MAX}};
     for (const auto& input : inputs)
         if (!(input.dValue >= input.dLower && input.dValue <= input.dUpper))
-            arrErrors.Add(CString(input.lpszLabel) + "：" + RangeMessage(input.dLower, input.dUpper));
+            arrErrors.Add(StoredValueMessage(input.lpszLabel, StoredNumberText(input.dValue),
+                                             StoredRangeBound(input.dLower, input.dUpper)));
 }
 
 void CBeamWellParam::ClearResults() {

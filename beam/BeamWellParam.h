@@ -80,7 +80,8 @@ public:
     // Whether b/a lies within the rows of a six-row (0.6 … 1.6) or a three-row (0.8 … 1.2) table;
     // a ratio typed at a table's end (1.6 = 1600 / 1000) lies within it.
     BOOL IsRatioInTable(BOOL bSixRow) const;
-    // The errors of a load or a panel size outside its range (a damaged store can hold them).
+    // The refusals of a load or a panel size outside its range, which only a store can give (the
+    // boxes refuse them typed).
     void CheckInputRanges(CStringArray& arrErrors) const;
     // The numbers of distinct A and B beams.
     int GetBeamCountA() const { return nNox / 2; }

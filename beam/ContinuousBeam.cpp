@@ -349,25 +349,6 @@ int CContinuousBeam::FindSpanWithLoadOutside() const {
     return -1;
 }
 
-int CContinuousBeam::FindSpanWithLoadBeyond(double dLimit) const {
-    auto beyond = [dLimit](double v) { return !(std::fabs(v) <= dLimit); };
-    for (int i = 0; i < getSpanNum(); ++i) {
-        const CSteelSpan& span = *m_SpanArr[i];
-        for (int r = 0; r < span.m_SpanLoadArr.GetSize(); ++r) {
-            const CSteelSpanLoad& loads = *span.m_SpanLoadArr[r];
-            for (const CArray<NormalLoad, NormalLoad&>* pArr : {&loads.m_CenLoadArr, &loads.m_CenMomArr, &loads.m_TraLoadArr})
-                for (int k = 0; k < pArr->GetSize(); ++k)
-                    if (beyond((*pArr)[k].m_dLoadValue)) return i;
-            for (const CArray<double, double>* pArr : {&loads.m_DisLoadArr, &loads.m_TriLoadArr})
-                for (int k = 0; k < pArr->GetSize(); ++k)
-                    if (beyond((*pArr)[k])) return i;
-            for (int k = 0; k < loads.m_AnyLoadArr.GetSize(); ++k)
-                if (beyond(loads.m_AnyLoadArr[k].m_dLoadValue1) || beyond(loads.m_AnyLoadArr[k].m_dLoadValue2)) return i;
-        }
-    }
-    return -1;
-}
-
 void CContinuousBeam::GetListData() {
     strCmdType = strTitle;
     strDimInfo.Format("跨数：%d\n总长：%.3fm\n左端支座约束：%s\n右端支座约束：%s", getSpanNum(), getBeamlength(),

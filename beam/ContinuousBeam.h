@@ -76,9 +76,6 @@ public:
     // The first span holding a load that lies off it (a position beyond the span, a trapezoid's ramp
     // beyond half of it), or -1.
     int FindSpanWithLoadOutside() const;
-    // The first span holding a load value (a force, moment or line load) that is no number within
-    // ±dLimit, or -1.
-    int FindSpanWithLoadBeyond(double dLimit) const;
     void GetListData() override;
     // The design envelopes of both basic combinations of GB 50009-2001 3.2.3, the larger magnitude
     // at every point (ContinuousBeamCombinations.cpp): the page's factors and 1.35·G + 0.7·γQ·Q.

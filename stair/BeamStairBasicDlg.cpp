@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/StoredValueMessage.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "mfc/stdctrl/ComboBox.h"
@@ -72,6 +73,12 @@ const char* Message(UINT nID) {
 
 // Inside [dLower, dUpper]; FALSE for not-a-number.
 bool Within(double dValue, double dLower, double dUpper) { return dValue >= dLower && dValue <= dUpper; }
+
+CString IntText(int nValue) {
+    CString strText;
+    strText.Format("%d", nValue);
+    return strText;
+}
 
 CString Formatted(double dValue) {
     CString strText;
@@ -170,8 +177,8 @@ void CBeamStairBasicDlg::SetData(CVuskParam* pParam) {
     m_ctrlSelector.SetCurSel(m_nShape);
     for (const BeamStairLimitField& field : g_BeamStairLimits) SetDlgItemText(field.nID, Formatted(p->*field.pValue));
     if (CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_BS_SURFACE))) {
-        int nFound = 0;
-        for (int i = 0; i < pCombo->GetCount(); i++) {
+        int nFound = -1;
+        for (int i = 0; i < pCombo->GetCount() && !p->m_strSteelStypeVor.IsEmpty(); i++) {
             CString strItem;
             pCombo->GetLBText(i, strItem);
             if (strItem.Left(p->m_strSteelStypeVor.GetLength()) == p->m_strSteelStypeVor) {
@@ -197,15 +204,44 @@ void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
     }
     ReadWholeNumber(GetEditText(IDC_BS_N), p->nSteps);
     p->strNumber = GetEditText(IDC_BS_NUMBER);
+    // A stored choice that its list does not offer shows no item and stays, for the input check.
     if (const CComboBox* pCombo = static_cast<const CComboBox*>(GetDlgItem(IDC_BS_RESTRAINT)))
-        p->nRestrictionType = pCombo->GetCurSel();
-    p->strSteelLevel = GetComboBoxText(IDC_BS_STEEL);
-    p->strConcreteLevel = GetComboBoxText(IDC_BS_CONCRETE);
+        if (pCombo->GetCurSel() >= 0) p->nRestrictionType = pCombo->GetCurSel();
+    if (!GetComboBoxText(IDC_BS_STEEL).IsEmpty()) p->strSteelLevel = GetComboBoxText(IDC_BS_STEEL);
+    if (!GetComboBoxText(IDC_BS_CONCRETE).IsEmpty()) p->strConcreteLevel = GetComboBoxText(IDC_BS_CONCRETE);
     p->nStairType = m_nShape;
     for (const BeamStairLimitField& field : g_BeamStairLimits) TakeLimit(field.nID, *p);
-    p->m_strSteelStypeVor = GetComboBoxText(IDC_BS_SURFACE);
+    if (!GetComboBoxText(IDC_BS_SURFACE).IsEmpty()) p->m_strSteelStypeVor = GetComboBoxText(IDC_BS_SURFACE);
     p->m_bIsCalRAL = GetCheckData(IDC_BS_SERVICE);
     p->bSchemeChosen = 0;
+}
+
+BOOL CBeamStairBasicDlg::CheckChoices(const CBeamStairParam& p, CStringArray& arrErrors) const {
+    if (!m_hWnd) return TRUE;
+    const int nErrors = arrErrors.GetSize();
+    CStringArray arrShapes;
+    for (const char* pszShape : g_szBeamStairShapeNames) arrShapes.Add(pszShape);
+    if (p.nStairType < BEAM_STAIR_A || p.nStairType > BEAM_STAIR_D)
+        arrErrors.Add(StoredValueMessage("楼梯类型", IntText(p.nStairType), StoredItemsBound(arrShapes)));
+    CStringArray arrRestraints;
+    GetComboBoxItems(IDC_BS_RESTRAINT, arrRestraints);
+    if (p.nRestrictionType < 0 || p.nRestrictionType >= arrRestraints.GetSize())
+        arrErrors.Add(StoredValueMessage("约束", IntText(p.nRestrictionType), StoredItemsBound(arrRestraints)));
+    // A grade or bar kind is held to the items of its list, which shows none for one it does not offer.
+    const struct {
+        UINT nID;
+        const char* pszLabel;
+        const CString& strValue;
+    } lists[] = {{IDC_BS_CONCRETE, "砼等级", p.strConcreteLevel},
+                 {IDC_BS_STEEL, "钢筋等级", p.strSteelLevel},
+                 {IDC_BS_SURFACE, "受拉区纵向钢筋类别", p.m_strSteelStypeVor}};
+    for (const auto& list : lists) {
+        if (!GetComboBoxText(list.nID).IsEmpty()) continue;
+        CStringArray arrItems;
+        GetComboBoxItems(list.nID, arrItems);
+        arrErrors.Add(StoredValueMessage(list.pszLabel, list.strValue, StoredItemsBound(arrItems)));
+    }
+    return arrErrors.GetSize() == nErrors;
 }
 
 BOOL CBeamStairBasicDlg::CheckTexts(CStringArray& arrErrors) const {
@@ -286,9 +322,10 @@ BOOL CBeamStairBasicDlg::CheckDepths(const CBeamStairParam& p, CStringArray& arr
 BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) {
     CBeamStairParam* p = static_cast<CBeamStairParam*>(pParam);
     if (!p) return TRUE;
-    // A text that is no number and a value outside its range stop the calculation; the limit fields
-    // keep their value when a text is refused, so a stored one is tested here.
-    if (!CheckTexts(arrErrors) || !CheckRanges(*p, arrErrors)) return FALSE;
+    // A stored choice that no list offers, a text that is no number and a value outside its range
+    // stop the calculation; the limit fields keep their value when a text is refused, so a stored one
+    // is tested here.
+    if (!CheckChoices(*p, arrErrors) || !CheckTexts(arrErrors) || !CheckRanges(*p, arrErrors)) return FALSE;
     const int nErrors = arrErrors.GetSize();
     p->CheckLimits(arrErrors);
     if (arrErrors.GetSize() > nErrors) return FALSE;

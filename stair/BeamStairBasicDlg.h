@@ -50,6 +50,9 @@ protected:
     // The input tests, each adding the first failure's message; FALSE when one failed: a number
     // edit whose text is no number, a value outside its range (errors), a landing beam too shallow
     // (a warning).
+    // CheckChoices adds a refusal for each stored choice that the page does not offer: a shape, a
+    // support condition, a grade or a bar kind.
+    BOOL CheckChoices(const CBeamStairParam& p, CStringArray& arrErrors) const;
     BOOL CheckTexts(CStringArray& arrErrors) const;
     BOOL CheckRanges(const CBeamStairParam& p, CStringArray& arrErrors) const;
     BOOL CheckDepths(const CBeamStairParam& p, CStringArray& arrWarnings) const;

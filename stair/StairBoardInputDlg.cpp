@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/StoredValueMessage.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "mfc/stdctrl/ComboBox.h"
@@ -157,8 +158,8 @@ int CStairBoardInputDlg::SelectByPrefix(UINT nID, LPCTSTR lpszText) {
     if (!pCombo) return 0;
     const CString strWanted(lpszText);
     const int nCount = pCombo->GetCount();
-    int nFound = 0;
-    for (int k = 1; k <= nCount; k++) {
+    int nFound = -1;
+    for (int k = 1; k <= nCount && !strWanted.IsEmpty(); k++) {
         const int i = k % nCount;
         CString strItem;
         pCombo->GetLBText(i, strItem);
@@ -258,7 +259,10 @@ void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
     p->m_bSchemeChanged = 0;
 
     for (const StairBoardLimitField& field : g_StairBoardLimits) TakeLimit(field.nID, *p);
-    GetDlgItemText(IDC_SB_SURFACE, p->m_strSteelStypeVor);
+    // A stored choice that its list does not offer shows no item and stays, for the input check.
+    CString strSurface;
+    GetDlgItemText(IDC_SB_SURFACE, strSurface);
+    if (!strSurface.IsEmpty()) p->m_strSteelStypeVor = strSurface;
     p->m_bIsCalRAL = IsDlgButtonChecked(IDC_SB_SERVICE) == BST_CHECKED ? 1 : 0;
 }
 
@@ -271,6 +275,33 @@ BOOL CStairBoardInputDlg::TakeControls() {
     return FALSE;
 }
 
+BOOL CStairBoardInputDlg::CheckChoices(const CStairBoardParam& p, CStringArray& arrErrors) const {
+    const int nErrors = arrErrors.GetSize();
+    if (p.M_STAIR_KIND < STAIR_KIND_A || p.M_STAIR_KIND > STAIR_KIND_E) {
+        CStringArray arrKinds;
+        for (const char* pszKind : g_szStairKindNames) arrKinds.Add(pszKind);
+        CString strKind;
+        strKind.Format("%d", p.M_STAIR_KIND);
+        arrErrors.Add(StoredValueMessage("楼梯类型", strKind, StoredItemsBound(arrKinds)));
+    }
+    // A grade or bar kind is held to the items of its list, which shows none for one it does not offer.
+    const struct {
+        UINT nID;
+        const char* pszLabel;
+        const CString& strValue;
+    } lists[] = {{IDC_SB_CONCRETE, "混凝土等级", p.M_STRCONCRETE},
+                 {IDC_SB_STEEL, "钢筋等级", p.M_STRSTEEL},
+                 {IDC_SB_SURFACE, "受拉区纵向钢筋类别", p.m_strSteelStypeVor}};
+    for (const auto& list : lists) {
+        const CComboBox* pCombo = static_cast<const CComboBox*>(GetDlgItem(list.nID));
+        if (!pCombo || pCombo->GetCurSel() >= 0) continue;
+        CStringArray arrItems;
+        GetComboBoxItems(list.nID, arrItems);
+        arrErrors.Add(StoredValueMessage(list.pszLabel, list.strValue, StoredItemsBound(arrItems)));
+    }
+    return arrErrors.GetSize() == nErrors;
+}
+
 BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringArray& arrErrors) {
     // The control values were taken by GetData just before; a text it refused stops here, told once.
     if (m_nRefusedID == 0) TakeControls();
@@ -280,6 +311,7 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringAr
     }
     const int nErrors = arrErrors.GetSize();
     CStairBoardParam* p = static_cast<CStairBoardParam*>(pParam);
+    if (p && !CheckChoices(*p, arrErrors)) return FALSE;
     // The limit fields keep their value when a text is refused: a stored one is tested here.
     if (p) p->CheckLimits(arrErrors);
     // Each test fails for a value outside its range (and for one that is not a number).

@@ -27,6 +27,9 @@ public:
 
     void GetData(CVuskParam* pParam) override;
     void SetData(CVuskParam* pParam) override;
+    // A refusal for each stored choice that the page does not offer (a stair kind, a grade, a bar
+    // kind); FALSE when there is one.
+    BOOL CheckChoices(const CStairBoardParam& p, CStringArray& arrErrors) const;
     BOOL CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL DestroyWindow() override;

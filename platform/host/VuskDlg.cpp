@@ -54,6 +54,20 @@ BOOL CVuskDlg::SetComboBoxText(UINT nID, int nValue) {
     return SelectComboItem(nID, IntText(nValue), &dValue);
 }
 
+void CVuskDlg::GetComboBoxItems(UINT nID, CStringArray& arrItems) const {
+    arrItems.RemoveAll();
+    CWnd* pCombo = Control(nID, "GetComboBoxItems");
+    if (!pCombo) return;
+    const int nCount = static_cast<int>(pCombo->SendMessage(CB_GETCOUNT));
+    for (int i = 0; i < nCount; ++i) {
+        const int nLength = static_cast<int>(pCombo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
+        CString item;
+        pCombo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.GetBufferSetLength(nLength)));
+        item.ReleaseBuffer(nLength);
+        arrItems.Add(item);
+    }
+}
+
 BOOL CVuskDlg::SelectComboItem(UINT nID, LPCTSTR lpszText, const double* pValue) {
     CWnd* pCombo = Control(nID, "SetComboBoxText");
     if (!pCombo) return FALSE;
@@ -63,14 +77,11 @@ BOOL CVuskDlg::SelectComboItem(UINT nID, LPCTSTR lpszText, const double* pValue)
         qelt::ReportMisuse("CVuskDlg::SetComboBoxText of control %u: %s", nID, lpszText ? "not a combo box" : "a null text");
         return FALSE;
     }
-    const int nCount = static_cast<int>(pCombo->SendMessage(CB_GETCOUNT));
-    for (int i = 0; i < nCount; ++i) {
-        const int nLength = static_cast<int>(pCombo->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
-        CString item;
-        pCombo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.GetBufferSetLength(nLength)));
-        item.ReleaseBuffer(nLength);
+    CStringArray arrItems;
+    GetComboBoxItems(nID, arrItems);
+    for (int i = 0; i < arrItems.GetSize(); ++i) {
         double dItem = 0.0;
-        if (pValue ? CheckDouble(item, dItem, *pValue, *pValue) : item == lpszText) {
+        if (pValue ? CheckDouble(arrItems[i], dItem, *pValue, *pValue) : arrItems[i] == lpszText) {
             pCombo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(i));
             return TRUE;
         }

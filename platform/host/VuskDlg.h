@@ -11,12 +11,14 @@
 //   FALSE: a stored choice that the list no longer offers shows as missing, not as another choice.
 // - GetCheckData and SetCheckData read and set a check box's or radio button's state
 //   (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE).
+// - GetComboBoxItems gives a combo box's item texts in their order: what a stored choice is held to.
 // A control id that the dialog does not have, or a dialog without a window, is a misuse: a
 // diagnostic, nothing changed, an empty text or 0.
 // m_nHostDlgFlag marks a page of a work dialog (the page base sets 1); the host does not act on it.
 #pragma once
 
 #include "mfc/user/Dialog.h"
+#include "mfc/base/Array.h"
 #include "mfc/base/String.h"
 
 class CVuskDlg : public CDialog {
@@ -34,6 +36,7 @@ public:
     BOOL SetComboBoxText(UINT nID, LPCTSTR lpszText);
     BOOL SetComboBoxText(UINT nID, double dValue);
     BOOL SetComboBoxText(UINT nID, int nValue);
+    void GetComboBoxItems(UINT nID, CStringArray& arrItems) const;
 
     void SetStaticText(UINT nID, LPCTSTR lpszText);
     void SetStaticText(UINT nID, double dValue);

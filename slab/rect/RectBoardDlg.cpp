@@ -298,6 +298,8 @@ void CRectBoardDlg::GetData(CVuskParam* pParam) {
     p->m_nRight = GetSelection(IDC_RB_RIGHT);
     p->m_nKindSteel = GetSelection(IDC_RB_KINDSTEEL);
     p->m_dImpro = std::atof(m_strImpro);
+    // A stored grade that its list does not offer shows no item and stays, for the input check.
+    if (m_strSteelBar.IsEmpty() || m_strConcrete.IsEmpty()) return;
     std::strncpy(p->m_szSteelBar, m_strSteelBar, sizeof(p->m_szSteelBar) - 1);
     p->m_szSteelBar[sizeof(p->m_szSteelBar) - 1] = '\0';
     std::strncpy(p->m_szConcrete, m_strConcrete, sizeof(p->m_szConcrete) - 1);

@@ -7,6 +7,7 @@
 
 #include "framework/ParamExchange.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -271,18 +272,26 @@ void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
                    {"左上角支", m_nTopLeft, 1},          {"右上角支", m_nTopRight, 1},
                    {"左下角支", m_nBottomLeft, 1},       {"右下角支", m_nBottomRight, 1},
                    {"板计算类型", m_nBoardKind, 1},      {"钢筋类别", m_nKindSteel, 1}};
-    for (const auto& choice : choices)
-        if (choice.nValue < 0 || choice.nValue > choice.nLast) arrErrors.Add(CString(choice.lpszLabel) + "：没有这一选项");
+    for (const auto& choice : choices) {
+        if (choice.nValue >= 0 && choice.nValue <= choice.nLast) continue;
+        CString strValue;
+        strValue.Format("%d", choice.nValue);
+        arrErrors.Add(StoredValueMessage(choice.lpszLabel, strValue, StoredIntRangeBound(0, choice.nLast)));
+    }
+    // The grades of the lists, which the page fills from the same tables.
     CStringArray arrConcrete, arrSteel;
     CQeltConcrete::GetConcreteGradeString(arrConcrete);
     CQeltSteelBar::GetSteelBarGradeString(arrSteel);
-    auto known = [](const CStringArray& arrGrades, LPCTSTR lpszGrade) {
-        for (int i = 0; i < arrGrades.GetSize(); ++i)
-            if (arrGrades[i] == lpszGrade) return true;
-        return false;
-    };
-    if (!known(arrConcrete, m_szConcrete)) arrErrors.Add(CString("混凝土等级：没有这一选项"));
-    if (!known(arrSteel, m_szSteelBar)) arrErrors.Add(CString("钢筋等级：没有这一选项"));
+    const struct {
+        LPCTSTR lpszLabel;
+        LPCTSTR lpszGrade;
+        const CStringArray& arrGrades;
+    } grades[] = {{"混凝土等级", m_szConcrete, arrConcrete}, {"钢筋等级", m_szSteelBar, arrSteel}};
+    for (const auto& grade : grades) {
+        BOOL bOffered = FALSE;
+        for (int i = 0; i < grade.arrGrades.GetSize(); ++i) bOffered = bOffered || grade.arrGrades[i] == grade.lpszGrade;
+        if (!bOffered) arrErrors.Add(StoredValueMessage(grade.lpszLabel, grade.lpszGrade, StoredItemsBound(grade.arrGrades)));
+    }
 }
 
 void CRectBoardParam::CalBoard() {

@@ -37,7 +37,7 @@ void SlabSelectPrefix(CWnd* pPage, UINT nID, LPCTSTR lpszText) {
     CComboBox* pCombo = static_cast<CComboBox*>(pPage->GetDlgItem(nID));
     if (!pCombo) return;
     const CString strWanted(lpszText);
-    for (int i = 0; i < pCombo->GetCount(); ++i) {
+    for (int i = 0; i < pCombo->GetCount() && !strWanted.IsEmpty(); ++i) {
         CString strItem;
         pCombo->GetLBText(i, strItem);
         if (strItem.Left(strWanted.GetLength()) == strWanted) {
@@ -45,6 +45,7 @@ void SlabSelectPrefix(CWnd* pPage, UINT nID, LPCTSTR lpszText) {
             return;
         }
     }
+    pCombo->SetCurSel(-1);
 }
 
 void SlabEnable(CWnd* pPage, UINT nID, BOOL bEnable) {

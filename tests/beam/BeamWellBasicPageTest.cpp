@@ -141,6 +141,7 @@ TEST_F(BeamWellBasicPage, RatioOutsideTheTableIsAWarning) {
         m_param.nNoy = c.nNoy;
         m_param.dDistA = c.a;
         m_param.dDistB = c.b;
+        m_page.SetData(&m_param);  // the lists show the grid, as before every check
         CStringArray arrWarnings, arrErrors;
         EXPECT_EQ(c.bAccepted, m_page.CheckData(&m_param, arrWarnings, arrErrors));
         EXPECT_EQ(0, arrErrors.GetSize());

@@ -1,6 +1,6 @@
 // Bad values typed into the continuous beam's numeric boxes as a person types them: each is refused
 // with the page's message, the box keeps the value it held, and the calculation that follows runs
-// on the beam as it was. The first "计算" of an empty store meets an unstable (empty) beam.
+// on the beam as it was. The first "计算" of an empty store is told that the beam has no span.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -94,7 +94,7 @@ TEST_F(ContinuousBeamInputValues, LoadValuesThatAreNoLoadAreNotInserted) {
 }
 
 // A store damaged outside the pages: a cover, a factor and a load beyond what the boxes take, and a
-// span too shallow for its bars, stop the calculation with an error each.
+// span too shallow for its bars, stop the calculation with a refusal each naming the stored value.
 TEST_F(ContinuousBeamInputValues, StoredValuesBeyondTheBoxesStopTheCalculation) {
     CContinuousBeam beam;
     CSteelSpan* pSpan = new CSteelSpan;
@@ -112,13 +112,15 @@ TEST_F(ContinuousBeamInputValues, StoredValuesBeyondTheBoxesStopTheCalculation) 
     Run(script);
     const std::vector<CString> prompts = Texts("prompt");
     ASSERT_EQ(1u, prompts.size());
-    for (const char* pszError : {"恒载系数：输入值应在1与2之间", "保护层厚度as(mm)：输入值应在10与100之间",
-                                 "第1跨：梁高必须大于30mm！", "第1跨的荷载值应在-10000与10000之间，请重新输入！"})
+    for (const char* pszError : {"恒载系数：存储的值“5”不可用，应为1与2之间的数。",
+                                 "保护层厚度as(mm)：存储的值“1e+300”不可用，应为10与100之间的数。",
+                                 "第1跨高：存储的值“20”不可用，应为31与10000之间的整数。",
+                                 "第1跨工况1的q(kN/m)：存储的值“1e+300”不可用，应为0.01与10000之间的数。"})
         EXPECT_GE(prompts[0].Find(pszError), 0) << pszError;
     EXPECT_EQ(0, m_beam.m_ResultArr.GetSize());
 }
 
-// An empty store holds no beam: the first "计算" meets an unstable structure and calculates nothing.
+// An empty store holds no beam: the first "计算" is told so and calculates nothing.
 TEST_F(ContinuousBeamInputValues, TheFirstCalculationOfAnEmptyStoreFindsNoBeam) {
     qelt::UserScript script;
     script.Click(IDC_WORK_CALCULATE);
@@ -126,7 +128,7 @@ TEST_F(ContinuousBeamInputValues, TheFirstCalculationOfAnEmptyStoreFindsNoBeam) 
     EXPECT_EQ(0, m_beam.getSpanNum());
     const std::vector<CString> prompts = Texts("prompt");
     ASSERT_EQ(1u, prompts.size());
-    EXPECT_GE(prompts[0].Find("该结构为几何可变结构，请重新构造！"), 0);
+    EXPECT_GE(prompts[0].Find("连续梁还没有跨，请输入跨度和截面后按“追加”！"), 0);
     EXPECT_EQ(0, m_beam.m_ResultArr.GetSize());
 }
 

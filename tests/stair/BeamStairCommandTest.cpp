@@ -66,4 +66,17 @@ TEST_F(BeamStairCommand, StoredValueOutsideItsRangeIsRefused) {
         "out/lshltjs-full.txt");
 }
 
+// A stored shape, support condition, grade or bar kind that the page does not offer is refused with
+// the field, the value and the items, not designed for a shape or grade of another.
+TEST_F(BeamStairCommand, StoredChoiceOutsideItsListIsRefused) {
+    using qelt::host::StoredValue;
+    ExpectEachRefused(
+        {{"CBeamStairParam//nRestrictionType", StoredValue::FromInt(9), u8"约束：存储的值“9”不可用，应为列表中的一项：两端简支"},
+         {"CBeamStairParam//nStairType", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："},
+         {"CBeamStairParam//strConcreteLevel", StoredValue::FromText("C99"), u8"砼等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
+         {"CBeamStairParam//strSteelLevel", StoredValue::FromText("XYZ"), u8"钢筋等级：存储的值“XYZ”不可用，应为列表中的一项："},
+         {"CBeamStairParam//m_strSteelStypeVor", StoredValue::FromText("XYZ"), u8"受拉区纵向钢筋类别：存储的值“XYZ”不可用"}},
+        "out/lshltjs-full.txt");
+}
+
 }  // namespace

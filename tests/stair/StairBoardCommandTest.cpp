@@ -79,4 +79,15 @@ TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
         "out/bshltjs-full.txt");
 }
 
+// A stored stair kind, grade or bar kind that the page does not offer is refused with the field, the
+// value and the items, not calculated in the list's first grade.
+TEST_F(StairBoardCommand, StoredChoiceOutsideItsListIsRefused) {
+    using qelt::host::StoredValue;
+    ExpectEachRefused(
+        {{"CVuskParam//M_STRCONCRETE", StoredValue::FromText("C99"), u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
+         {"CVuskParam//M_STRSTEEL", StoredValue::FromText("XYZ"), u8"钢筋等级：存储的值“XYZ”不可用，应为列表中的一项："},
+         {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："}},
+        "out/bshltjs-full.txt");
+}
+
 }  // namespace

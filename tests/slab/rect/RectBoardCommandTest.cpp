@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CommandRun.h"
+#include "OddStore.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -49,6 +50,18 @@ TEST_F(RectBoardCommand, ScriptGivesThatSlabsReports) {
     EXPECT_NE(brief.find(u8"简支/简支/固定/固定"), std::string::npos);
     EXPECT_NE(brief.find(u8"ｑgk = 6.500kN/m" "\xC2\xB2"), std::string::npos);
     EXPECT_GT(fs::file_size(m_dir / "out/jxbjs-full-1.png"), 0u);
+}
+
+class RectBoardStore : public OddStoreCommand {
+protected:
+    RectBoardStore() : OddStoreCommand("C:JXBJS") {}
+};
+
+// A stored grade the lists do not offer is refused, not calculated in the lists' first grade.
+TEST_F(RectBoardStore, StoredGradeOutsideItsListIsRefused) {
+    ExpectEachRefused({{"CRectBoardParam//Concrete", qelt::host::StoredValue::FromText("C99"),
+                        u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"}},
+                      "out/jxbjs-full.txt");
 }
 
 }  // namespace

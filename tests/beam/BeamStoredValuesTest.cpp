@@ -1,0 +1,72 @@
+// The continuous and the grid beam run by the host program on a store that holds one value their
+// pages would not take: each is refused by the input check with the field, the value and the bound.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "OddStore.h"
+
+namespace {
+
+using qelt::host::StoredValue;
+
+std::string ExampleScript() {
+    std::ifstream file(QELT_EXAMPLES "/lxljs.txt", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+class ContinuousBeamStore : public OddStoreCommand {
+protected:
+    ContinuousBeamStore() : OddStoreCommand("C:LXLJS") {}
+};
+
+// The example's beam (three spans, four cases; span 3 holds the dead load as its record 0 and case 4's
+// live load as its record 1). A load of a case that does not exist would be left out of the
+// envelopes, no case would leave out every load, and the rest would be calculated as no page takes
+// them (a span of 0.3 m, a load acting upwards, a support or a grade no list offers).
+TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
+    ExpectEachRefused(
+        {{"CContinuousBeam/_Span2_m_SpanLoadArr_1_m_nComIndex", StoredValue::FromInt(9),
+          u8"第3跨荷载的工况序号：存储的值“9”不可用，应为0与3之间的整数。"},
+         {"CContinuousBeam/_Span2_m_SpanLoadArr_1_m_nComIndex", StoredValue::FromInt(-1),
+          u8"第3跨荷载的工况序号：存储的值“-1”不可用，应为0与3之间的整数。"},
+         // No case: the page starts with one dead case, which the live loads do not name.
+         {"CContinuousBeam/ComNum", StoredValue::FromInt(0), u8"第3跨荷载的工况序号：存储的值“3”不可用，应为0与0之间的整数。"},
+         {"CContinuousBeam/_COM_1", StoredValue::FromInt(2), u8"工况2：存储的值“2”不可用，应为列表中的一项：恒载、活载。"},
+         {"CContinuousBeam/CContinuousBeam/m_dSpanLen_0", 0.3, u8"第1跨跨度：存储的值“0.3”不可用，应为1与1000之间的数。"},
+         {"CContinuousBeam/m_dSecHeight1", 30.0, u8"第2跨高：存储的值“30”不可用，应为31与10000之间的整数。"},
+         {"CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", -5.0,
+          u8"第1跨工况1的q(kN/m)：存储的值“-5”不可用，应为0.01与10000之间的数。"},
+         {"CContinuousBeam/_Span1_m_SpanLoadArr_0_m_CenLoadArr_0_m_dLoadValue", 0.0,
+          u8"第2跨工况1的P(kN)：存储的值“0”不可用，应为0.01与10000之间的数。"},
+         {"CContinuousBeam/m_nLeftSupport", StoredValue::FromInt(9), u8"左端：存储的值“9”不可用，应为列表中的一项：简支、固支、悬挑。"},
+         {"CContinuousBeam/m_strConLevel", StoredValue::FromText("C99"), u8"混凝土：存储的值“C99”不可用，应为列表中的一项：C15、"},
+         {"CContinuousBeam/m_dConLoadScale", 5.0, u8"恒载系数：存储的值“5”不可用，应为1与2之间的数。"}},
+        "out/lxljs-full.txt", ExampleScript());
+}
+
+// A beam without spans is told so, not as an unstable structure; an unstable one still is.
+TEST_F(ContinuousBeamStore, NoSpansAndUnstableBeamsSayWhatIsWrong) {
+    EXPECT_EQ(Run(""), 4);
+    EXPECT_NE(Read("stdout").find(u8"连续梁还没有跨，请输入跨度和截面后按“追加”！"), std::string::npos) << Read("stdout");
+    EXPECT_EQ(Run(u8"choose 472 悬挑\nchoose 566 悬挑\nset 427 6\nclick 569\nclick 553\n"), 4);
+    EXPECT_NE(Read("stdout").find(u8"该结构为几何可变结构，请重新构造！"), std::string::npos) << Read("stdout");
+}
+
+class GridBeamStore : public OddStoreCommand {
+protected:
+    GridBeamStore() : OddStoreCommand("C:JZLJS") {}
+};
+
+// Counts and a support that the lists do not offer, and a load below the box's range.
+TEST_F(GridBeamStore, StoredChoicesTheListsDoNotOfferAreNamed) {
+    ExpectEachRefused({{"CBeamWellParam//nNox", StoredValue::FromInt(14), u8"横向跨数：存储的值“14”不可用，应为列表中的一项：2、3、"},
+                       {"CBeamWellParam//nNoy", StoredValue::FromInt(5), u8"纵向跨数：存储的值“5”不可用，应为列表中的一项：2。"},
+                       {"CBeamWellParam//strAbutType", StoredValue::FromText("Free"), u8"支承条件：存储的值“Free”不可用"},
+                       {"CBeamWellParam//dLoad", -1.0, u8"荷载q：存储的值“-1”不可用，应为0与10000之间的数。"}},
+                      "out/jzljs-full.txt");
+}
+
+}  // namespace
