@@ -209,6 +209,17 @@ int CCaltPageDlg::ShowStoredChoice(UINT nIDFirst, const CString& strStored, cons
     return -1;
 }
 
+void CCaltPageDlg::ShowFlaggedCombo(UINT nID, int nFlag, LPCTSTR lpszFlagText, const CString& strNumber)
+{
+    SetComboBoxText(nID, nFlag == 1 ? CString(lpszFlagText) : strNumber);
+    if (nFlag == 0 || nFlag == 1)
+        return;
+    CString strFlag;
+    strFlag.Format("%d", nFlag);
+    if (CWnd* pCombo = Control(nID, "ShowFlaggedCombo"))
+        qelt::NoteUnheldValue(pCombo->m_hWnd, strFlag, CString("1（") + lpszFlagText + "）或0（给定值）");
+}
+
 void CCaltPageDlg::OnEditKillFocus()
 {
     OnDataChange();

@@ -75,6 +75,10 @@ public:
     // refuses it, naming the text). Call it once the choice's buttons are set.
     int ShowStoredChoice(UINT nIDFirst, const CString& strStored, const char* const* ppChoices, int nCount);
 
+    // An editable combo box that shows a fixed text for a stored flag of 1 ("自动计算", "Al") and a
+    // number for 0; a flag of any other value shows the number and is noted as one the box cannot hold.
+    void ShowFlaggedCombo(UINT nID, int nFlag, LPCTSTR lpszFlagText, const CString& strNumber);
+
     // The shared handlers of the member-check pages: EN_KILLFOCUS / CBN_KILLFOCUS of their boxes,
     // and BN_CLICKED of their own "计  算" button.
     afx_msg void OnEditKillFocus();

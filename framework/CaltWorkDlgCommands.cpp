@@ -114,7 +114,11 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     qelt::host::CalculationStepScope step;
     CStringArray arrWarnings;
     CStringArray arrErrors;
-    const BOOL bResult = CheckPageData(arrWarnings, arrErrors);
+    // A value the page's controls cannot hold is refused before the page's own check, which would
+    // judge what the controls show in its place.
+    if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT)
+        AddUnheldValueRefusals(m_pCurPage, arrErrors);
+    const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
     const BOOL bErrors = arrErrors.GetSize() > 0;
     BOOL bPassed = bResult;
     if (bErrors) {

@@ -8,6 +8,7 @@
 #include "host/QeltSteelBar.h"
 #include "mfc/stdctrl/ComboBox.h"
 #include "mfc/user/DataExchange.h"
+#include "mfc/user/UnheldValue.h"
 #include "mfc/user/LibraryTexts.h"
 #include "mfc/user/MessageBox.h"
 #include "stair/StairBoardParam.h"
@@ -169,6 +170,9 @@ int CStairBoardInputDlg::SelectByPrefix(UINT nID, LPCTSTR lpszText) {
         }
     }
     pCombo->SetCurSel(nFound);
+    // A stored text that no item begins with shows as none, and is named when the input is checked.
+    if (nFound < 0 && !strWanted.IsEmpty())
+        qelt::NoteUnheldValue(pCombo->m_hWnd, strWanted);
     return nFound;
 }
 

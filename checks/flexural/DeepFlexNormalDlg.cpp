@@ -82,7 +82,7 @@ void CStlcnDeepFlexNormalDlg::SetData(CVuskParam* pParam) {
     SetComboBoxText(IDC_DN_STEEL, p->m_strSteelBarGrade);
     SetComboBoxText(IDC_DN_CONCRETE, p->m_strConcreteGrade);
     SetAsCombo(IDC_DN_AS, p->m_dAs, p->m_dH);
-    SetRatioCombo(IDC_DN_PMIN, p->m_bIsAutoCalt != 0, p->m_dPmin);
+    SetRatioCombo(IDC_DN_PMIN, p->m_bIsAutoCalt, p->m_dPmin);
     SetEditText(IDC_DN_M, ftosp(p->m_dM, 3, 0, 0));
     SetEditText(IDC_DN_AREAS, ftosp(p->m_dAreas, 0, 0, 0));
     EnableByMode();

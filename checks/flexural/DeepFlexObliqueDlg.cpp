@@ -99,8 +99,8 @@ void CStlcnDeepFlexObliqueDlg::SetData(CVuskParam* pParam) {
     SetComboBoxText(IDC_DO_STEEL_VER, p->m_strSteelBarGradeVer);
     SetEditText(IDC_DO_SH, ftos(p->m_dSh));
     SetAsCombo(IDC_DO_AS, p->m_dAs, p->m_dH);
-    SetRatioCombo(IDC_DO_PMIN_SH, p->m_bIsAutoCaltSh != 0, p->m_dPminSh);
-    SetRatioCombo(IDC_DO_PMIN_SV, p->m_bIsAutoCaltSv != 0, p->m_dPminSv);
+    SetRatioCombo(IDC_DO_PMIN_SH, p->m_bIsAutoCaltSh, p->m_dPminSh);
+    SetRatioCombo(IDC_DO_PMIN_SV, p->m_bIsAutoCaltSv, p->m_dPminSv);
     SetEditText(IDC_DO_B, ftos(p->m_dB));
     SetEditText(IDC_DO_H, ftos(p->m_dH));
     SetEditText(IDC_DO_LO, ftos(p->m_dLo));

@@ -88,10 +88,7 @@ void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double
 }
 
 void CStlcnMemberDlg::SetRatioCombo(UINT nID, int bAuto, double dRatio) {
-    if (bAuto == 1)
-        SetComboBoxText(nID, kAutoRatio);
-    else
-        SetComboBoxText(nID, ftos(dRatio * 100));
+    ShowFlaggedCombo(nID, bAuto, kAutoRatio, ftos(dRatio * 100));
 }
 
 BOOL CStlcnMemberDlg::CheckRatioCombo(UINT nID, double dRatio) {

@@ -82,7 +82,7 @@ double CStlcnCheckDlg::GetTextDouble(UINT nID) const { return std::atof(GetText(
 
 BOOL CStlcnCheckDlg::IsChecked(UINT nID) const { return IsDlgButtonChecked(nID) == BST_CHECKED; }
 
-void CStlcnCheckDlg::SetChecked(UINT nID, BOOL bChecked) { CheckDlgButton(nID, bChecked ? BST_CHECKED : BST_UNCHECKED); }
+void CStlcnCheckDlg::SetChecked(UINT nID, int nCheck) { CheckDlgButton(nID, static_cast<UINT>(nCheck)); }
 
 BOOL CStlcnCheckDlg::CheckRange(UINT nID, double& dValue, double dUpper, double dLower) {
     return CheckEditDouble(nID, dValue, dUpper, dLower, -1);

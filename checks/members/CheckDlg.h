@@ -40,7 +40,9 @@ protected:
     double GetTextDouble(UINT nID) const;
     CString GetText(UINT nID) const;
     BOOL IsChecked(UINT nID) const;
-    void SetChecked(UINT nID, BOOL bChecked);
+    // The check box's state as given: 0 or 1, or (a stored flag) any other value, which the box
+    // cannot hold and notes.
+    void SetChecked(UINT nID, int nCheck);
 
     // The range check of a box (CCaltPageDlg::CheckEditDouble with the host's number format).
     BOOL CheckRange(UINT nID, double& dValue, double dUpper, double dLower);

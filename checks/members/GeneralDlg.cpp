@@ -89,8 +89,8 @@ void CStlcnGeneralDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_GN_AS, p->m_dDistanceToEdge);
     SetEditText(IDC_GN_COVER, p->m_dGrossPly);
     SetComboBoxText(IDC_CHECK_GO, p->m_dImportantCoef);
-    SetComboBoxText(IDC_GN_PSVMIN, p->m_bIsAutoCaltPsv != 0 ? CString(kAutoRatio) : ftos(p->m_dPsvmin));
-    SetComboBoxText(IDC_GN_PTLMIN, p->m_bIsAutoCaltPtl != 0 ? CString(kAutoRatio) : ftos(p->m_dPtlmin));
+    ShowFlaggedCombo(IDC_GN_PSVMIN, p->m_bIsAutoCaltPsv, kAutoRatio, ftos(p->m_dPsvmin));
+    ShowFlaggedCombo(IDC_GN_PTLMIN, p->m_bIsAutoCaltPtl, kAutoRatio, ftos(p->m_dPtlmin));
     SetEditText(IDC_GN_T, ftosp(p->m_dTwistMoment, 3, 0, 0));
     SetEditText(IDC_GN_RECT_AST1, ftosp(p->m_dSqrtSimpleHoopAst1Used, 2, 0, 0));
     SetEditText(IDC_GN_WEB_AST1, ftosp(p->m_dBoardHoopAst1Used, 2, 0, 0));

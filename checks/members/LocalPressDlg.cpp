@@ -85,7 +85,7 @@ void CStlcnLocalPressDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_LP_A, p->m_dSectionHeight);
     SetEditText(IDC_LP_B, p->m_dSectionWidth);
     SetEditText(IDC_LP_D, p->m_dSectionDiameter);
-    SetComboBoxText(IDC_LP_ALN, p->m_bIsAutoCaltAln != 0 ? CString(kAlnIsAl) : ftos(p->m_dAln));
+    ShowFlaggedCombo(IDC_LP_ALN, p->m_bIsAutoCaltAln, kAlnIsAl, ftos(p->m_dAln));
     SetEditText(IDC_LP_FL, p->m_dPressForce);
     SetStaticText(IDC_LP_RESULT, p->m_strResult);
     OnSelChangeSteelType();

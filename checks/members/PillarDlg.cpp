@@ -74,7 +74,7 @@ void CStlcnPillarDlg::SetData(CVuskParam* pParam) {
     UpdateData(FALSE);
     OnSelChangeSectionType();
     // The stored choice wins over the offer the section size just made.
-    SetChecked(IDC_PL_MULTCOEF, p->m_bIsMultCoef != 0);
+    SetChecked(IDC_PL_MULTCOEF, p->m_bIsMultCoef);
 }
 
 void CStlcnPillarDlg::GetData(CVuskParam* pParam) {

@@ -199,9 +199,11 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
         index = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
         return;
     }
+    const std::optional<CString> noted = qelt::UnheldValue(control);
     ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    // No index selects nothing in a list that has items.
-    if (index < 0 && ::SendMessage(control, CB_GETCOUNT, 0, 0) > 0) qelt::NoteUnheldValue(control, Format("%d", index));
+    // No index selects nothing in a list that has items (the text it came from may have been noted).
+    if (index < 0 && ::SendMessage(control, CB_GETCOUNT, 0, 0) > 0)
+        qelt::NoteUnheldValue(control, noted ? *noted : Format("%d", index));
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {

@@ -141,5 +141,17 @@ TEST_F(LocalPressBadNumbers, StoredBarCountOfAFractionIsRefused) {
     CalculateStoredValue("方格网沿L1方向的钢筋根数n1：存储的值“2.5”不可用，应为0与100之间的整数。");
 }
 
+// A stored flag that is neither 0 nor 1: a check box's state, or the choice between a box's fixed
+// text and a number.
+TEST_F(PillarBadNumbers, StoredCheckStateOfNineIsRefused) {
+    m_param.m_bIsMultCoef = 9;
+    CalculateStoredValue("当截面长边小于300mm时,考虑混凝土的强度设计值乘0.8：存储的值“9”不可用，应为0（不选）或1（选中）。");
+}
+
+TEST_F(GeneralBadNumbers, StoredRatioFlagOfNineIsRefused) {
+    m_param.m_bIsAutoCaltPsv = 9;
+    CalculateStoredValue("ρsv,min (%)：存储的值“9”不可用，应为1（自动计算）或0（给定值）。");
+}
+
 }  // namespace
 
