@@ -204,9 +204,21 @@ int CCaltPageDlg::ShowStoredChoice(UINT nIDFirst, const CString& strStored, cons
         if (strStored == ppChoices[i])
             return i;
     }
-    if (CWnd* pFirst = Control(nIDFirst, "ShowStoredChoice"))
-        qelt::NoteUnheldValue(pFirst->m_hWnd, strStored);
+    NoteStoredValue(nIDFirst, strStored);
     return -1;
+}
+
+void CCaltPageDlg::NoteStoredValue(UINT nID, const CString& strValue, const CString& strBound)
+{
+    if (CWnd* pControl = Control(nID, "NoteStoredValue"))
+        qelt::NoteUnheldValue(pControl->m_hWnd, strValue, strBound);
+}
+
+void CCaltPageDlg::NoteStoredValue(UINT nID, int nValue, const CString& strBound)
+{
+    CString strValue;
+    strValue.Format("%d", nValue);
+    NoteStoredValue(nID, strValue, strBound);
 }
 
 void CCaltPageDlg::ShowFlaggedCombo(UINT nID, int nFlag, LPCTSTR lpszFlagText, const CString& strNumber)
@@ -214,10 +226,7 @@ void CCaltPageDlg::ShowFlaggedCombo(UINT nID, int nFlag, LPCTSTR lpszFlagText, c
     SetComboBoxText(nID, nFlag == 1 ? CString(lpszFlagText) : strNumber);
     if (nFlag == 0 || nFlag == 1)
         return;
-    CString strFlag;
-    strFlag.Format("%d", nFlag);
-    if (CWnd* pCombo = Control(nID, "ShowFlaggedCombo"))
-        qelt::NoteUnheldValue(pCombo->m_hWnd, strFlag, CString("1（") + lpszFlagText + "）或0（给定值）");
+    NoteStoredValue(nID, nFlag, CString("1（") + lpszFlagText + "）或0（给定值）");
 }
 
 void CCaltPageDlg::OnEditKillFocus()

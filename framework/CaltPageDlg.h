@@ -70,6 +70,10 @@ public:
     // when a box was refused.
     BOOL CheckRangesBeforeCalculation(CStringArray& arrErrors);
 
+    // Notes on control nID a stored value that it cannot hold (mfc/user/UnheldValue.h), so that the
+    // calculation refuses it; strBound says what the control takes where its kind cannot tell.
+    void NoteStoredValue(UINT nID, const CString& strValue, const CString& strBound = CString());
+    void NoteStoredValue(UINT nID, int nValue, const CString& strBound = CString());
     // The index of a stored choice among its texts, or -1 when it is none of them: then the first
     // radio button of the choice, nIDFirst, is noted as given a value it cannot hold (the calculation
     // refuses it, naming the text). Call it once the choice's buttons are set.

@@ -222,7 +222,7 @@ void CStairBoardInputDlg::SetData(CVuskParam* pParam) {
     SetFormatted(IDC_SB_LIM2, p->m_dFlexibilityLim2);
     SetFormatted(IDC_SB_LIM3, p->m_dFlexibilityLim3);
     SelectByPrefix(IDC_SB_SURFACE, p->m_strSteelStypeVor);
-    CheckDlgButton(IDC_SB_SERVICE, p->m_bIsCalRAL ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_SB_SERVICE, static_cast<UINT>(p->m_bIsCalRAL));  // a stored flag of neither 0 nor 1 is noted
     if (m_nKind >= STAIR_KIND_A && m_nKind <= STAIR_KIND_E) m_ctrlSelector.SetCurSel(m_nKind - 1);
     ApplyKindRule(FALSE);
 }

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "framework/InputValidator.h"
+#include "framework/StoredValueMessage.h"
 #include "mfc/base/Array.h"
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
@@ -17,13 +17,14 @@ struct StairLimitField {
     const char* pszLabel;
 };
 
-// Adds "name：range message" to arrErrors for each value of p outside its field's range (a value
-// that is no number among them).
+// Adds the stored-value refusal (the field's name, the value, its range) to arrErrors for each value
+// of p outside its field's range (a value that is no number among them): a value typed into a field
+// is held to the range when the field loses the focus, so what the input check meets is stored.
 template <class TParam, std::size_t N>
 void CheckStairLimits(const TParam& p, const StairLimitField<TParam> (&fields)[N], CStringArray& arrErrors) {
     for (const StairLimitField<TParam>& field : fields) {
         const double dValue = p.*field.pValue;
         if (!(dValue >= field.dLower && dValue <= field.dUpper))
-            arrErrors.Add(CString(field.pszLabel) + "：" + RangeMessage(field.dLower, field.dUpper));
+            arrErrors.Add(StoredValueMessage(field.pszLabel, StoredNumberText(dValue), StoredRangeBound(field.dLower, field.dUpper)));
     }
 }

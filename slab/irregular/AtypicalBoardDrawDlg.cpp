@@ -108,7 +108,9 @@ BOOL CAtypicalBoardDrawDlg::OnInitDialog()
     m_bRefActive = 0;
     m_nMode = DRAW_LINE;
     m_nDrawType = 0;
-    m_nLoadKind = m_pParam->m_nLoadType == LOAD_LIVE ? 1 : 0;
+    m_nLoadKind = m_pParam->m_nLoadType == LOAD_LIVE ? 1 : m_pParam->m_nLoadType == LOAD_DEAD ? 0 : -1;
+    if (m_nLoadKind < 0)
+        NoteStoredValue(IDC_BOARD_DEAD, m_pParam->m_nLoadType);
     WriteControls();
     UpdatePrompt();
     FillPictureCombo();

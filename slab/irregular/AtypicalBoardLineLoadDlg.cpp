@@ -137,13 +137,8 @@ int CAtypicalBoardLineLoadDlg::NotifyRedraw()
 BOOL CAtypicalBoardLineLoadDlg::OnInitDialog()
 {
     CCaltPageDlg::OnInitDialog();
-    if (m_pParam->m_nLineOrTrap == 0) {
-        m_bTrapLoad = 1;
-        m_bLineLoad = 0;
-    } else if (m_pParam->m_nLineOrTrap == 1) {
-        m_bLineLoad = 1;
-        m_bTrapLoad = 0;
-    }
+    m_bTrapLoad = m_pParam->m_nLineOrTrap == 0;
+    m_bLineLoad = m_pParam->m_nLineOrTrap == 1;
     m_dLineDefault = m_pParam->m_dLineLoad;
     m_dTrapP1Default = m_pParam->m_dTrapLoadP1;
     m_dTrapP2Default = m_pParam->m_dTrapLoadP2;
@@ -152,6 +147,8 @@ BOOL CAtypicalBoardLineLoadDlg::OnInitDialog()
     FillLineList();
     FillTrapList();
     UpdateData(FALSE);
+    if (!m_bTrapLoad && !m_bLineLoad)
+        NoteStoredValue(IDC_BOARD_TRAP_BOX, m_pParam->m_nLineOrTrap, "0（梯形荷载）或1（线荷载）");
     return TRUE;
 }
 

@@ -68,14 +68,10 @@ void CAtypicalBoardLoadDlg::Notify(int nCode)
 BOOL CAtypicalBoardLoadDlg::OnInitDialog()
 {
     CCaltPageDlg::OnInitDialog();
-    if (m_pParam->m_nMassOrPart == 0) {
-        m_bMass = 1;
-        m_bPart = 0;
-    } else if (m_pParam->m_nMassOrPart == 1) {
-        m_bMass = 0;
-        m_bPart = 1;
-    }
-    CheckDlgButton(IDC_BOARD_SELF_WEIGHT, m_pParam->m_bIsAutoCalSelfH == 1 ? BST_CHECKED : BST_UNCHECKED);
+    m_bMass = m_pParam->m_nMassOrPart == 0;
+    m_bPart = m_pParam->m_nMassOrPart == 1;
+    // A stored flag of neither 0 nor 1 is noted by its check box.
+    CheckDlgButton(IDC_BOARD_SELF_WEIGHT, static_cast<UINT>(m_pParam->m_bIsAutoCalSelfH));
     m_dEverLoad = m_pParam->m_param.m_EverLoadVal;
     m_dActLoad = m_pParam->m_param.m_ActLoadVal;
     m_dMassDefault = m_pParam->m_dMassLoad;
@@ -98,6 +94,8 @@ BOOL CAtypicalBoardLoadDlg::OnInitDialog()
     }
     m_parts.Fill(data.m_PartLoadArray);
     UpdateData(FALSE);
+    if (!m_bMass && !m_bPart)
+        NoteStoredValue(IDC_BOARD_MASS_BOX, m_pParam->m_nMassOrPart, "0（集中荷载）或1（局部荷载）");
     return TRUE;
 }
 

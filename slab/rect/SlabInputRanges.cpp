@@ -1,6 +1,6 @@
 #include "slab/rect/SlabInputRanges.h"
 
-#include "framework/InputValidator.h"
+#include "framework/StoredValueMessage.h"
 
 namespace {
 
@@ -45,5 +45,5 @@ BOOL IsInSlabRange(int nInput, double dValue) {
 void CheckSlabRange(int nInput, double dValue, CStringArray& arrErrors) {
     if (IsInSlabRange(nInput, dValue)) return;
     const SlabInputRange& range = kRanges[nInput];
-    arrErrors.Add(CString(range.lpszLabel) + "：" + RangeMessage(range.dLower, range.dUpper));
+    arrErrors.Add(StoredValueMessage(range.lpszLabel, StoredNumberText(dValue), StoredRangeBound(range.dLower, range.dUpper)));
 }

@@ -72,21 +72,22 @@ TEST_F(StairBoardCommand, FlightThatNoBarReachesIsUndesignable) {
 // calculated (exit 4): the reports of the run before stay, and so does the store.
 TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
     ExpectEachRefused(
-        {{"CVuskParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：输入值应在0.01与10之间"},
-         {"CVuskParam//m_dWq", -HUGE_VAL, u8"准永久值系数ψq：输入值应在0.01与10之间"},
-         {"CVuskParam//m_dC", 1e308, u8"保护层厚度c(mm)：输入值应在0与200之间"},
-         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"挠度限值(7m≤Lo≤9m)Lo/：输入值应在1与1000之间"}},
+        {{"CVuskParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为0.01与10之间的数。"},
+         {"CVuskParam//m_dWq", -HUGE_VAL, u8"准永久值系数ψq：存储的值“-inf”不可用，应为0.01与10之间的数。"},
+         {"CVuskParam//m_dC", 1e308, u8"保护层厚度c(mm)：存储的值“1e+308”不可用，应为0与200之间的数。"},
+         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"挠度限值(7m≤Lo≤9m)Lo/：存储的值“inf”不可用，应为1与1000之间的数。"}},
         "out/bshltjs-full.txt");
 }
 
-// A stored stair kind, grade or bar kind that the page does not offer is refused with the field, the
-// value and the items, not calculated in the list's first grade.
+// A stored stair kind, grade, bar kind or check state that the page does not offer is refused with
+// the field, the value and the items, not calculated in the list's first grade.
 TEST_F(StairBoardCommand, StoredChoiceOutsideItsListIsRefused) {
     using qelt::host::StoredValue;
     ExpectEachRefused(
         {{"CVuskParam//M_STRCONCRETE", StoredValue::FromText("C99"), u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
          {"CVuskParam//M_STRSTEEL", StoredValue::FromText("XYZ"), u8"钢筋等级：存储的值“XYZ”不可用，应为列表中的一项："},
-         {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："}},
+         {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："},
+         {"CVuskParam//m_bIsCalRAL", StoredValue::FromInt(9), u8"是否计算挠度裂缝：存储的值“9”不可用，应为0（不选）或1（选中）。"}},
         "out/bshltjs-full.txt");
 }
 

@@ -89,8 +89,8 @@ TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
     Run(script);
     const std::vector<CString> prompts = Texts("prompt");
     ASSERT_EQ(1u, prompts.size());
-    for (const char* pszError : {"跨度Lx：输入值应在100与20000之间", "板厚h：输入值应在40与1000之间",
-                                 "可变荷载标准值：输入值应在0与1000之间", "挠度限值Lo/(7m≤Lo≤9m)：输入值应在250与1000之间",
+    for (const char* pszError : {"跨度Lx：存储的值“0”不可用，应为100与20000之间的数。", "板厚h：存储的值“0”不可用，应为40与1000之间的数。",
+                                 "可变荷载标准值：存储的值“nan”不可用，应为0与1000之间的数。", "挠度限值Lo/(7m≤Lo≤9m)：存储的值“0”不可用，应为250与1000之间的数。",
                                  "纵筋合力点至近边距离as应小于板厚h"})
         EXPECT_GE(prompts[0].Find(pszError), 0) << pszError;
     EXPECT_EQ(0, m_param.m_bCalculated);
