@@ -2,7 +2,9 @@
 
 #include "embed/EmbedCtrlReaders.h"
 #include "embed/EmbedInputMessage.h"
+#include "framework/StoredValueMessage.h"
 #include "host/VuskMainInfo.h"
+#include "mfc/user/UnheldValue.h"
 
 IMPLEMENT_DYNAMIC(CPreComDlg, CCaltPageDlg)
 
@@ -67,9 +69,24 @@ void CPreComDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_PRECOM_M, m_ctrlM);
     DDX_Control(pDX, IDC_PRECOM_N, m_ctrlN);
     DDX_Control(pDX, IDC_PRECOM_TREE, m_ctrlTree);
-    DDX_Check(pDX, IDC_PRECOM_PLAN, m_record.m_bIsLeft);
-    DDX_Check(pDX, IDC_PRECOM_SIDE, m_record.m_bIsRight);
-    DDX_Check(pDX, IDC_PRECOM_DIM, m_record.m_bIsDim);
+    ExchangeCheck(pDX, IDC_PRECOM_PLAN, m_record.m_bIsLeft);
+    ExchangeCheck(pDX, IDC_PRECOM_SIDE, m_record.m_bIsRight);
+    ExchangeCheck(pDX, IDC_PRECOM_DIM, m_record.m_bIsDim);
+}
+
+void CPreComDlg::ExchangeCheck(CDataExchange* pDX, int nID, int& nValue) {
+    int nShown = nValue;
+    DDX_Check(pDX, nID, nShown);
+    if (!pDX->m_bSaveAndValidate || !IsRefused(nID)) nValue = nShown;
+}
+
+BOOL CPreComDlg::IsRefused(int nID) const {
+    const CWnd* pCtrl = GetDlgItem(nID);
+    return pCtrl && qelt::UnheldValue(pCtrl->m_hWnd).has_value();
+}
+
+BOOL CPreComDlg::HoldsRefusedLoadCase() const {
+    return IsRefused(IDC_PRECOM_TENSION);
 }
 
 BOOL CPreComDlg::OnInitDialog() {
@@ -82,6 +99,11 @@ BOOL CPreComDlg::OnInitDialog() {
     SetDrawOptions();
     m_nSubSelect = m_record.m_nSubSelect;
     for (UINT nID : {IDC_PRECOM_N, IDC_PRECOM_M, IDC_PRECOM_V}) SetDlgItemText(nID, "--");
+    if (m_record.m_nDraw < 1 || m_record.m_nDraw > 32767) {
+        CString strScale;
+        strScale.Format("%d", m_record.m_nDraw);
+        qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_SCALE)->m_hWnd, strScale, StoredIntRangeBound(1, 32767));
+    }
     CheckDrawOptions();
     return TRUE;
 }
@@ -136,14 +158,25 @@ void CPreComDlg::FillTree() {
             if (type.dwItemData == item.dwData) hBySub[type.nSub] = hItem;
         if (item.dwData == kItemAngleDetail) m_ctrlTree.Expand(hGroup, TVE_EXPAND);
     }
-    const int nSub = m_nSubSelect >= 1 && m_nSubSelect <= 8 ? m_nSubSelect : 3;
-    m_ctrlTree.Select(hBySub[nSub], TVGN_CARET);
+    if (m_nSubSelect >= 1 && m_nSubSelect <= 8) {
+        m_ctrlTree.Select(hBySub[m_nSubSelect], TVGN_CARET);
+        return;
+    }
+    // A stored type that no item stands for selects none.
+    CStringArray arrTypes;
+    for (const Item& item : items)
+        if (item.dwData != kItemGroup) arrTypes.Add(item.lpszText);
+    CString strSub;
+    strSub.Format("%d", m_nSubSelect);
+    qelt::NoteUnheldValue(m_ctrlTree.m_hWnd, strSub, StoredItemsBound(arrTypes));
 }
 
 void CPreComDlg::OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     const NMTREEVIEW* pView = reinterpret_cast<const NMTREEVIEW*>(pNMHDR);
     if (!pView->itemNew.hItem) return;
+    // The type picked takes the place of a stored one that no item stood for.
+    qelt::ForgetUnheldValue(m_ctrlTree.m_hWnd);
     SelectPage(m_ctrlTree.GetItemData(pView->itemNew.hItem));
 }
 
@@ -179,23 +212,41 @@ void CPreComDlg::SelectPage(DWORD_PTR dwItemData) {
         if (CPreComPage* pPage = GetPage(m_nSubSelect)) pPage->ShowResults();
         return;
     }
-    // The case last chosen on the page when the type offers it, else the type's own.
-    int nCase = pType->nChecked;
-    if (const CPreComAnchorGroup* pGroup = m_record.GetAnchorGroup(m_nSubSelect))
-        if (pGroup->m_nLoadCase >= 0 && pGroup->m_nLoadCase < 5 && (pType->nCases & (1u << pGroup->m_nLoadCase)))
-            nCase = pGroup->m_nLoadCase;
-    CheckDlgButton(kLoadCaseButtons[nCase], BST_CHECKED);
-    OnLoadCase(nCase);
+    // The case last chosen on the page; the type's own for a page that keeps none.
+    const CPreComAnchorGroup* pGroup = m_record.GetAnchorGroup(m_nSubSelect);
+    const int nCase = pGroup ? pGroup->m_nLoadCase : pType->nChecked;
+    if (nCase >= 0 && nCase < 5 && (pType->nCases & (1u << nCase))) {
+        CheckDlgButton(kLoadCaseButtons[nCase], BST_CHECKED);
+        OnLoadCase(nCase);
+    } else {
+        // A stored case that the type does not offer checks no button and stays in the record; the
+        // page reads its limits by the type's own case meanwhile.
+        m_nLoadCase = pType->nChecked;
+        RefuseLoadCase(nCase);
+    }
     if (dwItemData == kItemRing) {
         GetDlgItem(IDC_PRECOM_PLAN)->EnableWindow(FALSE);
         GetDlgItem(IDC_PRECOM_SIDE)->EnableWindow(FALSE);
-        CString strLoad;
-        strLoad.Format("%.2f", static_cast<double>(m_dlgSub8.GetRingLoad()));
-        SetDlgItemText(IDC_PRECOM_N, strLoad);
+        m_dlgSub8.ShowResults();
     }
 }
 
+void CPreComDlg::RefuseLoadCase(int nCase) {
+    CStringArray arrCases;
+    for (UINT nID : kLoadCaseButtons) {
+        if (!GetDlgItem(nID)->IsWindowEnabled()) continue;
+        CString strCase;
+        GetDlgItemText(nID, strCase);
+        arrCases.Add(strCase);
+    }
+    CString strCase;
+    strCase.Format("%d", nCase);
+    qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_TENSION)->m_hWnd, strCase, StoredItemsBound(arrCases));
+}
+
 void CPreComDlg::OnLoadCaseButton(UINT nID) {
+    // The case chosen takes the place of a stored one that the type did not offer.
+    qelt::ForgetUnheldValue(GetDlgItem(IDC_PRECOM_TENSION)->m_hWnd);
     for (int nCase = 0; nCase < 5; ++nCase)
         if (kLoadCaseButtons[nCase] == nID) OnLoadCase(nCase);
 }
@@ -234,6 +285,18 @@ void CPreComDlg::OnDrawOptionKillFocus() {
 
 void CPreComDlg::CheckDrawOptions() {
     if (!UpdateData(TRUE)) return;
+    if (!IsRefused(IDC_PRECOM_SCALE)) CheckScale();
+    CString strName;
+    GetDlgItemText(IDC_PRECOM_NAME, strName);
+    strName.Trim();
+    if (strName.IsEmpty()) {
+        strName = m_record.m_strName;
+        SetDlgItemText(IDC_PRECOM_NAME, strName);
+    }
+    m_record.m_strName = strName;
+}
+
+void CPreComDlg::CheckScale() {
     CString strScale;
     GetDlgItemText(IDC_PRECOM_SCALE, strScale);
     int nScale = m_record.m_nDraw;
@@ -249,19 +312,13 @@ void CPreComDlg::CheckDrawOptions() {
         SetDlgItemText(IDC_PRECOM_SCALE, strScale);
         TellRefusal(this, IDC_PRECOM_SCALE, GetIntRangeMessage(1, 32767));
     }
-
-    CString strName;
-    GetDlgItemText(IDC_PRECOM_NAME, strName);
-    strName.Trim();
-    if (strName.IsEmpty()) {
-        strName = m_record.m_strName;
-        SetDlgItemText(IDC_PRECOM_NAME, strName);
-    }
-    m_record.m_strName = strName;
 }
 
 void CPreComDlg::OnOK() {
     CheckDrawOptions();
+    // The drawing takes every value of every page: in the work dialog it is first calculated, which
+    // refuses a stored value that a control could not hold, and then nothing is drawn or stored.
+    if (GetParam() && !Calculate()) return;
     m_record.m_nSubSelect = m_nSubSelect;
     m_record.SaveDrawParam();
     g_VuskMainInfo.SendAcadCommand("VuskYMJ\n", NULL);

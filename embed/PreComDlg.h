@@ -49,6 +49,8 @@ public:
     void CheckDrawOptions();
     // The load case k (0..4): the visible page redraws its pictures and shows its capacities.
     void OnLoadCase(int nLoadCase);
+    // The type's stored load case is none it offers (noted on the first case button).
+    BOOL HoldsRefusedLoadCase() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -71,4 +73,11 @@ private:
     // At least one of 平面 and 侧面 stays checked: the box just cleared is checked again.
     void KeepOneView(int& bClicked);
     void SetDrawOptions();
+    // The scale back to the stored one when it is not a whole number from 1 up.
+    void CheckScale();
+    // A check box that refused its stored state leaves that state in the record.
+    void ExchangeCheck(CDataExchange* pDX, int nID, int& nValue);
+    BOOL IsRefused(int nID) const;
+    // Notes on the case buttons a stored case nCase that the type does not offer, with those it does.
+    void RefuseLoadCase(int nCase);
 };

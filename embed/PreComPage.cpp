@@ -8,6 +8,8 @@
 #include "embed/EmbedInputMessage.h"
 #include "embed/EmbedMaterials.h"
 #include "embed/PreComDlg.h"
+#include "framework/StoredValueMessage.h"
+#include "mfc/user/UnheldValue.h"
 #include "resources/EmbedResource.h"
 
 IMPLEMENT_DYNAMIC(CPreComPage, CDialog)
@@ -52,11 +54,13 @@ void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedInt
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
     const std::vector<EmbedIntLimit> rules(limits);
-    nStored = CorrectIntInput(strText, nStored, rules, bRewrite);
-    if (!bRewrite) return;
-    ShowInt(nID, nStored);
+    const int nValue = CorrectIntInput(strText, nStored, rules, bRewrite);
     int nLower = 0, nUpper = 0;
     GetIntRange(rules, nLower, nUpper);
+    if (KeepStoredRefusal(nID, bRewrite, strText, StoredIntRangeBound(nLower, nUpper))) return;
+    nStored = nValue;
+    if (!bRewrite) return;
+    ShowInt(nID, nStored);
     TellRefusal(this, nID, GetIntRangeMessage(nLower, nUpper));
 }
 
@@ -65,10 +69,24 @@ void CPreComPage::ReadDouble(UINT nID, double& dStored, double dMin, double dMax
     CString strText;
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
-    dStored = CorrectDoubleInput(strText, dStored, dMin, dMax, bRewrite);
+    const double dValue = CorrectDoubleInput(strText, dStored, dMin, dMax, bRewrite);
+    // The edit shows three decimals: the note names the stored number itself.
+    if (KeepStoredRefusal(nID, bRewrite, StoredNumberText(dStored), StoredRangeBound(dMin, dMax))) return;
+    dStored = dValue;
     if (!bRewrite) return;
     ShowLoad(nID, dStored);
     TellRefusal(this, nID, GetDoubleRangeMessage(dMin, dMax));
+}
+
+BOOL CPreComPage::KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strValue, const CString& strBound) {
+    const HWND hEdit = GetDlgItem(nID)->m_hWnd;
+    if (!m_bReadingStored && !qelt::UnheldValue(hEdit)) return FALSE;
+    if (!bBeyond) {
+        qelt::ForgetUnheldValue(hEdit);
+        return FALSE;
+    }
+    qelt::NoteUnheldValue(hEdit, strValue, strBound);
+    return TRUE;
 }
 
 void CPreComPage::ShowInt(UINT nID, int nValue) {
@@ -155,7 +173,8 @@ void CPreComPage::SelectText(UINT nID, const CString& strText) {
     CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
     if (!pCombo) return;
     const int nIndex = pCombo->FindStringExact(-1, strText);
-    pCombo->SetCurSel(nIndex >= 0 ? nIndex : 0);
+    pCombo->SetCurSel(nIndex);
+    if (nIndex < 0) qelt::NoteUnheldValue(pCombo->m_hWnd, strText);
 }
 
 int CPreComPage::SelectedIndex(UINT nID) const {
@@ -172,13 +191,11 @@ CString CPreComPage::SelectedText(UINT nID) const {
 
 void CPreComPage::FillConcrete(UINT nID, int nConLevel) {
     FillCombo(nID, {"C20", "C25", "C30及以上"});
-    static_cast<CComboBox*>(GetDlgItem(nID))->SetCurSel(nConLevel < 0 || nConLevel > 2 ? 0 : nConLevel);
+    SelectIndex(nID, nConLevel);
 }
 
 void CPreComPage::ReadConcrete(UINT nID, int& nConLevel) {
-    if (SelectedIndex(nID) < 0)
-        static_cast<CComboBox*>(GetDlgItem(nID))->SetCurSel(nConLevel < 0 || nConLevel > 2 ? 0 : nConLevel);
-    nConLevel = SelectedIndex(nID);
+    if (SelectedIndex(nID) >= 0) nConLevel = SelectedIndex(nID);
 }
 
 void CPreComPage::FillBars(UINT nID, int nSteelD) {
@@ -187,9 +204,8 @@ void CPreComPage::FillBars(UINT nID, int nSteelD) {
 }
 
 void CPreComPage::ReadBar(UINT nID, int& nSteelD) {
-    if (SelectedIndex(nID) < 0) SelectText(nID, BarText(nSteelD));
     const int nIndex = SelectedIndex(nID);
-    std::sscanf(SelectedText(nID), nIndex <= 1 ? "I-%d" : "II-%d", &nSteelD);
+    if (nIndex >= 0) std::sscanf(SelectedText(nID), nIndex <= 1 ? "I-%d" : "II-%d", &nSteelD);
 }
 
 void CPreComPage::SelectLayout(UINT nID, int nRows, int nColumns) {
@@ -197,8 +213,7 @@ void CPreComPage::SelectLayout(UINT nID, int nRows, int nColumns) {
 }
 
 void CPreComPage::ReadLayout(UINT nID, int& nRows, int& nColumns) {
-    if (SelectedIndex(nID) < 0) SelectLayout(nID, nRows, nColumns);
-    std::sscanf(SelectedText(nID), "%dx%d", &nRows, &nColumns);
+    if (SelectedIndex(nID) >= 0) std::sscanf(SelectedText(nID), "%dx%d", &nRows, &nColumns);
 }
 
 void CPreComPage::FillWidths(UINT nID, int nSlabScale) {
@@ -212,13 +227,14 @@ void CPreComPage::FillFactorsK(UINT nID, std::initializer_list<LPCTSTR> texts, i
 }
 
 void CPreComPage::SelectIndex(UINT nID, int nIndex) {
-    CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
-    pCombo->SetCurSel(nIndex >= 0 && nIndex < pCombo->GetCount() ? nIndex : 0);
+    // DDX_CBIndex notes an index the list does not hold, a negative one too.
+    CDataExchange dx(this, FALSE);
+    DDX_CBIndex(&dx, static_cast<int>(nID), nIndex);
 }
 
 void CPreComPage::ReadChoices(CPreComAnchorGroup& g, UINT nIDK, UINT nIDWidth) {
-    g.m_nFactorK = std::max(SelectedIndex(nIDK), 0);
-    if (nIDWidth != 0) g.m_nSlabScale = std::max(SelectedIndex(nIDWidth), 0);
+    if (SelectedIndex(nIDK) >= 0) g.m_nFactorK = SelectedIndex(nIDK);
+    if (nIDWidth != 0 && SelectedIndex(nIDWidth) >= 0) g.m_nSlabScale = SelectedIndex(nIDWidth);
 }
 
 void CPreComPage::FillDetailDiameters(UINT nID, int nSteelD) {
@@ -229,12 +245,7 @@ void CPreComPage::FillDetailDiameters(UINT nID, int nSteelD) {
 }
 
 void CPreComPage::ReadDetailDiameter(UINT nID, int& nSteelD) {
-    if (SelectedIndex(nID) < 0) {
-        CString strD;
-        strD.Format("%d", nSteelD);
-        SelectText(nID, strD);
-    }
-    nSteelD = std::atoi(SelectedText(nID));
+    if (SelectedIndex(nID) >= 0) nSteelD = std::atoi(SelectedText(nID));
 }
 
 double CPreComPage::ReadFactorK(UINT nID) const {
@@ -253,9 +264,35 @@ CString CPreComPage::LayoutText(int nRows, int nColumns) {
     return strText;
 }
 
+void CPreComPage::ReadStoredInputs() {
+    m_bReadingStored = TRUE;
+    ReadInputs();
+    m_bReadingStored = FALSE;
+}
+
+void CPreComPage::ShowResults() {
+    if (HoldsRefusedValue())
+        ShowCapacities("--", "--", "--");
+    else
+        ShowPageResults();
+}
+
 void CPreComPage::DrawPictures() {
+    if (HoldsRefusedValue()) return;
     DrawPlan();
     DrawSection();
+}
+
+BOOL CPreComPage::IsRefused(UINT nID) const {
+    const CWnd* pCtrl = GetDlgItem(nID);
+    return pCtrl && qelt::UnheldValue(pCtrl->m_hWnd).has_value();
+}
+
+BOOL CPreComPage::HoldsRefusedValue() const {
+    for (const CWnd* pCtrl = GetWindow(GW_CHILD); pCtrl; pCtrl = pCtrl->GetWindow(GW_HWNDNEXT))
+        if (qelt::UnheldValue(pCtrl->m_hWnd)) return TRUE;
+    const CPreComDlg* pMain = dynamic_cast<const CPreComDlg*>(GetParent());
+    return pMain && pMain->HoldsRefusedLoadCase();
 }
 
 void CPreComPage::ReadAndShow() {

@@ -3,6 +3,9 @@
 // every control into the record as soon as the control changes, correcting a bad or out-of-range
 // value at once against the value stored for it, draws a plan and a section of its anchor type and
 // writes its capacities of the main page's load case into the main page's N, M and V statics.
+// A stored value that a control cannot hold is shown as it is where the control can, noted on the
+// control (mfc/user/UnheldValue.h) and kept in the record until a person enters one in its place; the
+// work dialog refuses to calculate from it, and the page neither draws nor calculates meanwhile.
 #pragma once
 
 #include <initializer_list>
@@ -33,15 +36,26 @@ public:
 
     // Reads every control into the record, correcting as the page's limits say.
     virtual void ReadInputs() = 0;
-    // Calculates and writes the capacities of the current load case into the main page.
-    virtual void ShowResults() = 0;
-    // The plan, then the section.
+    // The first reading, of the values the store gave the controls: an edit's value beyond its limits
+    // is noted with them and kept, not corrected.
+    void ReadStoredInputs();
+    // Calculates and writes the capacities of the current load case into the main page; "--" for each
+    // while the page holds a refused stored value.
+    void ShowResults();
+    // The plan, then the section; nothing while the page holds a refused stored value.
     void DrawPictures();
     virtual void DrawPlan() = 0;
     // A page without a section picture draws none.
     virtual void DrawSection() {}
 
+    // A control of the page, or the main page's load case, holds a stored value it cannot hold.
+    BOOL HoldsRefusedValue() const;
+
 protected:
+    virtual void ShowPageResults() = 0;
+    // The control holds a stored value it cannot hold: it is not read, the record keeps that value.
+    BOOL IsRefused(UINT nID) const;
+
     // What a changed input does: read the controls, then show the capacities; a changed shape or
     // layout is drawn again in between.
     void ReadAndShow();
@@ -63,6 +77,11 @@ protected:
     // A decimal edit in dMin..dMax against its stored value; a disabled edit is not read. A refused text
     // of the edit being typed into brings the range message.
     void ReadDouble(UINT nID, double& dStored, double dMin, double dMax);
+    // Whether an edit keeps its stored value refused (TRUE, the caller keeping the value): during the
+    // first reading, or while the edit holds a refused one, a value beyond its limits (bBeyond) is
+    // noted as strValue with strBound, what the edit takes. A refused value that the limits come round
+    // to (another input changed them) is taken, FALSE; so is any value outside those two cases.
+    BOOL KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strValue, const CString& strBound);
 
     // Writes stored values into their edits before the first reading: integers "%d", loads "%.3f".
     void ShowStored(std::initializer_list<std::pair<UINT, int>> values);
@@ -82,17 +101,18 @@ protected:
     // "M" in the combined cases.
     void DrawSectionLoads(CEmbedPicture& pic, int xFace) const;
 
-    // Drop-down lists: filled with the texts; the item with the exact text selected, else item 0.
+    // Drop-down lists: filled with the texts; the item with the exact text selected, else none, and the
+    // text noted as one the list cannot hold.
     void FillCombo(UINT nID, std::initializer_list<LPCTSTR> texts);
     void FillCombo(UINT nID, const CStringArray& texts);
     void SelectText(UINT nID, const CString& strText);
     int SelectedIndex(UINT nID) const;
-    // Item nIndex selected, item 0 for an index the list does not hold.
+    // Item nIndex selected, else none, and the index noted as one the list cannot hold.
     void SelectIndex(UINT nID, int nIndex);
     CString SelectedText(UINT nID) const;
 
-    // The shared lists of the capacity pages, each read into the record and selected from it when the
-    // list has no selection.
+    // The shared lists of the capacity pages, each selected from the record and read into it; a list
+    // without a selection (a refused stored value) leaves the record as it is.
     void FillConcrete(UINT nID, int nConLevel);
     void ReadConcrete(UINT nID, int& nConLevel);
     void FillBars(UINT nID, int nSteelD);
@@ -119,4 +139,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CPreComParam* m_pParam = nullptr;
+
+private:
+    BOOL m_bReadingStored = FALSE;  // ReadStoredInputs is running
 };

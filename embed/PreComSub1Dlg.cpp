@@ -24,7 +24,7 @@ BOOL CPreComSub1Dlg::OnInitDialog() {
     FillDetailDiameters(IDC_P1_D, g.m_nSteelD);
     ShowStored({{IDC_P1_T, g.m_nSlabT}, {IDC_P1_LA, g.m_nAnchorLa}, {IDC_P1_CA, g.m_nSteelCa},
                 {IDC_P1_B, g.m_nSteelB}, {IDC_P1_N, g.m_nSteelN}});
-    ReadInputs();
+    ReadStoredInputs();
     return TRUE;
 }
 
@@ -41,7 +41,7 @@ void CPreComSub1Dlg::ReadInputs() {
     ReadInt(IDC_P1_B, g.m_nSteelB, {EmbedLower(45), EmbedUpper(16 * t), EmbedLower(3 * d)});
 }
 
-void CPreComSub1Dlg::ShowResults() {
+void CPreComSub1Dlg::ShowPageResults() {
     ShowCapacities("--", "--", "--");
 }
 

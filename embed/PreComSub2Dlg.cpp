@@ -27,7 +27,7 @@ BOOL CPreComSub2Dlg::OnInitDialog() {
     SelectText(IDC_P2_ANGLE, g.m_strJGStyle);
     ShowStored({{IDC_P2_LW, g.m_nLW}, {IDC_P2_LA, g.m_nAnchorLa}, {IDC_P2_CA, g.m_nSteelCa},
                 {IDC_P2_B, g.m_nSteelB}, {IDC_P2_N, g.m_nSteelN}});
-    ReadInputs();
+    ReadStoredInputs();
     return TRUE;
 }
 
@@ -35,8 +35,7 @@ void CPreComSub2Dlg::ReadInputs() {
     CPreComSub2& g = m_pParam->m_Sub2;
     ReadDetailDiameter(IDC_P2_D, g.m_nSteelD);
     const int d = g.m_nSteelD;
-    if (SelectedIndex(IDC_P2_ANGLE) < 0) SelectText(IDC_P2_ANGLE, g.m_strJGStyle);
-    g.m_strJGStyle = SelectedText(IDC_P2_ANGLE);
+    if (SelectedIndex(IDC_P2_ANGLE) >= 0) g.m_strJGStyle = SelectedText(IDC_P2_ANGLE);
     const int ba = GetAngleSteelWidth(g.m_strJGStyle), ta = GetAngleSteelThickness(g.m_strJGStyle);
     ReadInt(IDC_P2_LW, g.m_nLW, {EmbedLower(30), EmbedLower(4 * d), EmbedUpper(ba - ta)});
     ReadInt(IDC_P2_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(20 * d)});
@@ -46,7 +45,7 @@ void CPreComSub2Dlg::ReadInputs() {
     ReadInt(IDC_P2_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
 }
 
-void CPreComSub2Dlg::ShowResults() {
+void CPreComSub2Dlg::ShowPageResults() {
     ShowCapacities("--", "--", "--");
 }
 

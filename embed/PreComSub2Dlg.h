@@ -14,7 +14,7 @@ public:
 
     void ReadInputs() override;
     // No capacity: "--" in the main page's three statics.
-    void ShowResults() override;
+    void ShowPageResults() override;
     void DrawPlan() override;
     void DrawSection() override;
 

@@ -44,7 +44,7 @@ BOOL CPreComSub3Dlg::OnInitDialog() {
                 {IDC_P3_B, g.m_nSteelB}});
     ShowStoredLoads(IDC_P3_N, IDC_P3_M, IDC_P3_V, g);
     m_bMomentShownAsNone = FALSE;
-    ReadInputs();
+    ReadStoredInputs();
     ShowResults();
     return TRUE;
 }
@@ -101,7 +101,7 @@ void CPreComSub3Dlg::Calculate() {
     CalcStraightAnchors(Group(), std::max(SelectedIndex(IDC_P3_WIDTH), 0), ReadFactorK(IDC_P3_K), m_results);
 }
 
-void CPreComSub3Dlg::ShowResults() {
+void CPreComSub3Dlg::ShowPageResults() {
     for (UINT nID : {IDC_P3_N, IDC_P3_M, IDC_P3_V, IDC_P3_E}) Enable(nID, FALSE);
     SetDlgItemText(IDC_P3_E_LABEL, "--");
     Calculate();

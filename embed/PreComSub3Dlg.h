@@ -14,7 +14,7 @@ public:
     CPreComSub3Dlg();
 
     void ReadInputs() override;
-    void ShowResults() override;
+    void ShowPageResults() override;
 
     // The nine capacities from the record and the two unstored lists (width and K).
     void Calculate();

@@ -45,7 +45,7 @@ BOOL CPreComSub4Dlg::OnInitDialog() {
                 {IDC_P4_B1, g.m_nSteelB1}, {IDC_P4_CB, g.m_nSteelCb}, {IDC_P4_B, g.m_nSteelB},
                 {IDC_P4_BE, g.m_nSlabBe}, {IDC_P4_TE, g.m_nSlabTe}});
     ShowStoredLoads(IDC_P4_N, IDC_P4_M, IDC_P4_V, g);
-    ReadInputs();
+    ReadStoredInputs();
     return TRUE;
 }
 
@@ -54,8 +54,7 @@ void CPreComSub4Dlg::ReadInputs() {
     ReadChoices(g, IDC_P4_K, IDC_P4_WIDTH);
     const BOOL bShear = IsShearCase();
     ReadConcrete(IDC_P4_CONCRETE, g.m_nConLevel);
-    if (SelectedIndex(IDC_P4_ANGLE) < 0) SelectText(IDC_P4_ANGLE, g.m_strJGStyle);
-    g.m_strJGStyle = SelectedText(IDC_P4_ANGLE);
+    if (SelectedIndex(IDC_P4_ANGLE) >= 0) g.m_strJGStyle = SelectedText(IDC_P4_ANGLE);
     ReadLayout(IDC_P4_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
     Enable(IDC_P4_B, g.m_nSteelN1 != 1);
 
@@ -68,7 +67,8 @@ void CPreComSub4Dlg::ReadInputs() {
     else
         ReadInt(IDC_P4_LA, g.m_nAnchorLa, {EmbedLower(ba < 80 ? 4 * ba : 6 * ba)});
     if (bShear) {
-        const double dRoot = std::sqrt(W / ba);
+        // An angle the table lacks (a refused stored one) has no section: no root bounds t.
+        const double dRoot = ba > 0 ? std::sqrt(W / ba) : 0;
         ReadInt(IDC_P4_T, g.m_nSlabT, {EmbedLower(8), EmbedLowerBelow(static_cast<int>(dRoot + 1), dRoot)});
     } else {
         ReadInt(IDC_P4_T, g.m_nSlabT, {EmbedLower(8), EmbedLowerBelow(static_cast<int>(1.5 * ta + 1), 1.5 * ta)});
@@ -96,7 +96,7 @@ void CPreComSub4Dlg::Calculate() {
                      ReadFactorK(IDC_P4_K), m_results);
 }
 
-void CPreComSub4Dlg::ShowResults() {
+void CPreComSub4Dlg::ShowPageResults() {
     for (UINT nID : {IDC_P4_N, IDC_P4_V, IDC_P4_M}) Enable(nID, FALSE);
     Calculate();
     const CString strNone("-");

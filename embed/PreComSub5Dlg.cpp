@@ -50,7 +50,7 @@ BOOL CPreComSub5Dlg::OnInitDialog() {
     CString strAngle;
     strAngle.Format("%.3f", g.m_dWanAngle);
     SetDlgItemText(IDC_P5_ANGLE, strAngle);
-    ReadInputs();
+    ReadStoredInputs();
     ShowResults();
     return TRUE;
 }
@@ -80,13 +80,15 @@ void CPreComSub5Dlg::ReadInputs() {
     const int t = g.m_nSlabT;
     ReadEdge(IDC_P5_CB, g.m_nSteelCb, t, d);
 
-    // A refilled count list has no selection: the stored count when offered, else the first.
-    if (SelectedIndex(IDC_P5_BENT_N) < 0) {
+    // A list refilled for another row count has no selection: the stored count when offered, else the
+    // first. A list that refused the stored count keeps it.
+    CComboBox* pCounts = static_cast<CComboBox*>(GetDlgItem(IDC_P5_BENT_N));
+    if (pCounts->GetCurSel() < 0 && !IsRefused(IDC_P5_BENT_N)) {
         CString strCount;
         strCount.Format("%d", g.m_nWanSteelN);
-        SelectText(IDC_P5_BENT_N, strCount);
+        pCounts->SetCurSel(std::max(pCounts->FindStringExact(-1, strCount), 0));
     }
-    g.m_nWanSteelN = std::atoi(SelectedText(IDC_P5_BENT_N));
+    if (pCounts->GetCurSel() >= 0) g.m_nWanSteelN = std::atoi(SelectedText(IDC_P5_BENT_N));
     ReadBar(IDC_P5_BENT_D, g.m_nWanSteelD1);
 
     const int nHalf = g.m_nSteelB1 / 2 + d;
@@ -107,7 +109,7 @@ void CPreComSub5Dlg::Calculate() {
     CalcBentAnchorShear(Group(), ReadFactorK(IDC_P5_K), m_dVu);
 }
 
-void CPreComSub5Dlg::ShowResults() {
+void CPreComSub5Dlg::ShowPageResults() {
     Calculate();
     const CString strNone("-");
     ShowCapacities(strNone, strNone, strNone);

@@ -40,7 +40,7 @@ BOOL CPreComSub6Dlg::OnInitDialog() {
     ShowStored({{IDC_P6_T, g.m_nSlabT}, {IDC_P6_LA, g.m_nAnchorLa}, {IDC_P6_CA, g.m_nSteelCa},
                 {IDC_P6_B1, g.m_nSteelB1}, {IDC_P6_CB, g.m_nSteelCb}, {IDC_P6_B, g.m_nSteelB},
                 {IDC_P6_BV, g.m_nShearBv}, {IDC_P6_HV, g.m_nShearHv}, {IDC_P6_TV, g.m_nShearTv}});
-    ReadInputs();
+    ReadStoredInputs();
     return TRUE;
 }
 
@@ -66,7 +66,7 @@ void CPreComSub6Dlg::Calculate() {
                                          : "抗剪钢板所承担的剪力应小于总承载力的30%,当前不满足条件.");
 }
 
-void CPreComSub6Dlg::ShowResults() {
+void CPreComSub6Dlg::ShowPageResults() {
     Calculate();
     if (GetLoadCase() == PRECOM_SHEAR) ShowCapacities("--", "--", FormatCapacity(m_dVu));
 }

@@ -13,7 +13,7 @@ public:
     CPreComSub6Dlg();
 
     void ReadInputs() override;
-    void ShowResults() override;
+    void ShowPageResults() override;
 
     void Calculate();
     void DrawPlan() override;

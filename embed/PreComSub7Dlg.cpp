@@ -43,7 +43,7 @@ BOOL CPreComSub7Dlg::OnInitDialog() {
                 {IDC_P7_B1, g.m_nSteelB1}, {IDC_P7_CB, g.m_nSteelCb}, {IDC_P7_B, g.m_nSteelB},
                 {IDC_P7_BE, g.m_nSlabBe}, {IDC_P7_TE, g.m_nSlabTe}});
     ShowStoredLoads(IDC_P7_N, IDC_P7_M, IDC_P7_V, g);
-    ReadInputs();
+    ReadStoredInputs();
     return TRUE;
 }
 
@@ -68,7 +68,7 @@ void CPreComSub7Dlg::Calculate() {
     CalcEndPlateAnchors(Group(), std::max(SelectedIndex(IDC_P7_WIDTH), 0), ReadFactorK(IDC_P7_K), m_results);
 }
 
-void CPreComSub7Dlg::ShowResults() {
+void CPreComSub7Dlg::ShowPageResults() {
     for (UINT nID : {IDC_P7_N, IDC_P7_M, IDC_P7_V}) Enable(nID, FALSE);
     Calculate();
     const CString strNone("--");

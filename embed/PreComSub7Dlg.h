@@ -14,7 +14,7 @@ public:
     CPreComSub7Dlg();
 
     void ReadInputs() override;
-    void ShowResults() override;
+    void ShowPageResults() override;
 
     void Calculate();
     void DrawPlan() override;

@@ -7,11 +7,12 @@
 #include "embed/EmbedInputMessage.h"
 #include "embed/EmbedLiftingRing.h"
 #include "embed/EmbedPicture.h"
+#include "framework/StoredValueMessage.h"
 
 IMPLEMENT_DYNAMIC(CPreComSub8Dlg, CPreComPage)
 
 BEGIN_MESSAGE_MAP(CPreComSub8Dlg, CPreComPage)
-    ON_CBN_SELCHANGE(IDC_P8_D, OnShapeChange)
+    ON_CBN_SELCHANGE(IDC_P8_D, OnInputChange)
     ON_EN_KILLFOCUS(IDC_P8_DB, OnInputChange)
     ON_EN_KILLFOCUS(IDC_P8_LN, OnInputChange)
     ON_EN_KILLFOCUS(IDC_P8_LW, OnInputChange)
@@ -28,24 +29,23 @@ BOOL CPreComSub8Dlg::OnInitDialog() {
     strD.Format("%d", g.m_nSteelD);
     SelectText(IDC_P8_D, strD);
     ShowStored({{IDC_P8_DB, g.m_nSteelDb}, {IDC_P8_LW, g.m_nSteelLw}, {IDC_P8_LN, g.m_nSteelLn}});
-    ReadInputs();
+    ReadStoredInputs();
     return TRUE;
 }
 
 void CPreComSub8Dlg::ReadInputs() {
     CPreComSub8& g = m_pParam->m_Sub8;
-    if (SelectedIndex(IDC_P8_D) < 0) {
-        CString strD;
-        strD.Format("%d", g.m_nSteelD);
-        SelectText(IDC_P8_D, strD);
-    }
-    g.m_nSteelD = std::atoi(SelectedText(IDC_P8_D));
+    if (SelectedIndex(IDC_P8_D) >= 0) g.m_nSteelD = std::atoi(SelectedText(IDC_P8_D));
     const int d = g.m_nSteelD;
     // The outside length reads as a whole number from 1 up; a refused text brings the stored one back.
     if (IsEnabled(IDC_P8_LW)) {
         CString strText;
         GetDlgItemText(IDC_P8_LW, strText);
-        if (!GetCtrlInt(strText, g.m_nSteelLw, 1000000, 1)) {
+        int nRead = g.m_nSteelLw;
+        const BOOL bRead = GetCtrlInt(strText, nRead, 1000000, 1);
+        if (bRead && !KeepStoredRefusal(IDC_P8_LW, FALSE, strText, CString())) {
+            g.m_nSteelLw = nRead;
+        } else if (!bRead && !KeepStoredRefusal(IDC_P8_LW, TRUE, strText, StoredIntRangeBound(1, 1000000))) {
             g.m_nSteelLw = std::clamp(g.m_nSteelLw, 1, 1000000);
             ShowInt(IDC_P8_LW, g.m_nSteelLw);
             TellRefusal(this, IDC_P8_LW, GetIntRangeMessage(1, 1000000));
@@ -60,9 +60,10 @@ float CPreComSub8Dlg::GetRingLoad() {
     return m_fRingLoad;
 }
 
-void CPreComSub8Dlg::ShowResults() {
+void CPreComSub8Dlg::ShowPageResults() {
     CWnd* pMain = GetParent();
     if (!pMain) return;
+    GetRingLoad();
     CString strLoad;
     strLoad.Format("%.2f", static_cast<double>(m_fRingLoad));
     pMain->SetDlgItemText(IDC_PRECOM_N, strLoad);
@@ -70,12 +71,6 @@ void CPreComSub8Dlg::ShowResults() {
 
 void CPreComSub8Dlg::OnInputChange() {
     ReadAndShow();
-}
-
-void CPreComSub8Dlg::OnShapeChange() {
-    ReadInputs();
-    GetRingLoad();
-    ShowResults();
 }
 
 void CPreComSub8Dlg::DrawPlan() {

@@ -13,7 +13,7 @@ public:
     CPreComSub8Dlg();
 
     void ReadInputs() override;
-    void ShowResults() override;
+    void ShowPageResults() override;
     // The ring in the concrete: the page's one picture.
     void DrawPlan() override;
 
@@ -25,6 +25,5 @@ public:
 protected:
     BOOL OnInitDialog() override;
     afx_msg void OnInputChange();
-    afx_msg void OnShapeChange();
     DECLARE_MESSAGE_MAP()
 };

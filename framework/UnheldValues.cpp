@@ -50,13 +50,21 @@ CString HeldValues(HWND hControl)
     return "0（不选）或1（选中）";
 }
 
+// The control's label; a tree, which shows no text of its own, is named by its window text.
+CString Label(HWND hControl)
+{
+    CString strLabel = qelt::ControlLabel(hControl);
+    if (strLabel.IsEmpty() && IsClass(hControl, "SysTreeView32"))
+        CWnd::FromHandle(hControl)->GetWindowText(strLabel);
+    return strLabel;
+}
+
 void AddRefusals(HWND hParent, CStringArray& arrRefusals)
 {
     for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         if (std::optional<CString> value = qelt::UnheldValue(hChild)) {
             CString strBound = qelt::UnheldBound(hChild);
-            arrRefusals.Add(StoredValueMessage(qelt::ControlLabel(hChild), *value,
-                                               strBound.IsEmpty() ? HeldValues(hChild) : strBound));
+            arrRefusals.Add(StoredValueMessage(Label(hChild), *value, strBound.IsEmpty() ? HeldValues(hChild) : strBound));
         }
         AddRefusals(hChild, arrRefusals);
     }

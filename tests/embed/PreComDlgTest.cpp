@@ -204,11 +204,9 @@ TEST_F(PreComDlg, EveryChoiceComesBackWithItsPage) {
     EXPECT_EQ(Shown(IDC_PRECOM_V), strV);
 }
 
-TEST_F(PreComDlg, AStoredZeroLoadShowsNoNonFiniteCapacity) {
-    Close();
-    CYorFile::SetValue("CPreComD_mSub3/m_dForceN", 0.0);
-    CYorFile::SetValue("CPreComD_mSub3/m_dForceM", 0.0);
-    Open();
+// A stored zero load is refused (the page shows no capacity); one in the record shows none that is
+// not a number.
+TEST_F(PreComDlg, AZeroLoadShowsNoNonFiniteCapacity) {
     Page().m_record.m_Sub3.m_dForceN = 0;
     Page().m_record.m_Sub3.m_dForceM = 0;
     Click(IDC_PRECOM_TENSION_BEND_SHEAR);

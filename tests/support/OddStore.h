@@ -12,9 +12,10 @@
 #include "CommandRun.h"
 #include "host/Store.h"
 
-inline void PutStoredValue(const std::filesystem::path& store, const char* pszKey, const qelt::host::StoredValue& value) {
+inline void PutStoredValue(const std::filesystem::path& store, const char* pszKey, const qelt::host::StoredValue& value,
+                           qelt::host::StoreSpace space = qelt::host::StoreSpace::Parameters) {
     ASSERT_EQ(qelt::host::OpenStore(store.string()), "");
-    EXPECT_TRUE(qelt::host::WriteStoredValue(qelt::host::StoreSpace::Parameters, pszKey, value));
+    EXPECT_TRUE(qelt::host::WriteStoredValue(space, pszKey, value));
     qelt::host::CloseStore();
 }
 
@@ -45,7 +46,7 @@ protected:
         for (const OddStoredValue& odd : values) {
             SCOPED_TRACE(odd.key);
             fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
-            PutStoredValue(m_dir / "store.db", odd.key, odd.value);
+            PutStoredValue(m_dir / "store.db", odd.key, odd.value, m_space);
             const std::string stored = Read("store.db");
             EXPECT_EQ(Run(""), 4);
             const std::string told = Read("stderr");
@@ -56,4 +57,7 @@ protected:
             EXPECT_TRUE(Read("store.db") == stored);
         }
     }
+
+    // Where the command keeps its values: the parameters, or the drawing parameters (CYorFile).
+    qelt::host::StoreSpace m_space = qelt::host::StoreSpace::Parameters;
 };

@@ -212,9 +212,9 @@ int Run(const Options& options) {
     for (const std::string& why : snapErrors) std::cerr << "qelt: " << why << "\n";
     if (!snapErrors.empty()) return Fail(kFailed, "a picture failed; the outputs and the store were left as they were");
 
-    // The run's last step decides: a calculation that refused, or gave an empty report, or a drawing
-    // that the page declined, ends the run with nothing written or stored, whatever an earlier step
-    // gave. A run whose last step sent a drawing ends with it: its reports are written when it built
+    // The run's last step decides: an input check that refused (in a command without reports too), a
+    // calculation that refused, or gave an empty report, or a drawing that the page declined, ends the
+    // run with nothing written or stored, whatever an earlier step gave. A run whose last step sent a drawing ends with it: its reports are written when it built
     // them, and otherwise none. A command without a report page hands over no reports: what it
     // calculated is on its page, for the script to read, and what it sent to draw is in the summary.
     const CWordObject* fullReport = qelt::host::KeptFullReport();
@@ -222,7 +222,7 @@ int Run(const Options& options) {
     size_t stepStart = 0;
     const qelt::host::CalculationStep step = qelt::host::LastCalculationStep(stepStart);
     const bool reportBuilt = fullReport && fullReport->GetRowCount() > 0;
-    if (step == qelt::host::CalculationStep::DrawingDeclined ||
+    if (step == qelt::host::CalculationStep::DrawingDeclined || step == qelt::host::CalculationStep::InputRefused ||
         (fullReport && step != qelt::host::CalculationStep::Drawn &&
          (step != qelt::host::CalculationStep::Calculated || !reportBuilt)))
         return NothingCalculated();

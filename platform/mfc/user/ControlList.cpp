@@ -33,8 +33,11 @@ bool IsTextStatic(HWND window) {
     return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
 }
 
+// Shown by its own style: a window on a hidden page is shown as far as the page goes.
+bool IsShownItself(HWND window) { return (::GetWindowLong(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 bool IsLabel(HWND window) {
-    return ::IsWindowVisible(window) && IsTextStatic(window) && !TextOf(window).IsEmpty();
+    return IsShownItself(window) && IsTextStatic(window) && !TextOf(window).IsEmpty();
 }
 
 bool IsGroupBox(HWND window) {
@@ -52,7 +55,8 @@ CString LabelOf(HWND control) {
     HWND left = nullptr, above = nullptr;
     LONG leftEdge = 0, aboveEdge = 0;
     for (HWND sibling = ::GetWindow(parent, GW_CHILD); sibling; sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
-        if (sibling == control || !::IsWindowVisible(sibling) || IsGroupBox(sibling)) continue;
+        // A label hidden itself names nothing; one on a hidden page still names its control.
+        if (sibling == control || !IsShownItself(sibling) || IsGroupBox(sibling)) continue;
         CRect at;
         ::GetWindowRect(sibling, &at);
         const LONG middle = at.top + (std::min<LONG>(at.Height(), 24)) / 2;

@@ -1,0 +1,80 @@
+// The embedded part run by the host program on a store that holds one value its controls cannot
+// hold: each is refused before anything is calculated or drawn, naming the control, the value and
+// what the control takes; a valid value entered in its place first lets the run go on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "OddStore.h"
+#include "resources/EmbedResource.h"
+
+namespace {
+
+using qelt::host::StoredValue;
+
+class EmbedStore : public OddStoreCommand {
+protected:
+    EmbedStore() : OddStoreCommand("C:YMJJS") { m_space = qelt::host::StoreSpace::Drawing; }
+};
+
+// The straight bars (page 3, shown by default, in tension with d 8 and t 8), the angle detail, the
+// bent bars and the ring (pages not shown), and the main page's own values.
+TEST_F(EmbedStore, ValuesNoControlHoldsAreRefused) {
+    ExpectEachRefused(
+        {{"CPreComD_mSub3/m_nConLevel", StoredValue::FromInt(9), u8"混凝土等级：存储的值“9”不可用，应为列表中的一项：C20、C25、C30及以上。"},
+         {"CPreComD_mSub3/m_nConLevel", StoredValue::FromInt(-1), u8"混凝土等级：存储的值“-1”不可用"},
+         {"CPreComD_mSub3/m_nSteelD", StoredValue::FromInt(13), u8"锚筋直径 d：存储的值“II-13”不可用，应为列表中的一项：I-8、I-10、II-12、"},
+         {"CPreComD_mSub3/m_nSteelN0", StoredValue::FromInt(5), u8"锚筋数量 n：存储的值“5x2”不可用，应为列表中的一项：2x2、"},
+         {"CPreComD_mSub3/m_nFactorK", StoredValue::FromInt(2), u8"折减系数 K：存储的值“2”不可用，应为列表中的一项：1.0、0.7。"},
+         {"CPreComD_mSub3/m_nSlabScale", StoredValue::FromInt(4), u8"锚板弯曲变形折算宽度：存储的值“4”不可用，应为列表中的一项：b、1.2b、1.5b、有垫板。"},
+         // t ≥ 6, ⌊0.6·8⌋ + 1 and 45/16.
+         {"CPreComD_mSub3/m_nSlabT", StoredValue::FromInt(2), u8"钢板厚度 t：存储的值“2”不可用，应为6与32767之间的整数。"},
+         {"CPreComD_mSub3/m_dForceN", std::nan(""), u8"：存储的值“nan”不可用，应为0.001与1000000之间的数。"},
+         {"CPreComD_mSub3/m_dForceV", 0.0004, u8"：存储的值“0.0004”不可用，应为0.001与1000000之间的数。"},
+         {"CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(9), u8"拉：存储的值“9”不可用，应为列表中的一项：拉、剪、弯剪、拉弯剪、压弯剪。"},
+         {"CPreComD_mSub2/m_strJGStyle", StoredValue::FromText("L99x9"), u8"：存储的值“L99x9”不可用，应为列表中的一项：L30x3、"},
+         {"CPreComD_mSub5/m_nWanSteelN", StoredValue::FromInt(2), u8"弯折数量 n：存储的值“2”不可用，应为列表中的一项：1、3。"},
+         {"CPreComD_mSub8/m_nSteelD", StoredValue::FromInt(29), u8"：存储的值“29”不可用，应为列表中的一项：8、9、"},
+         {"CPreComD_mSub8/m_nSteelLw", StoredValue::FromInt(0), u8"外伸长度 lw：存储的值“0”不可用，应为1与1000000之间的整数。"},
+         {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(12),
+          u8"预埋件类型：存储的值“12”不可用，应为列表中的一项：构造-钢板锚板、构造-角钢锚板、直锚筋、角钢锚筋、直锚筋+弯折锚筋、直锚筋+抗剪钢板、直锚筋+端板、吊环。"},
+         {"CPreComPreCom/m_bIsLeft", StoredValue::FromInt(5), u8"平面：存储的值“5”不可用，应为0（不选）或1（选中）。"},
+         {"CPreComPreCom/m_nDraw", StoredValue::FromInt(0), u8"比例 1:：存储的值“0”不可用，应为1与32767之间的整数。"}},
+        "out/ymjjs-full.txt");
+}
+
+// A valid value entered where the store gave one the control refused lets the run draw, and the
+// drawing stores what was entered.
+TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
+    const struct {
+        const char* key;
+        StoredValue value;
+        std::string script;
+        const char* stored;
+    } kCases[] = {
+        {"CPreComD_mSub3/m_nConLevel", StoredValue::FromInt(9), "choose " + std::to_string(IDC_P3_CONCRETE) + u8" C25\n",
+         "CPreComD_mSub3/m_nConLevel = int 1\n"},
+        {"CPreComD_mSub3/m_nSlabT", StoredValue::FromInt(2), "set " + std::to_string(IDC_P3_T) + " 12\n",
+         "CPreComD_mSub3/m_nSlabT = int 12\n"},
+        {"CPreComD_mSub3/m_dForceN", StoredValue::FromDouble(std::nan("")), "check " + std::to_string(IDC_PRECOM_TENSION_BEND_SHEAR) + " on\nset " +
+         std::to_string(IDC_P3_N) + " 2.5\n", "CPreComD_mSub3/m_dForceN = double 2.5\n"},
+        {"CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(9), "check " + std::to_string(IDC_PRECOM_SHEAR) + " on\n",
+         "CPreComD_mSub3/m_nLoadCase = int 1\n"},
+        {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(12), "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 吊环\n",
+         "CPreComPreCom/m_nSubSelect = int 8\n"},
+        {"CPreComPreCom/m_bIsLeft", StoredValue::FromInt(5), "check " + std::to_string(IDC_PRECOM_PLAN) + " off\n",
+         "CPreComPreCom/m_bIsLeft = int 0\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::remove(m_dir / "store.db");
+        PutStoredValue(m_dir / "store.db", c.key, c.value, m_space);
+        EXPECT_EQ(Run("click 1\n"), 4);
+        ASSERT_EQ(Run(c.script + "click 1\n"), 0) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.stored), std::string::npos) << Read("stdout");
+    }
+}
+
+}  // namespace
