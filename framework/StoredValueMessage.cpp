@@ -4,13 +4,12 @@
 
 CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound)
 {
-    // A label that ends in its own colon ("支承条件：") takes no second one.
+    // A label that ends in its own colon ("支承条件：") takes no second one; an ASCII colon is kept,
+    // as in a scale's "比例 1:".
     CString strLabel(lpszLabel);
     strLabel.TrimRight();
     if (strLabel.Right(2) == "：")
         strLabel = strLabel.Left(strLabel.GetLength() - 2);
-    else if (strLabel.Right(1) == ":")
-        strLabel = strLabel.Left(strLabel.GetLength() - 1);
     CString strMessage;
     strMessage.Format("%s：存储的值“%s”不可用，应为%s。", (LPCTSTR)strLabel, lpszValue, lpszBound);
     return strMessage;
