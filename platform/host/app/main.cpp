@@ -214,8 +214,8 @@ int Run(const Options& options) {
 
     // The run's last step decides: an input check that refused (in a command without reports too), a
     // calculation that refused, or gave an empty report, or a drawing that the page declined, ends the
-    // run with nothing written or stored, whatever an earlier step gave. A run whose last step sent a drawing ends with it: its reports are written when it built
-    // them, and otherwise none. A command without a report page hands over no reports: what it
+    // run with nothing written or stored, whatever an earlier step gave. A run whose last step sent a
+    // drawing ends with it: its reports are written when it built them, and otherwise none. A command without a report page hands over no reports: what it
     // calculated is on its page, for the script to read, and what it sent to draw is in the summary.
     const CWordObject* fullReport = qelt::host::KeptFullReport();
     const CWordObject* shortReport = qelt::host::KeptShortReport();
