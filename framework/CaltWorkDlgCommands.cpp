@@ -52,13 +52,14 @@ int CCaltWorkDlg::RunCalculate()
     qelt::host::CalculationStepScope step;
     CStringArray arrRefusals;
     AddUnheldValues(arrRefusals);
-    if (arrRefusals.GetSize() > 0)
+    int nResult = 0;
+    if (arrRefusals.GetSize() > 0) {
         TellErrors(arrRefusals);
-    const int nResult = arrRefusals.GetSize() == 0 ? m_pParam->Calculate() : 0;
-    if (arrRefusals.GetSize() > 0)
         step.Note(qelt::host::CalculationStep::InputRefused);
-    else
+    } else {
+        nResult = m_pParam->Calculate();
         step.Note(nResult ? qelt::host::CalculationStep::Calculated : qelt::host::CalculationStep::CalculationRefused);
+    }
     // The reports of an earlier calculation do not stand beside input that it refused.
     if (!nResult) {
         m_pParam->wordC.InitData();

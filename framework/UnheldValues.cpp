@@ -24,7 +24,8 @@ CString ComboItem(HWND hCombo, int nIndex)
     return strItem;
 }
 
-// What the control takes: a list's items, a radio group's choices, a check box's two states.
+// What the control takes: a list's items, a radio group's choices, a check box's states; any other
+// control that did not say is named as taking what its page offers.
 CString HeldValues(HWND hControl)
 {
     CStringArray arrItems;
@@ -34,7 +35,7 @@ CString HeldValues(HWND hControl)
             arrItems.Add(ComboItem(hControl, i));
         return StoredItemsBound(arrItems);
     }
-    const LONG nType = ::GetWindowLong(hControl, GWL_STYLE) & BS_TYPEMASK;
+    const LONG nType = IsClass(hControl, "Button") ? ::GetWindowLong(hControl, GWL_STYLE) & BS_TYPEMASK : -1;
     if (nType == BS_RADIOBUTTON || nType == BS_AUTORADIOBUTTON) {
         for (HWND hButton = hControl; hButton; hButton = ::GetWindow(hButton, GW_HWNDNEXT)) {
             if (hButton != hControl && (::GetWindowLong(hButton, GWL_STYLE) & WS_GROUP))
@@ -47,7 +48,11 @@ CString HeldValues(HWND hControl)
         }
         return StoredItemsBound(arrItems);
     }
-    return "0（不选）或1（选中）";
+    if (nType == BS_CHECKBOX || nType == BS_AUTOCHECKBOX)
+        return "0（不选）或1（选中）";
+    if (nType == BS_3STATE || nType == BS_AUTO3STATE)
+        return "0（不选）、1（选中）或2（不定）";
+    return "页面所列的值";
 }
 
 // The control's label; a tree, which shows no text of its own, is named by its window text.
