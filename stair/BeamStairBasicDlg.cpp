@@ -8,6 +8,7 @@
 #include "host/QeltSteelBar.h"
 #include "mfc/stdctrl/ComboBox.h"
 #include "mfc/user/DataExchange.h"
+#include "mfc/user/UnheldValue.h"
 #include "stair/BeamStairParam.h"
 #include "stair/StairBoardParam.h"
 #include "stair/StairNumberReaders.h"
@@ -187,6 +188,9 @@ void CBeamStairBasicDlg::SetData(CVuskParam* pParam) {
             }
         }
         pCombo->SetCurSel(nFound);
+        // A stored kind that no item begins with shows as none, and is named when the input is checked.
+        if (nFound < 0 && !p->m_strSteelStypeVor.IsEmpty())
+            qelt::NoteUnheldValue(pCombo->m_hWnd, p->m_strSteelStypeVor);
     }
     SetCheckData(IDC_BS_SERVICE, p->m_bIsCalRAL);
 }
@@ -227,20 +231,6 @@ BOOL CBeamStairBasicDlg::CheckChoices(const CBeamStairParam& p, CStringArray& ar
     GetComboBoxItems(IDC_BS_RESTRAINT, arrRestraints);
     if (p.nRestrictionType < 0 || p.nRestrictionType >= arrRestraints.GetSize())
         arrErrors.Add(StoredValueMessage("约束", IntText(p.nRestrictionType), StoredItemsBound(arrRestraints)));
-    // A grade or bar kind is held to the items of its list, which shows none for one it does not offer.
-    const struct {
-        UINT nID;
-        const char* pszLabel;
-        const CString& strValue;
-    } lists[] = {{IDC_BS_CONCRETE, "砼等级", p.strConcreteLevel},
-                 {IDC_BS_STEEL, "钢筋等级", p.strSteelLevel},
-                 {IDC_BS_SURFACE, "受拉区纵向钢筋类别", p.m_strSteelStypeVor}};
-    for (const auto& list : lists) {
-        if (!GetComboBoxText(list.nID).IsEmpty()) continue;
-        CStringArray arrItems;
-        GetComboBoxItems(list.nID, arrItems);
-        arrErrors.Add(StoredValueMessage(list.pszLabel, list.strValue, StoredItemsBound(arrItems)));
-    }
     return arrErrors.GetSize() == nErrors;
 }
 

@@ -288,21 +288,6 @@ BOOL CStairBoardInputDlg::CheckChoices(const CStairBoardParam& p, CStringArray& 
         strKind.Format("%d", p.M_STAIR_KIND);
         arrErrors.Add(StoredValueMessage("楼梯类型", strKind, StoredItemsBound(arrKinds)));
     }
-    // A grade or bar kind is held to the items of its list, which shows none for one it does not offer.
-    const struct {
-        UINT nID;
-        const char* pszLabel;
-        const CString& strValue;
-    } lists[] = {{IDC_SB_CONCRETE, "混凝土等级", p.M_STRCONCRETE},
-                 {IDC_SB_STEEL, "钢筋等级", p.M_STRSTEEL},
-                 {IDC_SB_SURFACE, "受拉区纵向钢筋类别", p.m_strSteelStypeVor}};
-    for (const auto& list : lists) {
-        const CComboBox* pCombo = static_cast<const CComboBox*>(GetDlgItem(list.nID));
-        if (!pCombo || pCombo->GetCurSel() >= 0) continue;
-        CStringArray arrItems;
-        GetComboBoxItems(list.nID, arrItems);
-        arrErrors.Add(StoredValueMessage(list.pszLabel, list.strValue, StoredItemsBound(arrItems)));
-    }
     return arrErrors.GetSize() == nErrors;
 }
 
