@@ -19,10 +19,16 @@ NodalResults Combine(const NodalResults& dead, const NodalResults& live, double 
 
 Combinations CombineCases(const NodalResults& dead, const NodalResults& live, const LoadFactors& factors) {
     Combinations c;
-    c.liveGoverned = Combine(dead, live, factors.importance * factors.dead, factors.importance * factors.live);
-    c.deadGoverned = Combine(dead, live, factors.importance * 1.35, factors.importance * 1.4 * factors.combination);
+    c.dead = dead;
+    c.live = live;
     c.characteristic = Combine(dead, live, 1.0, 1.0);
     c.quasiPermanent = Combine(dead, live, 1.0, factors.quasiPermanent);
+    const double g0 = factors.importance;
+    const double liveGoverned = g0 * factors.live, deadGoverned = g0 * 1.4 * factors.combination;
+    c.ultimate = {{g0 * factors.dead, liveGoverned}, {g0 * 1.35, deadGoverned}, {g0 * 1.0, liveGoverned},
+                  {g0 * 1.0, deadGoverned},          {g0 * factors.dead, 0.0},  {g0 * 1.35, 0.0},
+                  {g0 * 1.0, 0.0}};
+    c.service = {{{1.0, 1.0}, {1.0, factors.quasiPermanent}}, {{1.0, 0.0}, {1.0, 0.0}}};
     return c;
 }
 

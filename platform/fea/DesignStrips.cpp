@@ -175,7 +175,7 @@ double MeanEdgeLength(const Mesh& mesh) {
 
 }  // namespace
 
-StripMean LargestBottomStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, double barAngle) {
+StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, double barAngle) {
     StripMean best;
     if (mesh.triangles.empty()) return best;
     // u along the bars, v across them: the sections across the bars are the lines u = constant.

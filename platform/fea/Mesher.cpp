@@ -100,6 +100,7 @@ struct SourceChord {
     Point2 a, b;
     EdgeSource source;
     int index;
+    int segment;  // of the outline or the hole; -1 for a load
 };
 
 struct Domain {
@@ -118,8 +119,9 @@ void AddPolygon(const ChordPolygon& polygon, EdgeSource source, int index, std::
     const std::size_t n = polygon.points.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Point2 a = polygon.points[i], b = polygon.points[(i + 1) % n];
-        const int segment = source == EdgeSource::Outline ? polygon.source[i] : index;
-        chords.push_back({a, b, source, segment});
+        const bool edge = source == EdgeSource::Outline || source == EdgeSource::Hole;
+        const int segment = edge ? polygon.source[i] : -1;
+        chords.push_back({a, b, source, source == EdgeSource::Outline ? segment : index, segment});
     }
 }
 
@@ -312,7 +314,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         // From its least end, as the polygons from their least vertex.
         const bool reverse = load.end.x < load.start.x || (load.end.x == load.start.x && load.end.y < load.start.y);
         chords.push_back({reverse ? load.end : load.start, reverse ? load.start : load.end, EdgeSource::LineLoad,
-                          static_cast<int>(i)});
+                          static_cast<int>(i), -1});
     }
     std::vector<Point2> points;
     for (const SourceChord& chord : chords) points.push_back(chord.a), points.push_back(chord.b);
@@ -408,7 +410,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         for (const SourceChord& chord : chords)
             if (DistanceToSegment(mesh.nodes[a], chord.a, chord.b) <= near &&
                 DistanceToSegment(mesh.nodes[b], chord.a, chord.b) <= near)
-                mesh.edges.push_back({a, b, chord.source, chord.index});
+                mesh.edges.push_back({a, b, chord.source, chord.index, chord.segment});
     }
     return true;
 }

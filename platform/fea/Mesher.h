@@ -27,6 +27,7 @@ struct MeshEdge {
     int a = 0, b = 0;  // nodes
     EdgeSource source = EdgeSource::Outline;
     int index = 0;     // outline segment, hole, line load or area load
+    int segment = -1;  // the segment of the outline or of the hole it lies on; -1 on a load
 };
 
 struct Mesh {

@@ -14,24 +14,34 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// The design moment of one face and direction: direction 1 of the angle, bottom or top. Across a
-// simply supported or free edge (direction 1 its normal) the moment normal to the edge is 0, its
-// boundary condition, which the elements meet only on average.
-double DesignMoment(const NodalResults& r, int node, double angle, bool bottom, bool freeToTurn) {
-    BarMoments turned = ToBarDirections(r.mx[node], r.my[node], r.mxy[node], angle);
+// The design moment of one face and direction of a combination at a node: direction 1 of the
+// angle, bottom or top. Across a simply supported or free edge (direction 1 its normal) the moment
+// normal to the edge is 0, its boundary condition, which the elements meet only on average.
+double DesignMoment(const Combinations& c, const CaseFactors& f, int node, double angle, bool bottom, bool freeToTurn) {
+    BarMoments turned = ToBarDirections(CombinedAt(c.dead.mx, c.live.mx, f, node),
+                                        CombinedAt(c.dead.my, c.live.my, f, node),
+                                        CombinedAt(c.dead.mxy, c.live.mxy, f, node), angle);
     if (freeToTurn) turned.m1 = 0.0;
     const DesignMoments d = WoodArmer(turned);
     return bottom ? d.bottom1 : d.top1;
 }
 
-// What a row designs with at a node: the larger design moment of the two ultimate combinations,
-// and those of the characteristic and the quasi-permanent one, each adjusted.
+// What a row designs with at a node: the largest design moment of the ultimate combinations, and
+// the characteristic and quasi-permanent ones of the serviceability combination whose
+// characteristic moment is largest (Combinations.h), each adjusted.
 StripValues ValuesAt(const Combinations& c, int node, double angle, bool bottom, double adjustment,
                      bool freeToTurn = false) {
-    return {adjustment * std::max(DesignMoment(c.liveGoverned, node, angle, bottom, freeToTurn),
-                                  DesignMoment(c.deadGoverned, node, angle, bottom, freeToTurn)),
-            adjustment * DesignMoment(c.characteristic, node, angle, bottom, freeToTurn),
-            adjustment * DesignMoment(c.quasiPermanent, node, angle, bottom, freeToTurn)};
+    double design = 0.0;
+    for (const CaseFactors& f : c.ultimate) design = std::max(design, DesignMoment(c, f, node, angle, bottom, freeToTurn));
+    double characteristic = 0.0, quasiPermanent = 0.0;
+    for (std::size_t k = 0; k < c.service.size(); ++k) {
+        const double mk = DesignMoment(c, c.service[k].characteristic, node, angle, bottom, freeToTurn);
+        if (k == 0 || mk > characteristic) {
+            characteristic = mk;
+            quasiPermanent = DesignMoment(c, c.service[k].quasiPermanent, node, angle, bottom, freeToTurn);
+        }
+    }
+    return {adjustment * design, adjustment * characteristic, adjustment * quasiPermanent};
 }
 
 int NearestNode(const Mesh& mesh, Point2 p) {
@@ -67,23 +77,40 @@ void Reinforce(DesignRow& row, const DesignSettings& settings) {
                                                          : RowStatus::Designed;
 }
 
-// The outline's re-entrant corners (interior angle above 180°, from the chords' directions) with
-// the unit bisector pointing into the slab.
-std::vector<std::pair<int, Point2>> ReentrantCorners(const std::vector<OutlineVertex>& outline) {
+// The unit direction of a segment from `from` to `to` of the bulge at one of its ends: an arc's
+// tangent is its chord turned by half the arc's angle, back at its start and on at its end.
+Point2 Tangent(Point2 from, Point2 to, double bulge, bool atEnd) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (!(length > 0.0)) return {0.0, 0.0};
+    const double turn = 2.0 * std::atan(bulge) * (atEnd ? 1.0 : -1.0);
+    const double c = std::cos(turn), s = std::sin(turn), x = (to.x - from.x) / length, y = (to.y - from.y) / length;
+    return {c * x - s * y, s * x + c * y};
+}
+
+// The corners of a polygon at which the slab wraps round, each with the unit bisector pointing
+// into the slab: where the chords to its neighbours turn against the slab's side, the re-entrant
+// corners of the outline (the slab inside the polygon) and the corners of a hole that point into
+// the slab (the slab outside it). A vertex where two segments meet smoothly (an arc's tangent
+// going on as the next segment's) is no corner, whatever its chords.
+std::vector<std::pair<int, Point2>> SlabCorners(const std::vector<PolygonVertex>& polygon, bool slabInside) {
     std::vector<std::pair<int, Point2>> corners;
-    const std::size_t n = outline.size();
+    const std::size_t n = polygon.size();
     if (n < 3) return corners;
     std::vector<Point2> points;
-    for (const OutlineVertex& v : outline) points.push_back({v.x, v.y});
+    for (const PolygonVertex& v : polygon) points.push_back({v.x, v.y});
     const double orientation = SignedDoubleArea(points) < 0.0 ? -1.0 : 1.0;
+    const double sense = slabInside ? orientation : -orientation;
     for (std::size_t k = 0; k < n; ++k) {
         const Point2 &p = points[(k + n - 1) % n], &v = points[k], &q = points[(k + 1) % n];
         const double l1 = std::hypot(p.x - v.x, p.y - v.y), l2 = std::hypot(q.x - v.x, q.y - v.y);
         if (!(l1 > 0.0) || !(l2 > 0.0)) continue;
         const Point2 back{(p.x - v.x) / l1, (p.y - v.y) / l1}, ahead{(q.x - v.x) / l2, (q.y - v.y) / l2};
-        // A turn against the outline's sense: the slab wraps round the corner.
-        const double turn = orientation * (-back.x * ahead.y + back.y * ahead.x);
+        // A turn against the slab's side of the polygon: the slab wraps round the corner.
+        const double turn = sense * (-back.x * ahead.y + back.y * ahead.x);
         if (turn > -1e-9) continue;
+        const Point2 in = Tangent(p, v, polygon[(k + n - 1) % n].bulge, true);
+        const Point2 out = Tangent(v, q, polygon[k].bulge, false);
+        if (std::fabs(in.x * out.y - in.y * out.x) < 1e-9 && in.x * out.x + in.y * out.y > 0.0) continue;
         const double bx = -(back.x + ahead.x), by = -(back.y + ahead.y), length = std::hypot(bx, by);
         corners.push_back({int(k), {bx / length, by / length}});
     }
@@ -130,6 +157,95 @@ double LargestDistance(const Slab& slab, Point2 origin, Point2 direction) {
     return largest;
 }
 
+// The support of hole h's edges.
+EdgeSupport HoleSupport(const Slab& slab, std::size_t h) {
+    return h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
+}
+
+// A field row: the bars of one direction, bottom or top, for the largest mean over a strip across
+// them anywhere.
+DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings, bool bottom, int direction) {
+    DesignRow row;
+    row.place = RowPlace::Field;
+    row.bottom = bottom;
+    row.direction = direction;
+    row.barAngle = settings.barAngle + 90.0 * direction;
+    const double adjustment = bottom ? settings.positiveAdjustment : settings.negativeAdjustment;
+    std::vector<StripValues> nodal(mesh.nodes.size());
+    for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n)
+        nodal[n] = ValuesAt(c, n, row.barAngle, bottom, adjustment);
+    TakeStrip(row, LargestFieldStrip(mesh, nodal, row.barAngle), mesh);
+    Reinforce(row, settings);
+    return row;
+}
+
+// The top bars across segment `segment` of a polygon, the outline (hole −1) or hole `hole`: the
+// largest mean along it of the moment across each of its mesh edges, the bars at right angles to
+// the mesh edge. Where the edge turns freely (simply supported or free) the moment across it is 0.
+DesignRow EdgeRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings,
+                  const std::vector<PolygonVertex>& polygon, int hole, int segment, bool freeToTurn) {
+    DesignRow row;
+    row.place = RowPlace::Edge;
+    row.bottom = false;
+    row.hole = hole;
+    row.edge = segment;
+    const PolygonVertex &from = polygon[segment], &to = polygon[(segment + 1) % polygon.size()];
+    row.barAngle = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / kPi + 90.0;
+    const EdgeSource source = hole < 0 ? EdgeSource::Outline : EdgeSource::Hole;
+    std::vector<MeshEdge> edges;
+    std::vector<std::pair<StripValues, StripValues>> ends;
+    for (const MeshEdge& edge : mesh.edges) {
+        if (edge.source != source || edge.segment != segment || (hole >= 0 && edge.index != hole)) continue;
+        const Point2 &a = mesh.nodes[edge.a], &b = mesh.nodes[edge.b];
+        const double normal = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi + 90.0;
+        edges.push_back(edge);
+        ends.emplace_back(ValuesAt(c, edge.a, normal, false, settings.negativeAdjustment, freeToTurn),
+                          ValuesAt(c, edge.b, normal, false, settings.negativeAdjustment, freeToTurn));
+    }
+    TakeStrip(row, LargestEdgeStrip(mesh, edges, ends), mesh);
+    Reinforce(row, settings);
+    return row;
+}
+
+// The top bars across the bisector of a corner (SlabCorners) of the outline (hole −1) or of hole
+// `hole`: the mean hogging along the bisector over the first metre from the corner.
+DesignRow CornerRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings,
+                    const std::vector<PolygonVertex>& polygon, int hole, int vertex, Point2 bisector) {
+    DesignRow row;
+    row.place = RowPlace::Corner;
+    row.bottom = false;
+    row.hole = hole;
+    row.corner = vertex;
+    row.barAngle = std::atan2(bisector.y, bisector.x) * 180.0 / kPi + 90.0;
+    std::vector<StripValues> nodal(mesh.nodes.size());
+    for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n)
+        nodal[n] = ValuesAt(c, n, row.barAngle, false, settings.negativeAdjustment);
+    TakeStrip(row, CornerStrip(mesh, nodal, {polygon[vertex].x, polygon[vertex].y}, bisector), mesh);
+    Reinforce(row, settings);
+    return row;
+}
+
+// The largest characteristic deflection of the slab each way, of G + Q or of G alone: downward
+// (along +w) at `down`, and upward at `up` (−1 where nothing rises); both as magnitudes, the
+// downward one at least 0.
+struct Extremes {
+    int down = -1, up = -1;
+    double downward = 0.0, upward = 0.0;
+};
+
+Extremes DeflectionExtremes(const Combinations& c) {
+    Extremes e;
+    double largest = 0.0;
+    for (int n = 0; n < static_cast<int>(c.dead.w.size()); ++n)
+        for (const ServiceFactors& s : c.service) {
+            const double w = CombinedAt(c.dead.w, c.live.w, s.characteristic, n);
+            if (e.down < 0 || w > largest) e.down = n, largest = w;
+            if (-w > e.upward) e.up = n, e.upward = -w;
+        }
+    e.downward = std::max(largest, 0.0);
+    return e;
+}
+
 }  // namespace
 
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
@@ -138,85 +254,77 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     design.combinations = CombineCases(analysis.cases[static_cast<int>(LoadCase::Dead)],
                                        analysis.cases[static_cast<int>(LoadCase::Live)], settings.factors);
     const Combinations& c = design.combinations;
+    const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
 
-    for (int direction = 0; direction < 2; ++direction) {
-        DesignRow row;
-        row.bottom = true;
-        row.barAngle = settings.barAngle + 90.0 * direction;
-        std::vector<StripValues> nodal(mesh.nodes.size());
-        for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n)
-            nodal[n] = ValuesAt(c, n, row.barAngle, true, settings.positiveAdjustment);
-        TakeStrip(row, LargestBottomStrip(mesh, nodal, row.barAngle), mesh);
-        Reinforce(row, settings);
-        design.rows.push_back(row);
-    }
-    for (std::size_t k = 0; k < slab.outline.size(); ++k) {
-        DesignRow row;
-        row.bottom = false;
-        const OutlineVertex &from = slab.outline[k], &to = slab.outline[(k + 1) % slab.outline.size()];
-        row.barAngle = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / kPi + 90.0;
-        // The bars cross each mesh edge of the segment at right angles.
+    for (int direction = 0; direction < 2; ++direction)
+        design.rows.push_back(FieldRow(mesh, c, settings, true, direction));
+    for (std::size_t k = 0; k < outline.size(); ++k) {
         const bool freeToTurn = slab.outline[k].support != EdgeSupport::Fixed;
-        std::vector<MeshEdge> edges;
-        std::vector<std::pair<StripValues, StripValues>> ends;
-        for (const MeshEdge& edge : mesh.edges) {
-            if (edge.source != EdgeSource::Outline || edge.index != static_cast<int>(k)) continue;
-            const Point2 &a = mesh.nodes[edge.a], &b = mesh.nodes[edge.b];
-            const double normal = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi + 90.0;
-            edges.push_back(edge);
-            ends.emplace_back(ValuesAt(c, edge.a, normal, false, settings.negativeAdjustment, freeToTurn),
-                              ValuesAt(c, edge.b, normal, false, settings.negativeAdjustment, freeToTurn));
-        }
-        TakeStrip(row, LargestEdgeStrip(mesh, edges, ends), mesh);
-        Reinforce(row, settings);
-        design.rows.push_back(row);
+        design.rows.push_back(EdgeRow(mesh, c, settings, outline, -1, int(k), freeToTurn));
     }
+    for (const auto& [vertex, bisector] : SlabCorners(outline, true))
+        design.rows.push_back(CornerRow(mesh, c, settings, outline, -1, vertex, bisector));
+    for (int direction = 0; direction < 2; ++direction)
+        design.rows.push_back(FieldRow(mesh, c, settings, false, direction));
+    for (std::size_t h = 0; h < slab.holes.size(); ++h)
+        if (HoleSupport(slab, h) == EdgeSupport::Fixed)
+            for (std::size_t k = 0; k < slab.holes[h].size(); ++k)
+                design.rows.push_back(EdgeRow(mesh, c, settings, slab.holes[h], int(h), int(k), false));
+    for (std::size_t h = 0; h < slab.holes.size(); ++h)
+        if (HoleSupport(slab, h) != EdgeSupport::Free)
+            for (const auto& [vertex, bisector] : SlabCorners(slab.holes[h], false))
+                design.rows.push_back(CornerRow(mesh, c, settings, slab.holes[h], int(h), vertex, bisector));
 
-    for (const auto& [vertex, bisector] : ReentrantCorners(slab.outline)) {
-        DesignRow row;
-        row.bottom = false;
-        row.corner = vertex;
-        row.barAngle = std::atan2(bisector.y, bisector.x) * 180.0 / kPi + 90.0;
-        std::vector<StripValues> nodal(mesh.nodes.size());
-        for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n)
-            nodal[n] = ValuesAt(c, n, row.barAngle, false, settings.negativeAdjustment);
-        TakeStrip(row, CornerStrip(mesh, nodal, {slab.outline[vertex].x, slab.outline[vertex].y}, bisector), mesh);
-        Reinforce(row, settings);
-        design.rows.push_back(row);
-    }
-
-    // Long-term deflection: the elastic deflection under G + Q scaled by D/B, B of the face in
-    // tension where the deflection comes from: the bottom rows of a slab on supports round it, the
-    // top rows along the root of a cantilevered slab.
+    // Long-term deflection both ways: the elastic deflection of the characteristic combination
+    // scaled by D/B, B of the face in tension where the deflection comes from: for a slab on
+    // supports round it the bottom field rows downward and the top ones upward; for a cantilevered
+    // slab its root, the top face along the fixed edges downward and the bottom face upward.
     Point2 origin, direction;
     const bool cantilevered = SupportLine(slab, origin, direction);
     if (cantilevered) design.cantileverSpan = 2.0 * LargestDistance(slab, origin, direction);
-    const std::vector<double>& w = c.characteristic.w;
-    if (!w.empty()) {
-        design.deflectionNode = static_cast<int>(std::max_element(w.begin(), w.end()) - w.begin());
-        const double wk = std::max(w[design.deflectionNode], 0.0);
-        const double rigidity = FlexuralRigidity(slab) * 1000.0;  // N·mm² per metre
-        const double theta = 2.0 * settings.deflectionAdjustment;
-        auto deflection = [&](const DesignRow& row) {
-            if (row.bars.area <= 0.0) return 0.0;
-            const double shortTerm = ShortTermStiffness(row.characteristic, row.bars.area, settings.section);
-            return wk * rigidity / LongTermStiffness(row.characteristic, row.quasiPermanent, shortTerm, theta);
-        };
-        if (cantilevered) {
-            // The root's row of the largest moment: a fixed edge on the line of the supports.
-            const DesignRow* root = nullptr;
-            for (std::size_t k = 0; k < slab.outline.size(); ++k) {
-                const DesignRow& row = design.rows[2 + k];
-                if (slab.outline[k].support == EdgeSupport::Fixed && (!root || row.characteristic > root->characteristic))
-                    root = &row;
-            }
-            design.longTermDeflection = root ? deflection(*root) : 0.0;
-            for (DesignRow& row : design.rows) row.deflection = design.longTermDeflection;
-        } else {
-            for (int r = 0; r < 2; ++r) design.rows[r].deflection = deflection(design.rows[r]);
-            design.longTermDeflection = std::max(design.rows[0].deflection, design.rows[1].deflection);
-            for (std::size_t r = 2; r < design.rows.size(); ++r) design.rows[r].deflection = design.longTermDeflection;
+    if (mesh.nodes.empty() || c.dead.w.empty()) return design;
+    const Extremes extremes = DeflectionExtremes(c);
+    design.deflectionNode = extremes.down;
+    design.upwardNode = extremes.up;
+    const double rigidity = FlexuralRigidity(slab) * 1000.0;  // N·mm² per metre
+    const double theta = 2.0 * settings.deflectionAdjustment;
+    auto deflection = [&](double wk, const DesignRow* row) {
+        if (!row || row->bars.area <= 0.0 || !(wk > 0.0)) return 0.0;
+        const double shortTerm = ShortTermStiffness(row->characteristic, row->bars.area, settings.section);
+        return wk * rigidity / LongTermStiffness(row->characteristic, row->quasiPermanent, shortTerm, theta);
+    };
+    auto isField = [](const DesignRow& row, bool bottom) {
+        return row.place == RowPlace::Field && row.bottom == bottom;
+    };
+    if (cantilevered) {
+        // The root's row of the largest moment: downward a fixed edge's on the line of the
+        // supports, upward a bottom field row's.
+        const DesignRow *top = nullptr, *bottom = nullptr;
+        for (const DesignRow& row : design.rows) {
+            if (row.place == RowPlace::Edge && row.hole < 0 && slab.outline[row.edge].support == EdgeSupport::Fixed &&
+                (!top || row.characteristic > top->characteristic))
+                top = &row;
+            if (isField(row, true) && (!bottom || row.characteristic > bottom->characteristic)) bottom = &row;
         }
+        design.longTermDeflection = deflection(extremes.downward, top);
+        design.upwardDeflection = deflection(extremes.upward, bottom);
+        for (DesignRow& row : design.rows)
+            row.deflection = isField(row, true)    ? design.longTermDeflection
+                             : isField(row, false) ? design.upwardDeflection
+                                                   : std::max(design.longTermDeflection, design.upwardDeflection);
+    } else {
+        for (DesignRow& row : design.rows) {
+            if (isField(row, true)) {
+                row.deflection = deflection(extremes.downward, &row);
+                design.longTermDeflection = std::max(design.longTermDeflection, row.deflection);
+            } else if (isField(row, false)) {
+                row.deflection = deflection(extremes.upward, &row);
+                design.upwardDeflection = std::max(design.upwardDeflection, row.deflection);
+            }
+        }
+        const double larger = std::max(design.longTermDeflection, design.upwardDeflection);
+        for (DesignRow& row : design.rows)
+            if (row.place != RowPlace::Field) row.deflection = larger;
     }
     return design;
 }

@@ -1,5 +1,6 @@
-// The reinforcement rows of a solved slab: the bottom bars of the two bar directions and the top
-// bars along each outline edge, each with its moment, required area, bars, crack width and
+// The reinforcement rows of a solved slab: the bottom and the top bars of the two bar directions,
+// the top bars along each outline edge and each fixed hole's edge and at the re-entrant corners of
+// the outline and the supported holes, each with its moment, required area, bars, crack width and
 // long-term deflection, and where it governs (for the pictures that label them).
 #pragma once
 
@@ -33,44 +34,65 @@ enum class RowStatus {
     CrackTooWide,     // every bars that give the area crack wider than the limit
 };
 
+// What a row's bars reinforce: the bars of one direction, bottom or top, over the whole slab; the
+// top bars across an edge of the outline or of a fixed hole; the top bars across the bisector of a
+// re-entrant corner of the outline or of a supported hole's corner.
+enum class RowPlace { Field, Edge, Corner };
+
 struct DesignRow {
+    RowPlace place = RowPlace::Field;
     bool bottom = true;
+    int direction = 0;            // of a field row: 0 the settings' bar direction, 1 at right angles to it
+    int hole = -1;                // the hole of an edge or corner row at a hole; −1 for the others
+    int edge = -1;                // the segment of an edge row, of the outline or of its hole; −1 for the others
+    int corner = -1;              // the vertex of a corner row, of the outline or of its hole; −1 for the others
     int node = -1;                // the node nearest the middle of the governing strip; −1 for an edge without nodes
     Point2 at;                    // the middle of the governing strip
     double barAngle = 0.0;        // degrees, the bars' direction (of an edge row, across the edge's chord)
     double moment = 0.0;          // Wood–Armer design moment, kN·m/m, adjusted, the strip's mean (DesignStrips.h)
-    double characteristic = 0.0;  // the same of G + Q, for crack width and stiffness
-    double quasiPermanent = 0.0;  // the same of G + ψq·Q
+    double characteristic = 0.0;  // the same of the characteristic combination (G + Q, or G where Q relieves it)
+    double quasiPermanent = 0.0;  // the same of its quasi-permanent one (G + ψq·Q, or G)
     StripDesign strip;
     BarChoice bars;
     double crackWidth = 0.0;      // mm, with the chosen bars
-    double deflection = 0.0;      // mm, long-term
+    double deflection = 0.0;      // mm, long-term (a magnitude; a top field row's is the upward one)
     RowStatus status = RowStatus::Designed;
-    int corner = -1;              // the outline vertex of a re-entrant corner's row; −1 for the others
 };
 
 struct SlabDesign {
     Combinations combinations;
-    // 0 and 1: bottom bars in direction 1 and 2 (the largest mean sagging design moment over a
-    // strip across the bars anywhere); 2 + k: top bars across outline edge k (the largest mean
-    // hogging design moment normal to it over a strip along it; a simply supported or free edge
-    // has no moment normal to it, so its bars take the twist there); then one row of top bars for
-    // each re-entrant corner of the outline, in the order of its vertices, the bars across the
-    // corner's bisector (the mean hogging design moment along the bisector over the first metre
-    // from the corner). Strips are kStripWidth wide (DesignStrips.h).
+    // Rows:
+    // - 0 and 1: bottom bars in direction 1 and 2, the largest mean sagging design moment over a
+    //   strip across the bars anywhere;
+    // - 2 + k: top bars across outline edge k, the largest mean hogging design moment normal to it
+    //   over a strip along it (a simply supported or free edge has no moment normal to it, so its
+    //   bars take the twist there);
+    // - one row of top bars for each re-entrant corner of the outline, in the order of its
+    //   vertices, the bars across the corner's bisector, the mean hogging design moment along the
+    //   bisector over the first metre from the corner;
+    // - two rows of top bars in direction 1 and 2, as rows 0 and 1 on the hogging side: a slab
+    //   bent upward, or hogging anywhere beside the supports, has its top face designed;
+    // - a row for each edge of a fixed hole, as an outline edge's (hole by hole, edge by edge);
+    // - a row for each corner of a simply supported or fixed hole that points into the slab, as a
+    //   re-entrant corner's of the outline (hole by hole, in the order of its vertices).
+    // Strips are kStripWidth wide (DesignStrips.h).
     std::vector<DesignRow> rows;
-    int deflectionNode = -1;            // where the characteristic deflection is largest
+    int deflectionNode = -1;            // where the characteristic deflection is largest (downward, along +w)
     double longTermDeflection = 0.0;    // mm there, with the stiffness of the face in tension
+    int upwardNode = -1;                // where it is largest upward; −1 where nothing rises
+    double upwardDeflection = 0.0;      // mm there (a magnitude), with the stiffness of the face in tension
     // l0 of the deflection limit of a cantilevered slab (every support on one straight line): twice
     // the slab's largest distance from that line, mm; 0 for any other slab.
     double cantileverSpan = 0.0;
 };
 
-// Rows 0 and 1 take the long-term deflection of the slab with their own stiffness: the largest
-// characteristic deflection × D/B, B the long-term stiffness of the row; edge rows take the
-// larger of the two. A cantilevered slab's deflection comes from its root: every row takes it with
-// the stiffness of the fixed edge's top row of the largest moment (0 without a fixed edge). The moment adjustments act on the design, characteristic and
-// quasi-permanent moments alike.
+// The long-term deflection is checked both ways. The bottom field rows take the downward one with
+// their own stiffness: the largest characteristic deflection × D/B, B the long-term stiffness of
+// the row; the top field rows the upward one with theirs; the other rows the larger of the slab's
+// two deflections (each the larger of its pair of field rows). A cantilevered slab's deflection
+// comes from its root: downward with the stiffness of the fixed edge's top row of the largest
+// moment (0 without a fixed edge), upward with that of the bottom field row of the largest moment.
+// The moment adjustments act on the design, characteristic and quasi-permanent moments alike.
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings);
 
 // The crack width of a row with bars of the diameter at the spacing in place of its own.

@@ -56,50 +56,60 @@ std::string Format(const char* format, double a, double b = 0.0)
     return buffer;
 }
 
-// Where a row's texts stand: the first bottom row above the node where it governs, the second below
-// its own (both often govern at the same node); a re-entrant corner's row on its strip along the
+// Where a row's texts stand: a field row's first direction above the node where it governs, the
+// second below its own (both often govern at the same node); a corner's row on its strip along the
 // bisector; an edge row along its edge, inside the slab, at the middle of the edge (of the arc for
 // an arc), so that the rows of two edges that govern at their common corner stay apart and no text
-// crosses the outline.
-void PlaceRowText(const ServerInput& input, const fea::DesignRow& row, int index, fea::Point2& at, fea::Point2& along)
+// crosses the outline or a hole.
+void PlaceRowText(const ServerInput& input, const fea::DesignRow& row, fea::Point2& at, fea::Point2& along)
 {
-    if (index < 2 || row.corner >= 0) {
-        // A bottom row reads along x (the second upside down, below its point); the bars of a
+    if (row.place != fea::RowPlace::Edge) {
+        // A field row reads along x (the second upside down, below its point); the bars of a
         // corner's row run across the bisector, and its text reads along it, away from the corner.
         // The text stands clear of the strip's mark: half the mark's size to its left.
         const double angle = (row.barAngle - 90.0) * 3.14159265358979323846 / 180.0;
-        along = index < 2 ? fea::Point2{index == 0 ? 1.0 : -1.0, 0.0} : fea::Point2{std::cos(angle), std::sin(angle)};
+        along = row.place == fea::RowPlace::Field ? fea::Point2{row.direction == 0 ? 1.0 : -1.0, 0.0}
+                                                  : fea::Point2{std::cos(angle), std::sin(angle)};
         at = {row.at.x - along.y * kPointSize / 2, row.at.y + along.x * kPointSize / 2};
         return;
     }
-    const std::vector<fea::OutlineVertex>& outline = input.slab.outline;
-    const std::size_t k = std::size_t(index - 2);
-    const fea::OutlineVertex& a = outline[k];
-    const fea::OutlineVertex& b = outline[(k + 1) % outline.size()];
+    const std::vector<fea::PolygonVertex> polygon =
+        row.hole < 0 ? std::vector<fea::PolygonVertex>(input.slab.outline.begin(), input.slab.outline.end())
+                     : input.slab.holes[std::size_t(row.hole)];
+    const std::size_t k = std::size_t(row.edge);
+    const fea::PolygonVertex& a = polygon[k];
+    const fea::PolygonVertex& b = polygon[(k + 1) % polygon.size()];
     // The arc's middle lies the arc height (bulge · chord / 2) off the chord's, to the right of
     // the edge's direction for a positive bulge.
     const double dx = b.x - a.x, dy = b.y - a.y, rise = a.bulge / 2;
     at = {(a.x + b.x) / 2 + rise * dy, (a.y + b.y) / 2 - rise * dx};
-    // The slab lies on the left of a counter-clockwise outline's edges.
+    // The slab lies on the left of a counter-clockwise outline's edges, and on the right of a
+    // counter-clockwise hole's.
     std::vector<fea::Point2> corners;
-    for (const fea::OutlineVertex& v : outline) corners.push_back({v.x, v.y});
-    const double chord = std::hypot(dx, dy), turn = fea::SignedDoubleArea(corners) < 0 ? -1.0 : 1.0;
+    for (const fea::PolygonVertex& v : polygon) corners.push_back({v.x, v.y});
+    const double chord = std::hypot(dx, dy);
+    const double turn = (fea::SignedDoubleArea(corners) < 0 ? -1.0 : 1.0) * (row.hole < 0 ? 1.0 : -1.0);
     along = chord > 0 ? fea::Point2{turn * dx / chord, turn * dy / chord} : fea::Point2{1.0, 0.0};
     // Clear of the mark of a strip in the middle of the edge: half the mark's size inside.
     at = {at.x - along.y * kPointSize / 2, at.y + along.x * kPointSize / 2};
 }
 
-// The texts of a row: its moment, bars, area and crack width.
-void AddRowTexts(const ServerInput& input, const fea::DesignRow& row, int index, std::vector<Text>& texts)
+// The texts of a row: its moment, bars, area and crack width. A field row names its direction, and
+// its top face by the moment's sign (hogging) and "面" (the top face) before its other texts.
+void AddRowTexts(const ServerInput& input, const fea::DesignRow& row, std::vector<Text>& texts)
 {
     if (row.node < 0) return;
     fea::Point2 at, along;
-    PlaceRowText(input, row, index, at, along);
-    const char* moment = index == 0 ? "Mx=%.2f" : index == 1 ? "My=%.2f" : "M=%.2f";
+    PlaceRowText(input, row, at, along);
+    const bool field = row.place == fea::RowPlace::Field, top = field && !row.bottom;
+    const char* moment = !field               ? "M=%.2f"
+                         : row.direction == 0 ? (top ? "Mx=-%.2f" : "Mx=%.2f")
+                                              : (top ? "My=-%.2f" : "My=%.2f");
+    const std::string face = top ? "面" : "";
     texts.push_back({Format(moment, row.moment), at, kMoments, along});
-    texts.push_back({Format("Φ%.0f@%.0f", row.bars.diameter, row.bars.spacing), at, kBars, along});
-    texts.push_back({Format("%.0f", row.strip.area), at, kAreas, along});
-    texts.push_back({Format("%.3f", row.crackWidth), at, kCracks, along});
+    texts.push_back({face + Format("Φ%.0f@%.0f", row.bars.diameter, row.bars.spacing), at, kBars, along});
+    texts.push_back({face + Format("%.0f", row.strip.area), at, kAreas, along});
+    texts.push_back({face + Format("%.3f", row.crackWidth), at, kCracks, along});
 }
 
 double TextHeight(const fea::Mesh& mesh)
@@ -204,6 +214,12 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
         record.crack = row.crackWidth;
         record.rowId = std::int32_t(i);
         record.corner = row.corner;
+        record.kind = row.place == fea::RowPlace::Edge     ? kRowEdge
+                      : row.place == fea::RowPlace::Corner ? kRowCorner
+                      : row.bottom                         ? (row.direction == 0 ? kRowBottom1 : kRowBottom2)
+                                                           : (row.direction == 0 ? kRowTop1 : kRowTop2);
+        record.hole = row.hole;
+        record.edge = row.edge;
     }
     return S_OK;
 }
@@ -218,6 +234,9 @@ HRESULT BuildRefusalRow(std::int32_t reason, VARIANT& rows)
     record.flag = reason;
     record.rowId = -1;
     record.corner = -1;
+    record.kind = kRowBottom1;
+    record.hole = -1;
+    record.edge = -1;
     return S_OK;
 }
 
@@ -234,11 +253,15 @@ HRESULT BuildResultPictures(const ServerInput& input, const fea::PlateAnalysis& 
         const int count = std::max(input.contourCount, 0);
         for (const fea::ContourSegment& s : fea::ContourLines(mesh, design->combinations.characteristic.w, count))
             lineList.push_back({s.a, s.b, LevelColor(s.level, count), kContours});
-        for (std::size_t i = 0; i < design->rows.size(); ++i)
-            AddRowTexts(input, design->rows[i], int(i), textList);
-        if (design->deflectionNode >= 0)
+        for (const fea::DesignRow& row : design->rows) AddRowTexts(input, row, textList);
+        // The largest deflection each way: downward, and upward (negative) where the slab rises.
+        const bool rises = design->upwardNode >= 0 && design->upwardDeflection > 0.0;
+        if (design->deflectionNode >= 0 && (design->longTermDeflection > 0.0 || !rises))
             textList.push_back(
                 {Format("f=%.2f", design->longTermDeflection), mesh.nodes[design->deflectionNode], kDeflection});
+        if (rises)
+            textList.push_back(
+                {Format("f=-%.2f", design->upwardDeflection), mesh.nodes[design->upwardNode], kDeflection});
     }
     HRESULT hr;
     if (FAILED(hr = WriteLines(lineList, lines)) || FAILED(hr = WriteTexts(textList, height, texts)) ||

@@ -1,6 +1,7 @@
 // What the server hands back: the result rows and the picture elements of a solved slab.
 //   picture 0: the mesh edges; 1: contour lines of the characteristic deflection; 2: design moments;
-//   3: the bars; 4: the required areas; 5: the largest long-term deflection; 6: crack widths.
+//   3: the bars; 4: the required areas; 5: the largest long-term deflection each way (upward
+//   negative); 6: crack widths.
 // Lines carry their picture as kind, texts as their third option; the points mark where each row
 // governs. Without a design (a slab refused after meshing) only the mesh is drawn.
 #pragma once

@@ -15,7 +15,7 @@ namespace {
 // not be reinforced within the settings, each with the limit that stops it, under "计算超限";
 // otherwise the reason the slab was not analysed.
 CString RefusalMessage(const CArray<BoardReinResult, const BoardReinResult&>& rows, const CBoardSetting& setting,
-                       int nEdges)
+                       const CBoardData& data)
 {
     CString message = "计算超限,请返回修改!";
     if (rows.GetSize() == 1 && rows[0].m_nRowId < 0) {
@@ -30,7 +30,7 @@ CString RefusalMessage(const CArray<BoardReinResult, const BoardReinResult&>& ro
     }
     for (int i = 0; i < rows.GetSize(); ++i) {
         const BoardReinResult& row = rows[i];
-        const CString name = BoardRowName(i, nEdges, row);
+        const CString name = BoardRowName(row, data);
         CString line;
         switch (row.m_nFlag) {
         case kRowSectionTooSmall:
@@ -105,7 +105,7 @@ int CAtypicalBoardParam::SolveOnServer()
         if (!client.Solve(m_BoardData, m_param)) {
             CArray<BoardReinResult, const BoardReinResult&> rows;
             client.GetResults(rows);
-            AfxMessageBox(RefusalMessage(rows, m_param, m_BoardData.m_BoardPoly.GetCount()), MB_OK);
+            AfxMessageBox(RefusalMessage(rows, m_param, m_BoardData), MB_OK);
             return 0;
         }
         // Read whole before anything is replaced, so that a failing read leaves the model as it was.

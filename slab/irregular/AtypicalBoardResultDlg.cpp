@@ -109,9 +109,11 @@ void CAtypicalBoardResultDlg::WriteRow(int row, const CString& name, const Board
 void CAtypicalBoardResultDlg::SetRows(const CArray<BoardReinResult, const BoardReinResult&>& rows)
 {
     m_table.DeleteAllItems();
-    const int n = m_pParam->m_BoardData.m_BoardPoly.GetCount();
+    const CBoardData& data = m_pParam->m_BoardData;
     for (int i = 0; i < 2; ++i) {
-        const CString name = BoardRowName(i, n, BoardReinResult());
+        BoardReinResult bottom;
+        bottom.m_nKind = i == 0 ? kRowBottom1 : kRowBottom2;
+        const CString name = BoardRowName(rows.GetSize() >= 2 ? rows[i] : bottom, data);
         m_table.InsertItem(i, name);
         if (rows.GetSize() >= 2) {
             WriteRow(i, name, rows[i]);
@@ -121,7 +123,7 @@ void CAtypicalBoardResultDlg::SetRows(const CArray<BoardReinResult, const BoardR
         }
     }
     for (int i = 2; i < rows.GetSize(); ++i) {
-        const CString name = BoardRowName(i, n, rows[i]);
+        const CString name = BoardRowName(rows[i], data);
         WriteRow(m_table.InsertItem(m_table.GetItemCount(), name), name, rows[i]);
     }
     m_rows.Copy(rows);
@@ -148,7 +150,7 @@ int CAtypicalBoardResultDlg::RecalcRow()
     m_table.SetItemText(row, COL_REAL_AREA, Format2(area));
     try {
         CPlateSolverClient client;
-        const double crack = client.CalCrackWidth(own.m_nRowId, diameter, row < 2 ? CRACK_BOTTOM_ROW : CRACK_EDGE_ROW,
+        const double crack = client.CalCrackWidth(own.m_nRowId, diameter, IsFieldRow(own) ? CRACK_FIELD_ROW : CRACK_EDGE_ROW,
                                                   space, m_pParam->m_param, area);
         m_table.SetItemText(row, COL_CRACK, Format2(crack));
     } catch (const _com_error& error) {

@@ -1,6 +1,9 @@
 #include "slab/irregular/BoardDraw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/PlaneGeometry.h"
@@ -10,8 +13,6 @@ namespace {
 
 // The extent of the picture of a model without outline, mm.
 constexpr double kDefaultExtent = 10000.0;
-// The least height of a result label on the screen, pixels.
-constexpr double kLeastLabelPixels = 12.0;
 
 const COLORREF kRed = 0x0000FF;
 const COLORREF kYellow = 0x00FFFF;
@@ -28,6 +29,42 @@ COLORREF LabelColor(const CBoardPolyline& poly)
     case BOARD_LINE_LOAD: return poly.GetLineType(0) == LOAD_DEAD ? kYellow : kOrange;
     default: return kRed;
     }
+}
+
+// The two extents of a text cell along an axis: its corners' projections.
+void Project(const TextCell& cell, const AcGeVector3d& axis, double& low, double& high)
+{
+    low = high = (cell.At(0.0, 0.0) - AcGePoint3d()).dotProduct(axis);
+    for (const auto& [s, t] : {std::pair{1.0, 0.0}, std::pair{0.0, 1.0}, std::pair{1.0, 1.0}}) {
+        const double at = (cell.At(s, t) - AcGePoint3d()).dotProduct(axis);
+        low = std::min(low, at), high = std::max(high, at);
+    }
+}
+
+// Whether two cells overlap (beyond a touch): no axis of either separates them.
+bool CellsOverlap(const TextCell& a, const TextCell& b)
+{
+    for (const AcGeVector3d& side : {a.along, a.across, b.along, b.across}) {
+        const double length = side.length();
+        if (!(length > 0.0))
+            continue;
+        const AcGeVector3d axis = side / length;
+        double aLow, aHigh, bLow, bHigh;
+        Project(a, axis, aLow, aHigh);
+        Project(b, axis, bLow, bHigh);
+        if (aHigh <= bLow + 1e-6 * length || bHigh <= aLow + 1e-6 * length)
+            return false;
+    }
+    return true;
+}
+
+// Whether a point lies strictly inside a cell.
+bool InCell(const TextCell& cell, AcGePoint3d p)
+{
+    const AcGeVector3d d = p - cell.At(0.0, 0.0);
+    const double s = d.dotProduct(cell.along) / cell.along.dotProduct(cell.along);
+    const double t = d.dotProduct(cell.across) / cell.across.dotProduct(cell.across);
+    return s > 1e-6 && s < 1.0 - 1e-6 && t > 1e-6 && t < 1.0 - 1e-6;
 }
 
 }  // namespace
@@ -181,6 +218,91 @@ int CBoardDraw::DrawResultTexts(const CArray<CBoardResultText, const CBoardResul
     return 1;
 }
 
+BOOL CBoardDraw::CellOnSlab(const TextCell& cell) const
+{
+    const CBoardPolyline& outline = m_pBoardData->m_BoardPoly;
+    const CArray<CBoardPolyline, const CBoardPolyline&>& holes = m_pBoardData->m_HoleArray;
+    // Points along both long sides and across both ends: inside the outline, in no hole.
+    for (double s : {0.0, 0.25, 0.5, 0.75, 1.0})
+        for (double t : {0.0, 1.0}) {
+            const AcGePoint3d p = cell.At(s, t);
+            if (PointInPolyline(p, outline) != 1)
+                return FALSE;
+            for (int h = 0; h < holes.GetSize(); ++h)
+                if (holes[h].GetCount() > 0 && PointInPolyline(p, holes[h]) == 1)
+                    return FALSE;
+        }
+    // No corner of the outline or of a hole poking into it.
+    if (outline.GetCount() > 0)
+        for (int k = 0; k < outline.GetCount(); ++k)
+            if (InCell(cell, outline.GetPoint(k)))
+                return FALSE;
+    for (int h = 0; h < holes.GetSize(); ++h)
+        for (int k = 0; k < holes[h].GetCount(); ++k)
+            if (InCell(cell, holes[h].GetPoint(k)))
+                return FALSE;
+    return TRUE;
+}
+
+CBoardResultText CBoardDraw::PlaceOnSlab(const CBoardResultText& text, std::vector<TextCell>& taken) const
+{
+    const double pixelsPerMm = DeviceLength(1.0);
+    AcGeVector3d along = text.GetFirstPoint() - text.GetSecondPoint();
+    if (!(pixelsPerMm > 0.0) || along.length() == 0.0)
+        return text;
+    along.normalize();
+    // The cell in mm as the canvas writes it: centred on the middle of the text's points, on their
+    // left for the text mode 1 and on their right otherwise.
+    const int h = m_canvas.TextHeight(std::max(DeviceLength(text.GetHeight()), kLeastLabelPixels));
+    const double height = h / pixelsPerMm, width = m_canvas.TextWidth(text.GetText(), h) / pixelsPerMm;
+    const double side = text.GetTextMode() == 1 ? height : -height;
+    const AcGeVector3d across(-along.y * side, along.x * side, 0.0);
+    const AcGePoint3d middle = text.GetFirstPoint() + (text.GetSecondPoint() - text.GetFirstPoint()) / 2.0;
+    // Centred, then starting or ending at the middle; then a line or two off to either side.
+    struct Place {
+        double shift, lines;
+    };
+    std::vector<Place> places;
+    for (double lines : {0.0, 1.0, -1.0, 2.0, -2.0})
+        for (double shift : {0.0, 0.5, -0.5})
+            places.push_back({shift, lines});
+    auto cellAt = [&](const Place& place) {
+        return TextCell{middle + along * ((place.shift - 0.5) * width) + across * (place.lines * 1.1), along * width,
+                        across};
+    };
+    auto moved = [&](const Place& place) {
+        CBoardResultText result = text;
+        const AcGeVector3d by = along * (place.shift * width) + across * (place.lines * 1.1);
+        result.SetFirstPoint(text.GetFirstPoint() + by);
+        result.SetSecondPoint(text.GetSecondPoint() + by);
+        taken.push_back(cellAt(place));
+        return result;
+    };
+    auto free = [&](const TextCell& cell) {
+        for (const TextCell& other : taken)
+            if (CellsOverlap(cell, other))
+                return false;
+        return true;
+    };
+    // On the slab and clear of the texts already set; else on the slab along its own line; else
+    // as it is.
+    for (const Place& place : places)
+        if (CellOnSlab(cellAt(place)) && free(cellAt(place)))
+            return moved(place);
+    for (const Place& place : places)
+        if (place.lines == 0.0 && CellOnSlab(cellAt(place)))
+            return moved(place);
+    return moved({0.0, 0.0});
+}
+
+void CBoardDraw::PlaceResultTexts(CArray<CBoardResultText, const CBoardResultText&>& texts) const
+{
+    std::vector<TextCell> taken;
+    for (int i = 0; i < m_pBoardData->m_ResultTexts.GetSize(); ++i)
+        if (m_pBoardData->m_ResultTexts[i].GetPicture() == m_nPicture)
+            texts.Add(PlaceOnSlab(m_pBoardData->m_ResultTexts[i], taken));
+}
+
 int CBoardDraw::DrawResultText(CBoardResultText text)
 {
     return m_canvas.DrawText(WorldToDevice(text.GetFirstPoint()), text.GetText(), DeviceLength(text.GetHeight()),
@@ -290,7 +412,14 @@ int CBoardDraw::DrawAll()
 {
     Clear();
     CBoardData& data = *m_pBoardData;
-    DrawResultTexts(data.m_ResultTexts, 1.0);
+    // A result picture's labels set on the slab and clear of each other, as the report's.
+    if (m_nPicture >= 2) {
+        CArray<CBoardResultText, const CBoardResultText&> placed;
+        PlaceResultTexts(placed);
+        DrawResultTexts(placed, 1.0);
+    } else {
+        DrawResultTexts(data.m_ResultTexts, 1.0);
+    }
     DrawPolylines(data.m_HoleArray, 1.0);
     if (m_nPicture == -1) {
         DrawPolylines(data.m_PartLoadArray, 1.0);

@@ -2,10 +2,20 @@
 // The picture of the irregular slab: the world-to-device transform (millimetres, y up, to pixels,
 // y down), the layered drawing of a parameter object's slab model on a canvas, and the copy of the
 // canvas to its window. The report uses a view without a window for its nine pictures.
+#include <vector>
+
 #include "acge/Matrix3d.h"
 #include "mfc/Afx.h"
 #include "slab/irregular/BoardData.h"
 #include "slab/irregular/DrawCanvas.h"
+
+// A text's cell in a picture, in mm: from the start of its baseline side along the reading
+// direction (its width) and across to its other side (its height).
+struct TextCell {
+    AcGePoint3d start;
+    AcGeVector3d along, across;
+    AcGePoint3d At(double s, double t) const { return start + along * s + across * t; }
+};
 
 class CAtypicalBoardParam;
 
@@ -13,6 +23,8 @@ class CBoardDraw {
 public:
     // Symbols, numbers and labels are sized by the device length of this many mm of the slab.
     static constexpr double kSymbolLength = 200.0;
+    // The least height of a result label on the screen, pixels.
+    static constexpr double kLeastLabelPixels = 12.0;
 
     CBoardDraw();
     virtual ~CBoardDraw();
@@ -109,8 +121,14 @@ private:
     void BuildPicture(int bitmap, int picture, Draw draw);
     // A picture of the result texts of its index over the outline, without edge values.
     void BuildResultTextPicture(int bitmap, int picture);
-    // The result text moved along its reading direction by half its width, either way, when its
-    // cell as DrawResultTexts sets it would cross the outline and the move keeps it inside (the
-    // labels of nodes on an edge or at a corner). Otherwise the text as it is.
-    CBoardResultText InsideOutline(const CBoardResultText& text) const;
+    // The result text where its cell as DrawResultTexts sets it lies on the slab (inside the
+    // outline, in no hole, no corner in it) and clear of the cells already taken: as it is, or moved
+    // along its reading direction by half its width either way (the labels of nodes on an edge or at
+    // a corner), or a line or two to either side of it (beside another row's label). Where no place
+    // is clear, the first on the slab along its own line; where none is on the slab, as it is. Its
+    // cell joins those taken.
+    CBoardResultText PlaceOnSlab(const CBoardResultText& text, std::vector<TextCell>& taken) const;
+    BOOL CellOnSlab(const TextCell& cell) const;
+    // Adds the result texts of the current picture, each set by PlaceOnSlab after those before it.
+    void PlaceResultTexts(CArray<CBoardResultText, const CBoardResultText&>& texts) const;
 };

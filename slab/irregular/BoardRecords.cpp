@@ -335,6 +335,9 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
         row.m_dDeflectionSpan = r.deflectionSpan;
         row.m_dCrack = r.crack;
         row.m_nRowId = r.rowId;
+        row.m_nKind = r.kind;
+        row.m_nHole = r.hole;
+        row.m_nEdge = r.edge;
         row.m_nCorner = r.corner;
         rows.Add(row);
     });

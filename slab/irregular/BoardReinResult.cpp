@@ -1,15 +1,30 @@
 #include "slab/irregular/BoardReinResult.h"
 
-CString BoardRowName(int nRow, int nEdges, const BoardReinResult& row)
+#include "slab/irregular/BoardData.h"
+
+CString BoardRowName(const BoardReinResult& row, const CBoardData& data)
 {
-    if (nRow < 2)
-        return nRow == 0 ? "X向正筋" : "Y向正筋";
+    switch (row.m_nKind) {
+    case kRowBottom1: return "X向正筋";
+    case kRowBottom2: return "Y向正筋";
+    case kRowTop1: return "X向负筋";
+    case kRowTop2: return "Y向负筋";
+    default: break;
+    }
+    const bool atHole = row.m_nHole >= 0 && row.m_nHole < data.m_HoleArray.GetSize();
     CString name;
-    if (row.m_nCorner >= 0) {
-        name.Format("阴角%d", row.m_nCorner + 1);
+    if (row.m_nKind == kRowCorner) {
+        if (atHole)
+            name.Format("洞%d角%d", row.m_nHole + 1, row.m_nCorner + 1);
+        else
+            name.Format("阴角%d", row.m_nCorner + 1);
         return name;
     }
-    const int k = nRow - 2;
-    name.Format("%d-%d", k + 1, k + 1 < nEdges ? k + 2 : 1);
+    const int count = atHole ? data.m_HoleArray[row.m_nHole].GetCount() : data.m_BoardPoly.GetCount();
+    const int k = row.m_nEdge;
+    if (atHole)
+        name.Format("洞%d:%d-%d", row.m_nHole + 1, k + 1, k + 1 < count ? k + 2 : 1);
+    else
+        name.Format("%d-%d", k + 1, k + 1 < count ? k + 2 : 1);
     return name;
 }

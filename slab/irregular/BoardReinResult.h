@@ -1,10 +1,15 @@
 #pragma once
 
-// One result row of the irregular slab: row 0 and 1 the bottom bars in X and Y, row 2 + k the top
-// bars at outline edge k, then the top bars at each re-entrant corner of the outline. The server's m_nFlag says whether the row was designed, and when the
-// slab is refused, why (plateserver/PlateSolver.h).
+// One result row of the irregular slab, as the server designed it (plateserver/PlateSolver.h): the
+// bottom bars in X and Y (rows 0 and 1), the top bars at each outline edge (row 2 + k), at each
+// re-entrant corner of the outline, the top bars in X and Y over the field, at each edge of a fixed
+// hole and at each corner of a supported hole; m_nKind, m_nHole, m_nEdge and m_nCorner say which.
+// The server's m_nFlag says whether the row was designed, and when the slab is refused, why.
 
 #include "mfc/base/String.h"
+#include "plateserver/interface/PlateSolver.h"
+
+class CBoardData;
 
 struct BoardReinResult {
     double m_dMoment = 0.0;      // kN·m per metre
@@ -13,20 +18,33 @@ struct BoardReinResult {
     double m_dDiameter = 0.0;    // mm
     double m_dSpace = 0.0;       // mm
     int m_nFlag = 0;
-    double m_dDeflection = 0.0;  // mm
+    double m_dDeflection = 0.0;  // mm, long-term (the top field rows' upward)
     double m_dDeflectionSpan = 0.0;  // l0 of a cantilevered slab's deflection limit, mm; 0 for the others
     double m_dCrack = 0.0;       // mm
     int m_nRowId = 0;            // the server's id of the row, sent back for a crack width
-    int m_nCorner = -1;          // the outline vertex of a re-entrant corner's row, -1 for the others
+    int m_nKind = kRowEdge;      // PlateRowKind
+    int m_nHole = -1;            // the hole of a row at a hole's edge or corner, -1 for the others
+    int m_nEdge = -1;            // the edge of an edge's row, of the outline or of its hole; -1 for the others
+    int m_nCorner = -1;          // the vertex of a corner's row, of the outline or of its hole; -1 for the others
 };
 
-// The name of row nRow of a slab whose outline has nEdges edges: "X向正筋", "Y向正筋", then the
-// edge's two vertex numbers ("1-2" … "n-1"), then the re-entrant corners' rows by their vertex
-// numbers ("阴角4").
-CString BoardRowName(int nRow, int nEdges, const BoardReinResult& row);
+// The name of a row of the slab: "X向正筋", "Y向正筋", "X向负筋", "Y向负筋", an outline edge by its two
+// vertex numbers ("1-2" … "n-1"), a re-entrant corner by its vertex ("阴角4"), a hole's edge by the
+// hole's number and the edge's vertices ("洞1:1-2"), a hole's corner by both numbers ("洞1角3").
+CString BoardRowName(const BoardReinResult& row, const CBoardData& data);
 
 // Whether the row holds bars (a diameter and a spacing); a row without them has no scheme.
 inline bool HasBars(const BoardReinResult& row)
 {
     return row.m_dDiameter > 0.0 && row.m_dSpace > 0.0;
+}
+
+// The rows of the field, top or bottom, in the bar direction or at right angles to it.
+inline bool IsTopFieldRow(const BoardReinResult& row)
+{
+    return row.m_nKind == kRowTop1 || row.m_nKind == kRowTop2;
+}
+inline bool IsFieldRow(const BoardReinResult& row)
+{
+    return row.m_nKind == kRowBottom1 || row.m_nKind == kRowBottom2 || IsTopFieldRow(row);
 }

@@ -1,7 +1,8 @@
 // The irregular slab's calculation reports: the short one and the full one, which adds the member
-// code, every load and the rows of the outline's edges.
+// code, every load and the rows of the edges (of the outline and of the fixed holes).
 #include <algorithm>
 #include <cstdarg>
+#include <vector>
 
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardNodeList.h"
@@ -127,10 +128,11 @@ int DeflectionDivisor(double span)
     return span < 7000.0 ? 200 : span <= 9000.0 ? 250 : 300;
 }
 
-// The governing deflection against its limit. l0 is the slab's short span, the shorter side of the
-// outline's extents; that of a cantilevered slab twice its projection (table 3.3.2, note 4), as the
-// server gives it.
-void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double deflection, double cantileverSpan)
+// The governing deflections against their limit. l0 is the slab's short span, the shorter side of
+// the outline's extents; that of a cantilevered slab twice its projection (table 3.3.2, note 4), as
+// the server gives it. A slab that rises somewhere is checked both ways, downward and upward.
+void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double deflection, double upward,
+                    double cantileverSpan)
 {
     AcGePoint3d lower, upper;
     GetPolylineExtents(outline, lower, upper);
@@ -138,11 +140,47 @@ void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double
     const double span = cantilevered ? cantileverSpan : std::min(upper.x - lower.x, upper.y - lower.y);
     const int divisor = DeflectionDivisor(span);
     const double allowed = span / divisor;
-    report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
+    const BOOL bothWays = upward > 0.0;
+    auto verdict = [&](const char* way, double f) {
+        return f <= allowed ? Format("\t\t%sf = %.4lf mm ≤ %.2lf mm, 满足规范要求\n", way, f, allowed)
+                            : Format("\t\t%sf = %.4lf mm > %.2lf mm, 不满足规范要求\n", way, f, allowed);
+    };
+    if (bothWays) {
+        report.Text(Format("\t\t向下挠度为:    %.4lf mm\n", deflection));
+        report.Text(Format("\t\t向上挠度为:    %.4lf mm\n", upward));
+    } else {
+        report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
+    }
     report.Text(Format("\t\t挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n",
                        cantilevered ? "悬臂长度的2倍" : "板的短向尺寸", divisor, span, divisor, allowed));
-    report.Text(deflection <= allowed ? Format("\t\tf = %.4lf mm ≤ %.2lf mm, 满足规范要求\n", deflection, allowed)
-                                      : Format("\t\tf = %.4lf mm > %.2lf mm, 不满足规范要求\n", deflection, allowed));
+    report.Text(verdict(bothWays ? "向下 " : "", deflection));
+    if (bothWays)
+        report.Text(verdict("向上 ", upward));
+}
+
+// What the report says of a row beside its numbers: the field rows their face and direction, the
+// others where they stand.
+CString RowRemark(const BoardReinResult& row)
+{
+    switch (row.m_nKind) {
+    case kRowBottom1: return "板底配筋方向";
+    case kRowBottom2: return "板底垂直配筋方向";
+    case kRowTop1: return "板面配筋方向";
+    case kRowTop2: return "板面垂直配筋方向";
+    case kRowCorner: return row.m_nHole >= 0 ? "洞口角部板面配筋(垂直于角平分线)" : "阴角板面配筋(垂直于角平分线)";
+    default: return row.m_nHole >= 0 ? "洞边板面配筋" : "";
+    }
+}
+
+// The crack width's row of a field row.
+const char* FieldCrackRow(int kind)
+{
+    switch (kind) {
+    case kRowBottom1: return "\t\t板底平行配筋方向裂缝的宽度为:    %.4lf mm\n";
+    case kRowBottom2: return "\t\t板底垂直配筋方向裂缝的宽度为:    %.4lf mm\n";
+    case kRowTop1: return "\t\t板面平行配筋方向裂缝的宽度为:    %.4lf mm\n";
+    default: return "\t\t板面垂直配筋方向裂缝的宽度为:    %.4lf mm\n";
+    }
 }
 
 }  // namespace
@@ -238,43 +276,56 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     auto scheme = [](const BoardReinResult& row) {
         return HasBars(row) ? Format("%.0lf@%.0lf", row.m_dDiameter, row.m_dSpace) : CString("无配筋方案");
     };
-    // Rows 2 .. of the edges (only in the full report) and of the re-entrant corners (in both).
-    const int edges = outline.GetCount();
-    auto name = [&](int i) { return BoardRowName(i, edges, m_ReinResults[i]); };
-    auto listed = [&](int i) { return bFull || m_ReinResults[i].m_nCorner >= 0; };
+    // The field rows first, bottom then top, in both reports; then the rows of the edges (of the
+    // outline and of the fixed holes, only in the full report) and of the corners (in both), in the
+    // server's order.
+    std::vector<int> order;
+    for (int kind : {kRowBottom1, kRowBottom2, kRowTop1, kRowTop2})
+        for (int i = 0; i < count; ++i)
+            if (m_ReinResults[i].m_nKind == kind)
+                order.push_back(i);
+    for (int i = 0; i < count; ++i)
+        if (!IsFieldRow(m_ReinResults[i]) && (bFull || m_ReinResults[i].m_nKind == kRowCorner))
+            order.push_back(i);
+    auto any = [&](auto test) {
+        for (int i = 0; i < count; ++i)
+            if (test(m_ReinResults[i]))
+                return true;
+        return false;
+    };
     report.Text(report.Numbered("\t%d.2 弯矩及配筋:\n", 3));
     // The strip rule of the design moments (fea/DesignStrips.h).
-    report.Text("\t\t弯矩取1000mm宽板带内的平均值:板底钢筋的板带垂直于钢筋,板边钢筋的板带沿板边\n");
-    for (int i = 2; i < count; ++i)
-        if (m_ReinResults[i].m_nCorner >= 0) {
-            report.Text("\t\t阴角板面钢筋垂直于角平分线,弯矩取角平分线上自阴角起1000mm内的平均值\n");
-            break;
-        }
+    report.Text("\t\t弯矩取1000mm宽板带内的平均值:板底、板面钢筋的板带垂直于钢筋,板边、洞边钢筋的板带沿板边、洞边\n");
+    if (any([](const BoardReinResult& row) { return row.m_nKind == kRowCorner && row.m_nHole < 0; }))
+        report.Text("\t\t阴角板面钢筋垂直于角平分线,弯矩取角平分线上自阴角起1000mm内的平均值\n");
+    if (any([](const BoardReinResult& row) { return row.m_nKind == kRowCorner && row.m_nHole >= 0; }))
+        report.Text("\t\t洞口角部板面钢筋垂直于角平分线,弯矩取角平分线上自洞口角点起1000mm内的平均值\n");
     report.Text("\t  编号    弯矩    计算面积    配筋方案    实配面积    备注\n");
-    const char* const bottoms[] = {"板底配筋方向", "板底垂直配筋方向"};
-    for (int i = 0; i < 2; ++i) {
+    for (int i : order) {
         const BoardReinResult& row = m_ReinResults[i];
-        report.Text(Format("\t   1     %.3lf     %.0lf       %s       %.0lf      %s\n", row.m_dMoment, row.m_dCalArea,
-                           static_cast<LPCTSTR>(scheme(row)), row.m_dRealArea, bottoms[i]));
-    }
-    for (int i = 2; i < count; ++i) {
-        const BoardReinResult& row = m_ReinResults[i];
-        if (listed(i))
-            report.Text(Format("\t  %s     %.3lf     %.0lf       %s       %.0lf      %s\n", static_cast<LPCTSTR>(name(i)),
-                               row.m_dMoment, row.m_dCalArea, static_cast<LPCTSTR>(scheme(row)), row.m_dRealArea,
-                               row.m_nCorner >= 0 ? "阴角板面配筋(垂直于角平分线)" : ""));
+        const CString name = IsFieldRow(row) ? CString(" 1") : BoardRowName(row, m_BoardData);
+        report.Text(Format("\t  %s     %.3lf     %.0lf       %s       %.0lf      %s\n", static_cast<LPCTSTR>(name),
+                           row.m_dMoment, row.m_dCalArea, static_cast<LPCTSTR>(scheme(row)), row.m_dRealArea,
+                           static_cast<LPCTSTR>(RowRemark(row))));
     }
     report.Text(report.Numbered("\t%d.3 挠度裂缝:\n", 3));
     report.Text("\t    ==========　裂缝计算结果 ==========\n");
     report.Text(Format("\t\t允许裂缝宽度为:    %.2lf mm\n", m_param.m_dCrackWidth));
-    report.Text(Format("\t\t板底平行配筋方向裂缝的宽度为:    %.4lf mm\n", m_ReinResults[0].m_dCrack));
-    report.Text(Format("\t\t板底垂直配筋方向裂缝的宽度为:    %.4lf mm\n", m_ReinResults[1].m_dCrack));
-    for (int i = 2; i < count; ++i)
-        if (listed(i))
-            report.Text(Format(m_ReinResults[i].m_nCorner >= 0 ? "\t\t%s处裂缝的宽度为:\t\t    %.4lf mm\n"
-                                                               : "\t\t%s方向裂缝的宽度为:\t\t    %.4lf mm\n",
-                               static_cast<LPCTSTR>(name(i)), m_ReinResults[i].m_dCrack));
+    double downward = 0.0, upward = 0.0, span = 0.0;
+    for (int i : order) {
+        const BoardReinResult& row = m_ReinResults[i];
+        if (IsFieldRow(row))
+            report.Text(Format(FieldCrackRow(row.m_nKind), row.m_dCrack));
+        else
+            report.Text(Format(row.m_nKind == kRowCorner ? "\t\t%s处裂缝的宽度为:\t\t    %.4lf mm\n"
+                                                        : "\t\t%s方向裂缝的宽度为:\t\t    %.4lf mm\n",
+                               static_cast<LPCTSTR>(BoardRowName(row, m_BoardData)), row.m_dCrack));
+        if (row.m_nKind == kRowBottom1 || row.m_nKind == kRowBottom2)
+            downward = std::max(downward, row.m_dDeflection);
+        span = std::max(span, row.m_dDeflectionSpan);
+        if (IsTopFieldRow(row))
+            upward = std::max(upward, row.m_dDeflection);
+    }
     report.Text("\t    ==========　挠度计算结果 ==========\n");
-    DeflectionRows(report, outline, std::max(m_ReinResults[0].m_dDeflection, m_ReinResults[1].m_dDeflection),
-                   m_ReinResults[0].m_dDeflectionSpan);
+    DeflectionRows(report, outline, downward, upward, span);
 }

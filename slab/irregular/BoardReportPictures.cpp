@@ -133,42 +133,11 @@ void CBoardDraw::BuildDisplacementPicture()
     });
 }
 
-CBoardResultText CBoardDraw::InsideOutline(const CBoardResultText& text) const
-{
-    const double pixelsPerMm = DeviceLength(1.0);
-    AcGeVector3d along = text.GetFirstPoint() - text.GetSecondPoint();
-    if (!(pixelsPerMm > 0.0) || along.length() == 0.0)
-        return text;
-    along.normalize();
-    // The cell in mm as the canvas writes it: centred on the middle of the text's points, on their
-    // left for the text mode 1 and on their right otherwise.
-    const int h = m_canvas.TextHeight(DeviceLength(text.GetHeight()));
-    const double height = h / pixelsPerMm, width = m_canvas.TextWidth(text.GetText(), h) / pixelsPerMm;
-    const double side = text.GetTextMode() == 1 ? height : -height;
-    const AcGeVector3d across(-along.y * side, along.x * side, 0.0);
-    const AcGePoint3d middle = text.GetFirstPoint() + (text.GetSecondPoint() - text.GetFirstPoint()) / 2.0;
-    const CBoardPolyline& outline = m_pBoardData->m_BoardPoly;
-    // Centred, then starting or ending at the middle.
-    for (double shift : {0.0, 0.5, -0.5}) {
-        const AcGePoint3d start = middle + along * ((shift - 0.5) * width), end = start + along * width;
-        if (PointInPolyline(start, outline) == 1 && PointInPolyline(end, outline) == 1 &&
-            PointInPolyline(start + across, outline) == 1 && PointInPolyline(end + across, outline) == 1) {
-            CBoardResultText moved = text;
-            moved.SetFirstPoint(text.GetFirstPoint() + along * (shift * width));
-            moved.SetSecondPoint(text.GetSecondPoint() + along * (shift * width));
-            return moved;
-        }
-    }
-    return text;
-}
-
 void CBoardDraw::BuildResultTextPicture(int bitmap, int picture)
 {
     BuildPicture(bitmap, picture, [this] {
         CArray<CBoardResultText, const CBoardResultText&> texts;
-        for (int i = 0; i < m_pBoardData->m_ResultTexts.GetSize(); ++i)
-            if (m_pBoardData->m_ResultTexts[i].GetPicture() == m_nPicture)
-                texts.Add(InsideOutline(m_pBoardData->m_ResultTexts[i]));
+        PlaceResultTexts(texts);
         DrawResultTexts(texts, 1.0);
         DrawPolylines(m_pBoardData->m_HoleArray, 1.0);
         DrawOutline(NO_VALUES, kColumnGrey, FALSE);

@@ -13,8 +13,9 @@
 
 class IPlateSolver;
 
-// Direction codes of a crack-width request.
-enum { CRACK_EDGE_ROW = 1, CRACK_BOTTOM_ROW = 2 };
+// Direction codes of a crack-width request: a row at an edge or a corner, or a row of the field
+// (bottom or top).
+enum { CRACK_EDGE_ROW = 1, CRACK_FIELD_ROW = 2 };
 
 class CPlateSolverClient {
 public:

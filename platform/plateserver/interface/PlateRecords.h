@@ -125,7 +125,10 @@ struct ResultRecord {
     double deflectionSpan;  // l0 of a cantilevered slab's deflection limit, mm; 0 for the others
     double crack;
     std::int32_t rowId;
-    std::int32_t corner;  // the outline vertex of a re-entrant corner's row; -1 for the others
+    std::int32_t corner;  // the vertex of a corner's row (of the outline or of its hole); -1 for the others
+    std::int32_t kind;    // what the row reinforces (PlateRowKind, PlateSolver.h)
+    std::int32_t hole;    // the hole of a row at a hole's edge or corner; -1 for the others
+    std::int32_t edge;    // the segment of an edge's row (of the outline or of its hole); -1 for the others
 };
 
 // A variant holding one PointRecord; it is cleared first.

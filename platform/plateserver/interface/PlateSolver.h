@@ -26,6 +26,18 @@ enum PlateResultFlag : std::int32_t {
     kSlabTooLarge = 15,       // the mesh would have too many nodes for the slab's size
 };
 
+// What a result row reinforces: the bottom or top bars of the field in the bar direction (1) or at
+// right angles to it (2), the top bars across an edge (of the outline or of a fixed hole), or those
+// across the bisector of a corner (a re-entrant corner of the outline or a supported hole's corner).
+enum PlateRowKind : std::int32_t {
+    kRowBottom1 = 0,
+    kRowBottom2 = 1,
+    kRowTop1 = 2,
+    kRowTop2 = 3,
+    kRowEdge = 4,
+    kRowCorner = 5,
+};
+
 class IPlateSolver : public IDispatch {
 public:
     // The result rows of the last solution: an array of ResultRecord, with the flags above.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "SlabFixtures.h"
 #include "fea/Serviceability.h"
@@ -55,7 +56,7 @@ TEST(DesignRows, TakeTheMeanOverAStripOfAMetre) {
     DesignSettings settings;
     settings.barAngle = 90.0;  // direction 1 across the span
     const SlabDesign design = DesignSlab(slab, analysis, settings);
-    ASSERT_EQ(design.rows.size(), 6u);
+    ASSERT_EQ(design.rows.size(), 8u);
     const double ql2 = kG * span * span * 1e-6;  // kN·m/m
     const DesignRow& bottom = design.rows[0];
     EXPECT_NEAR(bottom.characteristic, ql2 / 24.0, 0.01 * ql2 / 24.0);
@@ -101,8 +102,12 @@ TEST(DesignRows, ConvergeAsTheMeshIsRefined) {
         }
         ASSERT_EQ(designs[0].rows.size(), designs[1].rows.size());
         for (std::size_t r = 0; r < designs[0].rows.size(); ++r) {
-            // A re-entrant corner's row needs finer elements (AReentrantCornerGetsTopBarsAcrossItsBisector).
-            if (designs[0].rows[r].corner >= 0) continue;
+            // A re-entrant corner's row needs finer elements (AReentrantCornerGetsTopBarsAcrossItsBisector),
+            // and so do the L's top rows, whose strips run past its corner and take its peak
+            // (TopRowsBesideAReentrantCornerConverge).
+            const DesignRow& row = designs[0].rows[r];
+            if (row.corner >= 0 || (std::string(name) == "L-shaped" && row.place == RowPlace::Field && !row.bottom))
+                continue;
             const double coarse = designs[0].rows[r].moment, fine = designs[1].rows[r].moment;
             EXPECT_NEAR(coarse, fine, 0.03 * fine) << name << ", row " << r;
             EXPECT_EQ(designs[1].rows[r].status, RowStatus::Designed) << name << ", row " << r;
@@ -136,8 +141,10 @@ TEST(DesignRows, AReentrantCornerGetsTopBarsAcrossItsBisector) {
             const PlateAnalysis analysis = AnalysePlate(slab, options);
             ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
             const SlabDesign design = DesignSlab(slab, analysis, settings);
-            ASSERT_EQ(design.rows.size(), 2u + 6u + 1u);
-            const DesignRow& corner = design.rows.back();
+            ASSERT_EQ(design.rows.size(), 2u + 6u + 1u + 2u);
+            const DesignRow& corner = design.rows[2 + 6];
+            EXPECT_EQ(corner.place, RowPlace::Corner);
+            EXPECT_EQ(corner.hole, -1);
             EXPECT_EQ(corner.corner, clockwise ? 2 : 3);
             EXPECT_FALSE(corner.bottom);
             EXPECT_NEAR(std::remainder(corner.barAngle - 135.0, 180.0), 0.0, 1e-9);
@@ -147,7 +154,8 @@ TEST(DesignRows, AReentrantCornerGetsTopBarsAcrossItsBisector) {
             EXPECT_NEAR(corner.at.y, 3000.0 - 500.0 / std::sqrt(2.0), 1e-6);
             EXPECT_EQ(corner.status, RowStatus::Designed);
             EXPECT_EQ(corner.deflection, design.longTermDeflection);
-            for (std::size_t r = 0; r + 1 < design.rows.size(); ++r) EXPECT_EQ(design.rows[r].corner, -1);
+            for (std::size_t r = 0; r < design.rows.size(); ++r)
+                EXPECT_EQ(design.rows[r].corner, r == 2 + 6 ? corner.corner : -1);
             moments.push_back(corner.moment);
         }
         EXPECT_NEAR(moments[0], moments[1], 0.03 * moments[1]);
@@ -157,7 +165,7 @@ TEST(DesignRows, AReentrantCornerGetsTopBarsAcrossItsBisector) {
     square.uniformLoad[0] = 7.0;
     const PlateAnalysis analysis = AnalysePlate(square, MeshOptions{});
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-    EXPECT_EQ(DesignSlab(square, analysis, settings).rows.size(), 2u + 4u);
+    EXPECT_EQ(DesignSlab(square, analysis, settings).rows.size(), 2u + 4u + 2u);
 }
 
 // The default run (500 mm elements, graded toward corners) of two slabs, simply supported, 120 mm,
@@ -208,7 +216,7 @@ TEST(DesignRows, OneAnswerWhateverTheDrawingOrder) {
                 const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
                 ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
                 const SlabDesign design = DesignSlab(slab, analysis, settings);
-                ASSERT_EQ(design.rows.size(), c.slab.outline.size() + (c.slab.holes.empty() ? 3u : 2u));
+                ASSERT_EQ(design.rows.size(), c.slab.outline.size() + (c.slab.holes.empty() ? 3u : 2u) + 2u);
                 // The rows in the order of the slab as given.
                 std::vector<double> moments = {design.rows[0].moment, design.rows[1].moment};
                 for (int i = 0; i < n; ++i) moments.push_back(design.rows[2 + edgeAt[i]].moment);
@@ -245,7 +253,29 @@ TEST(DesignRows, ACantileverTakesTheStiffnessOfItsRoot) {
     const double b = LongTermStiffness(root.characteristic, root.quasiPermanent,
                                        ShortTermStiffness(root.characteristic, root.bars.area, settings.section), 2.0);
     EXPECT_NEAR(design.longTermDeflection, wk * d * 1000.0 / b, 1e-9 * design.longTermDeflection);
-    for (const DesignRow& row : design.rows) EXPECT_EQ(row.deflection, design.longTermDeflection);
+    // Nothing rises: the top field rows carry no upward deflection.
+    EXPECT_EQ(design.upwardDeflection, 0.0);
+    for (const DesignRow& row : design.rows)
+        EXPECT_EQ(row.deflection, row.place == RowPlace::Field && !row.bottom ? 0.0 : design.longTermDeflection);
+
+    // The same loads upward: the tip rises, and the root sags, its bottom face in tension: the
+    // upward deflection takes the stiffness of the bottom row of the largest moment (the one across
+    // the root), as the downward one took the root's top row: alike within a few per cent.
+    Slab lifted = slab;
+    lifted.uniformLoad[0] = -7.75, lifted.uniformLoad[1] = -4.0;
+    const PlateAnalysis rising = AnalysePlate(lifted, options);
+    ASSERT_EQ(rising.status, AnalysisStatus::Solved) << rising.message;
+    const SlabDesign up = DesignSlab(lifted, rising, settings);
+    const DesignRow& across = up.rows[0].characteristic > up.rows[1].characteristic ? up.rows[0] : up.rows[1];
+    EXPECT_NEAR(across.characteristic, 11.75 * 1.5 * 1.5 / 2.0, 0.03 * 13.2);
+    const double rise = -(rising.cases[0].w[up.upwardNode] + rising.cases[1].w[up.upwardNode]);
+    const double bottom = LongTermStiffness(across.characteristic, across.quasiPermanent,
+                                            ShortTermStiffness(across.characteristic, across.bars.area, settings.section), 2.0);
+    EXPECT_NEAR(up.upwardDeflection, rise * d * 1000.0 / bottom, 1e-9 * up.upwardDeflection);
+    EXPECT_NEAR(up.upwardDeflection, design.longTermDeflection, 0.05 * design.longTermDeflection);
+    EXPECT_EQ(up.longTermDeflection, 0.0);
+    for (const DesignRow& row : up.rows)
+        EXPECT_EQ(row.deflection, row.place == RowPlace::Field && row.bottom ? 0.0 : up.upwardDeflection);
 
     Slab supported = slab;
     supported.outline[2].support = EdgeSupport::SimplySupported;
@@ -288,8 +318,225 @@ TEST_F(ClampedSquare, DeflectionIsTheElasticOneScaledByTheLongTermStiffness) {
                                            ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.4);
         EXPECT_NEAR(row.deflection, wk * d * 1000.0 / b, 0.01 * row.deflection) << "row " << r;
     }
-    for (std::size_t r = 2; r < design.rows.size(); ++r)
-        EXPECT_EQ(design.rows[r].deflection, design.longTermDeflection);
+    // Nothing rises: the top field rows carry no upward deflection, the others the downward one.
+    EXPECT_EQ(design.upwardNode, -1);
+    for (std::size_t r = 2; r < design.rows.size(); ++r) {
+        const DesignRow& row = design.rows[r];
+        EXPECT_EQ(row.deflection, row.place == RowPlace::Field ? 0.0 : design.longTermDeflection) << "row " << r;
+    }
+}
+
+// Navier's series for a simply supported a × b plate under q (kN/m², lengths in m): Mx at x,
+// averaged over y from y1 to y2 (the strip of a section across the x bars), kN·m/m.
+//   Mx = Σ 16q/(π⁴ m n (m²/a² + n²/b²)²) · (m²/a² + ν n²/b²) · sin(mπx/a) sin(nπy/b), m, n odd;
+//   the strip mean of sin(nπy/b) is (cos(nπy1/b) − cos(nπy2/b)) · b / (nπ (y2 − y1)).
+double NavierStripMx(double q, double a, double b, double nu, double x, double y1, double y2) {
+    const double pi = 3.14159265358979323846;
+    double sum = 0.0;
+    for (int m = 1; m < 400; m += 2)
+        for (int n = 1; n < 400; n += 2) {
+            const double k = m * m / (a * a) + n * n / (b * b);
+            const double mean = y2 > y1 ? (std::cos(n * pi * y1 / b) - std::cos(n * pi * y2 / b)) * b / (n * pi * (y2 - y1))
+                                        : std::sin(n * pi * y1 / b);
+            sum += 16.0 / (std::pow(pi, 4) * m * n * k * k) * (m * m / (a * a) + nu * n * n / (b * b)) *
+                   std::sin(m * pi * x / a) * mean;
+        }
+    return q * sum;
+}
+
+bool TopField(const DesignRow& row) { return row.place == RowPlace::Field && !row.bottom; }
+bool BottomField(const DesignRow& row) { return row.place == RowPlace::Field && row.bottom; }
+
+// A 6 m square, simply supported, 120 mm, ν = 0.2, under a net upward load of 17 kN/m² (dead):
+// it hogs as the same square sags under a downward load. The top rows of both directions take the
+// mean over the middle metre of the centre's section, 1.35 · 17 · 1.576 = 36.2 kN·m/m by Navier's
+// series (the centre's own 0.0442·q·a², Timoshenko's 0.0479 at ν = 0.3 scaled by (1 + 0.2)/(1 + 0.3),
+// less 1.2 % over the metre), within 1 % at 250 mm elements, about the middle. Nothing goes down: the bottom rows take
+// no deflection; the top rows take the upward one, the elastic 0.00406·q·a⁴/D scaled by D/B of
+// their own section.
+TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
+    const double a = 6000.0, q = 17.0;
+    // The series itself against Timoshenko's table at ν = 0.3.
+    EXPECT_NEAR(NavierStripMx(1.0, 1.0, 1.0, 0.3, 0.5, 0.5, 0.5), 0.0479, 0.0005);
+    EXPECT_NEAR(NavierStripMx(1.0, 1.0, 1.0, 0.2, 0.5, 0.5, 0.5), 0.0479 * 1.2 / 1.3, 0.0005);
+    Slab slab = Rectangle(a, a, EdgeSupport::SimplySupported);
+    slab.poisson = 0.2;
+    slab.thickness = 120.0;
+    slab.uniformLoad[0] = -q;
+    MeshOptions options;
+    options.elementSize = 250.0;
+    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    DesignSettings settings;
+    settings.section.thickness = 120.0;
+    const SlabDesign design = DesignSlab(slab, analysis, settings);
+    ASSERT_EQ(design.rows.size(), 2u + 4u + 2u);
+    const double expected = 1.35 * NavierStripMx(q, 6.0, 6.0, 0.2, 3.0, 2.5, 3.5);
+    for (std::size_t r : {6u, 7u}) {
+        const DesignRow& row = design.rows[r];
+        ASSERT_TRUE(TopField(row));
+        EXPECT_EQ(row.direction, int(r) - 6);
+        EXPECT_NEAR(row.moment, expected, 0.01 * expected) << "row " << r;
+        EXPECT_NEAR(row.characteristic, row.moment / 1.35, 1e-9 * row.moment);
+        EXPECT_LT(std::hypot(row.at.x - a / 2, row.at.y - a / 2), 500.0);
+        EXPECT_EQ(row.status, RowStatus::Designed);
+        EXPECT_GT(row.crackWidth, 0.0);
+    }
+    // Upward: the largest rise at the centre, as the series' 0.00406·q·a⁴/D.
+    const double d = FlexuralRigidity(slab);
+    ASSERT_GE(design.upwardNode, 0);
+    const double rise = -analysis.cases[0].w[design.upwardNode];
+    EXPECT_NEAR(rise, 0.00406 * q * 1e-3 * std::pow(a, 4) / d, 0.01 * rise);
+    double upward = 0.0;
+    for (const DesignRow& row : design.rows) {
+        if (BottomField(row)) {
+            EXPECT_EQ(row.deflection, 0.0);
+        } else if (TopField(row)) {
+            const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
+                                               ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.0);
+            EXPECT_NEAR(row.deflection, rise * d * 1000.0 / b, 1e-9 * row.deflection);
+            upward = std::max(upward, row.deflection);
+        }
+    }
+    EXPECT_EQ(design.longTermDeflection, 0.0);
+    EXPECT_EQ(design.upwardDeflection, upward);
+    for (const DesignRow& row : design.rows)
+        EXPECT_EQ(row.deflection, row.place == RowPlace::Field ? row.deflection : upward);
+}
+
+// A load upward is designed as the same load downward, faces swapped: under a uniform load, a point
+// load of 100 kN at the centre or a line load of 50 kN/m across the middle (dead, the self weight
+// left out), the top rows under the load upward are the bottom rows under it downward and the
+// other way round, the edges' rows the same, and the upward deflection the downward one.
+TEST(DesignRows, ALoadUpwardIsDesignedAsTheSameLoadDownward) {
+    struct Case {
+        const char* name;
+        void (*load)(Slab&, double sign);
+    };
+    const Case cases[] = {
+        {"uniform", [](Slab& s, double sign) { s.uniformLoad[0] = sign * 10.0; }},
+        {"point", [](Slab& s, double sign) { s.pointLoads.push_back({{3000.0, 3000.0}, sign * 100.0, LoadCase::Dead}); }},
+        {"line",
+         [](Slab& s, double sign) {
+             LineLoad line;
+             line.start = {1000.0, 3000.0}, line.end = {5000.0, 3000.0};
+             line.value1 = line.value2 = sign * 50.0;
+             s.lineLoads.push_back(line);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlabDesign designs[2];
+        for (int up = 0; up < 2; ++up) {
+            Slab slab = Rectangle(6000.0, 6000.0, EdgeSupport::SimplySupported);
+            slab.poisson = 0.2;
+            slab.thickness = 200.0;
+            c.load(slab, up ? -1.0 : 1.0);
+            const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+            ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+            DesignSettings settings;
+            settings.section.thickness = 200.0;
+            designs[up] = DesignSlab(slab, analysis, settings);
+        }
+        const SlabDesign &down = designs[0], &up = designs[1];
+        ASSERT_EQ(down.rows.size(), 8u);
+        ASSERT_EQ(up.rows.size(), 8u);
+        for (std::size_t r = 0; r < 8; ++r) {
+            // The mirror row: bottom row d ↔ top row 6 + d; an edge's row itself.
+            const std::size_t m = r < 2 ? 6 + r : r >= 6 ? r - 6 : r;
+            const DesignRow &a = down.rows[r], &b = up.rows[m];
+            EXPECT_NEAR(a.moment, b.moment, 1e-9 * std::max(a.moment, 1.0)) << "row " << r;
+            EXPECT_NEAR(a.characteristic, b.characteristic, 1e-9 * std::max(a.characteristic, 1.0)) << "row " << r;
+            EXPECT_EQ(a.bars.diameter, b.bars.diameter) << "row " << r;
+            EXPECT_EQ(a.bars.spacing, b.bars.spacing) << "row " << r;
+            EXPECT_NEAR(a.crackWidth, b.crackWidth, 1e-9) << "row " << r;
+            EXPECT_NEAR(a.deflection, b.deflection, 1e-9 * std::max(a.deflection, 1.0)) << "row " << r;
+        }
+        EXPECT_GT(down.rows[0].moment, down.rows[6].moment);  // the load's own face governs
+        EXPECT_GT(down.longTermDeflection, 0.0);
+        EXPECT_NEAR(up.upwardDeflection, down.longTermDeflection, 1e-9 * down.longTermDeflection);
+        EXPECT_EQ(up.longTermDeflection, 0.0);
+        EXPECT_EQ(down.upwardDeflection, 0.0);
+    }
+}
+
+// The combinations each face takes: a 6 m square, simply supported, 200 mm, under 5 kN/m² dead
+// downward and 8 kN/m² live upward. The centre sags most with the dead load alone, γG = 1.35 (live
+// left off): 6.75, and hogs most with the dead load at 1.0 (it relieves) and the live load at 1.4:
+// 11.2 − 5 = 6.2; so the bottom rows are 6.75/1.35 = 5, and the top rows 6.2/1.35 times those of a
+// unit dead load (1.2·G + 1.4·Q, what was taken alone before, gives only 5.2 upward and no sagging).
+// The crack widths and stiffness take the characteristic combination of each face: the bottom G
+// alone (5, quasi-permanent 5), the top G + Q (3 upward; its quasi-permanent G + 0.4·Q still sags:
+// 0); the deflections G alone downward and G + Q upward.
+TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
+    DesignSettings settings;
+    settings.section.thickness = 200.0;
+    SlabDesign designs[2];
+    PlateAnalysis analyses[2];
+    Slab slab = Rectangle(6000.0, 6000.0, EdgeSupport::SimplySupported);
+    slab.poisson = 0.2;
+    slab.thickness = 200.0;
+    for (int mixed = 0; mixed < 2; ++mixed) {
+        slab.uniformLoad[0] = mixed ? 5.0 : 1.0;
+        slab.uniformLoad[1] = mixed ? -8.0 : 0.0;
+        MeshOptions options;
+        options.elementSize = 250.0;
+        analyses[mixed] = AnalysePlate(slab, options);
+        ASSERT_EQ(analyses[mixed].status, AnalysisStatus::Solved) << analyses[mixed].message;
+        designs[mixed] = DesignSlab(slab, analyses[mixed], settings);
+    }
+    const SlabDesign &unit = designs[0], &mixed = designs[1];
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        const DesignRow &bottom = mixed.rows[d], &top = mixed.rows[6 + d], &reference = unit.rows[d];
+        ASSERT_TRUE(BottomField(bottom));
+        ASSERT_TRUE(TopField(top));
+        EXPECT_NEAR(bottom.moment, 5.0 * reference.moment, 1e-9 * bottom.moment);
+        EXPECT_NEAR(top.moment, 6.2 / 1.35 * reference.moment, 1e-9 * top.moment);
+        EXPECT_NEAR(bottom.characteristic, 5.0 * reference.characteristic, 1e-9 * bottom.moment);
+        EXPECT_NEAR(bottom.quasiPermanent, 5.0 * reference.characteristic, 1e-9 * bottom.moment);
+        EXPECT_NEAR(top.characteristic, 3.0 * reference.characteristic, 1e-9 * top.moment);
+        EXPECT_NEAR(top.quasiPermanent, 0.0, 1e-9 * top.moment);
+    }
+    const double wUnit = analyses[0].cases[0].w[unit.deflectionNode];
+    const double d = FlexuralRigidity(slab);
+    auto longTerm = [&](const DesignRow& row, double wk) {
+        const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
+                                           ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.0);
+        return wk * d * 1000.0 / b;
+    };
+    EXPECT_NEAR(mixed.rows[0].deflection, longTerm(mixed.rows[0], 5.0 * wUnit), 1e-6 * mixed.rows[0].deflection);
+    EXPECT_NEAR(mixed.rows[6].deflection, longTerm(mixed.rows[6], 3.0 * wUnit), 1e-6 * mixed.rows[6].deflection);
+}
+
+// The top rows of the L-shaped slab (a 6 m square less a 3 m corner, simply supported, 120 mm,
+// 7 kN/m² dead and 4 live) run past its re-entrant corner, where the orthogonal top bars take the
+// twist with the hogging (about 31 kN·m/m against the 17 across the bisector): like the corner's
+// own row, their mean there needs finer elements, and at 100 and at 50 mm they agree within 3 %.
+TEST(DesignRows, TopRowsBesideAReentrantCornerConverge) {
+    const EdgeSupport s = EdgeSupport::SimplySupported;
+    Slab l;
+    l.outline = {Vertex(0, 0, s), Vertex(6000, 0, s), Vertex(6000, 3000, s), Vertex(3000, 3000, s),
+                 Vertex(3000, 6000, s), Vertex(0, 6000, s)};
+    l.thickness = 120.0;
+    l.uniformLoad[0] = 7.0, l.uniformLoad[1] = 4.0;
+    DesignSettings settings;
+    settings.section.thickness = 120.0;
+    std::vector<SlabDesign> designs;
+    for (double size : {100.0, 50.0}) {
+        MeshOptions options;
+        options.elementSize = size;
+        const PlateAnalysis analysis = AnalysePlate(l, options);
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        designs.push_back(DesignSlab(l, analysis, settings));
+    }
+    for (std::size_t r : {9u, 10u}) {
+        ASSERT_TRUE(TopField(designs[1].rows[r]));
+        EXPECT_NEAR(designs[0].rows[r].moment, designs[1].rows[r].moment, 0.03 * designs[1].rows[r].moment) << r;
+        EXPECT_GT(designs[1].rows[r].moment, designs[1].rows[8].moment) << r;
+        // The strip beside the corner at (3000, 3000).
+        EXPECT_LT(std::hypot(designs[1].rows[r].at.x - 3000.0, designs[1].rows[r].at.y - 3000.0), 500.0) << r;
+    }
 }
 
 }  // namespace

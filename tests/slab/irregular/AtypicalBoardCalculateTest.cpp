@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "BoardFixtures.h"
+#include "ReportRows.h"
 #include "TempStore.h"
 #include "com/ClassRegistry.h"
 #include "com/ComError.h"
@@ -59,7 +60,9 @@ void ClampedSquare(CBoardData& data, double a)
 
 // A slab 2 m × 12 m with every edge fixed bends as a one-way slab over its middle: −q·l²/12 at the
 // long edges and q·l²/24 at mid-span (a beam fixed at both ends), each row the mean over a metre
-// there. The design load of a dead load alone is 1.35·gk.
+// there; the top bars across the span (X) take the hogging beside the long edges (their sections
+// lie a little inside, 25 mm at most: a few per cent below the edges' rows). The design load of a
+// dead load alone is 1.35·gk.
 TEST_F(AtypicalBoardCalculate, AStoredClampedStripGivesTheOneWayMoments) {
     TempStore store;
     CAtypicalBoardParam stored;
@@ -74,13 +77,17 @@ TEST_F(AtypicalBoardCalculate, AStoredClampedStripGivesTheOneWayMoments) {
     ASSERT_EQ(param.Calculate(), 1);
     EXPECT_EQ(param.m_bModified, 0);
     const double ql2 = 1.35 * 10.0 * 2.0 * 2.0;
-    ASSERT_EQ(param.m_ReinResults.GetSize(), 6);
+    ASSERT_EQ(param.m_ReinResults.GetSize(), 8);
     EXPECT_NEAR(param.m_ReinResults[0].m_dMoment, ql2 / 24.0, 0.01 * ql2 / 24.0);
     for (int row : {3, 5})  // the long edges
         EXPECT_NEAR(param.m_ReinResults[row].m_dMoment, ql2 / 12.0, 0.02 * ql2 / 12.0) << row;
-    for (int row = 2; row < 6; ++row) EXPECT_EQ(param.m_ReinResults[row].m_nRowId, row);
+    EXPECT_EQ(param.m_ReinResults[6].m_nKind, kRowTop1);
+    EXPECT_NEAR(param.m_ReinResults[6].m_dMoment, ql2 / 12.0, 0.05 * ql2 / 12.0);
+    EXPECT_LT(param.m_ReinResults[6].m_dMoment,
+              std::max(param.m_ReinResults[3].m_dMoment, param.m_ReinResults[5].m_dMoment));
+    for (int row = 2; row < 8; ++row) EXPECT_EQ(param.m_ReinResults[row].m_nRowId, row);
     // The bars chosen give at least the area asked for, and crack no wider than allowed.
-    for (int row = 0; row < 6; ++row) {
+    for (int row = 0; row < 8; ++row) {
         const BoardReinResult& r = param.m_ReinResults[row];
         EXPECT_EQ(r.m_nFlag, kRowDesigned) << row;
         EXPECT_GE(r.m_dRealArea, r.m_dCalArea) << row;
@@ -108,7 +115,7 @@ TEST_F(AtypicalBoardCalculate, ACircleOfTwoHalfArcsCalculates) {
     outline.Close(1);
     param.m_BoardData.m_HasBoard = 1;
     ASSERT_EQ(param.Calculate(), 1);
-    ASSERT_EQ(param.m_ReinResults.GetSize(), 4);
+    ASSERT_EQ(param.m_ReinResults.GetSize(), 6);
     const double expected = 10.0 * (3.2 * 4.0 - 1.6 / 12.0) / 16.0;
     for (int row = 0; row < 2; ++row)
         EXPECT_NEAR(param.m_ReinResults[row].m_dMoment, 1.35 * expected, 0.02 * 1.35 * expected) << row;
@@ -168,7 +175,7 @@ TEST_F(AtypicalBoardCalculate, TheServerReadsEveryLoadOfAnLShapedSlabWithAHole) 
     EXPECT_GT(analysis.reactions[dead][corner], 5.0);
 }
 
-// Two bottom rows, one per edge and one for the re-entrant corner at vertex 4.
+// Two bottom rows, one per edge, one for the re-entrant corner at vertex 4 and two top rows.
 TEST_F(AtypicalBoardCalculate, AnLShapedSlabComesBackWithItsPicturesAndARowPerEdge) {
     CAtypicalBoardParam param;
     Prepare(param, 5.0);
@@ -178,10 +185,15 @@ TEST_F(AtypicalBoardCalculate, AnLShapedSlabComesBackWithItsPicturesAndARowPerEd
     CBoardData sent = param.m_BoardData;
     ASSERT_EQ(param.Calculate(), 1);
     EXPECT_EQ(param.m_param.m_EverLoadVal, 5.0);
-    ASSERT_EQ(param.m_ReinResults.GetSize(), 2 + 6 + 1);
-    for (int row = 0; row < 8; ++row) EXPECT_EQ(param.m_ReinResults[row].m_nCorner, -1) << row;
-    EXPECT_EQ(param.m_ReinResults[8].m_nCorner, 3);
-    EXPECT_EQ(BoardRowName(8, 6, param.m_ReinResults[8]), "阴角4");
+    ASSERT_EQ(param.m_ReinResults.GetSize(), 2 + 6 + 1 + 2);
+    for (int row = 0; row < 11; ++row) EXPECT_EQ(param.m_ReinResults[row].m_nCorner, row == 8 ? 3 : -1) << row;
+    EXPECT_EQ(BoardRowName(param.m_ReinResults[8], param.m_BoardData), "阴角4");
+    const int kinds[] = {kRowBottom1, kRowBottom2, kRowEdge, kRowEdge, kRowEdge, kRowEdge, kRowEdge, kRowEdge,
+                         kRowCorner,  kRowTop1,    kRowTop2};
+    for (int row = 0; row < 11; ++row) EXPECT_EQ(param.m_ReinResults[row].m_nKind, kinds[row]) << row;
+    for (int row = 0; row < 11; ++row) EXPECT_EQ(param.m_ReinResults[row].m_nHole, -1) << row;
+    for (int row = 2; row < 8; ++row) EXPECT_EQ(param.m_ReinResults[row].m_nEdge, row - 2) << row;
+    EXPECT_EQ(BoardRowName(param.m_ReinResults[9], param.m_BoardData), "X向负筋");
     ExpectSameModel(sent, param.m_BoardData);
 
     int lines[7] = {}, texts[7] = {};
@@ -203,21 +215,23 @@ TEST_F(AtypicalBoardCalculate, AnLShapedSlabComesBackWithItsPicturesAndARowPerEd
     std::vector<AcGePoint3d> places;
     for (int i = 0; i < param.m_BoardData.m_ResultTexts.GetSize(); ++i)
         if (param.m_BoardData.m_ResultTexts[i].m_nPicture == 2) places.push_back(param.m_BoardData.m_ResultTexts[i].m_FirstPt);
-    ASSERT_EQ(places.size(), 9u);
+    ASSERT_EQ(places.size(), 11u);
     for (std::size_t i = 0; i < places.size(); ++i)
         for (std::size_t j = i + 1; j < places.size(); ++j) EXPECT_GT(places[i].distanceTo(places[j]), 100.0) << i << " " << j;
     EXPECT_TRUE(Messages().empty());
 }
 
 // A hole's support code travels to the engine: a slab free all round hangs on the edges of its hole
-// when they are fixed (1) or simply supported (0), and is a mechanism when they are free (2).
+// when they are fixed (1) or simply supported (0), and is a mechanism when they are free (2). The
+// supported hole's four corners get a row each, the fixed hole's four edges too.
 TEST_F(AtypicalBoardCalculate, AHoleHoldsTheSlabAsItsSupportCodeSays) {
     const struct {
         int code;
         qelt::fea::EdgeSupport support;
         int result;
-    } cases[] = {{0, qelt::fea::EdgeSupport::SimplySupported, 1}, {1, qelt::fea::EdgeSupport::Fixed, 1},
-                 {2, qelt::fea::EdgeSupport::Free, 0}};
+        int rows;  // 2 + 4 outline edges + 2, then the hole's
+    } cases[] = {{0, qelt::fea::EdgeSupport::SimplySupported, 1, 8 + 4}, {1, qelt::fea::EdgeSupport::Fixed, 1, 8 + 4 + 4},
+                 {2, qelt::fea::EdgeSupport::Free, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         qelt::InteractionLog::Instance().Clear();
@@ -241,7 +255,7 @@ TEST_F(AtypicalBoardCalculate, AHoleHoldsTheSlabAsItsSupportCodeSays) {
         if (c.result == 0) {
             EXPECT_EQ(Messages(), std::vector<CString>{"板的支座不足以约束板,板可发生刚体位移,请返回修改!"});
         } else {
-            EXPECT_EQ(param.m_ReinResults.GetSize(), 6);
+            EXPECT_EQ(param.m_ReinResults.GetSize(), c.rows);
         }
     }
 }
@@ -307,21 +321,171 @@ TEST_F(AtypicalBoardCalculate, ADrawnOpeningIsFreeUnlessGivenASupport) {
     }
 }
 
+// An upward load designs the top face. A 6 m square, simply supported, 120 mm, under −20 kN/m² dead
+// with its self weight (3 kN/m²) and no live load, hogs across the middle as the same slab under 17
+// kN/m² downward sags: the top rows of both directions take 1.35 · 17 times Navier's strip mean over
+// the middle metre, 36.2 kN·m/m (ν = 0.2), within 2 % at the default elements; the bottom rows take
+// only the corners' twist. The slab rises: the top rows carry the upward deflection, the bottom rows
+// none, and both reports check it against the limit, beside the downward one.
+TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
+    CAtypicalBoardParam param;
+    Prepare(param, -20.0);
+    param.m_bIsAutoCalSelfH = 1;
+    param.m_param.m_nBoardWidth = 120.0;
+    param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
+    for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
+    param.m_BoardData.m_HasBoard = 1;
+    ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
+    ASSERT_EQ(param.m_ReinResults.GetSize(), 8);
+    const double expected = 1.35 * NavierStripMy(17.0, 6.0, 6.0, 2.5, 3.5);
+    double upward = 0.0;
+    for (int row = 0; row < 8; ++row) {
+        const BoardReinResult& r = param.m_ReinResults[row];
+        EXPECT_EQ(r.m_nFlag, kRowDesigned) << row;
+        if (IsTopFieldRow(r)) {
+            EXPECT_NEAR(r.m_dMoment, expected, 0.02 * expected) << row;
+            EXPECT_GE(r.m_dRealArea, r.m_dCalArea) << row;
+            EXPECT_GT(r.m_dCrack, 0.0) << row;
+            EXPECT_LE(r.m_dCrack, param.m_param.m_dCrackWidth) << row;
+            EXPECT_GT(r.m_dDeflection, 0.0) << row;
+            upward = std::max(upward, r.m_dDeflection);
+        } else if (IsFieldRow(r)) {
+            EXPECT_LT(r.m_dMoment, 0.85 * expected) << row;
+            EXPECT_EQ(r.m_dDeflection, 0.0) << row;
+        }
+    }
+    EXPECT_EQ(param.m_ReinResults[6].m_nKind, kRowTop1);
+    EXPECT_EQ(param.m_ReinResults[7].m_nKind, kRowTop2);
+    char rise[80];
+    std::snprintf(rise, sizeof(rise), u8"\"\\t\\t向上挠度为:    %.4f mm\\n\"", upward);
+    for (CWordObject* word : {&param.wordS, &param.wordC}) {
+        word->InitData();
+        word == &param.wordS ? param.BuildWordS() : param.BuildWordC();
+        const std::string rows = ReportRows(*word);
+        EXPECT_NE(rows.find(rise), std::string::npos) << rise;
+        EXPECT_NE(rows.find(u8"板面配筋方向"), std::string::npos);
+    }
+}
+
+// A point load of 100 kN at the middle or a line load of 50 kN/m across it, upward, is designed as
+// the same load downward with the faces swapped: each top row under the load upward is the bottom
+// row of its direction under the load downward, with its bars and crack width, and the upward
+// deflection the downward one (no uniform load, no self weight, on a 6 m square, simply supported,
+// 200 mm).
+TEST_F(AtypicalBoardCalculate, APointOrLineLoadUpwardIsDesignedAsTheSameLoadDownward) {
+    for (bool point : {true, false}) {
+        SCOPED_TRACE(point ? "point load" : "line load");
+        CArray<BoardReinResult, const BoardReinResult&> rows[2];
+        for (int up = 0; up < 2; ++up) {
+            qelt::InteractionLog::Instance().Clear();
+            CAtypicalBoardParam param;
+            Prepare(param, 0.0);
+            param.m_param.m_nBoardWidth = 200.0;
+            param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
+            for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
+            param.m_BoardData.m_HasBoard = 1;
+            const double sign = up ? -1.0 : 1.0;
+            if (point) {
+                param.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(3000, 3000), LOAD_DEAD, sign * 100.0));
+            } else {
+                CBoardPolyline line = Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(1000, 3000), P(5000, 3000)});
+                line.SetLoadVal(0, sign * 50.0);
+                line.SetLoadVal(1, sign * 50.0);
+                param.m_BoardData.m_LineLoadArray.Add(line);
+            }
+            ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
+            rows[up].Copy(param.m_ReinResults);
+        }
+        ASSERT_EQ(rows[0].GetSize(), 8);
+        ASSERT_EQ(rows[1].GetSize(), 8);
+        for (int row = 0; row < 8; ++row) {
+            const int mirror = row < 2 ? row + 6 : row >= 6 ? row - 6 : row;
+            const BoardReinResult &down = rows[0][row], &up = rows[1][mirror];
+            EXPECT_NEAR(up.m_dMoment, down.m_dMoment, 1e-9 * std::max(down.m_dMoment, 1.0)) << row;
+            EXPECT_EQ(up.m_dDiameter, down.m_dDiameter) << row;
+            EXPECT_EQ(up.m_dSpace, down.m_dSpace) << row;
+            EXPECT_NEAR(up.m_dCrack, down.m_dCrack, 1e-9) << row;
+            EXPECT_NEAR(up.m_dDeflection, down.m_dDeflection, 1e-9 * std::max(down.m_dDeflection, 1.0)) << row;
+        }
+        // The top face governs under the load upward.
+        EXPECT_GT(std::max(rows[1][6].m_dMoment, rows[1][7].m_dMoment),
+                  std::max(rows[1][0].m_dMoment, rows[1][1].m_dMoment));
+        EXPECT_GT(rows[1][6].m_dDeflection, 0.0);
+    }
+}
+
+// The slab of a free 6 m square round a central 2 m hole, 200 mm, the defaults' loads (4 kN/m² dead
+// and the self weight, 4 live), hangs on the hole's edges. Fixed, each edge of the hole gets a row of
+// top bars (about 44 kN·m/m), as the outline's fixed edges do, and each corner one across its
+// bisector (about 30), as the outline's re-entrant corners do; simply supported, only the corners
+// (about 60), and so in a simply supported slab. The rows are named by the hole, designed, crack
+// within the limit, and a crack width with other bars comes from the server for them too.
+TEST_F(AtypicalBoardCalculate, ASupportedHoleHasRowsAtItsEdgesAndCorners) {
+    const struct {
+        const char* name;
+        int outline, hole;  // support codes
+        std::vector<CString> names;
+        std::vector<double> moments;
+    } cases[] = {
+        {"fixed hole", EDGE_FREE, EDGE_FIXED,
+         {"洞1:1-2", "洞1:2-3", "洞1:3-4", "洞1:4-1", "洞1角1", "洞1角2", "洞1角3", "洞1角4"},
+         {44, 44, 44, 44, 30, 30, 30, 30}},
+        {"simply supported hole", EDGE_FREE, EDGE_SIMPLE, {"洞1角1", "洞1角2", "洞1角3", "洞1角4"}, {60, 60, 60, 60}},
+        {"simply supported hole in a simply supported slab", EDGE_SIMPLE, EDGE_SIMPLE,
+         {"洞1角1", "洞1角2", "洞1角3", "洞1角4"}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qelt::InteractionLog::Instance().Clear();
+        CAtypicalBoardParam param;
+        param.SetDefaultData();
+        param.m_param.m_nBoardWidth = 200.0;
+        param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
+        for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, c.outline);
+        param.m_BoardData.m_HasBoard = 1;
+        param.m_BoardData.m_HoleArray.Add(
+            Polyline(BOARD_HOLE, SEGMENT_HOLE_EDGE, {P(2000, 2000), P(4000, 2000), P(4000, 4000), P(2000, 4000)}));
+        param.m_BoardData.m_HoleArray[0].m_nHoleSupport = c.hole;
+        param.m_bModified = 1;
+        ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
+        ASSERT_EQ(param.m_ReinResults.GetSize(), 8 + int(c.names.size()));
+        for (std::size_t k = 0; k < c.names.size(); ++k) {
+            const BoardReinResult& row = param.m_ReinResults[8 + int(k)];
+            EXPECT_EQ(BoardRowName(row, param.m_BoardData), c.names[k]);
+            EXPECT_EQ(row.m_nHole, 0);
+            EXPECT_EQ(row.m_nKind, c.names[k].Find("角") >= 0 ? kRowCorner : kRowEdge);
+            EXPECT_EQ(row.m_nFlag, kRowDesigned);
+            EXPECT_NEAR(row.m_dMoment, c.moments[k] > 0.0 ? c.moments[k] : row.m_dMoment, 0.1 * c.moments[k]) << k;
+            EXPECT_GT(row.m_dMoment, 0.0);
+            EXPECT_GE(row.m_dRealArea, row.m_dCalArea);
+            EXPECT_GT(row.m_dCrack, 0.0);
+            EXPECT_LE(row.m_dCrack, param.m_param.m_dCrackWidth);
+        }
+        const BoardReinResult& last = param.m_ReinResults[param.m_ReinResults.GetSize() - 1];
+        CPlateSolverClient client;
+        const double area = M_PI * 16.0 * 16.0 / 4.0 * 1000.0 / 100.0;
+        EXPECT_GT(client.CalCrackWidth(last.m_nRowId, 16.0, CRACK_EDGE_ROW, 100.0, param.m_param, area), 0.0);
+    }
+}
+
 // The slabs that were refused for the peaks at their corners: an L (a 6 m square less a 3 m
 // corner, simply supported, 120 mm, 4 kN/m² dead and the self weight, the live load's default) and
-// the 6 m × 4 m slab with a 1 m opening at 100 mm, free or as drawn. Each gets a design, and at
-// 250 mm the same within a few per cent as at 500 mm.
+// the 6 m × 4 m slab with a 1 m opening at 100 mm, free or simply supported. Each gets a design,
+// and at 250 mm the same within a few per cent as at 500 mm: but for the rows at corners, and the
+// L's top rows, whose strips run past its re-entrant corner and take its peak, which need finer
+// elements (the engine's tests).
 TEST_F(AtypicalBoardCalculate, AnLShapedSlabAndASlabWithAnOpeningGetDesignsThatConverge) {
     struct Case {
         const char* name;
         double thickness;
         std::vector<AcGePoint3d> outline;
         int holeSupport;  // -1: no opening
+        bool topAtACorner;
     };
     const Case cases[] = {
-        {"L", 120.0, {P(0, 0), P(6000, 0), P(6000, 3000), P(3000, 3000), P(3000, 6000), P(0, 6000)}, -1},
-        {"free opening", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 2},
-        {"opening as drawn", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 0},
+        {"L", 120.0, {P(0, 0), P(6000, 0), P(6000, 3000), P(3000, 3000), P(3000, 6000), P(0, 6000)}, -1, true},
+        {"free opening", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 2, false},
+        {"supported opening", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,13 +511,14 @@ TEST_F(AtypicalBoardCalculate, AnLShapedSlabAndASlabWithAnOpeningGetDesignsThatC
             moments.emplace_back();
             corner.clear();
             for (int row = 0; row < param.m_ReinResults.GetSize(); ++row) {
-                moments.back().push_back(param.m_ReinResults[row].m_dMoment);
-                corner.push_back(param.m_ReinResults[row].m_nCorner >= 0);
+                const BoardReinResult& result = param.m_ReinResults[row];
+                moments.back().push_back(result.m_dMoment);
+                corner.push_back(result.m_nKind == kRowCorner || (c.topAtACorner && IsTopFieldRow(result)));
             }
         }
         ASSERT_EQ(moments[0].size(), moments[1].size());
         for (std::size_t row = 0; row < moments[0].size(); ++row)
-            if (!corner[row]) {  // a re-entrant corner's row needs finer elements (the engine's tests)
+            if (!corner[row]) {
                 EXPECT_NEAR(moments[0][row], moments[1][row], 0.03 * moments[1][row]) << "row " << row;
             }
     }
@@ -611,7 +776,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
 }
 
 // A section too thin: every row it fails names itself and the limit, the rows of the four edges
-// and both directions alike (the slab is square and fixed all round).
+// and both directions alike, bottom and top (the slab is square and fixed all round).
 TEST_F(AtypicalBoardCalculate, ARefusedSectionNamesItsRowsAndTheLimit) {
     CAtypicalBoardParam param;
     Prepare(param, 30.0);
@@ -620,7 +785,8 @@ TEST_F(AtypicalBoardCalculate, ARefusedSectionNamesItsRowsAndTheLimit) {
     EXPECT_EQ(param.Calculate(), 0);
     const std::vector<CString> messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
-    for (const char* row : {"\nX向正筋:弯矩", "\nY向正筋:弯矩", "\n1-2:弯矩", "\n2-3:弯矩", "\n3-4:弯矩", "\n4-1:弯矩"})
+    for (const char* row : {"\nX向正筋:弯矩", "\nY向正筋:弯矩", "\n1-2:弯矩", "\n2-3:弯矩", "\n3-4:弯矩", "\n4-1:弯矩",
+                            "\nX向负筋:弯矩", "\nY向负筋:弯矩"})
         EXPECT_GE(messages[0].Find(row), 0) << row;
     EXPECT_GE(messages[0].Find("超过板厚60mm截面的受弯承载力(受压区高度超过ξb·h0)"), 0);
 }
@@ -631,7 +797,12 @@ TEST_F(AtypicalBoardCalculate, ARefusalOfBarsNamesTheLimits) {
     FakeSolver::s_solveResult = S_OK;
     FakeSolver::s_flag = 0;
     FakeSolver::s_rows.assign(6, ResultRecord{});
-    for (ResultRecord& row : FakeSolver::s_rows) row.flag = kRowDesigned, row.corner = -1;
+    for (int i = 0; i < 6; ++i) {
+        ResultRecord& row = FakeSolver::s_rows[i];
+        row.flag = kRowDesigned, row.corner = -1, row.hole = -1;
+        row.kind = i == 0 ? kRowBottom1 : i == 1 ? kRowBottom2 : kRowEdge;
+        row.edge = i < 2 ? -1 : i - 2;
+    }
     FakeSolver::s_rows[1].flag = kRowNoBars;
     FakeSolver::s_rows[1].calArea = 2345.0;
     FakeSolver::s_rows[5].flag = kRowCrackTooWide;
@@ -663,8 +834,8 @@ TEST_F(AtypicalBoardCalculate, ARefusedSlabStillHandsBackItsMesh) {
     EXPECT_EQ(preview.m_ResultTexts.GetSize(), 0);
     CArray<BoardReinResult, const BoardReinResult&> rows;
     client.GetResults(rows);
-    ASSERT_EQ(rows.GetSize(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(rows[i].m_nFlag, kRowSectionTooSmall) << i;
+    ASSERT_EQ(rows.GetSize(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(rows[i].m_nFlag, kRowSectionTooSmall) << i;
 }
 
 // The crack width of a row with other bars, asked of a fresh client after the calculation, by the

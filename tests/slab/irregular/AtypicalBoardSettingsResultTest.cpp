@@ -177,8 +177,9 @@ TEST_F(PanelPageTest, MeshPreview)
 }
 
 // Before a calculation only the two direction rows, with "***"; after one a row per edge named by
-// its vertices; diameter 10 at spacing 200 is 10² π / 4 · 1000 / 200 = 392.70 mm²/m; a spacing of 0
-// or a word is refused and the row's own spacing comes back.
+// its vertices, then the top bars of the two directions; diameter 10 at spacing 200 is
+// 10² π / 4 · 1000 / 200 = 392.70 mm²/m; a spacing of 0 or a word is refused and the row's own
+// spacing comes back.
 TEST_F(PanelPageTest, ResultRows)
 {
     Square();
@@ -194,9 +195,11 @@ TEST_F(PanelPageTest, ResultRows)
     rows.Copy(param.m_ReinResults);
     rows[0].m_dDiameter = 10.0;
     panel.SetRows(rows);
-    ASSERT_EQ(panel.m_table.GetItemCount(), 6);
+    ASSERT_EQ(panel.m_table.GetItemCount(), 8);
     EXPECT_EQ(panel.m_table.GetItemText(2, 0), "1-2");
     EXPECT_EQ(panel.m_table.GetItemText(5, 0), "4-1");
+    EXPECT_EQ(panel.m_table.GetItemText(6, 0), "X向负筋");
+    EXPECT_EQ(panel.m_table.GetItemText(7, 0), "Y向负筋");
     slabtest::TypeInComboCell(panel.m_table, 4, 0, "200");
     EXPECT_EQ(panel.m_table.GetItemText(0, 5), "392.70");
     const double crack = std::atof(panel.m_table.GetItemText(0, 7));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ReferencePicture.h"
 #include "SlabDrawingFixture.h"
@@ -33,8 +34,10 @@ CBoardResultText ServerText(const CString& text, AcGePoint3d at, AcGeVector3d al
 }
 
 // Result elements as the server returns them: two mesh lines (kind 0), a contour (kind 1), and for
-// each of the pictures 2 to 6 the labels of the two bottom rows above and below their node, of the
-// top edge (which runs right to left) and of the right edge (which runs upwards), inside the slab.
+// each of the pictures 2 to 6 the labels of the two bottom rows above and below their node (on the
+// hole's lower edge: the pictures set the first, which would stand in the hole, below the second),
+// of the top edge (which runs right to left) and of the right edge (which runs upwards), inside the
+// slab.
 void AddResults(CBoardData& data)
 {
     const struct {
@@ -172,8 +175,9 @@ TEST_F(ReportPicturesTest, TheSlabFillsItsPicture)
 }
 
 // The labels the server returns for a calculated slab: an edge's along its edge (of the arc for the
-// arc), on the inner side; the two bottom rows' above and below their node (the text lies on the
-// left of the direction from the second point to the first).
+// arc), on the inner side; the two bottom rows' and the two top rows' above and below their node
+// (the text lies on the left of the direction from the second point to the first), the top rows'
+// moments hogging.
 TEST_F(ReportPicturesTest, TheServerPutsEdgeLabelsInsideAlongTheirEdges)
 {
     RegisterPlateServer();
@@ -189,7 +193,7 @@ TEST_F(ReportPicturesTest, TheServerPutsEdgeLabelsInsideAlongTheirEdges)
     param.m_bModified = 1;
     ASSERT_EQ(param.Calculate(), 1);
     const CBoardPolyline& outline = param.m_BoardData.m_BoardPoly;
-    int edges = 0, bottoms = 0, corners = 0;
+    int edges = 0, bottoms = 0, tops = 0, corners = 0;
     for (int i = 0; i < param.m_BoardData.m_ResultTexts.GetSize(); ++i) {
         const CBoardResultText& text = param.m_BoardData.m_ResultTexts[i];
         if (text.GetPicture() != 2)
@@ -200,7 +204,7 @@ TEST_F(ReportPicturesTest, TheServerPutsEdgeLabelsInsideAlongTheirEdges)
         const AcGePoint3d middle = text.GetFirstPoint() + (text.GetSecondPoint() - text.GetFirstPoint()) / 2.0;
         const AcGeVector3d left(-along.y, along.x, 0.0);
         if (text.GetText().Left(3) == "Mx=" || text.GetText().Left(3) == "My=") {
-            ++bottoms;
+            ++(text.GetText()[3] == '-' ? tops : bottoms);
             EXPECT_NEAR(along.x, text.GetText()[1] == 'x' ? 1.0 : -1.0, 1e-9);
             continue;
         }
@@ -220,7 +224,86 @@ TEST_F(ReportPicturesTest, TheServerPutsEdgeLabelsInsideAlongTheirEdges)
     }
     EXPECT_EQ(edges, outline.GetCount());
     EXPECT_EQ(bottoms, 2);
+    EXPECT_EQ(tops, 2);
     EXPECT_EQ(corners, 1);
+}
+
+// A drawn text's cell on the screen: its top-left corner, and its sides along and across it.
+struct ScreenCell {
+    AcGePoint3d corner;
+    AcGeVector3d along, down;
+};
+
+ScreenCell CellOf(const qelt::gdi::TextRecord& text)
+{
+    const double c = std::cos(text.angle), s = std::sin(text.angle);
+    return {AcGePoint3d(text.x, text.y, 0.0), AcGeVector3d(c, -s, 0.0) * text.width, AcGeVector3d(s, c, 0.0) * text.height};
+}
+
+// Whether two cells overlap by more than a pixel: no side of either separates them.
+bool Overlap(const ScreenCell& a, const ScreenCell& b)
+{
+    for (AcGeVector3d axis : {a.along, a.down, b.along, b.down}) {
+        if (axis.length() == 0.0)
+            continue;
+        axis.normalize();
+        auto extent = [&](const ScreenCell& cell, double& low, double& high) {
+            low = 1e300, high = -1e300;
+            for (const AcGePoint3d& p : {cell.corner, cell.corner + cell.along, cell.corner + cell.down,
+                                         cell.corner + cell.along + cell.down}) {
+                const double at = (p - AcGePoint3d()).dotProduct(axis);
+                low = std::min(low, at), high = std::max(high, at);
+            }
+        };
+        double aLow, aHigh, bLow, bHigh;
+        extent(a, aLow, aHigh);
+        extent(b, bLow, bHigh);
+        if (aHigh <= bLow + 1.0 || bHigh <= aLow + 1.0)
+            return false;
+    }
+    return true;
+}
+
+// The labels of a calculated slab with a supported hole (a free 6 m square round a 2 m hole, simply
+// supported, whose field, corner and edge rows govern beside the hole) keep out of the hole and off
+// each other: each picture's texts are set on the slab, moved along themselves or a line aside.
+TEST_F(ReportPicturesTest, LabelsKeepOutOfHolesAndOffEachOther)
+{
+    RegisterPlateServer();
+    param.m_BoardData.m_BoardPoly =
+        slabtest::Polyline(BOARD_OUTLINE, EDGE_FREE, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
+    param.m_BoardData.m_HasBoard = 1;
+    param.m_BoardData.m_HoleArray.Add(
+        slabtest::Polyline(BOARD_HOLE, SEGMENT_HOLE_EDGE, {P(2000, 2000), P(4000, 2000), P(4000, 4000), P(2000, 4000)}));
+    param.m_BoardData.m_HoleArray[0].m_nHoleSupport = EDGE_SIMPLE;
+    param.m_param.m_nBoardWidth = 200.0;
+    param.m_bModified = 1;
+    ASSERT_EQ(param.Calculate(), 1);
+    CBoardDraw view;
+    view.Setup(CRect(0, 0, 500, 500), &param);
+    view.m_canvas.m_bPrint = 1;
+    view.FitReportPicture(500);
+    const AcGePoint3d low = view.WorldToDevice(P(2000, 2000)), high = view.WorldToDevice(P(4000, 4000));
+    const double left = std::min(low.x, high.x), right = std::max(low.x, high.x);
+    const double top = std::min(low.y, high.y), bottom = std::max(low.y, high.y);
+    view.BuildMomentPicture();
+    view.BuildReinPicture();
+    for (int picture : {4, 5}) {
+        std::vector<ScreenCell> cells;
+        for (const auto& text : slabtest::DrawnTexts(param.m_ReportPictures[picture]))
+            if (text.utf8.find('=') != std::string::npos || text.utf8.find('@') != std::string::npos) {
+                SCOPED_TRACE(text.utf8);
+                const ScreenCell cell = CellOf(text);
+                for (double s : {0.0, 0.5, 1.0})
+                    for (double t : {0.0, 0.5, 1.0}) {
+                        const AcGePoint3d p = cell.corner + cell.along * s + cell.down * t;
+                        EXPECT_FALSE(p.x > left + 1 && p.x < right - 1 && p.y > top + 1 && p.y < bottom - 1) << s << " " << t;
+                    }
+                for (const ScreenCell& other : cells) EXPECT_FALSE(Overlap(cell, other));
+                cells.push_back(cell);
+            }
+        EXPECT_EQ(cells.size(), 12u);  // the two directions' bottom and top rows, four edges, four corners
+    }
 }
 
 // Each picture's bitmap is free after the drawing (it can be selected into another device context)

@@ -39,7 +39,7 @@ protected:
 };
 
 // A rectangle with a corner column at vertex 3, a hole, one load of each kind and six result rows
-// (two bottom rows, one per edge).
+// (two bottom rows, one per edge), as the server names them.
 void FillSlab(CAtypicalBoardParam& param)
 {
     CBoardData& data = param.m_BoardData;
@@ -68,6 +68,8 @@ void FillSlab(CAtypicalBoardParam& param)
         row.m_dRealArea = 393.0;
         row.m_dCrack = 0.1 + 0.01 * i;
         row.m_dDeflection = 5.5;
+        row.m_nKind = i == 0 ? kRowBottom1 : i == 1 ? kRowBottom2 : kRowEdge;
+        row.m_nEdge = i < 2 ? -1 : i - 2;
         param.m_ReinResults.Add(row);
     }
 }
@@ -121,7 +123,7 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
         // moments before the table.
         u8"\"\\t\\t允许裂缝宽度:            \\t\\t0.30   mm\\n\"",
         u8"\"\\t    ==========　裂缝计算结果 ==========\\n\"\n\"\\t\\t允许裂缝宽度为:    0.30 mm\\n\"",
-        u8"\"\\t4.2 弯矩及配筋:\\n\"\n\"\\t\\t弯矩取1000mm宽板带内的平均值:板底钢筋的板带垂直于钢筋,板边钢筋的板带沿板边\\n\"",
+        u8"\"\\t4.2 弯矩及配筋:\\n\"\n\"\\t\\t弯矩取1000mm宽板带内的平均值:板底、板面钢筋的板带垂直于钢筋,板边、洞边钢筋的板带沿板边、洞边\\n\"",
     };
     for (const char* text : expected) EXPECT_NE(full.find(text), std::string::npos) << text;
     EXPECT_EQ(full.find("kN/m\\n\"\n\"\\t\\t\\t 2 \\t\\t3.000"), std::string::npos) << "a local load is no line load";
@@ -215,6 +217,8 @@ TEST_F(BoardReportTest, AReentrantCornerRowInBothReports)
     FillSlab(param);
     EXPECT_EQ(Full().find(u8"阴角"), std::string::npos);
     BoardReinResult corner = param.m_ReinResults[2];
+    corner.m_nKind = kRowCorner;
+    corner.m_nEdge = -1;
     corner.m_nCorner = 3;
     corner.m_dMoment = 12.345;
     corner.m_dCrack = 0.2127;
@@ -227,6 +231,77 @@ TEST_F(BoardReportTest, AReentrantCornerRowInBothReports)
                   std::string::npos);
     }
     EXPECT_EQ(Short().find("1-2"), std::string::npos);
+}
+
+// The top bars of the field follow the bottom bars in both reports, by their face and direction,
+// each with its crack width; the upward deflection of their rows is checked beside the downward one,
+// on the same limit (the slab's short side 3000: 15.00 mm).
+TEST_F(BoardReportTest, TheTopBarsOfTheFieldAndTheUpwardDeflection)
+{
+    FillSlab(param);
+    for (int kind : {kRowTop1, kRowTop2}) {
+        BoardReinResult top = param.m_ReinResults[0];
+        top.m_nKind = kind;
+        top.m_dMoment = kind == kRowTop1 ? 36.601 : 36.572;
+        top.m_dCrack = kind == kRowTop1 ? 0.1432 : 0.1537;
+        top.m_dDeflection = kind == kRowTop1 ? 12.25 : 16.5;
+        param.m_ReinResults.Add(top);
+    }
+    param.m_ReinResults[0].m_dDeflection = 0.0;
+    param.m_ReinResults[1].m_dDeflection = 0.0;
+    for (const std::string& rows : {Full(), Short()}) {
+        EXPECT_NE(rows.find(u8"\"\\t   1     11.000     300       10@200       393      板底垂直配筋方向\\n\"\n"
+                            u8"\"\\t   1     36.601     300       10@200       393      板面配筋方向\\n\"\n"
+                            u8"\"\\t   1     36.572     300       10@200       393      板面垂直配筋方向\\n\""),
+                  std::string::npos);
+        EXPECT_NE(rows.find(u8"\"\\t\\t板底垂直配筋方向裂缝的宽度为:    0.1100 mm\\n\"\n"
+                            u8"\"\\t\\t板面平行配筋方向裂缝的宽度为:    0.1432 mm\\n\"\n"
+                            u8"\"\\t\\t板面垂直配筋方向裂缝的宽度为:    0.1537 mm\\n\""),
+                  std::string::npos);
+        EXPECT_NE(rows.find(u8"\"\\t\\t向下挠度为:    0.0000 mm\\n\"\n"
+                            u8"\"\\t\\t向上挠度为:    16.5000 mm\\n\"\n"
+                            u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+                            u8"\"\\t\\t向下 f = 0.0000 mm ≤ 15.00 mm, 满足规范要求\\n\"\n"
+                            u8"\"\\t\\t向上 f = 16.5000 mm > 15.00 mm, 不满足规范要求\\n\""),
+                  std::string::npos);
+    }
+    EXPECT_EQ(Short().find("1-2"), std::string::npos);
+}
+
+// A supported hole's rows: the fixed hole's edges in the full report only, as the outline's edges,
+// named by the hole and the edge's vertices; its corners in both, as the re-entrant corners, named
+// by the hole and the vertex, with the rule of their moment; each with its crack width.
+TEST_F(BoardReportTest, TheRowsOfASupportedHole)
+{
+    FillSlab(param);
+    param.m_BoardData.m_HoleArray[0].m_nHoleSupport = EDGE_FIXED;
+    BoardReinResult edge = param.m_ReinResults[2];
+    edge.m_nHole = 0;
+    edge.m_nEdge = 2;
+    edge.m_dMoment = 43.305;
+    edge.m_dCrack = 0.2183;
+    param.m_ReinResults.Add(edge);
+    BoardReinResult corner = edge;
+    corner.m_nKind = kRowCorner;
+    corner.m_nEdge = -1;
+    corner.m_nCorner = 1;
+    corner.m_dMoment = 30.292;
+    corner.m_dCrack = 0.2371;
+    param.m_ReinResults.Add(corner);
+    EXPECT_EQ(BoardRowName(edge, param.m_BoardData), "洞1:3-1");
+    EXPECT_EQ(BoardRowName(corner, param.m_BoardData), "洞1角2");
+    const std::string full = Full(), brief = Short();
+    EXPECT_NE(full.find(u8"\"\\t  洞1:3-1     43.305     300       10@200       393      洞边板面配筋\\n\""), std::string::npos);
+    EXPECT_NE(full.find(u8"\"\\t\\t洞1:3-1方向裂缝的宽度为:\\t\\t    0.2183 mm\\n\""), std::string::npos);
+    EXPECT_EQ(brief.find(u8"洞1:3-1"), std::string::npos);
+    for (const std::string* rows : {&full, &brief}) {
+        EXPECT_NE(rows->find(u8"\"\\t  洞1角2     30.292     300       10@200       393      洞口角部板面配筋(垂直于角平分线)\\n\""),
+                  std::string::npos);
+        EXPECT_NE(rows->find(u8"\"\\t\\t洞1角2处裂缝的宽度为:\\t\\t    0.2371 mm\\n\""), std::string::npos);
+        EXPECT_NE(rows->find(u8"\"\\t\\t洞口角部板面钢筋垂直于角平分线,弯矩取角平分线上自洞口角点起1000mm内的平均值\\n\""),
+                  std::string::npos);
+        EXPECT_EQ(rows->find(u8"阴角板面钢筋垂直于角平分线"), std::string::npos);
+    }
 }
 
 }  // namespace

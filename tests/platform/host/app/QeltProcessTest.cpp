@@ -729,6 +729,52 @@ TEST_F(QeltProcessTest, IrregularSlabDrawnAndCalculated) {
 
 }
 
+// The irregular slab designs the face in tension wherever it is. A 6 m square, simply supported,
+// 120 mm, under −20 kN/m² dead (the self weight added) and no live load hogs across the middle:
+// the reports list the top bars of both directions (about 36 kN·m/m) with their crack widths, and
+// check the upward deflection beside the downward one. A free 6 m square hanging on a fixed 2 m
+// hole, 200 mm, gets a row across each of the hole's edges and one at each of its corners; at 120 mm
+// the hogging there is more than the section can take, and the run is refused with the rows that
+// fail, not calculated without them.
+TEST_F(QeltProcessTest, IrregularSlabDesignsTheTopFaceWhereItHogs) {
+    const std::string square = "click 117\nmouse 685 move 200 200\n"
+                               "type 0,0\nkey VK_RETURN\ntype 6000,0\nkey VK_RETURN\ntype 6000,6000\nkey VK_RETURN\n"
+                               "type 0,6000\nkey VK_RETURN\nkey VK_RETURN\n";
+    Outcome upward = Qelt({"run", "C:YXBJS1", "--script", Script("up.txt", square + u8"set 713 120\ntab 荷载参数1\n"
+                                                                                     "set 733 -20\nset 735 0\nclick 553\n"),
+                           "--store", "s.db", "--out", "up", "--quiet"});
+    ASSERT_EQ(upward.code, 0) << upward.err;
+    const std::string report = ReadFile(m_dir / "up/yxbjs1-full.txt");
+    for (const char* text : {u8"      板面配筋方向\n", u8"      板面垂直配筋方向\n", u8"\t\t板面平行配筋方向裂缝的宽度为:",
+                             u8"\t\t向下挠度为:    0.0000 mm\n", u8"\t\t向上挠度为:", u8"\t\t向上 f = "})
+        EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+    const std::size_t top = report.find(u8"      板面配筋方向\n");
+    ASSERT_NE(top, std::string::npos);
+    const std::size_t line = report.rfind("\n", top) + 1;
+    const double moment = std::atof(report.substr(line + 5, 12).c_str());
+    EXPECT_NEAR(moment, 36.2, 0.02 * 36.2) << report.substr(line, top - line);
+
+    const std::string hole = square + u8"cell 722 6 1 自由\ncell 722 6 2 自由\ncell 722 6 3 自由\ncell 722 6 4 自由\n"
+                                      "click 698\ntype 2000,2000\nkey VK_RETURN\ntype 4000,4000\nkey VK_RETURN\n"
+                                      u8"cell 725 6 0 固支\n";
+    Outcome fixed = Qelt({"run", "C:YXBJS1", "--script", Script("hole.txt", hole + "set 713 200\nclick 553\n"), "--store",
+                          "s.db", "--out", "hole", "--quiet"});
+    ASSERT_EQ(fixed.code, 0) << fixed.err;
+    const std::string full = ReadFile(m_dir / "hole/yxbjs1-full.txt"), brief = ReadFile(m_dir / "hole/yxbjs1-short.txt");
+    for (const char* text : {u8"\t  洞1:1-2     ", u8"\t  洞1:4-1     ", u8"\t\t洞1:2-3方向裂缝的宽度为:", u8"\t  洞1角1     ",
+                             u8"\t  洞1角4     ", u8"      洞口角部板面配筋(垂直于角平分线)\n", u8"\t\t洞1角3处裂缝的宽度为:"})
+        EXPECT_NE(full.find(text), std::string::npos) << text << "\n" << full;
+    EXPECT_EQ(brief.find(u8"洞1:1-2"), std::string::npos);
+    EXPECT_NE(brief.find(u8"\t  洞1角1     "), std::string::npos);
+
+    Outcome thin = Qelt({"run", "C:YXBJS1", "--script", Script("thin.txt", hole + "set 713 120\nclick 553\n"), "--store",
+                         "s.db", "--out", "thin", "--quiet"});
+    EXPECT_EQ(thin.code, 4) << thin.err;
+    EXPECT_NE(thin.err.find(u8"计算超限,请返回修改!"), std::string::npos) << thin.err;
+    EXPECT_NE(thin.err.find(u8"X向负筋:弯矩"), std::string::npos) << thin.err;
+    EXPECT_FALSE(fs::exists(m_dir / "thin/yxbjs1-full.txt"));
+}
+
 // The example's input lines, without its "计算" and its tabs.
 std::string ExampleInput(const std::string& name) {
     std::istringstream lines(ReadFile(fs::path(QELT_EXAMPLES) / (name + ".txt")));
