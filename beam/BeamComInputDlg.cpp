@@ -371,6 +371,13 @@ void CBeamComInputDlg::SetData(CVuskParam* pParam) {
     EnableOptionBoxes();
     RedrawPicture();
     UpdateData(FALSE);
+    // The option boxes refuse a typed value outside their range, so one here came from the store:
+    // noted, it is named by the input check.
+    for (const OptionRange* pRange : kOptionRanges) {
+        const double dValue = this->*(pRange->pValue);
+        if (!(dValue >= pRange->dLower && dValue <= pRange->dUpper))
+            NoteStoredValue(pRange->nID, StoredNumberText(dValue), StoredRangeBound(pRange->dLower, pRange->dUpper));
+    }
 }
 
 int CBeamComInputDlg::SmallestHeight() const {
@@ -421,12 +428,6 @@ void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
         strText.Format("%d", n);
         return strText;
     };
-    // The option boxes refuse a typed value outside their range, so one here came from the store.
-    for (const OptionRange* pRange : kOptionRanges) {
-        const double dValue = this->*(pRange->pValue);
-        if (!(dValue >= pRange->dLower && dValue <= pRange->dUpper))
-            refuse(pRange->lpszLabel, StoredNumberText(dValue), StoredRangeBound(pRange->dLower, pRange->dUpper));
-    }
     const struct {
         UINT nID;
         LPCTSTR lpszLabel;

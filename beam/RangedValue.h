@@ -8,5 +8,6 @@
 #include "win/WinTypes.h"
 
 // TRUE, with the number in dValue, when box nID of the page holds a number within [dLower, dUpper];
-// otherwise FALSE after the message, with dValue (unchanged) written back into the box.
+// otherwise FALSE after the message, with dValue (unchanged) written back into the box. A box that
+// holds a stored value it cannot hold (mfc/user/UnheldValue.h) is left as it is: FALSE, no message.
 BOOL TakeRangedValue(CVuskDlg& page, UINT nID, double& dValue, double dLower, double dUpper);

@@ -2,6 +2,7 @@
 // pages would not take: each is refused by the input check with the field, the value and the bound.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -42,6 +43,8 @@ TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
          {"CContinuousBeam/_Span1_m_SpanLoadArr_0_m_CenLoadArr_0_m_dLoadValue", 0.0,
           u8"第2跨工况1的P(kN)：存储的值“0”不可用，应为0.01与10000之间的数。"},
          {"CContinuousBeam/m_nLeftSupport", StoredValue::FromInt(9), u8"左端：存储的值“9”不可用，应为列表中的一项：简支、固支、悬挑。"},
+         // A box's value that is no number is named by the input check, not refused as the focus passes.
+         {"CContinuousBeam/m_MidModulus", std::nan(""), u8"跨中弯矩调整系数：存储的值“nan”不可用，应为0.5与2之间的数。"},
          {"CContinuousBeam/m_strConLevel", StoredValue::FromText("C99"), u8"混凝土：存储的值“C99”不可用，应为列表中的一项：C15、"},
          {"CContinuousBeam/m_dConLoadScale", 5.0, u8"恒载系数：存储的值“5”不可用，应为1与2之间的数。"}},
         "out/lxljs-full.txt", ExampleScript());

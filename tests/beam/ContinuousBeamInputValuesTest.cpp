@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ContinuousBeamSession.h"
 #include "Printers.h"
@@ -95,6 +96,7 @@ TEST_F(ContinuousBeamInputValues, LoadValuesThatAreNoLoadAreNotInserted) {
 
 // A store damaged outside the pages: a cover, a factor and a load beyond what the boxes take, and a
 // span too shallow for its bars, stop the calculation with a refusal each naming the stored value.
+// The boxes' own values are named first, as the page shows them; the beam's follow once those hold.
 TEST_F(ContinuousBeamInputValues, StoredValuesBeyondTheBoxesStopTheCalculation) {
     CContinuousBeam beam;
     CSteelSpan* pSpan = new CSteelSpan;
@@ -104,20 +106,29 @@ TEST_F(ContinuousBeamInputValues, StoredValuesBeyondTheBoxesStopTheCalculation) 
     beam.AddSpan(pSpan);
     beam.SetCurrentCom(0);
     pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 1e300);
-    beam.m_dConLoadScale = 5;
-    beam.m_ProtectAs = 1e300;
-    ASSERT_TRUE(beam.WriteParam("CContinuousBeam/"));
-    qelt::UserScript script;
-    script.Click(IDC_WORK_CALCULATE);
-    Run(script);
-    const std::vector<CString> prompts = Texts("prompt");
-    ASSERT_EQ(1u, prompts.size());
-    for (const char* pszError : {"恒载系数：存储的值“5”不可用，应为1与2之间的数。",
-                                 "保护层厚度as(mm)：存储的值“1e+300”不可用，应为10与100之间的数。",
-                                 "第1跨高：存储的值“20”不可用，应为31与10000之间的整数。",
-                                 "第1跨工况1的q(kN/m)：存储的值“1e+300”不可用，应为0.01与10000之间的数。"})
-        EXPECT_GE(prompts[0].Find(pszError), 0) << pszError;
-    EXPECT_EQ(0, m_beam.m_ResultArr.GetSize());
+    const struct {
+        double dFactor, dCover;
+        std::vector<const char*> errors;
+    } kRuns[] = {{5, 1e300,
+                  {"恒载系数：存储的值“5”不可用，应为1与2之间的数。",
+                   "保护层厚度as(mm)：存储的值“1e+300”不可用，应为10与100之间的数。"}},
+                 {1.2, 25,
+                  {"第1跨高：存储的值“20”不可用，应为31与10000之间的整数。",
+                   "第1跨工况1的q(kN/m)：存储的值“1e+300”不可用，应为0.01与10000之间的数。"}}};
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.dFactor);
+        qelt::InteractionLog::Instance().Clear();
+        beam.m_dConLoadScale = run.dFactor;
+        beam.m_ProtectAs = run.dCover;
+        ASSERT_TRUE(beam.WriteParam("CContinuousBeam/"));
+        qelt::UserScript script;
+        script.Click(IDC_WORK_CALCULATE);
+        Run(script);
+        const std::vector<CString> prompts = Texts("prompt");
+        ASSERT_EQ(1u, prompts.size());
+        for (const char* pszError : run.errors) EXPECT_GE(prompts[0].Find(pszError), 0) << pszError;
+        EXPECT_EQ(0, m_beam.m_ResultArr.GetSize());
+    }
 }
 
 // An empty store holds no beam: the first "计算" is told so and calculates nothing.

@@ -56,6 +56,13 @@ void Tell(const char* text, const CString& first = CString(), const CString& sec
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
+// A control that holds a value the program gave it and it cannot hold (a stored one, which the
+// page's input check names) is not read back: its member keeps that value, and nothing is refused
+// on its account on the way.
+bool KeepsUnheldValue(CDataExchange* pDX, HWND control) {
+    return pDX->m_bSaveAndValidate && control && qelt::UnheldValue(control).has_value();
+}
+
 CString TextOf(HWND control) {
     CString text;
     CWnd::FromHandle(control)->GetWindowText(text);
@@ -110,6 +117,7 @@ void ExchangeWhole(CDataExchange* pDX, int nIDC, T& value, const char* format, c
         ::SetWindowText(control, Format(format, value));
         return;
     }
+    if (KeepsUnheldValue(pDX, control)) return;
     long long parsed = 0;
     if (!ParseWhole(TextOf(control), static_cast<long long>(std::numeric_limits<T>::min()),
                     static_cast<unsigned long long>(std::numeric_limits<T>::max()), parsed)) {
@@ -128,6 +136,7 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
         ::SetWindowText(control, text);
         return;
     }
+    if (KeepsUnheldValue(pDX, control)) return;
     double parsed = 0;
     if (!ParseReal(TextOf(control), parsed) ||
         (sizeof(T) == sizeof(float) && std::fabs(parsed) > std::numeric_limits<float>::max())) {
@@ -140,6 +149,7 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
 template <class T>
 void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, const char* text, const char* format) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
+    if (pDX->m_pDlgWnd && KeepsUnheldValue(pDX, ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, pDX->m_idLastControl))) return;
     Tell(text, Format(format, minVal), Format(format, maxVal));
     pDX->Fail();
 }
@@ -160,12 +170,14 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) { ExchangeReal(pDX, nI
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     HWND control = pDX->PrepareEditCtrl(nIDC);
+    if (KeepsUnheldValue(pDX, control)) return;
     if (pDX->m_bSaveAndValidate) value = TextOf(control);
     else ::SetWindowText(control, value);
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
     HWND control = pDX->PrepareCtrl(nIDC);
+    if (KeepsUnheldValue(pDX, control)) return;
     if (pDX->m_bSaveAndValidate) value = static_cast<int>(::SendMessage(control, BM_GETCHECK, 0, 0));
     else ::SendMessage(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }
@@ -175,6 +187,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
     if (!(::GetWindowLong(first, GWL_STYLE) & WS_GROUP)) {
         qelt::ReportMisuse("DDX_Radio: control %d does not begin a group (WS_GROUP)", nIDC);
     }
+    if (KeepsUnheldValue(pDX, first)) return;
     if (pDX->m_bSaveAndValidate) value = -1;
     const std::optional<CString> noted = qelt::UnheldValue(first);
     int index = 0;
@@ -195,6 +208,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
     HWND control = pDX->PrepareCtrl(nIDC);
+    if (KeepsUnheldValue(pDX, control)) return;
     if (pDX->m_bSaveAndValidate) {
         index = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
         return;
@@ -208,6 +222,7 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
     HWND control = pDX->PrepareCtrl(nIDC);
+    if (KeepsUnheldValue(pDX, control)) return;
     if (pDX->m_bSaveAndValidate) {
         value = TextOf(control);
     } else if (::SendMessage(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value))) == CB_ERR) {
@@ -220,6 +235,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
 
 void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
     HWND control = pDX->PrepareCtrl(nIDC);
+    if (KeepsUnheldValue(pDX, control)) return;
     if (pDX->m_bSaveAndValidate) {
         value = TextOf(control);
         return;

@@ -234,4 +234,23 @@ TEST(DataExchange, APersonsChoiceForgetsTheValueNoted) {
     EXPECT_EQ(dlg.noted, (std::vector<bool>{false, false, false}));
 }
 
+// A control noted as holding a value it cannot hold is not read back: its member keeps the value and
+// nothing is refused on its account, so that the page's input check can name it.
+TEST(DataExchange, KeepsTheMembersOfControlsHoldingUnheldValues) {
+    CDataDlg dlg;
+    dlg.m_grade = "C99";
+    dlg.m_showAll = 9;
+    ASSERT_TRUE(dlg.Create(IDD_BASIC));
+    dlg.SetDlgItemText(IDC_HEIGHT, "nan");
+    qelt::NoteUnheldValue(dlg.GetDlgItem(IDC_HEIGHT)->m_hWnd, "nan", "0.5与12.5之间的数");
+    InteractionLog::Instance().Clear();
+    EXPECT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.m_grade, "C99");
+    EXPECT_EQ(dlg.m_showAll, 9);
+    EXPECT_EQ(dlg.m_height, 3.5);
+    EXPECT_TRUE(InteractionLog::Instance().Entries().empty());
+    dlg.DestroyWindow();
+}
+
 }  // namespace
+
