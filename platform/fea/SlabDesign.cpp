@@ -162,6 +162,15 @@ EdgeSupport HoleSupport(const Slab& slab, std::size_t h) {
     return h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
 }
 
+// The values of every node for bars at barAngle, on the bottom or the top face.
+std::vector<StripValues> NodalValues(const Mesh& mesh, const Combinations& c, double barAngle, bool bottom,
+                                     double adjustment) {
+    std::vector<StripValues> nodal(mesh.nodes.size());
+    for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n)
+        nodal[n] = ValuesAt(c, n, barAngle, bottom, adjustment);
+    return nodal;
+}
+
 // A field row: the bars of one direction, bottom or top, for the largest mean over a strip across
 // them anywhere.
 DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings, bool bottom, int direction) {
@@ -171,9 +180,7 @@ DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings
     row.direction = direction;
     row.barAngle = settings.barAngle + 90.0 * direction;
     const double adjustment = bottom ? settings.positiveAdjustment : settings.negativeAdjustment;
-    std::vector<StripValues> nodal(mesh.nodes.size());
-    for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n)
-        nodal[n] = ValuesAt(c, n, row.barAngle, bottom, adjustment);
+    const std::vector<StripValues> nodal = NodalValues(mesh, c, row.barAngle, bottom, adjustment);
     TakeStrip(row, LargestFieldStrip(mesh, nodal, row.barAngle), mesh);
     Reinforce(row, settings);
     return row;
@@ -217,9 +224,7 @@ DesignRow CornerRow(const Mesh& mesh, const Combinations& c, const DesignSetting
     row.hole = hole;
     row.corner = vertex;
     row.barAngle = std::atan2(bisector.y, bisector.x) * 180.0 / kPi + 90.0;
-    std::vector<StripValues> nodal(mesh.nodes.size());
-    for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n)
-        nodal[n] = ValuesAt(c, n, row.barAngle, false, settings.negativeAdjustment);
+    const std::vector<StripValues> nodal = NodalValues(mesh, c, row.barAngle, false, settings.negativeAdjustment);
     TakeStrip(row, CornerStrip(mesh, nodal, {polygon[vertex].x, polygon[vertex].y}, bisector), mesh);
     Reinforce(row, settings);
     return row;
