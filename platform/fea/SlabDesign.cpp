@@ -162,6 +162,18 @@ EdgeSupport HoleSupport(const Slab& slab, std::size_t h) {
     return h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
 }
 
+// The angle in degrees of bars at right angles to the direction (dx, dy).
+double AcrossDegrees(double dx, double dy) { return std::atan2(dy, dx) * 180.0 / kPi + 90.0; }
+
+// A row of top bars at a place of the outline (hole −1) or of hole `hole`.
+DesignRow TopRow(RowPlace place, int hole) {
+    DesignRow row;
+    row.place = place;
+    row.bottom = false;
+    row.hole = hole;
+    return row;
+}
+
 // The values of every node for bars at barAngle, on the bottom or the top face.
 std::vector<StripValues> NodalValues(const Mesh& mesh, const Combinations& c, double barAngle, bool bottom,
                                      double adjustment) {
@@ -191,20 +203,17 @@ DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings
 // the mesh edge. Where the edge turns freely (simply supported or free) the moment across it is 0.
 DesignRow EdgeRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings,
                   const std::vector<PolygonVertex>& polygon, int hole, int segment, bool freeToTurn) {
-    DesignRow row;
-    row.place = RowPlace::Edge;
-    row.bottom = false;
-    row.hole = hole;
+    DesignRow row = TopRow(RowPlace::Edge, hole);
     row.edge = segment;
     const PolygonVertex &from = polygon[segment], &to = polygon[(segment + 1) % polygon.size()];
-    row.barAngle = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / kPi + 90.0;
+    row.barAngle = AcrossDegrees(to.x - from.x, to.y - from.y);
     const EdgeSource source = hole < 0 ? EdgeSource::Outline : EdgeSource::Hole;
     std::vector<MeshEdge> edges;
     std::vector<std::pair<StripValues, StripValues>> ends;
     for (const MeshEdge& edge : mesh.edges) {
         if (edge.source != source || edge.segment != segment || (hole >= 0 && edge.index != hole)) continue;
         const Point2 &a = mesh.nodes[edge.a], &b = mesh.nodes[edge.b];
-        const double normal = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi + 90.0;
+        const double normal = AcrossDegrees(b.x - a.x, b.y - a.y);
         edges.push_back(edge);
         ends.emplace_back(ValuesAt(c, edge.a, normal, false, settings.negativeAdjustment, freeToTurn),
                           ValuesAt(c, edge.b, normal, false, settings.negativeAdjustment, freeToTurn));
@@ -218,12 +227,9 @@ DesignRow EdgeRow(const Mesh& mesh, const Combinations& c, const DesignSettings&
 // `hole`: the mean hogging along the bisector over the first metre from the corner.
 DesignRow CornerRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings,
                     const std::vector<PolygonVertex>& polygon, int hole, int vertex, Point2 bisector) {
-    DesignRow row;
-    row.place = RowPlace::Corner;
-    row.bottom = false;
-    row.hole = hole;
+    DesignRow row = TopRow(RowPlace::Corner, hole);
     row.corner = vertex;
-    row.barAngle = std::atan2(bisector.y, bisector.x) * 180.0 / kPi + 90.0;
+    row.barAngle = AcrossDegrees(bisector.x, bisector.y);
     const std::vector<StripValues> nodal = NodalValues(mesh, c, row.barAngle, false, settings.negativeAdjustment);
     TakeStrip(row, CornerStrip(mesh, nodal, {polygon[vertex].x, polygon[vertex].y}, bisector), mesh);
     Reinforce(row, settings);

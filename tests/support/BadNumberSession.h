@@ -85,12 +85,30 @@ protected:
 
     // A value that never passed a box (the store's) is refused when "计算" is clicked: one error that
     // names the box's label, the value and its bounds, and no notice; nothing is calculated.
-    void CalculateStoredValue(const CString& strError) {
+    void CalculateStoredValue(const CString& strError) { CalculateStoredValue(strError, this->m_param); }
+    void CalculateStoredValue(const CString& strError, TParam& param) {
         qelt::InteractionLog::Instance().Clear();
         qelt::UserScript script;
         script.Click(IDC_WORK_CALCULATE).Click(IDC_PROMPT_ACKNOWLEDGE).Close();
-        this->Run(script);
+        this->Run(script, 1, &param);
         EXPECT_EQ(this->Texts("prompt"), (std::vector<CString>{CString("1.  ") + strError + "\r\n\r\n请返回修改!"}));
-        EXPECT_EQ(this->m_param.wordC.GetRowCount(), 0);
+        EXPECT_EQ(param.wordC.GetRowCount(), 0);
+    }
+
+    // A stored value on the page's own defaults, and the one error that refuses it.
+    struct StoredValueCase {
+        std::function<void(TParam&)> store;
+        CString strError;
+    };
+    // Each case in turn, on parameters and a store of their own (a run stores what its page shows):
+    // CalculateStoredValue.
+    void CalculateStoredValues(const std::vector<StoredValueCase>& cases) {
+        for (const StoredValueCase& c : cases) {
+            SCOPED_TRACE(c.strError);
+            TempStore store;
+            TParam param;
+            c.store(param);
+            CalculateStoredValue(c.strError, param);
+        }
     }
 };

@@ -72,15 +72,15 @@ class MemberSessionTest : public testing::Test {
 protected:
     void SetUp() override { qelt::InteractionLog::Instance().Clear(); }
 
-    // Runs the work dialog with the page in the given mode under the script; the object keeps
-    // what the session left in it.
-    void Run(qelt::UserScript& script, int nMode = 1) {
+    // Runs the work dialog with the page in the given mode under the script, on the parameters given
+    // (the session's own without); they keep what the session left in them.
+    void Run(qelt::UserScript& script, int nMode = 1, TParam* pParam = nullptr) {
         g_VuskMainInfo.SetCaltDlgType(nMode);
         TPage page;
         CCaltWorkDlg work;
         work.m_nDlgType = nMode;
         work.AddPage(&page, "基本参数", TPage::IDD);
-        work.SetParam(&m_param);
+        work.SetParam(pParam ? pParam : &m_param);
         qelt::ScopedUserScript installed(script);
         work.Show(IDD_CALT_WORK);
         g_VuskMainInfo.SetCaltDlgType(1);

@@ -124,10 +124,6 @@ TEST_F(FlexObliqueBadNumbers, AreRefused) {
     for (const PageState& state : states) TypeBadNumbers(state);
 }
 
-TEST_F(FlexObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
-    m_param.m_dS = -50;
-    CalculateStoredValue("箍筋间距s (mm)：存储的值“-50”不可用，应为0.000001与1000之间的数。");
-}
 
 using DeepNormalBadNumbers = BadNumberSession<CStlcnDeepFlexNormalDlg, CStlcnDeepFlexNormalParam>;
 
@@ -166,27 +162,26 @@ TEST_F(DeepObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     CalculateStoredValue("结构重要性系数γo：存储的值“0”不可用，应为0.9与10之间的数。");
 }
 
-// A stored γo just below 0.9 never passed its box: refused when "计算" is clicked.
-TEST_F(FlexNormalBadNumbers, StoredImportanceBelowTheLeastIsRefused) {
-    m_param.m_dGo = 0.89;
-    CalculateStoredValue("结构重要性系数γo：存储的值“0.89”不可用，应为0.9与10之间的数。");
+
+
+// A stored γo just below 0.9, or a choice that no list or button of the page offers (a damaged or
+// foreign store), is refused when "计算" is clicked, naming the control, the value and what it takes.
+TEST_F(FlexNormalBadNumbers, StoredValuesNoControlTakesAreRefused) {
+    CalculateStoredValues({
+        {[](CStlcnFlexNormalParam& p) { p.m_dGo = 0.89; }, "结构重要性系数γo：存储的值“0.89”不可用，应为0.9与10之间的数。"},
+        {[](CStlcnFlexNormalParam& p) { p.m_strSectionType = "X形"; },
+         "截面类型：存储的值“X形”不可用，应为列表中的一项：矩形、T形。"},
+        {[](CStlcnFlexNormalParam& p) { p.m_strCaltType = "X"; },
+         "已知弯矩求配筋：存储的值“X”不可用，应为列表中的一项：已知弯矩求配筋、已知配筋求弯矩。"},
+    });
 }
 
-// A stored choice that no list or button of the page offers (a damaged or foreign store) is refused
-// when "计算" is clicked, naming the control, the text and what the control offers.
-TEST_F(FlexNormalBadNumbers, StoredSectionThePageDoesNotOfferIsRefused) {
-    m_param.m_strSectionType = "X形";
-    CalculateStoredValue("截面类型：存储的值“X形”不可用，应为列表中的一项：矩形、T形。");
-}
-
-TEST_F(FlexNormalBadNumbers, StoredModeThePageDoesNotOfferIsRefused) {
-    m_param.m_strCaltType = "X";
-    CalculateStoredValue("已知弯矩求配筋：存储的值“X”不可用，应为列表中的一项：已知弯矩求配筋、已知配筋求弯矩。");
-}
-
-TEST_F(FlexObliqueBadNumbers, StoredLoadKindThePageDoesNotOfferIsRefused) {
-    m_param.m_strFType = "X";
-    CalculateStoredValue("受弯类型：存储的值“X”不可用，应为列表中的一项：均布荷载一般梁、集中荷载独立梁。");
+TEST_F(FlexObliqueBadNumbers, StoredValuesNoControlTakesAreRefused) {
+    CalculateStoredValues({
+        {[](CStlcnFlexObliqueParam& p) { p.m_dS = -50; }, "箍筋间距s (mm)：存储的值“-50”不可用，应为0.000001与1000之间的数。"},
+        {[](CStlcnFlexObliqueParam& p) { p.m_strFType = "X"; },
+         "受弯类型：存储的值“X”不可用，应为列表中的一项：均布荷载一般梁、集中荷载独立梁。"},
+    });
 }
 
 // Chosen on the page in their place, the stored texts are gone and the calculation runs.

@@ -40,9 +40,17 @@ TEST_F(GeneralBadNumbers, AreRefused) {
     for (const PageState& state : states) TypeBadNumbers(state);
 }
 
-TEST_F(GeneralBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
-    m_param.m_dHoopSteelCount = 0;
-    CalculateStoredValue("箍筋肢数n：存储的值“0”不可用，应为1与20之间的整数。");
+// A stored count, γo, mode or ratio flag that the page's boxes and buttons would not take.
+TEST_F(GeneralBadNumbers, StoredValuesNoControlTakesAreRefused) {
+    CalculateStoredValues({
+        {[](CStlcnGeneralParam& p) { p.m_dHoopSteelCount = 0; }, "箍筋肢数n：存储的值“0”不可用，应为1与20之间的整数。"},
+        {[](CStlcnGeneralParam& p) { p.m_dImportantCoef = std::nan(""); },
+         "结构重要性系数γo：存储的值“nan”不可用，应为0.9与10之间的数。"},
+        {[](CStlcnGeneralParam& p) { p.m_strCaltType = "X"; },
+         "已知扭矩求配筋计算：存储的值“X”不可用，应为列表中的一项：已知扭矩求配筋计算、已知配筋求扭矩计算。"},
+        {[](CStlcnGeneralParam& p) { p.m_bIsAutoCaltPsv = 9; },
+         "ρsv,min (%)：存储的值“9”不可用，应为1（自动计算）或0（给定值）。"},
+    });
 }
 
 using DiecuttingBadNumbers = BadNumberSession<CStlcnDiecuttingDlg, CStlcnDiecuttingParam>;
@@ -65,9 +73,16 @@ TEST_F(DiecuttingBadNumbers, AreRefused) {
     for (const PageState& state : states) TypeBadNumbers(state);
 }
 
-TEST_F(DiecuttingBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
-    m_param.m_dFl = std::nan("");
-    CalculateStoredValue("局部荷载设计值Fl(kN)：存储的值“nan”不可用，应为0.000001与500000之间的数。");
+TEST_F(DiecuttingBadNumbers, StoredValuesNoControlTakesAreRefused) {
+    CalculateStoredValues({
+        {[](CStlcnDiecuttingParam& p) { p.m_dFl = std::nan(""); },
+         "局部荷载设计值Fl(kN)：存储的值“nan”不可用，应为0.000001与500000之间的数。"},
+        {[](CStlcnDiecuttingParam& p) {
+             p.m_strDieCuttingType = "配筋";
+             p.m_strSteelStyle = "X";
+         },
+         "配筋形式：存储的值“X”不可用，应为列表中的一项：箍筋、弯起钢筋。"},
+    });
 }
 
 using LocalPressBadNumbers = BadNumberSession<CStlcnLocalPressDlg, CStlcnLocalPressParam>;
@@ -90,9 +105,13 @@ TEST_F(LocalPressBadNumbers, AreRefused) {
     for (const PageState& state : states) TypeBadNumbers(state);
 }
 
-TEST_F(LocalPressBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
-    m_param.m_dPressForce = 1e308;
-    CalculateStoredValue("局部压力设计值Fl(kN)：存储的值“" + ftos(1e308) + "”不可用，应为0.000001与10000之间的数。");
+TEST_F(LocalPressBadNumbers, StoredValuesNoControlTakesAreRefused) {
+    const CString strForce = "局部压力设计值Fl(kN)：存储的值“" + ftos(1e308) + "”不可用，应为0.000001与10000之间的数。";
+    CalculateStoredValues({
+        {[](CStlcnLocalPressParam& p) { p.m_dPressForce = 1e308; }, strForce},
+        {[](CStlcnLocalPressParam& p) { p.m_dSteelCountToL1 = 2.5; },
+         "方格网沿L1方向的钢筋根数n1：存储的值“2.5”不可用，应为0与100之间的整数。"},
+    });
 }
 
 using PillarBadNumbers = BadNumberSession<CStlcnPillarDlg, CStlcnPillarParam>;
@@ -108,49 +127,15 @@ TEST_F(PillarBadNumbers, AreRefused) {
     for (const PageState& state : states) TypeBadNumbers(state);
 }
 
-TEST_F(PillarBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
-    m_param.m_dCaltLength = -5000;
-    CalculateStoredValue("构件的计算长度 lo：存储的值“-5000”不可用，应为0.000001与100000之间的数。");
-}
-
-// A stored choice that no list or button of the page offers, or a count that is no whole number, is
-// refused when "计算" is clicked, naming the control, the value and what the control takes.
-TEST_F(DiecuttingBadNumbers, StoredSteelStyleThePageDoesNotOfferIsRefused) {
-    m_param.m_strDieCuttingType = "配筋";
-    m_param.m_strSteelStyle = "X";
-    CalculateStoredValue("配筋形式：存储的值“X”不可用，应为列表中的一项：箍筋、弯起钢筋。");
-}
-
-TEST_F(GeneralBadNumbers, StoredModeThePageDoesNotOfferIsRefused) {
-    m_param.m_strCaltType = "X";
-    CalculateStoredValue("已知扭矩求配筋计算：存储的值“X”不可用，应为列表中的一项：已知扭矩求配筋计算、已知配筋求扭矩计算。");
-}
-
-TEST_F(PillarBadNumbers, StoredModeThePageDoesNotOfferIsRefused) {
-    m_param.m_strCaltType = "X";
-    CalculateStoredValue("已知压力求配筋计算：存储的值“X”不可用，应为列表中的一项：已知压力求配筋计算、已知配筋求压力计算。");
-}
-
-TEST_F(GeneralBadNumbers, StoredImportanceOfNoNumberIsRefused) {
-    m_param.m_dImportantCoef = std::nan("");
-    CalculateStoredValue("结构重要性系数γo：存储的值“nan”不可用，应为0.9与10之间的数。");
-}
-
-TEST_F(LocalPressBadNumbers, StoredBarCountOfAFractionIsRefused) {
-    m_param.m_dSteelCountToL1 = 2.5;
-    CalculateStoredValue("方格网沿L1方向的钢筋根数n1：存储的值“2.5”不可用，应为0与100之间的整数。");
-}
-
-// A stored flag that is neither 0 nor 1: a check box's state, or the choice between a box's fixed
-// text and a number.
-TEST_F(PillarBadNumbers, StoredCheckStateOfNineIsRefused) {
-    m_param.m_bIsMultCoef = 9;
-    CalculateStoredValue("当截面长边小于300mm时,考虑混凝土的强度设计值乘0.8：存储的值“9”不可用，应为0（不选）或1（选中）。");
-}
-
-TEST_F(GeneralBadNumbers, StoredRatioFlagOfNineIsRefused) {
-    m_param.m_bIsAutoCaltPsv = 9;
-    CalculateStoredValue("ρsv,min (%)：存储的值“9”不可用，应为1（自动计算）或0（给定值）。");
+TEST_F(PillarBadNumbers, StoredValuesNoControlTakesAreRefused) {
+    CalculateStoredValues({
+        {[](CStlcnPillarParam& p) { p.m_dCaltLength = -5000; },
+         "构件的计算长度 lo：存储的值“-5000”不可用，应为0.000001与100000之间的数。"},
+        {[](CStlcnPillarParam& p) { p.m_strCaltType = "X"; },
+         "已知压力求配筋计算：存储的值“X”不可用，应为列表中的一项：已知压力求配筋计算、已知配筋求压力计算。"},
+        {[](CStlcnPillarParam& p) { p.m_bIsMultCoef = 9; },
+         "当截面长边小于300mm时,考虑混凝土的强度设计值乘0.8：存储的值“9”不可用，应为0（不选）或1（选中）。"},
+    });
 }
 
 }  // namespace

@@ -96,9 +96,7 @@ TEST_P(HoleSupports, FollowTheAnnularPlate) {
     slab.thickness = 150.0;
     slab.uniformLoad[0] = kQ;
     for (double x : {1500.0, 2000.0, 2500.0}) slab.pointLoads.push_back({{x, 0}, 0.0, LoadCase::Dead});  // nodes there
-    MeshOptions options;
-    options.elementSize = 150.0;
-    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    const PlateAnalysis analysis = AnalyseAt(slab, 150.0);
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
 
     const AnnularPlate plate(GetParam().inner, EdgeSupport::SimplySupported, kQ * 1e-3, FlexuralRigidity(slab),
@@ -142,9 +140,7 @@ TEST(HoleRows, AFixedHoleHasARowAcrossEachEdgeForItsHogging) {
         slab.holeSupports.push_back(inner);
         slab.thickness = 200.0;
         slab.uniformLoad[0] = kQ;
-        MeshOptions options;
-        options.elementSize = 150.0;
-        const PlateAnalysis analysis = AnalysePlate(slab, options);
+        const PlateAnalysis analysis = AnalyseAt(slab, 150.0);
         ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
         DesignSettings settings;
         settings.section.thickness = 200.0;
@@ -201,9 +197,7 @@ TEST(HoleRows, ASupportedHoleHasARowAtEachCornerAndAFixedOneAtEachEdge) {
                 if (drawing == 2) std::rotate(drawn.begin(), drawn.begin() + 2, drawn.end());
                 slab.holes.push_back(drawn);
                 slab.holeSupports.push_back(support);
-                MeshOptions options;
-                options.elementSize = size;
-                const PlateAnalysis analysis = AnalysePlate(slab, options);
+                const PlateAnalysis analysis = AnalyseAt(slab, size);
                 ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
                 DesignSettings settings;
                 settings.section.thickness = 200.0;

@@ -28,9 +28,7 @@ struct ClampedSquare : testing::Test {
             probe.at = {x, y};
             slab.pointLoads.push_back(probe);
         }
-        MeshOptions options;
-        options.elementSize = 200.0;
-        analysis = AnalysePlate(slab, options);
+        analysis = AnalyseAt(slab, 200.0);
         ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
         settings.section.thickness = 150.0;
     }
@@ -49,9 +47,7 @@ TEST(DesignRows, TakeTheMeanOverAStripOfAMetre) {
     Slab slab = Rectangle(length, span, EdgeSupport::Fixed);
     slab.thickness = 120.0;
     slab.uniformLoad[0] = kG;
-    MeshOptions options;
-    options.elementSize = 100.0;
-    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    const PlateAnalysis analysis = AnalyseAt(slab, 100.0);
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
     DesignSettings settings;
     settings.barAngle = 90.0;  // direction 1 across the span
@@ -77,9 +73,7 @@ TEST(DesignRows, TakeTheMeanOverAStripOfAMetre) {
 // in its middle, free or simply supported, design alike at 500 and at 250 mm.
 TEST(DesignRows, ConvergeAsTheMeshIsRefined) {
     const EdgeSupport s = EdgeSupport::SimplySupported;
-    Slab l;
-    l.outline = {Vertex(0, 0, s), Vertex(6000, 0, s), Vertex(6000, 3000, s), Vertex(3000, 3000, s),
-                 Vertex(3000, 6000, s), Vertex(0, 6000, s)};
+    Slab l = LShape(s);
     std::vector<std::pair<const char*, Slab>> slabs = {{"L-shaped", l}};
     for (EdgeSupport hole : {EdgeSupport::Free, EdgeSupport::SimplySupported}) {
         Slab opening = Rectangle(6000, 4000, s);
@@ -94,9 +88,7 @@ TEST(DesignRows, ConvergeAsTheMeshIsRefined) {
         settings.section.thickness = 120.0;
         std::vector<SlabDesign> designs;
         for (double size : {500.0, 250.0}) {
-            MeshOptions options;
-            options.elementSize = size;
-            const PlateAnalysis analysis = AnalysePlate(slab, options);
+            const PlateAnalysis analysis = AnalyseAt(slab, size);
             ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << name << ": " << analysis.message;
             designs.push_back(DesignSlab(slab, analysis, settings));
         }
@@ -123,9 +115,7 @@ TEST(DesignRows, ConvergeAsTheMeshIsRefined) {
 // within 3 %, whichever way the outline runs. A convex outline has no such row.
 TEST(DesignRows, AReentrantCornerGetsTopBarsAcrossItsBisector) {
     const EdgeSupport s = EdgeSupport::SimplySupported;
-    Slab l;
-    l.outline = {Vertex(0, 0, s), Vertex(6000, 0, s), Vertex(6000, 3000, s), Vertex(3000, 3000, s),
-                 Vertex(3000, 6000, s), Vertex(0, 6000, s)};
+    Slab l = LShape(s);
     l.thickness = 120.0;
     l.uniformLoad[0] = 7.0;
     DesignSettings settings;
@@ -136,9 +126,7 @@ TEST(DesignRows, AReentrantCornerGetsTopBarsAcrossItsBisector) {
             SCOPED_TRACE(testing::Message() << (clockwise ? "clockwise, " : "counter-clockwise, ") << size);
             Slab slab = l;
             if (clockwise) std::reverse(slab.outline.begin(), slab.outline.end());
-            MeshOptions options;
-            options.elementSize = size;
-            const PlateAnalysis analysis = AnalysePlate(slab, options);
+            const PlateAnalysis analysis = AnalyseAt(slab, size);
             ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
             const SlabDesign design = DesignSlab(slab, analysis, settings);
             ASSERT_EQ(design.rows.size(), 2u + 6u + 1u + 2u);
@@ -176,9 +164,7 @@ TEST(DesignRows, AReentrantCornerGetsTopBarsAcrossItsBisector) {
 // X beside the opening, 30.64, 31.01, 30.95, 30.86 in Y), nor below 0.98 times 17.14 and 30.50.
 TEST(DesignRows, OneAnswerWhateverTheDrawingOrder) {
     const EdgeSupport s = EdgeSupport::SimplySupported;
-    Slab l;
-    l.outline = {Vertex(0, 0, s), Vertex(6000, 0, s), Vertex(6000, 3000, s), Vertex(3000, 3000, s),
-                 Vertex(3000, 6000, s), Vertex(0, 6000, s)};
+    Slab l = LShape(s);
     Slab opening = Rectangle(6000, 6000, s);
     opening.poisson = 0.2;
     opening.holes.push_back({{2000, 2000, 0}, {4000, 2000, 0}, {4000, 4000, 0}, {2000, 4000, 0}});
@@ -238,9 +224,7 @@ TEST(DesignRows, ACantileverTakesTheStiffnessOfItsRoot) {
     slab.poisson = 0.2;
     slab.thickness = 150.0;
     slab.uniformLoad[0] = 7.75, slab.uniformLoad[1] = 4.0;
-    MeshOptions options;
-    options.elementSize = 250.0;
-    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
     DesignSettings settings;
     settings.section.thickness = 150.0;
@@ -263,7 +247,7 @@ TEST(DesignRows, ACantileverTakesTheStiffnessOfItsRoot) {
     // the root), as the downward one took the root's top row: alike within a few per cent.
     Slab lifted = slab;
     lifted.uniformLoad[0] = -7.75, lifted.uniformLoad[1] = -4.0;
-    const PlateAnalysis rising = AnalysePlate(lifted, options);
+    const PlateAnalysis rising = AnalyseAt(lifted, 250.0);
     ASSERT_EQ(rising.status, AnalysisStatus::Solved) << rising.message;
     const SlabDesign up = DesignSlab(lifted, rising, settings);
     const DesignRow& across = up.rows[0].characteristic > up.rows[1].characteristic ? up.rows[0] : up.rows[1];
@@ -279,7 +263,7 @@ TEST(DesignRows, ACantileverTakesTheStiffnessOfItsRoot) {
 
     Slab supported = slab;
     supported.outline[2].support = EdgeSupport::SimplySupported;
-    const PlateAnalysis both = AnalysePlate(supported, options);
+    const PlateAnalysis both = AnalyseAt(supported, 250.0);
     ASSERT_EQ(both.status, AnalysisStatus::Solved) << both.message;
     EXPECT_EQ(DesignSlab(supported, both, settings).cantileverSpan, 0.0);
 }
@@ -363,9 +347,7 @@ TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
     slab.poisson = 0.2;
     slab.thickness = 120.0;
     slab.uniformLoad[0] = -q;
-    MeshOptions options;
-    options.elementSize = 250.0;
-    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
     DesignSettings settings;
     settings.section.thickness = 120.0;
@@ -479,9 +461,7 @@ TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
     for (int mixed = 0; mixed < 2; ++mixed) {
         slab.uniformLoad[0] = mixed ? 5.0 : 1.0;
         slab.uniformLoad[1] = mixed ? -8.0 : 0.0;
-        MeshOptions options;
-        options.elementSize = 250.0;
-        analyses[mixed] = AnalysePlate(slab, options);
+        analyses[mixed] = AnalyseAt(slab, 250.0);
         ASSERT_EQ(analyses[mixed].status, AnalysisStatus::Solved) << analyses[mixed].message;
         designs[mixed] = DesignSlab(slab, analyses[mixed], settings);
     }
@@ -514,19 +494,14 @@ TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
 // twist with the hogging (about 31 kN·m/m against the 17 across the bisector): like the corner's
 // own row, their mean there needs finer elements, and at 100 and at 50 mm they agree within 3 %.
 TEST(DesignRows, TopRowsBesideAReentrantCornerConverge) {
-    const EdgeSupport s = EdgeSupport::SimplySupported;
-    Slab l;
-    l.outline = {Vertex(0, 0, s), Vertex(6000, 0, s), Vertex(6000, 3000, s), Vertex(3000, 3000, s),
-                 Vertex(3000, 6000, s), Vertex(0, 6000, s)};
+    Slab l = LShape(EdgeSupport::SimplySupported);
     l.thickness = 120.0;
     l.uniformLoad[0] = 7.0, l.uniformLoad[1] = 4.0;
     DesignSettings settings;
     settings.section.thickness = 120.0;
     std::vector<SlabDesign> designs;
     for (double size : {100.0, 50.0}) {
-        MeshOptions options;
-        options.elementSize = size;
-        const PlateAnalysis analysis = AnalysePlate(l, options);
+        const PlateAnalysis analysis = AnalyseAt(l, size);
         ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
         designs.push_back(DesignSlab(l, analysis, settings));
     }

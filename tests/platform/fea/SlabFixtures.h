@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fea/PlateAnalysis.h"
 #include "fea/PlateModel.h"
 
 namespace fea_test {
@@ -32,6 +33,22 @@ inline Slab Circle(double radius, EdgeSupport support) {
                     Vertex(-radius, 0, support, bulge), Vertex(0, -radius, support, bulge)};
     slab.poisson = 0.3;
     return slab;
+}
+
+// An L: a 6 m square less its 3 m corner at the top right, counter-clockwise, the re-entrant corner
+// its fourth vertex; the slab's own Poisson's ratio.
+inline Slab LShape(EdgeSupport support) {
+    Slab slab;
+    slab.outline = {Vertex(0, 0, support),       Vertex(6000, 0, support),    Vertex(6000, 3000, support),
+                    Vertex(3000, 3000, support), Vertex(3000, 6000, support), Vertex(0, 6000, support)};
+    return slab;
+}
+
+// The slab analysed with elements of about `size` mm.
+inline PlateAnalysis AnalyseAt(const Slab& slab, double size) {
+    MeshOptions options;
+    options.elementSize = size;
+    return AnalysePlate(slab, options);
 }
 
 // The node nearest to the point.
