@@ -25,7 +25,11 @@ BOOL CStlcnDeepFlexObliqueParam::HasResult() const {
     return r > 0 && !IsGreaterEqual(r, 5);
 }
 
-double CStlcnDeepFlexObliqueParam::CalHo() const { return m_dH - m_dAs; }
+BOOL CStlcnDeepFlexObliqueParam::IsSupportSection() const { return m_strDeepSectPosit == "支座截面"; }
+
+double CStlcnDeepFlexObliqueParam::GetAsUsed() const { return DeepAsUsed(m_dAs, m_dLo, m_dH, IsSupportSection()); }
+
+double CStlcnDeepFlexObliqueParam::CalHo() const { return m_dH - GetAsUsed(); }
 
 double CStlcnDeepFlexObliqueParam::CalLoH() const {
     double r = SpanRatio();

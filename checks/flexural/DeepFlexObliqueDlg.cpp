@@ -189,10 +189,7 @@ BOOL CStlcnDeepFlexObliqueDlg::CheckData(CVuskParam* pParam, CStringArray& arrWa
     }
     if (bDeepBeam && CQeltConcrete::GetFcuk(p->m_strConcreteGrade) < 20) arrErrors.Add("深梁的混凝土强度等级不应低于C20。");
     if (bDeepBeam && p->m_dB < 140) arrWarnings.Add("深梁的截面宽度不应小于140mm。");
-    if (IsLessEqual(r, 2) && p->m_strDeepSectPosit == "跨中截面" && p->m_dAs != 0.1 * p->m_dH)
-        arrWarnings.Add("当lo/h≤2时，跨中截面，as应取0.1h。");
-    if (IsLessEqual(r, 2) && p->m_strDeepSectPosit == "支座截面" && p->m_dAs != 0.2 * p->m_dH)
-        arrWarnings.Add("当lo/h≤2时，支座截面，as应取0.2h。");
+    AddDeepAsWarning(arrWarnings, p->m_dLo, p->m_dH, p->m_dAs, p->m_strDeepSectPosit == "支座截面");
     if ((m_nCaltType == 0 || m_nCaltType == 1) && p->m_dV > p->CalSectionLimit())
         arrErrors.Add("受剪截面不符合条件,请加大截面尺寸或提高混凝土强度等级。");
     return arrErrors.GetSize() == nErrors && arrWarnings.GetSize() == nWarnings;

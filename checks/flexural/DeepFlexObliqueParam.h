@@ -28,6 +28,8 @@ public:
     BOOL HasResult() const;
 
     // Formula members; none of them writes a field.
+    // as taken: the typed one, at least 10.7.3's 0.1h (mid-span) or 0.2h (support) where lo/h ≤ 2.
+    double GetAsUsed() const;
     double CalHo() const;
     double CalLoH() const;
     int GetDeepType() const;
@@ -106,6 +108,7 @@ protected:
 
 private:
     BOOL IsUniformLoad() const;
+    BOOL IsSupportSection() const;
     double Ft() const;
     double Fc() const;
     double Fyh() const;

@@ -44,7 +44,7 @@ void CStlcnDeepFlexObliqueParam::GetInfoText(int nMode) {
     AddLine(arr, "\t\t竖向分布钢筋间距:\tSh=%smm", FormatNum(m_dSh, 0));
     arr.Add(MinRatioLine(TRUE));
     arr.Add(MinRatioLine(FALSE));
-    arr.Add(AsInfoLine(m_dAs, m_dH));
+    arr.Add(AsInfoLine(m_dAs, m_dH, DeepCodeAs(m_dLo, m_dH, IsSupportSection())));
     CString strAsh = FormatNum(m_dAreasSh, 0);
     CString strAsv = FormatNum(m_dAreasSv, 0);
     if (nMode == 2) {
@@ -102,7 +102,7 @@ void CStlcnDeepFlexObliqueParam::AddClassLines(CStringArray& arr) const {
 
 void CStlcnDeepFlexObliqueParam::AddHoHwLines(CStringArray& arr, LPCTSTR lpszHeading) const {
     AddLine(arr, lpszHeading);
-    AddLine(arr, "\t\tho=h-as=%s-%s=%smm", FormatNum(m_dH, 0), FormatNum(m_dAs, 0), FormatNum(CalHo(), 0));
+    AddLine(arr, "\t\tho=h-as=%s-%s=%smm", FormatNum(m_dH, 0), FormatNum(GetAsUsed(), 0), FormatNum(CalHo(), 0));
     AddLine(arr, "\t\thw=ho=%smm", FormatNum(CalHo(), 0));
 }
 

@@ -90,7 +90,7 @@ const CheckCase kChecks[] = {
          p.m_dLo = 4000;
          p.m_strDeepSectPosit = "支座截面";
      },
-     {{}, {"当lo/h≤2时，支座截面，as应取0.2h。"}}},
+     {{}, {"当lo/h≤2时，支座截面，as应取0.2h，计算时按as=0.2h=400mm取用。"}}},
     {"lo/h of 5",
      [](CStlcnDeepFlexObliqueParam& p) {
          p.m_dLo = 10000;

@@ -88,6 +88,28 @@ const ReportCase kCases[] = {
          p.m_dAreasPl = 4000;
          p.m_bIsAutoCalt = 1;
      }},
+    // 250 × 600, C30 (ft 1.43), HPB235 (fy 210), as 40, M 30, ρmin typed 0.2 %: As = 259 is raised to
+    // 9.5.1's 45·1.43/210 = 0.306 % of b·h, 459.6 mm² (not 300), and the ratio line says so.
+    {"design_minimum_raised",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_dB = 250;
+         p.m_dH = 600;
+         p.m_dAsPl = 40;
+         p.m_strConcreteGrade = "C30";
+         p.m_strSteelBarGradePl = "HPB235";
+         p.m_dM = 30;
+     }},
+    // T 250 × 600, b'f 800, h'f 100, C60 (ft 2.04), HRB335, As 400: ρ = 0.267 % below 9.5.1's
+    // 45·2.04/300 = 0.306 %, which replaces the typed 0.2 %: 不满足 in both reports.
+    {"capacity_t_below_minimum",
+     [](CStlcnFlexNormalParam& p) {
+         Set(p, kCapacity, "T形", "单筋");
+         p.m_dB = 250;
+         p.m_dH = 600;
+         p.m_dBf = 800;
+         p.m_strConcreteGrade = "C60";
+         p.m_dAreasPl = 400;
+     }},
 };
 
 class FlexNormalReport : public testing::TestWithParam<ReportCase> {};

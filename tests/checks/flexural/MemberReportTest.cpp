@@ -138,6 +138,27 @@ const ReportCase kCases[] = {
          p.m_dAreas = 20000;
          p.m_bIsAutoCalt = 1;
      })},
+    // 300 × 1500, lo 4500 (lo/h 3), C40 (ft 1.71), HRB335, as 70, As 1000: ρ = 0.222 % below 9.5.1's
+    // 0.2565 %, which replaces the typed 0.2 %: 不满足 in both reports.
+    {"deep_normal_capacity_below_minimum", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_strCalType = "已知配筋求弯矩";
+         p.m_dB = 300;
+         p.m_dH = 1500;
+         p.m_dLo = 4500;
+         p.m_strConcreteGrade = "C40";
+         p.m_dAs = 70;
+         p.m_dAreas = 1000;
+     })},
+    // The girder over 4200 (lo/h 1.75) at mid-span with as typed 100: as = 0.1h = 240, ho 2160 and
+    // As 4106 are printed.
+    {"deep_normal_as_raised", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_dB = 300;
+         p.m_dH = 2400;
+         p.m_dAs = 100;
+         p.m_dLo = 4200;
+         p.m_strSteelBarGrade = "HRB400";
+         p.m_dM = 2500;
+     })},
     {"deep_oblique_ash_constructional", Case<DeepOblique>([](DeepOblique&) {})},
     // C60: βc = 0.933333 as the section limit takes it.
     {"deep_oblique_c60", Case<DeepOblique>([](DeepOblique& p) { p.m_strConcreteGrade = "C60"; })},
