@@ -89,6 +89,18 @@ double CStlcnDeepFlexObliqueParam::GetPminSh() const { return m_bIsAutoCaltSh ==
 
 double CStlcnDeepFlexObliqueParam::GetPminSv() const { return m_bIsAutoCaltSv == 1 ? GetMinSteelRatioSv() : m_dPminSv; }
 
+double CStlcnDeepFlexObliqueParam::GetGivenMin(BOOL bHorizontal) const {
+    double dMin = bHorizontal ? GetPminSh() : GetPminSv();
+    if (GetDeepType() != 0) return dMin;
+    double dDeepBeamMin = bHorizontal ? GetMinSteelRatioSh() : GetMinSteelRatioSv();
+    return dDeepBeamMin > dMin ? dDeepBeamMin : dMin;
+}
+
+BOOL CStlcnDeepFlexObliqueParam::PassesGivenMin(BOOL bHorizontal) const {
+    double dRatio = bHorizontal ? m_dAreasSh / (m_dB * m_dSv) : m_dAreasSv / (m_dB * m_dSh);
+    return IsGreaterEqual(dRatio, GetGivenMin(bHorizontal));
+}
+
 double CStlcnDeepFlexObliqueParam::CalMinAsh() const { return GetPminSh() * m_dSv * m_dB; }
 
 double CStlcnDeepFlexObliqueParam::CalMinAsv() const { return GetPminSv() * m_dSh * m_dB; }

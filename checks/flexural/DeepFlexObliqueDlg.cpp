@@ -190,6 +190,15 @@ BOOL CStlcnDeepFlexObliqueDlg::CheckData(CVuskParam* pParam, CStringArray& arrWa
     if (bDeepBeam && CQeltConcrete::GetFcuk(p->m_strConcreteGrade) < 20) arrErrors.Add("深梁的混凝土强度等级不应低于C20。");
     if (bDeepBeam && p->m_dB < 140) arrWarnings.Add("深梁的截面宽度不应小于140mm。");
     AddDeepAsWarning(arrWarnings, p->m_dLo, p->m_dH, p->m_dAs, p->m_strDeepSectPosit == "支座截面");
+    // The design modes take the other direction's bars as given: below their minimum they are told.
+    if ((m_nCaltType == 0 || m_nCaltType == 1) && p->HasResult() && !p->PassesGivenMin(m_nCaltType == 1)) {
+        BOOL bHorizontal = m_nCaltType == 1;
+        double dRatio = bHorizontal ? p->m_dAreasSh / (p->m_dB * p->m_dSv) : p->m_dAreasSv / (p->m_dB * p->m_dSh);
+        strMessage.Format(bHorizontal ? "已知水平分布钢筋的配筋率ρsh=%s%%小于最小配筋率%s%%。"
+                                      : "已知竖向分布钢筋的配筋率ρsv=%s%%小于最小配筋率%s%%。",
+                          (LPCTSTR)ftosp(dRatio * 100, 3, 0, 0), (LPCTSTR)ftosp(p->GetGivenMin(bHorizontal) * 100, 3, 0, 0));
+        arrWarnings.Add(strMessage);
+    }
     if ((m_nCaltType == 0 || m_nCaltType == 1) && p->m_dV > p->CalSectionLimit())
         arrErrors.Add("受剪截面不符合条件,请加大截面尺寸或提高混凝土强度等级。");
     return arrErrors.GetSize() == nErrors && arrWarnings.GetSize() == nWarnings;

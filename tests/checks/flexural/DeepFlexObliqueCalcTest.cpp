@@ -98,6 +98,15 @@ const CalcCase kCases[] = {
          p.m_dA = 1800;
      },
      500, 500, 3151350, 500.0 / 60000, 500.0 / 60000},
+    // A support section at lo/h ≤ 2 takes as = 0.2h = 400 over the typed 0.1h (10.7.3): ho 1600,
+    // Vlim = 12/60·14.3·600·1600 = 2745600 caps Vu = 0.7/3·6·1.43·600·1600 + 1/6·3·300·500·16 =
+    // 1921920 + 1200000 (ho 1800 would give 3088800).
+    {"capacity at a support with as raised to 0.2h",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         Mode(p, 2);
+         p.m_strDeepSectPosit = "支座截面";
+     },
+     500, 500, 2745600, 500.0 / 60000, 500.0 / 60000},
     // From lo/h = 5 on nothing is calculated: the sought field keeps its value, the ratios are 0.
     {"lo/h of 5: no result",
      [](CStlcnDeepFlexObliqueParam& p) {

@@ -107,6 +107,23 @@ const CheckCase kChecks[] = {
      {}},
     {"slender deep beam", [](CStlcnDeepFlexObliqueParam& p) { p.m_dB = 70; },
      {{kSectionError}, {"作为深梁，当lo/h≥1时，h/b不宜大于25。", "深梁的截面宽度不应小于140mm。"}}},
+    // The given bars of a design mode against their minimum, b 600 at 100: Asv 120 is 0.2 %, 119 below.
+    {"given Asv at its minimum", [](CStlcnDeepFlexObliqueParam& p) { p.m_dAreasSv = 120; }, {}},
+    {"given Asv just below its minimum", [](CStlcnDeepFlexObliqueParam& p) { p.m_dAreasSv = 119; },
+     {{}, {"已知竖向分布钢筋的配筋率ρsv=0.198%小于最小配筋率0.200%。"}}},
+    {"given Ash just below its minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dAreasSh = 119;
+     },
+     {{}, {"已知水平分布钢筋的配筋率ρsh=0.198%小于最小配筋率0.200%。"}}},
+    // A deep beam's HPB235 bars are judged by at least 10.7.13's 0.25 %: Asv 140 (0.233 %) is below it.
+    {"given HPB235 Asv below a deep beam's minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strSteelBarGradeVer = "HPB235";
+         p.m_dAreasSv = 140;
+     },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.250%。", "已知竖向分布钢筋的配筋率ρsv=0.233%小于最小配筋率0.250%。"}}},
     // Vlim = 3088800 N.
     {"shear above the limit", [](CStlcnDeepFlexObliqueParam& p) { p.m_dV = 3100000; }, {{kSectionError}, {}}},
     {"shear above the limit in the capacity mode",

@@ -198,6 +198,33 @@ const ReportCase kCases[] = {
          p.m_dAreasSh = 50;
          p.m_dAreasSv = 50;
      })},
+    // C60, 400 × 2000 (hw/b = 4.5), lo 3000, V 2500 kN, Asv 50 @ 200 given: ρsv = 0.063 % below the
+    // 0.2 % that the page prints, 不满足 in both reports; the interpolated limit prints its formula.
+    {"deep_oblique_ash_given_below_minimum", Case<DeepOblique>([](DeepOblique& p) {
+         p.m_strConcreteGrade = "C60";
+         p.m_dB = 400;
+         p.m_dLo = 3000;
+         p.m_dSh = 200;
+         p.m_dAreasSv = 50;
+         p.m_dV = 2500000;
+     })},
+    // The same beam finding Asv with Ash 50 @ 100 given (0.125 %): the same verdict for the given Ash,
+    // and the limit (1/60)·(9.25 + 2)·0.933333·27.5·400·1800 = 3465 kN as a formula.
+    {"deep_oblique_asv_given_below_minimum", Case<DeepOblique>([](DeepOblique& p) {
+         p.m_strDeepCaltType = "已知剪力、Ash求Asv";
+         p.m_strConcreteGrade = "C60";
+         p.m_dB = 400;
+         p.m_dLo = 3000;
+         p.m_dAreasSh = 50;
+         p.m_dV = 2500000;
+     })},
+    // C20, 400 × 2000 (hw/b 4.5): Vu = 1.4·1.1·400·1800 + 3/6·300·500·18 = 2458.8 kN beyond the
+    // interpolated limit (1/60)·(9.25 + 2)·9.6·400·1800 = 1296 kN, which is taken, with its formula.
+    {"deep_oblique_capacity_interpolated_capped", Case<DeepOblique>([](DeepOblique& p) {
+         p.m_strDeepCaltType = "已知Asv、Ash求剪力";
+         p.m_strConcreteGrade = "C20";
+         p.m_dB = 400;
+     })},
     // lo/h = 5 under a concentrated load: no result, the text ends with the member class.
     {"deep_oblique_no_result", Case<DeepOblique>([](DeepOblique& p) {
          p.m_strDeepFType = "集中荷载独立梁";
