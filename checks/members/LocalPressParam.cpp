@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/ParamExchange.h"
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 
@@ -154,6 +155,23 @@ void CStlcnLocalPressParam::CalBetaL() { m_dBl = std::sqrt(m_dAb / m_dAl); }
 double CStlcnLocalPressParam::CoreArea() const {
     if (IsSpiral()) return kQuarterPi * m_dCoreDiameter * m_dCoreDiameter;
     return (m_dLengthL1 - m_dSteelDiameterToL2) * (m_dLengthL2 - m_dSteelDiameterToL1);
+}
+
+BOOL CStlcnLocalPressParam::IsCoreOverLocalArea() const {
+    double dCore1 = m_dLengthL1 - m_dSteelDiameterToL2;
+    double dCore2 = m_dLengthL2 - m_dSteelDiameterToL1;
+    double dSide1 = IsCircle() ? m_dSectionDiameter : m_dSectionHeight;
+    double dSide2 = IsCircle() ? m_dSectionDiameter : m_dSectionWidth;
+    return std::min(dCore1, dCore2) >= std::min(dSide1, dSide2) && std::max(dCore1, dCore2) >= std::max(dSide1, dSide2);
+}
+
+CString CStlcnLocalPressParam::LocalAreaSidesText() const {
+    CString strText;
+    if (IsCircle())
+        strText.Format("d=%smm", (LPCTSTR)ftos(m_dSectionDiameter));
+    else
+        strText.Format("a×b=%smm×%smm", (LPCTSTR)ftos(m_dSectionHeight), (LPCTSTR)ftos(m_dSectionWidth));
+    return strText;
 }
 
 double CStlcnLocalPressParam::MeshSteel1() const {

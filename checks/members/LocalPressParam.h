@@ -49,6 +49,11 @@ public:
     // π/4·dcor² inside the spiral.
     double LocalArea() const;
     double CoreArea() const;
+    // The meshes' core covers the local area, concentric with it: its shorter side is no shorter
+    // than the area's shorter side (a circle's d), its longer side no shorter than the longer.
+    BOOL IsCoreOverLocalArea() const;
+    // The local area's sides as a message names them: "a×b=250mm×250mm", "d=300mm".
+    CString LocalAreaSidesText() const;
     // The meshes' steel of each direction, n1·As1·L1 and n2·As2·L2, and their ratio (the larger over
     // the smaller: the ratio of the two directions' steel per unit length).
     double MeshSteel1() const;
