@@ -259,6 +259,9 @@ void CPreComDlg::OnLoadCase(int nLoadCase) {
     if (m_nSubSelect < 3 || m_nSubSelect > 7) return;
     CPreComPage* pPage = GetPage(m_nSubSelect);
     if (!pPage->GetSafeHwnd() || !(pPage->GetStyle() & WS_VISIBLE)) return;
+    // The case has limits of its own: a value that another case allowed and this one does not is
+    // noted on its control and refused, never calculated with nor silently replaced.
+    pPage->ReadStoredInputs();
     pPage->DrawPictures();
     pPage->ShowResults();
 }

@@ -104,7 +104,7 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
     list.Add("m_nSteelN", m_Sub2.m_nSteelN, 1);
 
     list.SetGroup("D_mSub3");
-    list.AddAnchorGroup(m_Sub3, nullptr, 40, 45, 45);
+    list.AddAnchorGroup(m_Sub3, nullptr, 40, 70, 45);
     list.Add("m_nShearE", m_Sub3.m_nShearE, 8);
     list.AddForces(m_Sub3);
     list.AddChoices(m_Sub3, 0);
@@ -133,7 +133,7 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
     list.AddChoices(m_Sub6, 1);
 
     list.SetGroup("D_mSub7");
-    list.AddAnchorGroup(m_Sub7, nullptr, 40, 45, 45);
+    list.AddAnchorGroup(m_Sub7, nullptr, 40, 70, 45);
     list.Add("m_nSlabBe", m_Sub7.m_nSlabBe, 24);
     list.Add("m_nSlabTe", m_Sub7.m_nSlabTe, 6);
     list.AddForces(m_Sub7);

@@ -7,6 +7,7 @@
 #include "PreComPageFixture.h"
 #include "host/VuskMainInfo.h"
 #include "host/YorFile.h"
+#include "mfc/user/UnheldValue.h"
 
 namespace {
 
@@ -79,9 +80,12 @@ TEST_F(PreComDlg, TheGroupItemDisablesDrawingAndKeepsTheType) {
 }
 
 TEST_F(PreComDlg, StraightBarsByLoadCase) {
-    // The defaults (N = V = M = 1). Compression-bending-shear takes no moment, its disabled M box shows
-    // 0: Vc = 0.3·1 + 1.0·29.556 = 29.86 by the kc method (10.9.1-3 gives as much), Mc = 0.045·(0.4 +
-    // 28.71/2) = 0.66 by 10.9.1-4.
+    // The defaults (N = V = M = 1, b1 = 70, the least row spacing of shear anchors, so z = 70; Nu 28.71,
+    // αv 0.7, αb 0.85). Bending-shear with e 8: 10.9.1-1 gives 210·4·50.27/(1/0.7 + 8/(1.3·0.85·70))/1000
+    // = 27.56. Tension-bending-shear (e0 = 1000 mm): 10.9.1-2, 28.71/((1 + 2000/70)·sin 45°) = 1.373, along
+    // 45°: 0.97 each. Compression-bending-shear takes no moment, its disabled M box shows 0: Vc = 0.3·1 +
+    // 1.0·29.556 = 29.86 by the kc method (10.9.1-3 gives as much), Mc = 0.07·(0.4 + 28.71/2) = 1.03 by
+    // 10.9.1-4.
     struct Row {
         UINT nCase;
         const char *pszN, *pszM, *pszV;
@@ -89,9 +93,9 @@ TEST_F(PreComDlg, StraightBarsByLoadCase) {
         const char* pszMBox;
     } rows[] = {
         {IDC_PRECOM_SHEAR, "--", "--", "29.56", "", "1.000"},
-        {IDC_PRECOM_BEND_SHEAR, "--", "--", "26.56", "", "1.000"},
-        {IDC_PRECOM_TENSION_BEND_SHEAR, "0.63", "0.63", "0.63", "", "1.000"},
-        {IDC_PRECOM_PRESS_BEND_SHEAR, "--", "0.66", "29.86", "V由kc公式控制,不超过式(10.9.1-3)", "0.000"},
+        {IDC_PRECOM_BEND_SHEAR, "--", "--", "27.56", "", "1.000"},
+        {IDC_PRECOM_TENSION_BEND_SHEAR, "0.97", "0.97", "0.97", "", "1.000"},
+        {IDC_PRECOM_PRESS_BEND_SHEAR, "--", "1.03", "29.86", "V由kc公式控制,不超过式(10.9.1-3)", "0.000"},
         {IDC_PRECOM_TENSION, "28.71", "--", "--", "", "1.000"},
     };
     for (const Row& row : rows) {
@@ -110,20 +114,43 @@ TEST_F(PreComDlg, StraightBarsByLoadCase) {
 }
 
 // A moment typed in tension-bending-shear is kept for it but changes nothing in compression-bending-
-// shear, whose M box shows 0 (the defaults' Vc 29.86 and Mc 0.66), and comes back with the case.
+// shear, whose M box shows 0 (the defaults' Vc 29.86 and Mc 1.03), and comes back with the case.
 TEST_F(PreComDlg, CompressionIgnoresTheMomentOfTensionBendingShear) {
     Click(IDC_PRECOM_TENSION_BEND_SHEAR);
     Type(Sub(3), IDC_P3_M, "5");
     EXPECT_EQ(Page().m_record.m_Sub3.m_dForceM, 5);
     Click(IDC_PRECOM_PRESS_BEND_SHEAR);
     EXPECT_EQ(Text(Sub(3), IDC_P3_M), CString("0.000"));
-    EXPECT_EQ(Shown(IDC_PRECOM_M), CString("0.66"));
+    EXPECT_EQ(Shown(IDC_PRECOM_M), CString("1.03"));
     EXPECT_EQ(Shown(IDC_PRECOM_V), CString("29.86"));
     Type(Sub(3), IDC_P3_V, "2");  // a reading in compression leaves the moment alone
     EXPECT_EQ(Page().m_record.m_Sub3.m_dForceM, 5);
     Click(IDC_PRECOM_TENSION_BEND_SHEAR);
     EXPECT_EQ(Text(Sub(3), IDC_P3_M), CString("5.000"));
     EXPECT_TRUE(Enabled(Sub(3), IDC_P3_M));
+}
+
+// A row spacing that tension allows and a case with shear does not (10.9.3: b1 ≥ max(6d, 70)): the
+// case switched to notes it on its edit and shows no capacity, never calculating with it nor replacing
+// it; back in tension it is taken again.
+TEST_F(PreComDlg, ACaseWithShearRefusesTheRowSpacingTensionAllowed) {
+    Type(Sub(3), IDC_P3_B1, "60");
+    EXPECT_EQ(Page().m_record.m_Sub3.m_nSteelB1, 60);
+    for (UINT nCase : {IDC_PRECOM_SHEAR, IDC_PRECOM_BEND_SHEAR, IDC_PRECOM_TENSION_BEND_SHEAR, IDC_PRECOM_PRESS_BEND_SHEAR}) {
+        SCOPED_TRACE(nCase);
+        Click(nCase);
+        EXPECT_EQ(qelt::UnheldValue(Sub(3)->GetDlgItem(IDC_P3_B1)->m_hWnd), std::optional<CString>("60"));
+        for (UINT nID : {IDC_PRECOM_N, IDC_PRECOM_M, IDC_PRECOM_V}) EXPECT_EQ(Shown(nID), CString("--"));
+        EXPECT_EQ(Page().m_record.m_Sub3.m_nSteelB1, 60);
+    }
+    Click(IDC_PRECOM_TENSION);
+    EXPECT_FALSE(qelt::UnheldValue(Sub(3)->GetDlgItem(IDC_P3_B1)->m_hWnd).has_value());
+    EXPECT_EQ(Shown(IDC_PRECOM_N), CString("28.71"));
+    // Typed in a case with shear, 70 is taken: the note goes.
+    Click(IDC_PRECOM_BEND_SHEAR);
+    Type(Sub(3), IDC_P3_B1, "70");
+    EXPECT_FALSE(qelt::UnheldValue(Sub(3)->GetDlgItem(IDC_P3_B1)->m_hWnd).has_value());
+    EXPECT_EQ(Shown(IDC_PRECOM_V), CString("27.56"));
 }
 
 TEST_F(PreComDlg, DrawingOptionsFallBackToTheStoredOnes) {
