@@ -5,6 +5,9 @@
 // that a plate of exactly 0.6·d is raised too.
 int GetMinPlateThickness(int nSteelD);
 
+// Least lap of a detailing bar welded along an angle's leg: max(30, 4·d).
+int GetLeastAngleLap(int nSteelD);
+
 // Shear factor αv = (4 − 0.08·d)·√(fc/fy), at most 0.7.
 double GetShearFactor(int nSteelD, double dFc, double dFy);
 

@@ -2,7 +2,9 @@
 
 #include "embed/EmbedCtrlReaders.h"
 #include "embed/EmbedInputMessage.h"
+#include "framework/CheckPromptDlg.h"
 #include "framework/StoredValueMessage.h"
+#include "host/CommandReports.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/UnheldValue.h"
 
@@ -322,10 +324,24 @@ void CPreComDlg::OnOK() {
     // The drawing takes every value of every page: in the work dialog it is first calculated, which
     // refuses a stored value that a control could not hold, and then nothing is drawn or stored.
     if (GetParam() && !Calculate()) return;
+    if (!CanDraw()) return;
     m_record.m_nSubSelect = m_nSubSelect;
     m_record.SaveDrawParam();
     g_VuskMainInfo.SendAcadCommand("VuskYMJ\n", NULL);
     CCaltPageDlg::OnOK();
+}
+
+BOOL CPreComDlg::CanDraw() {
+    const CPreComPage* pPage = GetPage(m_nSubSelect);
+    const CString strRefusal = pPage ? pPage->GetDrawingRefusal() : CString();
+    if (strRefusal.IsEmpty()) return TRUE;
+    qelt::host::CalculationStepScope step;  // the refusal is the drawing's own outcome
+    CCheckPromptDlg dlgPrompt;
+    dlgPrompt.m_nMode = CHECK_PROMPT_ERRORS;
+    dlgPrompt.m_strMessage = strRefusal;
+    dlgPrompt.DoModal();
+    step.Note(qelt::host::CalculationStep::DrawingDeclined);
+    return FALSE;
 }
 
 void CPreComDlg::OnCancel() {}

@@ -49,6 +49,10 @@ public:
     // A page without a section picture draws none.
     virtual void DrawSection() {}
 
+    // Why the page's values cannot be drawn, a combination that no value of an edit meets; empty when
+    // they can.
+    virtual CString GetDrawingRefusal() const { return CString(); }
+
     // A control of the page, or the main page's load case, holds a stored value it cannot hold.
     BOOL HoldsRefusedValue() const;
 

@@ -95,9 +95,9 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
 
     list.SetGroup("D_mSub2");
     list.Add("m_nSteelD", m_Sub2.m_nSteelD, 6);
-    list.Add("m_strJGStyle", m_Sub2.m_strJGStyle, "L30x3");
-    // The longest lap that the default L30x3 takes, 30 − 3.
-    list.Add("m_nLW", m_Sub2.m_nLW, 27);
+    // The narrowest angle whose leg less its thickness, 36 − 3, takes a bar's least lap of 30 mm.
+    list.Add("m_strJGStyle", m_Sub2.m_strJGStyle, "L36x3");
+    list.Add("m_nLW", m_Sub2.m_nLW, 30);
     list.Add("m_nAnchorLa", m_Sub2.m_nAnchorLa, 250);
     list.Add("m_nSteelCa", m_Sub2.m_nSteelCa, 35);
     list.Add("m_nSteelB", m_Sub2.m_nSteelB, 45);

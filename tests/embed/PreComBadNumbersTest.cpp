@@ -61,9 +61,9 @@ TEST_F(PreComBadNumbers, AreRefusedOnEveryPage) {
         {"构造-钢板锚板", 1, 0, {{IDC_P1_N, "2"}},
          {Int(IDC_P1_T, 6, kMax), Int(IDC_P1_LA, 250, kMax), Int(IDC_P1_N, 1, 6), Int(IDC_P1_CA, 20, 72),
           Int(IDC_P1_B, 45, 96)}},
-        // L30x3 with d 6: the lap lw would need 30 and at most 30 − 3 = 27, which no lap meets.
+        // L36x3 with d 6: the lap lw from max(30, 4·6) to 36 − 3.
         {"构造-角钢锚板", 2, 0, {{IDC_P2_N, "2"}},
-         {{IDC_P2_LW, false, 0, 27, CString("没有同时不小于30且不大于27的整数,请修改其它参数")}, Int(IDC_P2_LA, 250, kMax),
+         {Int(IDC_P2_LW, 30, 33), Int(IDC_P2_LA, 250, kMax),
           Int(IDC_P2_N, 1, 6), Int(IDC_P2_CA, 20, kMax), Int(IDC_P2_B, 45, kMax)}},
         // d 8, t 8 with shear beside tension: b 45..300, b1 70..16·8 (10.9.3), edges 20..12·8.
         {"直锚筋", 3, IDC_PRECOM_TENSION_BEND_SHEAR, {},

@@ -205,6 +205,41 @@ TEST_F(PreComDlg, DrawingStoresEveryValueAndSendsTheCommand) {
     EXPECT_EQ(Shown(IDC_PRECOM_NAME), CString("M-9"));
 }
 
+// The angle detail: a bar's lap of max(30, 4d) must fit the angle's leg less its thickness, else the
+// drawing is refused, naming an angle that takes it and the thickest bar that fits. d 8 needs 32: L36x3
+// (33) takes it, L30x3 (27) takes no bar at all; d 10 needs 40, more than L36x3's 33, which takes d 8.
+TEST_F(PreComDlg, AngleDetailDrawsOnlyALapThatFits) {
+    const struct {
+        const char *pszAngle, *pszD;
+        const char* pszRefusal;  // none: drawn
+    } rows[] = {
+        {"L30x3", "8", "L30x3的肢宽减肢厚ba-ta=30-3=27mm小于d=8mm锚筋的最小搭接长度lw=max(30,4d)=32mm,"
+                       "请选用ba-ta不小于32mm的角钢(如L36x3)。"},
+        {"L36x3", "8", nullptr},
+        {"L36x3", "10", "L36x3的肢宽减肢厚ba-ta=36-3=33mm小于d=10mm锚筋的最小搭接长度lw=max(30,4d)=40mm,"
+                        "请选用ba-ta不小于40mm的角钢(如L45x3)或直径不大于8mm的锚筋。"},
+        {"L45x3", "10", nullptr},
+    };
+    Pick("构造-角钢锚板");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pszAngle << " d" << row.pszD);
+        Choose(Sub(2), IDC_P2_ANGLE, row.pszAngle);
+        Choose(Sub(2), IDC_P2_D, row.pszD);
+        qelt::InteractionLog::Instance().Clear();
+        const size_t nSent = g_VuskMainInfo.GetAcadCommands().size();
+        Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        if (row.pszRefusal) {
+            EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().size(), nSent);
+            const std::vector<CString> prompts = Prompts();
+            ASSERT_EQ(prompts.size(), 1u);
+            EXPECT_EQ(prompts[0].Find(row.pszRefusal), 0) << prompts[0];
+        } else {
+            EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().size(), nSent + 1);
+            EXPECT_TRUE(Prompts().empty());
+        }
+    }
+}
+
 // The load case, K and the plate width chosen on a page come back with the page: after another type
 // is picked, and after drawing when the command is opened again, with the same capacities.
 TEST_F(PreComDlg, EveryChoiceComesBackWithItsPage) {

@@ -66,7 +66,7 @@ const PageCase kCases[] = {
     // L30x3 with d 8: lw at least 32, then at most 27: the upper limit wins, and the message says that
     // no lap meets both.
     {"angle detail: lap", "构造-角钢锚板", 2, 0,
-     {{IDC_P2_D, "8", nullptr, 0, nullptr},
+     {{IDC_P2_ANGLE, "L30x3", nullptr, 0, nullptr}, {IDC_P2_D, "8", nullptr, 0, nullptr},
       {IDC_P2_LW, nullptr, "40", IDC_P2_LW, "27", "没有同时不小于32且不大于27的整数,请修改其它参数"}}},
     {"angle detail: wide angle", "构造-角钢锚板", 2, 0,
      {{IDC_P2_ANGLE, "L200x24", nullptr, 0, nullptr}, {IDC_P2_LW, nullptr, "176", IDC_P2_LW, "176"},

@@ -19,7 +19,7 @@ struct ExpectedKey {
 const ExpectedKey kKeys[] = {
     {"D_mSub1/m_nSteelD", "6"}, {"D_mSub1/m_nSlabT", "6"}, {"D_mSub1/m_nAnchorLa", "250"},
     {"D_mSub1/m_nSteelCa", "40"}, {"D_mSub1/m_nSteelB", "45"}, {"D_mSub1/m_nSteelN", "1"},
-    {"D_mSub2/m_nSteelD", "6"}, {"D_mSub2/m_strJGStyle", "L30x3"}, {"D_mSub2/m_nLW", "27"},
+    {"D_mSub2/m_nSteelD", "6"}, {"D_mSub2/m_strJGStyle", "L36x3"}, {"D_mSub2/m_nLW", "30"},
     {"D_mSub2/m_nAnchorLa", "250"}, {"D_mSub2/m_nSteelCa", "35"}, {"D_mSub2/m_nSteelB", "45"},
     {"D_mSub2/m_nSteelN", "1"},
     {"D_mSub3/m_nConLevel", "0"}, {"D_mSub3/m_nSteelD", "8"}, {"D_mSub3/m_nSteelN0", "2"},
