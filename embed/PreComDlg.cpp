@@ -88,7 +88,7 @@ BOOL CPreComDlg::IsRefused(int nID) const {
 }
 
 BOOL CPreComDlg::HoldsRefusedLoadCase() const {
-    return IsRefused(IDC_PRECOM_TENSION);
+    return IsRefused(IDC_PRECOM_CASES);
 }
 
 BOOL CPreComDlg::OnInitDialog() {
@@ -243,12 +243,13 @@ void CPreComDlg::RefuseLoadCase(int nCase) {
     }
     CString strCase;
     strCase.Format("%d", nCase);
-    qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_TENSION)->m_hWnd, strCase, StoredItemsBound(arrCases));
+    // Noted on the group box around the case buttons, which names them.
+    qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_CASES)->m_hWnd, strCase, StoredItemsBound(arrCases));
 }
 
 void CPreComDlg::OnLoadCaseButton(UINT nID) {
     // The case chosen takes the place of a stored one that the type did not offer.
-    qelt::ForgetUnheldValue(GetDlgItem(IDC_PRECOM_TENSION)->m_hWnd);
+    qelt::ForgetUnheldValue(GetDlgItem(IDC_PRECOM_CASES)->m_hWnd);
     for (int nCase = 0; nCase < 5; ++nCase)
         if (kLoadCaseButtons[nCase] == nID) OnLoadCase(nCase);
 }
