@@ -96,9 +96,12 @@ double CStlcnDeepFlexObliqueParam::GetGivenMin(BOOL bHorizontal) const {
     return dDeepBeamMin > dMin ? dDeepBeamMin : dMin;
 }
 
+double CStlcnDeepFlexObliqueParam::GetGivenRatio(BOOL bHorizontal) const {
+    return bHorizontal ? m_dAreasSh / (m_dB * m_dSv) : m_dAreasSv / (m_dB * m_dSh);
+}
+
 BOOL CStlcnDeepFlexObliqueParam::PassesGivenMin(BOOL bHorizontal) const {
-    double dRatio = bHorizontal ? m_dAreasSh / (m_dB * m_dSv) : m_dAreasSv / (m_dB * m_dSh);
-    return IsGreaterEqual(dRatio, GetGivenMin(bHorizontal));
+    return IsGreaterEqual(GetGivenRatio(bHorizontal), GetGivenMin(bHorizontal));
 }
 
 double CStlcnDeepFlexObliqueParam::CalMinAsh() const { return GetPminSh() * m_dSv * m_dB; }

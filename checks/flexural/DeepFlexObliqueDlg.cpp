@@ -193,10 +193,10 @@ BOOL CStlcnDeepFlexObliqueDlg::CheckData(CVuskParam* pParam, CStringArray& arrWa
     // The design modes take the other direction's bars as given: below their minimum they are told.
     if ((m_nCaltType == 0 || m_nCaltType == 1) && p->HasResult() && !p->PassesGivenMin(m_nCaltType == 1)) {
         BOOL bHorizontal = m_nCaltType == 1;
-        double dRatio = bHorizontal ? p->m_dAreasSh / (p->m_dB * p->m_dSv) : p->m_dAreasSv / (p->m_dB * p->m_dSh);
         strMessage.Format(bHorizontal ? "已知水平分布钢筋的配筋率ρsh=%s%%小于最小配筋率%s%%。"
                                       : "已知竖向分布钢筋的配筋率ρsv=%s%%小于最小配筋率%s%%。",
-                          (LPCTSTR)ftosp(dRatio * 100, 3, 0, 0), (LPCTSTR)ftosp(p->GetGivenMin(bHorizontal) * 100, 3, 0, 0));
+                          (LPCTSTR)ftosp(p->GetGivenRatio(bHorizontal) * 100, 3, 0, 0),
+                          (LPCTSTR)ftosp(p->GetGivenMin(bHorizontal) * 100, 3, 0, 0));
         arrWarnings.Add(strMessage);
     }
     if ((m_nCaltType == 0 || m_nCaltType == 1) && p->m_dV > p->CalSectionLimit())

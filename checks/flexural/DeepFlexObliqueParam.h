@@ -41,8 +41,9 @@ public:
     double GetMinSteelRatioSv() const;
     double GetPminSh() const;
     double GetPminSv() const;
-    // The minimum that given bars of a direction are judged by: the page's ratio, at least 10.7.13's
-    // for a deep beam; and whether the given area reaches it.
+    // The ratio of a direction's given bars, the minimum they are judged by (the page's ratio, at
+    // least 10.7.13's for a deep beam) and whether they reach it.
+    double GetGivenRatio(BOOL bHorizontal) const;
     double GetGivenMin(BOOL bHorizontal) const;
     BOOL PassesGivenMin(BOOL bHorizontal) const;
     double CalMinAsh() const;

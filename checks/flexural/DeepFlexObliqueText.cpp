@@ -229,7 +229,7 @@ CString CStlcnDeepFlexObliqueParam::GivenMinVerdict(BOOL bHorizontal) const {
                                  : "ρsv=Asv/(b*Sh)=%s/(%s*%s)=%s％<ρsv,min=%s％\t不满足最小配筋率要求。";
     CString strText;
     strText.Format(lpszFormat, (LPCTSTR)FormatNum(dArea, 0), (LPCTSTR)FormatNum(m_dB, 0), (LPCTSTR)FormatNum(dSpacing, 0),
-                   (LPCTSTR)FormatNum(dArea / (m_dB * dSpacing) * 100, 3), (LPCTSTR)FormatNum(GetGivenMin(bHorizontal) * 100, 3));
+                   (LPCTSTR)FormatNum(GetGivenRatio(bHorizontal) * 100, 3), (LPCTSTR)FormatNum(GetGivenMin(bHorizontal) * 100, 3));
     return strText;
 }
 
