@@ -158,8 +158,8 @@ double CStlcnLocalPressParam::CoreArea() const {
 }
 
 BOOL CStlcnLocalPressParam::IsCoreOverLocalArea() const {
-    double dCore1 = m_dLengthL1 - m_dSteelDiameterToL2;
-    double dCore2 = m_dLengthL2 - m_dSteelDiameterToL1;
+    double dCore1 = IsSpiral() ? m_dCoreDiameter : m_dLengthL1 - m_dSteelDiameterToL2;
+    double dCore2 = IsSpiral() ? m_dCoreDiameter : m_dLengthL2 - m_dSteelDiameterToL1;
     double dSide1 = IsCircle() ? m_dSectionDiameter : m_dSectionHeight;
     double dSide2 = IsCircle() ? m_dSectionDiameter : m_dSectionWidth;
     return std::min(dCore1, dCore2) >= std::min(dSide1, dSide2) && std::max(dCore1, dCore2) >= std::max(dSide1, dSide2);

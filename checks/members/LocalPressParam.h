@@ -49,8 +49,9 @@ public:
     // π/4·dcor² inside the spiral.
     double LocalArea() const;
     double CoreArea() const;
-    // The meshes' core covers the local area, concentric with it: its shorter side is no shorter
-    // than the area's shorter side (a circle's d), its longer side no shorter than the longer.
+    // The core covers the local area, concentric with it: its shorter side is no shorter than the
+    // area's shorter side (a circle's d), its longer side no shorter than the longer; a spiral's
+    // core is dcor across both ways.
     BOOL IsCoreOverLocalArea() const;
     // The local area's sides as a message names them: "a×b=250mm×250mm", "d=300mm".
     CString LocalAreaSidesText() const;

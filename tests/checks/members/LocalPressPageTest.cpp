@@ -80,6 +80,13 @@ void NarrowMesh(CStlcnLocalPressParam& p, double dL1, double dL2) {
     p.m_dLengthL2 = dL2;
 }
 
+void SpiralUnderOblongPlate(CStlcnLocalPressParam& p, double dCore) {
+    p.m_strSteelType = "螺旋式";
+    p.m_dSectionHeight = 200;
+    p.m_dSectionWidth = 500;
+    p.m_dCoreDiameter = dCore;
+}
+
 const char kMeshRatio[] = "方格网两个方向单位长度内的钢筋截面面积比值为2.71,不宜大于1.5,计算时按1.5取用。";
 
 // The default plate is 300 × 300 (Al 90000), C30, meshes of 8 φ8 over 500 × 500 at 50 mm.
@@ -138,6 +145,11 @@ const InputCase kInputCases[] = {
      {"焊接网片的核心(L1-d2)×(L2-d1)=292mm×592mm不能覆盖局部受压面积d=300mm,"
       "核心的短边、长边应分别不小于局部受压面积的短边、长边"},
      {}},
+    // A spiral under an oblong plate of 200 × 500: dcor 499 (195565 mm² > 100000) does not reach across
+    // its long side, 500 does. Under a square plate the area already asks dcor ≥ 1.13·a.
+    {"spiral core shorter than an oblong plate", [](CStlcnLocalPressParam& p) { SpiralUnderOblongPlate(p, 499); },
+     {"螺旋式钢筋的核心直径dcor=499mm不能覆盖局部受压面积a×b=200mm×500mm,dcor应不小于局部受压面积的长边"}, {}},
+    {"spiral core across an oblong plate", [](CStlcnLocalPressParam& p) { SpiralUnderOblongPlate(p, 500); }, {}, {}},
     // A spiral's core π/4·dcor²: 339 gives 90259, 338 gives 89727.
     {"spiral core above Al",
      [](CStlcnLocalPressParam& p) {
