@@ -32,7 +32,8 @@ void CalcAngleAnchors(const CPreComSub4& in, BOOL bSpacingB, int nSlabScale, dou
         out.m_dNu = 0;
         return;
     }
-    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * kc * dK * psi;
+    // The cones' tension: ft holds the concrete's grade, no class factor kc besides.
+    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * dK * psi;
     const double N3 = 0.003 * (static_cast<double>(be) * be - Aa) * n * fc * dK * psi;
     if (N1 == 0 || N2 == 0 || N3 == 0) return;
     const double Nu = EmbedCapacity(std::min({N1, N2, N3}));

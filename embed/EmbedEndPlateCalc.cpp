@@ -30,7 +30,8 @@ void CalcEndPlateAnchors(const CPreComSub7& in, int nSlabScale, double dK, CEmbe
         out.m_dNu = 0;
         return;
     }
-    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * kc * dK * psi;
+    // The cones' tension: ft holds the concrete's grade, no class factor kc besides.
+    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * dK * psi;
     const double N3 = 0.003 * static_cast<double>(be) * be * n * dK * psi * fc;
     if (N1 == 0 || N2 == 0 || N3 == 0) return;
     const double Nu = EmbedCapacity(std::min({N1, N2, N3}));

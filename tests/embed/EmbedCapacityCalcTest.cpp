@@ -264,6 +264,11 @@ const double kNu3x1 = 0.6 * 1.1 * 265 * 328 / 1000 / (296.5 * 296.5) *
 const double kVu3x1 = 0.003 * std::sqrt(63 * 6 * 9.6 * 210000) * 3 * 0.9;
 const double kRu3x1 = 1 / (std::sin(M_PI / 4) / kNu3x1 + std::cos(M_PI / 4) / kVu3x1);
 
+const double kNu2x3 = 665.105045 / 1.182;
+const double kSin2x3 = 30 / std::hypot(30.0, 20.0);
+const double kCos2x3 = 20 / std::hypot(30.0, 20.0);
+const double kRu2x3 = 1 / (kSin2x3 / kNu2x3 + kCos2x3 / 553.224663);
+
 // L90x10 4 × 1 (Nu 1153.824, Vu 751.790998) along 50 : 5 : 30: the interaction with the moment,
 // 1/(sin θ/Nu + 100·sin θ/(1.625·0.85·360·Nu) + cos θ/Vu).
 const double kSin4x1 = 50 / std::hypot(50.0, 30.0);
@@ -274,9 +279,10 @@ const double kRu4x1 =
 const AngleCase kAngle[] = {
     // L63x6 in C25, 2 × 3 with R = 35 + 365 = 400: the formula's 871408 mm² exceed the union of the six
     // cones, 744142 mm² (by numerical integration across the grid), so N2 = 0.6·1.27·365·435/1000/400²·
-    // 744142·1.182 = 665.105 governs N1 = 0.168·6·729 = 734.83.
+    // 744142 = 562.69 governs N1 = 0.168·6·729 = 734.83; ft holds the grade, no kc (1.182 gave 665.11).
+    // N : V = 30 : 20 without a moment: Ru = 1/(sin θ/Nu + cos θ/Vu).
     {"L63x6 2x3", 1, "L63x6", 2, 3, 12, 400, 100, 90, 70, 30, 20, 0,
-     {665.105045, 553.224663, 443.720098, 369.197439, 246.131626, 0}, 1e-3},
+     {kNu2x3, 553.224663, kRu2x3, kRu2x3 * kSin2x3, kRu2x3 * kCos2x3, 0}, 1e-3},
     // 4 × 1: no spacing b, αb = 1; the union of the cones is taken, but N1 governs. N : M : V = 50 : 5 : 30
     // (e = 100 mm, z = 360, αr 0.85): the interaction with the moment, 634.12, lies below the tension
     // with the moment alone, 1153.82/((1 + 200/306)·sin θ) = 813.74 (and the moment is counted: 700.51
