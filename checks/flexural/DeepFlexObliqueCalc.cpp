@@ -75,6 +75,8 @@ double CStlcnDeepFlexObliqueParam::CalSectionLimit() const {
            m_dGo / 60;
 }
 
+// A deep beam's distributed bars by table 10.7.13: horizontal 0.25 % (HPB235) or 0.20 %, vertical
+// 0.20 % (HPB235) or 0.15 %.
 double CStlcnDeepFlexObliqueParam::GetMinSteelRatioSh() const {
     if (GetDeepType() != 0) return 0.24 * Ft() / Fyh();
     return m_strSteelBarGradeHor == "HPB235" ? 0.0025 : 0.002;
@@ -82,7 +84,7 @@ double CStlcnDeepFlexObliqueParam::GetMinSteelRatioSh() const {
 
 double CStlcnDeepFlexObliqueParam::GetMinSteelRatioSv() const {
     if (GetDeepType() != 0) return 0.24 * Ft() / Fyv();
-    return m_strSteelBarGradeVer == "HPB235" ? 0.0025 : 0.002;
+    return m_strSteelBarGradeVer == "HPB235" ? 0.002 : 0.0015;
 }
 
 double CStlcnDeepFlexObliqueParam::GetPminSh() const { return m_bIsAutoCaltSh == 1 ? GetMinSteelRatioSh() : m_dPminSh; }

@@ -162,11 +162,17 @@ TEST(DeepFlexObliqueMembers, ClassAndMinimumRatios) {
         double lo;
         const char* steel;
         int nClass;
-        double ratio;
+        double horizontal, vertical;
     } cases[] = {
-        {"单跨简支梁", 3600, "HPB235", 0, 0.0025}, {"单跨简支梁", 3600, "HRB335", 0, 0.002},
-        {"单跨简支梁", 4600, "HRB335", 1, 0.24 * 1.43 / 300}, {"多跨连续梁", 4600, "HRB335", 0, 0.002},
-        {"多跨连续梁", 10000, "HRB335", 2, 0.24 * 1.43 / 300}, {"?", 3600, "HRB335", -1, 0.24 * 1.43 / 300},
+        // A deep beam by table 10.7.13: horizontal 0.25 / 0.20 %, vertical 0.20 / 0.15 %.
+        {"单跨简支梁", 3600, "HPB235", 0, 0.0025, 0.002},
+        {"单跨简支梁", 3600, "HRB335", 0, 0.002, 0.0015},
+        {"单跨简支梁", 3600, "HRB400", 0, 0.002, 0.0015},
+        {"单跨简支梁", 3600, "RRB400", 0, 0.002, 0.0015},
+        {"单跨简支梁", 4600, "HRB335", 1, 0.24 * 1.43 / 300, 0.24 * 1.43 / 300},
+        {"多跨连续梁", 4600, "HRB335", 0, 0.002, 0.0015},
+        {"多跨连续梁", 10000, "HRB335", 2, 0.24 * 1.43 / 300, 0.24 * 1.43 / 300},
+        {"?", 3600, "HRB335", -1, 0.24 * 1.43 / 300, 0.24 * 1.43 / 300},
     };
     for (const auto& c : cases) {
         CStlcnDeepFlexObliqueParam p;
@@ -176,8 +182,8 @@ TEST(DeepFlexObliqueMembers, ClassAndMinimumRatios) {
         p.m_strSteelBarGradeVer = c.steel;
         SCOPED_TRACE(std::string(c.type) + " " + c.steel + " lo=" + std::to_string(c.lo));
         EXPECT_EQ(p.GetDeepType(), c.nClass);
-        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSh(), c.ratio);
-        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSv(), c.ratio);
+        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSh(), c.horizontal);
+        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSv(), c.vertical);
     }
 }
 

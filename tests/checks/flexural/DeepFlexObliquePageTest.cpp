@@ -83,8 +83,22 @@ const CheckCase kChecks[] = {
      {{"深梁的混凝土强度等级不应低于C20。"}, {}}},
     {"horizontal minimum below the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_dPminSh = 0.001; },
      {{}, {"水平分布钢筋最小配筋率取值不宜小于0.200%。"}}},
-    {"vertical minimum below the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_strSteelBarGradeVer = "HPB235"; },
-     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.250%。"}}},
+    // Table 10.7.13's vertical bars of a deep beam: 0.20 % of HPB235, 0.15 % of the others.
+    {"vertical HPB235 minimum at the code's",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strSteelBarGradeVer = "HPB235";
+         p.m_dPminSv = 0.002;
+     },
+     {}},
+    {"vertical HPB235 minimum below the code's",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strSteelBarGradeVer = "HPB235";
+         p.m_dPminSv = 0.0019;
+     },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.200%。"}}},
+    {"vertical HRB335 minimum at the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_dPminSv = 0.0015; }, {}},
+    {"vertical HRB335 minimum below the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_dPminSv = 0.0014; },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.150%。"}}},
     {"support section at lo/h = 2",
      [](CStlcnDeepFlexObliqueParam& p) {
          p.m_dLo = 4000;
@@ -117,13 +131,27 @@ const CheckCase kChecks[] = {
          p.m_dAreasSh = 119;
      },
      {{}, {"已知水平分布钢筋的配筋率ρsh=0.198%小于最小配筋率0.200%。"}}},
-    // A deep beam's HPB235 bars are judged by at least 10.7.13's 0.25 %: Asv 140 (0.233 %) is below it.
-    {"given HPB235 Asv below a deep beam's minimum",
+    // A deep beam's given bars are judged by at least 10.7.13's, whatever smaller ratio is typed:
+    // HRB335 vertical bars by 0.15 % (Asv 90 reaches it, 89 is 0.148 %), horizontal ones by 0.20 %.
+    {"given Asv at a deep beam's minimum",
      [](CStlcnDeepFlexObliqueParam& p) {
-         p.m_strSteelBarGradeVer = "HPB235";
-         p.m_dAreasSv = 140;
+         p.m_dPminSv = 0.001;
+         p.m_dAreasSv = 90;
      },
-     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.250%。", "已知竖向分布钢筋的配筋率ρsv=0.233%小于最小配筋率0.250%。"}}},
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.150%。"}}},
+    {"given Asv below a deep beam's minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_dPminSv = 0.001;
+         p.m_dAreasSv = 89;
+     },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.150%。", "已知竖向分布钢筋的配筋率ρsv=0.148%小于最小配筋率0.150%。"}}},
+    {"given Ash below a deep beam's minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dPminSh = 0.001;
+         p.m_dAreasSh = 119;
+     },
+     {{}, {"水平分布钢筋最小配筋率取值不宜小于0.200%。", "已知水平分布钢筋的配筋率ρsh=0.198%小于最小配筋率0.200%。"}}},
     // Vlim = 3088800 N.
     {"shear above the limit", [](CStlcnDeepFlexObliqueParam& p) { p.m_dV = 3100000; }, {{kSectionError}, {}}},
     {"shear above the limit in the capacity mode",
