@@ -405,6 +405,25 @@ TEST(EmbedEndPlate, CapacitiesOfTheLoadCases) {
     }
 }
 
+// The end plates' cones without kc: I-10 in C30, 2 × 2 with b = b1 = be = 45, t 8 and la 100 (ψ =
+// 100/250 = 0.4, h = 65, R = 87.5). The four cones cover 41652.48 mm² (integrated about the grid's
+// centre; the formula's rectangle takes 45845), so N2 = 0.6·1.43·65·110/1000/87.5²·41652.48·0.4 = 13.35
+// governs N1 = 0.0008·4·210·0.4·0.8·78.54 = 16.89 and N3 = 0.003·45²·4·14.3·0.4 = 139.00; with kc
+// (1.364) the cones would give 18.21 and N1 would govern.
+TEST(EmbedEndPlate, ConesTakeTheGradeOnceThroughFt) {
+    CPreComSub7 in;
+    in.m_nConLevel = 2;
+    in.m_nSteelD = 10;
+    in.m_nSteelN0 = in.m_nSteelN1 = 2;
+    in.m_nSlabT = 8;
+    in.m_nAnchorLa = 100;
+    in.m_nSteelB1 = in.m_nSteelB = 45;
+    in.m_nSlabBe = 45;
+    CEmbedAngleResults r;
+    CalcEndPlateAnchors(in, 0, 1.0, r);
+    EXPECT_NEAR(r.m_dNu, 0.6 * 1.43 * 65 * 110 / 1000 / (87.5 * 87.5) * 41652.4838 * 0.4, 1e-3);
+}
+
 // Tension-bending-shear of the end plates of d 20 (2 × 2, C20, la 900, t 14, b = b1 = 100, be 40) along
 // N : M : V = 500 : 200 : 800: Nu = 0.003·40²·4·9.6 = 184.32 (the plates), V0 = 0.429325·300·4·314.16 =
 // 161.85, e = 400 mm, z 100, tan θ = 500/800. 10.9.1-1: R1 = V0/(cos θ + (1 + 400/162.5)·V0/Nu·sin θ) =
