@@ -226,17 +226,21 @@ double CStlcnLocalPressParam::CalCapacity() const {
     return 0.9 * (m_dBc * m_dBl * m_dFc + 2 * m_dAlpha * m_dPv * m_dBcor * m_dFy) * m_dAln / 1000;
 }
 
+BOOL CStlcnLocalPressParam::PassesSectionLimit() const { return m_dImportantCoefV * m_dPressForce <= CalSectionLimit(); }
+
+BOOL CStlcnLocalPressParam::PassesCapacity() const {
+    return PassesSectionLimit() && m_dImportantCoefV * m_dPressForce <= CalCapacity();
+}
+
 void CStlcnLocalPressParam::CheckSection() {
     InitMaterial();
     CalBetaL();
-    m_strWordNoteA = m_dImportantCoefV * m_dPressForce <= CalSectionLimit() ? "局部受压区的截面尺寸符合规范要求"
-                                                                            : "局部受压区的截面尺寸不符合规范要求";
+    m_strWordNoteA = PassesSectionLimit() ? "局部受压区的截面尺寸符合规范要求" : "局部受压区的截面尺寸不符合规范要求";
 }
 
 void CStlcnLocalPressParam::CheckCapacity() {
     CalRhoV();
     CalBetaCor();
     GetLocalPressAlpha();
-    m_strWordNoteF = m_dImportantCoefV * m_dPressForce <= CalCapacity() ? "局部受压承载力满足规范要求"
-                                                                        : "局部受压承载力不满足规范要求";
+    m_strWordNoteF = PassesCapacity() ? "局部受压承载力满足规范要求" : "局部受压承载力不满足规范要求";
 }

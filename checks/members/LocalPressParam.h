@@ -33,6 +33,10 @@ public:
     // 1.35·βc·βl·fc·Aln and 0.9·(βc·βl·fc + 2α·ρv·βcor·fy)·Aln, kN.
     double CalSectionLimit() const;
     double CalCapacity() const;
+    // γo·Fl within 7.8.1's section limit, and within 7.8.3's capacity as well: a section beyond its
+    // limit carries no capacity of the indirect steel.
+    BOOL PassesSectionLimit() const;
+    BOOL PassesCapacity() const;
 
     void GetInfoText();
     void GetProcessText();
