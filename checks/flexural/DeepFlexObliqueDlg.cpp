@@ -201,5 +201,8 @@ BOOL CStlcnDeepFlexObliqueDlg::CheckData(CVuskParam* pParam, CStringArray& arrWa
     }
     if ((m_nCaltType == 0 || m_nCaltType == 1) && p->m_dV > p->CalSectionLimit())
         arrErrors.Add("受剪截面不符合条件,请加大截面尺寸或提高混凝土强度等级。");
+    // Up to lo/h = 2 no Asv carries shear (10.7.5): V beyond the concrete and the given Ash has no design.
+    if (m_nCaltType == 1 && p->HasResult() && p->CalLoH() == 2 && !IsLessEqual(p->m_dV, p->CalShearByAsh()))
+        arrErrors.Add("lo/h≤2时竖向分布钢筋不承担剪力,混凝土和已知水平分布钢筋不能承担剪力V,请增加水平分布钢筋或加大截面尺寸。");
     return arrErrors.GetSize() == nErrors && arrWarnings.GetSize() == nWarnings;
 }

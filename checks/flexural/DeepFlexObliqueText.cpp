@@ -338,12 +338,6 @@ int CStlcnDeepFlexObliqueParam::AddDesignAsvSteps(CStringArray& arr) {
     CString strMinArea;
     strMinArea.Format("\t\tAsv=ρsv,min*b*Sh=%s％*%s*%s=%smm$2$", (LPCTSTR)strMin, (LPCTSTR)strB, (LPCTSTR)strSh,
                       (LPCTSTR)FormatNum(m_dAreasSv, 0));
-    if (CalLoH() == 2) {
-        AddLine(arr, "\t\t由于lo/h=2.000，Asv仍取构造配筋。");
-        AddLine(arr, "\t\tρsv,min=%s％", strMin);
-        arr.Add(strMinArea);
-        return 6;
-    }
     BOOL bCalculated = !IsLessEqual(m_dV, dVcs);
     if (bUniform) {
         AddLine(arr, "\t\t [0.7*(8-lo/h)*ft*b*ho/(3*1000)+(5-lo/h)*fyh*Ash*ho/(6*Sv*1000)]/γo");
@@ -354,6 +348,16 @@ int CStlcnDeepFlexObliqueParam::AddDesignAsvSteps(CStringArray& arr) {
         AddLine(arr, "\t\t [1.75/(λ+1)*ft*b*ho/1000+(5-lo/h)*fyh*Ash*ho/(6*Sv*1000)]/γo");
         AddLine(arr, "\t\t=[1.75/(%s+1)*%s*%s*%s/1000+(5-%s)*%s*%s*%s/(6*%s*1000)]/%s", strLambda, strFt, strB, strHo,
                 strLoH, strFyh, strAsh, strHo, strSv, strGo);
+    }
+    // Up to lo/h = 2 the vertical bars carry nothing (lo/h − 2 = 0): the concrete and the given
+    // horizontal bars carry V, or the member fails whatever Asv is.
+    if (CalLoH() == 2) {
+        AddLine(arr, bCalculated ? "\t\t=%s<V=%skN" : "\t\t=%s≥V=%skN", FormatNum(dVcs / N_PER_KN, 3), strV);
+        AddLine(arr, bCalculated ? "\t\t由于lo/h=2.000，竖向分布钢筋不承担剪力，受剪承载力不满足要求，Asv仍取构造配筋。"
+                                 : "\t\t由于lo/h=2.000，Asv仍取构造配筋。");
+        AddLine(arr, "\t\tρsv,min=%s％", strMin);
+        arr.Add(strMinArea);
+        return 6;
     }
     if (!bCalculated) {
         AddLine(arr, "\t\t=%s≥V=%skN", FormatNum(dVcs / N_PER_KN, 3), strV);

@@ -152,6 +152,22 @@ const CheckCase kChecks[] = {
          p.m_dAreasSh = 119;
      },
      {{}, {"水平分布钢筋最小配筋率取值不宜小于0.200%。", "已知水平分布钢筋的配筋率ρsh=0.198%小于最小配筋率0.200%。"}}},
+    // Finding Asv where lo/h ≤ 2: the vertical bars carry nothing, so V is the concrete's 2162160 N and
+    // the given Ash's 1/6·3·300·120·1800/100 = 324000 N at most.
+    {"Asv sought at lo/h ≤ 2, V within the concrete and Ash",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dAreasSh = 120;
+         p.m_dV = 2486160;
+     },
+     {}},
+    {"Asv sought at lo/h ≤ 2, V beyond the concrete and Ash",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dAreasSh = 120;
+         p.m_dV = 2486170;
+     },
+     {{"lo/h≤2时竖向分布钢筋不承担剪力,混凝土和已知水平分布钢筋不能承担剪力V,请增加水平分布钢筋或加大截面尺寸。"}, {}}},
     // Vlim = 3088800 N.
     {"shear above the limit", [](CStlcnDeepFlexObliqueParam& p) { p.m_dV = 3100000; }, {{kSectionError}, {}}},
     {"shear above the limit in the capacity mode",

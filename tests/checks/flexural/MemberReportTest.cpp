@@ -209,7 +209,8 @@ const ReportCase kCases[] = {
          p.m_dV = 2500000;
      })},
     // The same beam finding Asv with Ash 50 @ 100 given (0.125 %): the same verdict for the given Ash,
-    // and the limit (1/60)·(9.25 + 2)·0.933333·27.5·400·1800 = 3465 kN as a formula.
+    // and the limit (1/60)·(9.25 + 2)·0.933333·27.5·400·1800 = 3465 kN as a formula. At lo/h ≤ 2 no Asv
+    // carries shear: 1.4·2.04·400·1800 + 3/6·300·50·18 = 2191.32 kN < 2500 fails, which the report says.
     {"deep_oblique_asv_given_below_minimum", Case<DeepOblique>([](DeepOblique& p) {
          p.m_strDeepCaltType = "已知剪力、Ash求Asv";
          p.m_strConcreteGrade = "C60";
