@@ -125,7 +125,8 @@ void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa,
     else
         ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
     ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel)), EmbedLower(15 * d)});
-    ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(g.m_nSteelB / 16)});
+    ReadInt(nIDT, g.m_nSlabT,
+            {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB))});
     if (bShear)
         ReadInt(nIDB1, g.m_nSteelB1,
                 {EmbedLower(70), EmbedLower(6 * d), EmbedUpper(300), EmbedUpper(16 * g.m_nSlabT)});

@@ -73,7 +73,7 @@ void CPreComSub3Dlg::ReadInputs() {
         ReadInt(IDC_P3_T, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d))});
     else
         ReadInt(IDC_P3_T, g.m_nSlabT,
-                {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLowerBelow(g.m_nSteelB / 16 + 1, g.m_nSteelB / 16)});
+                {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB))});
     const int t = g.m_nSlabT;
     if (bShear)
         ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d)});

@@ -103,6 +103,20 @@ const PageCase kCases[] = {
       {IDC_P7_B1, nullptr, "100", IDC_P7_B1, "100"},
       {IDC_P7_B, nullptr, "301", IDC_P7_B, "45", "请输入一个在45与300之间的整数"},
       {IDC_P7_B, nullptr, "128", IDC_P7_B, "128"}}},
+    // 10.9.6: a plate in tension or bending thicker than b/8. With d 8 the spacing b 96 asks t above 12
+    // and b 104 above 13: the stored 8 is raised to the least whole millimetre, 13 then 14, and a
+    // thinner one typed is refused. In 剪 the spacing does not bound t.
+    {"straight: plate above b/8 in tension", "直锚筋", 3, 0,
+     {{IDC_P3_B, nullptr, "96", IDC_P3_T, "13"},
+      {IDC_P3_T, nullptr, "12", IDC_P3_T, "13", "请输入一个在13与32767之间的整数"},
+      {IDC_P3_B, nullptr, "104", IDC_P3_T, "14"}}},
+    {"straight: plate above b/8 in bending-shear", "直锚筋", 3, IDC_PRECOM_BEND_SHEAR,
+     {{IDC_P3_B, nullptr, "96", IDC_P3_T, "13"}}},
+    {"straight: plate in shear not bound by b", "直锚筋", 3, IDC_PRECOM_SHEAR,
+     {{IDC_P3_B, nullptr, "96", IDC_P3_T, "8"}}},
+    {"end plate: plate above b/8 in tension", "直锚筋+端板", 7, 0,
+     {{IDC_P7_B, nullptr, "96", IDC_P7_T, "13"},
+      {IDC_P7_T, nullptr, "12", IDC_P7_T, "13", "请输入一个在13与32767之间的整数"}}},
     // 压弯剪 with the default plate (45 + 80)·(70 + 80): N at most 0.0005·9.6·18750 = 90, else the
     // stored N when that is smaller.
     {"straight: compression within the plate", "直锚筋", 3, IDC_PRECOM_PRESS_BEND_SHEAR,
