@@ -151,7 +151,7 @@ double CStlcnDeepFlexNormalParam::GetPmin() const {
     return m_bIsAutoCalt == 1 || IsPminRaised() ? GetMinSteelRatio() : m_dPmin;
 }
 
-BOOL CStlcnDeepFlexNormalParam::PassesCapacityMin() const { return IsGreaterEqual(m_dAreas / (m_dB * m_dH), GetPmin()); }
+BOOL CStlcnDeepFlexNormalParam::PassesCapacityMin() const { return ReachesMinRatio(m_dAreas / (m_dB * m_dH), GetPmin()); }
 
 double CStlcnDeepFlexNormalParam::CalMinAs() const { return GetPmin() * m_dH * m_dB; }
 
@@ -182,7 +182,7 @@ void CStlcnDeepFlexNormalParam::CalDesign() {
     }
     m_dMinAs = CalMinAs();
     double dPmin = GetPmin();
-    if (!IsGreaterEqual(m_dRatio, dPmin)) m_dRatio = dPmin;
+    if (!ReachesMinRatio(m_dRatio, dPmin)) m_dRatio = dPmin;
     m_dAreas = m_dB * m_dRatio * m_dH;
 }
 

@@ -176,7 +176,7 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
     double dPmin = GetPmin();
     CString strB = FormatNum(m_dB, 0);
     CString strH = FormatNum(m_dH, 0);
-    if (IsGreaterEqual(dRatio, dPmin)) {
+    if (ReachesMinRatio(dRatio, dPmin)) {
         AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％≥ρmin=%s％\t\t\t%s ", FormatNum(m_dAreas, 0), strB, strH,
                 FormatNum(m_dAreas / (m_dH * m_dB) * 100, 3), FormatNum(dPmin * 100, 3), MinRatioClause());
         AddLine(arr, "\t\t满足要求");

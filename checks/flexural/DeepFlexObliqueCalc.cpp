@@ -103,7 +103,7 @@ double CStlcnDeepFlexObliqueParam::GetGivenRatio(BOOL bHorizontal) const {
 }
 
 BOOL CStlcnDeepFlexObliqueParam::PassesGivenMin(BOOL bHorizontal) const {
-    return IsGreaterEqual(GetGivenRatio(bHorizontal), GetGivenMin(bHorizontal));
+    return ReachesMinRatio(GetGivenRatio(bHorizontal), GetGivenMin(bHorizontal));
 }
 
 double CStlcnDeepFlexObliqueParam::CalMinAsh() const { return GetPminSh() * m_dSv * m_dB; }
@@ -145,7 +145,7 @@ double CStlcnDeepFlexObliqueParam::CalAsv() const {
 }
 
 double CStlcnDeepFlexObliqueParam::RaisedRatio(double dRatio, double dMin) {
-    return IsGreaterEqual(dRatio, dMin) ? dRatio : dMin;
+    return ReachesMinRatio(dRatio, dMin) ? dRatio : dMin;
 }
 
 double CStlcnDeepFlexObliqueParam::CalShearCapacity() {

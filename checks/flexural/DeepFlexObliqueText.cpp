@@ -197,7 +197,7 @@ void CStlcnDeepFlexObliqueParam::AddMinRatioCheck(CStringArray& arr, BOOL bHoriz
     CString strRatio = FormatNum(dRatio * 100, 3);
     CString strMin = FormatNum(dMin * 100, 3);
     AddLine(arr, "\t7. 验算最小配筋率");
-    if (IsGreaterEqual(dRatio, dMin)) {
+    if (ReachesMinRatio(dRatio, dMin)) {
         AddLine(arr,
                 bHorizontal ? "\t\tρsh=Ash/(b*Sv)=%s/(%s*%s)=%s％≥ρsh,min=%s％\t\t\t【10.7.13】 "
                             : "\t\tρsv=Asv/(b*Sh)=%s/(%s*%s)=%s％≥ρsv,min=%s％\t\t\t【10.7.13】 ",

@@ -151,7 +151,7 @@ int CStlcnFlexNormalParam::Calculate() {
 
 void CStlcnFlexNormalParam::CalDesignSingle() {
     double dPmin = GetPminPl();
-    if (IsGreaterEqual(CalRatioSingle(), dPmin))
+    if (ReachesMinRatio(CalRatioSingle(), dPmin))
         m_dAreasPl = CalAsSingle();
     else
         m_dAreasPl = dPmin * m_dB * m_dH;

@@ -58,7 +58,7 @@ void CStlcnFlexNormalParam::AddRatioLine(CStringArray& arrLines, BOOL bCompressi
 }
 
 BOOL CStlcnFlexNormalParam::PassesMin(BOOL bCompression, double dRatio) const {
-    return IsGreaterEqual(dRatio, bCompression ? GetPminPs() : GetPminPl());
+    return ReachesMinRatio(dRatio, bCompression ? GetPminPs() : GetPminPl());
 }
 
 CString CStlcnFlexNormalParam::MinVerdictText(BOOL bCompression, double dRatio, BOOL bClosed) const {

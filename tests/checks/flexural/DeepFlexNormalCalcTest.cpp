@@ -295,12 +295,31 @@ TEST(DeepFlexNormalClass, CodeMinimumRatio) {
     }
 }
 
-// The design keeps a ratio that lies below ρmin by less than 1e-6.
-TEST(DeepFlexNormalClass, DesignComparesTheRatioWithTheTolerance) {
-    CStlcnDeepFlexNormalParam p;
-    p.m_dPmin = 500e6 / (300 * 1412.64) / 1.2e6 + 5e-7;
-    p.Calculate();
-    EXPECT_NEAR(p.m_dAreas, 500e6 / (300 * 1412.64), 1e-6);
+// The general member's capacity against 9.5.1's 45·1.71/300 = 0.2565 % of 300 × 1500, 1154.25 mm²:
+// 1154 falls short of it, 1155 reaches it.
+TEST(DeepFlexNormalClass, CapacityMinimumAtTheMinimumArea) {
+    for (double dAs : {1154.0, 1155.0}) {
+        SCOPED_TRACE(dAs);
+        CStlcnDeepFlexNormalParam p;
+        GeneralMember(p);
+        Capacity(p, dAs);
+        p.m_strSteelBarGrade = "HRB335";
+        EXPECT_NEAR(p.GetPmin() * 300 * 1500, 1154.25, 1e-9);
+        EXPECT_EQ(p.PassesCapacityMin(), dAs > 1154.25);
+    }
+}
+
+// A ratio below ρmin by 5e-7 (0.6 mm² of b·h = 1.2e6 mm²) is raised to it: only float noise counts as
+// equal, a ratio a hair above it is kept.
+TEST(DeepFlexNormalClass, DesignRaisesARatioJustBelowTheMinimum) {
+    const double dAs = 500e6 / (300 * 1412.64);
+    for (double dBelow : {5e-7, -5e-7}) {
+        SCOPED_TRACE(dBelow);
+        CStlcnDeepFlexNormalParam p;
+        p.m_dPmin = dAs / 1.2e6 + dBelow;
+        p.Calculate();
+        EXPECT_NEAR(p.m_dAreas, dBelow > 0 ? p.m_dPmin * 1.2e6 : dAs, 1e-6);
+    }
 }
 
 TEST(DeepFlexNormalParam, EveryKeyRoundTripsUnderTheClassName) {
