@@ -8,6 +8,10 @@ int GetMinPlateThickness(int nSteelD) {
     return 6 * nSteelD / 10 + 1;
 }
 
+int GetMinPlateThicknessForSpacing(int nSteelB) { return nSteelB / 8 + 1; }
+
+int GetLeastAngleLap(int nSteelD) { return std::max(30, 4 * nSteelD); }
+
 double GetShearFactor(int nSteelD, double dFc, double dFy) {
     const double dAlpha = (4 - 0.08 * nSteelD) * std::sqrt(dFc / dFy);
     return std::min(dAlpha, 0.7);

@@ -5,6 +5,13 @@
 // that a plate of exactly 0.6·d is raised too.
 int GetMinPlateThickness(int nSteelD);
 
+// Least plate thickness of a part in tension or bending with its anchors b apart: the whole millimetre
+// above b/8 (GB 50010-2002 10.9.6), ⌊b/8⌋ + 1.
+int GetMinPlateThicknessForSpacing(int nSteelB);
+
+// Least lap of a detailing bar welded along an angle's leg: max(30, 4·d).
+int GetLeastAngleLap(int nSteelD);
+
 // Shear factor αv = (4 − 0.08·d)·√(fc/fy), at most 0.7.
 double GetShearFactor(int nSteelD, double dFc, double dFy);
 

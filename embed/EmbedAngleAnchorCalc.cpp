@@ -32,7 +32,8 @@ void CalcAngleAnchors(const CPreComSub4& in, BOOL bSpacingB, int nSlabScale, dou
         out.m_dNu = 0;
         return;
     }
-    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * kc * dK * psi;
+    // The cones' tension: ft holds the concrete's grade, no class factor kc besides.
+    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * dK * psi;
     const double N3 = 0.003 * (static_cast<double>(be) * be - Aa) * n * fc * dK * psi;
     if (N1 == 0 || N2 == 0 || N3 == 0) return;
     const double Nu = EmbedCapacity(std::min({N1, N2, N3}));
@@ -51,14 +52,12 @@ void CalcAngleAnchors(const CPreComSub4& in, BOOL bSpacingB, int nSlabScale, dou
     }
     const double theta = std::atan2(N, V);
     const double e = M / N, e1 = 1000 * e;
-    const double dLinear = 1 / (std::sin(theta) / Nu + std::cos(theta) / Vu);
-    double Ru;
-    if (e == 0)
-        Ru = dLinear;
-    else if (0.7 * (1 - N / Nu) >= V / Vu)
-        Ru = std::min(dLinear, Nu / ((1 + 2 * e1 / (alphaR * z)) * std::sin(theta)));
-    else
-        Ru = 1 / (std::sin(theta) / Nu + e1 * std::sin(theta) / (1.625 * alphaR * z * Nu) + std::cos(theta) / Vu);
+    // The smaller of the interaction with the moment and the tension with the moment alone, as
+    // 10.9.1-1 and -2 are for bars: the same for any scale of the typed N : M : V.
+    double Ru = 1 / (std::sin(theta) / Nu + std::cos(theta) / Vu);
+    if (e != 0)
+        Ru = std::min(1 / (std::sin(theta) / Nu + e1 * std::sin(theta) / (1.625 * alphaR * z * Nu) + std::cos(theta) / Vu),
+                      Nu / ((1 + 2 * e1 / (alphaR * z)) * std::sin(theta)));
     SetCombinedResults(out, Ru, theta, e);
 }
 

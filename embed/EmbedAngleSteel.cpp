@@ -84,6 +84,12 @@ double GetAngleSteelModulus(LPCTSTR lpszStyle) {
     return dModulus;
 }
 
+CString FindAngleSteelWithLeg(int nLength) {
+    for (const AngleSteelRow& row : kAngleSteel)
+        if (row.nB - row.nT >= nLength) return row.lpszStyle;
+    return CString();
+}
+
 void FillAngleSteelList(CStringArray& arrStyles) {
     arrStyles.RemoveAll();
     for (const AngleSteelRow& row : kAngleSteel) arrStyles.Add(row.lpszStyle);

@@ -13,5 +13,9 @@ int GetAngleSteelWidth(LPCTSTR lpszStyle);
 int GetAngleSteelArea(LPCTSTR lpszStyle);
 double GetAngleSteelModulus(LPCTSTR lpszStyle);
 
+// The first designation in table order whose leg less its thickness, b − t, is at least nLength;
+// empty when none is.
+CString FindAngleSteelWithLeg(int nLength);
+
 // Empties the array and appends every designation in table order, as the drop-down lists show them.
 void FillAngleSteelList(CStringArray& arrStyles);

@@ -20,6 +20,8 @@ BOOL CalcBentAnchorShear(const CPreComSub5& in, double dK, double& dVu) {
     GetConcreteStrength(in.m_nConLevel, fc, fcm, ft, kc);
     const double alphaR = GetRowFactor(in.m_nSteelN0);
     const double alphaV = GetShearFactor(d, fc, fy);
-    dVu = EmbedCapacity(0.001 * dK * (0.9 * alphaR * alphaV * gamma * n * As1 * fy + 0.72 * nb * psiB * Asb1 * fyb));
+    // 10.9.2: Asb ≥ 1.4·V/fy − 1.25·αv·As, V ≤ (1.25·αv·fy·As + fy·Asb)/1.4; αr and γ reduce the
+    // straight bars' share.
+    dVu = EmbedCapacity(0.001 * dK * (1.25 / 1.4 * alphaR * alphaV * gamma * n * As1 * fy + nb * psiB * Asb1 * fyb / 1.4));
     return TRUE;
 }

@@ -30,7 +30,8 @@ void CalcEndPlateAnchors(const CPreComSub7& in, int nSlabScale, double dK, CEmbe
         out.m_dNu = 0;
         return;
     }
-    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * kc * dK * psi;
+    // The cones' tension: ft holds the concrete's grade, no class factor kc besides.
+    const double N2 = GetConeTensionPerArea(ft, h, be) * Ap * dK * psi;
     const double N3 = 0.003 * static_cast<double>(be) * be * n * dK * psi * fc;
     if (N1 == 0 || N2 == 0 || N3 == 0) return;
     const double Nu = EmbedCapacity(std::min({N1, N2, N3}));
@@ -54,8 +55,8 @@ void CalcEndPlateAnchors(const CPreComSub7& in, int nSlabScale, double dK, CEmbe
     const double V0 = 0.001 * alphaV * alphaR * n * fy * As1;
     const double Q = (1 + e1 / (1.625 * alphaR * z)) * V0 / Nu;
     const double R1 = 0.001 * n * alphaV * alphaR * dK * fy * psi * As1 / (std::cos(theta) + Q * std::sin(theta));
+    // As satisfies 10.9.1-1 and -2 alike: the smaller capacity, whatever the scale of the ratio.
     double Ru = R1;
-    if (e != 0 && !(0.7 * (1 - N / Nu) < V / Vu))
-        Ru = std::min(R1, Nu / ((1 + 2 * e1 / (alphaR * z)) * std::sin(theta)));
+    if (e != 0) Ru = std::min(R1, Nu / ((1 + 2 * e1 / (alphaR * z)) * std::sin(theta)));
     SetCombinedResults(out, Ru, theta, e);
 }

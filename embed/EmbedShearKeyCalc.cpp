@@ -19,7 +19,9 @@ BOOL CalcShearKeyShear(const CPreComSub6& in, double dK, double& dVu, BOOL& bSha
     GetConcreteStrength(in.m_nConLevel, fc, fcm, ft, kc);
     const double alphaR = GetRowFactor(in.m_nSteelN0);
     const double alphaV = GetShearFactor(d, fc, fy);
-    dVu = EmbedCapacity(0.001 * dK * kc * (alphaR * alphaV * fy * n * gamma * As1 + 0.7 * Av * fc));
+    // The anchors by 10.9.1 (αv holds the concrete's strength) and the key's 0.7·fc·Av; the key may
+    // give no more than 30 % of that capacity.
+    dVu = EmbedCapacity(0.001 * dK * (alphaR * alphaV * fy * n * gamma * As1 + 0.7 * Av * fc));
     bShareWithin = 0.0007 * Av * fc * dK <= 0.3 * dVu;
     return TRUE;
 }

@@ -30,9 +30,10 @@ void CalcStraightAnchors(const CPreComSub3& in, int nSlabScale, double dK, CEmbe
     const double Vu = 0.001 * fy * n * alphaV * alphaR * gamma * As1 * dK;
     const double z = (in.m_nSteelN0 - 1) * static_cast<double>(in.m_nSteelB1);
     const double e = in.m_nShearE;
-    const double Ve = 0.57 * alphaB * psi / alphaV <= e / z
-                          ? Nu * alphaR * z / (2 * e)
-                          : 0.001 * alphaR * fy * n * As1 * psi * dK / (1 / alphaV + e / (1.3 * alphaB * psi * z));
+    // 10.9.1-1 and -2 under V with the lever arm e (M = V·e, N = 0): As satisfies both, so the
+    // shear is the smaller; -2 holds no shear term and bounds nothing without a moment.
+    double Ve = 0.001 * alphaR * fy * n * As1 * psi * dK / (1 / alphaV + e / (1.3 * alphaB * psi * z));
+    if (e > 0) Ve = std::min(Ve, Nu * alphaR * z / (2 * e));
     out.m_dVu = EmbedCapacity(Vu);
     out.m_dVe = EmbedCapacity(Ve);
 
@@ -42,9 +43,10 @@ void CalcStraightAnchors(const CPreComSub3& in, int nSlabScale, double dK, CEmbe
         const double theta = V == 0 ? M_PI / 2 : std::atan(N / V);
         const double Q = alphaR * alphaV / (0.8 * alphaB * psi) * (1 + e0 / (1.625 * alphaR * z));
         const double R1 = 0.001 * fy * n * alphaV * alphaR * As1 * psi * dK / (std::cos(theta) + Q * std::sin(theta));
+        // As satisfies 10.9.1-1 and -2 alike: the capacity along the ratio is the smaller, whatever
+        // the scale of the typed N : M : V.
         double R = R1;
-        if (e0 != 0 && 0.7 * (1 - N / Nu) >= V / Vu)
-            R = std::min(R1, Nu / ((1 + 2 * e0 / (alphaR * z)) * std::sin(theta)));
+        if (e0 != 0) R = std::min(R1, Nu / ((1 + 2 * e0 / (alphaR * z)) * std::sin(theta)));
         out.m_dR = EmbedCapacity(R);
         out.m_dRN = EmbedCapacity(out.m_dR * std::sin(theta));
         out.m_dRV = EmbedCapacity(out.m_dR * std::cos(theta));

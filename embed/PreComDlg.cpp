@@ -2,7 +2,9 @@
 
 #include "embed/EmbedCtrlReaders.h"
 #include "embed/EmbedInputMessage.h"
+#include "framework/CheckPromptDlg.h"
 #include "framework/StoredValueMessage.h"
+#include "host/CommandReports.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/UnheldValue.h"
 
@@ -86,7 +88,7 @@ BOOL CPreComDlg::IsRefused(int nID) const {
 }
 
 BOOL CPreComDlg::HoldsRefusedLoadCase() const {
-    return IsRefused(IDC_PRECOM_TENSION);
+    return IsRefused(IDC_PRECOM_CASES);
 }
 
 BOOL CPreComDlg::OnInitDialog() {
@@ -241,12 +243,13 @@ void CPreComDlg::RefuseLoadCase(int nCase) {
     }
     CString strCase;
     strCase.Format("%d", nCase);
-    qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_TENSION)->m_hWnd, strCase, StoredItemsBound(arrCases));
+    // Noted on the group box around the case buttons, which names them.
+    qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_CASES)->m_hWnd, strCase, StoredItemsBound(arrCases));
 }
 
 void CPreComDlg::OnLoadCaseButton(UINT nID) {
     // The case chosen takes the place of a stored one that the type did not offer.
-    qelt::ForgetUnheldValue(GetDlgItem(IDC_PRECOM_TENSION)->m_hWnd);
+    qelt::ForgetUnheldValue(GetDlgItem(IDC_PRECOM_CASES)->m_hWnd);
     for (int nCase = 0; nCase < 5; ++nCase)
         if (kLoadCaseButtons[nCase] == nID) OnLoadCase(nCase);
 }
@@ -259,6 +262,9 @@ void CPreComDlg::OnLoadCase(int nLoadCase) {
     if (m_nSubSelect < 3 || m_nSubSelect > 7) return;
     CPreComPage* pPage = GetPage(m_nSubSelect);
     if (!pPage->GetSafeHwnd() || !(pPage->GetStyle() & WS_VISIBLE)) return;
+    // The case has limits of its own: a value that another case allowed and this one does not is
+    // noted on its control and refused, never calculated with nor silently replaced.
+    pPage->ReadStoredInputs();
     pPage->DrawPictures();
     pPage->ShowResults();
 }
@@ -319,10 +325,24 @@ void CPreComDlg::OnOK() {
     // The drawing takes every value of every page: in the work dialog it is first calculated, which
     // refuses a stored value that a control could not hold, and then nothing is drawn or stored.
     if (GetParam() && !Calculate()) return;
+    if (!CanDraw()) return;
     m_record.m_nSubSelect = m_nSubSelect;
     m_record.SaveDrawParam();
     g_VuskMainInfo.SendAcadCommand("VuskYMJ\n", NULL);
     CCaltPageDlg::OnOK();
+}
+
+BOOL CPreComDlg::CanDraw() {
+    const CPreComPage* pPage = GetPage(m_nSubSelect);
+    const CString strRefusal = pPage ? pPage->GetDrawingRefusal() : CString();
+    if (strRefusal.IsEmpty()) return TRUE;
+    qelt::host::CalculationStepScope step;  // the refusal is the drawing's own outcome
+    CCheckPromptDlg dlgPrompt;
+    dlgPrompt.m_nMode = CHECK_PROMPT_ERRORS;
+    dlgPrompt.m_strMessage = strRefusal;
+    dlgPrompt.DoModal();
+    step.Note(qelt::host::CalculationStep::DrawingDeclined);
+    return FALSE;
 }
 
 void CPreComDlg::OnCancel() {}

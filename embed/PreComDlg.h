@@ -80,4 +80,6 @@ private:
     BOOL IsRefused(int nID) const;
     // Notes on the case buttons a stored case nCase that the type does not offer, with those it does.
     void RefuseLoadCase(int nCase);
+    // The page drawn can be drawn; else its refusal is shown and the drawing declined.
+    BOOL CanDraw();
 };

@@ -110,20 +110,28 @@ void CPreComPage::ShowStoredLoads(UINT nIDN, UINT nIDM, UINT nIDV, const CPreCom
     for (const auto& load : loads) ShowLoad(load.first, load.second);
 }
 
-void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1,
-                                   int nShearB1Min) {
+void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1) {
     const int d = g.m_nSteelD;
     if (IsShearCase()) {
         ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(6 * d)});
         ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d)});  // 10.9.8: 15·d in shear
         ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d))});
-        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(nShearB1Min), EmbedUpper(300), EmbedLower(6 * d)});
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d)});
         return;
     }
-    ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
+    const BOOL bShear = CarriesShear();
+    if (bShear)
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d), EmbedUpper(300)});
+    else
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
     ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel)), EmbedLower(15 * d)});
-    ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(g.m_nSteelB / 16)});
-    ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d), EmbedUpper(16 * g.m_nSlabT)});
+    ReadInt(nIDT, g.m_nSlabT,
+            {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB))});
+    if (bShear)
+        ReadInt(nIDB1, g.m_nSteelB1,
+                {EmbedLower(70), EmbedLower(6 * d), EmbedUpper(300), EmbedUpper(16 * g.m_nSlabT)});
+    else
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d), EmbedUpper(16 * g.m_nSlabT)});
 }
 
 void CPreComPage::ReadEdge(UINT nID, int& nStored, int t, int d) {

@@ -36,8 +36,9 @@ public:
 
     // Reads every control into the record, correcting as the page's limits say.
     virtual void ReadInputs() = 0;
-    // The first reading, of the values the store gave the controls: an edit's value beyond its limits
-    // is noted with them and kept, not corrected.
+    // The first reading, of the values the store gave the controls, and the reading after the main
+    // page's load case changed the limits: an edit's value beyond its limits is noted with them and
+    // kept, not corrected; one within them clears an earlier note.
     void ReadStoredInputs();
     // Calculates and writes the capacities of the current load case into the main page; "--" for each
     // while the page holds a refused stored value.
@@ -47,6 +48,10 @@ public:
     virtual void DrawPlan() = 0;
     // A page without a section picture draws none.
     virtual void DrawSection() {}
+
+    // Why the page's values cannot be drawn, a combination that no value of an edit meets; empty when
+    // they can.
+    virtual CString GetDrawingRefusal() const { return CString(); }
 
     // A control of the page, or the main page's load case, holds a stored value it cannot hold.
     BOOL HoldsRefusedValue() const;
@@ -64,6 +69,8 @@ protected:
     // The main page's load case; 拉 outside a main page.
     int GetLoadCase() const;
     BOOL IsShearCase() const { return GetLoadCase() == PRECOM_SHEAR; }
+    // The case carries shear: every case but 拉; 10.9.3's spacing of shear anchors holds in each.
+    BOOL CarriesShear() const { return GetLoadCase() != PRECOM_TENSION; }
     // Writes the three statics of the main page.
     void ShowCapacities(const CString& strN, const CString& strM, const CString& strV);
     static CString FormatCapacity(double dValue);
@@ -90,9 +97,9 @@ protected:
     void ShowLoad(UINT nID, double dValue);
 
     // The spacing b, anchorage la, plate t and row spacing b1 of the bar pages 5 to 7, in that order,
-    // by the shear limits when the main page is in shear (rows at least nShearB1Min apart), else by
-    // the tension ones.
-    void ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1, int nShearB1Min);
+    // by the shear limits when the main page is in shear, else by the tension ones, with 10.9.3's
+    // spacing of shear anchors (b, b1 ≤ 300, b1 ≥ max(6d, 70)) in a combined case that carries shear.
+    void ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1);
     // An edge distance: at least 20, at most 12·t, at least 2·d.
     void ReadEdge(UINT nID, int& nStored, int t, int d);
 

@@ -95,16 +95,16 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
 
     list.SetGroup("D_mSub2");
     list.Add("m_nSteelD", m_Sub2.m_nSteelD, 6);
-    list.Add("m_strJGStyle", m_Sub2.m_strJGStyle, "L30x3");
-    // The longest lap that the default L30x3 takes, 30 − 3.
-    list.Add("m_nLW", m_Sub2.m_nLW, 27);
+    // The narrowest angle whose leg less its thickness, 36 − 3, takes a bar's least lap of 30 mm.
+    list.Add("m_strJGStyle", m_Sub2.m_strJGStyle, "L36x3");
+    list.Add("m_nLW", m_Sub2.m_nLW, 30);
     list.Add("m_nAnchorLa", m_Sub2.m_nAnchorLa, 250);
     list.Add("m_nSteelCa", m_Sub2.m_nSteelCa, 35);
     list.Add("m_nSteelB", m_Sub2.m_nSteelB, 45);
     list.Add("m_nSteelN", m_Sub2.m_nSteelN, 1);
 
     list.SetGroup("D_mSub3");
-    list.AddAnchorGroup(m_Sub3, nullptr, 40, 45, 45);
+    list.AddAnchorGroup(m_Sub3, nullptr, 40, 70, 45);
     list.Add("m_nShearE", m_Sub3.m_nShearE, 8);
     list.AddForces(m_Sub3);
     list.AddChoices(m_Sub3, 0);
@@ -133,7 +133,7 @@ std::vector<CPreComKey> CPreComParam::GetKeys() {
     list.AddChoices(m_Sub6, 1);
 
     list.SetGroup("D_mSub7");
-    list.AddAnchorGroup(m_Sub7, nullptr, 40, 45, 45);
+    list.AddAnchorGroup(m_Sub7, nullptr, 40, 70, 45);
     list.Add("m_nSlabBe", m_Sub7.m_nSlabBe, 24);
     list.Add("m_nSlabTe", m_Sub7.m_nSlabTe, 6);
     list.AddForces(m_Sub7);

@@ -1,5 +1,6 @@
 #include "embed/PreComSub2Dlg.h"
 
+#include "embed/EmbedAnchorRules.h"
 #include "embed/EmbedAngleSteel.h"
 #include "embed/EmbedPicture.h"
 
@@ -37,12 +38,31 @@ void CPreComSub2Dlg::ReadInputs() {
     const int d = g.m_nSteelD;
     if (SelectedIndex(IDC_P2_ANGLE) >= 0) g.m_strJGStyle = SelectedText(IDC_P2_ANGLE);
     const int ba = GetAngleSteelWidth(g.m_strJGStyle), ta = GetAngleSteelThickness(g.m_strJGStyle);
-    ReadInt(IDC_P2_LW, g.m_nLW, {EmbedLower(30), EmbedLower(4 * d), EmbedUpper(ba - ta)});
+    ReadInt(IDC_P2_LW, g.m_nLW, {EmbedLower(GetLeastAngleLap(d)), EmbedUpper(ba - ta)});
     ReadInt(IDC_P2_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(20 * d)});
     ReadInt(IDC_P2_N, g.m_nSteelN, {EmbedLower(1), EmbedUpper(6)});
     Enable(IDC_P2_B, g.m_nSteelN != 1);
     ReadInt(IDC_P2_CA, g.m_nSteelCa, {EmbedLower(20), EmbedLower(2 * d)});
     ReadInt(IDC_P2_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
+}
+
+CString CPreComSub2Dlg::GetDrawingRefusal() const {
+    const CPreComSub2& g = m_pParam->m_Sub2;
+    const int ba = GetAngleSteelWidth(g.m_strJGStyle), ta = GetAngleSteelThickness(g.m_strJGStyle);
+    const int nLap = GetLeastAngleLap(g.m_nSteelD);
+    if (nLap <= ba - ta) return CString();
+    CString strRefusal;
+    strRefusal.Format("%s的肢宽减肢厚ba-ta=%d-%d=%dmm小于d=%dmm锚筋的最小搭接长度lw=max(30,4d)=%dmm,", (LPCTSTR)g.m_strJGStyle,
+                      ba, ta, ba - ta, g.m_nSteelD, nLap);
+    const CString strAngle = FindAngleSteelWithLeg(nLap);
+    if (!strAngle.IsEmpty()) strRefusal.AppendFormat("请选用ba-ta不小于%dmm的角钢(如%s)", nLap, (LPCTSTR)strAngle);
+    // The detailing bars of the list, thickest first, the first whose lap fits the leg.
+    for (int d : {25, 22, 20, 18, 16, 14, 12, 10, 8, 6}) {
+        if (GetLeastAngleLap(d) > ba - ta) continue;
+        strRefusal.AppendFormat("%s直径不大于%dmm的锚筋", strAngle.IsEmpty() ? "请选用" : "或", d);
+        break;
+    }
+    return strRefusal + "。";
 }
 
 void CPreComSub2Dlg::ShowPageResults() {

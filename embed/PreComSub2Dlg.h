@@ -17,6 +17,9 @@ public:
     void ShowPageResults() override;
     void DrawPlan() override;
     void DrawSection() override;
+    // The lap lw of max(30, 4d) (GetLeastAngleLap) must fit the angle's leg less its thickness: else it
+    // names an angle with a longer leg and the thickest bar that fits this one.
+    CString GetDrawingRefusal() const override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -58,7 +58,9 @@ void CPreComSub3Dlg::ReadInputs() {
     ReadLayout(IDC_P3_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
     const int d = g.m_nSteelD;
 
-    if (bShear)
+    // 10.9.3: the anchors of every case with shear at most 300 apart, their rows at least max(6d, 70).
+    const BOOL bCarriesShear = CarriesShear();
+    if (bCarriesShear)
         ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(3 * d)});
     else
         ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
@@ -71,10 +73,12 @@ void CPreComSub3Dlg::ReadInputs() {
         ReadInt(IDC_P3_T, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d))});
     else
         ReadInt(IDC_P3_T, g.m_nSlabT,
-                {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLowerBelow(g.m_nSteelB / 16 + 1, g.m_nSteelB / 16)});
+                {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB))});
     const int t = g.m_nSlabT;
     if (bShear)
         ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d)});
+    else if (bCarriesShear)
+        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedLower(6 * d), EmbedUpper(300), EmbedUpper(16 * t)});
     else
         ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d), EmbedUpper(16 * t)});
     ReadEdge(IDC_P3_CA, g.m_nSteelCa, t, d);

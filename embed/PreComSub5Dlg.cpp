@@ -76,7 +76,7 @@ void CPreComSub5Dlg::ReadInputs() {
         g.m_nSteelN0 = nRows;
         FillBentCounts(nRows);
     }
-    ReadBarsAndPlate(g, IDC_P5_B, IDC_P5_LA, IDC_P5_T, IDC_P5_B1, 70);
+    ReadBarsAndPlate(g, IDC_P5_B, IDC_P5_LA, IDC_P5_T, IDC_P5_B1);
     const int t = g.m_nSlabT;
     ReadEdge(IDC_P5_CB, g.m_nSteelCb, t, d);
 

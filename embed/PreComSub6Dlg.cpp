@@ -51,7 +51,7 @@ void CPreComSub6Dlg::ReadInputs() {
     ReadBar(IDC_P6_D, g.m_nSteelD);
     ReadLayout(IDC_P6_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
     const int d = g.m_nSteelD;
-    ReadBarsAndPlate(g, IDC_P6_B, IDC_P6_LA, IDC_P6_T, IDC_P6_B1, 70);
+    ReadBarsAndPlate(g, IDC_P6_B, IDC_P6_LA, IDC_P6_T, IDC_P6_B1);
     ReadEdge(IDC_P6_CA, g.m_nSteelCa, g.m_nSlabT, d);
     ReadEdge(IDC_P6_CB, g.m_nSteelCb, g.m_nSlabT, d);
     ReadInt(IDC_P6_BV, g.m_nShearBv, {EmbedLower(1), EmbedUpper(g.m_nSteelN0 * g.m_nSteelB + 2 * g.m_nSteelCb)});

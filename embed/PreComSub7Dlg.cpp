@@ -54,7 +54,7 @@ void CPreComSub7Dlg::ReadInputs() {
     ReadBar(IDC_P7_D, g.m_nSteelD);
     ReadLayout(IDC_P7_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
     const int d = g.m_nSteelD;
-    ReadBarsAndPlate(g, IDC_P7_B, IDC_P7_LA, IDC_P7_T, IDC_P7_B1, 45);
+    ReadBarsAndPlate(g, IDC_P7_B, IDC_P7_LA, IDC_P7_T, IDC_P7_B1);
     ReadEdge(IDC_P7_CA, g.m_nSteelCa, g.m_nSlabT, d);
     ReadEdge(IDC_P7_CB, g.m_nSteelCb, g.m_nSlabT, d);
     ReadInt(IDC_P7_BE, g.m_nSlabBe, {EmbedLower(d), EmbedUpper(std::min(g.m_nSteelB, g.m_nSteelB1))});

@@ -3,6 +3,7 @@
 // The main page "基本参数": the anchor-type tree, the load cases, the capacities, the drawing options.
 #define IDD_PRECOM 119
 #define IDC_PRECOM_TREE 677
+#define IDC_PRECOM_CASES 549
 #define IDC_PRECOM_TENSION 543
 #define IDC_PRECOM_SHEAR 544
 #define IDC_PRECOM_BEND_SHEAR 545

@@ -17,7 +17,9 @@ double CStlcnDeepFlexNormalParam::Fy() const { return CQeltSteelBar::GetFy(m_str
 
 BOOL CStlcnDeepFlexNormalParam::IsShortSpan() const { return m_dLo < m_dH; }
 
-double CStlcnDeepFlexNormalParam::CalHo() const { return m_dH - m_dAs; }
+double CStlcnDeepFlexNormalParam::GetAsUsed() const { return DeepAsUsed(m_dAs, m_dLo, m_dH, IsSupportSection()); }
+
+double CStlcnDeepFlexNormalParam::CalHo() const { return m_dH - GetAsUsed(); }
 
 BOOL CStlcnDeepFlexNormalParam::IsOrdinaryBeam() const { return GetDeepType() == DEEP_CLASS_NOT_DEEP; }
 
@@ -141,7 +143,15 @@ double CStlcnDeepFlexNormalParam::GetMinSteelRatio() const {
     return GetCodeMinRatio(Ft(), Fy());
 }
 
-double CStlcnDeepFlexNormalParam::GetPmin() const { return m_bIsAutoCalt == 1 ? GetMinSteelRatio() : m_dPmin; }
+BOOL CStlcnDeepFlexNormalParam::IsPminRaised() const {
+    return m_bIsAutoCalt != 1 && GetDeepType() != DEEP_CLASS_DEEP_BEAM && m_dPmin < GetMinSteelRatio();
+}
+
+double CStlcnDeepFlexNormalParam::GetPmin() const {
+    return m_bIsAutoCalt == 1 || IsPminRaised() ? GetMinSteelRatio() : m_dPmin;
+}
+
+BOOL CStlcnDeepFlexNormalParam::PassesCapacityMin() const { return ReachesMinRatio(m_dAreas / (m_dB * m_dH), GetPmin()); }
 
 double CStlcnDeepFlexNormalParam::CalMinAs() const { return GetPmin() * m_dH * m_dB; }
 
@@ -172,7 +182,7 @@ void CStlcnDeepFlexNormalParam::CalDesign() {
     }
     m_dMinAs = CalMinAs();
     double dPmin = GetPmin();
-    if (!IsGreaterEqual(m_dRatio, dPmin)) m_dRatio = dPmin;
+    if (!ReachesMinRatio(m_dRatio, dPmin)) m_dRatio = dPmin;
     m_dAreas = m_dB * m_dRatio * m_dH;
 }
 

@@ -143,18 +143,17 @@ BOOL CStlcnDeepFlexNormalDlg::CheckData(CVuskParam* pParam, CStringArray& arrWar
     if (p->m_dH < 2 * p->m_dAs) arrErrors.Add("要求2*as<h。");
     if (bDeepBeam && k < 1 - 1e-6 && p->m_dLo / p->m_dB > 25) arrWarnings.Add("作为深梁，当lo/h<1时，lo/b不宜大于25。");
     if (bDeepBeam && IsGreaterEqual(k, 1) && p->m_dH / p->m_dB > 25) arrWarnings.Add("作为深梁，当lo/h≥1时，h/b不宜大于25。");
-    double dCodeMin = p->GetMinSteelRatio();
-    if (dCodeMin > p->m_dPmin) {
-        CString strMessage;
-        strMessage.Format("最小配筋率取值不宜小于%s%%。", (LPCTSTR)ftosp(dCodeMin * 100, 3, 0, 0));
-        arrWarnings.Add(strMessage);
-    }
+    // 9.5.1's minimum is a floor that raises a smaller typed ratio; a deep beam's (10.7.13) is advice.
+    CString strCodeMin = ftosp(p->GetMinSteelRatio() * 100, 3, 0, 0);
+    CString strMessage;
+    if (p->IsPminRaised())
+        strMessage.Format("最小配筋率取值不应小于%s%%，计算时按%s%%取用。", (LPCTSTR)strCodeMin, (LPCTSTR)strCodeMin);
+    else if (bDeepBeam && p->GetMinSteelRatio() > p->m_dPmin)
+        strMessage.Format("最小配筋率取值不宜小于%s%%。", (LPCTSTR)strCodeMin);
+    if (!strMessage.IsEmpty()) arrWarnings.Add(strMessage);
     if (bDeepBeam && CQeltConcrete::GetFcuk(p->m_strConcreteGrade) < 20) arrErrors.Add("深梁的混凝土强度等级不应低于C20。");
     if (bDeepBeam && p->m_dB < 140) arrWarnings.Add("深梁的截面宽度不应小于140mm。");
-    if (IsLessEqual(k, 2) && p->m_strSectPosit == "跨中截面" && p->m_dAs != 0.1 * p->m_dH)
-        arrWarnings.Add("当lo/h≤2时，跨中截面，as应取0.1h。");
-    if (IsLessEqual(k, 2) && p->m_strSectPosit == "支座截面" && p->m_dAs != 0.2 * p->m_dH)
-        arrWarnings.Add("当lo/h≤2时，支座截面，as应取0.2h。");
+    AddDeepAsWarning(arrWarnings, p->m_dLo, p->m_dH, p->m_dAs, p->m_strSectPosit == "支座截面");
     // A design needs a compression zone within ξb·ho: without a root, or beyond it, there is none.
     if (p->m_bHasRoot == 0)
         arrErrors.Add("受压区高度无解，修改梁高或弯矩设计值等参数重新计算。");

@@ -52,6 +52,8 @@ void CStlcnDeepFlexNormalParam::ExchangeParams(CParamExchange& px) {
 
 BOOL CStlcnDeepFlexNormalParam::IsDesignMode() const { return m_strCalType == "已知弯矩求配筋"; }
 
+BOOL CStlcnDeepFlexNormalParam::IsSupportSection() const { return m_strSectPosit == "支座截面"; }
+
 CString CStlcnDeepFlexNormalParam::GetReportTitle() {
     return IsDesignMode() ? "深受弯构件纵向受拉钢筋面积计算\n" : "深受弯构件的弯矩计算\n";
 }
@@ -85,6 +87,7 @@ void CStlcnDeepFlexNormalParam::GetShortReportText(CStringArray& arrLoads, CStri
     } else {
         AddLine(arrLoads, "\tAs=%smm$2$\n", strAs);
         AddLine(arrResults, "\tM=%skN*m\n", strM);
+        if (!PassesCapacityMin()) AddLine(arrResults, "\t%s\n", CapacityMinVerdict());
         if (IsCapacityCapped()) AddLine(arrResults, "\tx＞ξb*ho,取x=ξb*ho=%smm\n", FormatNum(GetXByAs(), 0));
     }
 }

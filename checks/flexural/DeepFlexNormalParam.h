@@ -30,6 +30,8 @@ public:
 
     // Formula members; they write no field, except GetX, which clears the root flag when the
     // compression zone has no positive root.
+    // as taken: the typed one, at least 10.7.3's 0.1h (mid-span) or 0.2h (support) where lo/h ≤ 2.
+    double GetAsUsed() const;
     double CalHo() const;
     // lo/h of 5 or more: no deep member (10.7.1); the section is an ordinary beam's (7.2), αd = 1 and
     // the compression zone has no floor of 0.2·ho.
@@ -68,8 +70,14 @@ public:
     int GetDeepType() const;
     CString GetDeepTypeText() const;
     double GetMinSteelRatio() const;
+    // The minimum ratio taken: the page's, which 9.5.1's max(0.2 %, 45ft/fy) raises for a general
+    // deep member and from lo/h = 5 on; a deep beam's 10.7.13 minimum is advice, and the typed
+    // ratio stands.
     double GetPmin() const;
+    BOOL IsPminRaised() const;
     double CalMinAs() const;
+    // The given steel of the capacity mode reaches the minimum ratio.
+    BOOL PassesCapacityMin() const;
 
     // The two modes; each writes its results into the fields.
     void CalDesign();
@@ -121,6 +129,7 @@ protected:
 
 private:
     BOOL IsDesignMode() const;
+    BOOL IsSupportSection() const;
     // lo < h: the lever arm is 0.6·lo and no compression zone is computed.
     BOOL IsShortSpan() const;
 
@@ -137,6 +146,8 @@ private:
     void GetInfoText(BOOL bDesign);
     void AddClassLines(CStringArray& arrLines, BOOL bDesign) const;
     void AddHoLines(CStringArray& arrLines, LPCTSTR lpszHeading) const;
-    // The clause of the minimum ratio: a deep member's, or an ordinary beam's.
+    // "ρ=…％≥ρmin=…％，满足最小配筋率要求。" or its failure, of the capacity mode's given steel.
+    CString CapacityMinVerdict() const;
+    // The clause of the minimum ratio: a deep beam's (10.7.13), or any other member's (9.5.1).
     LPCTSTR MinRatioClause() const;
 };

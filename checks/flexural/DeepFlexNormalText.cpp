@@ -14,16 +14,18 @@ void CStlcnDeepFlexNormalParam::GetInfoText(BOOL bDesign) {
     AddLine(arr, "\t\t混凝土等级:\t%s\tfc=%sN/mm$2$\tft=%sN/mm$2$ ", m_strConcreteGrade, FormatNum(Fc(), 1),
             FormatNum(Ft(), 2));
     AddLine(arr, "\t\t钢筋种类:\t%s\tfy=%sN/mm$2$", m_strSteelBarGrade, FormatNum(Fy(), 0));
-    if (m_bIsAutoCalt == 1 && GetDeepTypeText() == "一般深受弯构件") {
+    if ((m_bIsAutoCalt == 1 && GetDeepTypeText() == "一般深受弯构件") || IsPminRaised()) {
         double v = 45 * Ft() / Fy();
-        AddLine(arr, "\t\t最小配筋率: ρmin=max(0.200,45ft/fy)％=max(0.200,45*%s/%s)％=%s％\t(自动计算)", FormatNum(Ft(), 2),
-                FormatNum(Fy(), 0), FormatNum(0.2 > v ? 0.2 : v, 3));
+        CString strNote = "(自动计算)";
+        if (IsPminRaised()) strNote.Format("(输入值%s％小于规范最小值，按规范取值)", (LPCTSTR)FormatNum(m_dPmin * 100, 3));
+        AddLine(arr, "\t\t最小配筋率: ρmin=max(0.200,45ft/fy)％=max(0.200,45*%s/%s)％=%s％\t%s", FormatNum(Ft(), 2),
+                FormatNum(Fy(), 0), FormatNum(0.2 > v ? 0.2 : v, 3), strNote);
     } else if (m_bIsAutoCalt == 1) {
         AddLine(arr, "\t\t最小配筋率:\tρmin=%s％\t\t(自动计算)", FormatNum(GetPmin() * 100, 3));
     } else {
         AddLine(arr, "\t\t最小配筋率:\tρmin=%s％", FormatNum(m_dPmin * 100, 3));
     }
-    arr.Add(AsInfoLine(m_dAs, m_dH));
+    arr.Add(AsInfoLine(m_dAs, m_dH, DeepCodeAs(m_dLo, m_dH, IsSupportSection())));
     AddLine(arr, "\t3. 荷载信息");
     if (bDesign)
         AddLine(arr, "\t\tM=%skN*m", FormatNum(m_dM, 3));
@@ -67,11 +69,13 @@ void CStlcnDeepFlexNormalParam::AddClassLines(CStringArray& arr, BOOL bDesign) c
     }
 }
 
-LPCTSTR CStlcnDeepFlexNormalParam::MinRatioClause() const { return IsOrdinaryBeam() ? "【9.5.1】" : "【10.7.13】"; }
+LPCTSTR CStlcnDeepFlexNormalParam::MinRatioClause() const {
+    return GetDeepType() == DEEP_CLASS_DEEP_BEAM ? "【10.7.13】" : "【9.5.1】";
+}
 
 void CStlcnDeepFlexNormalParam::AddHoLines(CStringArray& arr, LPCTSTR lpszHeading) const {
     AddLine(arr, lpszHeading);
-    AddLine(arr, "\t\tho=h-as=%s-%s=%smm ", FormatNum(m_dH, 0), FormatNum(m_dAs, 0), FormatNum(CalHo(), 0));
+    AddLine(arr, "\t\tho=h-as=%s-%s=%smm ", FormatNum(m_dH, 0), FormatNum(GetAsUsed(), 0), FormatNum(CalHo(), 0));
 }
 
 CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
@@ -172,7 +176,7 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
     double dPmin = GetPmin();
     CString strB = FormatNum(m_dB, 0);
     CString strH = FormatNum(m_dH, 0);
-    if (IsGreaterEqual(dRatio, dPmin)) {
+    if (ReachesMinRatio(dRatio, dPmin)) {
         AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％≥ρmin=%s％\t\t\t%s ", FormatNum(m_dAreas, 0), strB, strH,
                 FormatNum(m_dAreas / (m_dH * m_dB) * 100, 3), FormatNum(dPmin * 100, 3), MinRatioClause());
         AddLine(arr, "\t\t满足要求");
@@ -186,23 +190,27 @@ CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextDesign() {
     return arr;
 }
 
+CString CStlcnDeepFlexNormalParam::CapacityMinVerdict() const {
+    double dRatio = m_dAreas / (m_dH * m_dB);
+    CString strText;
+    strText.Format(PassesCapacityMin() ? "ρ=%s％≥ρmin=%s％，满足最小配筋率要求。" : "ρ=%s％<ρmin=%s％，不满足最小配筋率要求。",
+                   (LPCTSTR)FormatNum(dRatio * 100, 3), (LPCTSTR)FormatNum(GetPmin() * 100, 3));
+    return strText;
+}
+
 CStringArray& CStlcnDeepFlexNormalParam::GetProcessTextCapacity() {
     CStringArray& arr = m_arrProcessText;
     arr.RemoveAll();
     double ho = CalHo();
     double dFy = Fy();
     double dRatio = m_dAreas / (m_dH * m_dB);
-    double dPmin = GetPmin();
     CString strRatio = FormatNum(dRatio * 100, 3);
     CString strAs = FormatNum(m_dAreas, 0);
     AddClassLines(arr, FALSE);
     AddLine(arr, "\t2. 验算最小配筋率");
     AddLine(arr, "\t\tρ=As/(b*h)=%s/(%s*%s)=%s％\t\t\t%s ", strAs, FormatNum(m_dB, 0), FormatNum(m_dH, 0),
             strRatio, MinRatioClause());
-    AddLine(arr,
-            IsGreaterEqual(dRatio, dPmin) ? "\t\tρ=%s％≥ρmin=%s％，满足最小配筋率要求。"
-                                          : "\t\tρ=%s％<ρmin=%s％，不满足最小配筋率要求，",
-            strRatio, FormatNum(dPmin * 100, 3));
+    AddLine(arr, "\t\t%s", CapacityMinVerdict());
     AddHoLines(arr, "\t3. 计算梁截面有效高度： ");
     BOOL bShort = IsShortSpan();
     BOOL bOrdinary = IsOrdinaryBeam();

@@ -25,7 +25,11 @@ BOOL CStlcnDeepFlexObliqueParam::HasResult() const {
     return r > 0 && !IsGreaterEqual(r, 5);
 }
 
-double CStlcnDeepFlexObliqueParam::CalHo() const { return m_dH - m_dAs; }
+BOOL CStlcnDeepFlexObliqueParam::IsSupportSection() const { return m_strDeepSectPosit == "支座截面"; }
+
+double CStlcnDeepFlexObliqueParam::GetAsUsed() const { return DeepAsUsed(m_dAs, m_dLo, m_dH, IsSupportSection()); }
+
+double CStlcnDeepFlexObliqueParam::CalHo() const { return m_dH - GetAsUsed(); }
 
 double CStlcnDeepFlexObliqueParam::CalLoH() const {
     double r = SpanRatio();
@@ -71,6 +75,8 @@ double CStlcnDeepFlexObliqueParam::CalSectionLimit() const {
            m_dGo / 60;
 }
 
+// A deep beam's distributed bars by table 10.7.13: horizontal 0.25 % (HPB235) or 0.20 %, vertical
+// 0.20 % (HPB235) or 0.15 %.
 double CStlcnDeepFlexObliqueParam::GetMinSteelRatioSh() const {
     if (GetDeepType() != 0) return 0.24 * Ft() / Fyh();
     return m_strSteelBarGradeHor == "HPB235" ? 0.0025 : 0.002;
@@ -78,12 +84,27 @@ double CStlcnDeepFlexObliqueParam::GetMinSteelRatioSh() const {
 
 double CStlcnDeepFlexObliqueParam::GetMinSteelRatioSv() const {
     if (GetDeepType() != 0) return 0.24 * Ft() / Fyv();
-    return m_strSteelBarGradeVer == "HPB235" ? 0.0025 : 0.002;
+    return m_strSteelBarGradeVer == "HPB235" ? 0.002 : 0.0015;
 }
 
 double CStlcnDeepFlexObliqueParam::GetPminSh() const { return m_bIsAutoCaltSh == 1 ? GetMinSteelRatioSh() : m_dPminSh; }
 
 double CStlcnDeepFlexObliqueParam::GetPminSv() const { return m_bIsAutoCaltSv == 1 ? GetMinSteelRatioSv() : m_dPminSv; }
+
+double CStlcnDeepFlexObliqueParam::GetGivenMin(BOOL bHorizontal) const {
+    double dMin = bHorizontal ? GetPminSh() : GetPminSv();
+    if (GetDeepType() != 0) return dMin;
+    double dDeepBeamMin = bHorizontal ? GetMinSteelRatioSh() : GetMinSteelRatioSv();
+    return dDeepBeamMin > dMin ? dDeepBeamMin : dMin;
+}
+
+double CStlcnDeepFlexObliqueParam::GetGivenRatio(BOOL bHorizontal) const {
+    return bHorizontal ? m_dAreasSh / (m_dB * m_dSv) : m_dAreasSv / (m_dB * m_dSh);
+}
+
+BOOL CStlcnDeepFlexObliqueParam::PassesGivenMin(BOOL bHorizontal) const {
+    return ReachesMinRatio(GetGivenRatio(bHorizontal), GetGivenMin(bHorizontal));
+}
 
 double CStlcnDeepFlexObliqueParam::CalMinAsh() const { return GetPminSh() * m_dSv * m_dB; }
 
@@ -124,7 +145,7 @@ double CStlcnDeepFlexObliqueParam::CalAsv() const {
 }
 
 double CStlcnDeepFlexObliqueParam::RaisedRatio(double dRatio, double dMin) {
-    return IsGreaterEqual(dRatio, dMin) ? dRatio : dMin;
+    return ReachesMinRatio(dRatio, dMin) ? dRatio : dMin;
 }
 
 double CStlcnDeepFlexObliqueParam::CalShearCapacity() {

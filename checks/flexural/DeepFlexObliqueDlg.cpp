@@ -189,11 +189,20 @@ BOOL CStlcnDeepFlexObliqueDlg::CheckData(CVuskParam* pParam, CStringArray& arrWa
     }
     if (bDeepBeam && CQeltConcrete::GetFcuk(p->m_strConcreteGrade) < 20) arrErrors.Add("深梁的混凝土强度等级不应低于C20。");
     if (bDeepBeam && p->m_dB < 140) arrWarnings.Add("深梁的截面宽度不应小于140mm。");
-    if (IsLessEqual(r, 2) && p->m_strDeepSectPosit == "跨中截面" && p->m_dAs != 0.1 * p->m_dH)
-        arrWarnings.Add("当lo/h≤2时，跨中截面，as应取0.1h。");
-    if (IsLessEqual(r, 2) && p->m_strDeepSectPosit == "支座截面" && p->m_dAs != 0.2 * p->m_dH)
-        arrWarnings.Add("当lo/h≤2时，支座截面，as应取0.2h。");
+    AddDeepAsWarning(arrWarnings, p->m_dLo, p->m_dH, p->m_dAs, p->m_strDeepSectPosit == "支座截面");
+    // The design modes take the other direction's bars as given: below their minimum they are told.
+    if ((m_nCaltType == 0 || m_nCaltType == 1) && p->HasResult() && !p->PassesGivenMin(m_nCaltType == 1)) {
+        BOOL bHorizontal = m_nCaltType == 1;
+        strMessage.Format(bHorizontal ? "已知水平分布钢筋的配筋率ρsh=%s%%小于最小配筋率%s%%。"
+                                      : "已知竖向分布钢筋的配筋率ρsv=%s%%小于最小配筋率%s%%。",
+                          (LPCTSTR)ftosp(p->GetGivenRatio(bHorizontal) * 100, 3, 0, 0),
+                          (LPCTSTR)ftosp(p->GetGivenMin(bHorizontal) * 100, 3, 0, 0));
+        arrWarnings.Add(strMessage);
+    }
     if ((m_nCaltType == 0 || m_nCaltType == 1) && p->m_dV > p->CalSectionLimit())
         arrErrors.Add("受剪截面不符合条件,请加大截面尺寸或提高混凝土强度等级。");
+    // Up to lo/h = 2 no Asv carries shear (10.7.5): V beyond the concrete and the given Ash has no design.
+    if (m_nCaltType == 1 && p->HasResult() && p->CalLoH() == 2 && !IsLessEqual(p->m_dV, p->CalShearByAsh()))
+        arrErrors.Add("lo/h≤2时竖向分布钢筋不承担剪力,混凝土和已知水平分布钢筋不能承担剪力V,请增加水平分布钢筋或加大截面尺寸。");
     return arrErrors.GetSize() == nErrors && arrWarnings.GetSize() == nWarnings;
 }

@@ -118,13 +118,11 @@ void CStlcnDeepFlexObliqueParam::GetShortReportText(CStringArray& arrLoads, CStr
         arrLoads.Add(strAsv);
         arrLoads.Add(strAsh);
         arrResults.Add(strV);
-        // The given areas are credited as they are; one below its minimum ratio is told here as in
-        // the full report.
-        if (!IsGreaterEqual(m_dAreasSh / (m_dB * m_dSv), GetPminSh()))
-            arrResults.Add("\tρsh<ρsh,min,不满足最小配筋率要求\n");
-        if (!IsGreaterEqual(m_dAreasSv / (m_dB * m_dSh), GetPminSv()))
-            arrResults.Add("\tρsv<ρsv,min,不满足最小配筋率要求\n");
     }
+    // The given areas are taken as they are; one below its minimum ratio is told here as in the
+    // full report.
+    if (nMode != 0 && !PassesGivenMin(TRUE)) arrResults.Add("\tρsh<ρsh,min,不满足最小配筋率要求\n");
+    if (nMode != 1 && !PassesGivenMin(FALSE)) arrResults.Add("\tρsv<ρsv,min,不满足最小配筋率要求\n");
     if (!HasResult()) {
         // The sought field holds no result of these inputs: the verdict stands in its place.
         arrResults.RemoveAll();

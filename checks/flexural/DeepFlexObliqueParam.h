@@ -28,6 +28,8 @@ public:
     BOOL HasResult() const;
 
     // Formula members; none of them writes a field.
+    // as taken: the typed one, at least 10.7.3's 0.1h (mid-span) or 0.2h (support) where lo/h ≤ 2.
+    double GetAsUsed() const;
     double CalHo() const;
     double CalLoH() const;
     int GetDeepType() const;
@@ -39,6 +41,11 @@ public:
     double GetMinSteelRatioSv() const;
     double GetPminSh() const;
     double GetPminSv() const;
+    // The ratio of a direction's given bars, the minimum they are judged by (the page's ratio, at
+    // least 10.7.13's for a deep beam) and whether they reach it.
+    double GetGivenRatio(BOOL bHorizontal) const;
+    double GetGivenMin(BOOL bHorizontal) const;
+    BOOL PassesGivenMin(BOOL bHorizontal) const;
     double CalMinAsh() const;
     double CalMinAsv() const;
     // Resistance of the concrete, of vertical steel Asv and of horizontal steel Ash, N.
@@ -106,6 +113,7 @@ protected:
 
 private:
     BOOL IsUniformLoad() const;
+    BOOL IsSupportSection() const;
     double Ft() const;
     double Fc() const;
     double Fyh() const;
@@ -123,11 +131,18 @@ private:
     void AddSpanRatioLines(CStringArray& arrLines, LPCTSTR lpszHeading, LPCTSTR lpszBelowTwo) const;
     // The figures of a section-limit line: lo/h, βc, fc, b, ho, γo and the limit in kN.
     CString LimitFigures() const;
-    // Step 4 of the design modes; bInterpolatedFormula: the case 4 < hw/b < 6 prints its formula.
-    void AddDesignLimitLines(CStringArray& arrLines, BOOL bInterpolatedFormula) const;
-    void AddCapacityLimitLines(CStringArray& arrLines, double dVu) const;
+    // The section limit of 10.7.4 under lpszHeading, against dV: the formula with the factor of hw/b,
+    // its figures and the verdict; the capacity (bCapacity) takes the limit where dV lies beyond it.
+    void AddLimitLines(CStringArray& arrLines, LPCTSTR lpszHeading, double dV, BOOL bCapacity) const;
     // The shear span lines under a concentrated load; bByRatio: the bounds name the span ratio
     // (capacity) instead of lo and h (design).
     void AddLambdaLines(CStringArray& arrLines, BOOL bByRatio) const;
     void AddMinRatioCheck(CStringArray& arrLines, BOOL bHorizontal, double dRequired, double dTaken) const;
+    // "ρsv=Asv/(b*Sh)=…％≥ρsv,min=…％\t满足最小配筋率要求。" or its failure, of the given bars.
+    CString GivenMinVerdict(BOOL bHorizontal) const;
+    // The last step of a design mode: the given bars against their minimum.
+    void AddGivenMinStep(CStringArray& arrLines, int nStep, BOOL bHorizontal) const;
+    // The steps of the design modes from step 2 on; each returns the number of the step after them.
+    int AddDesignAshSteps(CStringArray& arrLines);
+    int AddDesignAsvSteps(CStringArray& arrLines);
 };

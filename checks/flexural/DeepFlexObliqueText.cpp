@@ -44,7 +44,7 @@ void CStlcnDeepFlexObliqueParam::GetInfoText(int nMode) {
     AddLine(arr, "\t\t竖向分布钢筋间距:\tSh=%smm", FormatNum(m_dSh, 0));
     arr.Add(MinRatioLine(TRUE));
     arr.Add(MinRatioLine(FALSE));
-    arr.Add(AsInfoLine(m_dAs, m_dH));
+    arr.Add(AsInfoLine(m_dAs, m_dH, DeepCodeAs(m_dLo, m_dH, IsSupportSection())));
     CString strAsh = FormatNum(m_dAreasSh, 0);
     CString strAsv = FormatNum(m_dAreasSv, 0);
     if (nMode == 2) {
@@ -102,7 +102,7 @@ void CStlcnDeepFlexObliqueParam::AddClassLines(CStringArray& arr) const {
 
 void CStlcnDeepFlexObliqueParam::AddHoHwLines(CStringArray& arr, LPCTSTR lpszHeading) const {
     AddLine(arr, lpszHeading);
-    AddLine(arr, "\t\tho=h-as=%s-%s=%smm", FormatNum(m_dH, 0), FormatNum(m_dAs, 0), FormatNum(CalHo(), 0));
+    AddLine(arr, "\t\tho=h-as=%s-%s=%smm", FormatNum(m_dH, 0), FormatNum(GetAsUsed(), 0), FormatNum(CalHo(), 0));
     AddLine(arr, "\t\thw=ho=%smm", FormatNum(CalHo(), 0));
 }
 
@@ -121,74 +121,37 @@ CString CStlcnDeepFlexObliqueParam::LimitFigures() const {
     return strFigures;
 }
 
-void CStlcnDeepFlexObliqueParam::AddDesignLimitLines(CStringArray& arr, BOOL bInterpolatedFormula) const {
+void CStlcnDeepFlexObliqueParam::AddLimitLines(CStringArray& arr, LPCTSTR lpszHeading, double dV, BOOL bCapacity) const {
     double r = CalHo() / m_dB;
-    double dLimit = CalSectionLimit();
-    BOOL bPass = IsLessEqual(m_dV, dLimit);
+    BOOL bPass = IsLessEqual(dV, CalSectionLimit());
     CString strHo = FormatNum(CalHo(), 0);
     CString strB = FormatNum(m_dB, 0);
     CString strR = FormatNum(r, 3);
-    AddLine(arr, "\t4. 确定受剪面是否符合条件");
-    if (IsLessEqual(r, 4) || IsGreaterEqual(r, 6)) {
-        BOOL bLow = IsLessEqual(r, 4);
-        LPCTSTR lpszK = bLow ? "10" : "7";
+    BOOL bLow = IsLessEqual(r, 4);
+    BOOL bHigh = !bLow && IsGreaterEqual(r, 6);
+    CString strK = bLow ? "10" : bHigh ? "7" : FormatNum(CalSectionLimitFactor(), 3);
+    AddLine(arr, lpszHeading);
+    if (bLow || bHigh) {
         AddLine(arr, bLow ? "\t\t当hw/b=%s/%s=%s≤4 时" : "\t\t当hw/b=%s/%s=%s≥6 时", strHo, strB, strR);
         if (bPass)
-            AddLine(arr, "\t\tV≤(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t\t%s", lpszK, bLow ? "【10.7.4-1】" : "【10.7.4-2】");
+            AddLine(arr, "\t\tV≤(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t\t%s", strK, bLow ? "【10.7.4-1】" : "【10.7.4-2】");
         else
-            AddLine(arr, "\t\tV>(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t", lpszK);
-        AddLine(arr, bPass ? "\t\t =(1/60)*(%s+%s\t\t截面符合条件。" : "\t\t =(1/60)*(%s+%s\t\t截面不符合条件。", lpszK,
-                LimitFigures());
-        return;
-    }
-    AddLine(arr, "\t\t当hw/b=%s/%s=%s, 4<hw/b<6 时,按线形内插法取值", strHo, strB, strR);
-    CString strLimit = FormatNum(dLimit / N_PER_KN, 3);
-    if (!bInterpolatedFormula) {
-        AddLine(arr, bPass ? "\t\tV≤%skN\t\t截面符合条件。" : "\t\tV>%skN\t\t截面不符合条件。", strLimit);
-        return;
-    }
-    CString strK = FormatNum(CalSectionLimitFactor(), 3);
-    if (bPass)
+            AddLine(arr, "\t\tV>(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t", strK);
         AddLine(arr,
-                "\t\tV≤(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t\t             【10.7.4-1】\n\t       ≤(1/60)*(%s+%s\t\t截面符合条件。",
-                strK, strK, LimitFigures());
-    else
-        AddLine(arr,
-                "\t\tV>(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t\t             【10.7.4-1】\n\t       =(1/60)*(%s+%s\t\t截面不符合条件。",
-                strK, strK, LimitFigures());
-}
-
-void CStlcnDeepFlexObliqueParam::AddCapacityLimitLines(CStringArray& arr, double dVu) const {
-    double r = CalHo() / m_dB;
-    double dLimit = CalSectionLimit();
-    BOOL bPass = IsLessEqual(dVu, dLimit);
-    CString strHo = FormatNum(CalHo(), 0);
-    CString strB = FormatNum(m_dB, 0);
-    CString strR = FormatNum(r, 3);
-    CString strLimit = FormatNum(dLimit / N_PER_KN, 3);
-    AddLine(arr, "\t6. 确定受剪面是否符合条件");
-    if (IsLessEqual(r, 4) || IsGreaterEqual(r, 6)) {
-        BOOL bLow = IsLessEqual(r, 4);
-        LPCTSTR lpszK = bLow ? "10" : "7";
-        AddLine(arr, bLow ? "\t\t当hw/b=%s/%s=%s≤4 时" : "\t\t当hw/b=%s/%s=%s≥6 时", strHo, strB, strR);
-        if (bPass) {
-            AddLine(arr, "\t\tV≤(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t\t%s", lpszK, bLow ? "【10.7.4-1】" : "【10.7.4-2】");
-            AddLine(arr, "\t\t =(1/60)*(%s+%s\t\t截面符合条件。", lpszK, LimitFigures());
-        } else {
-            AddLine(arr, "\t\tV>(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t", lpszK);
-            AddLine(arr, "\t\t =(1/60)*(%s+%s\t\t截面不符合条件,", lpszK, LimitFigures());
-            AddLine(arr, bLow ? "\t\t取V=(1/60)*(10+lo/h)*(βc*fc*b*ho))=%skN" : "\t\t取V=(1/60)*(7+lo/h)*(βc*fc*b*ho)=%skN",
-                    strLimit);
-        }
-        return;
-    }
-    AddLine(arr, "\t\t当hw/b=%s/%s=%s, 4<hw/b<6 时,按线形内插法取值", strHo, strB, strR);
-    if (bPass) {
-        AddLine(arr, "\t\tV≤%skN\t\t截面符合条件。", strLimit);
+                bPass ? "\t\t =(1/60)*(%s+%s\t\t截面符合条件。"
+                      : (bCapacity ? "\t\t =(1/60)*(%s+%s\t\t截面不符合条件," : "\t\t =(1/60)*(%s+%s\t\t截面不符合条件。"),
+                strK, LimitFigures());
     } else {
-        AddLine(arr, "\t\tV>%skN\t\t截面不符合条件。", strLimit);
-        AddLine(arr, "\t\t取V=%skN", strLimit);
+        // 4 < hw/b < 6: the factor k lies on the straight line between 10 and 7.
+        AddLine(arr, "\t\t当hw/b=%s/%s=%s, 4<hw/b<6 时,按线性内插法取值", strHo, strB, strR);
+        AddLine(arr,
+                bPass ? "\t\tV≤(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t\t             【10.7.4-1】\n\t       ≤(1/60)*(%s+%s\t\t截面符合条件。"
+                      : "\t\tV>(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo\t\t             【10.7.4-1】\n\t       =(1/60)*(%s+%s\t\t截面不符合条件。",
+                strK, strK, LimitFigures());
     }
+    // The capacity is no more than the section limit.
+    if (bCapacity && !bPass)
+        AddLine(arr, "\t\t取V=(1/60)*(%s+lo/h)*(βc*fc*b*ho)/γo=%skN", strK, FormatNum(CalSectionLimit() / N_PER_KN, 3));
 }
 
 void CStlcnDeepFlexObliqueParam::AddLambdaLines(CStringArray& arr, BOOL bByRatio) const {
@@ -234,7 +197,7 @@ void CStlcnDeepFlexObliqueParam::AddMinRatioCheck(CStringArray& arr, BOOL bHoriz
     CString strRatio = FormatNum(dRatio * 100, 3);
     CString strMin = FormatNum(dMin * 100, 3);
     AddLine(arr, "\t7. 验算最小配筋率");
-    if (IsGreaterEqual(dRatio, dMin)) {
+    if (ReachesMinRatio(dRatio, dMin)) {
         AddLine(arr,
                 bHorizontal ? "\t\tρsh=Ash/(b*Sv)=%s/(%s*%s)=%s％≥ρsh,min=%s％\t\t\t【10.7.13】 "
                             : "\t\tρsv=Asv/(b*Sh)=%s/(%s*%s)=%s％≥ρsv,min=%s％\t\t\t【10.7.13】 ",
@@ -254,11 +217,36 @@ void CStlcnDeepFlexObliqueParam::AddMinRatioCheck(CStringArray& arr, BOOL bHoriz
     }
 }
 
+CString CStlcnDeepFlexObliqueParam::GivenMinVerdict(BOOL bHorizontal) const {
+    double dArea = bHorizontal ? m_dAreasSh : m_dAreasSv;
+    double dSpacing = bHorizontal ? m_dSv : m_dSh;
+    LPCTSTR lpszFormat;
+    if (PassesGivenMin(bHorizontal))
+        lpszFormat = bHorizontal ? "ρsh=Ash/(b*Sv)=%s/(%s*%s)=%s％≥ρsh,min=%s％\t满足最小配筋率要求。"
+                                 : "ρsv=Asv/(b*Sh)=%s/(%s*%s)=%s％≥ρsv,min=%s％\t满足最小配筋率要求。";
+    else
+        lpszFormat = bHorizontal ? "ρsh=Ash/(b*Sv)=%s/(%s*%s)=%s％<ρsh,min=%s％\t不满足最小配筋率要求。"
+                                 : "ρsv=Asv/(b*Sh)=%s/(%s*%s)=%s％<ρsv,min=%s％\t不满足最小配筋率要求。";
+    CString strText;
+    strText.Format(lpszFormat, (LPCTSTR)FormatNum(dArea, 0), (LPCTSTR)FormatNum(m_dB, 0), (LPCTSTR)FormatNum(dSpacing, 0),
+                   (LPCTSTR)FormatNum(GetGivenRatio(bHorizontal) * 100, 3), (LPCTSTR)FormatNum(GetGivenMin(bHorizontal) * 100, 3));
+    return strText;
+}
+
+void CStlcnDeepFlexObliqueParam::AddGivenMinStep(CStringArray& arr, int nStep, BOOL bHorizontal) const {
+    AddLine(arr, bHorizontal ? "\t%d. 验算已知水平分布钢筋最小配筋率" : "\t%d. 验算已知竖向分布钢筋最小配筋率", nStep);
+    arr.Add("\t\t" + GivenMinVerdict(bHorizontal));
+}
+
 CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsh() {
     CStringArray& arr = m_arrProcessText;
     arr.RemoveAll();
     AddClassLines(arr);
-    if (!HasResult()) return arr;
+    if (HasResult()) AddGivenMinStep(arr, AddDesignAshSteps(arr), FALSE);
+    return arr;
+}
+
+int CStlcnDeepFlexObliqueParam::AddDesignAshSteps(CStringArray& arr) {
     CalDesignAsh();
     double dVcs = CalShearByAsv();
     CString strLoH = FormatNum(CalLoH(), 3);
@@ -275,7 +263,7 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsh() {
 
     AddHoHwLines(arr, "\t2. 计算梁截面有效高度和腹板高度");
     AddSpanRatioLines(arr, "\t3. 确定跨高比", "\t\tlo/h=%s/%s=%s<2.0, 取lo/h=2.000。");
-    AddDesignLimitLines(arr, TRUE);
+    AddLimitLines(arr, "\t4. 确定受剪面是否符合条件", m_dV, FALSE);
     AddLine(arr, "\t5. 确定是否需按构造配筋");
     if (bUniform) {
         AddLine(arr, "\t\t [0.7*(8-lo/h)*ft*b*ho/(3*1000)+1.25*(lo/h-2)*fyv*Asv*ho/(3*Sh*1000)]/γo");
@@ -292,7 +280,7 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsh() {
         AddLine(arr, "\t\t不需进行配筋计算，仅需按构造要求配箍。");
         AddLine(arr, "\t\tAsh=ρsh,min*b*Sv=%s％*%s*%s=%smm$2$", FormatNum(GetPminSh() * 100, 3), strB,
                 FormatNum(m_dSv, 0), FormatNum(m_dAreasSh, 0));
-        return arr;
+        return 6;
     }
     AddLine(arr, "\t\t=%s<V=%skN", FormatNum(dVcs / N_PER_KN, 3), strV);
     AddLine(arr, "\t\t不符合构造要求，需计算水平分布钢筋。");
@@ -315,14 +303,18 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsh() {
     AddLine(arr, "\t\t   =6*%s*1000*%s/((5-%s)*%s*%s)", strX, FormatNum(m_dSv, 0), strLoH, FormatNum(Fyh(), 0), strHo);
     AddLine(arr, "\t\t   =%smm$2$", FormatNum(dRequired, 0));
     AddMinRatioCheck(arr, TRUE, dRequired, m_dAreasSh);
-    return arr;
+    return 8;
 }
 
 CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsv() {
     CStringArray& arr = m_arrProcessText;
     arr.RemoveAll();
     AddClassLines(arr);
-    if (!HasResult()) return arr;
+    if (HasResult()) AddGivenMinStep(arr, AddDesignAsvSteps(arr), TRUE);
+    return arr;
+}
+
+int CStlcnDeepFlexObliqueParam::AddDesignAsvSteps(CStringArray& arr) {
     CalDesignAsv();
     double dVcs = CalShearByAsh();
     CString strLoH = FormatNum(CalLoH(), 3);
@@ -341,17 +333,11 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsv() {
 
     AddHoHwLines(arr, "\t2. 计算梁截面有效高度和腹板高度");
     AddSpanRatioLines(arr, "\t3. 确定跨高比", "\t\tlo/h=%s/%s=%s<2.0, 取lo/h=2.000。");
-    AddDesignLimitLines(arr, FALSE);
+    AddLimitLines(arr, "\t4. 确定受剪面是否符合条件", m_dV, FALSE);
     AddLine(arr, "\t5. 确定是否需按构造配筋");
     CString strMinArea;
     strMinArea.Format("\t\tAsv=ρsv,min*b*Sh=%s％*%s*%s=%smm$2$", (LPCTSTR)strMin, (LPCTSTR)strB, (LPCTSTR)strSh,
                       (LPCTSTR)FormatNum(m_dAreasSv, 0));
-    if (CalLoH() == 2) {
-        AddLine(arr, "\t\t由于lo/h=2.000，Asv仍取构造配筋。");
-        AddLine(arr, "\t\tρsv,min=%s％", strMin);
-        arr.Add(strMinArea);
-        return arr;
-    }
     BOOL bCalculated = !IsLessEqual(m_dV, dVcs);
     if (bUniform) {
         AddLine(arr, "\t\t [0.7*(8-lo/h)*ft*b*ho/(3*1000)+(5-lo/h)*fyh*Ash*ho/(6*Sv*1000)]/γo");
@@ -363,11 +349,21 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsv() {
         AddLine(arr, "\t\t=[1.75/(%s+1)*%s*%s*%s/1000+(5-%s)*%s*%s*%s/(6*%s*1000)]/%s", strLambda, strFt, strB, strHo,
                 strLoH, strFyh, strAsh, strHo, strSv, strGo);
     }
+    // Up to lo/h = 2 the vertical bars carry nothing (lo/h − 2 = 0): the concrete and the given
+    // horizontal bars carry V, or the member fails whatever Asv is.
+    if (CalLoH() == 2) {
+        AddLine(arr, bCalculated ? "\t\t=%s<V=%skN" : "\t\t=%s≥V=%skN", FormatNum(dVcs / N_PER_KN, 3), strV);
+        AddLine(arr, bCalculated ? "\t\t由于lo/h=2.000，竖向分布钢筋不承担剪力，受剪承载力不满足要求，Asv仍取构造配筋。"
+                                 : "\t\t由于lo/h=2.000，Asv仍取构造配筋。");
+        AddLine(arr, "\t\tρsv,min=%s％", strMin);
+        arr.Add(strMinArea);
+        return 6;
+    }
     if (!bCalculated) {
         AddLine(arr, "\t\t=%s≥V=%skN", FormatNum(dVcs / N_PER_KN, 3), strV);
         AddLine(arr, "\t\t不需进行配筋计算，仅需按构造要求配箍。");
         arr.Add(strMinArea);
-        return arr;
+        return 6;
     }
     AddLine(arr, "\t\t=%s<V=%skN", FormatNum(dVcs / N_PER_KN, 3), strV);
     AddLine(arr, "\t\t不符合构造要求，需计算竖向分布钢筋。");
@@ -395,7 +391,7 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextDesignAsv() {
     }
     AddLine(arr, "\t\t   =%smm$2$", FormatNum(dRequired, 0));
     AddMinRatioCheck(arr, FALSE, dRequired, m_dAreasSv);
-    return arr;
+    return 8;
 }
 
 CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextCapacity() {
@@ -408,22 +404,12 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextCapacity() {
     CString strB = FormatNum(m_dB, 0);
     CString strSv = FormatNum(m_dSv, 0);
     CString strSh = FormatNum(m_dSh, 0);
-    double dRatioSh = m_dAreasSh / (m_dB * m_dSv);
-    double dRatioSv = m_dAreasSv / (m_dB * m_dSh);
-    double dMinSh = GetPminSh();
-    double dMinSv = GetPminSv();
 
     AddLine(arr, "\t2. 验算最小配筋率");
     AddLine(arr, "\t\t2.1 验算水平分布钢筋最小配筋率");
-    AddLine(arr,
-            IsGreaterEqual(dRatioSh, dMinSh) ? "\t\tρsh=Ash/(b*Sv)=%s/(%s*%s)=%s％≥ρsh,min=%s％\t满足最小配筋率要求。"
-                                             : "\t\tρsh=Ash/(b*Sv)=%s/(%s*%s)=%s％<ρsh,min=%s％\t不满足最小配筋率要求。",
-            FormatNum(m_dAreasSh, 0), strB, strSv, FormatNum(dRatioSh * 100, 3), FormatNum(dMinSh * 100, 3));
+    arr.Add("\t\t" + GivenMinVerdict(TRUE));
     AddLine(arr, "\t\t2.2 验算竖向分布钢筋最小配筋率");
-    AddLine(arr,
-            IsGreaterEqual(dRatioSv, dMinSv) ? "\t\tρsv=Asv/(b*Sh)=%s/(%s*%s)=%s％≥ρsv,min=%s％\t满足最小配筋率要求。"
-                                             : "\t\tρsv=Asv/(b*Sh)=%s/(%s*%s)=%s％<ρsv,min=%s％\t不满足最小配筋率要求。",
-            FormatNum(m_dAreasSv, 0), strB, strSh, FormatNum(dRatioSv * 100, 3), FormatNum(dMinSv * 100, 3));
+    arr.Add("\t\t" + GivenMinVerdict(FALSE));
     AddHoHwLines(arr, "\t3. 计算梁截面有效高度和腹板高度");
     AddSpanRatioLines(arr, "\t4. 确定跨高比", "\t\tlo/h=%s/%s=%s<2.0, 取lo/h=2");
 
@@ -448,6 +434,6 @@ CStringArray& CStlcnDeepFlexObliqueParam::GetProcessTextCapacity() {
     AddLine(arr, "\t\t\t+1/6*(5-%s)(%s*%s*%s/(%s*1000))]/%s", strLoH, FormatNum(Fyh(), 0), FormatNum(m_dAreasSh, 0),
             strHo, strSv, FactorText(m_dGo));
     AddLine(arr, "\t\t =%skN", FormatNum(dVu / N_PER_KN, 3));
-    AddCapacityLimitLines(arr, dVu);
+    AddLimitLines(arr, "\t6. 确定受剪面是否符合条件", dVu, TRUE);
     return arr;
 }

@@ -41,7 +41,11 @@ double CStlcnFlexNormalParam::GetMinSteelRatio() const { return GetCodeMinRatio(
 
 double CStlcnFlexNormalParam::GetMinSteelRatioPs() const { return GetCodeMinRatio(Ft(), FyPs()); }
 
-double CStlcnFlexNormalParam::GetPminPl() const { return m_bIsAutoCalt == 1 ? GetMinSteelRatio() : m_dPminPl; }
+BOOL CStlcnFlexNormalParam::IsPminPlRaised() const { return m_bIsAutoCalt != 1 && m_dPminPl < GetMinSteelRatio(); }
+
+double CStlcnFlexNormalParam::GetPminPl() const {
+    return m_bIsAutoCalt == 1 || IsPminPlRaised() ? GetMinSteelRatio() : m_dPminPl;
+}
 
 double CStlcnFlexNormalParam::GetPminPs() const { return m_bIsAutoCaltPs == 1 ? GetMinSteelRatioPs() : m_dPminPs; }
 
@@ -147,7 +151,7 @@ int CStlcnFlexNormalParam::Calculate() {
 
 void CStlcnFlexNormalParam::CalDesignSingle() {
     double dPmin = GetPminPl();
-    if (IsGreaterEqual(CalRatioSingle(), dPmin))
+    if (ReachesMinRatio(CalRatioSingle(), dPmin))
         m_dAreasPl = CalAsSingle();
     else
         m_dAreasPl = dPmin * m_dB * m_dH;

@@ -15,7 +15,7 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
         BOOL bWithinXib = IsLessEqual(xi, xib);
         AddLine(arr, "\t1. 验算最小配筋率");
         AddRatioLine(arr, FALSE, m_dAreasPl);
-        AddMinVerdict(arr, FALSE, m_dAreasPl / (m_dB * m_dH));
+        AddMinVerdict(arr, FALSE, m_dAreasPl / (m_dB * m_dH), TRUE);
         AddLine(arr, "\t2. 计算截面有效高度");
         AddHoLine(arr);
         AddLine(arr, "\t3. 确定相对界限受压区高度");
@@ -40,10 +40,10 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
     double x = CalXCapacityDouble();
     AddLine(arr, "\t1. 验算受拉钢筋最小配筋率");
     AddRatioLine(arr, FALSE, m_dAreasPl);
-    AddMinVerdict(arr, FALSE, m_dAreasPl / (m_dB * m_dH));
+    AddMinVerdict(arr, FALSE, m_dAreasPl / (m_dB * m_dH), TRUE);
     AddLine(arr, "\t2. 验算受压钢筋最小配筋率");
     AddRatioLine(arr, TRUE, m_dAreasPs);
-    AddMinVerdict(arr, TRUE, m_dAreasPs / (m_dB * m_dH));
+    AddMinVerdict(arr, TRUE, m_dAreasPs / (m_dB * m_dH), TRUE);
     AddLine(arr, "\t3. 计算截面有效高度");
     AddHoLine(arr);
     AddLine(arr, "\t4. 计算混凝土受压区高度");
@@ -85,7 +85,7 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityT() {
 
     AddLine(arr, "\t1. 验算最小配筋率");
     AddRatioLine(arr, FALSE, m_dAreasPl);
-    AddMinVerdict(arr, FALSE, m_dAreasPl / (m_dB * m_dH));
+    AddMinVerdict(arr, FALSE, m_dAreasPl / (m_dB * m_dH), TRUE);
     AddLine(arr, "\t2. 计算截面有效高度");
     AddHoLine(arr);
     AddLine(arr, "\t3. 判断截面类型");

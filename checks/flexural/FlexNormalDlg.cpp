@@ -281,28 +281,23 @@ BOOL CStlcnFlexNormalDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
     // The T design's own ξ against ξb, as the rectangular design is tested.
     if (nMode == 0 && bSingle && strSection == "T形" && p->CalXiT() > dXib) arrErrors.Add(kXiError);
 
+    // 9.5.1's minimum of the tension steel is a floor: a smaller typed ratio is raised to it. The
+    // compression steel's minimum is the page's advice only.
     CString strMessage;
-    double dCodeMin = p->GetMinSteelRatio();
-    if (bRectangle && bSingle) {
-        if (p->m_dPminPl < dCodeMin) {
-            strMessage.Format("最小配筋率取值不宜小于%s%%。", (LPCTSTR)ftosp(dCodeMin * 100, 3, 0, 0));
-            arrWarnings.Add(strMessage);
-        }
-    } else if (bRectangle) {
-        if (p->m_dPminPl < dCodeMin) {
-            strMessage.Format("受拉钢筋最小配筋率取值不宜小于%s%%。", (LPCTSTR)ftosp(dCodeMin * 100, 3, 0, 0));
-            arrWarnings.Add(strMessage);
-        }
+    CString strCodeMin = ftosp(p->GetMinSteelRatio() * 100, 3, 0, 0);
+    if (p->IsPminPlRaised()) {
+        strMessage.Format(bRectangle && !bSingle ? "受拉钢筋最小配筋率取值不应小于%s%%，计算时按%s%%取用。"
+                                                 : "最小配筋率取值不应小于%s%%，计算时按%s%%取用。",
+                          (LPCTSTR)strCodeMin, (LPCTSTR)strCodeMin);
+        arrWarnings.Add(strMessage);
+    }
+    if (bRectangle && !bSingle) {
         double dCodeMinPs = p->GetMinSteelRatioPs();
         if (p->m_dPminPs < dCodeMinPs) {
             strMessage.Format("受压钢筋最小配筋率取值不宜小于%s%%。", (LPCTSTR)ftosp(dCodeMinPs * 100, 3, 0, 0));
             arrWarnings.Add(strMessage);
         }
     } else if (strSection == "T形") {
-        if (p->m_dPminPl < dCodeMin) {
-            strMessage.Format("最小配筋率取值不宜小于%s%%。", (LPCTSTR)ftosp(dCodeMin * 100, 3, 0, 0));
-            arrWarnings.Add(strMessage);
-        }
         // The flange lies above the tension steel and is no narrower than the web.
         if (!(p->m_dHf < p->CalHo())) arrErrors.Add("要求h'f<ho。");
         if (p->m_dBf < p->m_dB) arrErrors.Add("要求b'f≥b。");

@@ -110,6 +110,11 @@ void CStlcnFlexNormalParam::GetShortReportText(CStringArray& arrLoads, CStringAr
         AddLine(arrLoads, "\tAs=%smm$2$\n", strAs);
         if (m_strMatchBarType != "单筋") AddLine(arrLoads, "\tA's=%smm$2$\n", strAsPs);
         AddLine(arrResults, "\tM=%skN*m\n", strM);
+        // The given steel's failed minimum tests, as the full report has them.
+        double dArea = m_dB * m_dH;
+        if (!PassesMin(FALSE, m_dAreasPl / dArea)) AddLine(arrResults, "\t%s\n", MinVerdictText(FALSE, m_dAreasPl / dArea, TRUE));
+        if (IsRectangle() && m_strMatchBarType != "单筋" && !PassesMin(TRUE, m_dAreasPs / dArea))
+            AddLine(arrResults, "\t%s\n", MinVerdictText(TRUE, m_dAreasPs / dArea, TRUE));
     }
 }
 

@@ -29,7 +29,10 @@ public:
     double CalRatioSingle() const;
     double GetMinSteelRatio() const;
     double GetMinSteelRatioPs() const;
+    // The tension steel's minimum: the page's ratio, never below 9.5.1's max(0.2 %, 45ft/fy) of b·h.
     double GetPminPl() const;
+    // A typed ρmin below 9.5.1's, which the design and the verdicts replace by the code's.
+    BOOL IsPminPlRaised() const;
     double GetPminPs() const;
     double GetXib() const;
     double GetMaxSteelRatio() const;
@@ -144,7 +147,12 @@ private:
     BOOL AddXiLine(CStringArray& arrLines, double dAlphaS, double dXi, LPCTSTR lpszPassTabs,
                    LPCTSTR lpszFailTabs) const;
     void AddRatioLine(CStringArray& arrLines, BOOL bCompression, double dArea) const;
-    BOOL AddMinVerdict(CStringArray& arrLines, BOOL bCompression, double dRatio) const;
+    BOOL PassesMin(BOOL bCompression, double dRatio) const;
+    // The ratio against its minimum; a failed verdict ends in "，" before the line that takes the
+    // minimum, or in "。" (bClosed) where nothing is taken in its place, as in the capacity mode.
+    CString MinVerdictText(BOOL bCompression, double dRatio, BOOL bClosed) const;
+    // Adds the verdict's line; TRUE when the ratio reaches the minimum.
+    BOOL AddMinVerdict(CStringArray& arrLines, BOOL bCompression, double dRatio, BOOL bClosed = FALSE) const;
     void AddTakeMinAsLine(CStringArray& arrLines, double dAs) const;
     void AddMinRatioCheck(CStringArray& arrLines, double dAs) const;
     void AddMaxRatioLine(CStringArray& arrLines) const;
@@ -167,5 +175,5 @@ private:
     void AddAsAboutPsLines(CStringArray& arrLines, int nCheckStep) const;
     void AddProcessTextKnownAsPs();
     void AddProcessTextDouble();
-    void AddInfoRatioLine(BOOL bCompression, LPCTSTR lpszAutoFormat, LPCTSTR lpszManualFormat);
+    void AddInfoRatioLine(BOOL bCompression, LPCTSTR lpszCodeFormat, LPCTSTR lpszManualFormat);
 };

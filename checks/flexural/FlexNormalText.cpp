@@ -57,16 +57,26 @@ void CStlcnFlexNormalParam::AddRatioLine(CStringArray& arrLines, BOOL bCompressi
             FormatNum(dArea, 0), FormatNum(m_dB, 0), FormatNum(m_dH, 0), Percent(dArea / (m_dB * m_dH)));
 }
 
-BOOL CStlcnFlexNormalParam::AddMinVerdict(CStringArray& arrLines, BOOL bCompression, double dRatio) const {
-    double dMin = bCompression ? GetPminPs() : GetPminPl();
-    BOOL bPass = IsGreaterEqual(dRatio, dMin);
+BOOL CStlcnFlexNormalParam::PassesMin(BOOL bCompression, double dRatio) const {
+    return ReachesMinRatio(dRatio, bCompression ? GetPminPs() : GetPminPl());
+}
+
+CString CStlcnFlexNormalParam::MinVerdictText(BOOL bCompression, double dRatio, BOOL bClosed) const {
+    BOOL bPass = PassesMin(bCompression, dRatio);
     LPCTSTR lpszFormat;
     if (bCompression)
-        lpszFormat = bPass ? "\t\tρ'=%s％≥ρ'min=%s％, 满足最小配筋率要求。" : "\t\tρ'=%s％<ρ'min=%s％, 不满足最小配筋率要求，";
+        lpszFormat = bPass ? "ρ'=%s％≥ρ'min=%s％, 满足最小配筋率要求。" : "ρ'=%s％<ρ'min=%s％, 不满足最小配筋率要求";
     else
-        lpszFormat = bPass ? "\t\tρ=%s％≥ρmin=%s％, 满足最小配筋率要求。" : "\t\tρ=%s％<ρmin=%s％, 不满足最小配筋率要求，";
-    AddLine(arrLines, lpszFormat, Percent(dRatio), Percent(dMin));
-    return bPass;
+        lpszFormat = bPass ? "ρ=%s％≥ρmin=%s％, 满足最小配筋率要求。" : "ρ=%s％<ρmin=%s％, 不满足最小配筋率要求";
+    CString strText;
+    strText.Format(lpszFormat, (LPCTSTR)Percent(dRatio), (LPCTSTR)Percent(bCompression ? GetPminPs() : GetPminPl()));
+    if (!bPass) strText += bClosed ? "。" : "，";
+    return strText;
+}
+
+BOOL CStlcnFlexNormalParam::AddMinVerdict(CStringArray& arrLines, BOOL bCompression, double dRatio, BOOL bClosed) const {
+    arrLines.Add("\t\t" + MinVerdictText(bCompression, dRatio, bClosed));
+    return PassesMin(bCompression, dRatio);
 }
 
 void CStlcnFlexNormalParam::AddTakeMinAsLine(CStringArray& arrLines, double dAs) const {
@@ -129,18 +139,25 @@ void CStlcnFlexNormalParam::AddCompressionCheck(CStringArray& arrLines, double d
     AddMaxVerdict(arrLines, dRatio, TRUE, "ρ", FALSE);
 }
 
-// One of the ratio lines of the materials: the code's formula when the minimum is computed,
-// otherwise the user's ratio.
-void CStlcnFlexNormalParam::AddInfoRatioLine(BOOL bCompression, LPCTSTR lpszAutoFormat, LPCTSTR lpszManualFormat) {
+// One of the ratio lines of the materials: the code's formula when the minimum is computed or when
+// it raises the user's ratio (tension steel, 9.5.1), otherwise the user's ratio.
+void CStlcnFlexNormalParam::AddInfoRatioLine(BOOL bCompression, LPCTSTR lpszCodeFormat, LPCTSTR lpszManualFormat) {
     BOOL bAuto = (bCompression ? m_bIsAutoCaltPs : m_bIsAutoCalt) == 1;
+    BOOL bRaised = !bCompression && IsPminPlRaised();
     double dMin = bCompression ? GetPminPs() : GetPminPl();
-    if (bAuto) {
-        double dFy = bCompression ? FyPs() : Fy();
-        AddLine(m_arrInfoText, lpszAutoFormat, FormatNum(Ft(), 2), FormatNum(dFy, 0), FormatNum(45 * Ft() / dFy, 3),
-                Percent(dMin));
-    } else {
+    if (!bAuto && !bRaised) {
         AddLine(m_arrInfoText, lpszManualFormat, Percent(dMin));
+        return;
     }
+    double dFy = bCompression ? FyPs() : Fy();
+    CString strFormat = lpszCodeFormat;
+    if (bAuto) {
+        strFormat += "\t(自动计算)";
+    } else {
+        strFormat += "\t(输入值";
+        strFormat += Percent(m_dPminPl) + "％小于规范最小值，按规范取值)";
+    }
+    AddLine(m_arrInfoText, strFormat, FormatNum(Ft(), 2), FormatNum(dFy, 0), FormatNum(45 * Ft() / dFy, 3), Percent(dMin));
 }
 
 void CStlcnFlexNormalParam::GetInfoText() {
@@ -164,30 +181,30 @@ void CStlcnFlexNormalParam::GetInfoText() {
     AddLine(m_arrInfoText, "\t2. 材料信息");
     AddLine(m_arrInfoText, "\t\t混凝土等级:\t%s\tfc=%sN/mm$2$\tft=%sN/mm$2$ ", m_strConcreteGrade, FormatNum(Fc(), 1),
             FormatNum(Ft(), 2));
-    const LPCTSTR lpszAutoRatio =
-        "\t\t最小配筋率:\tρmin=max(0.200,45*ft/fy)=max(0.200,45*%s/%s)=max(0.200,%s)=%s％\t(自动计算)";
+    const LPCTSTR lpszCodeRatio =
+        "\t\t最小配筋率:\tρmin=max(0.200,45*ft/fy)=max(0.200,45*%s/%s)=max(0.200,%s)=%s％";
     BOOL bSingle = m_strMatchBarType == "单筋";
     BOOL bDouble = m_strMatchBarType == "双筋";
     BOOL bKnownPs = m_strMatchBarType == "双筋(已知受压钢筋)";
     if (bSingle && bRectangle) {
         AddLine(m_arrInfoText, "\t\t钢筋种类:\t%s\tfy=%sN/mm$2$", m_strSteelBarGradePl, FormatNum(Fy(), 0));
-        AddInfoRatioLine(FALSE, lpszAutoRatio, "\t\t最小配筋率:\tρmin=%s％ ");
+        AddInfoRatioLine(FALSE, lpszCodeRatio, "\t\t最小配筋率:\tρmin=%s％ ");
         AddLine(m_arrInfoText, "\t\t纵筋合力点至近边距离: as=%smm ", FormatNum(m_dAsPl, 0));
     } else if ((bDouble || bKnownPs) && bRectangle) {
         AddLine(m_arrInfoText, "\t\t受拉纵筋种类: %s\tfy=%sN/mm$2$", m_strSteelBarGradePl, FormatNum(Fy(), 0));
         AddLine(m_arrInfoText, "\t\t受压纵筋种类: %s\tfy=%sN/mm$2$", m_strSteelBarGradePs, FormatNum(FyPs(), 0));
         AddInfoRatioLine(FALSE,
-                         bDouble ? "\t\t受拉纵筋最小配筋率:\tρmin=max(0.2,45*ft/fy)=max(0.2,45*%s/%s)=max(0.2,%s)=%s％\t(自动计算)"
-                                 : "\t\t受拉纵筋最小配筋率:\tρmin=max(0.200,45*ft/fy)=max(0.200,45*%s/%s)=max(0.200,%s)=%s％\t(自动计算)",
+                         bDouble ? "\t\t受拉纵筋最小配筋率:\tρmin=max(0.2,45*ft/fy)=max(0.2,45*%s/%s)=max(0.2,%s)=%s％"
+                                 : "\t\t受拉纵筋最小配筋率:\tρmin=max(0.200,45*ft/fy)=max(0.200,45*%s/%s)=max(0.200,%s)=%s％",
                          "\t\t受拉纵筋最小配筋率:\tρmin=%s％ ");
         AddInfoRatioLine(TRUE,
-                         "\t\t受压纵筋最小配筋率:\tρ'min=max(0.200,45*ft/fy)=max(0.200,45*%s/%s)=max(0.200,%s)=%s％\t(自动计算)",
+                         "\t\t受压纵筋最小配筋率:\tρ'min=max(0.200,45*ft/fy)=max(0.200,45*%s/%s)=max(0.200,%s)=%s％",
                          "\t\t受压纵筋最小配筋率:\tρ'min=%s％ ");
         AddLine(m_arrInfoText, "\t\t受拉纵筋合力点至近边距离: as=%smm ", FormatNum(m_dAsPl, 0));
         AddLine(m_arrInfoText, "\t\t受压纵筋合力点至近边距离: as'=%smm ", FormatNum(m_dAsPs, 0));
     } else if (bTSection) {
         AddLine(m_arrInfoText, "\t\t受拉纵筋种类: %s\tfy=%sN/mm$2$", m_strSteelBarGradePl, FormatNum(Fy(), 0));
-        AddInfoRatioLine(FALSE, lpszAutoRatio, "\t\t最小配筋率:\tρmin=%s％ ");
+        AddInfoRatioLine(FALSE, lpszCodeRatio, "\t\t最小配筋率:\tρmin=%s％ ");
         AddLine(m_arrInfoText, "\t\t受拉纵筋合力点至近边距离: as=%smm ", FormatNum(m_dAsPl, 0));
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "checks/flexural/MemberCheckParam.h"
 #include "checks/flexural/MemberUnits.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -156,6 +157,19 @@ BOOL CStlcnMemberDlg::CheckGrades(CStringArray& arrErrors, LPCTSTR lpszConcrete,
         return TRUE;
     arrErrors.Add("请选择混凝土等级和钢筋种类。");
     return FALSE;
+}
+
+void CStlcnMemberDlg::AddDeepAsWarning(CStringArray& arrWarnings, double dLo, double dH, double dAs, BOOL bSupport) {
+    double dCodeAs = CStlcnMemberParam::DeepCodeAs(dLo, dH, bSupport);
+    if (dCodeAs == 0 || dAs == dCodeAs) return;
+    LPCTSTR lpszShare = bSupport ? "0.2h" : "0.1h";
+    CString strWarning;
+    strWarning.Format(bSupport ? "当lo/h≤2时，支座截面，as应取%s" : "当lo/h≤2时，跨中截面，as应取%s", lpszShare);
+    if (dAs < dCodeAs - 1e-6)
+        strWarning.AppendFormat("，计算时按as=%s=%smm取用。", lpszShare, (LPCTSTR)ftosp(dCodeAs, 0, 0, 0));
+    else
+        strWarning += "。";
+    arrWarnings.Add(strWarning);
 }
 
 void CStlcnMemberDlg::OpenPageHelp() {

@@ -71,6 +71,10 @@ protected:
     // error "请选择混凝土等级和钢筋种类。" (FALSE). A NULL second steel grade is not tested.
     BOOL CheckGrades(CStringArray& arrErrors, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, LPCTSTR lpszSteel2 = NULL);
 
+    // 10.7.3's as of a deep member with lo/h ≤ 2: a typed as other than 0.1h at mid-span (0.2h at a
+    // support) is warned of, and a smaller one is said to be raised to it.
+    static void AddDeepAsWarning(CStringArray& arrWarnings, double dLo, double dH, double dAs, BOOL bSupport);
+
     // The error of a design whose compression zone lies beyond ξb·ho.
     static const char kXiError[];
 

@@ -69,14 +69,31 @@ CString CStlcnMemberParam::FactorText(double dFactor) {
 
 CString CStlcnMemberParam::BetacText(LPCTSTR lpszGrade) { return FactorText(CQeltConcrete::GetBetac(lpszGrade)); }
 
-CString CStlcnMemberParam::AsInfoLine(double dAs, double dH) {
+double CStlcnMemberParam::DeepCodeAs(double dLo, double dH, BOOL bSupport) {
+    double dRatio = dLo / dH;
+    if (!(dRatio < 2 || std::fabs(dRatio - 2) < 1e-6)) return 0;
+    return (bSupport ? 0.2 : 0.1) * dH;
+}
+
+double CStlcnMemberParam::DeepAsUsed(double dAs, double dLo, double dH, BOOL bSupport) {
+    double dCodeAs = DeepCodeAs(dLo, dH, bSupport);
+    return dAs < dCodeAs - 1e-6 ? dCodeAs : dAs;
+}
+
+CString CStlcnMemberParam::AsInfoLine(double dAs, double dH, double dCodeAs) {
     CString strLine;
-    if (dAs == 0.1 * dH)
-        strLine.Format("\t\t纵筋合力点至近边距离: as=0.1h=0.1*%s=%smm ", (LPCTSTR)FormatNum(dH, 0), (LPCTSTR)FormatNum(dAs, 0));
-    else if (dAs == 0.2 * dH)
-        strLine.Format("\t\t纵筋合力点至近边距离: as=0.2h=0.2*%s=%smm ", (LPCTSTR)FormatNum(dH, 0), (LPCTSTR)FormatNum(dAs, 0));
-    else
+    CString strH = FormatNum(dH, 0);
+    if (dAs < dCodeAs - 1e-6) {
+        LPCTSTR lpszShare = dCodeAs == 0.2 * dH ? "0.2" : "0.1";
+        strLine.Format("\t\t纵筋合力点至近边距离: as=%smm<%sh, 取as=%sh=%s*%s=%smm\t【10.7.3】", (LPCTSTR)FormatNum(dAs, 0),
+                       lpszShare, lpszShare, lpszShare, (LPCTSTR)strH, (LPCTSTR)FormatNum(dCodeAs, 0));
+    } else if (dAs == 0.1 * dH) {
+        strLine.Format("\t\t纵筋合力点至近边距离: as=0.1h=0.1*%s=%smm ", (LPCTSTR)strH, (LPCTSTR)FormatNum(dAs, 0));
+    } else if (dAs == 0.2 * dH) {
+        strLine.Format("\t\t纵筋合力点至近边距离: as=0.2h=0.2*%s=%smm ", (LPCTSTR)strH, (LPCTSTR)FormatNum(dAs, 0));
+    } else {
         strLine.Format("\t\t纵筋合力点至近边距离: as=%smm ", (LPCTSTR)FormatNum(dAs, 0));
+    }
     return strLine;
 }
 

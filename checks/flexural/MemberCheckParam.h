@@ -35,6 +35,12 @@ public:
     // The code's minimum ratio of tension steel, max(0.2 %, 0.45·ft/fy), as a fraction.
     static double GetCodeMinRatio(double dFt, double dFy);
 
+    // 10.7.3's as of a deep member with lo/h ≤ 2: 0.1h at mid-span, 0.2h at a support; 0 where lo/h
+    // is above 2 and the bars' own distance holds.
+    static double DeepCodeAs(double dLo, double dH, BOOL bSupport);
+    // The as a deep member takes: the typed one, at least 10.7.3's (a larger one is on the safe side).
+    static double DeepAsUsed(double dAs, double dLo, double dH, BOOL bSupport);
+
     // A factor as the formulas take it: one decimal for a tenth (1.0, 0.9), every decimal of any
     // other (1.05; βc 0.933333 for C60).
     static CString FactorText(double dFactor);
@@ -66,8 +72,9 @@ protected:
     // A number with that many decimals, as every report line prints it; never more than 15
     // significant digits: fewer decimals for a large number, a power of ten beyond 15 whole digits.
     static CString FormatNum(double dValue, int nDecimals);
-    // The information line of as: named as 0.1h or 0.2h when it is exactly that share of h.
-    static CString AsInfoLine(double dAs, double dH);
+    // The information line of as: named as 0.1h or 0.2h when it is exactly that share of h; a typed
+    // dAs below a deep member's dCodeAs names the share taken in its place.
+    static CString AsInfoLine(double dAs, double dH, double dCodeAs);
 
     // Appends one line made from a printf format; CString arguments are passed as their texts.
     template <typename... Args>

@@ -265,8 +265,8 @@ void CStlcnDiecuttingParam::GetShortReportText(CStringArray& arrLoads, CStringAr
         AddLine(arrLoads, "    Fl=%skN\n", FormatNum(m_dFl, 3));
     else
         AddLine(arrLoads, "    N=%skN\n    q=%skN/m$2$\n", FormatNum(m_dForceN, 3), FormatNum(m_dBoardQ, 3));
-    AddLine(arrResults, "    %s", m_strResult);
-    if (IsReinforced()) AddLine(arrResults, "    %s", OutsideZoneNote());
+    AddLine(arrResults, "    %s\n", m_strResult);
+    if (IsReinforced()) AddLine(arrResults, "    %s\n", OutsideZoneNote());
 }
 
 LPCTSTR CStlcnDiecuttingParam::OutsideZoneNote() {

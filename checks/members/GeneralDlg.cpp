@@ -190,7 +190,7 @@ BOOL CStlcnGeneralDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, 
     BOOL bT = p->m_strSectionType == kTSection;
     p->CalHoHw();
     if ((bRect || bT) && p->m_dHw / p->m_dSectionWidth > 6)
-        arrErrors.Add("当hw/b>6时，受扭构件的截面尺寸条件及扭矩截面承载力计算应符合其它专门规定。");
+        arrErrors.Add("当hw/b>6时，受扭构件的截面尺寸条件及扭曲截面承载力计算应符合其它专门规定。");
     if (p->m_dSectionHeight - 2 * p->m_dGrossPly <= 0) arrErrors.Add("截面高度不应小于2倍保护层厚度,请返回修改!");
     if (p->m_dSectionWidth - 2 * p->m_dGrossPly <= 0) arrErrors.Add("截面宽度度不应小于2倍保护层厚度,请返回修改!");
     // The longitudinal bars lie inside the stirrups' core, and those that as measures on the side away

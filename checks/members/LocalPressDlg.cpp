@@ -172,10 +172,21 @@ BOOL CStlcnLocalPressDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
         arrErrors.Add(strMessage);
         bCore = FALSE;
     }
-    // 7.8.3 credits indirect steel only where its core encloses the local area.
+    // 7.8.3 credits indirect steel only where its core encloses the local area: by its area, and by
+    // its extent, concentric with the plate, across both sides.
     if (bCore && p->CoreArea() < dAl) {
         strMessage.Format("间接钢筋范围内的混凝土核心面积Acor=%smm^2小于局部受压面积Al=%smm^2,Acor应不小于Al",
                           (LPCTSTR)ftosp(p->CoreArea(), 0, 0, 0), (LPCTSTR)ftosp(dAl, 0, 0, 0));
+        arrErrors.Add(strMessage);
+    } else if (bCore && p->IsMesh() && !p->IsCoreOverLocalArea()) {
+        strMessage.Format("焊接网片的核心(L1-d2)×(L2-d1)=%smm×%smm不能覆盖局部受压面积%s,"
+                          "核心的短边、长边应分别不小于局部受压面积的短边、长边",
+                          (LPCTSTR)ftos(p->m_dLengthL1 - p->m_dSteelDiameterToL2),
+                          (LPCTSTR)ftos(p->m_dLengthL2 - p->m_dSteelDiameterToL1), (LPCTSTR)p->LocalAreaSidesText());
+        arrErrors.Add(strMessage);
+    } else if (bCore && !p->IsCoreOverLocalArea()) {
+        strMessage.Format("螺旋式钢筋的核心直径dcor=%smm不能覆盖局部受压面积%s,dcor应不小于局部受压面积的长边",
+                          (LPCTSTR)ftos(p->m_dCoreDiameter), (LPCTSTR)p->LocalAreaSidesText());
         arrErrors.Add(strMessage);
     }
     if (arrErrors.GetSize() != nErrors) return FALSE;

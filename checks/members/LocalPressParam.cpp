@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/ParamExchange.h"
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 
@@ -156,6 +157,23 @@ double CStlcnLocalPressParam::CoreArea() const {
     return (m_dLengthL1 - m_dSteelDiameterToL2) * (m_dLengthL2 - m_dSteelDiameterToL1);
 }
 
+BOOL CStlcnLocalPressParam::IsCoreOverLocalArea() const {
+    double dCore1 = IsSpiral() ? m_dCoreDiameter : m_dLengthL1 - m_dSteelDiameterToL2;
+    double dCore2 = IsSpiral() ? m_dCoreDiameter : m_dLengthL2 - m_dSteelDiameterToL1;
+    double dSide1 = IsCircle() ? m_dSectionDiameter : m_dSectionHeight;
+    double dSide2 = IsCircle() ? m_dSectionDiameter : m_dSectionWidth;
+    return std::min(dCore1, dCore2) >= std::min(dSide1, dSide2) && std::max(dCore1, dCore2) >= std::max(dSide1, dSide2);
+}
+
+CString CStlcnLocalPressParam::LocalAreaSidesText() const {
+    CString strText;
+    if (IsCircle())
+        strText.Format("d=%smm", (LPCTSTR)ftos(m_dSectionDiameter));
+    else
+        strText.Format("a×b=%smm×%smm", (LPCTSTR)ftos(m_dSectionHeight), (LPCTSTR)ftos(m_dSectionWidth));
+    return strText;
+}
+
 double CStlcnLocalPressParam::MeshSteel1() const {
     return m_dSteelCountToL1 * (kQuarterPi * m_dSteelDiameterToL1 * m_dSteelDiameterToL1) * m_dLengthL1;
 }
@@ -208,17 +226,21 @@ double CStlcnLocalPressParam::CalCapacity() const {
     return 0.9 * (m_dBc * m_dBl * m_dFc + 2 * m_dAlpha * m_dPv * m_dBcor * m_dFy) * m_dAln / 1000;
 }
 
+BOOL CStlcnLocalPressParam::PassesSectionLimit() const { return m_dImportantCoefV * m_dPressForce <= CalSectionLimit(); }
+
+BOOL CStlcnLocalPressParam::PassesCapacity() const {
+    return PassesSectionLimit() && m_dImportantCoefV * m_dPressForce <= CalCapacity();
+}
+
 void CStlcnLocalPressParam::CheckSection() {
     InitMaterial();
     CalBetaL();
-    m_strWordNoteA = m_dImportantCoefV * m_dPressForce <= CalSectionLimit() ? "局部受压区的截面尺寸符合规范要求"
-                                                                            : "局部受压区的截面尺寸不符合规范要求";
+    m_strWordNoteA = PassesSectionLimit() ? "局部受压区的截面尺寸符合规范要求" : "局部受压区的截面尺寸不符合规范要求";
 }
 
 void CStlcnLocalPressParam::CheckCapacity() {
     CalRhoV();
     CalBetaCor();
     GetLocalPressAlpha();
-    m_strWordNoteF = m_dImportantCoefV * m_dPressForce <= CalCapacity() ? "局部受压承载力满足规范要求"
-                                                                        : "局部受压承载力不满足规范要求";
+    m_strWordNoteF = PassesCapacity() ? "局部受压承载力满足规范要求" : "局部受压承载力不满足规范要求";
 }

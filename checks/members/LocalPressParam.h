@@ -33,6 +33,10 @@ public:
     // 1.35·βc·βl·fc·Aln and 0.9·(βc·βl·fc + 2α·ρv·βcor·fy)·Aln, kN.
     double CalSectionLimit() const;
     double CalCapacity() const;
+    // γo·Fl within 7.8.1's section limit, and within 7.8.3's capacity as well: a section beyond its
+    // limit carries no capacity of the indirect steel.
+    BOOL PassesSectionLimit() const;
+    BOOL PassesCapacity() const;
 
     void GetInfoText();
     void GetProcessText();
@@ -49,6 +53,12 @@ public:
     // π/4·dcor² inside the spiral.
     double LocalArea() const;
     double CoreArea() const;
+    // The core covers the local area, concentric with it: its shorter side is no shorter than the
+    // area's shorter side (a circle's d), its longer side no shorter than the longer; a spiral's
+    // core is dcor across both ways.
+    BOOL IsCoreOverLocalArea() const;
+    // The local area's sides as a message names them: "a×b=250mm×250mm", "d=300mm".
+    CString LocalAreaSidesText() const;
     // The meshes' steel of each direction, n1·As1·L1 and n2·As2·L2, and their ratio (the larger over
     // the smaller: the ratio of the two directions' steel per unit length).
     double MeshSteel1() const;

@@ -91,8 +91,8 @@ void CStlcnLocalPressParam::GetProcessText() {
     CString strLimit = FormatNum(dLimit, 3);
     AddLine(lines, "      1.35*βc*βl*fc*Aln=1.35*%s*%s*%s*%s/1000=%skN", strBetac, strBl, strFc, strAln, strLimit);
     AddLine(lines,
-            dGoFl <= dLimit ? "      γo*Fl=%s*%s=%skN≤1.35*βc*βl*fc*Aln=%skN\n      局部受压区的截面尺寸符合规范要求"
-                            : "      γo*Fl=%s*%s=%skN>1.35*βc*βl*fc*Aln=%skN\n      局部受压区的截面尺寸不符合规范要求",
+            PassesSectionLimit() ? "      γo*Fl=%s*%s=%skN≤1.35*βc*βl*fc*Aln=%skN\n      局部受压区的截面尺寸符合规范要求"
+                                 : "      γo*Fl=%s*%s=%skN>1.35*βc*βl*fc*Aln=%skN\n      局部受压区的截面尺寸不符合规范要求",
             strGo, strFl, strGoFl, strLimit);
 
     AddLine(lines, "    4.计算间接钢筋体积配筋率");
@@ -146,11 +146,15 @@ void CStlcnLocalPressParam::GetProcessText() {
     CString strCapacity = FormatNum(dCapacity, 3);
     AddLine(lines, "      0.9*(βc*βl*fc+2*α*ρv*βcor*fy)*Aln\n      =0.9*(%s*%s*%s+2*%s*%s%%*%s*%s)*%s/1000\n      =%skN",
             strBetac, strBl, strFc, FormatNum(m_dAlpha, 2), strPv, strBcor, FormatNum(m_dFy, 0), strAln, strCapacity);
-    AddLine(lines,
-            dGoFl <= dCapacity
-                ? "      γo*Fl=%s*%s=%skN≤0.9*(βc*βl*fc+2*α*ρv*βcor*fy)*Aln=%skN\n      局部受压承载力满足规范要求"
-                : "      γo*Fl=%s*%s=%skN>0.9*(βc*βl*fc+2*α*ρv*βcor*fy)*Aln=%skN\n      局部受压承载力不满足规范要求",
-            strGo, strFl, strGoFl, strCapacity);
+    LPCTSTR lpszVerdict;
+    if (dGoFl > dCapacity)
+        lpszVerdict = "      γo*Fl=%s*%s=%skN>0.9*(βc*βl*fc+2*α*ρv*βcor*fy)*Aln=%skN\n      局部受压承载力不满足规范要求";
+    else if (!PassesSectionLimit())
+        lpszVerdict = "      γo*Fl=%s*%s=%skN≤0.9*(βc*βl*fc+2*α*ρv*βcor*fy)*Aln=%skN\n"
+                      "      局部受压区的截面尺寸不符合规范要求,间接钢筋不能提高其承载力,局部受压承载力不满足规范要求";
+    else
+        lpszVerdict = "      γo*Fl=%s*%s=%skN≤0.9*(βc*βl*fc+2*α*ρv*βcor*fy)*Aln=%skN\n      局部受压承载力满足规范要求";
+    AddLine(lines, lpszVerdict, strGo, strFl, strGoFl, strCapacity);
 }
 
 // The dimension rows go by the shape of the local area (a and b, or d), then the meshes' lengths.

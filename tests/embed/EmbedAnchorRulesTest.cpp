@@ -19,6 +19,19 @@ TEST(EmbedAnchorRules, LeastPlateThicknessIsTheWholeMillimetreAboveSixTenthsOfTh
     }
 }
 
+// 10.9.6: above b/8 by the whole millimetre, also where b/8 is whole (b 96, t 12 is not above it).
+TEST(EmbedAnchorRules, LeastPlateThicknessIsAboveAnEighthOfTheSpacing) {
+    struct Row {
+        int nB, nT;
+    } rows[] = {{45, 6}, {95, 12}, {96, 13}, {100, 13}, {103, 13}, {104, 14}, {300, 38}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nB);
+        EXPECT_EQ(GetMinPlateThicknessForSpacing(row.nB), row.nT);
+        EXPECT_GT(GetMinPlateThicknessForSpacing(row.nB), row.nB / 8.0);
+        EXPECT_LE(GetMinPlateThicknessForSpacing(row.nB) - 1, row.nB / 8.0);
+    }
+}
+
 TEST(EmbedAnchorRules, ShearFactor) {
     // d 8, C20, grade I: (4 − 0.64)·√(9.6/210) = 3.36·0.213809 = 0.7184 → 0.7.
     EXPECT_DOUBLE_EQ(GetShearFactor(8, 9.6, 210), 0.7);

@@ -133,6 +133,78 @@ TEST(EmbedStraightAnchors, ShearOfFormulaTenNineOne) {
     EXPECT_NEAR(r.m_dNu, 0.8 * 300 * dAs / 1000, 1e-9);
 }
 
+// The bracket plate of examples/ymjjs.txt: 3 × 2 II-16 (As = 6·201.06 = 1206.37, fy 300) in C30, t 14,
+// la 500 ≥ 30·16 (ψ 1), b = b1 = 100: αv = 2.72·√(14.3/300) = 0.593849, αb = 0.6 + 0.25·14/16 = 0.81875,
+// αr 0.9, z 200, Nu = 0.8·αb·fy·As = 237.05 kN.
+CPreComSub3 BracketPlate(double dN, double dM, double dV) {
+    CPreComSub3 in;
+    in.m_nConLevel = 2;
+    in.m_nSteelD = 16;
+    in.m_nSteelN0 = 3;
+    in.m_nSteelN1 = 2;
+    in.m_nSlabT = 14;
+    in.m_nAnchorLa = 500;
+    in.m_nSteelB = in.m_nSteelB1 = 100;
+    in.m_nShearE = 8;
+    in.m_dForceN = dN;
+    in.m_dForceM = dM;
+    in.m_dForceV = dV;
+    return in;
+}
+
+const double kBracketAs = 6 * M_PI * 64;
+const double kBracketAlphaV = 2.72 * std::sqrt(14.3 / 300);
+const double kBracketAlphaB = 0.6 + 0.25 * 14 / 16.0;
+const double kBracketNu = 0.0008 * kBracketAlphaB * 300 * kBracketAs;
+
+// 10.9.1-1 and -2 scaled to the ratio N : M : V (kN, kN·m): the largest N each lets As carry.
+double Formula1N(double dN, double dM, double dV) {
+    return 0.3 * kBracketAs * dN /
+           (dV / (0.9 * kBracketAlphaV) + dN / (0.8 * kBracketAlphaB) + 1000 * dM / (1.3 * 0.9 * kBracketAlphaB * 200));
+}
+double Formula2N(double dN, double dM) { return kBracketNu / (1 + 2 * 1000 * dM / dN / (0.9 * 200)); }
+
+// Tension-bending-shear along a ratio: the smaller of 10.9.1-1 and -2, the same at every scale of the
+// typed numbers. 1000 : 300 : 500 (e0 = 300 mm): -2 gives N = 237.05/(1 + 600/180) = 54.70 below -1's
+// 89.85 (shown before for large numbers); 0.1 : 0.15 : 1 (e0 = 1500 mm): -1 gives V = 128.95 below
+// -2's N 13.42.
+TEST(EmbedStraightAnchors, TensionBendingShearTakesTheSmallerFormulaAtEveryScale) {
+    const struct {
+        double dN, dM, dV;
+        double dExpectedN;
+    } ratios[] = {{1000, 300, 500, Formula2N(1000, 300)}, {0.1, 0.15, 1, Formula1N(0.1, 0.15, 1)}};
+    EXPECT_NEAR(ratios[0].dExpectedN, 54.70, 5e-3);
+    EXPECT_NEAR(Formula1N(1000, 300, 500), 89.85, 5e-3);
+    EXPECT_NEAR(ratios[1].dExpectedN * 10, 128.95, 5e-3);
+    for (const auto& ratio : ratios) {
+        for (double dScale : {0.001, 0.1, 1.0, 1000.0}) {
+            SCOPED_TRACE(testing::Message() << ratio.dN << ":" << ratio.dM << ":" << ratio.dV << " ×" << dScale);
+            CEmbedStraightResults r;
+            CalcStraightAnchors(BracketPlate(ratio.dN * dScale, ratio.dM * dScale, ratio.dV * dScale), 0, 1.0, r);
+            EXPECT_NEAR(r.m_dRN, ratio.dExpectedN, 1e-6);
+            EXPECT_NEAR(r.m_dRM, ratio.dExpectedN * ratio.dM / ratio.dN, 1e-6);
+            EXPECT_NEAR(r.m_dRV, ratio.dExpectedN * ratio.dV / ratio.dN, 1e-6);
+        }
+    }
+}
+
+// Bending-shear, M = V·e: 10.9.1-1 gives V = 0.9·300·As/(1/αv + e/(1.3·αb·z)), -2 gives 0.4·0.9·αb·300·As·z/e;
+// they cross at e/z = 0.5778·αb/αv (159.32 mm here), not at the 0.57·αb/αv = 157.17 mm of the old switch.
+// e 158 lies between: -1's 134.25 governs (the switch took -2's 135.03); at e 160 -2's 133.34 does.
+TEST(EmbedStraightAnchors, BendingShearTakesTheSmallerFormula) {
+    for (int e : {150, 157, 158, 159, 160, 300}) {
+        SCOPED_TRACE(e);
+        CPreComSub3 in = BracketPlate(1, 1, 1);
+        in.m_nShearE = e;
+        CEmbedStraightResults r;
+        CalcStraightAnchors(in, 0, 1.0, r);
+        const double dFormula1 = 0.27 * kBracketAs / (1 / kBracketAlphaV + e / (1.3 * kBracketAlphaB * 200));
+        const double dFormula2 = 0.108 * kBracketAlphaB * kBracketAs * 200 / e;
+        EXPECT_NEAR(r.m_dVe, std::min(dFormula1, dFormula2), 1e-9);
+        EXPECT_EQ(dFormula1 < dFormula2, e <= 159);
+    }
+}
+
 TEST(EmbedStraightAnchors, NoNonFiniteOrNegativeResult) {
     CPreComSub3 in;
     in.m_nConLevel = 0;
@@ -192,15 +264,31 @@ const double kNu3x1 = 0.6 * 1.1 * 265 * 328 / 1000 / (296.5 * 296.5) *
 const double kVu3x1 = 0.003 * std::sqrt(63 * 6 * 9.6 * 210000) * 3 * 0.9;
 const double kRu3x1 = 1 / (std::sin(M_PI / 4) / kNu3x1 + std::cos(M_PI / 4) / kVu3x1);
 
+const double kNu2x3 = 665.105045 / 1.182;
+const double kSin2x3 = 30 / std::hypot(30.0, 20.0);
+const double kCos2x3 = 20 / std::hypot(30.0, 20.0);
+const double kRu2x3 = 1 / (kSin2x3 / kNu2x3 + kCos2x3 / 553.224663);
+
+// L90x10 4 × 1 (Nu 1153.824, Vu 751.790998) along 50 : 5 : 30: the interaction with the moment,
+// 1/(sin θ/Nu + 100·sin θ/(1.625·0.85·360·Nu) + cos θ/Vu).
+const double kSin4x1 = 50 / std::hypot(50.0, 30.0);
+const double kCos4x1 = 30 / std::hypot(50.0, 30.0);
+const double kRu4x1 =
+    1 / (kSin4x1 / 1153.824 + 100 * kSin4x1 / (1.625 * 0.85 * 360 * 1153.824) + kCos4x1 / 751.790998);
+
 const AngleCase kAngle[] = {
     // L63x6 in C25, 2 × 3 with R = 35 + 365 = 400: the formula's 871408 mm² exceed the union of the six
     // cones, 744142 mm² (by numerical integration across the grid), so N2 = 0.6·1.27·365·435/1000/400²·
-    // 744142·1.182 = 665.105 governs N1 = 0.168·6·729 = 734.83.
+    // 744142 = 562.69 governs N1 = 0.168·6·729 = 734.83; ft holds the grade, no kc (1.182 gave 665.11).
+    // N : V = 30 : 20 without a moment: Ru = 1/(sin θ/Nu + cos θ/Vu).
     {"L63x6 2x3", 1, "L63x6", 2, 3, 12, 400, 100, 90, 70, 30, 20, 0,
-     {665.105045, 553.224663, 443.720098, 369.197439, 246.131626, 0}, 1e-3},
-    // 4 × 1: no spacing b, αb = 1; the union of the cones is taken, but N1 governs.
+     {kNu2x3, 553.224663, kRu2x3, kRu2x3 * kSin2x3, kRu2x3 * kCos2x3, 0}, 1e-3},
+    // 4 × 1: no spacing b, αb = 1; the union of the cones is taken, but N1 governs. N : M : V = 50 : 5 : 30
+    // (e = 100 mm, z = 360, αr 0.85): the interaction with the moment, 634.12, lies below the tension
+    // with the moment alone, 1153.82/((1 + 200/306)·sin θ) = 813.74 (and the moment is counted: 700.51
+    // without it).
     {"L90x10 4x1", 2, "L90x10", 4, 1, 16, 600, 120, 0, 100, 50, 30, 5,
-     {1153.824, 751.790998, 700.508270, 600.680886, 360.408532, 60.068089}, 1e-5},
+     {1153.824, 751.790998, kRu4x1, kRu4x1 * kSin4x1, kRu4x1 * kCos4x1, kRu4x1 * kSin4x1 * 0.1}, 1e-5},
     {"L63x6 3x1, the cones' union governing", 0, "L63x6", 3, 1, 12, 300, 63, 0, 63, 1, 1, 0,
      {kNu3x1, kVu3x1, kRu3x1, kRu3x1 * std::sin(M_PI / 4), kRu3x1 * std::cos(M_PI / 4), 0}, 1e-5},
 };
@@ -230,6 +318,35 @@ TEST(EmbedAngleAnchors, CapacitiesOfTheLoadCases) {
         EXPECT_NEAR(r.m_dRuN, x.m_dRuN, c.dTolerance);
         EXPECT_NEAR(r.m_dRuV, x.m_dRuV, c.dTolerance);
         EXPECT_NEAR(r.m_dRuM, x.m_dRuM, c.dTolerance);
+    }
+}
+
+// The same anchors along 50 : 5 : 30 and 5 : 50 : 30 (e = 10 m, where the tension with the moment
+// alone, Nu/((1 + 2e/(αr·z))·sin θ), governs) give the same capacity at every scale of the numbers.
+TEST(EmbedAngleAnchors, CombinedCapacityAtEveryScale) {
+    const struct {
+        double dN, dM, dV, dRu;
+    } ratios[] = {{50, 5, 30, kRu4x1},
+                  {5, 50, 30, 1153.824 / ((1 + 2 * 10000 / (0.85 * 360)) * (5 / std::hypot(5.0, 30.0)))}};
+    for (const auto& ratio : ratios) {
+        for (double dScale : {0.001, 1.0, 1000.0}) {
+            SCOPED_TRACE(testing::Message() << ratio.dN << ":" << ratio.dM << ":" << ratio.dV << " ×" << dScale);
+            CPreComSub4 in;
+            in.m_nConLevel = 2;
+            in.m_strJGStyle = "L90x10";
+            in.m_nSteelN0 = 4;
+            in.m_nSteelN1 = 1;
+            in.m_nSlabT = 16;
+            in.m_nAnchorLa = 600;
+            in.m_nSteelB1 = 120;
+            in.m_nSlabBe = 100;
+            in.m_dForceN = ratio.dN * dScale;
+            in.m_dForceM = ratio.dM * dScale;
+            in.m_dForceV = ratio.dV * dScale;
+            CEmbedAngleResults r;
+            CalcAngleAnchors(in, FALSE, 0, 1.0, r);
+            EXPECT_NEAR(r.m_dRu, ratio.dRu, 1e-6);
+        }
     }
 }
 
@@ -288,6 +405,60 @@ TEST(EmbedEndPlate, CapacitiesOfTheLoadCases) {
     }
 }
 
+// The end plates' cones without kc: I-10 in C30, 2 × 2 with b = b1 = be = 45, t 8 and la 100 (ψ =
+// 100/250 = 0.4, h = 65, R = 87.5). The four cones cover 41652.48 mm² (integrated about the grid's
+// centre; the formula's rectangle takes 45845), so N2 = 0.6·1.43·65·110/1000/87.5²·41652.48·0.4 = 13.35
+// governs N1 = 0.0008·4·210·0.4·0.8·78.54 = 16.89 and N3 = 0.003·45²·4·14.3·0.4 = 139.00; with kc
+// (1.364) the cones would give 18.21 and N1 would govern.
+TEST(EmbedEndPlate, ConesTakeTheGradeOnceThroughFt) {
+    CPreComSub7 in;
+    in.m_nConLevel = 2;
+    in.m_nSteelD = 10;
+    in.m_nSteelN0 = in.m_nSteelN1 = 2;
+    in.m_nSlabT = 8;
+    in.m_nAnchorLa = 100;
+    in.m_nSteelB1 = in.m_nSteelB = 45;
+    in.m_nSlabBe = 45;
+    CEmbedAngleResults r;
+    CalcEndPlateAnchors(in, 0, 1.0, r);
+    EXPECT_NEAR(r.m_dNu, 0.6 * 1.43 * 65 * 110 / 1000 / (87.5 * 87.5) * 41652.4838 * 0.4, 1e-3);
+}
+
+// Tension-bending-shear of the end plates of d 20 (2 × 2, C20, la 900, t 14, b = b1 = 100, be 40) along
+// N : M : V = 500 : 200 : 800: Nu = 0.003·40²·4·9.6 = 184.32 (the plates), V0 = 0.429325·300·4·314.16 =
+// 161.85, e = 400 mm, z 100, tan θ = 500/800. 10.9.1-1: R1 = V0/(cos θ + (1 + 400/162.5)·V0/Nu·sin θ) =
+// 65.82; -2: Nu/((1 + 800/100)·sin θ) = 38.64, which governs at every scale (R1 was shown for these).
+TEST(EmbedEndPlate, TensionBendingShearTakesTheSmallerFormulaAtEveryScale) {
+    const double dSin = 500 / std::hypot(500.0, 800.0);
+    const double dCos = 800 / std::hypot(500.0, 800.0);
+    const double dNu = 0.003 * 40 * 40 * 4 * 9.6;
+    const double dV0 = 0.001 * 2.4 * std::sqrt(9.6 / 300) * 300 * 4 * M_PI * 100;
+    const double dR1 = dV0 / (dCos + (1 + 400 / 162.5) * dV0 / dNu * dSin);
+    const double dR2 = dNu / (9 * dSin);
+    EXPECT_NEAR(dR1, 65.82, 5e-3);
+    EXPECT_NEAR(dR2, 38.64, 5e-3);
+    for (double dScale : {0.001, 1.0, 1000.0}) {
+        SCOPED_TRACE(dScale);
+        CPreComSub7 in;
+        in.m_nConLevel = 0;
+        in.m_nSteelD = 20;
+        in.m_nSteelN0 = in.m_nSteelN1 = 2;
+        in.m_nSlabT = 14;
+        in.m_nAnchorLa = 900;
+        in.m_nSteelB1 = in.m_nSteelB = 100;
+        in.m_nSlabBe = 40;
+        in.m_dForceN = 500 * dScale;
+        in.m_dForceM = 200 * dScale;
+        in.m_dForceV = 800 * dScale;
+        CEmbedAngleResults r;
+        CalcEndPlateAnchors(in, 0, 1.0, r);
+        EXPECT_NEAR(r.m_dRu, dR2, 1e-6);
+        EXPECT_NEAR(r.m_dRuN, dR2 * dSin, 1e-6);
+        EXPECT_NEAR(r.m_dRuM, dR2 * dSin * 0.4, 1e-6);
+        EXPECT_NEAR(r.m_dRuV, dR2 * dCos, 1e-6);
+    }
+}
+
 TEST(EmbedEndPlate, NothingToComputeShowsZero) {
     // A group without a bar leaves the results as they start: 0, never an unset value.
     CPreComSub7 in;
@@ -302,13 +473,16 @@ TEST(EmbedBentAnchors, ShearWithTheBentBarsOwnDiameter) {
         int nConLevel, nD, nRows, nColumns, nLa, nDb, nNb, nLab;
         double dK, dExpected;
     } rows[] = {
-        // 0.001·(0.9·1·0.7·1·4·50.27·210 + 0.72·1·1·50.27·210).
-        {"defaults", 0, 8, 2, 2, 250, 8, 1, 250, 1.0, 34.200634},
-        // Straight II-20, bent II-12 in C20: the bent bars' la_req is 468 (12·39), ψb = 300/468.
-        {"bent II-12", 0, 20, 3, 2, 800, 12, 2, 300, 0.8, 182.375293},
+        // 10.9.2: Asb ≥ 1.4·V/fy − 1.25·αv·As, V = (1.25·αr·αv·γ·fy·As + ψb·fyb·Asb)/1.4:
+        // 0.001·(1.25/1.4·0.7·4·50.27·210 + 50.27·210/1.4) = 33.929 (0.9 and 0.72 gave 34.201).
+        {"defaults", 0, 8, 2, 2, 250, 8, 1, 250, 1.0, 0.001 * (1.25 / 1.4 * 0.7 * 4 * 50.265482 * 210 + 50.265482 * 210 / 1.4)},
+        // Straight II-20 (αv = 2.4·√(9.6/300) = 0.429325, αr 0.9 for 3 rows), bent II-12 in C20: the bent
+        // bars' la_req is 468 (12·39), ψb = 300/468; K 0.8: 180.928 (182.375 with 0.9 and 0.72).
+        {"bent II-12", 0, 20, 3, 2, 800, 12, 2, 300, 0.8,
+         0.0008 * (1.25 / 1.4 * 0.9 * 0.429325 * 6 * M_PI * 100 * 300 + 2 * 300.0 / 468 * M_PI * 36 * 300 / 1.4)},
         // Bent I-10 under straight II-20: the bent bars take 210, not 300.
         {"bent I-10", 0, 20, 2, 2, 800, 10, 1, 400, 1.0,
-         0.001 * (0.9 * 0.429325 * 4 * M_PI * 100 * 300 + 0.72 * 1 * M_PI * 25 * 210)},
+         0.001 * (1.25 / 1.4 * 0.429325 * 4 * M_PI * 100 * 300 + M_PI * 25 * 210 / 1.4)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -330,24 +504,35 @@ TEST(EmbedBentAnchors, ShearWithTheBentBarsOwnDiameter) {
     }
 }
 
+// 2 × 3 II-16 in C30 by 10.9.1: αr·αv·fy·As = 1.0·(4 − 0.08·16)·√(14.3/300)·300·6·π/4·16² = 214.92 kN.
+const double kAnchors2x3 = 0.001 * 2.72 * std::sqrt(14.3 / 300) * 300 * 6 * M_PI * 64;
+
 TEST(EmbedShearKey, ShearAndTheShareOfTheKey) {
     struct Row {
         const char* name;
-        int nConLevel, nD, nLa, nBv, nHv;
+        int nConLevel, nD, nColumns, nLa, nBv, nHv;
         double dVu;
         BOOL bWithin;
     } rows[] = {
-        // C20: kc 1; the key's 0.7·200·9.6/1000 = 1.344 against 0.3·30.90.
-        {"defaults", 0, 8, 250, 20, 10, 30.900104, TRUE},
-        // C25: Vu raised by kc = 1.182, the key's share 0.0007·8000·11.9 = 66.64 above 0.3·Vu.
-        {"big key", 1, 12, 500, 200, 40, 175.894934, FALSE},
+        // C20: the key's 0.7·200·9.6/1000 = 1.344 against 0.3·30.90.
+        {"defaults", 0, 8, 2, 250, 20, 10, 30.900104, TRUE},
+        // C25, 4 × II-12 (αv = 3.04·√(11.9/300) = 0.605463): 0.605463·300·452.39/1000 = 82.171 and the
+        // key's 0.0007·8000·11.9 = 66.64, above 0.3·148.811; no kc (1.182 gave 175.895).
+        {"big key", 1, 12, 2, 500, 200, 40, 0.001 * 3.04 * std::sqrt(11.9 / 300) * 300 * 4 * M_PI * 36 + 66.64, FALSE},
+        // C30, 2 × 3 II-16 (αv = 0.593849): the anchors carry 0.593849·300·1206.37/1000 = 214.92 and a key
+        // of 7200 mm² 0.7·14.3·7200/1000 = 72.07: 286.99 (391.46 with kc 1.364). The key may give 30 %,
+        // 3/7 of the anchors' 214.92 = 92.11: Av 9200 (92.09) passes, 9240 (92.49) does not.
+        {"key within 30 %", 2, 16, 3, 500, 180, 40, kAnchors2x3 + 72.072, TRUE},
+        {"key at 30 %", 2, 16, 3, 500, 230, 40, kAnchors2x3 + 92.092, TRUE},
+        {"key beyond 30 %", 2, 16, 3, 500, 231, 40, kAnchors2x3 + 92.4924, FALSE},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CPreComSub6 in;
         in.m_nConLevel = row.nConLevel;
         in.m_nSteelD = row.nD;
-        in.m_nSteelN0 = in.m_nSteelN1 = 2;
+        in.m_nSteelN0 = 2;
+        in.m_nSteelN1 = row.nColumns;
         in.m_nAnchorLa = row.nLa;
         in.m_nSteelB = 48;
         in.m_nShearBv = row.nBv;

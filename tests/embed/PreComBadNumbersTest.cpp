@@ -61,13 +61,13 @@ TEST_F(PreComBadNumbers, AreRefusedOnEveryPage) {
         {"构造-钢板锚板", 1, 0, {{IDC_P1_N, "2"}},
          {Int(IDC_P1_T, 6, kMax), Int(IDC_P1_LA, 250, kMax), Int(IDC_P1_N, 1, 6), Int(IDC_P1_CA, 20, 72),
           Int(IDC_P1_B, 45, 96)}},
-        // L30x3 with d 6: the lap lw would need 30 and at most 30 − 3 = 27, which no lap meets.
+        // L36x3 with d 6: the lap lw from max(30, 4·6) to 36 − 3.
         {"构造-角钢锚板", 2, 0, {{IDC_P2_N, "2"}},
-         {{IDC_P2_LW, false, 0, 27, CString("没有同时不小于30且不大于27的整数,请修改其它参数")}, Int(IDC_P2_LA, 250, kMax),
+         {Int(IDC_P2_LW, 30, 33), Int(IDC_P2_LA, 250, kMax),
           Int(IDC_P2_N, 1, 6), Int(IDC_P2_CA, 20, kMax), Int(IDC_P2_B, 45, kMax)}},
-        // d 8, t 8 outside shear: b1 45..16·8, edges 20..12·8.
+        // d 8, t 8 with shear beside tension: b 45..300, b1 70..16·8 (10.9.3), edges 20..12·8.
         {"直锚筋", 3, IDC_PRECOM_TENSION_BEND_SHEAR, {},
-         Joined({Int(IDC_P3_B, 45, kMax), Int(IDC_P3_LA, 250, kMax), Int(IDC_P3_T, 6, kMax), Int(IDC_P3_B1, 45, 128),
+         Joined({Int(IDC_P3_B, 45, 300), Int(IDC_P3_LA, 250, kMax), Int(IDC_P3_T, 6, kMax), Int(IDC_P3_B1, 70, 128),
                  Int(IDC_P3_CA, 20, 96), Int(IDC_P3_CB, 20, 96)},
                 Loads(IDC_P3_N, IDC_P3_M, IDC_P3_V))},
         {"直锚筋", 3, IDC_PRECOM_BEND_SHEAR, {}, {Int(IDC_P3_E, 0, kMax)}},
@@ -86,9 +86,9 @@ TEST_F(PreComBadNumbers, AreRefusedOnEveryPage) {
          {Int(IDC_P6_B, 48, 300), Int(IDC_P6_LA, 250, kMax), Int(IDC_P6_T, 6, kMax), Int(IDC_P6_B1, 70, 300),
           Int(IDC_P6_CA, 20, 96), Int(IDC_P6_CB, 20, 96), Int(IDC_P6_BV, 1, 176), Int(IDC_P6_TV, 6, kMax),
           Int(IDC_P6_HV, 1, 24)}},
-        // be d..min(b, b1); te ≥ max(6, 0.7·8 + 1).
+        // b 45..300, b1 70..16·8 (10.9.3); be d..min(b, b1); te ≥ max(6, 0.7·8 + 1).
         {"直锚筋+端板", 7, IDC_PRECOM_TENSION_BEND_SHEAR, {},
-         Joined({Int(IDC_P7_B, 45, kMax), Int(IDC_P7_LA, 250, kMax), Int(IDC_P7_T, 6, kMax), Int(IDC_P7_B1, 45, 128),
+         Joined({Int(IDC_P7_B, 45, 300), Int(IDC_P7_LA, 250, kMax), Int(IDC_P7_T, 6, kMax), Int(IDC_P7_B1, 70, 128),
                  Int(IDC_P7_CA, 20, 96), Int(IDC_P7_CB, 20, 96), Int(IDC_P7_BE, 8, 45), Int(IDC_P7_TE, 6, kMax)},
                 Loads(IDC_P7_N, IDC_P7_M, IDC_P7_V))},
         // d 8: db 3·8..2·60, ln ≥ 30·8.

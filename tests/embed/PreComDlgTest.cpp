@@ -7,6 +7,7 @@
 #include "PreComPageFixture.h"
 #include "host/VuskMainInfo.h"
 #include "host/YorFile.h"
+#include "mfc/user/UnheldValue.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ const TypeCase kTypes[] = {
     {"直锚筋", 3, 0x1F, 0, "28.71", "--", "--"},
     // L30x3: N1 = 0.168·4·175 = 117.60 governs.
     {"角钢锚筋", 4, 0x0B, 0, "117.60", "-", "-"},
-    // 0.001·(0.9·0.7·4·50.27·210 + 0.72·50.27·210).
-    {"直锚筋+弯折锚筋", 5, 0x02, 1, "--", "--", "34.20"},
+    // 10.9.2: 0.001·(1.25/1.4·0.7·4·50.27·210 + 50.27·210/1.4) = 26.39 + 7.54.
+    {"直锚筋+弯折锚筋", 5, 0x02, 1, "--", "--", "33.93"},
     // 0.001·(0.7·210·4·50.27 + 0.7·200·9.6).
     {"直锚筋+抗剪钢板", 6, 0x02, 1, "--", "--", "30.90"},
     {"直锚筋+端板", 7, 0x09, 0, "28.71", "--", "--"},
@@ -79,9 +80,12 @@ TEST_F(PreComDlg, TheGroupItemDisablesDrawingAndKeepsTheType) {
 }
 
 TEST_F(PreComDlg, StraightBarsByLoadCase) {
-    // The defaults (N = V = M = 1). Compression-bending-shear takes no moment, its disabled M box shows
-    // 0: Vc = 0.3·1 + 1.0·29.556 = 29.86 by the kc method (10.9.1-3 gives as much), Mc = 0.045·(0.4 +
-    // 28.71/2) = 0.66 by 10.9.1-4.
+    // The defaults (N = V = M = 1, b1 = 70, the least row spacing of shear anchors, so z = 70; Nu 28.71,
+    // αv 0.7, αb 0.85). Bending-shear with e 8: 10.9.1-1 gives 210·4·50.27/(1/0.7 + 8/(1.3·0.85·70))/1000
+    // = 27.56. Tension-bending-shear (e0 = 1000 mm): 10.9.1-2, 28.71/((1 + 2000/70)·sin 45°) = 1.373, along
+    // 45°: 0.97 each. Compression-bending-shear takes no moment, its disabled M box shows 0: Vc = 0.3·1 +
+    // 1.0·29.556 = 29.86 by the kc method (10.9.1-3 gives as much), Mc = 0.07·(0.4 + 28.71/2) = 1.03 by
+    // 10.9.1-4.
     struct Row {
         UINT nCase;
         const char *pszN, *pszM, *pszV;
@@ -89,9 +93,9 @@ TEST_F(PreComDlg, StraightBarsByLoadCase) {
         const char* pszMBox;
     } rows[] = {
         {IDC_PRECOM_SHEAR, "--", "--", "29.56", "", "1.000"},
-        {IDC_PRECOM_BEND_SHEAR, "--", "--", "26.56", "", "1.000"},
-        {IDC_PRECOM_TENSION_BEND_SHEAR, "0.63", "0.63", "0.63", "", "1.000"},
-        {IDC_PRECOM_PRESS_BEND_SHEAR, "--", "0.66", "29.86", "V由kc公式控制,不超过式(10.9.1-3)", "0.000"},
+        {IDC_PRECOM_BEND_SHEAR, "--", "--", "27.56", "", "1.000"},
+        {IDC_PRECOM_TENSION_BEND_SHEAR, "0.97", "0.97", "0.97", "", "1.000"},
+        {IDC_PRECOM_PRESS_BEND_SHEAR, "--", "1.03", "29.86", "V由kc公式控制,不超过式(10.9.1-3)", "0.000"},
         {IDC_PRECOM_TENSION, "28.71", "--", "--", "", "1.000"},
     };
     for (const Row& row : rows) {
@@ -110,20 +114,43 @@ TEST_F(PreComDlg, StraightBarsByLoadCase) {
 }
 
 // A moment typed in tension-bending-shear is kept for it but changes nothing in compression-bending-
-// shear, whose M box shows 0 (the defaults' Vc 29.86 and Mc 0.66), and comes back with the case.
+// shear, whose M box shows 0 (the defaults' Vc 29.86 and Mc 1.03), and comes back with the case.
 TEST_F(PreComDlg, CompressionIgnoresTheMomentOfTensionBendingShear) {
     Click(IDC_PRECOM_TENSION_BEND_SHEAR);
     Type(Sub(3), IDC_P3_M, "5");
     EXPECT_EQ(Page().m_record.m_Sub3.m_dForceM, 5);
     Click(IDC_PRECOM_PRESS_BEND_SHEAR);
     EXPECT_EQ(Text(Sub(3), IDC_P3_M), CString("0.000"));
-    EXPECT_EQ(Shown(IDC_PRECOM_M), CString("0.66"));
+    EXPECT_EQ(Shown(IDC_PRECOM_M), CString("1.03"));
     EXPECT_EQ(Shown(IDC_PRECOM_V), CString("29.86"));
     Type(Sub(3), IDC_P3_V, "2");  // a reading in compression leaves the moment alone
     EXPECT_EQ(Page().m_record.m_Sub3.m_dForceM, 5);
     Click(IDC_PRECOM_TENSION_BEND_SHEAR);
     EXPECT_EQ(Text(Sub(3), IDC_P3_M), CString("5.000"));
     EXPECT_TRUE(Enabled(Sub(3), IDC_P3_M));
+}
+
+// A row spacing that tension allows and a case with shear does not (10.9.3: b1 ≥ max(6d, 70)): the
+// case switched to notes it on its edit and shows no capacity, never calculating with it nor replacing
+// it; back in tension it is taken again.
+TEST_F(PreComDlg, ACaseWithShearRefusesTheRowSpacingTensionAllowed) {
+    Type(Sub(3), IDC_P3_B1, "60");
+    EXPECT_EQ(Page().m_record.m_Sub3.m_nSteelB1, 60);
+    for (UINT nCase : {IDC_PRECOM_SHEAR, IDC_PRECOM_BEND_SHEAR, IDC_PRECOM_TENSION_BEND_SHEAR, IDC_PRECOM_PRESS_BEND_SHEAR}) {
+        SCOPED_TRACE(nCase);
+        Click(nCase);
+        EXPECT_EQ(qelt::UnheldValue(Sub(3)->GetDlgItem(IDC_P3_B1)->m_hWnd), std::optional<CString>("60"));
+        for (UINT nID : {IDC_PRECOM_N, IDC_PRECOM_M, IDC_PRECOM_V}) EXPECT_EQ(Shown(nID), CString("--"));
+        EXPECT_EQ(Page().m_record.m_Sub3.m_nSteelB1, 60);
+    }
+    Click(IDC_PRECOM_TENSION);
+    EXPECT_FALSE(qelt::UnheldValue(Sub(3)->GetDlgItem(IDC_P3_B1)->m_hWnd).has_value());
+    EXPECT_EQ(Shown(IDC_PRECOM_N), CString("28.71"));
+    // Typed in a case with shear, 70 is taken: the note goes.
+    Click(IDC_PRECOM_BEND_SHEAR);
+    Type(Sub(3), IDC_P3_B1, "70");
+    EXPECT_FALSE(qelt::UnheldValue(Sub(3)->GetDlgItem(IDC_P3_B1)->m_hWnd).has_value());
+    EXPECT_EQ(Shown(IDC_PRECOM_V), CString("27.56"));
 }
 
 TEST_F(PreComDlg, DrawingOptionsFallBackToTheStoredOnes) {
@@ -176,6 +203,41 @@ TEST_F(PreComDlg, DrawingStoresEveryValueAndSendsTheCommand) {
     EXPECT_EQ(Page().m_nSubSelect, 7);
     EXPECT_TRUE(Sub(7)->GetStyle() & WS_VISIBLE);
     EXPECT_EQ(Shown(IDC_PRECOM_NAME), CString("M-9"));
+}
+
+// The angle detail: a bar's lap of max(30, 4d) must fit the angle's leg less its thickness, else the
+// drawing is refused, naming an angle that takes it and the thickest bar that fits. d 8 needs 32: L36x3
+// (33) takes it, L30x3 (27) takes no bar at all; d 10 needs 40, more than L36x3's 33, which takes d 8.
+TEST_F(PreComDlg, AngleDetailDrawsOnlyALapThatFits) {
+    const struct {
+        const char *pszAngle, *pszD;
+        const char* pszRefusal;  // none: drawn
+    } rows[] = {
+        {"L30x3", "8", "L30x3的肢宽减肢厚ba-ta=30-3=27mm小于d=8mm锚筋的最小搭接长度lw=max(30,4d)=32mm,"
+                       "请选用ba-ta不小于32mm的角钢(如L36x3)。"},
+        {"L36x3", "8", nullptr},
+        {"L36x3", "10", "L36x3的肢宽减肢厚ba-ta=36-3=33mm小于d=10mm锚筋的最小搭接长度lw=max(30,4d)=40mm,"
+                        "请选用ba-ta不小于40mm的角钢(如L45x3)或直径不大于8mm的锚筋。"},
+        {"L45x3", "10", nullptr},
+    };
+    Pick("构造-角钢锚板");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pszAngle << " d" << row.pszD);
+        Choose(Sub(2), IDC_P2_ANGLE, row.pszAngle);
+        Choose(Sub(2), IDC_P2_D, row.pszD);
+        qelt::InteractionLog::Instance().Clear();
+        const size_t nSent = g_VuskMainInfo.GetAcadCommands().size();
+        Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        if (row.pszRefusal) {
+            EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().size(), nSent);
+            const std::vector<CString> prompts = Prompts();
+            ASSERT_EQ(prompts.size(), 1u);
+            EXPECT_EQ(prompts[0].Find(row.pszRefusal), 0) << prompts[0];
+        } else {
+            EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().size(), nSent + 1);
+            EXPECT_TRUE(Prompts().empty());
+        }
+    }
 }
 
 // The load case, K and the plate width chosen on a page come back with the page: after another type

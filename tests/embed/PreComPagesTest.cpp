@@ -32,6 +32,19 @@ struct PageCase {
     std::vector<Step> steps;
 };
 
+// 2 × 3 II-20 in C25 with t 14, then the spacings typed in a case with shear.
+std::vector<Step> ShearSpacingSteps() {
+    return {{IDC_P3_LAYOUT, "2x3", nullptr, 0, nullptr},
+            {IDC_P3_CONCRETE, "C25", nullptr, 0, nullptr},
+            {IDC_P3_D, "II-20", nullptr, 0, nullptr},
+            {IDC_P3_T, nullptr, "14", IDC_P3_T, "14"},
+            {IDC_P3_B1, nullptr, "60", IDC_P3_B1, "120", "请输入一个在120与224之间的整数"},
+            {IDC_P3_B1, nullptr, "119", IDC_P3_B1, "120", "请输入一个在120与224之间的整数"},
+            {IDC_P3_B1, nullptr, "120", IDC_P3_B1, "120"},
+            {IDC_P3_B, nullptr, "310", IDC_P3_B, "60", "请输入一个在60与300之间的整数"},
+            {IDC_P3_B, nullptr, "300", IDC_P3_B, "300"}};
+}
+
 const PageCase kCases[] = {
     // d 12: the least plate is ⌊0.6·12⌋ + 1 = 8, above the stored 6.
     {"plate: least thickness", "构造-钢板锚板", 1, 0,
@@ -53,7 +66,7 @@ const PageCase kCases[] = {
     // L30x3 with d 8: lw at least 32, then at most 27: the upper limit wins, and the message says that
     // no lap meets both.
     {"angle detail: lap", "构造-角钢锚板", 2, 0,
-     {{IDC_P2_D, "8", nullptr, 0, nullptr},
+     {{IDC_P2_ANGLE, "L30x3", nullptr, 0, nullptr}, {IDC_P2_D, "8", nullptr, 0, nullptr},
       {IDC_P2_LW, nullptr, "40", IDC_P2_LW, "27", "没有同时不小于32且不大于27的整数,请修改其它参数"}}},
     {"angle detail: wide angle", "构造-角钢锚板", 2, 0,
      {{IDC_P2_ANGLE, "L200x24", nullptr, 0, nullptr}, {IDC_P2_LW, nullptr, "176", IDC_P2_LW, "176"},
@@ -74,14 +87,42 @@ const PageCase kCases[] = {
      {{IDC_P3_N, nullptr, "1e3", IDC_P3_N, "1e3"}, {IDC_P3_M, nullptr, "1.5e-1", IDC_P3_M, "1.5e-1"},
       {IDC_P3_V, nullptr, "1e7", IDC_P3_V, "1.000", "请输入一个在0.001与1000000之间的实数"}}},
     {"straight: letters bring the stored value", "直锚筋", 3, 0,
-     {{IDC_P3_B1, nullptr, "4x", IDC_P3_B1, "45", "请输入一个在45与128之间的整数"},
+     {{IDC_P3_B1, nullptr, "4x", IDC_P3_B1, "70", "请输入一个在45与128之间的整数"},
       {IDC_P3_CA, nullptr, "+50", IDC_P3_CA, "40", "请输入一个在20与96之间的整数"}}},
-    // 压弯剪 with the default plate (45 + 80)·(45 + 80): N at most 0.0005·9.6·15625 = 75, else the
+    // 10.9.3 in every case with shear: 2 × 3 II-20 in C25 with t 14 takes b1 from max(6·20, 70) = 120 to
+    // min(300, 16·14) = 224 and b from max(3·20, 45) = 60 to 300: b1 60 and 119 and b 310 are refused
+    // as in 剪 (233.39, 250.34 and 245.32 kN were shown in 弯剪), 120 and 300 taken.
+    {"straight: bending-shear spacing of shear anchors", "直锚筋", 3, IDC_PRECOM_BEND_SHEAR, ShearSpacingSteps()},
+    {"straight: tension-bending-shear spacing of shear anchors", "直锚筋", 3, IDC_PRECOM_TENSION_BEND_SHEAR,
+     ShearSpacingSteps()},
+    {"straight: compression-bending-shear spacing of shear anchors", "直锚筋", 3, IDC_PRECOM_PRESS_BEND_SHEAR,
+     ShearSpacingSteps()},
+    // The end plates in 拉弯剪 with d 8 and t 8: b1 from 70 to 16·8 = 128, b at most 300.
+    {"end plate: spacing of shear anchors", "直锚筋+端板", 7, IDC_PRECOM_TENSION_BEND_SHEAR,
+     {{IDC_P7_B1, nullptr, "69", IDC_P7_B1, "70", "请输入一个在70与128之间的整数"},
+      {IDC_P7_B1, nullptr, "100", IDC_P7_B1, "100"},
+      {IDC_P7_B, nullptr, "301", IDC_P7_B, "45", "请输入一个在45与300之间的整数"},
+      {IDC_P7_B, nullptr, "128", IDC_P7_B, "128"}}},
+    // 10.9.6: a plate in tension or bending thicker than b/8. With d 8 the spacing b 96 asks t above 12
+    // and b 104 above 13: the stored 8 is raised to the least whole millimetre, 13 then 14, and a
+    // thinner one typed is refused. In 剪 the spacing does not bound t.
+    {"straight: plate above b/8 in tension", "直锚筋", 3, 0,
+     {{IDC_P3_B, nullptr, "96", IDC_P3_T, "13"},
+      {IDC_P3_T, nullptr, "12", IDC_P3_T, "13", "请输入一个在13与32767之间的整数"},
+      {IDC_P3_B, nullptr, "104", IDC_P3_T, "14"}}},
+    {"straight: plate above b/8 in bending-shear", "直锚筋", 3, IDC_PRECOM_BEND_SHEAR,
+     {{IDC_P3_B, nullptr, "96", IDC_P3_T, "13"}}},
+    {"straight: plate in shear not bound by b", "直锚筋", 3, IDC_PRECOM_SHEAR,
+     {{IDC_P3_B, nullptr, "96", IDC_P3_T, "8"}}},
+    {"end plate: plate above b/8 in tension", "直锚筋+端板", 7, 0,
+     {{IDC_P7_B, nullptr, "96", IDC_P7_T, "13"},
+      {IDC_P7_T, nullptr, "12", IDC_P7_T, "13", "请输入一个在13与32767之间的整数"}}},
+    // 压弯剪 with the default plate (45 + 80)·(70 + 80): N at most 0.0005·9.6·18750 = 90, else the
     // stored N when that is smaller.
     {"straight: compression within the plate", "直锚筋", 3, IDC_PRECOM_PRESS_BEND_SHEAR,
-     {{IDC_P3_N, nullptr, "500", IDC_P3_N, "1.000", "请输入一个在0.001与75之间的实数"},
+     {{IDC_P3_N, nullptr, "500", IDC_P3_N, "1.000", "请输入一个在0.001与90之间的实数"},
       {IDC_P3_N, nullptr, "70", IDC_P3_N, "70"},
-      {IDC_P3_N, nullptr, "100", IDC_P3_N, "70.000", "请输入一个在0.001与75之间的实数"}}},
+      {IDC_P3_N, nullptr, "100", IDC_P3_N, "70.000", "请输入一个在0.001与90之间的实数"}}},
     // A negative lever arm falls back to the stored one (at least 1); 0 is taken.
     {"straight: lever arm", "直锚筋", 3, IDC_PRECOM_BEND_SHEAR,
      {{IDC_P3_E, nullptr, "-5", IDC_P3_E, "8", "请输入一个在0与32767之间的整数"}, {IDC_P3_E, nullptr, "0", IDC_P3_E, "0"}}},

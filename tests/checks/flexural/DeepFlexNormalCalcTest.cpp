@@ -60,6 +60,26 @@ void Girder(CStlcnDeepFlexNormalParam& p, double dLo) {
 const double kGirderX = 2160 - std::sqrt(2160.0 * 2160 - 2 * 2000e6 / 4290);
 const double kGirderZ = 2160 - kGirderX / 2;
 
+// 300 × 1500, lo 4500, C40, HRB335, as 70, ρmin 0.2 %, M 200: a general deep member (lo/h = 3).
+void GeneralMember(CStlcnDeepFlexNormalParam& p) {
+    p.m_dB = 300;
+    p.m_dH = 1500;
+    p.m_dLo = 4500;
+    p.m_strConcreteGrade = "C40";
+    p.m_dAs = 70;
+    p.m_dM = 200;
+}
+
+// The girder over lo with as typed, under M 2500.
+void GirderAs(CStlcnDeepFlexNormalParam& p, double dLo, double dAs) {
+    Girder(p, dLo);
+    p.m_dAs = dAs;
+    p.m_dM = 2500;
+}
+
+const double kSupportX = 1920 - std::sqrt(1920.0 * 1920 - 2 * 2500e6 / (4290 * 0.87));
+const double kSupportZ = 0.87 * (1920 - kSupportX / 2);
+
 const CalcCase kCases[] = {
     // x0 = 1800 − √(1800² − 2e6·500/A) = 37.52 < 0.2·ho: x = 360, z = 0.872·1620 = 1412.64,
     // As = 500e6/(300·z) = 1179.8 < 0.002·600·2000 = 2400.
@@ -161,6 +181,53 @@ const CalcCase kCases[] = {
          Capacity(p, 3000);
      },
      3000, 360 * 3000 * (2160 - 360 * 3000 / 4290.0 / 2) / 1e6, 1, 2160 - 360 * 3000 / 4290.0 / 2},
+    // 300 × 1500, lo 4500 (a general deep member), C40 (ft 1.71, fc 19.1), HRB335, as 70 (ho 1430), M 200,
+    // ρmin typed 0.2 %: x = 0.2·ho = 286, z = 0.92·(1430 − 143) = 1184.04, As = 563 is raised to 9.5.1's
+    // 0.45·1.71/300 = 0.2565 % of b·h = 1154.25 (not the typed 0.2 %'s 900).
+    {"general member's typed minimum raised to 9.5.1's", GeneralMember, 0.45 * 1.71 / 300 * 300 * 1500, 200, 1, 1184.04},
+    // A typed 0.3 % above it stands: 1350.
+    {"general member's larger typed minimum stands",
+     [](CStlcnDeepFlexNormalParam& p) {
+         GeneralMember(p);
+         p.m_dPmin = 0.003;
+     },
+     1350, 200, 1, 1184.04},
+    // A deep beam's 10.7.13 minimum (0.25 % for HPB235) is advice: the typed 0.2 % stays, 2400
+    // (500e6/(210·1412.64) = 1685.5 below it).
+    {"deep beam keeps its typed minimum",
+     [](CStlcnDeepFlexNormalParam& p) { p.m_strSteelBarGrade = "HPB235"; }, 2400, 500, 1, 1412.64},
+    // 10.7.3's as at lo/h ≤ 2: the girder over 4200 (lo/h 1.75, αd 0.87, A = 4290·0.87 = 3732.3) with
+    // as typed 100 takes 0.1h = 240 (ho 2160): x0 = 336.27 < 0.2·ho = 432, z = 0.87·1944 = 1691.28,
+    // As = 2500e6/(360·z) = 4106.0 (as 100 would give 3856).
+    {"deep beam's mid-span as raised to 0.1h", [](CStlcnDeepFlexNormalParam& p) { GirderAs(p, 4200, 100); },
+     2500e6 / (360 * 1691.28), 2500, 1, 1691.28},
+    // At lo/h = 2 exactly still 0.1h: αd 0.88, z = 0.88·1944.
+    {"mid-span as at lo/h 2", [](CStlcnDeepFlexNormalParam& p) { GirderAs(p, 4800, 100); },
+     2500e6 / (360 * 0.88 * 1944), 2500, 1, 0.88 * 1944},
+    // Just past lo/h = 2 the bars' own as holds: ho 2300, αd = 0.8 + 0.04·4801/2400, A = 4290·αd,
+    // x0 = ho − √(ho² − 2·2500e6/A) below 0.2·ho = 460.
+    {"as typed just past lo/h 2", [](CStlcnDeepFlexNormalParam& p) { GirderAs(p, 4801, 100); },
+     2500e6 / (360 * (0.8 + 0.04 * 4801 / 2400) * (2300 - 230)), 2500, 1, (0.8 + 0.04 * 4801 / 2400) * (2300 - 230)},
+    // A larger typed as is on the safe side and stays: as 300, ho 2100, z = 0.87·(2100 − 210).
+    {"larger typed as stands", [](CStlcnDeepFlexNormalParam& p) { GirderAs(p, 4200, 300); },
+     2500e6 / (360 * 0.87 * 1890), 2500, 1, 0.87 * 1890},
+    // A continuous beam's support takes 0.2h = 480 (ho 1920) over a typed 0.1h: x0 = 1920 −
+    // √(1920² − 2·2500e6/3732.3) = 388.09 ≥ 0.2·ho, z = 0.87·(1920 − x0/2) = 1501.58, As 4624.7 (not 4106).
+    {"continuous beam's support as raised to 0.2h",
+     [](CStlcnDeepFlexNormalParam& p) {
+         GirderAs(p, 4200, 240);
+         p.m_strGenType = "多跨连续梁";
+         p.m_strSectPosit = "支座截面";
+     },
+     2500e6 / (360 * kSupportZ), 2500, 1, kSupportZ},
+    // The capacity of As 4106 at as typed 100 takes ho 2160 too: x = 360·4106/4290 = 344.6 < 432, so
+    // x = 432, M = 360·4106·1691.28 = 2499.98 kN·m (2662.0 at ho 2300).
+    {"capacity with as raised to 0.1h",
+     [](CStlcnDeepFlexNormalParam& p) {
+         GirderAs(p, 4200, 100);
+         Capacity(p, 4106);
+     },
+     4106, 360 * 4106 * 1691.28 / 1e6, 1, 1691.28},
     // A mode text that is neither choice calculates nothing.
     {"unknown mode", [](CStlcnDeepFlexNormalParam& p) { p.m_strCalType = "?"; }, 2500, 500, 1, 0},
 };
@@ -228,12 +295,31 @@ TEST(DeepFlexNormalClass, CodeMinimumRatio) {
     }
 }
 
-// The design keeps a ratio that lies below ρmin by less than 1e-6.
-TEST(DeepFlexNormalClass, DesignComparesTheRatioWithTheTolerance) {
-    CStlcnDeepFlexNormalParam p;
-    p.m_dPmin = 500e6 / (300 * 1412.64) / 1.2e6 + 5e-7;
-    p.Calculate();
-    EXPECT_NEAR(p.m_dAreas, 500e6 / (300 * 1412.64), 1e-6);
+// The general member's capacity against 9.5.1's 45·1.71/300 = 0.2565 % of 300 × 1500, 1154.25 mm²:
+// 1154 falls short of it, 1155 reaches it.
+TEST(DeepFlexNormalClass, CapacityMinimumAtTheMinimumArea) {
+    for (double dAs : {1154.0, 1155.0}) {
+        SCOPED_TRACE(dAs);
+        CStlcnDeepFlexNormalParam p;
+        GeneralMember(p);
+        Capacity(p, dAs);
+        p.m_strSteelBarGrade = "HRB335";
+        EXPECT_NEAR(p.GetPmin() * 300 * 1500, 1154.25, 1e-9);
+        EXPECT_EQ(p.PassesCapacityMin(), dAs > 1154.25);
+    }
+}
+
+// A ratio below ρmin by 5e-7 (0.6 mm² of b·h = 1.2e6 mm²) is raised to it: only float noise counts as
+// equal, a ratio a hair above it is kept.
+TEST(DeepFlexNormalClass, DesignRaisesARatioJustBelowTheMinimum) {
+    const double dAs = 500e6 / (300 * 1412.64);
+    for (double dBelow : {5e-7, -5e-7}) {
+        SCOPED_TRACE(dBelow);
+        CStlcnDeepFlexNormalParam p;
+        p.m_dPmin = dAs / 1.2e6 + dBelow;
+        p.Calculate();
+        EXPECT_NEAR(p.m_dAreas, dBelow > 0 ? p.m_dPmin * 1.2e6 : dAs, 1e-6);
+    }
 }
 
 TEST(DeepFlexNormalParam, EveryKeyRoundTripsUnderTheClassName) {

@@ -73,11 +73,40 @@ struct CheckCase {
 const CheckCase kChecks[] = {
     {"defaults", [](CStlcnDeepFlexNormalParam&) {}, {}},
     {"support section with 0.1h", [](CStlcnDeepFlexNormalParam& p) { p.m_strSectPosit = "支座截面"; },
-     {{}, {"当lo/h≤2时，支座截面，as应取0.2h。"}}},
+     {{}, {"当lo/h≤2时，支座截面，as应取0.2h，计算时按as=0.2h=400mm取用。"}}},
     {"mid-span section with 0.2h", [](CStlcnDeepFlexNormalParam& p) { p.m_dAs = 400; },
      {{}, {"当lo/h≤2时，跨中截面，as应取0.1h。"}}},
     {"minimum below the code's", [](CStlcnDeepFlexNormalParam& p) { p.m_strSteelBarGrade = "HPB235"; },
      {{}, {"最小配筋率取值不宜小于0.250%。"}}},
+    // A general deep member (lo/h 3) and an ordinary beam (lo/h 5) of HPB235 in C30: 9.5.1's
+    // 45·1.43/210 = 0.306 % raises the typed 0.2 %.
+    {"general member's minimum below 9.5.1's",
+     [](CStlcnDeepFlexNormalParam& p) {
+         p.m_strSteelBarGrade = "HPB235";
+         p.m_dLo = 6000;
+     },
+     {{}, {"最小配筋率取值不应小于0.306%，计算时按0.306%取用。"}}},
+    {"ordinary beam's minimum below 9.5.1's",
+     [](CStlcnDeepFlexNormalParam& p) {
+         p.m_strSteelBarGrade = "HPB235";
+         p.m_dLo = 10000;
+     },
+     {{}, {"lo/h≥5.0,不宜按深受弯构件进行设计。", "最小配筋率取值不应小于0.306%，计算时按0.306%取用。"}}},
+    // as above 0.1h at mid-span is taken as typed, below it raised: lo/h 2 still asks for 0.1h, just
+    // beyond it the bars' own as holds.
+    {"mid-span as below 0.1h at lo/h 2",
+     [](CStlcnDeepFlexNormalParam& p) {
+         p.m_dLo = 4000;
+         p.m_dAs = 150;
+     },
+     {{}, {"当lo/h≤2时，跨中截面，as应取0.1h，计算时按as=0.1h=200mm取用。"}}},
+    {"mid-span as below 0.1h just past lo/h 2",
+     [](CStlcnDeepFlexNormalParam& p) {
+         p.m_dLo = 4001;
+         p.m_dAs = 150;
+         p.m_bIsAutoCalt = 1;
+     },
+     {}},
     {"h below 2as", [](CStlcnDeepFlexNormalParam& p) { p.m_dAs = 1200; },
      {{"要求2*as<h。"}, {"当lo/h≤2时，跨中截面，as应取0.1h。"}}},
     {"lo/h of 5",
@@ -178,7 +207,7 @@ TEST_F(DeepFlexNormalSession, AWarningAsksAndGoesOn) {
     Run(script);
     std::vector<CString> prompts = Texts("prompt");
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_NE(prompts[0].Find("当lo/h≤2时，支座截面，as应取0.2h。"), -1);
+    EXPECT_NE(prompts[0].Find("当lo/h≤2时，支座截面，as应取0.2h，计算时按as=0.2h=400mm取用。"), -1);
     EXPECT_EQ(m_param.m_dAreas, 2400);
 }
 

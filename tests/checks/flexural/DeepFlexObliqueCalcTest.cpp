@@ -98,6 +98,15 @@ const CalcCase kCases[] = {
          p.m_dA = 1800;
      },
      500, 500, 3151350, 500.0 / 60000, 500.0 / 60000},
+    // A support section at lo/h ≤ 2 takes as = 0.2h = 400 over the typed 0.1h (10.7.3): ho 1600,
+    // Vlim = 12/60·14.3·600·1600 = 2745600 caps Vu = 0.7/3·6·1.43·600·1600 + 1/6·3·300·500·16 =
+    // 1921920 + 1200000 (ho 1800 would give 3088800).
+    {"capacity at a support with as raised to 0.2h",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         Mode(p, 2);
+         p.m_strDeepSectPosit = "支座截面";
+     },
+     500, 500, 2745600, 500.0 / 60000, 500.0 / 60000},
     // From lo/h = 5 on nothing is calculated: the sought field keeps its value, the ratios are 0.
     {"lo/h of 5: no result",
      [](CStlcnDeepFlexObliqueParam& p) {
@@ -153,11 +162,17 @@ TEST(DeepFlexObliqueMembers, ClassAndMinimumRatios) {
         double lo;
         const char* steel;
         int nClass;
-        double ratio;
+        double horizontal, vertical;
     } cases[] = {
-        {"单跨简支梁", 3600, "HPB235", 0, 0.0025}, {"单跨简支梁", 3600, "HRB335", 0, 0.002},
-        {"单跨简支梁", 4600, "HRB335", 1, 0.24 * 1.43 / 300}, {"多跨连续梁", 4600, "HRB335", 0, 0.002},
-        {"多跨连续梁", 10000, "HRB335", 2, 0.24 * 1.43 / 300}, {"?", 3600, "HRB335", -1, 0.24 * 1.43 / 300},
+        // A deep beam by table 10.7.13: horizontal 0.25 / 0.20 %, vertical 0.20 / 0.15 %.
+        {"单跨简支梁", 3600, "HPB235", 0, 0.0025, 0.002},
+        {"单跨简支梁", 3600, "HRB335", 0, 0.002, 0.0015},
+        {"单跨简支梁", 3600, "HRB400", 0, 0.002, 0.0015},
+        {"单跨简支梁", 3600, "RRB400", 0, 0.002, 0.0015},
+        {"单跨简支梁", 4600, "HRB335", 1, 0.24 * 1.43 / 300, 0.24 * 1.43 / 300},
+        {"多跨连续梁", 4600, "HRB335", 0, 0.002, 0.0015},
+        {"多跨连续梁", 10000, "HRB335", 2, 0.24 * 1.43 / 300, 0.24 * 1.43 / 300},
+        {"?", 3600, "HRB335", -1, 0.24 * 1.43 / 300, 0.24 * 1.43 / 300},
     };
     for (const auto& c : cases) {
         CStlcnDeepFlexObliqueParam p;
@@ -167,8 +182,8 @@ TEST(DeepFlexObliqueMembers, ClassAndMinimumRatios) {
         p.m_strSteelBarGradeVer = c.steel;
         SCOPED_TRACE(std::string(c.type) + " " + c.steel + " lo=" + std::to_string(c.lo));
         EXPECT_EQ(p.GetDeepType(), c.nClass);
-        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSh(), c.ratio);
-        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSv(), c.ratio);
+        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSh(), c.horizontal);
+        EXPECT_DOUBLE_EQ(p.GetMinSteelRatioSv(), c.vertical);
     }
 }
 

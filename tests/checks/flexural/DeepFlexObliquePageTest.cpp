@@ -83,14 +83,28 @@ const CheckCase kChecks[] = {
      {{"深梁的混凝土强度等级不应低于C20。"}, {}}},
     {"horizontal minimum below the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_dPminSh = 0.001; },
      {{}, {"水平分布钢筋最小配筋率取值不宜小于0.200%。"}}},
-    {"vertical minimum below the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_strSteelBarGradeVer = "HPB235"; },
-     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.250%。"}}},
+    // Table 10.7.13's vertical bars of a deep beam: 0.20 % of HPB235, 0.15 % of the others.
+    {"vertical HPB235 minimum at the code's",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strSteelBarGradeVer = "HPB235";
+         p.m_dPminSv = 0.002;
+     },
+     {}},
+    {"vertical HPB235 minimum below the code's",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strSteelBarGradeVer = "HPB235";
+         p.m_dPminSv = 0.0019;
+     },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.200%。"}}},
+    {"vertical HRB335 minimum at the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_dPminSv = 0.0015; }, {}},
+    {"vertical HRB335 minimum below the code's", [](CStlcnDeepFlexObliqueParam& p) { p.m_dPminSv = 0.0014; },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.150%。"}}},
     {"support section at lo/h = 2",
      [](CStlcnDeepFlexObliqueParam& p) {
          p.m_dLo = 4000;
          p.m_strDeepSectPosit = "支座截面";
      },
-     {{}, {"当lo/h≤2时，支座截面，as应取0.2h。"}}},
+     {{}, {"当lo/h≤2时，支座截面，as应取0.2h，计算时按as=0.2h=400mm取用。"}}},
     {"lo/h of 5",
      [](CStlcnDeepFlexObliqueParam& p) {
          p.m_dLo = 10000;
@@ -107,6 +121,53 @@ const CheckCase kChecks[] = {
      {}},
     {"slender deep beam", [](CStlcnDeepFlexObliqueParam& p) { p.m_dB = 70; },
      {{kSectionError}, {"作为深梁，当lo/h≥1时，h/b不宜大于25。", "深梁的截面宽度不应小于140mm。"}}},
+    // The given bars of a design mode against their minimum, b 600 at 100: Asv 120 is 0.2 %, 119 below.
+    {"given Asv at its minimum", [](CStlcnDeepFlexObliqueParam& p) { p.m_dAreasSv = 120; }, {}},
+    {"given Asv just below its minimum", [](CStlcnDeepFlexObliqueParam& p) { p.m_dAreasSv = 119; },
+     {{}, {"已知竖向分布钢筋的配筋率ρsv=0.198%小于最小配筋率0.200%。"}}},
+    {"given Ash just below its minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dAreasSh = 119;
+     },
+     {{}, {"已知水平分布钢筋的配筋率ρsh=0.198%小于最小配筋率0.200%。"}}},
+    // A deep beam's given bars are judged by at least 10.7.13's, whatever smaller ratio is typed:
+    // HRB335 vertical bars by 0.15 % (Asv 90 reaches it, 89 is 0.148 %), horizontal ones by 0.20 %.
+    {"given Asv at a deep beam's minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_dPminSv = 0.001;
+         p.m_dAreasSv = 90;
+     },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.150%。"}}},
+    {"given Asv below a deep beam's minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_dPminSv = 0.001;
+         p.m_dAreasSv = 89;
+     },
+     {{}, {"竖向分布钢筋最小配筋率取值不宜小于0.150%。", "已知竖向分布钢筋的配筋率ρsv=0.148%小于最小配筋率0.150%。"}}},
+    {"given Ash below a deep beam's minimum",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dPminSh = 0.001;
+         p.m_dAreasSh = 119;
+     },
+     {{}, {"水平分布钢筋最小配筋率取值不宜小于0.200%。", "已知水平分布钢筋的配筋率ρsh=0.198%小于最小配筋率0.200%。"}}},
+    // Finding Asv where lo/h ≤ 2: the vertical bars carry nothing, so V is the concrete's 2162160 N and
+    // the given Ash's 1/6·3·300·120·1800/100 = 324000 N at most.
+    {"Asv sought at lo/h ≤ 2, V within the concrete and Ash",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dAreasSh = 120;
+         p.m_dV = 2486160;
+     },
+     {}},
+    {"Asv sought at lo/h ≤ 2, V beyond the concrete and Ash",
+     [](CStlcnDeepFlexObliqueParam& p) {
+         p.m_strDeepCaltType = kModes[1];
+         p.m_dAreasSh = 120;
+         p.m_dV = 2486170;
+     },
+     {{"lo/h≤2时竖向分布钢筋不承担剪力,混凝土和已知水平分布钢筋不能承担剪力V,请增加水平分布钢筋或加大截面尺寸。"}, {}}},
     // Vlim = 3088800 N.
     {"shear above the limit", [](CStlcnDeepFlexObliqueParam& p) { p.m_dV = 3100000; }, {{kSectionError}, {}}},
     {"shear above the limit in the capacity mode",

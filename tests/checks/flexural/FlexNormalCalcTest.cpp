@@ -62,6 +62,17 @@ void KnownAsPsOfBeam(CStlcnFlexNormalParam& p, double m) {
     p.m_strSteelBarGradePs = "HRB400";
 }
 
+// 250 × 600, as 40, C30, HPB235, M 30 with the typed ρmin.
+void SmallBeamHpb(CStlcnFlexNormalParam& p, double dPmin) {
+    p.m_dB = 250;
+    p.m_dH = 600;
+    p.m_dAsPl = 40;
+    p.m_strConcreteGrade = "C30";
+    p.m_strSteelBarGradePl = "HPB235";
+    p.m_dM = 30;
+    p.m_dPminPl = dPmin;
+}
+
 const CalcCase kCases[] = {
     // αs = 500e6/(9.6·400·765²) = 0.222493, ξ = 1-√(1-2αs) = 0.255007, As = 9.6·400·765·ξ/300.
     {"single design", [](CStlcnFlexNormalParam&) {}, 2497.029312, 500, 500},
@@ -76,6 +87,27 @@ const CalcCase kCases[] = {
          p.m_bIsAutoCalt = 1;
      },
      980.571429, 500, 80},
+    // 250 × 600 of C30 with HPB235 (examples/zhjmjs.txt), M 30, ρmin typed 0.2 %: As 259 is raised to
+    // 9.5.1's 0.45·1.43/210 = 0.30643 % of b·h, 459.64 (the typed 0.2 % would give 300); a typed 0.35 %
+    // above it stands, 525.
+    {"single design, typed minimum raised to 9.5.1's", [](CStlcnFlexNormalParam& p) { SmallBeamHpb(p, 0.002); },
+     0.45 * 1.43 / 210 * 250 * 600, 500, 30},
+    {"single design, typed minimum above 9.5.1's", [](CStlcnFlexNormalParam& p) { SmallBeamHpb(p, 0.0035); }, 525,
+     500, 30},
+    // The same in a T section (b'f 1000, h'f 100): the minimum is taken on b·h.
+    {"T design, typed minimum raised to 9.5.1's",
+     [](CStlcnFlexNormalParam& p) {
+         SmallBeamHpb(p, 0.002);
+         p.m_strSectionType = "T形";
+     },
+     0.45 * 1.43 / 210 * 250 * 600, 500, 30},
+    // A double design whose A's is not needed: As of the single design, raised too.
+    {"double design, typed minimum raised to 9.5.1's",
+     [](CStlcnFlexNormalParam& p) {
+         SmallBeamHpb(p, 0.002);
+         p.m_strMatchBarType = "双筋";
+     },
+     0.45 * 1.43 / 210 * 250 * 600, 0, 30},
     // A's = (1100e6 - 9.6·400·765²·0.55·0.725)/(300·730) = 931.0661,
     // As = (9.6·400·0.55·765 + 300·A's)/300.
     {"double design", [](CStlcnFlexNormalParam& p) { Design(p, "双筋", 1100); }, 6316.666119, 931.066119, 1100},

@@ -139,9 +139,30 @@ const char kLargestArea[] =
 
 const CheckCase kChecks[] = {
     {"defaults", [](CStlcnFlexNormalParam&) {}, {}, {}},
-    // The code minimum 0.45·1.10/210 = 0.2357 % lies above the 0.2 % in the box.
+    // The code minimum 0.45·1.10/210 = 0.2357 % lies above the 0.2 % in the box, and above 0.235 %:
+    // the typed ratio is raised to it; 0.236 % stands.
     {"minimum below the code's", [](CStlcnFlexNormalParam& p) { p.m_strSteelBarGradePl = "HPB235"; }, {},
-     {"最小配筋率取值不宜小于0.236%。"}},
+     {"最小配筋率取值不应小于0.236%，计算时按0.236%取用。"}},
+    {"minimum just below the code's",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSteelBarGradePl = "HPB235";
+         p.m_dPminPl = 0.00235;
+     },
+     {}, {"最小配筋率取值不应小于0.236%，计算时按0.236%取用。"}},
+    {"minimum just above the code's",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_strSteelBarGradePl = "HPB235";
+         p.m_dPminPl = 0.00236;
+     },
+     {}, {}},
+    // A T section's capacity is judged against the raised minimum as well.
+    {"T capacity with the minimum below the code's",
+     [](CStlcnFlexNormalParam& p) {
+         Rect(p, "单筋", TRUE);
+         p.m_strSectionType = "T形";
+         p.m_strSteelBarGradePl = "HPB235";
+     },
+     {}, {"最小配筋率取值不应小于0.236%，计算时按0.236%取用。"}},
     {"h below 2as",
      [](CStlcnFlexNormalParam& p) {
          p.m_dH = 60;
@@ -198,7 +219,7 @@ const CheckCase kChecks[] = {
          p.m_strSteelBarGradePl = "HPB235";
          p.m_strSteelBarGradePs = "HPB235";
      },
-     {}, {"受拉钢筋最小配筋率取值不宜小于0.236%。", "受压钢筋最小配筋率取值不宜小于0.236%。"}},
+     {}, {"受拉钢筋最小配筋率取值不应小于0.236%，计算时按0.236%取用。", "受压钢筋最小配筋率取值不宜小于0.236%。"}},
     // ho = 765: the flange lies above the tension steel, h'f < ho, and b'f is no narrower than b = 400.
     {"flange above the section",
      [](CStlcnFlexNormalParam& p) {

@@ -88,6 +88,28 @@ const ReportCase kCases[] = {
          p.m_dAreasPl = 4000;
          p.m_bIsAutoCalt = 1;
      }},
+    // 250 × 600, C30 (ft 1.43), HPB235 (fy 210), as 40, M 30, ρmin typed 0.2 %: As = 259 is raised to
+    // 9.5.1's 45·1.43/210 = 0.306 % of b·h, 459.6 mm² (not 300), and the ratio line says so.
+    {"design_minimum_raised",
+     [](CStlcnFlexNormalParam& p) {
+         p.m_dB = 250;
+         p.m_dH = 600;
+         p.m_dAsPl = 40;
+         p.m_strConcreteGrade = "C30";
+         p.m_strSteelBarGradePl = "HPB235";
+         p.m_dM = 30;
+     }},
+    // T 250 × 600, b'f 800, h'f 100, C60 (ft 2.04), HRB335, As 400: ρ = 0.267 % below 9.5.1's
+    // 45·2.04/300 = 0.306 %, which replaces the typed 0.2 %: 不满足 in both reports.
+    {"capacity_t_below_minimum",
+     [](CStlcnFlexNormalParam& p) {
+         Set(p, kCapacity, "T形", "单筋");
+         p.m_dB = 250;
+         p.m_dH = 600;
+         p.m_dBf = 800;
+         p.m_strConcreteGrade = "C60";
+         p.m_dAreasPl = 400;
+     }},
 };
 
 class FlexNormalReport : public testing::TestWithParam<ReportCase> {};
@@ -98,6 +120,30 @@ TEST_P(FlexNormalReport, MatchesTheExpectedRows) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlexNormalReport, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.file); });
+
+// 400 × 800 of C20 (ft 1.10) with HPB235: 9.5.1's 45·1.10/210 = 0.23571 % asks 754.29 mm². As 754
+// falls short of it (both ratios print as 0.236 %), 755 reaches it.
+TEST(FlexNormalReportLines, MinimumVerdictAtTheMinimumArea) {
+    const struct {
+        double dAs;
+        const char* pszVerdict;
+    } cases[] = {{754, "ρ=0.236％<ρmin=0.236％, 不满足最小配筋率要求。"}, {755, "ρ=0.236％≥ρmin=0.236％, 满足最小配筋率要求。"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dAs);
+        CStlcnFlexNormalParam p;
+        Set(p, kCapacity, "矩形", "单筋");
+        p.m_dB = 400;
+        p.m_dH = 800;
+        p.m_strConcreteGrade = "C20";
+        p.m_strSteelBarGradePl = "HPB235";
+        p.m_dAreasPl = c.dAs;
+        p.Calculate();
+        p.GetProcessTextCapacityRect();
+        const CStringArray& lines = p.m_arrProcessText;
+        EXPECT_NE(std::find(lines.GetData(), lines.GetData() + lines.GetSize(), CString("\t\t") + c.pszVerdict),
+                  lines.GetData() + lines.GetSize());
+    }
+}
 
 // The process lines of the given compression steel are built by Calculate, which may replace A's;
 // rebuilding the report must show them again, not a text made from the replaced A's.

@@ -138,6 +138,27 @@ const ReportCase kCases[] = {
          p.m_dAreas = 20000;
          p.m_bIsAutoCalt = 1;
      })},
+    // 300 × 1500, lo 4500 (lo/h 3), C40 (ft 1.71), HRB335, as 70, As 1000: ρ = 0.222 % below 9.5.1's
+    // 0.2565 %, which replaces the typed 0.2 %: 不满足 in both reports.
+    {"deep_normal_capacity_below_minimum", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_strCalType = "已知配筋求弯矩";
+         p.m_dB = 300;
+         p.m_dH = 1500;
+         p.m_dLo = 4500;
+         p.m_strConcreteGrade = "C40";
+         p.m_dAs = 70;
+         p.m_dAreas = 1000;
+     })},
+    // The girder over 4200 (lo/h 1.75) at mid-span with as typed 100: as = 0.1h = 240, ho 2160 and
+    // As 4106 are printed.
+    {"deep_normal_as_raised", Case<DeepNormal>([](DeepNormal& p) {
+         p.m_dB = 300;
+         p.m_dH = 2400;
+         p.m_dAs = 100;
+         p.m_dLo = 4200;
+         p.m_strSteelBarGrade = "HRB400";
+         p.m_dM = 2500;
+     })},
     {"deep_oblique_ash_constructional", Case<DeepOblique>([](DeepOblique&) {})},
     // C60: βc = 0.933333 as the section limit takes it.
     {"deep_oblique_c60", Case<DeepOblique>([](DeepOblique& p) { p.m_strConcreteGrade = "C60"; })},
@@ -176,6 +197,34 @@ const ReportCase kCases[] = {
          p.m_dA = 3000;
          p.m_dAreasSh = 50;
          p.m_dAreasSv = 50;
+     })},
+    // C60, 400 × 2000 (hw/b = 4.5), lo 3000, V 2500 kN, Asv 50 @ 200 given: ρsv = 0.063 % below the
+    // 0.2 % that the page prints, 不满足 in both reports; the interpolated limit prints its formula.
+    {"deep_oblique_ash_given_below_minimum", Case<DeepOblique>([](DeepOblique& p) {
+         p.m_strConcreteGrade = "C60";
+         p.m_dB = 400;
+         p.m_dLo = 3000;
+         p.m_dSh = 200;
+         p.m_dAreasSv = 50;
+         p.m_dV = 2500000;
+     })},
+    // The same beam finding Asv with Ash 50 @ 100 given (0.125 %): the same verdict for the given Ash,
+    // and the limit (1/60)·(9.25 + 2)·0.933333·27.5·400·1800 = 3465 kN as a formula. At lo/h ≤ 2 no Asv
+    // carries shear: 1.4·2.04·400·1800 + 3/6·300·50·18 = 2191.32 kN < 2500 fails, which the report says.
+    {"deep_oblique_asv_given_below_minimum", Case<DeepOblique>([](DeepOblique& p) {
+         p.m_strDeepCaltType = "已知剪力、Ash求Asv";
+         p.m_strConcreteGrade = "C60";
+         p.m_dB = 400;
+         p.m_dLo = 3000;
+         p.m_dAreasSh = 50;
+         p.m_dV = 2500000;
+     })},
+    // C20, 400 × 2000 (hw/b 4.5): Vu = 1.4·1.1·400·1800 + 3/6·300·500·18 = 2458.8 kN beyond the
+    // interpolated limit (1/60)·(9.25 + 2)·9.6·400·1800 = 1296 kN, which is taken, with its formula.
+    {"deep_oblique_capacity_interpolated_capped", Case<DeepOblique>([](DeepOblique& p) {
+         p.m_strDeepCaltType = "已知Asv、Ash求剪力";
+         p.m_strConcreteGrade = "C20";
+         p.m_dB = 400;
      })},
     // lo/h = 5 under a concentrated load: no result, the text ends with the member class.
     {"deep_oblique_no_result", Case<DeepOblique>([](DeepOblique& p) {

@@ -71,6 +71,24 @@ struct InputCase {
     std::vector<const char*> warnings;
 };
 
+// Meshes of 8 φ8 over L1 × L2 under a plate of 250 × 250: the directions' steel differs by more than
+// 1.5 unless the mesh is square.
+void NarrowMesh(CStlcnLocalPressParam& p, double dL1, double dL2) {
+    p.m_dSectionHeight = 250;
+    p.m_dSectionWidth = 250;
+    p.m_dLengthL1 = dL1;
+    p.m_dLengthL2 = dL2;
+}
+
+void SpiralUnderOblongPlate(CStlcnLocalPressParam& p, double dCore) {
+    p.m_strSteelType = "螺旋式";
+    p.m_dSectionHeight = 200;
+    p.m_dSectionWidth = 500;
+    p.m_dCoreDiameter = dCore;
+}
+
+const char kMeshRatio[] = "方格网两个方向单位长度内的钢筋截面面积比值为2.71,不宜大于1.5,计算时按1.5取用。";
+
 // The default plate is 300 × 300 (Al 90000), C30, meshes of 8 φ8 over 500 × 500 at 50 mm.
 const InputCase kInputCases[] = {
     {"defaults", [](CStlcnLocalPressParam&) {}, {}, {}},
@@ -80,6 +98,58 @@ const InputCase kInputCases[] = {
      [](CStlcnLocalPressParam& p) { p.m_dLengthL1 = p.m_dLengthL2 = 250; },
      {"间接钢筋范围内的混凝土核心面积Acor=58564mm^2小于局部受压面积Al=90000mm^2,Acor应不小于Al"},
      {}},
+    // A mesh core larger than Al that does not cover the plate: 700 × 150 (core 692 × 142, 98264 mm²)
+    // under 250 × 250 is refused, as is 700 × 257 (core 249 short); 700 × 258 (core 692 × 250) covers it,
+    // whichever way round the mesh lies.
+    {"mesh core narrower than the plate",
+     [](CStlcnLocalPressParam& p) {
+         NarrowMesh(p, 700, 150);
+     },
+     {"焊接网片的核心(L1-d2)×(L2-d1)=692mm×142mm不能覆盖局部受压面积a×b=250mm×250mm,"
+      "核心的短边、长边应分别不小于局部受压面积的短边、长边"},
+     {}},
+    {"mesh core just narrower than the plate", [](CStlcnLocalPressParam& p) { NarrowMesh(p, 700, 257); },
+     {"焊接网片的核心(L1-d2)×(L2-d1)=692mm×249mm不能覆盖局部受压面积a×b=250mm×250mm,"
+      "核心的短边、长边应分别不小于局部受压面积的短边、长边"},
+     {}},
+    {"mesh core as wide as the plate", [](CStlcnLocalPressParam& p) { NarrowMesh(p, 700, 258); }, {}, {kMeshRatio}},
+    {"mesh core as wide as the plate, turned", [](CStlcnLocalPressParam& p) { NarrowMesh(p, 258, 700); }, {}, {kMeshRatio}},
+    // A plate of 400 × 200 needs a core of at least 400 along one side and 200 along the other: 408 × 208
+    // covers it either way round; 308 × 508 (core 300 × 500, 150000 mm² > 80000) does not.
+    {"mesh core covering an oblong plate",
+     [](CStlcnLocalPressParam& p) {
+         p.m_dSectionHeight = 200;
+         p.m_dSectionWidth = 400;
+         p.m_dLengthL1 = 408;
+         p.m_dLengthL2 = 208;
+         p.m_dSteelCountToL1 = 4;  // 4·408 against 8·208 of steel per unit length
+     },
+     {}, {}},
+    {"mesh core shorter than an oblong plate",
+     [](CStlcnLocalPressParam& p) {
+         p.m_dSectionHeight = 200;
+         p.m_dSectionWidth = 400;
+         p.m_dLengthL1 = 308;
+         p.m_dLengthL2 = 308;
+     },
+     {"焊接网片的核心(L1-d2)×(L2-d1)=300mm×300mm不能覆盖局部受压面积a×b=200mm×400mm,"
+      "核心的短边、长边应分别不小于局部受压面积的短边、长边"},
+     {}},
+    // A circular plate of d 300 under meshes of 300 × 600 (core 292 × 592) is not covered.
+    {"mesh core narrower than a circular plate",
+     [](CStlcnLocalPressParam& p) {
+         p.m_strPressedAreaType = "四边圆形";
+         p.m_dLengthL1 = 300;
+         p.m_dLengthL2 = 600;
+     },
+     {"焊接网片的核心(L1-d2)×(L2-d1)=292mm×592mm不能覆盖局部受压面积d=300mm,"
+      "核心的短边、长边应分别不小于局部受压面积的短边、长边"},
+     {}},
+    // A spiral under an oblong plate of 200 × 500: dcor 499 (195565 mm² > 100000) does not reach across
+    // its long side, 500 does. Under a square plate the area already asks dcor ≥ 1.13·a.
+    {"spiral core shorter than an oblong plate", [](CStlcnLocalPressParam& p) { SpiralUnderOblongPlate(p, 499); },
+     {"螺旋式钢筋的核心直径dcor=499mm不能覆盖局部受压面积a×b=200mm×500mm,dcor应不小于局部受压面积的长边"}, {}},
+    {"spiral core across an oblong plate", [](CStlcnLocalPressParam& p) { SpiralUnderOblongPlate(p, 500); }, {}, {}},
     // A spiral's core π/4·dcor²: 339 gives 90259, 338 gives 89727.
     {"spiral core above Al",
      [](CStlcnLocalPressParam& p) {

@@ -104,6 +104,13 @@ const CheckCase kChecks[] = {
      16 * 16 * M_PI * 500 / (242064.0 * 50), 90000, 1, 1737.45,
      0.9 * (14.3 + 2 * 16 * 16 * M_PI * 500 / (242064.0 * 50) * 210) * 90000 / 1000,
      "局部受压区的截面尺寸符合规范要求\r\n局部受压承载力满足规范要求"},
+    // Fl just past the section limit 1.35·3·14.3·90000/1000 = 5212.35 but within the capacity
+    // 0.9·(42.9 + 2·0.03322·1.64·210)·90 = 5328.7: the section fails 7.8.1, so no capacity is credited.
+    {"force just past the section limit, within the capacity",
+     [](CStlcnLocalPressParam& p) { p.m_dPressForce = 5212.36; },
+     16 * 16 * M_PI * 500 / (242064.0 * 50), 242064, 1.64, 5212.35,
+     0.9 * (3 * 14.3 + 2 * 16 * 16 * M_PI * 500 / (242064.0 * 50) * 1.64 * 210) * 90000 / 1000,
+     "局部受压区的截面尺寸不符合规范要求\r\n局部受压承载力不满足规范要求"},
     // A given Aln of 50000 with γo 1.1 and Fl 3000: 3300 > 1.35·3·14.3·50000/1000 = 2895.75, and above
     // the capacity 0.9·(42.9 + 2·0.0332·1.64·210)·50 = 2960.3.
     {"given Aln fails the section limit",
@@ -262,6 +269,20 @@ TEST(LocalPressReportLines, PrintWhatWasTaken) {
     EXPECT_GE(strLines.Find("Ab=(a+2*min(a,b))*b=(600+2*200)*200=200000mm$2$"), 0);
     EXPECT_GE(strLines.Find("      s=20mm<30mm,取s=30mm\t【7.8.3】"), 0);
     EXPECT_GE(strLines.Find("/(242064*30)"), 0);  // ρv with s = 30
+}
+
+// A section beyond 7.8.1's limit reads 不满足 under 7.8.3 too, though γo·Fl lies within the capacity.
+TEST(LocalPressReportLines, SectionBeyondItsLimitFailsTheCapacity) {
+    CStlcnLocalPressParam p;
+    p.m_dPressForce = 5212.36;
+    p.Calculate();
+    p.GetProcessText();
+    CString strLines;
+    for (int i = 0; i < p.m_arrProcessText.GetSize(); i++) strLines += p.m_arrProcessText[i] + "\n";
+    EXPECT_GE(strLines.Find("=5212.360kN>1.35*βc*βl*fc*Aln=5212.350kN\n      局部受压区的截面尺寸不符合规范要求"), 0);
+    EXPECT_GE(strLines.Find("=5212.360kN≤0.9*(βc*βl*fc+2*α*ρv*βcor*fy)*Aln=5328."), 0);
+    EXPECT_GE(strLines.Find("      局部受压区的截面尺寸不符合规范要求,间接钢筋不能提高其承载力,局部受压承载力不满足规范要求"), 0);
+    EXPECT_LT(strLines.Find("局部受压承载力满足"), 0);
 }
 
 TEST(LocalPressParam, DefaultsAndKeys) {

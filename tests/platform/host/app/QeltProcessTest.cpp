@@ -203,9 +203,10 @@ TEST_F(QeltProcessTest, RunWithoutScriptGoesOnPastAWarningList) {
 
     Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db"});
     ASSERT_EQ(outcome.code, 0) << outcome.err;
-    EXPECT_NE(outcome.err.find(u8"最小配筋率取值不宜小于0.200%"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find(u8"最小配筋率取值不应小于0.200%，计算时按0.200%取用。"), std::string::npos) << outcome.err;
     EXPECT_NE(outcome.err.find(u8"-> 否"), std::string::npos) << outcome.err;
-    EXPECT_NE(outcome.out.find(u8"ρmin=0.100％"), std::string::npos) << "the calculation went on: " << outcome.out;
+    EXPECT_NE(outcome.out.find(u8"=0.200％\t(输入值0.100％小于规范最小值，按规范取值)"), std::string::npos)
+        << "the calculation went on: " << outcome.out;
 }
 
 TEST_F(QeltProcessTest, AddToListWritesTheWordOutput) {
@@ -895,8 +896,9 @@ TEST_F(QeltProcessTest, EmbeddedPartShowsItsCapacitiesAndDraws) {
     Outcome outcome = Qelt({"run", "C:YMJJS", "--script", script});
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     // Straight bars in tension 0.0008·210·4·0.85·50.27 = 28.71 (αb = 0.6 + 0.25·8/8); angle anchors: 0.168·4·175 = 117.60 and shear
-    // 0.003·√(30·0.68·9.6·210000)·4 = 76.96; bent bars 34.20; shear key 30.90; the ring 5.03.
-    EXPECT_NE(outcome.out.find("614 28.71\n614 117.60\n661 76.96\n661 34.20\n661 30.90\n614 5.03\n"), std::string::npos)
+    // 0.003·√(30·0.68·9.6·210000)·4 = 76.96; bent bars (1.25·0.7·4·50.27·210 + 50.27·210)/1.4 = 33.93;
+    // shear key 30.90; the ring 5.03.
+    EXPECT_NE(outcome.out.find("614 28.71\n614 117.60\n661 76.96\n661 33.93\n661 30.90\n614 5.03\n"), std::string::npos)
         << outcome.out;
     EXPECT_NE(outcome.out.find("CAD command: VuskYMJ\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("CPreComPreCom/m_nSubSelect = int 7\n"), std::string::npos) << outcome.out;
