@@ -299,7 +299,7 @@ BOOL CBeamComInputDlg::OnInitDialog() {
     m_treeLoad.SubclassDlgItem(IDC_CB_LOAD_TREE, this);
     m_treeLoad.InitImageList();
     m_hCaseNode = m_treeLoad.InsertItem(CaseText(0, BEAM_CASE_DEAD), kCaseImage, kCaseSelectedImage);
-    if (m_pBeam) m_pBeam->m_Graph.SetGraph(GetDlgItem(IDC_CB_PICTURE));
+    if (m_pBeam) m_pBeam->AttachPicture(GetDlgItem(IDC_CB_PICTURE));
 
     // The load-kind selector over the hidden template combo: one picture a kind, items of 20 pixels.
     CBitmap strip;
@@ -349,10 +349,10 @@ void CBeamComInputDlg::EnableOptionBoxes() {
 }
 
 void CBeamComInputDlg::RedrawPicture() {
-    if (!m_pBeam || !GetSafeHwnd()) return;
+    if (!m_pBeam || !GetSafeHwnd() || !m_pBeam->AttachPicture(GetDlgItem(IDC_CB_PICTURE))) return;
     m_pBeam->m_nSelSpan = m_nCurSpan;
     m_pBeam->DrawInputBeam();
-    if (!m_pBeam->m_Graph.isEmpty()) m_pBeam->m_Graph.ViewBitMap();
+    m_pBeam->m_Graph.ViewBitMap();
 }
 
 void CBeamComInputDlg::OnPaint() {

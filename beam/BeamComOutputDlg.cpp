@@ -102,16 +102,17 @@ BOOL CBeamComOutputDlg::OnInitDialog() {
         strDiameter.Format("%d", d);
         pStirrup->AddString(strDiameter);
     }
-    if (m_pBeam) m_pBeam->m_Graph.SetGraph(GetDlgItem(IDC_CO_PICTURE));
+    if (m_pBeam) m_pBeam->AttachPicture(GetDlgItem(IDC_CO_PICTURE));
     m_nCurRow = -1;
     return TRUE;
 }
 
 void CBeamComOutputDlg::OnPaint() {
     CPaintDC dc(this);
-    if (!m_pBeam) return;
+    // The input check may have shown the input page since this page opened, which took the buffer.
+    if (!m_pBeam || !m_pBeam->AttachPicture(GetDlgItem(IDC_CO_PICTURE))) return;
     m_pBeam->DrawBeam(0);
-    if (!m_pBeam->m_Graph.isEmpty()) m_pBeam->m_Graph.ViewBitMap();
+    m_pBeam->m_Graph.ViewBitMap();
 }
 
 BOOL CBeamComOutputDlg::OnHelpInfo(HELPINFO*) { return TRUE; }

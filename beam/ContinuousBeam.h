@@ -178,6 +178,10 @@ public:
 
     // Pictures (ContinuousBeamPicture.cpp), drawn into m_Graph's back buffer; nothing happens while
     // it has none. Sizes are in world units, about a tenth of a pixel.
+    // Gives m_Graph a back buffer of the picture control's size shown in it, unless it has one
+    // already: a page's own buffer stays, another window's (a page since destroyed, as the input
+    // check's passing input page) is replaced. FALSE without the control.
+    BOOL AttachPicture(CWnd* pPicture);
     // The beam with its supports, fitted to the buffer (white for a report, black otherwise); the
     // page's picture adds both envelopes. Sets the scales and m_ptOrigin.
     void DrawBeam(int bReport);

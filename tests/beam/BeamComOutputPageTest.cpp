@@ -5,10 +5,13 @@
 
 #include <cmath>
 
+#include "ContinuousBeamSession.h"
 #include "Printers.h"
+#include "ReferencePicture.h"
 #include "ReportRows.h"
 #include "TempStore.h"
 #include "beam/BeamComOutputDlg.h"
+#include "render/Render.h"
 #include "host/VuskMainInfo.h"
 #include "host/YorFile.h"
 #include "mfc/person/InteractionLog.h"
@@ -365,6 +368,42 @@ TEST_F(BeamComOutputPageOfASmallSection, ASectionTooSmallForItsShearSaysSo) {
     m_beam.BuildWordC();
     EXPECT_NE(std::string::npos,
               ReportRows(m_beam.wordC).find(u8R"("\t\t\t\t 箍筋:   无钢筋方案(截面尺寸不足，请加大截面)\n")"));
+}
+
+// The result page's picture in a run as a person makes it: calculated on the input page, then the
+// tab 计算结果, whose input check shows the input page once more (which takes the picture's buffer
+// for a moment). The page draws the beam with both envelopes, green moments and yellow shears, and
+// no misuse is reported (the test would fail on one).
+class ContinuousBeamResultPicture : public ContinuousBeamSession {};
+
+TEST_F(ContinuousBeamResultPicture, TheResultPageDrawsTheBeamWithBothEnvelopes) {
+    StoreOneSpan();
+    qelt::UserScript script;
+    std::string png;
+    script.SetSnapHandler(
+        [&png](HWND dialog, const std::string&) {
+            png = qelt::render::SnapWindow(dialog);
+            return std::string();
+        },
+        "");
+    qelt::UserAction snap;
+    snap.kind = qelt::UserAction::Kind::Snap;
+    snap.text = "result";
+    script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Add(snap);
+    Run(script);
+    cairo_surface_t* image = qelt::test::picture_detail::Decode(png);
+    ASSERT_NE(nullptr, image);
+    // The picture's frame, 391 × 80 dialog units at the page's top left.
+    int nGreen = 0, nYellow = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(image) / 3; ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(image); ++x) {
+            const std::uint32_t colour = qelt::test::picture_detail::Pixel(image, x, y);
+            nGreen += colour == 0x00FF00;
+            nYellow += colour == 0xFFFF00;
+        }
+    cairo_surface_destroy(image);
+    EXPECT_GT(nGreen, 50);
+    EXPECT_GT(nYellow, 50);
 }
 
 }  // namespace
