@@ -388,8 +388,7 @@ void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
     double V, dPos;
     span.GetMaxShear(V, dPos);
     const double h0 = GetShearDepth(i);
-    // The stirrups' strength is 210 N/mm² whatever the stirrup grade.
-    CStirrupCfg cfg(m_strConLevel, &span, h0, 210, 2, V);
+    CStirrupCfg cfg(m_strConLevel, &span, h0, CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V);
     AddShearSections(i, h0, pointLoads, cfg);
     StirrupOptionSet*& pSlot = m_StirrupSetArr[i];
     delete pSlot;

@@ -6,6 +6,7 @@
 
 #include "beam/ReportAssert.h"
 #include "host/QeltConcrete.h"
+#include "host/QeltSteelBar.h"
 
 namespace {
 
@@ -103,12 +104,17 @@ int CStirrupCfg::EnumOptions(StirrupOptionSet& set, double dAsvPerS) const {
     return bNoSpacing ? STIRRUP_TOO_SMALL : STIRRUP_NO_OPTION;
 }
 
+double CStirrupCfg::DesignStrength(LPCTSTR lpszGrade) {
+    if (CString(lpszGrade) == "冷拉钢筋") return 210;
+    return std::min(CQeltSteelBar::GetFy(lpszGrade), 360.0);
+}
+
 int CStirrupCfg::MaxSpacing(double V) const {
     const BOOL bLow = 1000 * std::fabs(V) <= 0.7 * m_ft * m_b * m_h0;
     if (m_h <= 300) return bLow ? 200 : 150;
     if (m_h <= 500) return bLow ? 300 : 200;
     if (m_h <= 800) return bLow ? 350 : 250;
-    return bLow ? 500 : 300;
+    return bLow ? 400 : 300;
 }
 
 int CStirrupCfg::MinDiameterIndex() const {

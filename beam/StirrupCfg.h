@@ -31,7 +31,11 @@ public:
     // Fills the set: required area, options and code; returns the options' result.
     int Calc(StirrupOptionSet& set);
 
-    // Largest spacing (mm) and smallest diameter index allowed for the section height.
+    // The stirrups' design strength fyv (N/mm²) of table 4.2.3-1 for their grade, at most 360 as
+    // 4.2.3 allows for shear; 冷拉钢筋, which the table no longer holds, 210.
+    static double DesignStrength(LPCTSTR lpszGrade);
+    // Largest spacing (mm) of table 10.2.10 for the section height, V (kN) above 0.7 ft b h0 or not,
+    // and smallest diameter index allowed for the height (10.2.11).
     int MaxSpacing(double V) const;
     int MinDiameterIndex() const;
 
