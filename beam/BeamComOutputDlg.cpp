@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "beam/BarText.h"
+#include "beam/LimitFigure.h"
 #include "beam/SectionBar.h"
 #include "mfc/gdi/DC.h"
 #include "mfc/stdctrl/ComboBox.h"
@@ -192,7 +193,11 @@ void CBeamComOutputDlg::ShowServiceability(int nRow) {
     if (nRow % 2) {
         strDeform = "—";
         if (bChecked) {
-            strDeform.Format(result.Deform < 0 ? "%.2f↑" : "%.2f↓", std::fabs(result.Deform) * 1000);
+            double l0 = 0;
+            int nDivisor = 0;
+            m_pBeam->GetDeflectionLimit(nRow / 2, l0, nDivisor);
+            strDeform.Format(result.Deform < 0 ? "%.2f↑" : "%.2f↓",
+                             FigureBesideLimit(std::fabs(result.Deform) * 1000, 1000 * l0 / nDivisor, 2));
             if (!m_pBeam->IsDeflectionWithinLimit(nRow / 2)) strDeform += " 不满足";
         }
     }
@@ -200,7 +205,7 @@ void CBeamComOutputDlg::ShowServiceability(int nRow) {
     if (m_pBeam->IsFreeEnd(nRow / 2) && nRow % 2 == 0)
         strCrack.Empty();
     else if (bChecked) {
-        strCrack.Format("%1.2f", result.Crack);
+        strCrack.Format("%.3f", FigureBesideLimit(result.Crack, kCrackLimit, 3));
         if (!m_pBeam->IsCrackWithinLimit(nRow)) strCrack += " 不满足";
     }
     m_lstSection.SetItemText(nRow, 4, strDeform);

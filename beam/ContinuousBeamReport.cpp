@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
+#include "beam/LimitFigure.h"
 #include "mfc/gdi/GdiObjects.h"
 #include "sibling/BeamRecords.h"
 
@@ -236,13 +237,14 @@ void CContinuousBeam::WriteServiceability(int i, CWordObject& word) {
     const LPCTSTR lpszPlace = m_nLeftSupport == BEAM_END_FREE && i == 0                    ? "左端\n"
                               : m_nRightSupport == BEAM_END_FREE && i == getSpanNum() - 1 ? "右端\n"
                                                                                           : "跨中\n";
-    const CString strDeform = result.Deform < 0 ? Formatted("%.2fmm(↑", std::fabs(result.Deform) * 1000)
-                                                : Formatted("%.2fmm(↓", result.Deform * 1000);
-    WriteLine(word, CString("\t\t\t\t 挠度 ") + strDeform + "),\t\t位置： " + lpszPlace);
     double l0 = 0;
     int nDivisor = 0;
     GetDeflectionLimit(i, l0, nDivisor);
-    WriteLine(word, Formatted("\t\t\t\t 挠度限值 l0/%d = %.2fmm (l0 = %.2fm),\t %s\n", nDivisor, 1000 * l0 / nDivisor, l0,
+    const double dLimit = 1000 * l0 / nDivisor;
+    const CString strDeform = Formatted(result.Deform < 0 ? "%.2fmm(↑" : "%.2fmm(↓",
+                                        FigureBesideLimit(std::fabs(result.Deform) * 1000, dLimit, 2));
+    WriteLine(word, CString("\t\t\t\t 挠度 ") + strDeform + "),\t\t位置： " + lpszPlace);
+    WriteLine(word, Formatted("\t\t\t\t 挠度限值 l0/%d = %.2fmm (l0 = %.2fm),\t %s\n", nDivisor, PrintedLimit(dLimit, 2), l0,
                               Verdict(IsDeflectionWithinLimit(i))));
     WriteCrack(r, word);
 }
@@ -252,7 +254,8 @@ void CContinuousBeam::WriteCrack(int r, CWordObject& word) {
         WriteLine(word, "\t\t\t\t 裂缝 —\t(未配筋)\n");
         return;
     }
-    WriteLine(word, Formatted("\t\t\t\t 裂缝  %.2fmm,\t 限值 %.2fmm,\t %s\n", m_ResultArr[r].Crack, kCrackLimit,
+    WriteLine(word, Formatted("\t\t\t\t 裂缝  %.3fmm,\t 限值 %.3fmm,\t %s\n",
+                              FigureBesideLimit(m_ResultArr[r].Crack, kCrackLimit, 3), PrintedLimit(kCrackLimit, 3),
                               Verdict(IsCrackWithinLimit(r))));
 }
 

@@ -84,21 +84,21 @@ TEST_F(BeamComOutputPage, RowsShowBarsStirrupsAndServiceability) {
     // A stirrup index of 3 is 8 mm.
     EXPECT_EQ(CString("d8@200"), Cell(1, 3));
     EXPECT_EQ(CString("12.30↓"), Cell(1, 4));
-    EXPECT_EQ(CString("0.18"), Cell(1, 5));
+    EXPECT_EQ(CString("0.180"), Cell(1, 5));
     EXPECT_EQ(CString("2.00↑"), Cell(3, 4));
     EXPECT_EQ(CString(""), Cell(2, 3));
     // The supports show their crack widths: support 1 under Mk = 20 · 6²/8 = 90 kN·m on 4d22,
     // σsk = 146.3, ψ = 0.733, c = 24, plain bars deq = 22/0.7: 0.160 mm; the simply supported ends
     // have no moment.
     EXPECT_EQ(CString(""), Cell(2, 4));
-    EXPECT_EQ(CString("0.16"), Cell(2, 5));
-    EXPECT_EQ(CString("0.00"), Cell(0, 5));
+    EXPECT_EQ(CString("0.160"), Cell(2, 5));
+    EXPECT_EQ(CString("0.000"), Cell(0, 5));
     // Beyond the limits (6000/200 = 30 mm, 0.3 mm) a figure says so.
     m_beam.m_ResultArr[3].Deform = 0.031;
     m_beam.m_ResultArr[3].Crack = 0.35;
     m_page.SetData(&m_beam);
     EXPECT_EQ(CString("31.00↓ 不满足"), Cell(3, 4));
-    EXPECT_EQ(CString("0.35 不满足"), Cell(3, 5));
+    EXPECT_EQ(CString("0.350 不满足"), Cell(3, 5));
     EXPECT_EQ(CString("12.30↓"), Cell(1, 4));
 }
 
@@ -327,7 +327,7 @@ TEST_F(BeamComOutputPageWithSelfWeight, ThePageChecksWhatTheReportPrints) {
     const SectionResult& mid = m_beam.m_ResultArr[1];
     CString strDeform, strCrack;
     strDeform.Format("%.2f↓", mid.Deform * 1000);
-    strCrack.Format("%1.2f", mid.Crack);
+    strCrack.Format("%.3f", std::ceil(mid.Crack * 1000) / 1000);
     EXPECT_EQ(strDeform, Cell(1, 4));
     EXPECT_EQ(strCrack, Cell(1, 5));
     // The report's figures for the same bars.

@@ -119,9 +119,9 @@ TEST(ContinuousBeamService, SupportsAreCheckedWithTheirOwnMomentAndBars) {
         double dCrack;
         const char* pszRow;
     } cases[] = {
-        {"equal spans", "HRB335", 500, 20, Bars(4, 20), 0.1753, u8R"("\t\t\t\t 裂缝  0.18mm,\t 限值 0.30mm,\t 满足\n")"},
+        {"equal spans", "HRB335", 500, 20, Bars(4, 20), 0.1753, u8R"("\t\t\t\t 裂缝  0.176mm,\t 限值 0.300mm,\t 满足\n")"},
         {"a deeper second span", "HRB400", 800, 40, Bars(4, 22), 0.3579,
-         u8R"("\t\t\t\t 裂缝  0.36mm,\t 限值 0.30mm,\t 不满足\n")"},
+         u8R"("\t\t\t\t 裂缝  0.358mm,\t 限值 0.300mm,\t 不满足\n")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -189,6 +189,35 @@ TEST(ContinuousBeamService, StoredFiguresStayWithoutAnAnalysis) {
     ASSERT_EQ(3, read.m_ResultArr.GetSize());
     EXPECT_NEAR(dDeform, read.m_ResultArr[1].Deform, 1e-12);
     EXPECT_NEAR(dCrack, read.m_ResultArr[1].Crack, 1e-12);
+}
+
+// A crack width or deflection just beyond its limit reads above the limit in the report, beside its
+// verdict: 0.3048 and 0.30003 mm against 0.3 mm, 30.004 mm against 6000/200 = 30 mm.
+TEST(ContinuousBeamService, FiguresJustBeyondTheirLimitsReadAboveThem) {
+    CContinuousBeam beam;
+    beam.AddSpan(NewSpan(6, 300, 500));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 20.0);
+    ASSERT_EQ(1, beam.Calculate());
+    SectionResult& mid = beam.m_ResultArr[1];
+    const struct {
+        double dCrack, dDeform;
+        const char *pszCrack, *pszDeform;
+    } cases[] = {
+        {0.3048, 0.030004, u8R"(裂缝  0.305mm,\t 限值 0.300mm,\t 不满足)", u8R"(挠度 30.01mm(↓),)"},
+        {0.30003, 0.03, u8R"(裂缝  0.301mm,\t 限值 0.300mm,\t 不满足)", u8R"(挠度 30.00mm(↓),)"},
+        {0.3, 0.0299999, u8R"(裂缝  0.300mm,\t 限值 0.300mm,\t 满足)", u8R"(挠度 30.00mm(↓),)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dCrack);
+        mid.Crack = c.dCrack;
+        mid.Deform = c.dDeform;
+        EXPECT_TRUE(ReportHas(beam, c.pszCrack));
+        EXPECT_TRUE(ReportHas(beam, c.pszDeform));
+        const char* pszVerdict =
+            c.dDeform > 0.03 ? u8R"(= 30.00mm (l0 = 6.00m),\t 不满足)" : u8R"(= 30.00mm (l0 = 6.00m),\t 满足)";
+        EXPECT_TRUE(ReportHas(beam, pszVerdict));
+    }
 }
 
 // l0/200 below 7 m, l0/250 from 7 to 9 m, l0/300 beyond; a cantilever's l0 is twice its length.
