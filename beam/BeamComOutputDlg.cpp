@@ -137,13 +137,6 @@ void CBeamComOutputDlg::ShowForceValue(const CalValue& value, double dPos, int n
     }
 }
 
-const CSteelSpan* CBeamComOutputDlg::SpanOfRow(int nRow) const {
-    const int n = SpanCount();
-    if (n == 0 || nRow < 0) return nullptr;
-    const int i = nRow / 2;
-    return m_pBeam->getSpan(i < n ? i : n - 1);
-}
-
 void CBeamComOutputDlg::ShowSectionForces(int bMidSpan, int nIndex) {
     const int n = SpanCount();
     const CSteelSpan* pSpan = n ? m_pBeam->getSpan(nIndex < n ? nIndex : n - 1) : nullptr;
@@ -325,10 +318,15 @@ void CBeamComOutputDlg::OnStirrupChanged(NMHDR*, LRESULT* pResult) {
 void CBeamComOutputDlg::AddUserScheme(CListCtrlEx& list, int n1, int d1, int n2, int d2) {
     double b = 0, h = 0;
     if (!m_pBeam->GetRecordSection(m_nCurRow, b, h) || n1 < 1) return;
-    // The section the design used.
-    const int W = static_cast<int>(b) - 50;
-    auto fits = [W](int n, int d) { return W - (n - 1) * std::max(d, 25) >= n * d; };
-    if (!fits(n1, d1) || !fits(n2, d2)) return;
+    // The bars fit the section the design used at the as it designed the face for, as the
+    // design's own schemes do.
+    const BOOL bTop = &list == &m_lstTopScheme;
+    const SectionDesign* pDesign = DesignSlot(m_nCurRow);
+    const double as = pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : m_pBeam->m_ProtectAs;
+    const CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_pBeam->m_strConLevel, m_pBeam->m_strMainReinLv,
+                          m_pBeam->m_ProtectAs, m_pBeam->m_IntensionCheck, m_pBeam->m_StlIntension);
+    const int k1 = BarDiameterIndex(d1), k2 = n2 >= 1 ? BarDiameterIndex(d2) : 0;
+    if (k1 < 0 || k2 < 0 || !bar.SchemeFits(CBarScheme{k1, k2, n1, n2 >= 1 ? n2 : 0}, bTop, as)) return;
     const CString X = n2 < 1 ? MakeBarText(m_pBeam->m_strMainReinLv, n1, d1, 0, 0)
                              : MakeBarText(m_pBeam->m_strMainReinLv, n1, d1, n2, d2);
     const CString Y = n2 >= 1 ? MakeBarText(m_pBeam->m_strMainReinLv, n2, d2, n1, d1) : CString("ABC1D3E5F");
@@ -464,21 +462,13 @@ void CBeamComOutputDlg::RedesignSection() {
         ReportAssert("BeamComOutput", 241);
         return;
     }
-    const CSteelSpan* pSpan = SpanOfRow(m_nCurRow);
-    if (!pSpan) return;
+    const SectionDesign* pDesign = DesignSlot(m_nCurRow);
+    if (!pDesign) return;
     m_pSpareDesign->m_BotList.RemoveAll();
     m_pSpareDesign->m_TopList.RemoveAll();
     m_bRedesigned = 1;
-    const int n = SpanCount(), i = m_nCurRow / 2;
-    double M1 = 0, M2 = 0, x = 0;
-    if (m_nCurRow % 2 == 0) {
-        const int j = i < n ? 0 : BEAM_ENVELOPE_POINTS - 1;
-        M1 = pSpan->getPosMoment(j);
-        M2 = pSpan->getNegMoment(j);
-    } else {
-        M1 = CContinuousBeam::GetSpanSagging(*pSpan, x).m_dValue;
-        pSpan->GetCenMaxNegMom(M2, x);
-    }
+    // The design moments of the calculation, its factors applied.
+    const double M1 = pDesign->m_dSagging, M2 = pDesign->m_dHogging;
     double b = 0, h = 0;
     m_pBeam->GetRecordSection(m_nCurRow, b, h);
     CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_pBeam->m_strConLevel, m_pBeam->m_strMainReinLv,

@@ -110,8 +110,11 @@ public:
     // The section (mm) record r is designed and checked with: a mid-span's that of its span, a
     // support's the less favourable of the spans meeting there (the smaller width and height).
     BOOL GetRecordSection(int r, double& b, double& h) const;
-    // The h0 (mm) of a section h deep with these tension bars: h − as for one row, the second row
-    // kSecondRowOffset further in, as the flexural design takes it.
+    // The as (mm) of a face's bars: the typed one, or more where their first row needs it to keep
+    // 9.2.1's cover.
+    double GetBarsAs(const CBarScheme& bars) const;
+    // The h0 (mm) of a section h deep with these tension bars: h − as (GetBarsAs) for one row, the
+    // second row kSecondRowOffset further in, as the flexural design takes it.
     double GetEffectiveDepth(double h, const CBarScheme& tension) const;
     // The h0 (mm) of span i's stirrups: the least of its tension bars' (mid-span bottom, the top
     // bars of its supports); h − as before its bars are chosen.

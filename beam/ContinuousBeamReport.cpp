@@ -295,10 +295,21 @@ void CContinuousBeam::WriteBarsLine(LPCTSTR lpszLabel, int k, BOOL bTop, CWordOb
     }
     const SectionResult& result = m_ResultArr[k];
     const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
-    // A free end's bars are detailing: no area is required there.
-    const CString strRequired = IsFreeEnd(k / 2) && k % 2 == 0
-                                    ? CString(", 构造配筋\n")
-                                    : Formatted(", 计算面积: %1.2f mm$2$\n", bTop ? result.TopMainArea : result.BotMainArea);
+    // A free end's bars are detailing: no area is required there. Beside a required area, the
+    // design moment it is for (the adjustment factor applied) and an as larger than the one typed
+    // that the face's bars needed.
+    CString strRequired;
+    if (IsFreeEnd(k / 2) && k % 2 == 0) {
+        strRequired = ", 构造配筋\n";
+    } else {
+        strRequired = Formatted(", 计算面积: %1.2f mm$2$", bTop ? result.TopMainArea : result.BotMainArea);
+        if (const SectionDesign* pDesign = DesignAt(k % 2 ? m_MidDesignArr : m_TipDesignArr, k / 2)) {
+            const double as = bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs;
+            strRequired += Formatted(" (M=%.2fkN*m", 0.0 + (bTop ? pDesign->m_dHogging : pDesign->m_dSagging)) +
+                           (as > m_ProtectAs ? Formatted(", as=%.2fmm)", as) : CString(")"));
+        }
+        strRequired += "\n";
+    }
     WriteLine(word, CString(lpszLabel) + bars.GetText(m_strMainReinLv) +
                         Formatted(",\t 实际面积: %1.2f mm$2$", bars.GetArea()) + strRequired);
 }

@@ -79,19 +79,21 @@ TEST_F(BeamComOutputPage, RowsShowBarsStirrupsAndServiceability) {
     ASSERT_EQ(5, m_page.m_lstSection.GetItemCount());
     const char* labels[] = {"0支座", "1跨中", "1支座", "2跨中", "2支座"};
     for (int r = 0; r < 5; ++r) EXPECT_EQ(CString(labels[r]), Cell(r, 0));
-    // The support's top bars as the design chose them (As = 1294.36: 4d22 = 1520.53).
-    EXPECT_EQ(CString("4d22"), Cell(2, 2));
+    // The support's top bars as the design chose them: one row would need 1294.36 mm², more than
+    // four 20 mm bars give (1256.64; larger ones would leave less than 25 mm of cover at as 35),
+    // so two rows: 4d16+4d14 (1420.0).
+    EXPECT_EQ(CString("4d16+4d14"), Cell(2, 2));
     // A stirrup index of 3 is 8 mm.
     EXPECT_EQ(CString("d8@200"), Cell(1, 3));
     EXPECT_EQ(CString("12.30↓"), Cell(1, 4));
     EXPECT_EQ(CString("0.180"), Cell(1, 5));
     EXPECT_EQ(CString("2.00↑"), Cell(3, 4));
     EXPECT_EQ(CString(""), Cell(2, 3));
-    // The supports show their crack widths: support 1 under Mk = 20 · 6²/8 = 90 kN·m on 4d22,
-    // σsk = 146.3, ψ = 0.733, c = 24, plain bars deq = 22/0.7: 0.160 mm; the simply supported ends
-    // have no moment.
+    // The supports show their crack widths: support 1 under Mk = 20 · 6²/8 = 90 kN·m on 4d16+4d14
+    // (h0 = 440), σsk = 165.57, ψ = 0.7527, c = 27, plain bars deq = 1808/(0.7 · 120) = 21.52:
+    // 0.1584 mm; the simply supported ends have no moment.
     EXPECT_EQ(CString(""), Cell(2, 4));
-    EXPECT_EQ(CString("0.160"), Cell(2, 5));
+    EXPECT_EQ(CString("0.159"), Cell(2, 5));
     EXPECT_EQ(CString("0.000"), Cell(0, 5));
     // Beyond the limits (6000/200 = 30 mm, 0.3 mm) a figure says so.
     m_beam.m_ResultArr[3].Deform = 0.031;
@@ -285,16 +287,21 @@ protected:
     }
 };
 
-// Five top bars of 25 mm would fit the second span's 400 − 50 = 350 (350 − 4 · 25 ≥ 5 · 25), not
-// the support's 250 − 50 = 200 (200 − 100 = 100 < 125); four do (200 − 75 ≥ 100).
+// Five top bars of 20 mm, 30 mm apart with their outer centres 35 from the sides, would fit the
+// second span's 400 (2 · 35 + 4 · 50 = 270), not the support's 250; four do (220). Four of 25 mm
+// would neither keep 25 mm of cover at as 35 nor 1.5d = 37.5 mm between them (2 · 35 + 3 · 62.5 =
+// 257.5).
 TEST_F(BeamComOutputPageOfTwoSections, AnInnerSupportTakesTheSectionItWasDesignedFor) {
     m_page.m_lstSection.SelectItem(2);
-    Choose(IDC_CO_TOP_DIA1, "25");
+    Choose(IDC_CO_TOP_DIA1, "20");
     Choose(IDC_CO_TOP_COUNT1, "5根");
-    EXPECT_NE(CString("5d25"), Cell(2, 2));
+    EXPECT_NE(CString("5d20"), Cell(2, 2));
     Choose(IDC_CO_TOP_COUNT1, "4根");
-    EXPECT_EQ(CString("4d25"), Cell(2, 2));
+    EXPECT_EQ(CString("4d20"), Cell(2, 2));
+    Choose(IDC_CO_TOP_DIA1, "25");
+    EXPECT_EQ(CString("4d20"), Cell(2, 2));
     EXPECT_EQ(4, m_beam.m_ResultArr[2].TopBar.m_nNumOne);
+    EXPECT_EQ(20, g_BarDiameters[m_beam.m_ResultArr[2].TopBar.m_nDiaOne]);
     m_page.DrawSection();
     double b = 0, h = 0, A1 = 0;
     EXPECT_TRUE(CYorFile::GetValue("CBeamSectionDlg/m_dSizeB0", b, 0.0));

@@ -1,6 +1,7 @@
 // Main-bar design of the continuous beam's sections, against areas and schemes worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Printers.h"
@@ -55,20 +56,40 @@ TEST(SectionBar, DoubleReinforcement) {
     EXPECT_LT(dAsPrime, 0.3 * dAs);
 }
 
+// Bars in a row with their centres as from the sides and 10.2.1's clear spacing: max(d, 25) at the
+// bottom, max(1.5d, 30) at the top; at most 6 (5 below 300 wide, 4 of 16 mm and less).
 TEST(SectionBar, BarsPerRow) {
     struct Case {
-        int b, d, s, n;
+        int b, d;
+        BOOL bTop;
+        double as;
+        int n;
     } cases[] = {
-        {300, 20, 25, 6},  // ⌊230/45⌋ + 1
-        {250, 20, 25, 5},  // narrower than 300: at most 5
-        {300, 16, 25, 4},  // 16 mm and less: at most 4
-        {300, 25, 30, 5},  // ⌊230/55⌋ + 1
-        {300, 40, 25, 3},  // ⌊230/80⌋ + 1
+        {300, 20, FALSE, 35, 6},  // ⌊230/45⌋ + 1
+        {250, 20, FALSE, 35, 5},  // narrower than 300: at most 5
+        {300, 16, FALSE, 35, 4},  // 16 mm and less: at most 4
+        {300, 20, TRUE, 35, 5},   // ⌊230/50⌋ + 1
+        {300, 25, TRUE, 37.5, 4},  // 1.5d = 37.5: ⌊225/62.5⌋ + 1 (30 mm would give 5)
+        {250, 25, TRUE, 38, 3},   // ⌊174/62.5⌋ + 1: four would be 33 mm apart
+        {300, 40, FALSE, 60, 3},  // ⌊180/80⌋ + 1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.b << " " << c.d << " " << c.s);
-        EXPECT_EQ(c.n, MakeBar(c.b).BarsPerRow(c.d, c.s));
+        SCOPED_TRACE(testing::Message() << c.b << " " << c.d << " " << c.bTop);
+        EXPECT_EQ(c.n, MakeBar(c.b).BarsPerRow(c.d, c.bTop, c.as));
     }
+}
+
+// 9.2.1's cover c (30 up to C20, 25 above) and as − d/2 ≥ d: the as a first row of bars needs.
+TEST(SectionBar, BarsAsKeepsTheCover) {
+    struct Case {
+        const char* pszConcrete;
+        int d;
+        double dTyped, dAs;
+    } cases[] = {
+        {"C30", 20, 35, 35}, {"C30", 22, 35, 36},   {"C30", 25, 35, 37.5}, {"C30", 36, 35, 54},
+        {"C20", 12, 35, 36}, {"C20", 20, 35, 40},   {"C15", 12, 20, 36},   {"C50", 28, 50, 50},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.dAs, BarsAs(c.dTyped, c.d, c.pszConcrete)) << c.pszConcrete << " " << c.d;
 }
 
 CString Texts(const PtrVectorList<CBarScheme*>& list) {
@@ -78,8 +99,9 @@ CString Texts(const PtrVectorList<CBarScheme*>& list) {
 }
 
 // M = 150 kN·m: bottom As = 1180.0 in one row at 25 mm clear; a count must lie in (As, 1.25 As] =
-// (1180.0, 1474.95]: 5 of 18 mm (1272), 4 of 20 (1257), none of 22, 3 of 25 (1472.6), 2 of 28
-// (1232), 2 of 30 (1414), none of 32 and up. Top 0.3 As = 354.0 at 30 mm: 2 of 16 (402) comes first.
+// (1180.0, 1474.95]: 5 of 18 mm (1272), 4 of 20 (1257); bars of 22 mm and more would leave less
+// than c = 25 mm of cover at as 35 (35 − 11 = 24). Top 0.3 As = 354.0 at 30 mm: 2 of 16 (402) comes
+// first.
 TEST(SectionBar, OneMomentDesignListsSmallestFirst) {
     SectionDesign design;
     MakeBar().DesignBothSigns(design, 150, 0);
@@ -87,17 +109,22 @@ TEST(SectionBar, OneMomentDesignListsSmallestFirst) {
     EXPECT_EQ(SECTION_ONE_ROW, design.m_nTopCode);
     EXPECT_NEAR(1179.962, design.m_dBotArea, 0.01);
     EXPECT_NEAR(353.988, design.m_dTopArea, 0.01);
-    EXPECT_EQ(CString("5D18 4D20 3D25 2D28 2D30 "), Texts(design.m_BotList));
+    EXPECT_EQ(35, design.m_dBotAs);
+    EXPECT_EQ(CString("5D18 4D20 "), Texts(design.m_BotList));
     EXPECT_EQ(CString("2D16 "), Texts(design.m_TopList).Left(5));
+    // At as 60 (h0 = 440, As = 1262.9, up to 1578.6) bars up to 40 mm keep their cover.
+    CSectionBar(500, 300, "C30", "HRB335", 60, 0, 0).DesignBothSigns(design, 150, 0);
+    EXPECT_EQ(60, design.m_dBotAs);
+    EXPECT_EQ(CString("5D18 5D20 4D22 3D25 2D30 "), Texts(design.m_BotList));
 }
 
-// More than a full row can give (4 of 36 mm: 4072; 3 of 40: 3770) and more than two full rows
-// (2 × 4 of 36 mm: 8143): no scheme.
+// At as 60, where every bar keeps its cover: more than a full row can give (3 of 36 mm: 3054; 3 of
+// 40: 3770) and more than two full rows (2 × 3 of 40 mm: 7540): no scheme; nor at any as.
 TEST(SectionBar, AnAreaBeyondEveryRowIsTooSmall) {
     PtrVectorList<CBarScheme*> oneRow, twoRows;
     CSectionBar bar = MakeBar();
-    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListSingleRow(25, 4100, oneRow));
-    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListTwoRows(25, 8200, twoRows));
+    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListSingleRow(FALSE, 3800, 60, oneRow));
+    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListTwoRows(FALSE, 7600, 60, twoRows));
     EXPECT_EQ(0, oneRow.GetCount() + twoRows.GetCount());
     SectionDesign design;
     bar.DesignBothSigns(design, 1000, 0);
@@ -107,8 +134,10 @@ TEST(SectionBar, AnAreaBeyondEveryRowIsTooSmall) {
 
 // Two equal spans of 6 m, simply supported ends, 40 kN/m dead load: support moment
 // −1.35 · 40 · 6²/8 = −243 kN·m (dead load alone: the permanent-governed combination); with the
-// support factor 0.8 the design takes −194.4 kN·m: αs = 0.20957, γs = 0.88107, top As = 1581.66
-// (5 of 22 mm at 30 mm clear; 5 of 20 give 1570.8), bottom 0.3 As = 474.5.
+// support factor 0.8 the design takes −194.4 kN·m: one row would need 1581.66 (αs = 0.20957), more
+// than 5 of 20 mm give (1570.8; larger bars would leave less than 25 mm of cover at as 35), so two
+// rows at h0 = 440: αs = 0.23407, γs = 0.86465, top As = 1703.27, the first scheme 5 of 18 mm over
+// 4 of 12 (1724.7, their centroid 10.5 mm in from the first row's), bottom 0.3 As = 510.98.
 TEST(ContinuousBeamDesign, SupportMomentScaledByTheFactor) {
     CContinuousBeam beam;
     for (int i = 0; i < 2; ++i) {
@@ -130,10 +159,10 @@ TEST(ContinuousBeamDesign, SupportMomentScaledByTheFactor) {
     ASSERT_EQ(2, beam.m_MidDesignArr.GetSize());
     const SectionResult& support = beam.m_ResultArr[2];
     EXPECT_EQ(1, support.m_bInitTopBar);
-    EXPECT_NEAR(1581.66, support.TopMainArea, 0.01);
-    EXPECT_EQ(CString("5D22"), support.TopBar.GetText("HRB335"));
+    EXPECT_NEAR(1703.27, support.TopMainArea, 0.01);
+    EXPECT_EQ(CString("5D18+4D12"), support.TopBar.GetText("HRB335"));
     EXPECT_EQ(1, support.m_bInitBotBar);
-    EXPECT_NEAR(0.3 * 1581.66, support.BotMainArea, 0.01);
+    EXPECT_NEAR(0.3 * 1703.27, support.BotMainArea, 0.01);
     // The simply supported ends have no moment: the minimum area at both sides.
     for (int r : {0, 4}) {
         SCOPED_TRACE(r);
@@ -153,15 +182,17 @@ CSteelSpan* NewSpan(double L, double b, double h) {
 
 // Two spans of 6 m, 300 × 500 and 300 × 800, 40 kN/m dead on both: support 1 carries
 // −1.35 · 40 · 6²/8 = −243 kN·m whatever the spans' stiffnesses (equal spans, equal loads). It is
-// designed with the shallower face: C30, HRB400, h0 = 465, αs = 243e6/(14.3 · 300 · 465²) = 0.26196,
-// γs = 0.84499, As = 243e6/(360 · 465 · 0.84499) = 1717.91 mm² (the 800-deep section would need
-// about 1150). A narrower second span (250 × 800) gives the support its width as well.
+// designed with the shallower face: C30, HRB400; one row at h0 = 465 would need 1717.91 mm², more
+// than 5 of 20 mm (the largest bars with 25 mm of cover at as 35) give, so two rows at h0 = 440:
+// αs = 243e6/(14.3 · 300 · 440²) = 0.29258, γs = 0.82204, As = 243e6/(360 · 440 · 0.82204) =
+// 1866.20 mm² (the 800-deep section would need about 1150). A narrower second span (250 × 800)
+// gives the support its width as well.
 TEST(ContinuousBeamDesign, ASupportTakesTheLessFavourableSection) {
     struct Case {
         double b2, h2;
         double b, h;  // the support's section
         double dTopArea;
-    } cases[] = {{300, 800, 300, 500, 1717.91}, {250, 800, 250, 500, -1}};
+    } cases[] = {{300, 800, 300, 500, 1866.20}, {250, 800, 250, 500, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.b2);
         CContinuousBeam beam;
@@ -279,10 +310,11 @@ TEST(ContinuousBeamDesign, BothBasicCombinations) {
 
 // 7.5.4's concentrated-load formula where forces give 75 % or more of the shear at the support, λ
 // = a/h0 from the force's distance (1.5 … 3), whatever distributed load the span carries besides.
-// One span of 6 m, 250 × 550, C30, HRB400 (3f36 in one row: h0 = 515), self weight on (3.4375 kN/m),
-// dead 180 kN at 2 m, live 100 kN at 4 m: at the left support G = 130.31, Q = 33.33 kN, the forces
-// 93.9 % of the shear; 1.35 G + 0.98 Q = 208.59 kN governs (1.2 G + 1.4 Q = 203.04 would give
-// 1132.6), λ = 2000/515 → 3: Asv/s = (V − 1.75/(λ + 1) ft b h0)/(fyv h0) = 1183.9 mm²/m.
+// One span of 6 m, 250 × 550, C30, HRB400, self weight on (3.4375 kN/m), dead 180 kN at 2 m, live
+// 100 kN at 4 m: M = 407.90 kN·m takes two rows of bars (5f20 + 5f20: 36 mm bars would leave 17 mm
+// of cover at as 35), h0 = 490. At the left support G = 130.31, Q = 33.33 kN, the forces 93.9 % of
+// the shear; 1.35 G + 0.98 Q = 208.59 kN governs (1.2 G + 1.4 Q = 203.04 would give 1229.6), λ =
+// 2000/490 → 3: Asv/s = (V − 1.75/(λ + 1) ft b h0)/(fyv h0) = 1282.3 mm²/m.
 TEST(ContinuousBeamDesign, ForcesGivingMostOfTheShearTakeTheConcentratedFormula) {
     CContinuousBeam beam;
     beam.m_strMainReinLv = "HRB400";
@@ -294,11 +326,11 @@ TEST(ContinuousBeamDesign, ForcesGivingMostOfTheShearTakeTheConcentratedFormula)
     beam.SetCurrentCom(1);
     beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{100, 4});
     ASSERT_EQ(1, beam.Calculate());
-    ASSERT_EQ(515, beam.GetShearDepth(0));
+    ASSERT_EQ(490, beam.GetShearDepth(0));
     const double G = 120 + 3.4375 * 3, Q = 100.0 / 3, V = 1.35 * G + 0.98 * Q;
     EXPECT_NEAR(V, beam.getSpan(0)->getPosShear(0), 1e-9);
-    EXPECT_NEAR((1000 * V - 1.75 / 4 * 1.43 * 250 * 515) / (210 * 515) * 1000, beam.m_ResultArr[1].StiArea, 1e-6);
-    EXPECT_NEAR(1183.9, beam.m_ResultArr[1].StiArea, 0.05);
+    EXPECT_NEAR((1000 * V - 1.75 / 4 * 1.43 * 250 * 490) / (210 * 490) * 1000, beam.m_ResultArr[1].StiArea, 1e-6);
+    EXPECT_NEAR(1282.3, beam.m_ResultArr[1].StiArea, 0.05);
 }
 
 // The 75 % limit and λ from the distance on one dead-loaded span of 6 m, 300 × 500 (h0 465), C30,
@@ -328,3 +360,78 @@ TEST(ContinuousBeamDesign, TheSeventyFivePercentLimitAndTheShearSpanRatio) {
         EXPECT_NEAR(c.dArea, beam.m_ResultArr[1].StiArea, 1e-6);
     }
 }
+
+namespace {
+
+// Whether each row of a face's bars keeps 10.2.1's clear spacing in width b with the outer centres
+// as from the sides (top max(1.5d, 30), bottom max(d, 25)) and the first row 9.2.1's cover.
+bool BarsFit(const CBarScheme& bars, double b, double as, bool bTop) {
+    const int d1 = g_BarDiameters[bars.m_nDiaOne], d2 = g_BarDiameters[bars.m_nDiaTwo];
+    auto row = [&](int n, int d) {
+        const double dClear = n > 1 ? (b - 2 * as) / (n - 1) - d : 1e9;
+        return dClear >= (bTop ? std::max(1.5 * d, 30.0) : std::max(d, 25)) - 1e-9;
+    };
+    return as - d1 / 2.0 >= std::max(d1, 25) - 1e-9 && row(bars.m_nNumOne, d1) &&
+           (bars.m_nNumTwo == 0 || row(bars.m_nNumTwo, d2));
+}
+
+// Two spans of 6 m, 250 × 600, C30, HRB400, as 38, dead 32 and live 20 kN/m on each: support 1
+// carries (1.2 · 32 + 1.4 · 20) · 6²/8 = 298.8 kN·m. One row needs 1751.80 mm² (h0 = 562): three
+// 25 mm bars are all that keep 1.5d = 37.5 mm between them (four would be 33 mm apart), 1472.6;
+// four 22 mm give 1520.5. Two rows at h0 = 537: αs = 0.28984, γs = 0.82416, As = 1875.39, the first
+// scheme 4f18 over 4f18 (2035.8; smaller bars do not reach the area in two rows of four).
+TEST(ContinuousBeamDesign, TopBarsKeepTheirClearSpacing) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB400";
+    beam.m_ProtectAs = 38;
+    beam.AddSpan(NewSpan(6, 250, 600));
+    beam.AddSpan(NewSpan(6, 250, 600));
+    beam.AddComStyle(BEAM_CASE_LIVE);
+    for (int c = 0; c < 2; ++c) {
+        beam.SetCurrentCom(c);
+        for (int i = 0; i < 2; ++i) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, c ? 20.0 : 32.0);
+    }
+    ASSERT_EQ(1, beam.Calculate());
+    EXPECT_NEAR(-298.8, beam.getSpan(0)->getNegMoment(600), 1e-9);
+    const SectionResult& support = beam.m_ResultArr[2];
+    EXPECT_NEAR(1875.39, support.TopMainArea, 0.01);
+    EXPECT_EQ(CString("4f18+4f18"), support.TopBar.GetText("HRB400"));
+    for (int r = 0; r < beam.m_ResultArr.GetSize(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(BarsFit(beam.m_ResultArr[r].TopBar, 250, 38, true));
+        EXPECT_TRUE(BarsFit(beam.m_ResultArr[r].BotBar, 250, 38, false));
+    }
+}
+
+// Where no bars keep their cover at the typed as, the face takes the as the bars need: one span of
+// 6 m, 300 × 600, C30, HRB400, as 35, dead 95 kN/m: M = 1.35 · 95 · 4.5 = 577.125 kN·m beyond
+// αs,max, so As = (ξb α1 fc b h0 + fy As′)/fy with As′ = (M − αs,max α1 fc b h0²)/(fy (h0 − 35)).
+// In two rows at as 35 (h0 540) it is 3865.5, more than twelve 20 mm bars give (3769.9); at the
+// as 36 of 22 mm bars 3870.2, more than ten of them (3801.3); at the 37.5 of 25 mm bars (h0 = 537.5)
+// 3877.30, which 5f25 over 5f20 (4025.2) supply. The report prints that as beside the area, with the
+// design moment.
+TEST(ContinuousBeamDesign, AFaceTakesTheAsItsBarsNeed) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB400";
+    beam.AddSpan(NewSpan(6, 300, 600));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 95.0);
+    ASSERT_EQ(1, beam.Calculate());
+    const double fc = 14.3, xib = 0.8 / (1 + 360 / (2e5 * 0.0033)), am = xib * (1 - 0.5 * xib);
+    const double M = 577.125e6, h0 = 537.5;
+    const double AsPrime = (M - am * fc * 300 * h0 * h0) / (360 * (h0 - 35));
+    const double As = (xib * fc * 300 * h0 + 360 * AsPrime) / 360;
+    const SectionResult& mid = beam.m_ResultArr[1];
+    EXPECT_NEAR(As, mid.BotMainArea, 1e-6);
+    EXPECT_NEAR(3877.30, mid.BotMainArea, 0.01);
+    EXPECT_EQ(CString("5f25+5f20"), mid.BotBar.GetText("HRB400"));
+    EXPECT_EQ(37.5, beam.m_MidDesignArr[0]->m_dBotAs);
+    EXPECT_EQ(35, beam.m_MidDesignArr[0]->m_dTopAs);
+    EXPECT_TRUE(BarsFit(mid.BotBar, 300, 37.5, false));
+    EXPECT_EQ(h0 + 25, 600 - beam.GetBarsAs(mid.BotBar));
+    ASSERT_TRUE(beam.BuildWordC());
+    EXPECT_NE(std::string::npos,
+              ReportRows(beam.wordC).find(u8R"(计算面积: 3877.30 mm$2$ (M=577.12kN*m, as=37.50mm)\n")"));
+}
+
+}  // namespace

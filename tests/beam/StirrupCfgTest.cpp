@@ -188,9 +188,12 @@ TEST(StirrupCfg, OptionTextByGrade) {
     }
 }
 
-// Two spans of 6 m under 40 kN/m dead load (the permanent-governed combination): governing shear
-// 5/8 · 1.35 · 40 · 6 = 202.5 kN needs (202500 − 139640)/(1.25 · 210 · 465) = 514.99 mm²/m, above
-// the minimum ratio's 490.29: 6 mm stirrups from 95.5 to 109.8 mm, the first at 100, as an index.
+// Two spans of 6 m, 300 × 500, HPB235, under 40 kN/m dead load (the permanent-governed
+// combination): support 1's −243 kN·m takes 5d22+5d20 in two rows at the as 36 of 22 mm bars (two
+// rows of five 20 mm bars give 3141.6 mm², less than the 3199 needed at as 35), so h0 = 500 − 36 −
+// 25 = 439. The governing shear 5/8 · 1.35 · 40 · 6 = 202.5 kN needs (202500 − 0.7 · 1.43 · 300 ·
+// 439)/(1.25 · 210 · 439) = 613.24 mm²/m, above the minimum ratio's 490.29: 6 mm stirrups from 80.2
+// to 92.2 mm, the first at 90, as an index.
 TEST(StirrupCfg, MidSpanRecordsTakeTheFirstOption) {
     CContinuousBeam beam;
     for (int i = 0; i < 2; ++i) {
@@ -208,17 +211,18 @@ TEST(StirrupCfg, MidSpanRecordsTakeTheFirstOption) {
         const SectionResult& mid = beam.m_ResultArr[r];
         EXPECT_EQ(1, mid.m_bInitStiBar);
         EXPECT_EQ(2, mid.StiDia);
-        EXPECT_EQ(100, mid.StiInt);
-        EXPECT_NEAR((202500 - 0.7 * kFt * 300 * 465) / (1.25 * 210 * 465) * 1000, mid.StiArea, 1e-6);
+        EXPECT_EQ(90, mid.StiInt);
+        EXPECT_NEAR((202500 - 0.7 * kFt * 300 * 439) / (1.25 * 210 * 439) * 1000, mid.StiArea, 1e-6);
     }
+    EXPECT_EQ(CString("5d22+5d20"), beam.m_ResultArr[2].TopBar.GetText("HPB235"));
     for (int r : {0, 2, 4}) EXPECT_EQ(0, beam.m_ResultArr[r].m_bInitStiBar);
     EXPECT_EQ(STIRRUP_CALCULATED, beam.m_StirrupSetArr[0]->m_nCode);
 }
 
-// One simply supported span of 5 m, 250 × 500, C40 (ft 1.71), 80 kN/m dead (factor 1.35 of the
-// permanent-governed combination): V = 1.35 · 80 · 5/2 = 270 kN. M = 337.5 kN·m takes two rows of
-// bars at the bottom, so h0 = 500 − 35 − 25 = 440: Asv/s = (270000 − 0.7 · 1.71 · 250 · 440)/
-// (1.25 · 210 · 440) = 1197.66 mm²/m.
+// One simply supported span of 5 m, 250 × 500, C40 (ft 1.71), HRB400, 80 kN/m dead (factor 1.35 of
+// the permanent-governed combination): V = 1.35 · 80 · 5/2 = 270 kN. M = 337.5 kN·m takes two rows
+// of bars at the bottom (one row would need 2539.6 mm², five 20 mm bars give 1570.8), so h0 =
+// 500 − 35 − 25 = 440: Asv/s = (270000 − 0.7 · 1.71 · 250 · 440)/(1.25 · 210 · 440) = 1197.66 mm²/m.
 TEST(StirrupCfg, SpanShearByTheGeneralFormula) {
     CContinuousBeam beam;
     CSteelSpan* pSpan = new CSteelSpan;
@@ -229,7 +233,8 @@ TEST(StirrupCfg, SpanShearByTheGeneralFormula) {
     beam.SetCurrentCom(0);
     pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 80.0);
     beam.m_strConLevel = "C40";
-    beam.Calculate();
+    beam.m_strMainReinLv = "HRB400";
+    ASSERT_EQ(1, beam.Calculate());
     ASSERT_EQ(3, beam.m_ResultArr.GetSize());
     EXPECT_EQ(2, beam.m_ResultArr[1].BotBar.m_nNumTwo > 0 ? 2 : 1);
     EXPECT_NEAR(1197.66, beam.m_StirrupSetArr[0]->m_dAreaPerMetre, 0.01);
