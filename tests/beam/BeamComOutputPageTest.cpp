@@ -261,9 +261,9 @@ TEST_F(BeamComOutputPage, ChoosingTwoRowsRedesignsTheSection) {
     EXPECT_EQ(1, m_page.m_RowChoices[2].m_nBotLayer);
     EXPECT_EQ(1, m_page.m_nBotLayer);
     EXPECT_TRUE(m_page.GetDlgItem(IDC_CO_BOT_COUNT2)->IsWindowEnabled());
-    // The bottom required area of the support is 0.3 × 1294.36 (two rows move the bars' centroid
+    // The bottom required area of the support is 0.3 × 1396.39 (two rows move the bars' centroid
     // in, so it is no smaller) and every listed two-row scheme supplies it.
-    EXPECT_GE(pAfter->m_dBotArea, 388.30);
+    EXPECT_GE(pAfter->m_dBotArea, 418.91);
     for (auto* pNode = pAfter->m_BotList.m_Head.m_pNext; pNode; pNode = pNode->m_pNext) {
         EXPECT_GT(pNode->m_Value->m_nNumTwo, 0);
         EXPECT_GE(pNode->m_Value->GetArea(), pAfter->m_dBotArea);
@@ -272,6 +272,23 @@ TEST_F(BeamComOutputPage, ChoosingTwoRowsRedesignsTheSection) {
     m_page.m_lstSection.SelectItem(1);
     m_page.m_lstSection.SelectItem(2);
     EXPECT_EQ(CString("截面配筋结果:1支座"), m_page.m_strResultCaption);
+}
+
+// The redesign takes the design moment of the calculation, its factor applied: with the support
+// factor 0.8, support 1's −117 kN·m is designed for −93.6 (4d20 in one row, 1024.9 mm²); two rows
+// of top bars then need 93.6e6/(210 · 440 · 0.92706) = 1092.69 mm², not the 1396.39 of −117.
+TEST_F(BeamComOutputPage, TheRedesignTakesTheFactoredMoment) {
+    m_beam.m_TipModulus = 0.8;
+    ASSERT_EQ(1, m_beam.Calculate());
+    m_page.SetData(&m_beam);
+    m_page.m_lstSection.SelectItem(2);
+    ASSERT_EQ(CString("4d20"), Cell(2, 2));
+    m_page.CheckRadioButton(IDC_CO_TOP_ONE_ROW, IDC_CO_TOP_TWO_ROWS, IDC_CO_TOP_TWO_ROWS);
+    m_page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CO_TOP_TWO_ROWS, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_page.GetDlgItem(IDC_CO_TOP_TWO_ROWS)->GetSafeHwnd()));
+    const SectionDesign* pAfter = m_beam.m_TipDesignArr[1];
+    EXPECT_NEAR(-93.6, pAfter->m_dHogging, 1e-9);
+    EXPECT_NEAR(1092.69, pAfter->m_dTopArea, 0.01);
 }
 
 // Two spans of different sections, 250 × 500 and 400 × 700, under 10 kN/m dead. Support 1 is
