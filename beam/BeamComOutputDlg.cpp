@@ -128,13 +128,7 @@ void CBeamComOutputDlg::ShowForceValue(const CalValue& value, double dPos, int n
                                        CString& strPos, CString& strCombo) {
     strValue.Format("%1.2f", value.m_dValue);
     strPos.Format("%1.2f", dPos);
-    strCombo.Empty();
-    for (int k = 1; k <= std::min(nCases, 32); ++k) {
-        if (!(value.m_dwComMask & (static_cast<DWORD>(1) << (k - 1)))) continue;
-        CString strCase;
-        strCase.Format(strCombo.IsEmpty() ? "%d" : "+%d", k);
-        strCombo += strCase;
-    }
+    strCombo = CContinuousBeam::GetCaseListText(value.m_dwComMask, nCases);
 }
 
 void CBeamComOutputDlg::ShowSectionForces(int bMidSpan, int nIndex) {

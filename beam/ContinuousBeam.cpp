@@ -385,10 +385,15 @@ void CContinuousBeam::DesignSection(double b, double h, double M1, double M2, Se
 
 void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
     const CSteelSpan& span = *m_SpanArr[i];
-    double V, dPos;
+    CalValue V;
+    double dPos = 0;
     span.GetMaxShear(V, dPos);
     const double h0 = GetShearDepth(i);
-    CStirrupCfg cfg(m_strConLevel, &span, h0, CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V);
+    CStirrupCfg cfg(m_strConLevel, &span, h0, CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V.m_dValue);
+    const int nPoint = span.m_dSpanLen > 0 ? static_cast<int>(std::lround(dPos / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
+    cfg.DescribeGoverningShear(
+        dPos, IsPermanentGoverning(i, V.m_dValue < 0 ? COMBINATION_NEGATIVE_SHEAR : COMBINATION_POSITIVE_SHEAR, nPoint),
+        V.m_dwComMask);
     AddShearSections(i, h0, pointLoads, cfg);
     StirrupOptionSet*& pSlot = m_StirrupSetArr[i];
     delete pSlot;

@@ -85,6 +85,8 @@ public:
     void GetPermanentFactors(double& dDead, double& dLive) const;
     // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one.
     CString GetCombinationName(BOOL bPermanent) const;
+    // "1+2+4": the load cases of a set (bit c for case c + 1) among the first nCases.
+    static CString GetCaseListText(DWORD dwCases, int nCases);
     // TRUE when the permanent-governed combination gives span i's design envelope nEnvelope
     // (COMBINATION_…) at point nPoint; FALSE before a calculation of this run.
     BOOL IsPermanentGoverning(int i, int nEnvelope, int nPoint) const;
@@ -232,6 +234,7 @@ private:
     void WriteServiceability(int i, CWordObject& word);
     void WriteCrack(int r, CWordObject& word);
     void WriteStirrups(int i, CWordObject& word);
+    void WriteStirrupSection(int i, const StirrupOptionSet& set, CWordObject& word);
 
     void ExchangeSettings(CParamExchange& px);
     // Every stored key in its order; reading builds the spans, loads, cases and results anew.

@@ -2,6 +2,7 @@
 // geometry picture, the loads of every case, the envelopes and, per section, the forces, the bars,
 // the serviceability of the spans and their stirrups. The moments printed are the analysis' own,
 // without the moment adjustment factors.
+#include <algorithm>
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
@@ -278,6 +279,27 @@ void CContinuousBeam::WriteStirrups(int i, CWordObject& word) {
     const double dRequired = pSet ? pSet->m_dAreaPerMetre : result.StiArea;
     WriteLine(word, CString("\t\t\t\t 箍筋: ") + option.GetText() + Formatted(",\t 实际面积: %1.2f mm$2$/m", dActual) +
                         Formatted(", 计算面积: %1.2f mm$2$/m\n", dRequired));
+    if (pSet && pSet->m_dFyv > 0) WriteStirrupSection(i, *pSet, word);
+}
+
+// The section whose need governs the span's stirrups, with its shear, the arrangement and the
+// formula that give it, and whether the minimum ratio lifted the area above it.
+void CContinuousBeam::WriteStirrupSection(int i, const StirrupOptionSet& set, CWordObject& word) {
+    const ShearSection& section = set.m_Governing;
+    const double L = m_SpanArr[i]->m_dSpanLen, dTolerance = 1e-9 * L;
+    const CString strPlace = section.dPos <= dTolerance       ? CString("左端")
+                             : section.dPos >= L - dTolerance ? CString("右端")
+                                                              : Formatted("距左端%.2fm", section.dPos);
+    CString strLine = Formatted("\t\t\t\t 箍筋控制截面: %s, V=%.2fkN, ", (LPCTSTR)strPlace, section.V) +
+                      GetCombinationName(section.bPermanent) + " (工况" +
+                      GetCaseListText(section.dwCases, GetComNum()) + "), ";
+    strLine += section.bConcentrated
+                   ? Formatted("集中荷载占%.1f%%, λ=%.2f, 式7.5.4-2", 100 * section.dShare,
+                               std::min(std::max(section.dLambda, 1.5), 3.0))
+                   : CString("式7.5.4-1");
+    strLine += Formatted(", fyv=%.0fN/mm$2$", set.m_dFyv);
+    if (set.m_bMinimum) strLine += ", 最小配箍率0.24ft/fyv控制";
+    WriteLine(word, strLine + "\n");
 }
 
 void CContinuousBeam::WriteSectionBars(const SectionDesign* pDesign, int k, CWordObject& word) {

@@ -17,7 +17,9 @@ const int kMinSpacing = 50;
 
 CStirrupCfg::CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double h0, double fyv, int nLegs, double V)
     : m_strConcrete(lpszConcrete), m_pSpan(pSpan), m_fyv(fyv), m_fc(0), m_ft(0), m_dBetaC(0), m_b(0), m_h0(h0), m_h(0),
-      m_nLegs(nLegs), m_V(V) {}
+      m_nLegs(nLegs), m_V(std::fabs(V)), m_Governing{std::fabs(V), FALSE, 0, 0, 0, FALSE, 0} {
+    if (m_pSpan) InitSection();
+}
 
 void CStirrupCfg::InitSection() {
     m_b = m_pSpan->m_dSecWidth;
@@ -25,8 +27,15 @@ void CStirrupCfg::InitSection() {
     m_fc = CQeltConcrete::GetFc(m_strConcrete);
     m_ft = CQeltConcrete::GetFt(m_strConcrete);
     m_dBetaC = CQeltConcrete::GetBetac(m_strConcrete);
-    m_V = std::fabs(m_V);
 }
+
+void CStirrupCfg::DescribeGoverningShear(double dPos, BOOL bPermanent, DWORD dwCases) {
+    m_Governing.dPos = dPos;
+    m_Governing.bPermanent = bPermanent;
+    m_Governing.dwCases = dwCases;
+}
+
+ShearSection CStirrupCfg::GoverningSection() const { return m_Governing; }
 
 void CStirrupCfg::AddSection(const ShearSection& section) { m_Sections.Add(section); }
 
@@ -35,21 +44,29 @@ int CStirrupCfg::Calc(StirrupOptionSet& set) {
         ReportAssert("StirrupCfg", 62);
         return set.m_nCode;
     }
-    InitSection();
     // The governing shear by the formula for distributed loads, wherever it lies on the span.
-    AddSection(ShearSection{m_V, FALSE, 0});
+    AddSection(m_Governing);
     double dAsvPerS = 0;
-    const int nCode = CalcAsvPerS(dAsvPerS);
+    const int nCode = CalcAsvPerS(dAsvPerS, set);
     return SetResult(set, dAsvPerS, nCode);
 }
 
-int CStirrupCfg::CalcAsvPerS(double& dAsvPerS) const {
+int CStirrupCfg::CalcAsvPerS(double& dAsvPerS, StirrupOptionSet& set) const {
     dAsvPerS = 0;
     if (1000 * m_V > SectionLimit()) return STIRRUP_TOO_SMALL;
-    for (int k = 0; k < m_Sections.GetSize(); ++k) dAsvPerS = std::max(dAsvPerS, SectionAsv(m_Sections[k]));
+    set.m_Governing = m_Governing;
+    for (int k = 0; k < m_Sections.GetSize(); ++k) {
+        const double dNeed = RequiredAsv(m_Sections[k]);
+        if (dNeed > dAsvPerS) {
+            dAsvPerS = dNeed;
+            set.m_Governing = m_Sections[k];
+        }
+    }
     const int nCode = dAsvPerS > 0 ? STIRRUP_CALCULATED : STIRRUP_DETAILING;
     // The minimum stirrup ratio 0.24 ft/fyv.
-    dAsvPerS = std::max(dAsvPerS, 0.24 * m_ft * m_b / m_fyv);
+    const double dMinimum = 0.24 * m_ft * m_b / m_fyv;
+    set.m_bMinimum = dMinimum > dAsvPerS;
+    dAsvPerS = std::max(dAsvPerS, dMinimum);
     return nCode;
 }
 
@@ -59,7 +76,7 @@ double CStirrupCfg::SectionLimit() const {
     return (0.25 - 0.025 * (dRatio - 4)) * m_dBetaC * m_fc * m_b * m_h0;
 }
 
-double CStirrupCfg::SectionAsv(const ShearSection& section) const {
+double CStirrupCfg::RequiredAsv(const ShearSection& section) const {
     const double Vn = 1000 * std::fabs(section.V);
     const double dLambda = std::min(std::max(section.dLambda, 1.5), 3.0);
     const double Vc = (section.bConcentrated ? 1.75 / (dLambda + 1) : 0.7) * m_ft * m_b * m_h0;
@@ -73,6 +90,7 @@ int CStirrupCfg::SetResult(StirrupOptionSet& set, double dAsvPerS, int nCode) co
         return STIRRUP_TOO_SMALL;
     }
     set.m_dAreaPerMetre = 1000 * dAsvPerS;
+    set.m_dFyv = m_fyv;
     const int nOptions = EnumOptions(set, dAsvPerS);
     set.m_nCode = nCode == STIRRUP_CALCULATED ? nOptions : nCode;
     return nOptions;

@@ -2,22 +2,15 @@
 // the required Asv/s by the formula for distributed loads (7.5.4-1) or, where concentrated loads
 // give 75 % or more of a section's shear, the one for concentrated loads (7.5.4-2) with that
 // section's shear span ratio; the largest of them raised to the minimum stirrup ratio, and the
-// admissible diameters and spacings (two legs).
+// admissible diameters and spacings (two legs). Sections: beam/ShearSection.h.
 #pragma once
 
+#include "beam/ShearSection.h"
 #include "beam/StirrupOption.h"
 #include "mfc/base/Array.h"
 #include "mfc/base/String.h"
 #include "sibling/SteelSpan.h"
 #include "win/WinTypes.h"
-
-// A section whose shear the stirrups carry: V (kN, a magnitude) by the formula for concentrated
-// loads with the shear span ratio λ (taken within 1.5 … 3), or by the one for distributed loads.
-struct ShearSection {
-    double V;
-    BOOL bConcentrated;
-    double dLambda;
-};
 
 class CStirrupCfg {
 public:
@@ -26,10 +19,17 @@ public:
     CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double h0, double fyv, int nLegs, double V);
     virtual ~CStirrupCfg() = default;
 
-    // A section to check besides the governing shear V, which the formula for distributed loads takes.
+    // Where the governing shear V lies (m from the left end) and the arrangement that gives it.
+    void DescribeGoverningShear(double dPos, BOOL bPermanent, DWORD dwCases);
+    // The governing shear V by the formula for distributed loads, as Calc checks it.
+    ShearSection GoverningSection() const;
+    // A section to check besides the governing shear.
     void AddSection(const ShearSection& section);
-    // Fills the set: required area, options and code; returns the options' result.
+    // Fills the set: required area, the section that governs it, options and code; returns the
+    // options' result.
     int Calc(StirrupOptionSet& set);
+    // The Asv/s (mm²/mm) a section needs by its formula, 0 where the concrete carries its shear.
+    double RequiredAsv(const ShearSection& section) const;
 
     // The stirrups' design strength fyv (N/mm²) of table 4.2.3-1 for their grade, at most 360 as
     // 4.2.3 allows for shear; 冷拉钢筋, which the table no longer holds, 210.
@@ -41,9 +41,8 @@ public:
 
 private:
     void InitSection();
-    int CalcAsvPerS(double& dAsvPerS) const;
-    // The Asv/s (mm²/mm) one section needs, 0 where the concrete carries its shear.
-    double SectionAsv(const ShearSection& section) const;
+    // The largest need of the sections, raised to the minimum stirrup ratio, into the set.
+    int CalcAsvPerS(double& dAsvPerS, StirrupOptionSet& set) const;
     // The largest shear the section may carry (N).
     double SectionLimit() const;
     int SetResult(StirrupOptionSet& set, double dAsvPerS, int nCode) const;
@@ -57,5 +56,6 @@ private:
     double m_b, m_h0, m_h;
     int m_nLegs;
     double m_V;  // magnitude, kN
+    ShearSection m_Governing;  // the governing shear's section and arrangement
     CArray<ShearSection, const ShearSection&> m_Sections;
 };

@@ -74,7 +74,7 @@ private:
     std::vector<double> m_below, m_pivot, m_upper;
 };
 
-// The loads of every span and case as shapes, the first record of each case on each span.
+// The loads of every span and case as shapes, from every record of the case on the span.
 class BeamShapes {
 public:
     bool Build(const CSteelBeam& beam) {
@@ -89,7 +89,6 @@ public:
                     const CSteelSpanLoad* load = span->m_SpanLoadArr[r];
                     if (load->m_nComIndex != k) continue;
                     if (!qelt::sibling::AppendSpanShapes(*load, span->m_dSpanLen, m_shapes)) return false;
-                    break;
                 }
                 m_begin[static_cast<size_t>(s * cases + k) + 1] = m_shapes.size();
             }

@@ -58,6 +58,11 @@ public:
     void GetMaxShear(CalValue& value, double& dPos) const;
     void GetMaxMoment(double& dMoment, double& dPos) const;
 
+    // The shear (kN, V = dM/dx) of load case c with factor 1 just left of x (bRightOfX FALSE) or
+    // just right of it (m from the left end), from the case's end forces of the last analysis and
+    // every load record of the case on the span; 0 for a case the last analysis did not hold.
+    double GetCaseShear(int c, double x, BOOL bRightOfX) const;
+
     // Envelope values at point i (0 .. 600); 0 before the first analysis.
     double getPosMoment(int i) const { return EnvelopeValue(m_PosMomEnv, i); }
     double getNegMoment(int i) const { return EnvelopeValue(m_NegMomEnv, i); }
@@ -69,7 +74,8 @@ public:
     double m_dSectIx0;      // moment of inertia (m⁴)
     double m_dSecWidth;     // b (mm)
     double m_dSecHeight;    // h (mm)
-    CTypedPtrArray<CPtrArray, CSteelSpanLoad*> m_SpanLoadArr;  // at most one record per case, owned
+    // Owned; the load operations keep one record per case, the analysis takes every record of a case.
+    CTypedPtrArray<CPtrArray, CSteelSpanLoad*> m_SpanLoadArr;
     double m_dReserved[10];  // kept for the records' layout; this solver leaves them 0
     double m_dRotLeft;   // end rotations of all cases with factor 1, in micro-radians: the left end
     double m_dRotRight;  // clockwise positive, the right end counter-clockwise (both > 0 when sagging)

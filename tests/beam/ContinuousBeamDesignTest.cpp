@@ -435,3 +435,76 @@ TEST(ContinuousBeamDesign, AFaceTakesTheAsItsBarsNeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// 7.5.4's formula under every arrangement the envelope considers, each with its own share of the
+// forces at the support and its own formula; the one that needs most governs and is named. Simply
+// supported spans of 300 × 600, C30, HRB400 bars, HPB235 stirrups (fyv 210), dead and live forces
+// P at the same places and dead q (kN/m):
+// - 4 m, dead P 110 at 1 m and 3 m and q 26, live P 50 at both: the largest shear 1.35G + 0.98Q =
+//   267.7 kN takes 7.5.4-1 (forces 73.9 %, 660.97 mm²/m); 1.2G + 1.4Q = 264.4 kN has forces
+//   202/264.4 = 76.4 %, so 7.5.4-2 with λ = 1000/565 = 1.77: (V − 1.75/(λ + 1) ft b h0)/(fyv h0) =
+//   937.75 mm²/m governs.
+// - the same with dead P 100 and q 22, live case A P 50 at both, live case B q 6: A + B under
+//   1.2/1.4 (259.6 kN, forces 73.2 %) needs 606.36 by 7.5.4-1; A alone under 1.35G + 0.98Q (243.4
+//   kN, forces 184/243.4 = 75.6 %) needs 760.76 by 7.5.4-2 (A alone under 1.2/1.4, 242.8 kN at
+//   78.3 %, 755.70).
+// - 6 m with the self-weight (4.5 kN/m), dead P 150 at 1.2 m and 4.8 m and q 21, live P 80 at both:
+//   the mid-span's 491.99 kN·m takes two rows of bars (h0 = 540); 1.35G + 0.98Q = 384.18 kN has
+//   forces 73.1 % (1566.23 by 7.5.4-1), 1.2G + 1.4Q = 383.80 kN 76.1 %: λ = 1200/540 = 2.22,
+//   2275.00 mm²/m.
+TEST(ContinuousBeamDesign, StirrupsTakeTheArrangementThatNeedsMost) {
+    struct Case {
+        const char* pszName;
+        double L, a, Pdead, q, Plive, qLive;
+        int bWeight;
+        double h0, dArea;
+        BOOL bPermanent;
+        DWORD dwCases;
+        double dShare, dLambda;
+        const char* pszRow;
+    } cases[] = {
+        {"4 m", 4, 1, 110, 26, 50, 0, 0, 565, 937.75, FALSE, 3, 202 / 264.4, 1000 / 565.0,
+         u8"箍筋控制截面: 左端, V=264.40kN, 1.20恒+1.40活 (工况1+2), 集中荷载占76.4%, λ=1.77, 式7.5.4-2, fyv=210N"},
+        {"4 m, two live cases", 4, 1, 100, 22, 50, 6, 0, 565, 760.76, TRUE, 3, 184 / 243.4, 1000 / 565.0,
+         u8"箍筋控制截面: 左端, V=243.40kN, 1.35恒+0.98活 (工况1+2), 集中荷载占75.6%, λ=1.77, 式7.5.4-2, fyv=210N"},
+        // The self-weight is the calculation's third case, dead, and no case of the beam's.
+        {"6 m", 6, 1.2, 150, 21, 80, 0, 1, 540, 2275.00, FALSE, 7, 292 / 383.8, 1200 / 540.0,
+         u8"箍筋控制截面: 左端, V=383.80kN, 1.20恒+1.40活 (工况1+2), 集中荷载占76.1%, λ=2.22, 式7.5.4-2, fyv=210N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.m_CalBeamWeightCheck = c.bWeight;
+        beam.AddSpan(NewSpan(c.L, 300, 600));
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        if (c.qLive > 0) beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(0);
+        for (double x : {c.a, c.L - c.a}) beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{c.Pdead, x});
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        beam.SetCurrentCom(1);
+        for (double x : {c.a, c.L - c.a}) beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{c.Plive, x});
+        if (c.qLive > 0) {
+            beam.SetCurrentCom(2);
+            beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.qLive);
+        }
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_EQ(c.h0, beam.GetShearDepth(0));
+        EXPECT_NEAR(c.dArea, beam.m_ResultArr[1].StiArea, 0.005);
+        const ShearSection& governing = beam.m_StirrupSetArr[0]->m_Governing;
+        EXPECT_TRUE(governing.bConcentrated);
+        EXPECT_EQ(c.bPermanent, governing.bPermanent);
+        EXPECT_EQ(c.dwCases, governing.dwCases);
+        EXPECT_NEAR(c.dShare, governing.dShare, 1e-9);
+        EXPECT_NEAR(c.dLambda, governing.dLambda, 1e-9);
+        EXPECT_FALSE(beam.m_StirrupSetArr[0]->m_bMinimum);
+        ASSERT_TRUE(beam.BuildWordC());
+        EXPECT_NE(std::string::npos, ReportRows(beam.wordC).find(c.pszRow));
+        ASSERT_TRUE(beam.BuildWordS());
+        EXPECT_NE(std::string::npos, ReportRows(beam.wordS).find(c.pszRow));
+    }
+}
+
+}  // namespace

@@ -40,7 +40,9 @@ void AttachBuffer(CContinuousBeam& beam) {
 // area beside its design moment. Support 1's crack width on its 4d16+4d14 (1420.00) under
 // Mk = 20·6²/8 = 90: σsk = 165.57, ρte = 0.02272, ψ = 0.7527, c = 35 − 8 = 27, plain bars deq =
 // 1808/(0.7·120) = 21.52, w = 2.1 ψ σsk/Es (1.9 c + 0.08 deq/ρte) = 0.1584 mm; the end supports
-// have no moment. The mid-spans' serviceability and the stirrups are set by the test.
+// have no moment. The mid-spans' serviceability and the stirrups are set by the test; the stirrups'
+// governing section, the end of the larger shear 5qL/8 = 97.5 kN, needs no more than the minimum
+// ratio (0.7 ft b h0 = 110.1 kN at h0 440).
 void MakeTwoSpans(CContinuousBeam& beam) {
     beam.AddSpan(MakeSpan(6));
     beam.AddSpan(MakeSpan(6));
@@ -84,6 +86,7 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
 "\t\t\t\t 下钢筋: 4d16,\t 实际面积: 804.25 mm$2$, 计算面积: 705.39 mm$2$ (M=65.81kN*m)\n"
 "\t\t\t\t 箍筋: d6@150,\t 实际面积: 376.99 mm$2$/m, 计算面积: 350.00 mm$2$/m\n"
+"\t\t\t\t 箍筋控制截面: 右端, V=97.50kN, 1.20恒+1.40活 (工况1+2), 式7.5.4-1, fyv=210N/mm$2$, 最小配箍率0.24ft/fyv控制\n"
 "\t\t1支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t117.00 kN*m,\t\n"
@@ -103,6 +106,7 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
 "\t\t\t\t 下钢筋: 4d16,\t 实际面积: 804.25 mm$2$, 计算面积: 705.39 mm$2$ (M=65.81kN*m)\n"
 "\t\t\t\t 箍筋: d6@150,\t 实际面积: 376.99 mm$2$/m, 计算面积: 350.00 mm$2$/m\n"
+"\t\t\t\t 箍筋控制截面: 左端, V=97.50kN, 1.20恒+1.40活 (工况1+2), 式7.5.4-1, fyv=210N/mm$2$, 最小配箍率0.24ft/fyv控制\n"
 "\t\t2支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
@@ -266,6 +270,7 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$ (M=0.00kN*m)\n"
 "\t\t\t\t 下钢筋: 无钢筋方案\n"
 "\t\t\t\t 箍筋: D8@200,\t 实际面积: 502.65 mm$2$/m, 计算面积: 300.00 mm$2$/m\n"
+"\t\t\t\t 箍筋控制截面: 左端, V=65.00kN, 1.20恒+1.40活 (工况1+2), 式7.5.4-1, fyv=300N/mm$2$, 最小配箍率0.24ft/fyv控制\n"
 "\t\t2支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"

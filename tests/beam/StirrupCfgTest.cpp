@@ -92,7 +92,7 @@ TEST(StirrupCfg, OptionsByLoadAndSection) {
         if (c.nLoadKind == BEAM_LOAD_FORCE) span.AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{10, 2});
         StirrupOptionSet set;
         CStirrupCfg cfg("C30", &span, c.h - 35, 210, 2, c.V);
-        if (c.nLoadKind == BEAM_LOAD_FORCE) cfg.AddSection(ShearSection{c.V, TRUE, 3});
+        if (c.nLoadKind == BEAM_LOAD_FORCE) cfg.AddSection(ShearSection{c.V, TRUE, 3, 0, 1, FALSE, 0});
         cfg.Calc(set);
         EXPECT_EQ(c.nCode, set.m_nCode);
         EXPECT_NEAR(c.dAreaPerMetre, set.m_dAreaPerMetre, 1e-6 * c.dAreaPerMetre);
