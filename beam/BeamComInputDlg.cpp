@@ -387,7 +387,7 @@ int CBeamComInputDlg::SmallestHeight() const {
     return static_cast<int>(dSmallest);
 }
 
-BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray&, CStringArray& arrErrors) {
+BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray& arrWarnings, CStringArray& arrErrors) {
     if (!m_pBeam) return TRUE;
     ReadLoadValues();
     if (!UpdateData(TRUE)) {
@@ -416,7 +416,11 @@ BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray&, CStringArray& arrEr
         arrErrors.Add("该结构为几何可变结构，请重新构造！");
         return FALSE;
     }
-    return TRUE;
+    // Deep spans (a stored one never met the span editor's question) and the moment adjustment's
+    // bounds, for the engineer to go back to.
+    const int nWarnings = arrWarnings.GetSize();
+    m_pBeam->FindDesignWarnings(arrWarnings);
+    return arrWarnings.GetSize() == nWarnings;
 }
 
 void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
@@ -596,8 +600,8 @@ BOOL CBeamComInputDlg::CheckSpanInput(int nIndex, int nSpansAfter) {
     // Deep members are simply supported or continuous spans: a cantilever is none.
     const BOOL bCantilever = (nIndex == 0 && m_pBeam->m_nLeftSupport == BEAM_END_FREE) ||
                              (nIndex == nSpansAfter - 1 && m_pBeam->m_nRightSupport == BEAM_END_FREE);
-    if (!bCantilever && m_dEditSpanLen * 1000 / m_nEditHeight < 5)
-        return AfxMessageBox("跨高比(l/h)小于5，应该按深受弯构件计算。\n是否返回修改？", MB_YESNO | MB_ICONQUESTION) !=
+    if (!bCantilever && CContinuousBeam::IsDeepFlexural(m_dEditSpanLen, m_nEditHeight))
+        return AfxMessageBox(CString(CContinuousBeam::kDeepSpanWarning) + "\n是否返回修改？", MB_YESNO | MB_ICONQUESTION) !=
                IDYES;
     return TRUE;
 }

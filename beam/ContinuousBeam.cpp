@@ -9,7 +9,6 @@
 #include "beam/TransformCal.h"
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
-#include "host/QeltConcrete.h"
 #include "mfc/user/MessageBox.h"
 #include "sibling/BeamRecords.h"
 #include "sibling/SteelSpanLoad.h"
@@ -257,12 +256,7 @@ BOOL CContinuousBeam::WriteParam(const CString& strPrefix) {
 int CContinuousBeam::Calculate() {
     if (!CheckStruct()) return 0;
     const int nSpans = getSpanNum();
-    m_dElastModulus = CQeltConcrete::GetEc(m_strConLevel);
-    for (int i = 0; i < nSpans; ++i) {
-        CSteelSpan& span = *m_SpanArr[i];
-        span.m_dSectIx0 = (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) *
-                          span.m_dSecWidth / 12000;
-    }
+    SetSectionStiffness();
     const int nWeightCase = AddSelfWeightCase();
     // The characteristic envelope first (every factor 1), for the crack widths and deflections;
     // then the design envelope with the load factors.

@@ -77,6 +77,18 @@ public:
     // beyond half of it), or -1.
     int FindSpanWithLoadOutside() const;
     void GetListData() override;
+    // The warnings of the input check (ContinuousBeamWarnings.cpp), each a line of its prompt: spans
+    // that are deep flexural members, and moment adjustment factors that reduce a support by more
+    // than 25 % or a span below 1.02·M0 − (Ml + Mr)/2 (an analysis of the beam decides the latter).
+    void FindDesignWarnings(CStringArray& arrWarnings);
+    // TRUE for a span of l/h below 5, which is a deep flexural member (a cantilever is none).
+    static BOOL IsDeepFlexural(double dLength, double dHeight);
+    static const char* const kDeepSpanWarning;
+    // Ec of the concrete and the spans' inertias from their sections, as the analysis takes them.
+    void SetSectionStiffness();
+    // The largest moment (kN·m) of span i simply supported under the design combinations (dead loads
+    // always, live ones where they add): its M0.
+    double GetSimplySupportedMoment(int i) const;
     // The design envelopes of both basic combinations of GB 50009-2001 3.2.3, the larger magnitude
     // at every point (ContinuousBeamCombinations.cpp): the page's factors and 1.35·G + 0.7·γQ·Q.
     // FALSE, with no combinations kept, when the analysis refuses the beam.

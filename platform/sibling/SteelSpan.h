@@ -8,9 +8,12 @@
 // sign.
 #pragma once
 
+#include <vector>
+
 #include "mfc/base/Array.h"
 #include "mfc/base/TypedPtrArray.h"
 #include "sibling/BeamRecords.h"
+#include "sibling/SpanShapes.h"
 #include "sibling/SteelSpanLoad.h"
 
 class CSteelSpan {
@@ -62,6 +65,9 @@ public:
     // just right of it (m from the left end), from the case's end forces of the last analysis and
     // every load record of the case on the span; 0 for a case the last analysis did not hold.
     double GetCaseShear(int c, double x, BOOL bRightOfX) const;
+    // The moments (kN·m) of load case c with factor 1 at the 601 points of the span taken as simply
+    // supported, from every load record of the case on the span (the loads' own M0).
+    void GetCaseSimpleMoments(int c, double moments[BEAM_ENVELOPE_POINTS]) const;
 
     // Envelope values at point i (0 .. 600); 0 before the first analysis.
     double getPosMoment(int i) const { return EnvelopeValue(m_PosMomEnv, i); }
@@ -89,6 +95,8 @@ public:
 
 private:
     double EnvelopeValue(const CalValue* envelope, int i) const;
+    // The shapes of every load record of case c (sibling/SpanShapes.h).
+    void CaseShapes(int c, std::vector<qelt::sibling::SpanShape>& shapes) const;
     double PointPosition(int i) const;
     BOOL AddLoadAt(int nKind, int nIndex, const double* scalar, const NormalLoad* normal, const AnyLoad* any);
     CSteelSpanLoad* CurComLoadMade();

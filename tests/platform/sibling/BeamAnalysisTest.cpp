@@ -225,6 +225,18 @@ TEST(BeamAnalysis, CaseShearAtAnySection) {
     }
     EXPECT_NEAR(span.m_ForceValueArr[0].m_dShearLeft, span.GetCaseShear(0, 0, TRUE), 1e-9);
     EXPECT_NEAR(span.m_ForceValueArr[0].m_dShearRight, span.GetCaseShear(0, 6, FALSE), 1e-9);
+    // The span's own M0, simply supported: R = 100 · 4/6 + 30 = 96.667 (the force at the support
+    // adds none), M0(2) = 2R − 20 = 173.33 under P, M0(3) = 3R − 100 − 45 = 145; case 2 loads the
+    // other span only.
+    double moments[BEAM_ENVELOPE_POINTS];
+    span.GetCaseSimpleMoments(0, moments);
+    const double R0 = 100 * 4.0 / 6 + 30;
+    EXPECT_NEAR(2 * R0 - 20, moments[200], 1e-9);
+    EXPECT_NEAR(3 * R0 - 145, moments[300], 1e-9);
+    EXPECT_NEAR(0, moments[0], 1e-9);
+    EXPECT_NEAR(0, moments[600], 1e-9);
+    span.GetCaseSimpleMoments(1, moments);
+    EXPECT_NEAR(0, moments[300], 1e-12);
 }
 
 }  // namespace
