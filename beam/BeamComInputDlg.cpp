@@ -15,6 +15,7 @@
 #include "host/Numbers.h"
 #include "mfc/gdi/DC.h"
 #include "mfc/stdctrl/Static.h"
+#include "mfc/user/ControlList.h"
 #include "mfc/user/MessageBox.h"
 #include "sibling/BeamRecords.h"
 #include "sibling/SteelSpanLoad.h"
@@ -300,6 +301,8 @@ BOOL CBeamComInputDlg::OnInitDialog() {
     m_treeLoad.InitImageList();
     m_hCaseNode = m_treeLoad.InsertItem(CaseText(0, BEAM_CASE_DEAD), kCaseImage, kCaseSelectedImage);
     if (m_pBeam) m_pBeam->AttachPicture(GetDlgItem(IDC_CB_PICTURE));
+    // The own strength's box lies beside the check box that enables it, which names no box.
+    qelt::SetControlLabel(GetDlgItem(IDC_CB_STRENGTH)->m_hWnd, kStrength.lpszLabel);
 
     // The load-kind selector over the hidden template combo: one picture a kind, items of 20 pixels.
     CBitmap strip;

@@ -9,6 +9,7 @@
 #include "beam/TransformCal.h"
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
+#include "host/VuskSave.h"
 #include "mfc/user/MessageBox.h"
 #include "sibling/BeamRecords.h"
 #include "sibling/SteelSpanLoad.h"
@@ -74,6 +75,53 @@ BOOL ExchangeAnyLoads(CParamExchange& px, const CString& strKey, CArray<AnyLoad,
         px.Exchange(strElement + "_m_dLoadValue2", arr[k].m_dLoadValue2);
         px.Exchange(strElement + "_m_dPosA", arr[k].m_dPosA);
         px.Exchange(strElement + "_m_dPosC", arr[k].m_dPosC);
+    }
+    return TRUE;
+}
+
+// Whether the store holds any key of span i: a count above the spans stored names spans that are
+// not there.
+BOOL IsSpanStored(const CString& strPrefix, int i) {
+    double dValue = 0;
+    int nValue = 0;
+    return CVuskSave::GetValue(IndexedKey(strPrefix + strPrefix + "m_dSpanLen_", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + strPrefix + "m_dSectIx0_", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + "m_dSecWidth", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + "m_dSecHeight", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + "_Span", i, "_m_SpanLoadArr_Num"), nValue, 0);
+}
+
+// Takes the loads of a second record of one case into its first, as the page keeps one record a
+// case (a store the page did not write may hold more); FALSE, with a message, when an array would
+// then hold more loads than a store may.
+BOOL MergeCaseRecords(CSteelSpan& span, int i) {
+    for (int j = 0; j < span.m_SpanLoadArr.GetSize(); ++j) {
+        CSteelSpanLoad& first = *span.m_SpanLoadArr[j];
+        for (int k = j + 1; k < span.m_SpanLoadArr.GetSize();) {
+            CSteelSpanLoad* pOther = span.m_SpanLoadArr[k];
+            if (pOther->m_nComIndex != first.m_nComIndex) {
+                ++k;
+                continue;
+            }
+            first.m_CenLoadArr.Append(pOther->m_CenLoadArr);
+            first.m_CenMomArr.Append(pOther->m_CenMomArr);
+            first.m_DisLoadArr.Append(pOther->m_DisLoadArr);
+            first.m_TriLoadArr.Append(pOther->m_TriLoadArr);
+            first.m_TraLoadArr.Append(pOther->m_TraLoadArr);
+            first.m_AnyLoadArr.Append(pOther->m_AnyLoadArr);
+            span.m_SpanLoadArr.RemoveAt(k);
+            delete pOther;
+        }
+        const int nLargest = std::max({first.m_CenLoadArr.GetSize(), first.m_CenMomArr.GetSize(),
+                                       first.m_DisLoadArr.GetSize(), first.m_TriLoadArr.GetSize(),
+                                       first.m_TraLoadArr.GetSize(), first.m_AnyLoadArr.GetSize()});
+        if (nLargest > kMaxLoadsPerKind) {
+            CString strMessage;
+            strMessage.Format("保存的连续梁参数有误：第%d跨工况%d的荷载有 %d 个同类荷载，应在 0 到 %d 之间。\n已恢复默认参数。",
+                              i + 1, first.m_nComIndex + 1, nLargest, kMaxLoadsPerKind);
+            AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
+            return FALSE;
+        }
     }
     return TRUE;
 }
@@ -175,7 +223,7 @@ BOOL CContinuousBeam::ExchangeSpan(CParamExchange& px, const CString& strPrefix,
             !ExchangeAnyLoads(px, strRecord + "_m_AnyLoadArr", load.m_AnyLoadArr))
             return FALSE;
     }
-    return TRUE;
+    return px.m_bSave || MergeCaseRecords(span, i);
 }
 
 void CContinuousBeam::ExchangeResult(CParamExchange& px, int r, SectionResult& result) {
@@ -201,6 +249,12 @@ BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
     int nSpans = px.m_bSave ? getSpanNum() : 0;
     if (!ExchangeBoundedCount(px, "m_nSpanNum", nSpans, kMaxSpans)) return FALSE;
     for (int i = 0; i < nSpans; ++i) {
+        if (!px.m_bSave && !IsSpanStored(strPrefix, i)) {
+            CString strMessage;
+            strMessage.Format("保存的连续梁参数有误：m_nSpanNum 为 %d，但只保存了 %d 跨。\n已恢复默认参数。", nSpans, i);
+            AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
+            return FALSE;
+        }
         if (!px.m_bSave) {
             CSteelSpan* pSpan = new CSteelSpan;
             pSpan->m_dSpanLen = 6;
