@@ -120,6 +120,7 @@ int CContinuousBeam::BuildWordC() {
     WriteLine(wordC, m_CalBeamWeightCheck ? "\t自动计算梁自重： 是\n" : "\t自动计算梁自重： 否\n");
     WriteLine(wordC, Formatted("\t恒载系数： %5.2f\t\t", m_dConLoadScale) +
                          Formatted("活载系数： %5.2f\n", m_dVarLoadScale));
+    WriteLine(wordC, "\t(恒载效应对截面有利时，其分项系数取1.0)\n");
     wordC.WriteSectionTitle("二、\t荷载数据");
     WriteLoadCases(wordC);
     wordC.WriteSectionTitle("三、\t内力及配筋");

@@ -110,7 +110,8 @@ void CContinuousBeam::AddShearSections(int i, double h0, const CSteelBeam& point
                 for (BOOL bPermanent : {FALSE, TRUE}) {
                     double dDead = m_dConLoadScale, dLive = m_dVarLoadScale;
                     if (bPermanent) GetPermanentFactors(dDead, dLive);
-                    auto factor = [&](int c) { return dwDead >> c & 1 ? dDead : dLive; };
+                    // A dead case that relieves the section's shear is taken at 1.0 (GB 50009 3.2.5).
+                    auto factor = [&](int c) { return dwDead >> c & 1 ? (v[c] > 0 ? dDead : std::min(dDead, 1.0)) : dLive; };
                     double V0 = 0, G0 = 0, dUpper = 0;
                     std::vector<ShearCase> optional;
                     for (int c = 0; c < nCases; ++c) {

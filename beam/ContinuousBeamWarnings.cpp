@@ -45,7 +45,8 @@ double CContinuousBeam::GetSimplySupportedMoment(int i) const {
             double M = 0;
             for (int c = 0; c < nCases; ++c) {
                 const double m = moments[static_cast<size_t>(c) * BEAM_ENVELOPE_POINTS + j];
-                M += m_ComStyleArr[c] == BEAM_CASE_DEAD ? dDead * m : std::max(dLive * m, 0.0);
+                M += m_ComStyleArr[c] == BEAM_CASE_DEAD ? (m > 0 ? dDead : std::min(dDead, 1.0)) * m
+                                                         : std::max(dLive * m, 0.0);
             }
             M0 = std::max(M0, M);
         }

@@ -12,9 +12,10 @@
 // worse side.
 //
 // Combination at every point, separately for the largest sagging and hogging moment and the
-// largest positive and negative shear: every dead case × γG, and each live case × γQ where it makes
-// that effect worse. Values within 1e-9 of the loads' own scale count as zero, so that rounding
-// neither adds a case to a set nor leaves a sign where statics gives none.
+// largest positive and negative shear: every dead case × γG where it makes that effect worse and
+// × 1.0 where it relieves it, and each live case × γQ where it makes that effect worse. Values within
+// 1e-9 of the loads' own scale count as zero, so that rounding neither adds a case to a set nor
+// leaves a sign where statics gives none.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -212,15 +213,19 @@ struct Combination {
     std::vector<CaseSet> posMomentCases, negMomentCases, posShearCases, negShearCases;
 };
 
-// Adds γ·values of one case: always (a dead case), or where it makes the effect worse (a live one).
-// Most of an analysis's time; made for the wider vector lanes too, taken where the processor has them.
+// Adds γ·values of one case: always for a dead case, at γ where it makes the effect worse and at
+// 1.0 (γ if less) where it relieves it (GB 50009-2001 3.2.5); a live case only where it makes the
+// effect worse. Most of an analysis's time; made for the wider vector lanes too, taken where the
+// processor has them.
 [[gnu::target_clones("avx2", "default")]] void AddCase(const double* __restrict values, size_t columns, double factor, bool dead, CaseSet bit, double tolerance,
              double* __restrict positive, CaseSet* __restrict positiveCases, double* __restrict negative,
              CaseSet* __restrict negativeCases) {
     if (dead) {
+        const double relieving = std::min(factor, 1.0);
         for (size_t i = 0; i < columns; ++i) {
-            positive[i] += factor * values[i];
-            negative[i] += factor * values[i];
+            const double value = values[i];
+            positive[i] += (value > 0.0 ? factor : relieving) * value;
+            negative[i] += (value < 0.0 ? factor : relieving) * value;
         }
         return;
     }

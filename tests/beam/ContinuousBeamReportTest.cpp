@@ -144,6 +144,7 @@ TEST(ContinuousBeamReport, TwoSpansWholeReports) {
 "\t(说明：弯矩调整系数只影响配筋)\n"
 "\t自动计算梁自重： 否\n"
 "\t恒载系数：  1.20\t\t活载系数：  1.40\n"
+"\t(恒载效应对截面有利时，其分项系数取1.0)\n"
 "二、\t荷载数据\n"
 " 荷载工况1 (恒载):\n"
 <picture>
@@ -223,6 +224,7 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "\t(说明：弯矩调整系数只影响配筋)\n"
 "\t自动计算梁自重： 是\n"
 "\t恒载系数：  1.20\t\t活载系数：  1.40\n"
+"\t(恒载效应对截面有利时，其分项系数取1.0)\n"
 "二、\t荷载数据\n"
 " 荷载工况1 (恒载):\n"
 <picture>
