@@ -389,7 +389,11 @@ void CBeamComOutputDlg::OnStirrupEdited() {
     if (pDiameter->GetCurSel() < 0) return;
     const int d = NumberIn(GetComboBoxText(IDC_CO_STIR_DIA));
     const int s = NumberIn(GetEditText(IDC_CO_STIR_SPACING));
-    if (d < 6 || s < 50 || s > 500) return;
+    // Stirrups one can build, within 10.2.10's spacing and 10.2.11's diameter for the span.
+    int nMaxSpacing = 0, nMinDiameter = 0;
+    if (m_nCurRow < 0 || m_nCurRow % 2 == 0 || m_nCurRow / 2 >= SpanCount()) return;
+    m_pBeam->GetStirrupBounds(m_nCurRow / 2, nMaxSpacing, nMinDiameter);
+    if (d < nMinDiameter || s < 50 || s > nMaxSpacing) return;
     const double A = d * d * 1.5707963267948966 / s * 1000;
     const int Q = static_cast<int>(std::atof(GetEditText(IDC_CO_STIR_AREA)));
     const CString X = MakeStirrupText(m_pBeam->m_strHoopReinLv, d, s);

@@ -449,6 +449,15 @@ void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
     cfg.Calc(*pSlot);
 }
 
+void CContinuousBeam::GetStirrupBounds(int i, int& nMaxSpacing, int& nMinDiameter) const {
+    const CSteelSpan& span = *m_SpanArr[i];
+    double V = 0, dPos = 0;
+    span.GetMaxShear(V, dPos);
+    const CStirrupCfg cfg(m_strConLevel, &span, GetShearDepth(i), CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V);
+    nMaxSpacing = cfg.MaxSpacing(V);
+    nMinDiameter = StirrupDiameter(cfg.MinDiameterIndex());
+}
+
 SectionResult& CContinuousBeam::AddResult(const SectionDesign& design) {
     SectionResult result;
     if (const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList)) {

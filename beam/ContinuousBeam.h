@@ -114,6 +114,9 @@ public:
     // Designs the stirrups of span i into its slot, for the sections of AddShearSections at the h0 of
     // its bars (GetShearDepth); pointLoads: the beam analysed under its forces alone.
     void DesignStirrups(int i, const CSteelBeam& pointLoads);
+    // The detailing bounds of span i's stirrups, which the page holds composed ones to: the largest
+    // spacing of table 10.2.10 for the span's governing shear and the least diameter of 10.2.11 (mm).
+    void GetStirrupBounds(int i, int& nMaxSpacing, int& nMinDiameter) const;
     // Makes pointLoads the beam with its forces alone (every other load left out) and analyses it.
     void AnalysePointLoads(CSteelBeam& pointLoads) const;
     // The sections of 7.5.4 span i's stirrups are checked at (ContinuousBeamShear.cpp): each end with

@@ -180,6 +180,19 @@ TEST_F(BeamComOutputPage, AComposedStirrupIsStoredAsItsIndex) {
     }
 }
 
+// Composed stirrups keep table 10.2.10's largest spacing: the span's 97.5 kN is below 0.7 ft b h0
+// = 0.7 · 1.43 · 250 · 440 = 110.1 kN and the beam 500 deep, so 300 mm at most. 10 mm at 310 is
+// not taken, at 300 it is (523.6 mm²/m, above 1.15 times the minimum ratio's 408.6).
+TEST_F(BeamComOutputPage, ComposedStirrupsKeepTheLargestSpacing) {
+    m_page.m_lstSection.SelectItem(1);
+    Choose(IDC_CO_STIR_DIA, "10");
+    m_page.SetDlgItemText(IDC_CO_STIR_SPACING, "310");
+    EXPECT_NE(CString("d10@310"), Cell(1, 3));
+    m_page.SetDlgItemText(IDC_CO_STIR_SPACING, "300");
+    EXPECT_EQ(CString("d10@300"), Cell(1, 3));
+    EXPECT_EQ(300, m_beam.m_ResultArr[1].StiInt);
+}
+
 // Picking a stirrup from the candidates stores its index, never its millimetres.
 TEST_F(BeamComOutputPage, APickedStirrupIsStoredAsItsIndex) {
     m_page.m_lstSection.SelectItem(1);
