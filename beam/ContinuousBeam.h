@@ -119,10 +119,10 @@ public:
     void GetStirrupBounds(int i, int& nMaxSpacing, int& nMinDiameter) const;
     // Makes pointLoads the beam with its forces alone (every other load left out) and analyses it.
     void AnalysePointLoads(CSteelBeam& pointLoads) const;
-    // The sections of 7.5.4 span i's stirrups are checked at (ContinuousBeamShear.cpp): each end with
-    // its design shear, and the end side of each further force; the formula for concentrated loads
-    // where forces give 75 % or more of the section's shear, λ = a/h0 from the force's distance a
-    // to the end.
+    // The sections span i's stirrups are checked at by 7.5.4's formula for concentrated loads
+    // (ContinuousBeamShear.cpp): each end and the end side of each force, under the arrangement of
+    // live cases and the combination that needs most among those whose forces give 75 % or more of
+    // the support's shear; λ = a/h0 from the force's distance a to the end.
     void AddShearSections(int i, double h0, const CSteelBeam& pointLoads, CStirrupCfg& cfg) const;
     // The section (mm) record r is designed and checked with: a mid-span's that of its span, a
     // support's the less favourable of the spans meeting there (the smaller width and height).

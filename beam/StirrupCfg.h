@@ -1,8 +1,9 @@
-// CStirrupCfg: the stirrups of one span of the continuous beam for the shear of its checked sections:
-// the required Asv/s by the formula for distributed loads (7.5.4-1) or, where concentrated loads
-// give 75 % or more of a section's shear, the one for concentrated loads (7.5.4-2) with that
-// section's shear span ratio; the largest of them raised to the minimum stirrup ratio, and the
-// admissible diameters and spacings (two legs). Sections: beam/ShearSection.h.
+// CStirrupCfg: the stirrups of one span of the continuous beam for the shear of its checked sections
+// (beam/ShearSection.h): the required Asv/s of each by its formula, for distributed loads (7.5.4-1)
+// or, where the arrangement's concentrated loads give 75 % or more of the support's shear, for
+// concentrated loads (7.5.4-2) with the section's shear span ratio; the largest of them, which the
+// set names, raised to the minimum stirrup ratio, and the admissible diameters and spacings (two
+// legs).
 #pragma once
 
 #include "beam/ShearSection.h"
