@@ -86,8 +86,8 @@ public:
     static const char* const kDeepSpanWarning;
     // Ec of the concrete and the spans' inertias from their sections, as the analysis takes them.
     void SetSectionStiffness();
-    // The largest moment (kN·m) of span i simply supported under the design combinations (dead loads
-    // always, at 1.0 where they relieve it, live ones where they add): its M0.
+    // The largest moment (kN·m) of span i simply supported under the design combinations (the dead
+    // cases always, together at 1.0 where they relieve it, live ones where they add): its M0.
     double GetSimplySupportedMoment(int i) const;
     // The design envelopes of both basic combinations of GB 50009-2001 3.2.3, the larger magnitude
     // at every point (ContinuousBeamCombinations.cpp): the page's factors and 1.35·G + 0.7·γQ·Q.

@@ -91,7 +91,11 @@ void CContinuousBeam::AddShearSections(int i, double h0, const CSteelBeam& point
         for (double a : sections) {
             const double x = e ? L - a : a;
             std::vector<double> v(nCases);
-            for (int c = 0; c < nCases; ++c) v[c] = a == 0 ? vEnd[c] : dSense * span.GetCaseShear(c, x, e);
+            double vDead = 0;
+            for (int c = 0; c < nCases; ++c) {
+                v[c] = a == 0 ? vEnd[c] : dSense * span.GetCaseShear(c, x, e);
+                vDead += dwDead >> c & 1 ? v[c] : 0;
+            }
             for (const CaseForce& nearest : forces) {
                 // Beside a force, that force gives λ; an end takes its nearest force of the
                 // arrangement, so the cases with a force nearer than this one are left out, which a
@@ -110,8 +114,10 @@ void CContinuousBeam::AddShearSections(int i, double h0, const CSteelBeam& point
                 for (BOOL bPermanent : {FALSE, TRUE}) {
                     double dDead = m_dConLoadScale, dLive = m_dVarLoadScale;
                     if (bPermanent) GetPermanentFactors(dDead, dLive);
-                    // A dead case that relieves the section's shear is taken at 1.0 (GB 50009 3.2.5).
-                    auto factor = [&](int c) { return dwDead >> c & 1 ? (v[c] > 0 ? dDead : std::min(dDead, 1.0)) : dLive; };
+                    // The dead cases are one permanent load: at 1.0 where their sum relieves the
+                    // section's shear (GB 50009 3.2.5).
+                    if (!(vDead > 0)) dDead = std::min(dDead, 1.0);
+                    auto factor = [&](int c) { return dwDead >> c & 1 ? dDead : dLive; };
                     double V0 = 0, G0 = 0, dUpper = 0;
                     std::vector<ShearCase> optional;
                     for (int c = 0; c < nCases; ++c) {

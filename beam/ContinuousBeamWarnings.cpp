@@ -42,13 +42,14 @@ double CContinuousBeam::GetSimplySupportedMoment(int i) const {
         double dDead = m_dConLoadScale, dLive = m_dVarLoadScale;
         if (bPermanent) GetPermanentFactors(dDead, dLive);
         for (int j = 0; j < BEAM_ENVELOPE_POINTS; ++j) {
-            double M = 0;
+            // The dead cases are one permanent load, at 1.0 where their sum relieves the span.
+            double G = 0, Q = 0;
             for (int c = 0; c < nCases; ++c) {
                 const double m = moments[static_cast<size_t>(c) * BEAM_ENVELOPE_POINTS + j];
-                M += m_ComStyleArr[c] == BEAM_CASE_DEAD ? (m > 0 ? dDead : std::min(dDead, 1.0)) * m
-                                                         : std::max(dLive * m, 0.0);
+                if (m_ComStyleArr[c] == BEAM_CASE_DEAD) G += m;
+                else Q += std::max(dLive * m, 0.0);
             }
-            M0 = std::max(M0, M);
+            M0 = std::max(M0, (G > 0 ? dDead : std::min(dDead, 1.0)) * G + Q);
         }
     }
     return M0;

@@ -508,3 +508,62 @@ TEST(ContinuousBeamDesign, StirrupsTakeTheArrangementThatNeedsMost) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dead load is one permanent load at one factor for each effect, however it is typed: the same
+// loads in one dead case or in a dead case for each span design alike. Two spans of 6 m (250 × 500,
+// C30, HRB400), dead 20 kN/m on both, live 10 kN/m on each span alone (1.2/1.4): span 1's sagging
+// 1.2 M_G + 1.4 M_Q1 = 108.36 kN·m at 2.39 m, where span 2's dead load at 1.0 on its own would
+// give 111.97; the support 1.2 · 90 + 1.4 · 45 = 171.00 kN·m. Then 300 × 600 with dead P 150 at
+// 1.2 m and q 5 on span 1, dead q 30 on span 2 and live P 80 at 1.2 m on span 1: at the left end
+// G = 112.8 + 13.125 − 11.25 = 114.675 kN (three-moment equation), Q = 60.16, so the stirrups'
+// arrangement is 1.2 G + 1.4 Q = 221.834 kN (224.084 with span 2's dead load at 1.0).
+TEST(ContinuousBeamDesign, TheDeadLoadIsOneLoadHoweverItIsTyped) {
+    for (BOOL bSplit : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSplit);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.AddSpan(NewSpan(6, 250, 500));
+        if (bSplit) beam.AddComStyle(BEAM_CASE_DEAD);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        const int nLive = bSplit ? 2 : 1;
+        for (int i = 0; i < 2; ++i) {
+            beam.SetCurrentCom(bSplit ? i : 0);
+            beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 20.0);
+            beam.SetCurrentCom(nLive + i);
+            beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        }
+        ASSERT_EQ(1, beam.Calculate());
+        double dPos = 0;
+        EXPECT_NEAR(108.3626, CContinuousBeam::GetSpanSagging(*beam.getSpan(0), dPos).m_dValue, 1e-9);
+        EXPECT_NEAR(-171.0, beam.getSpan(0)->getNegMoment(BEAM_ENVELOPE_POINTS - 1), 1e-9);
+    }
+    for (BOOL bSplit : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSplit);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.AddSpan(NewSpan(6, 300, 600));
+        beam.AddSpan(NewSpan(6, 300, 600));
+        if (bSplit) beam.AddComStyle(BEAM_CASE_DEAD);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{150, 1.2});
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 5.0);
+        beam.SetCurrentCom(bSplit ? 1 : 0);
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, 30.0);
+        beam.SetCurrentCom(bSplit ? 2 : 1);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{80, 1.2});
+        ASSERT_EQ(1, beam.Calculate());
+        const double V = 1.2 * 114.675 + 1.4 * 60.16;
+        EXPECT_NEAR(V, beam.getSpan(0)->getPosShear(0), 1e-9);
+        const ShearSection& governing = beam.m_StirrupSetArr[0]->m_Governing;
+        ASSERT_TRUE(governing.bConcentrated);
+        EXPECT_NEAR(V, governing.V, 1e-9);
+        EXPECT_NEAR((1.2 * 112.8 + 1.4 * 60.16) / V, governing.dShare, 1e-9);
+    }
+}
+
+}  // namespace

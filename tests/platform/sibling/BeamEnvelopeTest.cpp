@@ -90,25 +90,33 @@ TEST(BeamEnvelope, PatternLoadingOfThreeSpans) {
     EXPECT_NEAR(beam.GetBeamMaxShear(), 95.0, 1e-9);
 }
 
-// A dead case that relieves an effect counts at 1.0, one that worsens it at γG (GB 50009 3.2.5): a
-// 6 m span with a 2 m cantilever on the right, case 1 dead q 10 on the span (M(3) = +45, V(0) = +30),
-// case 2 dead P 40 at the tip (M(x) = −80 x/6, V = −13.33). At mid-span the hogging is
-// 1.0 · 45 − 1.2 · 40 = −3 (none at 1.2 · 45), the sagging 1.2 · 45 − 1.0 · 40 = 14; at the left
-// end the shear 1.2 · 30 − 1.0 · 13.33 = 22.67, and no negative one.
-TEST(BeamEnvelope, ADeadCaseThatRelievesCountsAtOne) {
+// The dead cases are one permanent load G at one factor for each effect and point: γG where their
+// sum makes the effect worse, 1.0 where it relieves it (GB 50009 3.2.5), never one factor for one
+// case and another for the next. A 6 m span with a 2 m cantilever on the right, case 1 dead q 10 on
+// the span (M(3) = +45, V(0) = +30), case 2 dead P 40 at the tip (M(x) = −80 x/6, V = −13.33), case 3
+// live P 20 at the tip (M(3) = −20, V = −6.67): G = 5 at mid-span and 16.67 at the left end. At
+// mid-span the hogging is 1.0 · 5 − 1.4 · 20 = −23 (−31 with each case at its own factor, −22 with G
+// at 1.2 throughout), the sagging 1.2 · 5 = 6 (14 case by case); at the left end the shear
+// 1.2 · 16.67 = 20 (22.67 case by case), and no negative one (1.0 · 16.67 − 1.4 · 6.67 > 0); at the
+// support G = −80 hogs: 1.2 · (−80) − 1.4 · 40 = −152.
+TEST(BeamEnvelope, TheDeadCasesAreOneLoadAtOneFactor) {
     CSteelBeam beam;
     Build(beam, {6, 2}, BEAM_END_SIMPLE, BEAM_END_FREE);
     beam.m_dConLoadScale = 1.2;
+    beam.m_dVarLoadScale = 1.4;
     Uniform(beam, 0, 10);
     AddCase(beam, BEAM_CASE_DEAD);
     Normal(beam, 1, BEAM_LOAD_FORCE, 40, 2);
+    AddCase(beam, BEAM_CASE_LIVE);
+    Normal(beam, 1, BEAM_LOAD_FORCE, 20, 2);
     ASSERT_EQ(beam.CalBeamStruct(), 1);
     const CSteelSpan& span = *beam.getSpan(0);
-    EXPECT_NEAR(span.getNegMoment(300), -3, 1e-9);
-    EXPECT_NEAR(span.getPosMoment(300), 14, 1e-9);
-    EXPECT_NEAR(span.getPosShear(0), 36 - 40.0 / 3, 1e-9);
+    EXPECT_NEAR(span.getNegMoment(300), -23, 1e-9);
+    EXPECT_NEAR(span.getPosMoment(300), 6, 1e-9);
+    EXPECT_NEAR(span.getPosShear(0), 20, 1e-9);
     EXPECT_NEAR(span.getNegShear(0), 0, 1e-9);
-    EXPECT_EQ(span.m_NegMomEnv[300].m_dwComMask, 0b11u);
+    EXPECT_NEAR(span.getNegMoment(600), -152, 1e-9);
+    EXPECT_EQ(span.m_NegMomEnv[300].m_dwComMask, 0b111u);
 }
 
 TEST(BeamEnvelope, ExtremesOnTiesTakeTheLeftmostPointAndTheSaggingSide) {
