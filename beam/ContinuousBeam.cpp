@@ -442,6 +442,7 @@ void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
     cfg.DescribeGoverningShear(
         dPos, IsPermanentGoverning(i, V.m_dValue < 0 ? COMBINATION_NEGATIVE_SHEAR : COMBINATION_POSITIVE_SHEAR, nPoint),
         V.m_dwComMask);
+    HoldStirrupsToCompressionBars(i, cfg);
     AddShearSections(i, h0, pointLoads, cfg);
     StirrupOptionSet*& pSlot = m_StirrupSetArr[i];
     delete pSlot;
@@ -453,9 +454,38 @@ void CContinuousBeam::GetStirrupBounds(int i, int& nMaxSpacing, int& nMinDiamete
     const CSteelSpan& span = *m_SpanArr[i];
     double V = 0, dPos = 0;
     span.GetMaxShear(V, dPos);
-    const CStirrupCfg cfg(m_strConLevel, &span, GetShearDepth(i), CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V);
+    CStirrupCfg cfg(m_strConLevel, &span, GetShearDepth(i), CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V);
+    HoldStirrupsToCompressionBars(i, cfg);
     nMaxSpacing = cfg.MaxSpacing(V);
     nMinDiameter = StirrupDiameter(cfg.MinDiameterIndex());
+}
+
+void CContinuousBeam::HoldStirrupsToCompressionBars(int i, CStirrupCfg& cfg) const {
+    int nMaxSpacing = 0;
+    double dMinDiameter = 0;
+    auto hold = [&](const SectionDesign* pDesign, int r) {
+        if (!pDesign || r >= m_ResultArr.GetSize()) return;
+        const SectionResult& result = m_ResultArr[r];
+        for (BOOL bTop : {FALSE, TRUE}) {
+            if (!(bTop ? pDesign->m_bTopCompression : pDesign->m_bBotCompression)) continue;
+            if (!(bTop ? result.m_bInitTopBar : result.m_bInitBotBar)) continue;
+            const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
+            if (bars.GetArea() <= 0) continue;
+            const struct {
+                int n, d;
+            } rows[2] = {{bars.m_nNumOne, g_BarDiameters[bars.m_nDiaOne]}, {bars.m_nNumTwo, g_BarDiameters[bars.m_nDiaTwo]}};
+            for (const auto& row : rows) {
+                if (row.n <= 0) continue;
+                const int nSpacing = std::min(row.n > 5 && row.d > 18 ? 10 * row.d : 15 * row.d, 400);
+                nMaxSpacing = nMaxSpacing > 0 ? std::min(nMaxSpacing, nSpacing) : nSpacing;
+                dMinDiameter = std::max(dMinDiameter, row.d / 4.0);
+            }
+        }
+    };
+    for (int nSupport : {i, i + 1})
+        hold(nSupport < m_TipDesignArr.GetSize() ? m_TipDesignArr.m_pData[nSupport] : nullptr, 2 * nSupport);
+    hold(i < m_MidDesignArr.GetSize() ? m_MidDesignArr.m_pData[i] : nullptr, 2 * i + 1);
+    if (nMaxSpacing > 0) cfg.HoldToCompressionBars(nMaxSpacing, dMinDiameter);
 }
 
 SectionResult& CContinuousBeam::AddResult(const SectionDesign& design) {

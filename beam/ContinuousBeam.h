@@ -117,6 +117,11 @@ public:
     // The detailing bounds of span i's stirrups, which the page holds composed ones to: the largest
     // spacing of table 10.2.10 for the span's governing shear and the least diameter of 10.2.11 (mm).
     void GetStirrupBounds(int i, int& nMaxSpacing, int& nMinDiameter) const;
+    // 10.2.11 where a section of span i (its mid-span or a support) has compression bars by
+    // calculation: the stirrups' largest spacing 15d of the thinnest of those bars (10d for a row
+    // of more than five thicker than 18 mm) and 400 at most, their least diameter a quarter of the
+    // thickest, into cfg; nothing without such bars.
+    void HoldStirrupsToCompressionBars(int i, CStirrupCfg& cfg) const;
     // Makes pointLoads the beam with its forces alone (every other load left out) and analyses it.
     void AnalysePointLoads(CSteelBeam& pointLoads) const;
     // The sections span i's stirrups are checked at by 7.5.4's formula for concentrated loads

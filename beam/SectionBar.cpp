@@ -67,7 +67,7 @@ void CSectionBar::CalcAs(double M, BOOL bTensionOneRow, BOOL bCompressionOneRow,
 }
 
 void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, double asCompression,
-                           BOOL bCompressionOneRow, double& dAs, double& dAsPrime) const {
+                           BOOL bCompressionOneRow, double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded) const {
     const double h0 = m_dH - asTension - (bTensionOneRow ? 0 : kSecondRowOffset);
     const double asPrime = asCompression + (bCompressionOneRow ? 0 : kSecondRowOffset);
     const double alphaS = M / (m_dAlpha1Fc * m_dB * h0 * h0);
@@ -75,6 +75,7 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
     const double fyGrade = CQeltSteelBar::GetFy(m_strSteel);
     const double rhoMin = std::max(0.45 * ft / fyGrade, 0.002);
     const double AsMin = rhoMin * m_dB * m_dH;
+    if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
     if (alphaS < m_dAlphaMax) {
         const double gammaS = 0.5 * (1 + std::sqrt(1 - 2 * alphaS));
         dAs = std::max(M / (m_fy * h0 * gammaS), AsMin);
@@ -173,14 +174,18 @@ BOOL CSectionBar::FillDesign(SectionDesign& design, double dBottom, double dTop,
 
 BOOL CSectionBar::DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const {
     double X, Y, Z, W;
+    BOOL bFirst = FALSE, bSecond = FALSE;
     if (m_bFirstSagging)
-        CalcAsAt(m_M1, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, X, Y);
+        CalcAsAt(m_M1, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, X, Y, &bFirst);
     else
-        CalcAsAt(m_M1, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, Y, X);
+        CalcAsAt(m_M1, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, Y, X, &bFirst);
     if (m_bSecondHogging)
-        CalcAsAt(m_M2, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, W, Z);
+        CalcAsAt(m_M2, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, W, Z, &bSecond);
     else
-        CalcAsAt(m_M2, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, Z, W);
+        CalcAsAt(m_M2, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, Z, W, &bSecond);
+    // The compression face of each moment: the top for a sagging one.
+    design.m_bTopCompression = (m_bFirstSagging && bFirst) || (!m_bSecondHogging && bSecond);
+    design.m_bBotCompression = (!m_bFirstSagging && bFirst) || (m_bSecondHogging && bSecond);
     return FillDesign(design, std::max(X, Z), std::max(Y, W), bBottomOneRow, bTopOneRow);
 }
 

@@ -53,8 +53,9 @@ public:
 private:
     void InitMaterial();
     void SetMoments(double M1, double M2);
+    // pbCompressionNeeded, unless null: whether M needs compression bars by calculation.
     void CalcAsAt(double M, double asTension, BOOL bTensionOneRow, double asCompression, BOOL bCompressionOneRow,
-                  double& dAs, double& dAsPrime) const;
+                  double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded = nullptr) const;
     // n bars of d in one row at clear spacing 10.2.1's, centres as from the sides.
     BOOL RowFits(int n, int d, BOOL bTop, double as) const;
     int EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrVectorList<CBarScheme*>& list) const;

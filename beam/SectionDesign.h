@@ -19,7 +19,8 @@ enum {
 struct SectionDesign {
     SectionDesign()
         : m_dSagging(0), m_dHogging(0), m_dBotArea(0), m_dTopArea(0), m_dBotAs(0), m_dTopAs(0),
-          m_nBotCode(SECTION_NO_SCHEME), m_nTopCode(SECTION_NO_SCHEME) {}
+          m_nBotCode(SECTION_NO_SCHEME), m_nTopCode(SECTION_NO_SCHEME), m_bBotCompression(FALSE),
+          m_bTopCompression(FALSE) {}
 
     // The first scheme of a list, or null when it is empty.
     static const CBarScheme* FirstScheme(const PtrVectorList<CBarScheme*>& list) {
@@ -36,4 +37,8 @@ struct SectionDesign {
     double m_dTopAs;
     int m_nBotCode;
     int m_nTopCode;
+    // The face's bars are compression bars a moment needs by calculation (beyond ξb), to which
+    // 10.2.11 holds the stirrups.
+    BOOL m_bBotCompression;
+    BOOL m_bTopCompression;
 };

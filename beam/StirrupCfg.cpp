@@ -17,7 +17,7 @@ const int kMinSpacing = 50;
 
 CStirrupCfg::CStirrupCfg(LPCTSTR lpszConcrete, const CSteelSpan* pSpan, double h0, double fyv, int nLegs, double V)
     : m_strConcrete(lpszConcrete), m_pSpan(pSpan), m_fyv(fyv), m_fc(0), m_ft(0), m_dBetaC(0), m_b(0), m_h0(h0), m_h(0),
-      m_nLegs(nLegs), m_V(std::fabs(V)), m_Governing{std::fabs(V), FALSE, 0, 0, 0, FALSE, 0} {
+      m_nLegs(nLegs), m_V(std::fabs(V)), m_nCompressionSpacing(0), m_dCompressionDiameter(0), m_Governing{std::fabs(V), FALSE, 0, 0, 0, FALSE, 0} {
     if (m_pSpan) InitSection();
 }
 
@@ -129,13 +129,21 @@ double CStirrupCfg::DesignStrength(LPCTSTR lpszGrade) {
 
 int CStirrupCfg::MaxSpacing(double V) const {
     const BOOL bLow = 1000 * std::fabs(V) <= 0.7 * m_ft * m_b * m_h0;
-    if (m_h <= 300) return bLow ? 200 : 150;
-    if (m_h <= 500) return bLow ? 300 : 200;
-    if (m_h <= 800) return bLow ? 350 : 250;
-    return bLow ? 400 : 300;
+    const int nTable = m_h <= 300 ? (bLow ? 200 : 150)
+                       : m_h <= 500 ? (bLow ? 300 : 200)
+                       : m_h <= 800 ? (bLow ? 350 : 250)
+                                    : (bLow ? 400 : 300);
+    return m_nCompressionSpacing > 0 ? std::min(nTable, m_nCompressionSpacing) : nTable;
 }
 
 int CStirrupCfg::MinDiameterIndex() const {
-    // 10.2.11: at least 6 mm up to 800 mm deep, 8 mm above.
-    return m_h <= 800 ? 2 : 3;
+    // 10.2.11: at least 6 mm up to 800 mm deep, 8 mm above, and a quarter of the compression bars'.
+    int nIndex = m_h <= 800 ? 2 : 3;
+    while (nIndex + 1 < STIRRUP_DIAMETERS && g_StirrupDiameters[nIndex] < m_dCompressionDiameter - 1e-9) ++nIndex;
+    return nIndex;
+}
+
+void CStirrupCfg::HoldToCompressionBars(int nMaxSpacing, double dMinDiameter) {
+    m_nCompressionSpacing = nMaxSpacing;
+    m_dCompressionDiameter = dMinDiameter;
 }

@@ -36,9 +36,13 @@ public:
     // 4.2.3 allows for shear; 冷拉钢筋, which the table no longer holds, 210.
     static double DesignStrength(LPCTSTR lpszGrade);
     // Largest spacing (mm) of table 10.2.10 for the section height, V (kN) above 0.7 ft b h0 or not,
-    // and smallest diameter index allowed for the height (10.2.11).
+    // and smallest diameter index allowed for the height (10.2.11); both within the bounds of the
+    // compression bars, where any are set.
     int MaxSpacing(double V) const;
     int MinDiameterIndex() const;
+    // 10.2.11's bounds where the span has compression bars by calculation: the largest spacing
+    // (mm) and the least diameter (mm).
+    void HoldToCompressionBars(int nMaxSpacing, double dMinDiameter);
 
 private:
     void InitSection();
@@ -57,6 +61,8 @@ private:
     double m_b, m_h0, m_h;
     int m_nLegs;
     double m_V;  // magnitude, kN
+    int m_nCompressionSpacing;      // mm; 0 without compression bars
+    double m_dCompressionDiameter;  // mm; 0 without compression bars
     ShearSection m_Governing;  // the governing shear's section and arrangement
     CArray<ShearSection, const ShearSection&> m_Sections;
 };

@@ -567,3 +567,45 @@ TEST(ContinuousBeamDesign, TheDeadLoadIsOneLoadHoweverItIsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// 10.2.11: where a section has compression bars by calculation the stirrups keep 15d of those bars.
+// One span of 12 m, 200 × 600, C25 (α1 fc 11.9, ft 1.27), HRB400 bars and stirrups (fyv 360),
+// dead q only (1.35): the bottom bars take two rows (h0 540), so αs,max = 0.38367 gives
+// Mb = 0.38367 · 11.9 · 200 · 540² = 266.27 kN·m. V ≤ 0.7 ft b h0 = 96.0 kN keeps table 10.2.10 at
+// 350, and the minimum ratio 0.24 ft/fyv = 0.16933 mm²/mm gives f6@300. q 10.9 (M = 264.87) needs no
+// compression bars and keeps f6@300; q 11.2 (M = 272.16) needs As′ = 32.4 mm² by calculation, the
+// top bars 3f16 hold the stirrups to 15 · 16 = 240 mm: f6@240.
+TEST(ContinuousBeamDesign, CompressionBarsByCalculationHoldTheStirrupSpacing) {
+    struct Case {
+        double q;
+        BOOL bCompression;
+        int nSpacing;
+    } cases[] = {{10.9, FALSE, 300}, {11.2, TRUE, 240}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        CContinuousBeam beam;
+        beam.m_strConLevel = "C25";
+        beam.m_strMainReinLv = "HRB400";
+        beam.m_strHoopReinLv = "HRB400";
+        beam.AddSpan(NewSpan(12, 200, 600));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_EQ(540, beam.GetShearDepth(0));
+        EXPECT_EQ(c.bCompression, beam.m_MidDesignArr[0]->m_bTopCompression);
+        EXPECT_FALSE(beam.m_MidDesignArr[0]->m_bBotCompression);
+        const SectionResult& mid = beam.m_ResultArr[1];
+        EXPECT_EQ("3f16", std::string(mid.TopBar.GetText("HRB400")));
+        EXPECT_EQ(2, mid.StiDia);
+        EXPECT_EQ(c.nSpacing, mid.StiInt);
+        EXPECT_NEAR(1000 * 0.24 * 1.27 * 200 / 360, mid.StiArea, 1e-9);
+        int nMaxSpacing = 0, nMinDiameter = 0;
+        beam.GetStirrupBounds(0, nMaxSpacing, nMinDiameter);
+        EXPECT_EQ(c.bCompression ? 240 : 350, nMaxSpacing);
+        EXPECT_EQ(6, nMinDiameter);
+    }
+}
+
+}  // namespace

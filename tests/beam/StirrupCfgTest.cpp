@@ -242,3 +242,25 @@ TEST(StirrupCfg, SpanShearByTheGeneralFormula) {
 }
 
 }  // namespace
+
+// 10.2.11's bounds of compression bars by calculation on top of the table's: 3f28 give 15 · 28 = 420,
+// held to 400 and to table 10.2.10's 350 (h 600, V ≤ 0.7 ft b h0), and a least diameter of 28/4 =
+// 7 mm, so 8 mm; 6f20 in a row give 10 · 20 = 200 and 5 mm, so 6 mm.
+TEST(StirrupCfg, CompressionBarsBoundSpacingAndDiameter) {
+    struct Case {
+        int nSpacing;
+        double dDiameter;
+        int nMaxSpacing, nMinDiameter;
+    } cases[] = {{0, 0, 350, 6}, {400, 7, 350, 8}, {200, 5, 200, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nSpacing);
+        CSteelSpan span;
+        span.m_dSpanLen = 6;
+        span.m_dSecWidth = 300;
+        span.m_dSecHeight = 600;
+        CStirrupCfg cfg("C30", &span, 565, 210, 2, 0);
+        if (c.nSpacing > 0) cfg.HoldToCompressionBars(c.nSpacing, c.dDiameter);
+        EXPECT_EQ(c.nMaxSpacing, cfg.MaxSpacing(0));
+        EXPECT_EQ(c.nMinDiameter, StirrupDiameter(cfg.MinDiameterIndex()));
+    }
+}
