@@ -72,8 +72,9 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
     const double asPrime = asCompression + (bCompressionOneRow ? 0 : kSecondRowOffset);
     const double alphaS = M / (m_dAlpha1Fc * m_dB * h0 * h0);
     const double ft = CQeltConcrete::GetFt(m_strConcrete);
-    const double fyGrade = CQeltSteelBar::GetFy(m_strSteel);
-    const double rhoMin = std::max(0.45 * ft / fyGrade, 0.002);
+    // 45 ft/fy with the bars' own strength where it lies below the grade's.
+    const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
+    const double rhoMin = std::max(0.45 * ft / fyMinimum, 0.002);
     const double AsMin = rhoMin * m_dB * m_dH;
     if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
     if (alphaS < m_dAlphaMax) {

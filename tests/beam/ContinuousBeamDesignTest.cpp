@@ -41,6 +41,21 @@ TEST(SectionBar, RequiredAreas) {
     }
 }
 
+// The minimum ratio 45 ft/fy takes the bars' own strength where it lies below the grade's: 300 × 500,
+// C30, HRB335 (300) at an own 150 N/mm² gives 0.45 · 1.43/150 · 300 · 500 = 643.5 mm², not 321.75;
+// an own 400 keeps the grade's 321.75.
+TEST(SectionBar, MinimumRatioWithTheBarsOwnStrength) {
+    const struct {
+        double fy, dAsMin;
+    } cases[] = {{150, 643.5}, {400, kAsMin}};
+    for (const auto& c : cases) {
+        double dAs = 0, dAsPrime = 0;
+        CSectionBar(500, 300, "C30", "HRB335", 35, 1, c.fy).CalcAs(0, TRUE, TRUE, dAs, dAsPrime);
+        EXPECT_NEAR(c.dAsMin, dAs, 1e-9) << c.fy;
+        EXPECT_NEAR(c.dAsMin, dAsPrime, 1e-9) << c.fy;
+    }
+}
+
 // M = 450 kN·m: αs = 0.48508 beyond αs,max = 0.39875, so As′ = (M − αs,max α1 fc b h0²)/(f′y (h0 − 35))
 // = 621.07 and As = (ξb α1 fc b h0 + f′y As′)/fy = 4278.29.
 TEST(SectionBar, DoubleReinforcement) {
