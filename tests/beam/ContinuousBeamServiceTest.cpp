@@ -105,6 +105,28 @@ TEST(ContinuousBeamService, SimplySupportedSpans) {
     }
 }
 
+// A case held in two records on the span (a store the page did not write) deflects with both, as the
+// analysis takes them: the 300 × 500 span above with its dead 10 kN/m as two records of 5 gives the
+// same 19.37 mm.
+TEST(ContinuousBeamService, ADeflectionTakesEveryRecordOfACase) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB335";
+    beam.AddSpan(NewSpan(6, 300, 500));
+    beam.AddComStyle(BEAM_CASE_LIVE);
+    CSteelSpan& span = *beam.getSpan(0);
+    for (int c : {0, 0, 1}) {
+        CSteelSpanLoad* pLoad = new CSteelSpanLoad;
+        pLoad->m_nComIndex = c;
+        pLoad->m_DisLoadArr.Add(c == 0 ? 5.0 : 10.0);
+        span.m_SpanLoadArr.Add(pLoad);
+    }
+    beam.Calculate();
+    ASSERT_EQ(3, beam.m_ResultArr.GetSize());
+    SetBars(beam.m_ResultArr[1], Bars(3, 20), Bars(2, 12));
+    beam.CheckServiceability();
+    EXPECT_NEAR(19.373, 1000 * beam.m_ResultArr[1].Deform, 0.001);
+}
+
 // Two spans of 6 m with 20 kN/m dead: support 1 has Mk = q L²/8 = 90 kN·m hogging, checked on its
 // own top bars. C30, HRB335, 300 × 500, 4 × 20 top (1256.6): σsk = 177.05, ρte = 0.01676, ψ =
 // 0.6597, c = 25: w = 0.175 mm. With a deeper second span (300 × 800) and 40 kN/m, HRB400, the
