@@ -15,6 +15,7 @@
 #include "host/Numbers.h"
 #include "mfc/gdi/DC.h"
 #include "mfc/stdctrl/Static.h"
+#include "mfc/user/ControlList.h"
 #include "mfc/user/MessageBox.h"
 #include "sibling/BeamRecords.h"
 #include "sibling/SteelSpanLoad.h"
@@ -299,7 +300,9 @@ BOOL CBeamComInputDlg::OnInitDialog() {
     m_treeLoad.SubclassDlgItem(IDC_CB_LOAD_TREE, this);
     m_treeLoad.InitImageList();
     m_hCaseNode = m_treeLoad.InsertItem(CaseText(0, BEAM_CASE_DEAD), kCaseImage, kCaseSelectedImage);
-    if (m_pBeam) m_pBeam->m_Graph.SetGraph(GetDlgItem(IDC_CB_PICTURE));
+    if (m_pBeam) m_pBeam->AttachPicture(GetDlgItem(IDC_CB_PICTURE));
+    // The own strength's box lies beside the check box that enables it, which names no box.
+    qelt::SetControlLabel(GetDlgItem(IDC_CB_STRENGTH)->m_hWnd, kStrength.lpszLabel);
 
     // The load-kind selector over the hidden template combo: one picture a kind, items of 20 pixels.
     CBitmap strip;
@@ -349,10 +352,10 @@ void CBeamComInputDlg::EnableOptionBoxes() {
 }
 
 void CBeamComInputDlg::RedrawPicture() {
-    if (!m_pBeam || !GetSafeHwnd()) return;
+    if (!m_pBeam || !GetSafeHwnd() || !m_pBeam->AttachPicture(GetDlgItem(IDC_CB_PICTURE))) return;
     m_pBeam->m_nSelSpan = m_nCurSpan;
     m_pBeam->DrawInputBeam();
-    if (!m_pBeam->m_Graph.isEmpty()) m_pBeam->m_Graph.ViewBitMap();
+    m_pBeam->m_Graph.ViewBitMap();
 }
 
 void CBeamComInputDlg::OnPaint() {
@@ -387,7 +390,7 @@ int CBeamComInputDlg::SmallestHeight() const {
     return static_cast<int>(dSmallest);
 }
 
-BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray&, CStringArray& arrErrors) {
+BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray& arrWarnings, CStringArray& arrErrors) {
     if (!m_pBeam) return TRUE;
     ReadLoadValues();
     if (!UpdateData(TRUE)) {
@@ -416,7 +419,11 @@ BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray&, CStringArray& arrEr
         arrErrors.Add("该结构为几何可变结构，请重新构造！");
         return FALSE;
     }
-    return TRUE;
+    // Deep spans (a stored one never met the span editor's question) and the moment adjustment's
+    // bounds, for the engineer to go back to.
+    const int nWarnings = arrWarnings.GetSize();
+    m_pBeam->FindDesignWarnings(arrWarnings);
+    return arrWarnings.GetSize() == nWarnings;
 }
 
 void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
@@ -596,8 +603,8 @@ BOOL CBeamComInputDlg::CheckSpanInput(int nIndex, int nSpansAfter) {
     // Deep members are simply supported or continuous spans: a cantilever is none.
     const BOOL bCantilever = (nIndex == 0 && m_pBeam->m_nLeftSupport == BEAM_END_FREE) ||
                              (nIndex == nSpansAfter - 1 && m_pBeam->m_nRightSupport == BEAM_END_FREE);
-    if (!bCantilever && m_dEditSpanLen * 1000 / m_nEditHeight < 5)
-        return AfxMessageBox("跨高比(l/h)小于5，应该按深受弯构件计算。\n是否返回修改？", MB_YESNO | MB_ICONQUESTION) !=
+    if (!bCantilever && CContinuousBeam::IsDeepFlexural(m_dEditSpanLen, m_nEditHeight))
+        return AfxMessageBox(CString(CContinuousBeam::kDeepSpanWarning) + "\n是否返回修改？", MB_YESNO | MB_ICONQUESTION) !=
                IDYES;
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "beam/BarText.h"
+#include "beam/LimitFigure.h"
 #include "beam/SectionBar.h"
 #include "mfc/gdi/DC.h"
 #include "mfc/stdctrl/ComboBox.h"
@@ -102,16 +103,17 @@ BOOL CBeamComOutputDlg::OnInitDialog() {
         strDiameter.Format("%d", d);
         pStirrup->AddString(strDiameter);
     }
-    if (m_pBeam) m_pBeam->m_Graph.SetGraph(GetDlgItem(IDC_CO_PICTURE));
+    if (m_pBeam) m_pBeam->AttachPicture(GetDlgItem(IDC_CO_PICTURE));
     m_nCurRow = -1;
     return TRUE;
 }
 
 void CBeamComOutputDlg::OnPaint() {
     CPaintDC dc(this);
-    if (!m_pBeam) return;
+    // The input check may have shown the input page since this page opened, which took the buffer.
+    if (!m_pBeam || !m_pBeam->AttachPicture(GetDlgItem(IDC_CO_PICTURE))) return;
     m_pBeam->DrawBeam(0);
-    if (!m_pBeam->m_Graph.isEmpty()) m_pBeam->m_Graph.ViewBitMap();
+    m_pBeam->m_Graph.ViewBitMap();
 }
 
 BOOL CBeamComOutputDlg::OnHelpInfo(HELPINFO*) { return TRUE; }
@@ -126,20 +128,7 @@ void CBeamComOutputDlg::ShowForceValue(const CalValue& value, double dPos, int n
                                        CString& strPos, CString& strCombo) {
     strValue.Format("%1.2f", value.m_dValue);
     strPos.Format("%1.2f", dPos);
-    strCombo.Empty();
-    for (int k = 1; k <= std::min(nCases, 32); ++k) {
-        if (!(value.m_dwComMask & (static_cast<DWORD>(1) << (k - 1)))) continue;
-        CString strCase;
-        strCase.Format(strCombo.IsEmpty() ? "%d" : "+%d", k);
-        strCombo += strCase;
-    }
-}
-
-const CSteelSpan* CBeamComOutputDlg::SpanOfRow(int nRow) const {
-    const int n = SpanCount();
-    if (n == 0 || nRow < 0) return nullptr;
-    const int i = nRow / 2;
-    return m_pBeam->getSpan(i < n ? i : n - 1);
+    strCombo = CContinuousBeam::GetCaseListText(value.m_dwComMask, nCases);
 }
 
 void CBeamComOutputDlg::ShowSectionForces(int bMidSpan, int nIndex) {
@@ -191,7 +180,11 @@ void CBeamComOutputDlg::ShowServiceability(int nRow) {
     if (nRow % 2) {
         strDeform = "—";
         if (bChecked) {
-            strDeform.Format(result.Deform < 0 ? "%.2f↑" : "%.2f↓", std::fabs(result.Deform) * 1000);
+            double l0 = 0;
+            int nDivisor = 0;
+            m_pBeam->GetDeflectionLimit(nRow / 2, l0, nDivisor);
+            strDeform.Format(result.Deform < 0 ? "%.2f↑" : "%.2f↓",
+                             FigureBesideLimit(std::fabs(result.Deform) * 1000, 1000 * l0 / nDivisor, 2));
             if (!m_pBeam->IsDeflectionWithinLimit(nRow / 2)) strDeform += " 不满足";
         }
     }
@@ -199,7 +192,7 @@ void CBeamComOutputDlg::ShowServiceability(int nRow) {
     if (m_pBeam->IsFreeEnd(nRow / 2) && nRow % 2 == 0)
         strCrack.Empty();
     else if (bChecked) {
-        strCrack.Format("%1.2f", result.Crack);
+        strCrack.Format("%.3f", FigureBesideLimit(result.Crack, kCrackLimit, 3));
         if (!m_pBeam->IsCrackWithinLimit(nRow)) strCrack += " 不满足";
     }
     m_lstSection.SetItemText(nRow, 4, strDeform);
@@ -319,10 +312,15 @@ void CBeamComOutputDlg::OnStirrupChanged(NMHDR*, LRESULT* pResult) {
 void CBeamComOutputDlg::AddUserScheme(CListCtrlEx& list, int n1, int d1, int n2, int d2) {
     double b = 0, h = 0;
     if (!m_pBeam->GetRecordSection(m_nCurRow, b, h) || n1 < 1) return;
-    // The section the design used.
-    const int W = static_cast<int>(b) - 50;
-    auto fits = [W](int n, int d) { return W - (n - 1) * std::max(d, 25) >= n * d; };
-    if (!fits(n1, d1) || !fits(n2, d2)) return;
+    // The bars fit the section the design used at the as it designed the face for, as the
+    // design's own schemes do.
+    const BOOL bTop = &list == &m_lstTopScheme;
+    const SectionDesign* pDesign = DesignSlot(m_nCurRow);
+    const double as = pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : m_pBeam->m_ProtectAs;
+    const CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_pBeam->m_strConLevel, m_pBeam->m_strMainReinLv,
+                          m_pBeam->m_ProtectAs, m_pBeam->m_IntensionCheck, m_pBeam->m_StlIntension);
+    const int k1 = BarDiameterIndex(d1), k2 = n2 >= 1 ? BarDiameterIndex(d2) : 0;
+    if (k1 < 0 || k2 < 0 || !bar.SchemeFits(CBarScheme{k1, k2, n1, n2 >= 1 ? n2 : 0}, bTop, as)) return;
     const CString X = n2 < 1 ? MakeBarText(m_pBeam->m_strMainReinLv, n1, d1, 0, 0)
                              : MakeBarText(m_pBeam->m_strMainReinLv, n1, d1, n2, d2);
     const CString Y = n2 >= 1 ? MakeBarText(m_pBeam->m_strMainReinLv, n2, d2, n1, d1) : CString("ABC1D3E5F");
@@ -391,7 +389,11 @@ void CBeamComOutputDlg::OnStirrupEdited() {
     if (pDiameter->GetCurSel() < 0) return;
     const int d = NumberIn(GetComboBoxText(IDC_CO_STIR_DIA));
     const int s = NumberIn(GetEditText(IDC_CO_STIR_SPACING));
-    if (d < 6 || s < 50 || s > 500) return;
+    // Stirrups one can build, within 10.2.10's spacing and 10.2.11's diameter for the span.
+    int nMaxSpacing = 0, nMinDiameter = 0;
+    if (m_nCurRow < 0 || m_nCurRow % 2 == 0 || m_nCurRow / 2 >= SpanCount()) return;
+    m_pBeam->GetStirrupBounds(m_nCurRow / 2, nMaxSpacing, nMinDiameter);
+    if (d < nMinDiameter || s < 50 || s > nMaxSpacing) return;
     const double A = d * d * 1.5707963267948966 / s * 1000;
     const int Q = static_cast<int>(std::atof(GetEditText(IDC_CO_STIR_AREA)));
     const CString X = MakeStirrupText(m_pBeam->m_strHoopReinLv, d, s);
@@ -458,21 +460,13 @@ void CBeamComOutputDlg::RedesignSection() {
         ReportAssert("BeamComOutput", 241);
         return;
     }
-    const CSteelSpan* pSpan = SpanOfRow(m_nCurRow);
-    if (!pSpan) return;
+    const SectionDesign* pDesign = DesignSlot(m_nCurRow);
+    if (!pDesign) return;
     m_pSpareDesign->m_BotList.RemoveAll();
     m_pSpareDesign->m_TopList.RemoveAll();
     m_bRedesigned = 1;
-    const int n = SpanCount(), i = m_nCurRow / 2;
-    double M1 = 0, M2 = 0, x = 0;
-    if (m_nCurRow % 2 == 0) {
-        const int j = i < n ? 0 : BEAM_ENVELOPE_POINTS - 1;
-        M1 = pSpan->getPosMoment(j);
-        M2 = pSpan->getNegMoment(j);
-    } else {
-        M1 = CContinuousBeam::GetSpanSagging(*pSpan, x).m_dValue;
-        pSpan->GetCenMaxNegMom(M2, x);
-    }
+    // The design moments of the calculation, its factors applied.
+    const double M1 = pDesign->m_dSagging, M2 = pDesign->m_dHogging;
     double b = 0, h = 0;
     m_pBeam->GetRecordSection(m_nCurRow, b, h);
     CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_pBeam->m_strConLevel, m_pBeam->m_strMainReinLv,

@@ -81,5 +81,4 @@ private:
     // The groups of a bar text into the count and diameter boxes of the bottom or top bars.
     void ShowBarBoxes(BOOL bTop, int n1, int d1, int n2, int d2);
     SectionResult* CurrentRecord();
-    const CSteelSpan* SpanOfRow(int nRow) const;
 };

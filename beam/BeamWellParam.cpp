@@ -289,23 +289,23 @@ void CBeamWellParam::GetListData() {
     const BeamForce& b1 = beamForce[BW_B1];
     if (!bSpecialTable) {
         add("M_A1(+)=%.3lf kN·m\n", a1.dPositive);
-        add("V_A1=%.3lf kN·m\n", a1.dShear);
+        add("V_A1=%.3lf kN\n", a1.dShear);
         add("M_B1(+)=%.3lf kN·m\n", b1.dPositive);
-        add("V_B1=%.3lf kN·m\n", b1.dShear);
+        add("V_B1=%.3lf kN\n", b1.dShear);
     } else if (nNox == 2 || nNox == 3) {
         add("M_A(+)=%.3lf kN·m\n", a1.dPositive);
         add("M_A(-)=%.3lf kN·m\n", a1.dNegative);
-        add("V_A=%.3lf kN·m\n", a1.dShear);
+        add("V_A=%.3lf kN\n", a1.dShear);
         add("M_B(+)=%.3lf kN·m\n", b1.dPositive);
         add("M_B(-)=%.3lf kN·m\n", b1.dNegative);
-        add("V_B=%.3lf kN·m\n", b1.dShear);
+        add("V_B=%.3lf kN\n", b1.dShear);
     } else {
         add("M_A1(+)=%.3lf kN·m\n", a1.dPositive);
         add("M_A1(-)=%.3lf kN·m\n", a1.dNegative);
-        add("V_A1(-)=%.3lf kN·m\n", a1.dShear);
+        add("V_A1(-)=%.3lf kN\n", a1.dShear);
         add("M_B1(+)=%.3lf kN·m\n", b1.dPositive);
         add("M_B1(-)=%.3lf kN·m\n", b1.dNegative);
-        add(nNoy == 2 || nNoy == 3 ? "V_B=%.3lf kN·m\n" : "V_B1(-)=%.3lf kN·m\n", b1.dShear);
+        add(nNoy == 2 || nNoy == 3 ? "V_B=%.3lf kN\n" : "V_B1(-)=%.3lf kN\n", b1.dShear);
     }
     CVuskParam::GetListData();
 }

@@ -9,7 +9,7 @@
 #include "beam/TransformCal.h"
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
-#include "host/QeltConcrete.h"
+#include "host/VuskSave.h"
 #include "mfc/user/MessageBox.h"
 #include "sibling/BeamRecords.h"
 #include "sibling/SteelSpanLoad.h"
@@ -75,6 +75,53 @@ BOOL ExchangeAnyLoads(CParamExchange& px, const CString& strKey, CArray<AnyLoad,
         px.Exchange(strElement + "_m_dLoadValue2", arr[k].m_dLoadValue2);
         px.Exchange(strElement + "_m_dPosA", arr[k].m_dPosA);
         px.Exchange(strElement + "_m_dPosC", arr[k].m_dPosC);
+    }
+    return TRUE;
+}
+
+// Whether the store holds any key of span i: a count above the spans stored names spans that are
+// not there.
+BOOL IsSpanStored(const CString& strPrefix, int i) {
+    double dValue = 0;
+    int nValue = 0;
+    return CVuskSave::GetValue(IndexedKey(strPrefix + strPrefix + "m_dSpanLen_", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + strPrefix + "m_dSectIx0_", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + "m_dSecWidth", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + "m_dSecHeight", i), dValue, 0) ||
+           CVuskSave::GetValue(IndexedKey(strPrefix + "_Span", i, "_m_SpanLoadArr_Num"), nValue, 0);
+}
+
+// Takes the loads of a second record of one case into its first, as the page keeps one record a
+// case (a store the page did not write may hold more); FALSE, with a message, when an array would
+// then hold more loads than a store may.
+BOOL MergeCaseRecords(CSteelSpan& span, int i) {
+    for (int j = 0; j < span.m_SpanLoadArr.GetSize(); ++j) {
+        CSteelSpanLoad& first = *span.m_SpanLoadArr[j];
+        for (int k = j + 1; k < span.m_SpanLoadArr.GetSize();) {
+            CSteelSpanLoad* pOther = span.m_SpanLoadArr[k];
+            if (pOther->m_nComIndex != first.m_nComIndex) {
+                ++k;
+                continue;
+            }
+            first.m_CenLoadArr.Append(pOther->m_CenLoadArr);
+            first.m_CenMomArr.Append(pOther->m_CenMomArr);
+            first.m_DisLoadArr.Append(pOther->m_DisLoadArr);
+            first.m_TriLoadArr.Append(pOther->m_TriLoadArr);
+            first.m_TraLoadArr.Append(pOther->m_TraLoadArr);
+            first.m_AnyLoadArr.Append(pOther->m_AnyLoadArr);
+            span.m_SpanLoadArr.RemoveAt(k);
+            delete pOther;
+        }
+        const int nLargest = std::max({first.m_CenLoadArr.GetSize(), first.m_CenMomArr.GetSize(),
+                                       first.m_DisLoadArr.GetSize(), first.m_TriLoadArr.GetSize(),
+                                       first.m_TraLoadArr.GetSize(), first.m_AnyLoadArr.GetSize()});
+        if (nLargest > kMaxLoadsPerKind) {
+            CString strMessage;
+            strMessage.Format("保存的连续梁参数有误：第%d跨工况%d的荷载有 %d 个同类荷载，应在 0 到 %d 之间。\n已恢复默认参数。",
+                              i + 1, first.m_nComIndex + 1, nLargest, kMaxLoadsPerKind);
+            AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
+            return FALSE;
+        }
     }
     return TRUE;
 }
@@ -176,7 +223,7 @@ BOOL CContinuousBeam::ExchangeSpan(CParamExchange& px, const CString& strPrefix,
             !ExchangeAnyLoads(px, strRecord + "_m_AnyLoadArr", load.m_AnyLoadArr))
             return FALSE;
     }
-    return TRUE;
+    return px.m_bSave || MergeCaseRecords(span, i);
 }
 
 void CContinuousBeam::ExchangeResult(CParamExchange& px, int r, SectionResult& result) {
@@ -202,6 +249,12 @@ BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
     int nSpans = px.m_bSave ? getSpanNum() : 0;
     if (!ExchangeBoundedCount(px, "m_nSpanNum", nSpans, kMaxSpans)) return FALSE;
     for (int i = 0; i < nSpans; ++i) {
+        if (!px.m_bSave && !IsSpanStored(strPrefix, i)) {
+            CString strMessage;
+            strMessage.Format("保存的连续梁参数有误：m_nSpanNum 为 %d，但只保存了 %d 跨。\n已恢复默认参数。", nSpans, i);
+            AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
+            return FALSE;
+        }
         if (!px.m_bSave) {
             CSteelSpan* pSpan = new CSteelSpan;
             pSpan->m_dSpanLen = 6;
@@ -257,12 +310,7 @@ BOOL CContinuousBeam::WriteParam(const CString& strPrefix) {
 int CContinuousBeam::Calculate() {
     if (!CheckStruct()) return 0;
     const int nSpans = getSpanNum();
-    m_dElastModulus = CQeltConcrete::GetEc(m_strConLevel);
-    for (int i = 0; i < nSpans; ++i) {
-        CSteelSpan& span = *m_SpanArr[i];
-        span.m_dSectIx0 = (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) * (span.m_dSecHeight / 1000) *
-                          span.m_dSecWidth / 12000;
-    }
+    SetSectionStiffness();
     const int nWeightCase = AddSelfWeightCase();
     // The characteristic envelope first (every factor 1), for the crack widths and deflections;
     // then the design envelope with the load factors.
@@ -385,16 +433,59 @@ void CContinuousBeam::DesignSection(double b, double h, double M1, double M2, Se
 
 void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
     const CSteelSpan& span = *m_SpanArr[i];
-    double V, dPos;
+    CalValue V;
+    double dPos = 0;
     span.GetMaxShear(V, dPos);
     const double h0 = GetShearDepth(i);
-    // The stirrups' strength is 210 N/mm² whatever the stirrup grade.
-    CStirrupCfg cfg(m_strConLevel, &span, h0, 210, 2, V);
+    CStirrupCfg cfg(m_strConLevel, &span, h0, CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V.m_dValue);
+    const int nPoint = span.m_dSpanLen > 0 ? static_cast<int>(std::lround(dPos / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
+    cfg.DescribeGoverningShear(
+        dPos, IsPermanentGoverning(i, V.m_dValue < 0 ? COMBINATION_NEGATIVE_SHEAR : COMBINATION_POSITIVE_SHEAR, nPoint),
+        V.m_dwComMask);
+    HoldStirrupsToCompressionBars(i, cfg);
     AddShearSections(i, h0, pointLoads, cfg);
     StirrupOptionSet*& pSlot = m_StirrupSetArr[i];
     delete pSlot;
     pSlot = new StirrupOptionSet;
     cfg.Calc(*pSlot);
+}
+
+void CContinuousBeam::GetStirrupBounds(int i, int& nMaxSpacing, int& nMinDiameter) const {
+    const CSteelSpan& span = *m_SpanArr[i];
+    double V = 0, dPos = 0;
+    span.GetMaxShear(V, dPos);
+    CStirrupCfg cfg(m_strConLevel, &span, GetShearDepth(i), CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V);
+    HoldStirrupsToCompressionBars(i, cfg);
+    nMaxSpacing = cfg.MaxSpacing(V);
+    nMinDiameter = StirrupDiameter(cfg.MinDiameterIndex());
+}
+
+void CContinuousBeam::HoldStirrupsToCompressionBars(int i, CStirrupCfg& cfg) const {
+    int nMaxSpacing = 0;
+    double dMinDiameter = 0;
+    auto hold = [&](const SectionDesign* pDesign, int r) {
+        if (!pDesign || r >= m_ResultArr.GetSize()) return;
+        const SectionResult& result = m_ResultArr[r];
+        for (BOOL bTop : {FALSE, TRUE}) {
+            if (!(bTop ? pDesign->m_bTopCompression : pDesign->m_bBotCompression)) continue;
+            if (!(bTop ? result.m_bInitTopBar : result.m_bInitBotBar)) continue;
+            const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
+            if (bars.GetArea() <= 0) continue;
+            const struct {
+                int n, d;
+            } rows[2] = {{bars.m_nNumOne, g_BarDiameters[bars.m_nDiaOne]}, {bars.m_nNumTwo, g_BarDiameters[bars.m_nDiaTwo]}};
+            for (const auto& row : rows) {
+                if (row.n <= 0) continue;
+                const int nSpacing = std::min(row.n > 5 && row.d > 18 ? 10 * row.d : 15 * row.d, 400);
+                nMaxSpacing = nMaxSpacing > 0 ? std::min(nMaxSpacing, nSpacing) : nSpacing;
+                dMinDiameter = std::max(dMinDiameter, row.d / 4.0);
+            }
+        }
+    };
+    for (int nSupport : {i, i + 1})
+        hold(nSupport < m_TipDesignArr.GetSize() ? m_TipDesignArr.m_pData[nSupport] : nullptr, 2 * nSupport);
+    hold(i < m_MidDesignArr.GetSize() ? m_MidDesignArr.m_pData[i] : nullptr, 2 * i + 1);
+    if (nMaxSpacing > 0) cfg.HoldToCompressionBars(nMaxSpacing, dMinDiameter);
 }
 
 SectionResult& CContinuousBeam::AddResult(const SectionDesign& design) {

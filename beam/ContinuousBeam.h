@@ -77,6 +77,18 @@ public:
     // beyond half of it), or -1.
     int FindSpanWithLoadOutside() const;
     void GetListData() override;
+    // The warnings of the input check (ContinuousBeamWarnings.cpp), each a line of its prompt: spans
+    // that are deep flexural members, and moment adjustment factors that reduce a support by more
+    // than 25 % or a span below 1.02·M0 − (Ml + Mr)/2 (an analysis of the beam decides the latter).
+    void FindDesignWarnings(CStringArray& arrWarnings);
+    // TRUE for a span of l/h below 5, which is a deep flexural member (a cantilever is none).
+    static BOOL IsDeepFlexural(double dLength, double dHeight);
+    static const char* const kDeepSpanWarning;
+    // Ec of the concrete and the spans' inertias from their sections, as the analysis takes them.
+    void SetSectionStiffness();
+    // The largest moment (kN·m) of span i simply supported under the design combinations (the dead
+    // cases always, together at 1.0 where they relieve it, live ones where they add): its M0.
+    double GetSimplySupportedMoment(int i) const;
     // The design envelopes of both basic combinations of GB 50009-2001 3.2.3, the larger magnitude
     // at every point (ContinuousBeamCombinations.cpp): the page's factors and 1.35·G + 0.7·γQ·Q.
     // FALSE, with no combinations kept, when the analysis refuses the beam.
@@ -85,6 +97,8 @@ public:
     void GetPermanentFactors(double& dDead, double& dLive) const;
     // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one.
     CString GetCombinationName(BOOL bPermanent) const;
+    // "1+2+4": the load cases of a set (bit c for case c + 1) among the first nCases.
+    static CString GetCaseListText(DWORD dwCases, int nCases);
     // TRUE when the permanent-governed combination gives span i's design envelope nEnvelope
     // (COMBINATION_…) at point nPoint; FALSE before a calculation of this run.
     BOOL IsPermanentGoverning(int i, int nEnvelope, int nPoint) const;
@@ -100,18 +114,29 @@ public:
     // Designs the stirrups of span i into its slot, for the sections of AddShearSections at the h0 of
     // its bars (GetShearDepth); pointLoads: the beam analysed under its forces alone.
     void DesignStirrups(int i, const CSteelBeam& pointLoads);
+    // The detailing bounds of span i's stirrups, which the page holds composed ones to: the largest
+    // spacing of table 10.2.10 for the span's governing shear and the least diameter of 10.2.11 (mm).
+    void GetStirrupBounds(int i, int& nMaxSpacing, int& nMinDiameter) const;
+    // 10.2.11 where a section of span i (its mid-span or a support) has compression bars by
+    // calculation: the stirrups' largest spacing 15d of the thinnest of those bars (10d for a row
+    // of more than five thicker than 18 mm) and 400 at most, their least diameter a quarter of the
+    // thickest, into cfg; nothing without such bars.
+    void HoldStirrupsToCompressionBars(int i, CStirrupCfg& cfg) const;
     // Makes pointLoads the beam with its forces alone (every other load left out) and analyses it.
     void AnalysePointLoads(CSteelBeam& pointLoads) const;
-    // The sections of 7.5.4 span i's stirrups are checked at (ContinuousBeamShear.cpp): each end with
-    // its design shear, and the end side of each further force; the formula for concentrated loads
-    // where forces give 75 % or more of the section's shear, λ = a/h0 from the force's distance a
-    // to the end.
+    // The sections span i's stirrups are checked at by 7.5.4's formula for concentrated loads
+    // (ContinuousBeamShear.cpp): each end and the end side of each force, under the arrangement of
+    // live cases and the combination that needs most among those whose forces give 75 % or more of
+    // the support's shear; λ = a/h0 from the force's distance a to the end.
     void AddShearSections(int i, double h0, const CSteelBeam& pointLoads, CStirrupCfg& cfg) const;
     // The section (mm) record r is designed and checked with: a mid-span's that of its span, a
     // support's the less favourable of the spans meeting there (the smaller width and height).
     BOOL GetRecordSection(int r, double& b, double& h) const;
-    // The h0 (mm) of a section h deep with these tension bars: h − as for one row, the second row
-    // kSecondRowOffset further in, as the flexural design takes it.
+    // The as (mm) of a face's bars: the typed one, or more where their first row needs it to keep
+    // 9.2.1's cover.
+    double GetBarsAs(const CBarScheme& bars) const;
+    // The h0 (mm) of a section h deep with these tension bars: h − as (GetBarsAs) for one row, the
+    // second row kSecondRowOffset further in, as the flexural design takes it.
     double GetEffectiveDepth(double h, const CBarScheme& tension) const;
     // The h0 (mm) of span i's stirrups: the least of its tension bars' (mid-span bottom, the top
     // bars of its supports); h − as before its bars are chosen.
@@ -178,6 +203,10 @@ public:
 
     // Pictures (ContinuousBeamPicture.cpp), drawn into m_Graph's back buffer; nothing happens while
     // it has none. Sizes are in world units, about a tenth of a pixel.
+    // Gives m_Graph a back buffer of the picture control's size shown in it, unless it has one
+    // already: a page's own buffer stays, another window's (a page since destroyed, as the input
+    // check's passing input page) is replaced. FALSE without the control.
+    BOOL AttachPicture(CWnd* pPicture);
     // The beam with its supports, fitted to the buffer (white for a report, black otherwise); the
     // page's picture adds both envelopes. Sets the scales and m_ptOrigin.
     void DrawBeam(int bReport);
@@ -225,6 +254,7 @@ private:
     void WriteServiceability(int i, CWordObject& word);
     void WriteCrack(int r, CWordObject& word);
     void WriteStirrups(int i, CWordObject& word);
+    void WriteStirrupSection(int i, const StirrupOptionSet& set, CWordObject& word);
 
     void ExchangeSettings(CParamExchange& px);
     // Every stored key in its order; reading builds the spans, loads, cases and results anew.

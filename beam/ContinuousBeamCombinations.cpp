@@ -2,6 +2,7 @@
 // the variable-governed one with the page's factors γG·G + γQ·Q, and the permanent-governed one
 // 1.35·G + 0.7·γQ·Q. At every point of every envelope the larger magnitude governs; which one it is
 // is kept for the report.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,6 +36,17 @@ CString CContinuousBeam::GetCombinationName(BOOL bPermanent) const {
     CString strName;
     strName.Format("%.2f恒+%.2f活", dDead, dLive);
     return strName;
+}
+
+CString CContinuousBeam::GetCaseListText(DWORD dwCases, int nCases) {
+    CString strCases;
+    for (int k = 1; k <= std::min(nCases, static_cast<int>(BEAM_MAX_CASES)); ++k) {
+        if (!(dwCases & (static_cast<DWORD>(1) << (k - 1)))) continue;
+        CString strCase;
+        strCase.Format(strCases.IsEmpty() ? "%d" : "+%d", k);
+        strCases += strCase;
+    }
+    return strCases;
 }
 
 BOOL CContinuousBeam::IsPermanentGoverning(int i, int nEnvelope, int nPoint) const {

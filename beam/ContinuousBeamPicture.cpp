@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
+#include "mfc/user/Wnd.h"
 #include "sibling/BeamRecords.h"
 #include "sibling/SteelSpanLoad.h"
 
@@ -134,6 +135,17 @@ void CContinuousBeam::DrawSpansAndSupports(const CFloatPoint& origin, int nSelec
     }
     DrawLeftSupport(origin);
     DrawRightSupport(current);
+}
+
+BOOL CContinuousBeam::AttachPicture(CWnd* pPicture) {
+    if (!pPicture || !::IsWindow(pPicture->GetSafeHwnd())) return FALSE;
+    CRect client;
+    pPicture->GetClientRect(&client);
+    const CRect buffer = m_Graph.GetPicBoxRect();
+    if (!m_Graph.isEmpty() && m_Graph.GetWindow() == pPicture->GetSafeHwnd() && buffer.Width() == client.Width() &&
+        buffer.Height() == client.Height())
+        return TRUE;
+    return m_Graph.SetGraph(pPicture);
 }
 
 void CContinuousBeam::DrawBeam(int bReport) {

@@ -2,9 +2,11 @@
 // geometry picture, the loads of every case, the envelopes and, per section, the forces, the bars,
 // the serviceability of the spans and their stirrups. The moments printed are the analysis' own,
 // without the moment adjustment factors.
+#include <algorithm>
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
+#include "beam/LimitFigure.h"
 #include "mfc/gdi/GdiObjects.h"
 #include "sibling/BeamRecords.h"
 
@@ -118,6 +120,7 @@ int CContinuousBeam::BuildWordC() {
     WriteLine(wordC, m_CalBeamWeightCheck ? "\t自动计算梁自重： 是\n" : "\t自动计算梁自重： 否\n");
     WriteLine(wordC, Formatted("\t恒载系数： %5.2f\t\t", m_dConLoadScale) +
                          Formatted("活载系数： %5.2f\n", m_dVarLoadScale));
+    WriteLine(wordC, "\t(恒载效应对截面有利时，其分项系数取1.0)\n");
     wordC.WriteSectionTitle("二、\t荷载数据");
     WriteLoadCases(wordC);
     wordC.WriteSectionTitle("三、\t内力及配筋");
@@ -236,13 +239,14 @@ void CContinuousBeam::WriteServiceability(int i, CWordObject& word) {
     const LPCTSTR lpszPlace = m_nLeftSupport == BEAM_END_FREE && i == 0                    ? "左端\n"
                               : m_nRightSupport == BEAM_END_FREE && i == getSpanNum() - 1 ? "右端\n"
                                                                                           : "跨中\n";
-    const CString strDeform = result.Deform < 0 ? Formatted("%.2fmm(↑", std::fabs(result.Deform) * 1000)
-                                                : Formatted("%.2fmm(↓", result.Deform * 1000);
-    WriteLine(word, CString("\t\t\t\t 挠度 ") + strDeform + "),\t\t位置： " + lpszPlace);
     double l0 = 0;
     int nDivisor = 0;
     GetDeflectionLimit(i, l0, nDivisor);
-    WriteLine(word, Formatted("\t\t\t\t 挠度限值 l0/%d = %.2fmm (l0 = %.2fm),\t %s\n", nDivisor, 1000 * l0 / nDivisor, l0,
+    const double dLimit = 1000 * l0 / nDivisor;
+    const CString strDeform = Formatted(result.Deform < 0 ? "%.2fmm(↑" : "%.2fmm(↓",
+                                        FigureBesideLimit(std::fabs(result.Deform) * 1000, dLimit, 2));
+    WriteLine(word, CString("\t\t\t\t 挠度 ") + strDeform + "),\t\t位置： " + lpszPlace);
+    WriteLine(word, Formatted("\t\t\t\t 挠度限值 l0/%d = %.2fmm (l0 = %.2fm),\t %s\n", nDivisor, PrintedLimit(dLimit, 2), l0,
                               Verdict(IsDeflectionWithinLimit(i))));
     WriteCrack(r, word);
 }
@@ -252,7 +256,8 @@ void CContinuousBeam::WriteCrack(int r, CWordObject& word) {
         WriteLine(word, "\t\t\t\t 裂缝 —\t(未配筋)\n");
         return;
     }
-    WriteLine(word, Formatted("\t\t\t\t 裂缝  %.2fmm,\t 限值 %.2fmm,\t %s\n", m_ResultArr[r].Crack, kCrackLimit,
+    WriteLine(word, Formatted("\t\t\t\t 裂缝  %.3fmm,\t 限值 %.3fmm,\t %s\n",
+                              FigureBesideLimit(m_ResultArr[r].Crack, kCrackLimit, 3), PrintedLimit(kCrackLimit, 3),
                               Verdict(IsCrackWithinLimit(r))));
 }
 
@@ -275,6 +280,27 @@ void CContinuousBeam::WriteStirrups(int i, CWordObject& word) {
     const double dRequired = pSet ? pSet->m_dAreaPerMetre : result.StiArea;
     WriteLine(word, CString("\t\t\t\t 箍筋: ") + option.GetText() + Formatted(",\t 实际面积: %1.2f mm$2$/m", dActual) +
                         Formatted(", 计算面积: %1.2f mm$2$/m\n", dRequired));
+    if (pSet && pSet->m_dFyv > 0) WriteStirrupSection(i, *pSet, word);
+}
+
+// The section whose need governs the span's stirrups, with its shear, the arrangement and the
+// formula that give it, and whether the minimum ratio lifted the area above it.
+void CContinuousBeam::WriteStirrupSection(int i, const StirrupOptionSet& set, CWordObject& word) {
+    const ShearSection& section = set.m_Governing;
+    const double L = m_SpanArr[i]->m_dSpanLen, dTolerance = 1e-9 * L;
+    const CString strPlace = section.dPos <= dTolerance       ? CString("左端")
+                             : section.dPos >= L - dTolerance ? CString("右端")
+                                                              : Formatted("距左端%.2fm", section.dPos);
+    CString strLine = Formatted("\t\t\t\t 箍筋控制截面: %s, V=%.2fkN, ", (LPCTSTR)strPlace, section.V) +
+                      GetCombinationName(section.bPermanent) + " (工况" +
+                      GetCaseListText(section.dwCases, GetComNum()) + "), ";
+    strLine += section.bConcentrated
+                   ? Formatted("集中荷载占%.1f%%, λ=%.2f, 式7.5.4-2", 100 * section.dShare,
+                               std::min(std::max(section.dLambda, 1.5), 3.0))
+                   : CString("式7.5.4-1");
+    strLine += Formatted(", fyv=%.0fN/mm$2$", set.m_dFyv);
+    if (set.m_bMinimum) strLine += ", 最小配箍率0.24ft/fyv控制";
+    WriteLine(word, strLine + "\n");
 }
 
 void CContinuousBeam::WriteSectionBars(const SectionDesign* pDesign, int k, CWordObject& word) {
@@ -292,10 +318,21 @@ void CContinuousBeam::WriteBarsLine(LPCTSTR lpszLabel, int k, BOOL bTop, CWordOb
     }
     const SectionResult& result = m_ResultArr[k];
     const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
-    // A free end's bars are detailing: no area is required there.
-    const CString strRequired = IsFreeEnd(k / 2) && k % 2 == 0
-                                    ? CString(", 构造配筋\n")
-                                    : Formatted(", 计算面积: %1.2f mm$2$\n", bTop ? result.TopMainArea : result.BotMainArea);
+    // A free end's bars are detailing: no area is required there. Beside a required area, the
+    // design moment it is for (the adjustment factor applied) and an as larger than the one typed
+    // that the face's bars needed.
+    CString strRequired;
+    if (IsFreeEnd(k / 2) && k % 2 == 0) {
+        strRequired = ", 构造配筋\n";
+    } else {
+        strRequired = Formatted(", 计算面积: %1.2f mm$2$", bTop ? result.TopMainArea : result.BotMainArea);
+        if (const SectionDesign* pDesign = DesignAt(k % 2 ? m_MidDesignArr : m_TipDesignArr, k / 2)) {
+            const double as = bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs;
+            strRequired += Formatted(" (M=%.2fkN*m", 0.0 + (bTop ? pDesign->m_dHogging : pDesign->m_dSagging)) +
+                           (as > m_ProtectAs ? Formatted(", as=%.2fmm)", as) : CString(")"));
+        }
+        strRequired += "\n";
+    }
     WriteLine(word, CString(lpszLabel) + bars.GetText(m_strMainReinLv) +
                         Formatted(",\t 实际面积: %1.2f mm$2$", bars.GetArea()) + strRequired);
 }

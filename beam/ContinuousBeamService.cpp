@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
+#include "beam/SectionBar.h"
 #include "beam/TransformCal.h"
 
 namespace {
@@ -32,8 +33,13 @@ BOOL CContinuousBeam::IsFreeEnd(int nSupport) const {
            (nSupport == getSpanNum() && m_nRightSupport == BEAM_END_FREE);
 }
 
+double CContinuousBeam::GetBarsAs(const CBarScheme& bars) const {
+    const int d = bars.m_nDiaOne >= 0 && bars.m_nDiaOne < 12 ? g_BarDiameters[bars.m_nDiaOne] : 0;
+    return BarsAs(m_ProtectAs, d, m_strConLevel);
+}
+
 double CContinuousBeam::GetEffectiveDepth(double h, const CBarScheme& tension) const {
-    return h - m_ProtectAs - (tension.m_nNumTwo > 0 ? kSecondRowOffset : 0);
+    return h - GetBarsAs(tension) - (tension.m_nNumTwo > 0 ? kSecondRowOffset : 0);
 }
 
 double CContinuousBeam::GetShearDepth(int i) const {
@@ -123,7 +129,7 @@ double CContinuousBeam::CalcRecordCrack(int r) {
         const CTransformCal cal(pSpan, b, h, GetEffectiveDepth(h, side.tension), side.M, side.tension.GetArea(),
                                 side.compression.GetArea(), this);
         // The cover of the outer row: as less half its bar.
-        const double c = m_ProtectAs - 0.5 * g_BarDiameters[side.tension.m_nDiaOne];
+        const double c = GetBarsAs(side.tension) - 0.5 * g_BarDiameters[side.tension.m_nDiaOne];
         result.Crack = std::max(result.Crack, cal.CalcCrackWidth(EquivalentDiameter(side.tension, m_strMainReinLv), c));
     }
     return result.Crack;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -11,7 +12,20 @@ namespace {
 
 double BarArea(int d) { return M_PI * d * d / 4; }
 
+// 10.2.1's least clear spacing (mm) between bars of d in a row: max(1.5d, 30) for top bars,
+// max(d, 25) for bottom bars; between rows max(d, 25).
+double ClearSpacing(int d, BOOL bTop) { return bTop ? std::max(1.5 * d, 30.0) : std::max<double>(d, 25); }
+
 }  // namespace
+
+double BeamBarCover(LPCTSTR lpszConcrete) {
+    const int nGrade = lpszConcrete[0] == 'C' ? std::atoi(lpszConcrete + 1) : 0;
+    return nGrade <= 20 ? 30 : 25;
+}
+
+double BarsAs(double dTypedAs, int d, LPCTSTR lpszConcrete) {
+    return std::max(dTypedAs, std::max<double>(d, BeamBarCover(lpszConcrete)) + 0.5 * d);
+}
 
 CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, double dAs,
                          int bOwnStrength, double dOwnStrength)
@@ -22,6 +36,8 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
       m_bOwnStrength(bOwnStrength),
       m_dOwnStrength(dOwnStrength),
       m_as(dAs),
+      m_asBot(dAs),
+      m_asTop(dAs),
       m_fy(0),
       m_dAlpha1Fc(0),
       m_dAlphaMax(0),
@@ -47,13 +63,20 @@ void CSectionBar::InitMaterial() {
 
 void CSectionBar::CalcAs(double M, BOOL bTensionOneRow, BOOL bCompressionOneRow, double& dAs,
                          double& dAsPrime) const {
-    const double h0 = m_dH - m_as - (bTensionOneRow ? 0 : kSecondRowOffset);
-    const double asPrime = m_as + (bCompressionOneRow ? 0 : kSecondRowOffset);
+    CalcAsAt(M, m_as, bTensionOneRow, m_as, bCompressionOneRow, dAs, dAsPrime);
+}
+
+void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, double asCompression,
+                           BOOL bCompressionOneRow, double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded) const {
+    const double h0 = m_dH - asTension - (bTensionOneRow ? 0 : kSecondRowOffset);
+    const double asPrime = asCompression + (bCompressionOneRow ? 0 : kSecondRowOffset);
     const double alphaS = M / (m_dAlpha1Fc * m_dB * h0 * h0);
     const double ft = CQeltConcrete::GetFt(m_strConcrete);
-    const double fyGrade = CQeltSteelBar::GetFy(m_strSteel);
-    const double rhoMin = std::max(0.45 * ft / fyGrade, 0.002);
+    // 45 ft/fy with the bars' own strength where it lies below the grade's.
+    const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
+    const double rhoMin = std::max(0.45 * ft / fyMinimum, 0.002);
     const double AsMin = rhoMin * m_dB * m_dH;
+    if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
     if (alphaS < m_dAlphaMax) {
         const double gammaS = 0.5 * (1 + std::sqrt(1 - 2 * alphaS));
         dAs = std::max(M / (m_fy * h0 * gammaS), AsMin);
@@ -67,18 +90,36 @@ void CSectionBar::CalcAs(double M, BOOL bTensionOneRow, BOOL bCompressionOneRow,
     dAsPrime = std::max({dAsPrime, 0.3 * dAs, AsMin});
 }
 
-int CSectionBar::BarsPerRow(int d, int s) const {
-    int n = static_cast<int>(std::floor((m_dB - 2 * m_as) / (d + std::max(d, s)))) + 1;
-    n = std::min(n, m_dB >= 300 ? 6 : 5);
-    if (d <= 16) n = std::min(n, 4);
-    return n;
+BOOL CSectionBar::RowFits(int n, int d, BOOL bTop, double as) const {
+    return n >= 1 && 2 * as + (n - 1) * (d + ClearSpacing(d, bTop)) <= m_dB + 1e-9;
 }
 
-int CSectionBar::ListSingleRow(int s, double As, PtrVectorList<CBarScheme*>& list) const {
+int CSectionBar::BarsPerRow(int d, BOOL bTop, double as) const {
+    int n = static_cast<int>(std::floor((m_dB - 2 * as) / (d + ClearSpacing(d, bTop)) + 1e-9)) + 1;
+    n = std::min(n, m_dB >= 300 ? 6 : 5);
+    if (d <= 16) n = std::min(n, 4);
+    return RowFits(n, d, bTop, as) ? n : 0;
+}
+
+BOOL CSectionBar::SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const {
+    if (scheme.m_nDiaOne < 0 || scheme.m_nDiaOne >= 12 || scheme.m_nDiaTwo < 0 || scheme.m_nDiaTwo >= 12) return FALSE;
+    const int d1 = g_BarDiameters[scheme.m_nDiaOne], d2 = g_BarDiameters[scheme.m_nDiaTwo];
+    if (BarsAs(0, d1, m_strConcrete) > as + 1e-9 || !RowFits(scheme.m_nNumOne, d1, bTop, as)) return FALSE;
+    if (scheme.m_nNumTwo <= 0) return TRUE;
+    if (!RowFits(scheme.m_nNumTwo, d2, bTop, as)) return FALSE;
+    // The second row's centre lies d1/2 + max(25, d) + d2/2 below the first's.
+    const double a1 = scheme.m_nNumOne * BarArea(d1), a2 = scheme.m_nNumTwo * BarArea(d2);
+    const double dDrop = 0.5 * d1 + std::max({25, d1, d2}) + 0.5 * d2;
+    return a2 * dDrop / (a1 + a2) <= kSecondRowOffset + 1e-9;
+}
+
+int CSectionBar::ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const {
     int nCode = SECTION_TOO_SMALL;
     for (int i = 0; i < 12; ++i) {
-        const double a1 = BarArea(g_BarDiameters[i]);
-        const int n = BarsPerRow(g_BarDiameters[i], s);
+        const int d = g_BarDiameters[i];
+        if (BarsAs(0, d, m_strConcrete) > as + 1e-9) continue;
+        const double a1 = BarArea(d);
+        const int n = BarsPerRow(d, bTop, as);
         if (n * a1 < As) continue;
         nCode = SECTION_NO_SCHEME;
         const int kMax = static_cast<int>(std::floor(1.25 * As / a1));
@@ -90,28 +131,30 @@ int CSectionBar::ListSingleRow(int s, double As, PtrVectorList<CBarScheme*>& lis
     return list.GetCount() > 0 ? SECTION_ONE_ROW : nCode;
 }
 
-int CSectionBar::EnumSchemes(int s, double As, int i, int j, PtrVectorList<CBarScheme*>& list) const {
+int CSectionBar::EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrVectorList<CBarScheme*>& list) const {
     const int d1 = g_BarDiameters[i];
     const int d2 = g_BarDiameters[j];
+    if (BarsAs(0, d1, m_strConcrete) > as + 1e-9) return SECTION_TOO_SMALL;
     const double a1 = CQeltSteelBar::GetSteelBarArea(d1, 1);
     const double a2 = CQeltSteelBar::GetSteelBarArea(d2, 1);
-    const int n1 = BarsPerRow(d1, s);
-    const int n2 = BarsPerRow(d2, s);
+    const int n1 = BarsPerRow(d1, bTop, as);
+    const int n2 = BarsPerRow(d2, bTop, as);
     if (n1 * a1 + n2 * a2 < As) return SECTION_TOO_SMALL;
     const int nUpper1 = std::min(n1, static_cast<int>(std::floor(1.25 * As / a1)));
     if (nUpper1 < 2) return SECTION_NO_SCHEME;
     for (int k1 = 2; k1 <= nUpper1; ++k1) {
         const int kMin2 = std::max(static_cast<int>(std::floor((As - k1 * a1) / a2)) + 1, 2);
         const int kMax2 = std::min({static_cast<int>(std::floor((1.25 * As - k1 * a1) / a2)), 9, n2, k1});
-        for (int k2 = kMin2; k2 <= kMax2; ++k2) list.Add(new CBarScheme{i, j, k1, k2});
+        for (int k2 = kMin2; k2 <= kMax2; ++k2)
+            if (SchemeFits(CBarScheme{i, j, k1, k2}, bTop, as)) list.Add(new CBarScheme{i, j, k1, k2});
     }
     return SECTION_NO_SCHEME;
 }
 
-int CSectionBar::ListTwoRows(int s, double As, PtrVectorList<CBarScheme*>& list) const {
+int CSectionBar::ListTwoRows(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const {
     int nCode = SECTION_NO_SCHEME;
     for (int i = 0; i < 12; ++i)
-        for (int j = 0; j <= i; ++j) nCode = EnumSchemes(s, As, i, j, list);
+        for (int j = 0; j <= i; ++j) nCode = EnumSchemes(bTop, As, as, i, j, list);
     return list.GetCount() > 0 ? SECTION_TWO_ROWS : nCode;
 }
 
@@ -119,24 +162,31 @@ BOOL CSectionBar::FillDesign(SectionDesign& design, double dBottom, double dTop,
                              BOOL bTopOneRow) const {
     design.m_BotList.RemoveAll();
     design.m_TopList.RemoveAll();
-    design.m_nBotCode = bBottomOneRow ? ListSingleRow(25, dBottom, design.m_BotList)
-                                      : ListTwoRows(25, dBottom, design.m_BotList);
-    design.m_nTopCode = bTopOneRow ? ListSingleRow(30, dTop, design.m_TopList) : ListTwoRows(30, dTop, design.m_TopList);
+    design.m_nBotCode = bBottomOneRow ? ListSingleRow(FALSE, dBottom, m_asBot, design.m_BotList)
+                                      : ListTwoRows(FALSE, dBottom, m_asBot, design.m_BotList);
+    design.m_nTopCode = bTopOneRow ? ListSingleRow(TRUE, dTop, m_asTop, design.m_TopList)
+                                   : ListTwoRows(TRUE, dTop, m_asTop, design.m_TopList);
     design.m_dBotArea = dBottom;
     design.m_dTopArea = dTop;
+    design.m_dBotAs = m_asBot;
+    design.m_dTopAs = m_asTop;
     return design.m_nBotCode >= 0 && design.m_nTopCode >= 0;
 }
 
 BOOL CSectionBar::DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const {
     double X, Y, Z, W;
+    BOOL bFirst = FALSE, bSecond = FALSE;
     if (m_bFirstSagging)
-        CalcAs(m_M1, bBottomOneRow, bTopOneRow, X, Y);
+        CalcAsAt(m_M1, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, X, Y, &bFirst);
     else
-        CalcAs(m_M1, bTopOneRow, bBottomOneRow, Y, X);
+        CalcAsAt(m_M1, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, Y, X, &bFirst);
     if (m_bSecondHogging)
-        CalcAs(m_M2, bTopOneRow, bBottomOneRow, W, Z);
+        CalcAsAt(m_M2, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, W, Z, &bSecond);
     else
-        CalcAs(m_M2, bBottomOneRow, bTopOneRow, Z, W);
+        CalcAsAt(m_M2, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, Z, W, &bSecond);
+    // The compression face of each moment: the top for a sagging one.
+    design.m_bTopCompression = (m_bFirstSagging && bFirst) || (!m_bSecondHogging && bSecond);
+    design.m_bBotCompression = (!m_bFirstSagging && bFirst) || (m_bSecondHogging && bSecond);
     return FillDesign(design, std::max(X, Z), std::max(Y, W), bBottomOneRow, bTopOneRow);
 }
 
@@ -147,14 +197,47 @@ void CSectionBar::SetMoments(double M1, double M2) {
     m_M2 = std::fabs(M2) * 1e6;
 }
 
+BOOL CSectionBar::RaiseAs(double& dAs) const {
+    double dNext = 0;
+    for (int d : g_BarDiameters) {
+        const double dNeeded = BarsAs(0, d, m_strConcrete);
+        if (dNeeded > dAs + 1e-9 && (dNext == 0 || dNeeded < dNext)) dNext = dNeeded;
+    }
+    // Bars at that as must still lie inside the section.
+    if (dNext == 0 || 2 * dNext >= m_dH) return FALSE;
+    dAs = dNext;
+    return TRUE;
+}
+
+void CSectionBar::DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
+    m_asBot = m_asTop = m_as;
+    for (;;) {
+        // Whether a face found a scheme in any arrangement: only a face that found none goes on to
+        // larger bars.
+        BOOL bBottomFits = FALSE, bTopFits = FALSE;
+        for (int k = 0; k < nRows; ++k) {
+            if (DesignTwoMoments(design, rows[k][0], rows[k][1])) return;
+            bBottomFits = bBottomFits || design.m_nBotCode >= 0;
+            bTopFits = bTopFits || design.m_nTopCode >= 0;
+        }
+        const BOOL bBottom = !bBottomFits && RaiseAs(m_asBot);
+        const BOOL bTop = !bTopFits && RaiseAs(m_asTop);
+        if (!bBottom && !bTop) return;
+    }
+}
+
 void CSectionBar::DesignWithRows(SectionDesign& design, double M1, double M2, BOOL bBottomOneRow, BOOL bTopOneRow) {
     SetMoments(M1, M2);
-    DesignTwoMoments(design, bBottomOneRow, bTopOneRow);
+    design.m_dSagging = M1;
+    design.m_dHogging = M2;
+    const BOOL rows[1][2] = {{bBottomOneRow, bTopOneRow}};
+    DesignRows(design, rows, 1);
 }
 
 void CSectionBar::DesignBothSigns(SectionDesign& design, double M1, double M2) {
     SetMoments(M1, M2);
+    design.m_dSagging = M1;
+    design.m_dHogging = M2;
     static const BOOL s_rows[4][2] = {{TRUE, TRUE}, {FALSE, TRUE}, {TRUE, FALSE}, {FALSE, FALSE}};
-    for (const auto& rows : s_rows)
-        if (DesignTwoMoments(design, rows[0], rows[1])) return;
+    DesignRows(design, s_rows, 4);
 }

@@ -1,11 +1,25 @@
 // CSectionBar: the longitudinal bars of a rectangular beam section under a sagging and a hogging
 // design moment: the required bottom and top areas (single or double reinforcement, minimum ratio)
 // and the bar schemes that supply each within 25 % above it, one row of bars tried before two.
+//
+// Bars fit their section: a first row keeps 9.2.1's cover at the section's as (as − d/2 ≥ d and
+// ≥ c), the bars of a row keep 10.2.1's clear spacing (top max(1.5d, 30), bottom max(d, 25)) with
+// the outer bars' centres as from the sides, and a second row lies max(25, d) clear below the first
+// with the two rows' centroid no more than kSecondRowOffset in from the first row's. Where no scheme
+// fits at the typed as, a face is designed at the least as that bars of a larger diameter need (its
+// h0 that much smaller), which the design keeps.
 #pragma once
 
 #include "beam/SectionDesign.h"
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
+
+// The least cover c (mm) of table 9.2.1 to a beam's longitudinal bars (environment class 一): 30 up
+// to C20, 25 above.
+double BeamBarCover(LPCTSTR lpszConcrete);
+// The as (mm) of a first row of bars of d: the typed as, or more where d needs it to keep 9.2.1's
+// cover (d + d/2, or c + d/2).
+double BarsAs(double dTypedAs, int d, LPCTSTR lpszConcrete);
 
 class CSectionBar {
 public:
@@ -14,34 +28,51 @@ public:
     CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, double dAs, int bOwnStrength,
                 double dOwnStrength);
 
-    // Required tension As and compression As′ (mm²) for a moment magnitude M in N·mm; bTensionOneRow
-    // and bCompressionOneRow: one row of bars on that side (two rows move the centroid 25 mm in).
+    // Required tension As and compression As′ (mm²) for a moment magnitude M in N·mm, both faces at
+    // the typed as; bTensionOneRow and bCompressionOneRow: one row of bars on that side (two rows
+    // move the centroid kSecondRowOffset in).
     void CalcAs(double M, BOOL bTensionOneRow, BOOL bCompressionOneRow, double& dAs, double& dAsPrime) const;
     // Fills the design for M1 (kN·m, sagging when ≥ 0) and M2 (kN·m, hogging when ≤ 0), trying one
-    // row at the bottom and top, then two at the bottom, two at the top, two at both.
+    // row at the bottom and top, then two at the bottom, two at the top, two at both; where none
+    // fits, at the next as a larger bar needs on the face without a scheme.
     void DesignBothSigns(SectionDesign& design, double M1, double M2);
     // The same for the rows chosen: one row (TRUE) or two at the bottom and at the top.
     void DesignWithRows(SectionDesign& design, double M1, double M2, BOOL bBottomOneRow, BOOL bTopOneRow);
 
-    // Bars of diameter d (mm) that fit in one row at clear spacing s.
-    int BarsPerRow(int d, int s) const;
-    // One-row schemes for As at clear spacing s; the result code.
-    int ListSingleRow(int s, double As, PtrVectorList<CBarScheme*>& list) const;
-    // Two-row schemes for As of every diameter pair; the result code.
-    int ListTwoRows(int s, double As, PtrVectorList<CBarScheme*>& list) const;
+    // Bars of diameter d (mm) that fit in one row with their centres as from the sides, at most 6
+    // (5 in a section narrower than 300, 4 of 16 mm and less).
+    int BarsPerRow(int d, BOOL bTop, double as) const;
+    // Whether a scheme fits the section at a face's as: its first row's cover and both rows' clear
+    // spacings, and a second row's place below the first.
+    BOOL SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const;
+    // One-row schemes for As at a face's as; the result code.
+    int ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const;
+    // Two-row schemes for As of every diameter pair at a face's as; the result code.
+    int ListTwoRows(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const;
 
 private:
     void InitMaterial();
     void SetMoments(double M1, double M2);
-    int EnumSchemes(int s, double As, int i, int j, PtrVectorList<CBarScheme*>& list) const;
+    // pbCompressionNeeded, unless null: whether M needs compression bars by calculation.
+    void CalcAsAt(double M, double asTension, BOOL bTensionOneRow, double asCompression, BOOL bCompressionOneRow,
+                  double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded = nullptr) const;
+    // n bars of d in one row at clear spacing 10.2.1's, centres as from the sides.
+    BOOL RowFits(int n, int d, BOOL bTop, double as) const;
+    int EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrVectorList<CBarScheme*>& list) const;
     BOOL FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     BOOL DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
+    // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
+    // scheme until one fits or no larger bar is left.
+    void DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
+    // The next as above dAs that a bar of the table needs; FALSE when none does.
+    BOOL RaiseAs(double& dAs) const;
 
     int m_h, m_b;
     CString m_strConcrete, m_strSteel;
     int m_bOwnStrength;
     double m_dOwnStrength;
-    double m_as;         // mm
+    double m_as;         // the typed as (mm)
+    double m_asBot, m_asTop;  // the as each face is designed at (mm)
     double m_fy;         // N/mm²
     double m_dAlpha1Fc;  // the compression block's stress α1·fc (N/mm²)
     double m_dAlphaMax, m_dXiB;  // αs,max = ξb(1 − 0.5ξb) and ξb

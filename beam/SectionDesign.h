@@ -17,7 +17,10 @@ enum {
 };
 
 struct SectionDesign {
-    SectionDesign() : m_dBotArea(0), m_dTopArea(0), m_nBotCode(SECTION_NO_SCHEME), m_nTopCode(SECTION_NO_SCHEME) {}
+    SectionDesign()
+        : m_dSagging(0), m_dHogging(0), m_dBotArea(0), m_dTopArea(0), m_dBotAs(0), m_dTopAs(0),
+          m_nBotCode(SECTION_NO_SCHEME), m_nTopCode(SECTION_NO_SCHEME), m_bBotCompression(FALSE),
+          m_bTopCompression(FALSE) {}
 
     // The first scheme of a list, or null when it is empty.
     static const CBarScheme* FirstScheme(const PtrVectorList<CBarScheme*>& list) {
@@ -26,8 +29,16 @@ struct SectionDesign {
 
     PtrVectorList<CBarScheme*> m_BotList;
     PtrVectorList<CBarScheme*> m_TopList;
+    double m_dSagging;  // the design moments (kN·m) the areas are for, the factors applied: sagging
+    double m_dHogging;  // and hogging (≤ 0)
     double m_dBotArea;  // required bottom area (mm²)
     double m_dTopArea;  // required top area (mm²)
+    double m_dBotAs;    // the as each face is designed at (mm): the typed one, or what its bars need
+    double m_dTopAs;
     int m_nBotCode;
     int m_nTopCode;
+    // The face's bars are compression bars a moment needs by calculation (beyond ξb), to which
+    // 10.2.11 holds the stirrups.
+    BOOL m_bBotCompression;
+    BOOL m_bTopCompression;
 };

@@ -1,6 +1,7 @@
 // Stirrup options of a span: a diameter (an index into g_StirrupDiameters) at a spacing.
 #pragma once
 
+#include "beam/ShearSection.h"
 #include "beam/Vector.h"
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
@@ -30,9 +31,12 @@ struct StirrupOption {
 };
 
 struct StirrupOptionSet {
-    StirrupOptionSet() : m_dAreaPerMetre(0), m_nCode(0) {}
+    StirrupOptionSet() : m_dAreaPerMetre(0), m_nCode(0), m_dFyv(0), m_Governing{}, m_bMinimum(FALSE) {}
 
     PtrVectorList<StirrupOption*> m_Options;  // by diameter, then spacing, ascending
     double m_dAreaPerMetre;  // required Asv/s × 1000 (mm²/m)
     int m_nCode;
+    double m_dFyv;           // the stirrups' strength the area is for (N/mm²)
+    ShearSection m_Governing;  // the section whose need governs
+    BOOL m_bMinimum;           // the minimum ratio 0.24 ft/fyv raised the area above that need
 };

@@ -152,12 +152,10 @@ double CTransformCal::CaseDeflection(int nMode, int nCase) const {
              : nMode == DEFLECT_FREE_RIGHT ? 1e-6 * ends.m_dRotLeft * L
                                            : 1.25e-7 * (ends.m_dRotLeft + ends.m_dRotRight) * L);
     }
-    // The case's loads on the span: its first record, as the analysis takes them.
+    // The case's loads on the span: every record of it, as the analysis takes them.
     for (int r = 0; r < m_pSpan->m_SpanLoadArr.GetSize(); ++r) {
         const CSteelSpanLoad& load = *m_pSpan->m_SpanLoadArr[r];
-        if (load.m_nComIndex != nCase) continue;
-        f += LoadDeflection(nMode, load) / B;
-        break;
+        if (load.m_nComIndex == nCase) f += LoadDeflection(nMode, load) / B;
     }
     return f;
 }

@@ -12,9 +12,11 @@
 // worse side.
 //
 // Combination at every point, separately for the largest sagging and hogging moment and the
-// largest positive and negative shear: every dead case × γG, and each live case × γQ where it makes
-// that effect worse. Values within 1e-9 of the loads' own scale count as zero, so that rounding
-// neither adds a case to a set nor leaves a sign where statics gives none.
+// largest positive and negative shear: the dead cases together, one permanent load, × γG where
+// their sum makes that effect worse and × 1.0 where it relieves it, and each live case × γQ where it
+// makes that effect worse. Values within
+// 1e-9 of the loads' own scale count as zero, so that rounding neither adds a case to a set nor
+// leaves a sign where statics gives none.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -74,7 +76,7 @@ private:
     std::vector<double> m_below, m_pivot, m_upper;
 };
 
-// The loads of every span and case as shapes, the first record of each case on each span.
+// The loads of every span and case as shapes, from every record of the case on the span.
 class BeamShapes {
 public:
     bool Build(const CSteelBeam& beam) {
@@ -89,7 +91,6 @@ public:
                     const CSteelSpanLoad* load = span->m_SpanLoadArr[r];
                     if (load->m_nComIndex != k) continue;
                     if (!qelt::sibling::AppendSpanShapes(*load, span->m_dSpanLen, m_shapes)) return false;
-                    break;
                 }
                 m_begin[static_cast<size_t>(s * cases + k) + 1] = m_shapes.size();
             }
@@ -204,27 +205,22 @@ typedef std::uint64_t CaseSet;
 // points with a concentrated load.
 struct Combination {
     void Resize(size_t columns) {
-        for (std::vector<double>* values : {&posMoment, &negMoment, &posShear, &negShear}) values->assign(columns, 0.0);
+        for (std::vector<double>* values : {&posMoment, &negMoment, &posShear, &negShear, &deadMoment, &deadShear})
+            values->assign(columns, 0.0);
         for (std::vector<CaseSet>* masks : {&posMomentCases, &negMomentCases, &posShearCases, &negShearCases})
             masks->assign(columns, 0);
     }
 
     std::vector<double> posMoment, negMoment, posShear, negShear;
+    std::vector<double> deadMoment, deadShear;  // the dead cases' sum with factor 1
     std::vector<CaseSet> posMomentCases, negMomentCases, posShearCases, negShearCases;
 };
 
-// Adds γ·values of one case: always (a dead case), or where it makes the effect worse (a live one).
-// Most of an analysis's time; made for the wider vector lanes too, taken where the processor has them.
-[[gnu::target_clones("avx2", "default")]] void AddCase(const double* __restrict values, size_t columns, double factor, bool dead, CaseSet bit, double tolerance,
+// Adds γ·values of a live case where it makes the effect worse. Most of an analysis's time; made
+// for the wider vector lanes too, taken where the processor has them.
+[[gnu::target_clones("avx2", "default")]] void AddLiveCase(const double* __restrict values, size_t columns, double factor, CaseSet bit, double tolerance,
              double* __restrict positive, CaseSet* __restrict positiveCases, double* __restrict negative,
              CaseSet* __restrict negativeCases) {
-    if (dead) {
-        for (size_t i = 0; i < columns; ++i) {
-            positive[i] += factor * values[i];
-            negative[i] += factor * values[i];
-        }
-        return;
-    }
     // Values and case sets in separate loops, each of which runs in vector lanes.
     for (size_t i = 0; i < columns; ++i) {
         const double effect = factor * values[i];
@@ -235,6 +231,18 @@ struct Combination {
         const double effect = factor * values[i];
         positiveCases[i] |= effect > tolerance ? bit : 0;
         negativeCases[i] |= effect < -tolerance ? bit : 0;
+    }
+}
+
+// Adds the permanent load, the dead cases' sum G, to both envelopes: at γG where G makes the effect
+// worse, at 1.0 (γG if less) where it relieves it (GB 50009-2001 3.2.5). One factor for the whole
+// load at each point, never one for each case or span.
+void AddDeadLoad(const std::vector<double>& dead, double factor, std::vector<double>& positive,
+                 std::vector<double>& negative) {
+    const double relieving = std::min(factor, 1.0);
+    for (size_t i = 0; i < dead.size(); ++i) {
+        positive[i] += (dead[i] > 0.0 ? factor : relieving) * dead[i];
+        negative[i] += (dead[i] < 0.0 ? factor : relieving) * dead[i];
     }
 }
 
@@ -440,12 +448,21 @@ private:
                     shear[column] += jump.shear;
                 }
             }
+            if (Dead(c)) {
+                for (size_t i = 0; i < columns; ++i) {
+                    sum.deadMoment[i] += moment[i];
+                    sum.deadShear[i] += shear[i];
+                }
+                continue;
+            }
             const CaseSet bit = CaseSet(1) << c;
-            AddCase(moment, columns, Factor(c), Dead(c), bit, m_momentTolerance, sum.posMoment.data(),
-                    sum.posMomentCases.data(), sum.negMoment.data(), sum.negMomentCases.data());
-            AddCase(shear, columns, Factor(c), Dead(c), bit, m_shearTolerance, sum.posShear.data(),
-                    sum.posShearCases.data(), sum.negShear.data(), sum.negShearCases.data());
+            AddLiveCase(moment, columns, Factor(c), bit, m_momentTolerance, sum.posMoment.data(),
+                        sum.posMomentCases.data(), sum.negMoment.data(), sum.negMomentCases.data());
+            AddLiveCase(shear, columns, Factor(c), bit, m_shearTolerance, sum.posShear.data(),
+                        sum.posShearCases.data(), sum.negShear.data(), sum.negShearCases.data());
         }
+        AddDeadLoad(sum.deadMoment, m_beam->m_dConLoadScale, sum.posMoment, sum.negMoment);
+        AddDeadLoad(sum.deadShear, m_beam->m_dConLoadScale, sum.posShear, sum.negShear);
         CaseSet deadCases = 0;
         for (int c = 0; c < m_cases; ++c) deadCases |= Dead(c) ? CaseSet(1) << c : 0;
         for (std::vector<CaseSet>* masks : {&sum.posMomentCases, &sum.negMomentCases, &sum.posShearCases, &sum.negShearCases}) {

@@ -51,6 +51,8 @@ public:
     CFloatPoint GetCenter() const;
     BOOL isEmpty() const;
     CRect GetPicBoxRect() const;
+    // The window the buffer is shown in (null for a buffer of a bitmap of its own).
+    HWND GetWindow() const;
     void SetBkColor(COLORREF color);
     COLORREF GetBkColor() const;
     HBITMAP ExportPic() const;
@@ -165,6 +167,7 @@ inline CFloatRect CgraphTrans::GetWorldRect() const { return m_rcWorld; }
 inline CFloatPoint CgraphTrans::GetCenter() const { return IPtoFP(m_Buffer.getCenter()); }
 inline BOOL CgraphTrans::isEmpty() const { return m_Buffer.isEmpty(); }
 inline CRect CgraphTrans::GetPicBoxRect() const { return m_Buffer.GetRect(); }
+inline HWND CgraphTrans::GetWindow() const { return m_Buffer.GetWindow(); }
 inline void CgraphTrans::SetBkColor(COLORREF color) { m_Buffer.SetBKColor(color); }
 inline COLORREF CgraphTrans::GetBkColor() const { return m_Buffer.GetBKColor(); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mfc/base/Diagnostics.h"
+#include "sibling/SpanShapes.h"
 
 namespace {
 
@@ -310,4 +311,49 @@ void CSteelSpan::GetMaxMoment(double& dMoment, double& dPos) const {
     int point = -1;
     dMoment = Governing(m_PosMomEnv, m_NegMomEnv, &point).m_dValue;
     dPos = PointPosition(point);
+}
+
+void CSteelSpan::CaseShapes(int c, std::vector<qelt::sibling::SpanShape>& shapes) const {
+    shapes.clear();
+    for (int r = 0; r < m_SpanLoadArr.GetSize(); ++r) {
+        if (m_SpanLoadArr[r]->m_nComIndex == c) qelt::sibling::AppendSpanShapes(*m_SpanLoadArr[r], m_dSpanLen, shapes);
+    }
+}
+
+double CSteelSpan::GetCaseShear(int c, double x, BOOL bRightOfX) const {
+    if (c < 0 || c >= m_ForceValueArr.GetSize()) return 0.0;
+    std::vector<qelt::sibling::SpanShape> shapes;
+    CaseShapes(c, shapes);
+    // The analysis's shear at the left end is that just right of it, past a force at x = 0.
+    const double tolerance = 1e-9 * std::fabs(m_dSpanLen);
+    double shear = m_ForceValueArr[c].m_dShearLeft;
+    for (const qelt::sibling::SpanShape& shape : shapes) {
+        if (shape.kind == qelt::sibling::SpanShape::Force && std::fabs(shape.x1) <= tolerance) shear += shape.v1;
+    }
+    for (const qelt::sibling::SpanShape& shape : shapes) {
+        if (shape.kind == qelt::sibling::SpanShape::Force) {
+            const bool left = bRightOfX ? shape.x1 <= x + tolerance : shape.x1 < x - tolerance;
+            if (left) shear -= shape.v1;
+        } else if (shape.kind == qelt::sibling::SpanShape::Piece && shape.x1 < x) {
+            shear -= qelt::sibling::EffectLeftOf(shape, x).shear;
+        }
+    }
+    return shear;
+}
+
+void CSteelSpan::GetCaseSimpleMoments(int c, double moments[BEAM_ENVELOPE_POINTS]) const {
+    std::vector<qelt::sibling::SpanShape> shapes;
+    CaseShapes(c, shapes);
+    const double length = m_dSpanLen;
+    // The left reaction holds the loads' moment about the right end: M0(L) = 0.
+    double reaction = 0.0;
+    for (const qelt::sibling::SpanShape& shape : shapes) reaction += qelt::sibling::EffectLeftOf(shape, length).moment;
+    reaction = length > 0 ? reaction / length : 0.0;
+    for (int i = 0; i <= kLastPoint; ++i) {
+        const double x = PointPosition(i);
+        double moment = reaction * x;
+        for (const qelt::sibling::SpanShape& shape : shapes)
+            if (shape.x1 <= x) moment -= qelt::sibling::EffectLeftOf(shape, x).moment;
+        moments[i] = moment;
+    }
 }

@@ -8,9 +8,12 @@
 // sign.
 #pragma once
 
+#include <vector>
+
 #include "mfc/base/Array.h"
 #include "mfc/base/TypedPtrArray.h"
 #include "sibling/BeamRecords.h"
+#include "sibling/SpanShapes.h"
 #include "sibling/SteelSpanLoad.h"
 
 class CSteelSpan {
@@ -58,6 +61,14 @@ public:
     void GetMaxShear(CalValue& value, double& dPos) const;
     void GetMaxMoment(double& dMoment, double& dPos) const;
 
+    // The shear (kN, V = dM/dx) of load case c with factor 1 just left of x (bRightOfX FALSE) or
+    // just right of it (m from the left end), from the case's end forces of the last analysis and
+    // every load record of the case on the span; 0 for a case the last analysis did not hold.
+    double GetCaseShear(int c, double x, BOOL bRightOfX) const;
+    // The moments (kN·m) of load case c with factor 1 at the 601 points of the span taken as simply
+    // supported, from every load record of the case on the span (the loads' own M0).
+    void GetCaseSimpleMoments(int c, double moments[BEAM_ENVELOPE_POINTS]) const;
+
     // Envelope values at point i (0 .. 600); 0 before the first analysis.
     double getPosMoment(int i) const { return EnvelopeValue(m_PosMomEnv, i); }
     double getNegMoment(int i) const { return EnvelopeValue(m_NegMomEnv, i); }
@@ -69,7 +80,8 @@ public:
     double m_dSectIx0;      // moment of inertia (m⁴)
     double m_dSecWidth;     // b (mm)
     double m_dSecHeight;    // h (mm)
-    CTypedPtrArray<CPtrArray, CSteelSpanLoad*> m_SpanLoadArr;  // at most one record per case, owned
+    // Owned; the load operations keep one record per case, the analysis takes every record of a case.
+    CTypedPtrArray<CPtrArray, CSteelSpanLoad*> m_SpanLoadArr;
     double m_dReserved[10];  // kept for the records' layout; this solver leaves them 0
     double m_dRotLeft;   // end rotations of all cases with factor 1, in micro-radians: the left end
     double m_dRotRight;  // clockwise positive, the right end counter-clockwise (both > 0 when sagging)
@@ -83,6 +95,8 @@ public:
 
 private:
     double EnvelopeValue(const CalValue* envelope, int i) const;
+    // The shapes of every load record of case c (sibling/SpanShapes.h).
+    void CaseShapes(int c, std::vector<qelt::sibling::SpanShape>& shapes) const;
     double PointPosition(int i) const;
     BOOL AddLoadAt(int nKind, int nIndex, const double* scalar, const NormalLoad* normal, const AnyLoad* any);
     CSteelSpanLoad* CurComLoadMade();

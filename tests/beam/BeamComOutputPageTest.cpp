@@ -5,10 +5,13 @@
 
 #include <cmath>
 
+#include "ContinuousBeamSession.h"
 #include "Printers.h"
+#include "ReferencePicture.h"
 #include "ReportRows.h"
 #include "TempStore.h"
 #include "beam/BeamComOutputDlg.h"
+#include "render/Render.h"
 #include "host/VuskMainInfo.h"
 #include "host/YorFile.h"
 #include "mfc/person/InteractionLog.h"
@@ -76,26 +79,28 @@ TEST_F(BeamComOutputPage, RowsShowBarsStirrupsAndServiceability) {
     ASSERT_EQ(5, m_page.m_lstSection.GetItemCount());
     const char* labels[] = {"0支座", "1跨中", "1支座", "2跨中", "2支座"};
     for (int r = 0; r < 5; ++r) EXPECT_EQ(CString(labels[r]), Cell(r, 0));
-    // The support's top bars as the design chose them (As = 1294.36: 4d22 = 1520.53).
-    EXPECT_EQ(CString("4d22"), Cell(2, 2));
+    // The support's top bars as the design chose them: one row would need 1294.36 mm², more than
+    // four 20 mm bars give (1256.64; larger ones would leave less than 25 mm of cover at as 35),
+    // so two rows: 4d16+4d14 (1420.0).
+    EXPECT_EQ(CString("4d16+4d14"), Cell(2, 2));
     // A stirrup index of 3 is 8 mm.
     EXPECT_EQ(CString("d8@200"), Cell(1, 3));
     EXPECT_EQ(CString("12.30↓"), Cell(1, 4));
-    EXPECT_EQ(CString("0.18"), Cell(1, 5));
+    EXPECT_EQ(CString("0.180"), Cell(1, 5));
     EXPECT_EQ(CString("2.00↑"), Cell(3, 4));
     EXPECT_EQ(CString(""), Cell(2, 3));
-    // The supports show their crack widths: support 1 under Mk = 20 · 6²/8 = 90 kN·m on 4d22,
-    // σsk = 146.3, ψ = 0.733, c = 24, plain bars deq = 22/0.7: 0.160 mm; the simply supported ends
-    // have no moment.
+    // The supports show their crack widths: support 1 under Mk = 20 · 6²/8 = 90 kN·m on 4d16+4d14
+    // (h0 = 440), σsk = 165.57, ψ = 0.7527, c = 27, plain bars deq = 1808/(0.7 · 120) = 21.52:
+    // 0.1584 mm; the simply supported ends have no moment.
     EXPECT_EQ(CString(""), Cell(2, 4));
-    EXPECT_EQ(CString("0.16"), Cell(2, 5));
-    EXPECT_EQ(CString("0.00"), Cell(0, 5));
+    EXPECT_EQ(CString("0.159"), Cell(2, 5));
+    EXPECT_EQ(CString("0.000"), Cell(0, 5));
     // Beyond the limits (6000/200 = 30 mm, 0.3 mm) a figure says so.
     m_beam.m_ResultArr[3].Deform = 0.031;
     m_beam.m_ResultArr[3].Crack = 0.35;
     m_page.SetData(&m_beam);
     EXPECT_EQ(CString("31.00↓ 不满足"), Cell(3, 4));
-    EXPECT_EQ(CString("0.35 不满足"), Cell(3, 5));
+    EXPECT_EQ(CString("0.350 不满足"), Cell(3, 5));
     EXPECT_EQ(CString("12.30↓"), Cell(1, 4));
 }
 
@@ -173,6 +178,19 @@ TEST_F(BeamComOutputPage, AComposedStirrupIsStoredAsItsIndex) {
             bFound = bFound || m_beam.wordC.GetRow(r)->GetText().Find(strRow) >= 0;
         EXPECT_TRUE(bFound);
     }
+}
+
+// Composed stirrups keep table 10.2.10's largest spacing: the span's 97.5 kN is below 0.7 ft b h0
+// = 0.7 · 1.43 · 250 · 440 = 110.1 kN and the beam 500 deep, so 300 mm at most. 10 mm at 310 is
+// not taken, at 300 it is (523.6 mm²/m, above 1.15 times the minimum ratio's 408.6).
+TEST_F(BeamComOutputPage, ComposedStirrupsKeepTheLargestSpacing) {
+    m_page.m_lstSection.SelectItem(1);
+    Choose(IDC_CO_STIR_DIA, "10");
+    m_page.SetDlgItemText(IDC_CO_STIR_SPACING, "310");
+    EXPECT_NE(CString("d10@310"), Cell(1, 3));
+    m_page.SetDlgItemText(IDC_CO_STIR_SPACING, "300");
+    EXPECT_EQ(CString("d10@300"), Cell(1, 3));
+    EXPECT_EQ(300, m_beam.m_ResultArr[1].StiInt);
 }
 
 // Picking a stirrup from the candidates stores its index, never its millimetres.
@@ -256,9 +274,9 @@ TEST_F(BeamComOutputPage, ChoosingTwoRowsRedesignsTheSection) {
     EXPECT_EQ(1, m_page.m_RowChoices[2].m_nBotLayer);
     EXPECT_EQ(1, m_page.m_nBotLayer);
     EXPECT_TRUE(m_page.GetDlgItem(IDC_CO_BOT_COUNT2)->IsWindowEnabled());
-    // The bottom required area of the support is 0.3 × 1294.36 (two rows move the bars' centroid
+    // The bottom required area of the support is 0.3 × 1396.39 (two rows move the bars' centroid
     // in, so it is no smaller) and every listed two-row scheme supplies it.
-    EXPECT_GE(pAfter->m_dBotArea, 388.30);
+    EXPECT_GE(pAfter->m_dBotArea, 418.91);
     for (auto* pNode = pAfter->m_BotList.m_Head.m_pNext; pNode; pNode = pNode->m_pNext) {
         EXPECT_GT(pNode->m_Value->m_nNumTwo, 0);
         EXPECT_GE(pNode->m_Value->GetArea(), pAfter->m_dBotArea);
@@ -267,6 +285,23 @@ TEST_F(BeamComOutputPage, ChoosingTwoRowsRedesignsTheSection) {
     m_page.m_lstSection.SelectItem(1);
     m_page.m_lstSection.SelectItem(2);
     EXPECT_EQ(CString("截面配筋结果:1支座"), m_page.m_strResultCaption);
+}
+
+// The redesign takes the design moment of the calculation, its factor applied: with the support
+// factor 0.8, support 1's −117 kN·m is designed for −93.6 (4d20 in one row, 1024.9 mm²); two rows
+// of top bars then need 93.6e6/(210 · 440 · 0.92706) = 1092.69 mm², not the 1396.39 of −117.
+TEST_F(BeamComOutputPage, TheRedesignTakesTheFactoredMoment) {
+    m_beam.m_TipModulus = 0.8;
+    ASSERT_EQ(1, m_beam.Calculate());
+    m_page.SetData(&m_beam);
+    m_page.m_lstSection.SelectItem(2);
+    ASSERT_EQ(CString("4d20"), Cell(2, 2));
+    m_page.CheckRadioButton(IDC_CO_TOP_ONE_ROW, IDC_CO_TOP_TWO_ROWS, IDC_CO_TOP_TWO_ROWS);
+    m_page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CO_TOP_TWO_ROWS, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_page.GetDlgItem(IDC_CO_TOP_TWO_ROWS)->GetSafeHwnd()));
+    const SectionDesign* pAfter = m_beam.m_TipDesignArr[1];
+    EXPECT_NEAR(-93.6, pAfter->m_dHogging, 1e-9);
+    EXPECT_NEAR(1092.69, pAfter->m_dTopArea, 0.01);
 }
 
 // Two spans of different sections, 250 × 500 and 400 × 700, under 10 kN/m dead. Support 1 is
@@ -282,16 +317,21 @@ protected:
     }
 };
 
-// Five top bars of 25 mm would fit the second span's 400 − 50 = 350 (350 − 4 · 25 ≥ 5 · 25), not
-// the support's 250 − 50 = 200 (200 − 100 = 100 < 125); four do (200 − 75 ≥ 100).
+// Five top bars of 20 mm, 30 mm apart with their outer centres 35 from the sides, would fit the
+// second span's 400 (2 · 35 + 4 · 50 = 270), not the support's 250; four do (220). Four of 25 mm
+// would neither keep 25 mm of cover at as 35 nor 1.5d = 37.5 mm between them (2 · 35 + 3 · 62.5 =
+// 257.5).
 TEST_F(BeamComOutputPageOfTwoSections, AnInnerSupportTakesTheSectionItWasDesignedFor) {
     m_page.m_lstSection.SelectItem(2);
-    Choose(IDC_CO_TOP_DIA1, "25");
+    Choose(IDC_CO_TOP_DIA1, "20");
     Choose(IDC_CO_TOP_COUNT1, "5根");
-    EXPECT_NE(CString("5d25"), Cell(2, 2));
+    EXPECT_NE(CString("5d20"), Cell(2, 2));
     Choose(IDC_CO_TOP_COUNT1, "4根");
-    EXPECT_EQ(CString("4d25"), Cell(2, 2));
+    EXPECT_EQ(CString("4d20"), Cell(2, 2));
+    Choose(IDC_CO_TOP_DIA1, "25");
+    EXPECT_EQ(CString("4d20"), Cell(2, 2));
     EXPECT_EQ(4, m_beam.m_ResultArr[2].TopBar.m_nNumOne);
+    EXPECT_EQ(20, g_BarDiameters[m_beam.m_ResultArr[2].TopBar.m_nDiaOne]);
     m_page.DrawSection();
     double b = 0, h = 0, A1 = 0;
     EXPECT_TRUE(CYorFile::GetValue("CBeamSectionDlg/m_dSizeB0", b, 0.0));
@@ -324,7 +364,7 @@ TEST_F(BeamComOutputPageWithSelfWeight, ThePageChecksWhatTheReportPrints) {
     const SectionResult& mid = m_beam.m_ResultArr[1];
     CString strDeform, strCrack;
     strDeform.Format("%.2f↓", mid.Deform * 1000);
-    strCrack.Format("%1.2f", mid.Crack);
+    strCrack.Format("%.3f", std::ceil(mid.Crack * 1000) / 1000);
     EXPECT_EQ(strDeform, Cell(1, 4));
     EXPECT_EQ(strCrack, Cell(1, 5));
     // The report's figures for the same bars.
@@ -365,6 +405,42 @@ TEST_F(BeamComOutputPageOfASmallSection, ASectionTooSmallForItsShearSaysSo) {
     m_beam.BuildWordC();
     EXPECT_NE(std::string::npos,
               ReportRows(m_beam.wordC).find(u8R"("\t\t\t\t 箍筋:   无钢筋方案(截面尺寸不足，请加大截面)\n")"));
+}
+
+// The result page's picture in a run as a person makes it: calculated on the input page, then the
+// tab 计算结果, whose input check shows the input page once more (which takes the picture's buffer
+// for a moment). The page draws the beam with both envelopes, green moments and yellow shears, and
+// no misuse is reported (the test would fail on one).
+class ContinuousBeamResultPicture : public ContinuousBeamSession {};
+
+TEST_F(ContinuousBeamResultPicture, TheResultPageDrawsTheBeamWithBothEnvelopes) {
+    StoreOneSpan();
+    qelt::UserScript script;
+    std::string png;
+    script.SetSnapHandler(
+        [&png](HWND dialog, const std::string&) {
+            png = qelt::render::SnapWindow(dialog);
+            return std::string();
+        },
+        "");
+    qelt::UserAction snap;
+    snap.kind = qelt::UserAction::Kind::Snap;
+    snap.text = "result";
+    script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Add(snap);
+    Run(script);
+    cairo_surface_t* image = qelt::test::picture_detail::Decode(png);
+    ASSERT_NE(nullptr, image);
+    // The picture's frame, 391 × 80 dialog units at the page's top left.
+    int nGreen = 0, nYellow = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(image) / 3; ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(image); ++x) {
+            const std::uint32_t colour = qelt::test::picture_detail::Pixel(image, x, y);
+            nGreen += colour == 0x00FF00;
+            nYellow += colour == 0xFFFF00;
+        }
+    cairo_surface_destroy(image);
+    EXPECT_GT(nGreen, 50);
+    EXPECT_GT(nYellow, 50);
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
          // A box's value that is no number is named by the input check, not refused as the focus passes.
          {"CContinuousBeam/m_MidModulus", std::nan(""), u8"跨中弯矩调整系数：存储的值“nan”不可用，应为0.5与2之间的数。"},
          {"CContinuousBeam/m_strConLevel", StoredValue::FromText("C99"), u8"混凝土：存储的值“C99”不可用，应为列表中的一项：C15、"},
-         {"CContinuousBeam/m_dConLoadScale", 5.0, u8"恒载系数：存储的值“5”不可用，应为1与2之间的数。"}},
+         {"CContinuousBeam/m_dConLoadScale", 5.0, u8"恒载系数：存储的值“5”不可用，应为1与2之间的数。"},
+         // The own strength's box, beside the check box that enables it, is named all the same.
+         {"CContinuousBeam/m_StlIntension", 50.0, u8"指定主筋强度：存储的值“50”不可用，应为100与10000之间的数。"},
+         // A span count above the spans stored would add a span nobody entered.
+         {"CContinuousBeam/m_nSpanNum", StoredValue::FromInt(4), u8"保存的连续梁参数有误：m_nSpanNum 为 4，但只保存了 3 跨。"}},
         "out/lxljs-full.txt", ExampleScript());
 }
 
@@ -56,6 +60,26 @@ TEST_F(ContinuousBeamStore, NoSpansAndUnstableBeamsSayWhatIsWrong) {
     EXPECT_NE(Read("stdout").find(u8"连续梁还没有跨，请输入跨度和截面后按“追加”！"), std::string::npos) << Read("stdout");
     EXPECT_EQ(Run(u8"choose 472 悬挑\nchoose 566 悬挑\nset 427 6\nclick 569\nclick 553\n"), 4);
     EXPECT_NE(Read("stdout").find(u8"该结构为几何可变结构，请重新构造！"), std::string::npos) << Read("stdout");
+}
+
+// A stored span the span editor never saw: 2 m and 600 deep (l/h 3.3) is a deep flexural member,
+// which the input check asks about; unanswered, the run goes on (exit 0). A second record of a
+// case (span 3's live record set to the dead case) is taken, never dropped: span 3 then carries
+// 25 + 12 = 37 kN/m dead in one record.
+TEST_F(ContinuousBeamStore, StoredSpansAndRecordsAsThePageWouldTakeThem) {
+    ASSERT_EQ(Run(ExampleScript()), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", qelt::host::StoredValue::FromDouble(2.0));
+    EXPECT_EQ(Run(""), 0) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"第1跨跨高比(l/h)小于5，应该按深受弯构件计算。"), std::string::npos) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CContinuousBeam/_Span2_m_SpanLoadArr_1_m_nComIndex", StoredValue::FromInt(0));
+    EXPECT_EQ(Run(""), 0) << Read("stderr");
+    // Written back as the page keeps it: one record of the dead case with both loads.
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    const auto space = qelt::host::StoreSpace::Parameters;
+    EXPECT_EQ(qelt::host::ReadStoredInt(space, "CContinuousBeam/_Span2_m_SpanLoadArr_Num"), 1);
+    EXPECT_EQ(qelt::host::ReadStoredInt(space, "CContinuousBeam/_Span2_m_SpanLoadArr_0_m_DisLoadArr_Num"), 2);
+    EXPECT_EQ(qelt::host::ReadStoredDouble(space, "CContinuousBeam/_Span2_m_SpanLoadArr_0_m_DisLoadArr_1"), 12.0);
+    qelt::host::CloseStore();
 }
 
 class GridBeamStore : public OddStoreCommand {

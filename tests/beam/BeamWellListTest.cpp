@@ -16,10 +16,13 @@ TEST(BeamWellList, EntryTextsFollowTheTableAndTheGrid) {
         const char* pszResult;
     } cases[] = {
         {"周边固定", 2, 2,
-         "M_A(+)=0.312 kN·m\nM_A(-)=-0.312 kN·m\nV_A=1.250 kN·m\nM_B(+)=0.312 kN·m\nM_B(-)=-0.312 kN·m\nV_B=1.250 kN·m\n"},
-        {"周边简支", 4, 3, "M_A1(+)=%s\nM_A1(-)=%s\nV_A1(-)=%s\nM_B1(+)=%s\nM_B1(-)=%s\nV_B=%s\n"},
-        {"周边简支", 4, 4, "M_A1(+)=%s\nM_A1(-)=%s\nV_A1(-)=%s\nM_B1(+)=%s\nM_B1(-)=%s\nV_B1(-)=%s\n"},
-        {"周边简支", 6, 6, "M_A1(+)=%s\nV_A1=%s\nM_B1(+)=%s\nV_B1=%s\n"},
+         "M_A(+)=0.312 kN·m\nM_A(-)=-0.312 kN·m\nV_A=1.250 kN\nM_B(+)=0.312 kN·m\nM_B(-)=-0.312 kN·m\nV_B=1.250 kN\n"},
+        // Moments in kN·m, shears in kN.
+        {"周边简支", 4, 3,
+         "M_A1(+)=%s kN·m\nM_A1(-)=%s kN·m\nV_A1(-)=%s kN\nM_B1(+)=%s kN·m\nM_B1(-)=%s kN·m\nV_B=%s kN\n"},
+        {"周边简支", 4, 4,
+         "M_A1(+)=%s kN·m\nM_A1(-)=%s kN·m\nV_A1(-)=%s kN\nM_B1(+)=%s kN·m\nM_B1(-)=%s kN·m\nV_B1(-)=%s kN\n"},
+        {"周边简支", 6, 6, "M_A1(+)=%s kN·m\nV_A1=%s kN\nM_B1(+)=%s kN·m\nV_B1=%s kN\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nNox << " x " << c.nNoy);
@@ -40,12 +43,12 @@ TEST(BeamWellList, EntryTextsFollowTheTableAndTheGrid) {
         if (c.nNox == 2) {
             EXPECT_EQ(CString(c.pszResult), entry.strResultInfo);
         } else {
-            // The lines' names, in order; the values come from the tables.
+            // The lines' names and units, in order; the values come from the tables.
             std::string names;
             std::string text = entry.strResultInfo.Str();
             for (size_t at = 0; at < text.size();) {
-                const size_t end = text.find('\n', at);
-                names += text.substr(at, text.find('=', at) - at + 1) + "%s\n";
+                const size_t end = text.find('\n', at), value = text.find('=', at) + 1;
+                names += text.substr(at, value - at) + "%s" + text.substr(text.find(' ', value), end - text.find(' ', value)) + "\n";
                 at = end + 1;
             }
             EXPECT_EQ(c.pszResult, names);

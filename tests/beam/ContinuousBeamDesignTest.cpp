@@ -1,6 +1,7 @@
 // Main-bar design of the continuous beam's sections, against areas and schemes worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Printers.h"
@@ -40,6 +41,21 @@ TEST(SectionBar, RequiredAreas) {
     }
 }
 
+// The minimum ratio 45 ft/fy takes the bars' own strength where it lies below the grade's: 300 × 500,
+// C30, HRB335 (300) at an own 150 N/mm² gives 0.45 · 1.43/150 · 300 · 500 = 643.5 mm², not 321.75;
+// an own 400 keeps the grade's 321.75.
+TEST(SectionBar, MinimumRatioWithTheBarsOwnStrength) {
+    const struct {
+        double fy, dAsMin;
+    } cases[] = {{150, 643.5}, {400, kAsMin}};
+    for (const auto& c : cases) {
+        double dAs = 0, dAsPrime = 0;
+        CSectionBar(500, 300, "C30", "HRB335", 35, 1, c.fy).CalcAs(0, TRUE, TRUE, dAs, dAsPrime);
+        EXPECT_NEAR(c.dAsMin, dAs, 1e-9) << c.fy;
+        EXPECT_NEAR(c.dAsMin, dAsPrime, 1e-9) << c.fy;
+    }
+}
+
 // M = 450 kN·m: αs = 0.48508 beyond αs,max = 0.39875, so As′ = (M − αs,max α1 fc b h0²)/(f′y (h0 − 35))
 // = 621.07 and As = (ξb α1 fc b h0 + f′y As′)/fy = 4278.29.
 TEST(SectionBar, DoubleReinforcement) {
@@ -55,20 +71,40 @@ TEST(SectionBar, DoubleReinforcement) {
     EXPECT_LT(dAsPrime, 0.3 * dAs);
 }
 
+// Bars in a row with their centres as from the sides and 10.2.1's clear spacing: max(d, 25) at the
+// bottom, max(1.5d, 30) at the top; at most 6 (5 below 300 wide, 4 of 16 mm and less).
 TEST(SectionBar, BarsPerRow) {
     struct Case {
-        int b, d, s, n;
+        int b, d;
+        BOOL bTop;
+        double as;
+        int n;
     } cases[] = {
-        {300, 20, 25, 6},  // ⌊230/45⌋ + 1
-        {250, 20, 25, 5},  // narrower than 300: at most 5
-        {300, 16, 25, 4},  // 16 mm and less: at most 4
-        {300, 25, 30, 5},  // ⌊230/55⌋ + 1
-        {300, 40, 25, 3},  // ⌊230/80⌋ + 1
+        {300, 20, FALSE, 35, 6},  // ⌊230/45⌋ + 1
+        {250, 20, FALSE, 35, 5},  // narrower than 300: at most 5
+        {300, 16, FALSE, 35, 4},  // 16 mm and less: at most 4
+        {300, 20, TRUE, 35, 5},   // ⌊230/50⌋ + 1
+        {300, 25, TRUE, 37.5, 4},  // 1.5d = 37.5: ⌊225/62.5⌋ + 1 (30 mm would give 5)
+        {250, 25, TRUE, 38, 3},   // ⌊174/62.5⌋ + 1: four would be 33 mm apart
+        {300, 40, FALSE, 60, 3},  // ⌊180/80⌋ + 1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.b << " " << c.d << " " << c.s);
-        EXPECT_EQ(c.n, MakeBar(c.b).BarsPerRow(c.d, c.s));
+        SCOPED_TRACE(testing::Message() << c.b << " " << c.d << " " << c.bTop);
+        EXPECT_EQ(c.n, MakeBar(c.b).BarsPerRow(c.d, c.bTop, c.as));
     }
+}
+
+// 9.2.1's cover c (30 up to C20, 25 above) and as − d/2 ≥ d: the as a first row of bars needs.
+TEST(SectionBar, BarsAsKeepsTheCover) {
+    struct Case {
+        const char* pszConcrete;
+        int d;
+        double dTyped, dAs;
+    } cases[] = {
+        {"C30", 20, 35, 35}, {"C30", 22, 35, 36},   {"C30", 25, 35, 37.5}, {"C30", 36, 35, 54},
+        {"C20", 12, 35, 36}, {"C20", 20, 35, 40},   {"C15", 12, 20, 36},   {"C50", 28, 50, 50},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.dAs, BarsAs(c.dTyped, c.d, c.pszConcrete)) << c.pszConcrete << " " << c.d;
 }
 
 CString Texts(const PtrVectorList<CBarScheme*>& list) {
@@ -78,8 +114,9 @@ CString Texts(const PtrVectorList<CBarScheme*>& list) {
 }
 
 // M = 150 kN·m: bottom As = 1180.0 in one row at 25 mm clear; a count must lie in (As, 1.25 As] =
-// (1180.0, 1474.95]: 5 of 18 mm (1272), 4 of 20 (1257), none of 22, 3 of 25 (1472.6), 2 of 28
-// (1232), 2 of 30 (1414), none of 32 and up. Top 0.3 As = 354.0 at 30 mm: 2 of 16 (402) comes first.
+// (1180.0, 1474.95]: 5 of 18 mm (1272), 4 of 20 (1257); bars of 22 mm and more would leave less
+// than c = 25 mm of cover at as 35 (35 − 11 = 24). Top 0.3 As = 354.0 at 30 mm: 2 of 16 (402) comes
+// first.
 TEST(SectionBar, OneMomentDesignListsSmallestFirst) {
     SectionDesign design;
     MakeBar().DesignBothSigns(design, 150, 0);
@@ -87,17 +124,22 @@ TEST(SectionBar, OneMomentDesignListsSmallestFirst) {
     EXPECT_EQ(SECTION_ONE_ROW, design.m_nTopCode);
     EXPECT_NEAR(1179.962, design.m_dBotArea, 0.01);
     EXPECT_NEAR(353.988, design.m_dTopArea, 0.01);
-    EXPECT_EQ(CString("5D18 4D20 3D25 2D28 2D30 "), Texts(design.m_BotList));
+    EXPECT_EQ(35, design.m_dBotAs);
+    EXPECT_EQ(CString("5D18 4D20 "), Texts(design.m_BotList));
     EXPECT_EQ(CString("2D16 "), Texts(design.m_TopList).Left(5));
+    // At as 60 (h0 = 440, As = 1262.9, up to 1578.6) bars up to 40 mm keep their cover.
+    CSectionBar(500, 300, "C30", "HRB335", 60, 0, 0).DesignBothSigns(design, 150, 0);
+    EXPECT_EQ(60, design.m_dBotAs);
+    EXPECT_EQ(CString("5D18 5D20 4D22 3D25 2D30 "), Texts(design.m_BotList));
 }
 
-// More than a full row can give (4 of 36 mm: 4072; 3 of 40: 3770) and more than two full rows
-// (2 × 4 of 36 mm: 8143): no scheme.
+// At as 60, where every bar keeps its cover: more than a full row can give (3 of 36 mm: 3054; 3 of
+// 40: 3770) and more than two full rows (2 × 3 of 40 mm: 7540): no scheme; nor at any as.
 TEST(SectionBar, AnAreaBeyondEveryRowIsTooSmall) {
     PtrVectorList<CBarScheme*> oneRow, twoRows;
     CSectionBar bar = MakeBar();
-    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListSingleRow(25, 4100, oneRow));
-    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListTwoRows(25, 8200, twoRows));
+    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListSingleRow(FALSE, 3800, 60, oneRow));
+    EXPECT_EQ(SECTION_TOO_SMALL, bar.ListTwoRows(FALSE, 7600, 60, twoRows));
     EXPECT_EQ(0, oneRow.GetCount() + twoRows.GetCount());
     SectionDesign design;
     bar.DesignBothSigns(design, 1000, 0);
@@ -107,8 +149,10 @@ TEST(SectionBar, AnAreaBeyondEveryRowIsTooSmall) {
 
 // Two equal spans of 6 m, simply supported ends, 40 kN/m dead load: support moment
 // −1.35 · 40 · 6²/8 = −243 kN·m (dead load alone: the permanent-governed combination); with the
-// support factor 0.8 the design takes −194.4 kN·m: αs = 0.20957, γs = 0.88107, top As = 1581.66
-// (5 of 22 mm at 30 mm clear; 5 of 20 give 1570.8), bottom 0.3 As = 474.5.
+// support factor 0.8 the design takes −194.4 kN·m: one row would need 1581.66 (αs = 0.20957), more
+// than 5 of 20 mm give (1570.8; larger bars would leave less than 25 mm of cover at as 35), so two
+// rows at h0 = 440: αs = 0.23407, γs = 0.86465, top As = 1703.27, the first scheme 5 of 18 mm over
+// 4 of 12 (1724.7, their centroid 10.5 mm in from the first row's), bottom 0.3 As = 510.98.
 TEST(ContinuousBeamDesign, SupportMomentScaledByTheFactor) {
     CContinuousBeam beam;
     for (int i = 0; i < 2; ++i) {
@@ -130,10 +174,10 @@ TEST(ContinuousBeamDesign, SupportMomentScaledByTheFactor) {
     ASSERT_EQ(2, beam.m_MidDesignArr.GetSize());
     const SectionResult& support = beam.m_ResultArr[2];
     EXPECT_EQ(1, support.m_bInitTopBar);
-    EXPECT_NEAR(1581.66, support.TopMainArea, 0.01);
-    EXPECT_EQ(CString("5D22"), support.TopBar.GetText("HRB335"));
+    EXPECT_NEAR(1703.27, support.TopMainArea, 0.01);
+    EXPECT_EQ(CString("5D18+4D12"), support.TopBar.GetText("HRB335"));
     EXPECT_EQ(1, support.m_bInitBotBar);
-    EXPECT_NEAR(0.3 * 1581.66, support.BotMainArea, 0.01);
+    EXPECT_NEAR(0.3 * 1703.27, support.BotMainArea, 0.01);
     // The simply supported ends have no moment: the minimum area at both sides.
     for (int r : {0, 4}) {
         SCOPED_TRACE(r);
@@ -153,15 +197,17 @@ CSteelSpan* NewSpan(double L, double b, double h) {
 
 // Two spans of 6 m, 300 × 500 and 300 × 800, 40 kN/m dead on both: support 1 carries
 // −1.35 · 40 · 6²/8 = −243 kN·m whatever the spans' stiffnesses (equal spans, equal loads). It is
-// designed with the shallower face: C30, HRB400, h0 = 465, αs = 243e6/(14.3 · 300 · 465²) = 0.26196,
-// γs = 0.84499, As = 243e6/(360 · 465 · 0.84499) = 1717.91 mm² (the 800-deep section would need
-// about 1150). A narrower second span (250 × 800) gives the support its width as well.
+// designed with the shallower face: C30, HRB400; one row at h0 = 465 would need 1717.91 mm², more
+// than 5 of 20 mm (the largest bars with 25 mm of cover at as 35) give, so two rows at h0 = 440:
+// αs = 243e6/(14.3 · 300 · 440²) = 0.29258, γs = 0.82204, As = 243e6/(360 · 440 · 0.82204) =
+// 1866.20 mm² (the 800-deep section would need about 1150). A narrower second span (250 × 800)
+// gives the support its width as well.
 TEST(ContinuousBeamDesign, ASupportTakesTheLessFavourableSection) {
     struct Case {
         double b2, h2;
         double b, h;  // the support's section
         double dTopArea;
-    } cases[] = {{300, 800, 300, 500, 1717.91}, {250, 800, 250, 500, -1}};
+    } cases[] = {{300, 800, 300, 500, 1866.20}, {250, 800, 250, 500, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.b2);
         CContinuousBeam beam;
@@ -279,10 +325,11 @@ TEST(ContinuousBeamDesign, BothBasicCombinations) {
 
 // 7.5.4's concentrated-load formula where forces give 75 % or more of the shear at the support, λ
 // = a/h0 from the force's distance (1.5 … 3), whatever distributed load the span carries besides.
-// One span of 6 m, 250 × 550, C30, HRB400 (3f36 in one row: h0 = 515), self weight on (3.4375 kN/m),
-// dead 180 kN at 2 m, live 100 kN at 4 m: at the left support G = 130.31, Q = 33.33 kN, the forces
-// 93.9 % of the shear; 1.35 G + 0.98 Q = 208.59 kN governs (1.2 G + 1.4 Q = 203.04 would give
-// 1132.6), λ = 2000/515 → 3: Asv/s = (V − 1.75/(λ + 1) ft b h0)/(fyv h0) = 1183.9 mm²/m.
+// One span of 6 m, 250 × 550, C30, HRB400, self weight on (3.4375 kN/m), dead 180 kN at 2 m, live
+// 100 kN at 4 m: M = 407.90 kN·m takes two rows of bars (5f20 + 5f20: 36 mm bars would leave 17 mm
+// of cover at as 35), h0 = 490. At the left support G = 130.31, Q = 33.33 kN, the forces 93.9 % of
+// the shear; 1.35 G + 0.98 Q = 208.59 kN governs (1.2 G + 1.4 Q = 203.04 would give 1229.6), λ =
+// 2000/490 → 3: Asv/s = (V − 1.75/(λ + 1) ft b h0)/(fyv h0) = 1282.3 mm²/m.
 TEST(ContinuousBeamDesign, ForcesGivingMostOfTheShearTakeTheConcentratedFormula) {
     CContinuousBeam beam;
     beam.m_strMainReinLv = "HRB400";
@@ -294,11 +341,11 @@ TEST(ContinuousBeamDesign, ForcesGivingMostOfTheShearTakeTheConcentratedFormula)
     beam.SetCurrentCom(1);
     beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{100, 4});
     ASSERT_EQ(1, beam.Calculate());
-    ASSERT_EQ(515, beam.GetShearDepth(0));
+    ASSERT_EQ(490, beam.GetShearDepth(0));
     const double G = 120 + 3.4375 * 3, Q = 100.0 / 3, V = 1.35 * G + 0.98 * Q;
     EXPECT_NEAR(V, beam.getSpan(0)->getPosShear(0), 1e-9);
-    EXPECT_NEAR((1000 * V - 1.75 / 4 * 1.43 * 250 * 515) / (210 * 515) * 1000, beam.m_ResultArr[1].StiArea, 1e-6);
-    EXPECT_NEAR(1183.9, beam.m_ResultArr[1].StiArea, 0.05);
+    EXPECT_NEAR((1000 * V - 1.75 / 4 * 1.43 * 250 * 490) / (210 * 490) * 1000, beam.m_ResultArr[1].StiArea, 1e-6);
+    EXPECT_NEAR(1282.3, beam.m_ResultArr[1].StiArea, 0.05);
 }
 
 // The 75 % limit and λ from the distance on one dead-loaded span of 6 m, 300 × 500 (h0 465), C30,
@@ -328,3 +375,252 @@ TEST(ContinuousBeamDesign, TheSeventyFivePercentLimitAndTheShearSpanRatio) {
         EXPECT_NEAR(c.dArea, beam.m_ResultArr[1].StiArea, 1e-6);
     }
 }
+
+namespace {
+
+// Whether each row of a face's bars keeps 10.2.1's clear spacing in width b with the outer centres
+// as from the sides (top max(1.5d, 30), bottom max(d, 25)) and the first row 9.2.1's cover.
+bool BarsFit(const CBarScheme& bars, double b, double as, bool bTop) {
+    const int d1 = g_BarDiameters[bars.m_nDiaOne], d2 = g_BarDiameters[bars.m_nDiaTwo];
+    auto row = [&](int n, int d) {
+        const double dClear = n > 1 ? (b - 2 * as) / (n - 1) - d : 1e9;
+        return dClear >= (bTop ? std::max(1.5 * d, 30.0) : std::max(d, 25)) - 1e-9;
+    };
+    return as - d1 / 2.0 >= std::max(d1, 25) - 1e-9 && row(bars.m_nNumOne, d1) &&
+           (bars.m_nNumTwo == 0 || row(bars.m_nNumTwo, d2));
+}
+
+// Two spans of 6 m, 250 × 600, C30, HRB400, as 38, dead 32 and live 20 kN/m on each: support 1
+// carries (1.2 · 32 + 1.4 · 20) · 6²/8 = 298.8 kN·m. One row needs 1751.80 mm² (h0 = 562): three
+// 25 mm bars are all that keep 1.5d = 37.5 mm between them (four would be 33 mm apart), 1472.6;
+// four 22 mm give 1520.5. Two rows at h0 = 537: αs = 0.28984, γs = 0.82416, As = 1875.39, the first
+// scheme 4f18 over 4f18 (2035.8; smaller bars do not reach the area in two rows of four).
+TEST(ContinuousBeamDesign, TopBarsKeepTheirClearSpacing) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB400";
+    beam.m_ProtectAs = 38;
+    beam.AddSpan(NewSpan(6, 250, 600));
+    beam.AddSpan(NewSpan(6, 250, 600));
+    beam.AddComStyle(BEAM_CASE_LIVE);
+    for (int c = 0; c < 2; ++c) {
+        beam.SetCurrentCom(c);
+        for (int i = 0; i < 2; ++i) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, c ? 20.0 : 32.0);
+    }
+    ASSERT_EQ(1, beam.Calculate());
+    EXPECT_NEAR(-298.8, beam.getSpan(0)->getNegMoment(600), 1e-9);
+    const SectionResult& support = beam.m_ResultArr[2];
+    EXPECT_NEAR(1875.39, support.TopMainArea, 0.01);
+    EXPECT_EQ(CString("4f18+4f18"), support.TopBar.GetText("HRB400"));
+    for (int r = 0; r < beam.m_ResultArr.GetSize(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(BarsFit(beam.m_ResultArr[r].TopBar, 250, 38, true));
+        EXPECT_TRUE(BarsFit(beam.m_ResultArr[r].BotBar, 250, 38, false));
+    }
+}
+
+// Where no bars keep their cover at the typed as, the face takes the as the bars need: one span of
+// 6 m, 300 × 600, C30, HRB400, as 35, dead 95 kN/m: M = 1.35 · 95 · 4.5 = 577.125 kN·m beyond
+// αs,max, so As = (ξb α1 fc b h0 + fy As′)/fy with As′ = (M − αs,max α1 fc b h0²)/(fy (h0 − 35)).
+// In two rows at as 35 (h0 540) it is 3865.5, more than twelve 20 mm bars give (3769.9); at the
+// as 36 of 22 mm bars 3870.2, more than ten of them (3801.3); at the 37.5 of 25 mm bars (h0 = 537.5)
+// 3877.30, which 5f25 over 5f20 (4025.2) supply. The report prints that as beside the area, with the
+// design moment.
+TEST(ContinuousBeamDesign, AFaceTakesTheAsItsBarsNeed) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB400";
+    beam.AddSpan(NewSpan(6, 300, 600));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 95.0);
+    ASSERT_EQ(1, beam.Calculate());
+    const double fc = 14.3, xib = 0.8 / (1 + 360 / (2e5 * 0.0033)), am = xib * (1 - 0.5 * xib);
+    const double M = 577.125e6, h0 = 537.5;
+    const double AsPrime = (M - am * fc * 300 * h0 * h0) / (360 * (h0 - 35));
+    const double As = (xib * fc * 300 * h0 + 360 * AsPrime) / 360;
+    const SectionResult& mid = beam.m_ResultArr[1];
+    EXPECT_NEAR(As, mid.BotMainArea, 1e-6);
+    EXPECT_NEAR(3877.30, mid.BotMainArea, 0.01);
+    EXPECT_EQ(CString("5f25+5f20"), mid.BotBar.GetText("HRB400"));
+    EXPECT_EQ(37.5, beam.m_MidDesignArr[0]->m_dBotAs);
+    EXPECT_EQ(35, beam.m_MidDesignArr[0]->m_dTopAs);
+    EXPECT_TRUE(BarsFit(mid.BotBar, 300, 37.5, false));
+    EXPECT_EQ(h0 + 25, 600 - beam.GetBarsAs(mid.BotBar));
+    ASSERT_TRUE(beam.BuildWordC());
+    EXPECT_NE(std::string::npos,
+              ReportRows(beam.wordC).find(u8R"(计算面积: 3877.30 mm$2$ (M=577.12kN*m, as=37.50mm)\n")"));
+}
+
+}  // namespace
+
+namespace {
+
+// 7.5.4's formula under every arrangement the envelope considers, each with its own share of the
+// forces at the support and its own formula; the one that needs most governs and is named. Simply
+// supported spans of 300 × 600, C30, HRB400 bars, HPB235 stirrups (fyv 210), dead and live forces
+// P at the same places and dead q (kN/m):
+// - 4 m, dead P 110 at 1 m and 3 m and q 26, live P 50 at both: the largest shear 1.35G + 0.98Q =
+//   267.7 kN takes 7.5.4-1 (forces 73.9 %, 660.97 mm²/m); 1.2G + 1.4Q = 264.4 kN has forces
+//   202/264.4 = 76.4 %, so 7.5.4-2 with λ = 1000/565 = 1.77: (V − 1.75/(λ + 1) ft b h0)/(fyv h0) =
+//   937.75 mm²/m governs.
+// - the same with dead P 100 and q 22, live case A P 50 at both, live case B q 6: A + B under
+//   1.2/1.4 (259.6 kN, forces 73.2 %) needs 606.36 by 7.5.4-1; A alone under 1.35G + 0.98Q (243.4
+//   kN, forces 184/243.4 = 75.6 %) needs 760.76 by 7.5.4-2 (A alone under 1.2/1.4, 242.8 kN at
+//   78.3 %, 755.70).
+// - 6 m with the self-weight (4.5 kN/m), dead P 150 at 1.2 m and 4.8 m and q 21, live P 80 at both:
+//   the mid-span's 491.99 kN·m takes two rows of bars (h0 = 540); 1.35G + 0.98Q = 384.18 kN has
+//   forces 73.1 % (1566.23 by 7.5.4-1), 1.2G + 1.4Q = 383.80 kN 76.1 %: λ = 1200/540 = 2.22,
+//   2275.00 mm²/m.
+TEST(ContinuousBeamDesign, StirrupsTakeTheArrangementThatNeedsMost) {
+    struct Case {
+        const char* pszName;
+        double L, a, Pdead, q, Plive, qLive;
+        int bWeight;
+        double h0, dArea;
+        BOOL bPermanent;
+        DWORD dwCases;
+        double dShare, dLambda;
+        const char* pszRow;
+    } cases[] = {
+        {"4 m", 4, 1, 110, 26, 50, 0, 0, 565, 937.75, FALSE, 3, 202 / 264.4, 1000 / 565.0,
+         u8"箍筋控制截面: 左端, V=264.40kN, 1.20恒+1.40活 (工况1+2), 集中荷载占76.4%, λ=1.77, 式7.5.4-2, fyv=210N"},
+        {"4 m, two live cases", 4, 1, 100, 22, 50, 6, 0, 565, 760.76, TRUE, 3, 184 / 243.4, 1000 / 565.0,
+         u8"箍筋控制截面: 左端, V=243.40kN, 1.35恒+0.98活 (工况1+2), 集中荷载占75.6%, λ=1.77, 式7.5.4-2, fyv=210N"},
+        // The self-weight is the calculation's third case, dead, and no case of the beam's.
+        {"6 m", 6, 1.2, 150, 21, 80, 0, 1, 540, 2275.00, FALSE, 7, 292 / 383.8, 1200 / 540.0,
+         u8"箍筋控制截面: 左端, V=383.80kN, 1.20恒+1.40活 (工况1+2), 集中荷载占76.1%, λ=2.22, 式7.5.4-2, fyv=210N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.m_CalBeamWeightCheck = c.bWeight;
+        beam.AddSpan(NewSpan(c.L, 300, 600));
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        if (c.qLive > 0) beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(0);
+        for (double x : {c.a, c.L - c.a}) beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{c.Pdead, x});
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        beam.SetCurrentCom(1);
+        for (double x : {c.a, c.L - c.a}) beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{c.Plive, x});
+        if (c.qLive > 0) {
+            beam.SetCurrentCom(2);
+            beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.qLive);
+        }
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_EQ(c.h0, beam.GetShearDepth(0));
+        EXPECT_NEAR(c.dArea, beam.m_ResultArr[1].StiArea, 0.005);
+        const ShearSection& governing = beam.m_StirrupSetArr[0]->m_Governing;
+        EXPECT_TRUE(governing.bConcentrated);
+        EXPECT_EQ(c.bPermanent, governing.bPermanent);
+        EXPECT_EQ(c.dwCases, governing.dwCases);
+        EXPECT_NEAR(c.dShare, governing.dShare, 1e-9);
+        EXPECT_NEAR(c.dLambda, governing.dLambda, 1e-9);
+        EXPECT_FALSE(beam.m_StirrupSetArr[0]->m_bMinimum);
+        ASSERT_TRUE(beam.BuildWordC());
+        EXPECT_NE(std::string::npos, ReportRows(beam.wordC).find(c.pszRow));
+        ASSERT_TRUE(beam.BuildWordS());
+        EXPECT_NE(std::string::npos, ReportRows(beam.wordS).find(c.pszRow));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The dead load is one permanent load at one factor for each effect, however it is typed: the same
+// loads in one dead case or in a dead case for each span design alike. Two spans of 6 m (250 × 500,
+// C30, HRB400), dead 20 kN/m on both, live 10 kN/m on each span alone (1.2/1.4): span 1's sagging
+// 1.2 M_G + 1.4 M_Q1 = 108.36 kN·m at 2.39 m, where span 2's dead load at 1.0 on its own would
+// give 111.97; the support 1.2 · 90 + 1.4 · 45 = 171.00 kN·m. Then 300 × 600 with dead P 150 at
+// 1.2 m and q 5 on span 1, dead q 30 on span 2 and live P 80 at 1.2 m on span 1: at the left end
+// G = 112.8 + 13.125 − 11.25 = 114.675 kN (three-moment equation), Q = 60.16, so the stirrups'
+// arrangement is 1.2 G + 1.4 Q = 221.834 kN (224.084 with span 2's dead load at 1.0).
+TEST(ContinuousBeamDesign, TheDeadLoadIsOneLoadHoweverItIsTyped) {
+    for (BOOL bSplit : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSplit);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.AddSpan(NewSpan(6, 250, 500));
+        if (bSplit) beam.AddComStyle(BEAM_CASE_DEAD);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        const int nLive = bSplit ? 2 : 1;
+        for (int i = 0; i < 2; ++i) {
+            beam.SetCurrentCom(bSplit ? i : 0);
+            beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 20.0);
+            beam.SetCurrentCom(nLive + i);
+            beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        }
+        ASSERT_EQ(1, beam.Calculate());
+        double dPos = 0;
+        EXPECT_NEAR(108.3626, CContinuousBeam::GetSpanSagging(*beam.getSpan(0), dPos).m_dValue, 1e-9);
+        EXPECT_NEAR(-171.0, beam.getSpan(0)->getNegMoment(BEAM_ENVELOPE_POINTS - 1), 1e-9);
+    }
+    for (BOOL bSplit : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSplit);
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.AddSpan(NewSpan(6, 300, 600));
+        beam.AddSpan(NewSpan(6, 300, 600));
+        if (bSplit) beam.AddComStyle(BEAM_CASE_DEAD);
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{150, 1.2});
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 5.0);
+        beam.SetCurrentCom(bSplit ? 1 : 0);
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, 30.0);
+        beam.SetCurrentCom(bSplit ? 2 : 1);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{80, 1.2});
+        ASSERT_EQ(1, beam.Calculate());
+        const double V = 1.2 * 114.675 + 1.4 * 60.16;
+        EXPECT_NEAR(V, beam.getSpan(0)->getPosShear(0), 1e-9);
+        const ShearSection& governing = beam.m_StirrupSetArr[0]->m_Governing;
+        ASSERT_TRUE(governing.bConcentrated);
+        EXPECT_NEAR(V, governing.V, 1e-9);
+        EXPECT_NEAR((1.2 * 112.8 + 1.4 * 60.16) / V, governing.dShare, 1e-9);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// 10.2.11: where a section has compression bars by calculation the stirrups keep 15d of those bars.
+// One span of 12 m, 200 × 600, C25 (α1 fc 11.9, ft 1.27), HRB400 bars and stirrups (fyv 360),
+// dead q only (1.35): the bottom bars take two rows (h0 540), so αs,max = 0.38367 gives
+// Mb = 0.38367 · 11.9 · 200 · 540² = 266.27 kN·m. V ≤ 0.7 ft b h0 = 96.0 kN keeps table 10.2.10 at
+// 350, and the minimum ratio 0.24 ft/fyv = 0.16933 mm²/mm gives f6@300. q 10.9 (M = 264.87) needs no
+// compression bars and keeps f6@300; q 11.2 (M = 272.16) needs As′ = 32.4 mm² by calculation, the
+// top bars 3f16 hold the stirrups to 15 · 16 = 240 mm: f6@240.
+TEST(ContinuousBeamDesign, CompressionBarsByCalculationHoldTheStirrupSpacing) {
+    struct Case {
+        double q;
+        BOOL bCompression;
+        int nSpacing;
+    } cases[] = {{10.9, FALSE, 300}, {11.2, TRUE, 240}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        CContinuousBeam beam;
+        beam.m_strConLevel = "C25";
+        beam.m_strMainReinLv = "HRB400";
+        beam.m_strHoopReinLv = "HRB400";
+        beam.AddSpan(NewSpan(12, 200, 600));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_EQ(540, beam.GetShearDepth(0));
+        EXPECT_EQ(c.bCompression, beam.m_MidDesignArr[0]->m_bTopCompression);
+        EXPECT_FALSE(beam.m_MidDesignArr[0]->m_bBotCompression);
+        const SectionResult& mid = beam.m_ResultArr[1];
+        EXPECT_EQ("3f16", std::string(mid.TopBar.GetText("HRB400")));
+        EXPECT_EQ(2, mid.StiDia);
+        EXPECT_EQ(c.nSpacing, mid.StiInt);
+        EXPECT_NEAR(1000 * 0.24 * 1.27 * 200 / 360, mid.StiArea, 1e-9);
+        int nMaxSpacing = 0, nMinDiameter = 0;
+        beam.GetStirrupBounds(0, nMaxSpacing, nMinDiameter);
+        EXPECT_EQ(c.bCompression ? 240 : 350, nMaxSpacing);
+        EXPECT_EQ(6, nMinDiameter);
+    }
+}
+
+}  // namespace

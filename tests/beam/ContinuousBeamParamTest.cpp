@@ -264,10 +264,15 @@ TEST(ContinuousBeamParam, ACountOutOfBoundsIsRefused) {
     }
 }
 
-// The largest counts allowed are read.
+// The largest counts allowed are read, of spans that are stored (a length each).
 TEST(ContinuousBeamParam, CountsAtTheirBoundsAreRead) {
     TempStore store;
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 100));
+    for (int i = 0; i < 100; ++i) {
+        CString strKey;
+        strKey.Format("CContinuousBeam/CContinuousBeam/m_dSpanLen_%d", i);
+        ASSERT_TRUE(CVuskSave::SetValue(strKey, 6.0));
+    }
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/ComNum", 32));
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/ResultNum", 201));
     CContinuousBeam beam;
@@ -422,3 +427,75 @@ TEST(BarScheme, AreaAndTextByGrade) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two spans of 6 m, 250 × 500: case 1 dead 10 kN/m on both, case 2 live 8 kN/m on the first.
+void StoreTwoSpans() {
+    CContinuousBeam beam;
+    for (int i = 0; i < 2; ++i) {
+        CSteelSpan* pSpan = new CSteelSpan;
+        pSpan->m_dSpanLen = 6;
+        pSpan->m_dSecWidth = 250;
+        pSpan->m_dSecHeight = 500;
+        beam.AddSpan(pSpan);
+    }
+    beam.SetCurrentCom(0);
+    for (int i = 0; i < 2; ++i) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+    beam.AddComStyle(BEAM_CASE_LIVE);
+    beam.SetCurrentCom(1);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 8.0);
+    ASSERT_TRUE(beam.WriteParam(kPrefix));
+}
+
+}  // namespace
+
+// A second stored record of one case on a span (the live record set to case 1) is taken with the
+// first, as the page would have merged the two loads: span 1 carries 18 kN/m dead, span 2 10, both
+// × 1.35 (dead load alone). Support 1: −1.35 · (18 + 10) · 6²/16 = −85.05 kN·m; span 1's largest
+// moment R²/(2q) with R = 24.3 · 3 − 85.05/6 = 58.725: 70.96 kN·m (34.17 with the record dropped).
+// A record beyond the stored count is what deleting a case leaves, and stays out.
+TEST(ContinuousBeamParam, EveryRecordOfACaseIsTaken) {
+    TempStore store;
+    StoreTwoSpans();
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_1_m_nComIndex", 0));
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span1_m_SpanLoadArr_1_m_nComIndex", 0));
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", 1));
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span1_m_SpanLoadArr_1_m_DisLoadArr_0", 50.0));
+    CContinuousBeam beam;
+    qelt::InteractionLog::Instance().Clear();
+    ASSERT_TRUE(beam.ReadParam(kPrefix));
+    EXPECT_TRUE(qelt::InteractionLog::Instance().Entries().empty());
+    ASSERT_EQ(1, beam.getSpan(0)->m_SpanLoadArr.GetSize());
+    const CSteelSpanLoad& loads = *beam.getSpan(0)->m_SpanLoadArr[0];
+    ASSERT_EQ(2, loads.m_DisLoadArr.GetSize());
+    EXPECT_EQ(10, loads.m_DisLoadArr[0]);
+    EXPECT_EQ(8, loads.m_DisLoadArr[1]);
+    ASSERT_EQ(1, beam.getSpan(1)->m_SpanLoadArr.GetSize());
+    EXPECT_EQ(1, beam.getSpan(1)->m_SpanLoadArr[0]->m_DisLoadArr.GetSize());
+    ASSERT_EQ(1, beam.Calculate());
+    EXPECT_NEAR(-85.05, beam.getSpan(0)->getNegMoment(600), 1e-9);
+    double dPos = 0;
+    EXPECT_NEAR(58.725 * 58.725 / (2 * 24.3), CContinuousBeam::GetSpanSagging(*beam.getSpan(0), dPos).m_dValue, 1e-3);
+}
+
+// A stored span count above the spans stored is refused with a message, and the beam takes its
+// defaults (the input check then finds no span: exit 4 with the store untouched); a count below
+// them is what deleting a span leaves, and reads the spans it counts.
+TEST(ContinuousBeamParam, ASpanCountAboveTheSpansStoredIsRefused) {
+    TempStore store;
+    StoreTwoSpans();
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 3));
+    CContinuousBeam beam;
+    qelt::InteractionLog::Instance().Clear();
+    EXPECT_FALSE(beam.ReadParam(kPrefix));
+    ASSERT_EQ(1u, qelt::InteractionLog::Instance().Entries().size());
+    EXPECT_EQ(CString("保存的连续梁参数有误：m_nSpanNum 为 3，但只保存了 2 跨。\n已恢复默认参数。"),
+              qelt::InteractionLog::Instance().Entries()[0].text);
+    EXPECT_EQ(0, beam.getSpanNum());
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 1));
+    qelt::InteractionLog::Instance().Clear();
+    EXPECT_TRUE(beam.ReadParam(kPrefix));
+    EXPECT_TRUE(qelt::InteractionLog::Instance().Entries().empty());
+    EXPECT_EQ(1, beam.getSpanNum());
+}

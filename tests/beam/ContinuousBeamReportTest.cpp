@@ -33,12 +33,16 @@ void AttachBuffer(CContinuousBeam& beam) {
 // Two spans of 6 m, both ends simply supported, 10 kN/m dead and 10 kN/m live on both:
 // q = 1.2·10 + 1.4·10 = 26 kN/m; support 1: M = −qL²/8 = −117, V = ∓5qL/8 = ∓97.5; ends
 // V = 3qL/8 = 58.5; spans: M = 9qL²/128 = 65.81 at 3L/8 from the end support.
-// The design (α1 fc = 14.3, fy 210, h0 465): support 1 αs = 0.15136, As = 117e6/(210·0.917527·465)
-// = 1305.87 (the other side 0.3 As = 391.76), mid-spans 705.39, elsewhere the minimum
-// 0.45·1.43/210·250·500 = 383.04. Support 1's crack width on its 4d22 (1520.53) under
-// Mk = 20·6²/8 = 90: σsk = 146.3, ρte = 0.02433, ψ = 0.733, c = 35 − 11 = 24, plain bars deq =
-// 22/0.7 = 31.43, w = 2.1 ψ σsk/Es (1.9 c + 0.08 deq/ρte) = 0.160 mm; the end supports have no moment. The mid-spans' serviceability
-// and the stirrups are set by the test.
+// The design (α1 fc = 14.3, fy 210): support 1 would need 1305.87 in one row (h0 465), more than
+// four 20 mm bars give (larger bars would leave less than 25 mm of cover at as 35), so two rows at
+// h0 440: αs = 0.16904, As = 117e6/(210·0.90677·440) = 1396.39 on 4d16+4d14 (the other side
+// 0.3 As = 418.92); mid-spans 705.39, elsewhere the minimum 0.45·1.43/210·250·500 = 383.04; each
+// area beside its design moment. Support 1's crack width on its 4d16+4d14 (1420.00) under
+// Mk = 20·6²/8 = 90: σsk = 165.57, ρte = 0.02272, ψ = 0.7527, c = 35 − 8 = 27, plain bars deq =
+// 1808/(0.7·120) = 21.52, w = 2.1 ψ σsk/Es (1.9 c + 0.08 deq/ρte) = 0.1584 mm; the end supports
+// have no moment. The mid-spans' serviceability and the stirrups are set by the test; the stirrups'
+// governing section, the end of the larger shear 5qL/8 = 97.5 kN, needs no more than the minimum
+// ratio (0.7 ft b h0 = 110.1 kN at h0 440).
 void MakeTwoSpans(CContinuousBeam& beam) {
     beam.AddSpan(MakeSpan(6));
     beam.AddSpan(MakeSpan(6));
@@ -68,9 +72,9 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 剪力\t58.50 kN,\t\n"
 "\t\t\t\t 控制组合: 1.20恒+1.40活\n"
-"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
-"\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
-"\t\t\t\t 裂缝  0.00mm,\t 限值 0.30mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 裂缝  0.000mm,\t 限值 0.300mm,\t 满足\n"
 "\t\t1跨中:\t "
 "正弯矩\t65.81 kN*m,\t\t位置:   2.25m\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\t位置:   2.00m\n"
@@ -78,18 +82,19 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 挠度 2.50mm(↓),\t\t位置： 跨中\n"
 "\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 满足\n"
-"\t\t\t\t 裂缝  0.15mm,\t 限值 0.30mm,\t 满足\n"
-"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
-"\t\t\t\t 下钢筋: 4d16,\t 实际面积: 804.25 mm$2$, 计算面积: 705.39 mm$2$\n"
+"\t\t\t\t 裂缝  0.150mm,\t 限值 0.300mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 下钢筋: 4d16,\t 实际面积: 804.25 mm$2$, 计算面积: 705.39 mm$2$ (M=65.81kN*m)\n"
 "\t\t\t\t 箍筋: d6@150,\t 实际面积: 376.99 mm$2$/m, 计算面积: 350.00 mm$2$/m\n"
+"\t\t\t\t 箍筋控制截面: 右端, V=97.50kN, 1.20恒+1.40活 (工况1+2), 式7.5.4-1, fyv=210N/mm$2$, 最小配箍率0.24ft/fyv控制\n"
 "\t\t1支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t117.00 kN*m,\t\n"
 "\t\t\t\t 剪力左\t-97.50 kN,\t\n\t\t\t\t 剪力右\t97.50 kN,\t\n"
 "\t\t\t\t 控制组合: 1.20恒+1.40活\n"
-"\t\t\t\t 上钢筋: 4d22,\t 实际面积: 1520.53 mm$2$, 计算面积: 1305.87 mm$2$\n"
-"\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 391.76 mm$2$\n"
-"\t\t\t\t 裂缝  0.16mm,\t 限值 0.30mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 4d16+4d14,\t 实际面积: 1420.00 mm$2$, 计算面积: 1396.39 mm$2$ (M=-117.00kN*m)\n"
+"\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 418.92 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 裂缝  0.159mm,\t 限值 0.300mm,\t 满足\n"
 "\t\t2跨中:\t "
 "正弯矩\t65.81 kN*m,\t\t位置:   3.75m\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\t位置:   2.00m\n"
@@ -97,18 +102,19 @@ const char kTwoSpanForces[] = u8R"("\t\t1.\t弯矩图"
 "\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 挠度 2.50mm(↓),\t\t位置： 跨中\n"
 "\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 满足\n"
-"\t\t\t\t 裂缝  0.15mm,\t 限值 0.30mm,\t 满足\n"
-"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
-"\t\t\t\t 下钢筋: 4d16,\t 实际面积: 804.25 mm$2$, 计算面积: 705.39 mm$2$\n"
+"\t\t\t\t 裂缝  0.150mm,\t 限值 0.300mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 下钢筋: 4d16,\t 实际面积: 804.25 mm$2$, 计算面积: 705.39 mm$2$ (M=65.81kN*m)\n"
 "\t\t\t\t 箍筋: d6@150,\t 实际面积: 376.99 mm$2$/m, 计算面积: 350.00 mm$2$/m\n"
+"\t\t\t\t 箍筋控制截面: 左端, V=97.50kN, 1.20恒+1.40活 (工况1+2), 式7.5.4-1, fyv=210N/mm$2$, 最小配箍率0.24ft/fyv控制\n"
 "\t\t2支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 剪力\t-58.50 kN,\t\n"
 "\t\t\t\t 控制组合: 1.20恒+1.40活\n"
-"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
-"\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$\n"
-"\t\t\t\t 裂缝  0.00mm,\t 限值 0.30mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 下钢筋: 4d12,\t 实际面积: 452.39 mm$2$, 计算面积: 383.04 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 裂缝  0.000mm,\t 限值 0.300mm,\t 满足\n"
 )";
 
 TEST(ContinuousBeamReport, TwoSpansWholeReports) {
@@ -138,6 +144,7 @@ TEST(ContinuousBeamReport, TwoSpansWholeReports) {
 "\t(说明：弯矩调整系数只影响配筋)\n"
 "\t自动计算梁自重： 否\n"
 "\t恒载系数：  1.20\t\t活载系数：  1.40\n"
+"\t(恒载效应对截面有利时，其分项系数取1.0)\n"
 "二、\t荷载数据\n"
 " 荷载工况1 (恒载):\n"
 <picture>
@@ -193,7 +200,8 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
     // The checks with these bars: support 1 under Mk = 20 · 2 = 40 kN·m on 3D16 (603.19), h0 =
     // 500 − 40 = 460, C25 (ftk 1.78): σsk = 165.70, ρte = 0.01 (0.00965 below it), ψ = 0.402,
     // c = 40 − 8 = 32: w = 2.1 ψ σsk/Es (1.9 c + 0.08 · 16/ρte) = 0.132 mm. The cantilever's own
-    // figures are then set by the test.
+    // figures are then set by the test. Each required area is printed with its design moment, the
+// factors applied: the cantilever's middle −36 · 0.9, support 1's −54 · 1.1.
     beam.CheckServiceability();
     SectionResult& cantilever = beam.m_ResultArr[1];
     cantilever.Deform = -0.00512;
@@ -216,6 +224,7 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "\t(说明：弯矩调整系数只影响配筋)\n"
 "\t自动计算梁自重： 是\n"
 "\t恒载系数：  1.20\t\t活载系数：  1.40\n"
+"\t(恒载效应对截面有利时，其分项系数取1.0)\n"
 "二、\t荷载数据\n"
 " 荷载工况1 (恒载):\n"
 <picture>
@@ -241,18 +250,18 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "\t\t\t\t 控制组合: 1.35恒+0.98活\n"
 "\t\t\t\t 挠度 5.12mm(↑),\t\t位置： 左端\n"
 "\t\t\t\t 挠度限值 l0/200 = 20.00mm (l0 = 4.00m),\t 满足\n"
-"\t\t\t\t 裂缝  0.21mm,\t 限值 0.30mm,\t 满足\n"
-"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$\n"
-"\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$\n"
+"\t\t\t\t 裂缝  0.210mm,\t 限值 0.300mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$ (M=-32.40kN*m)\n"
+"\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$ (M=0.00kN*m)\n"
 "\t\t\t\t 箍筋:   无钢筋方案\n"
 "\t\t1支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t54.00 kN*m,\t\n"
 "\t\t\t\t 剪力左\t-27.00 kN,\t\n\t\t\t\t 剪力右\t65.00 kN,\t\n"
 "\t\t\t\t 控制组合: 负弯矩 1.35恒+0.98活, 剪力左 1.35恒+0.98活, 剪力右 1.20恒+1.40活\n"
-"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$\n"
-"\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$\n"
-"\t\t\t\t 裂缝  0.13mm,\t 限值 0.30mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$ (M=-59.40kN*m)\n"
+"\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 裂缝  0.132mm,\t 限值 0.300mm,\t 满足\n"
 "\t\t2跨中:\t "
 "正弯矩\t63.18 kN*m,\t\t位置:   3.42m\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\t位置:   2.00m\n"
@@ -260,17 +269,18 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 "\t\t\t\t 控制组合: 1.20恒+1.40活\n"
 "\t\t\t\t 挠度 —\t(未配筋)\n"
 "\t\t\t\t 裂缝 —\t(未配筋)\n"
-"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$\n"
+"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$ (M=0.00kN*m)\n"
 "\t\t\t\t 下钢筋: 无钢筋方案\n"
 "\t\t\t\t 箍筋: D8@200,\t 实际面积: 502.65 mm$2$/m, 计算面积: 300.00 mm$2$/m\n"
+"\t\t\t\t 箍筋控制截面: 左端, V=65.00kN, 1.20恒+1.40活 (工况1+2), 式7.5.4-1, fyv=300N/mm$2$, 最小配箍率0.24ft/fyv控制\n"
 "\t\t2支座:\t "
 "正弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 负弯矩\t 0.00 kN*m,\t\n"
 "\t\t\t\t 剪力\t-49.00 kN,\t\n"
 "\t\t\t\t 控制组合: 1.20恒+1.40活\n"
-"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$\n"
-"\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$\n"
-"\t\t\t\t 裂缝  0.00mm,\t 限值 0.30mm,\t 满足\n"
+"\t\t\t\t 上钢筋: 3D16,\t 实际面积: 603.19 mm$2$, 计算面积: 500.00 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 下钢筋: 2D14,\t 实际面积: 307.88 mm$2$, 计算面积: 250.00 mm$2$ (M=0.00kN*m)\n"
+"\t\t\t\t 裂缝  0.000mm,\t 限值 0.300mm,\t 满足\n"
 )"),
               ReportRows(beam.wordC));
 }

@@ -58,11 +58,11 @@ TEST(ContinuousBeamService, SimplySupportedSpans) {
         double dCrack;       // mm
         const char* pszLimitRow;
     } cases[] = {
-        // C40 (ftk 2.39, Ec 3.25e4), HRB400, 250 × 500, 55 kN/m: Mk = 247.5 kN·m, h0 = 465,
-        // As = 2463.0, As′ = 763.4: σsk = 248.39, ρte = 0.03941, ψ = 0.9413, Bs = 5.1585e13,
-        // θ = 2 − 0.4 · 0.3099 = 1.8760, B = 2.7498e13: f = 33.75 mm > 6000/200 = 30;
-        // c = 35 − 14 = 21, w = 0.237 mm.
-        {"C40, 55 kN/m", "C40", "HRB400", 250, 500, 55, 0, 0, Bars(4, 28), Bars(3, 18), 33.753, 0.2375,
+        // C40 (ftk 2.39, Ec 3.25e4), HRB400, 250 × 500, 55 kN/m: Mk = 247.5 kN·m; 28 mm bars keep
+        // 9.2.1's cover (≥ d) only at as = 28 + 14 = 42, so h0 = 458, As = 2463.0, As′ = 763.4:
+        // σsk = 252.19, ρte = 0.03941, ψ = 0.9437, Bs = 4.9690e13, θ = 2 − 0.4 · 0.3099 = 1.8760,
+        // B = 2.6487e13: f = 35.04 mm > 6000/200 = 30; c = 42 − 14 = 28, w = 0.275 mm.
+        {"C40, 55 kN/m", "C40", "HRB400", 250, 500, 55, 0, 0, Bars(4, 28), Bars(3, 18), 35.041, 0.2750,
          u8R"("\t\t\t\t 挠度限值 l0/200 = 30.00mm (l0 = 6.00m),\t 不满足\n")"},
         // C30 (ftk 2.01, Ec 3.0e4), HRB335, 300 × 500, 10 + 10 kN/m: Mk = 90 (not the design's 117),
         // As = 942.48, As′ = 226.19: θ = 1.904, f = 19.37 mm; c = 25, w = 0.286 mm.
@@ -105,11 +105,33 @@ TEST(ContinuousBeamService, SimplySupportedSpans) {
     }
 }
 
+// A case held in two records on the span (a store the page did not write) deflects with both, as the
+// analysis takes them: the 300 × 500 span above with its dead 10 kN/m as two records of 5 gives the
+// same 19.37 mm.
+TEST(ContinuousBeamService, ADeflectionTakesEveryRecordOfACase) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB335";
+    beam.AddSpan(NewSpan(6, 300, 500));
+    beam.AddComStyle(BEAM_CASE_LIVE);
+    CSteelSpan& span = *beam.getSpan(0);
+    for (int c : {0, 0, 1}) {
+        CSteelSpanLoad* pLoad = new CSteelSpanLoad;
+        pLoad->m_nComIndex = c;
+        pLoad->m_DisLoadArr.Add(c == 0 ? 5.0 : 10.0);
+        span.m_SpanLoadArr.Add(pLoad);
+    }
+    beam.Calculate();
+    ASSERT_EQ(3, beam.m_ResultArr.GetSize());
+    SetBars(beam.m_ResultArr[1], Bars(3, 20), Bars(2, 12));
+    beam.CheckServiceability();
+    EXPECT_NEAR(19.373, 1000 * beam.m_ResultArr[1].Deform, 0.001);
+}
+
 // Two spans of 6 m with 20 kN/m dead: support 1 has Mk = q L²/8 = 90 kN·m hogging, checked on its
 // own top bars. C30, HRB335, 300 × 500, 4 × 20 top (1256.6): σsk = 177.05, ρte = 0.01676, ψ =
 // 0.6597, c = 25: w = 0.175 mm. With a deeper second span (300 × 800) and 40 kN/m, HRB400, the
-// support (Mk = 180) is checked on the shallower section: 4 × 22 top (1520.5), h0 = 465, σsk =
-// 292.62, c = 24: w = 0.358 mm > 0.3.
+// support (Mk = 180) is checked on the shallower section: 4 × 22 top (1520.5) at the as 25 + 11 =
+// 36 their cover needs, h0 = 464, σsk = 293.25, ψ = 0.8802, c = 25: w = 0.364 mm > 0.3.
 TEST(ContinuousBeamService, SupportsAreCheckedWithTheirOwnMomentAndBars) {
     struct Case {
         const char* pszName;
@@ -119,9 +141,9 @@ TEST(ContinuousBeamService, SupportsAreCheckedWithTheirOwnMomentAndBars) {
         double dCrack;
         const char* pszRow;
     } cases[] = {
-        {"equal spans", "HRB335", 500, 20, Bars(4, 20), 0.1753, u8R"("\t\t\t\t 裂缝  0.18mm,\t 限值 0.30mm,\t 满足\n")"},
-        {"a deeper second span", "HRB400", 800, 40, Bars(4, 22), 0.3579,
-         u8R"("\t\t\t\t 裂缝  0.36mm,\t 限值 0.30mm,\t 不满足\n")"},
+        {"equal spans", "HRB335", 500, 20, Bars(4, 20), 0.1753, u8R"("\t\t\t\t 裂缝  0.176mm,\t 限值 0.300mm,\t 满足\n")"},
+        {"a deeper second span", "HRB400", 800, 40, Bars(4, 22), 0.3640,
+         u8R"("\t\t\t\t 裂缝  0.365mm,\t 限值 0.300mm,\t 不满足\n")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -189,6 +211,35 @@ TEST(ContinuousBeamService, StoredFiguresStayWithoutAnAnalysis) {
     ASSERT_EQ(3, read.m_ResultArr.GetSize());
     EXPECT_NEAR(dDeform, read.m_ResultArr[1].Deform, 1e-12);
     EXPECT_NEAR(dCrack, read.m_ResultArr[1].Crack, 1e-12);
+}
+
+// A crack width or deflection just beyond its limit reads above the limit in the report, beside its
+// verdict: 0.3048 and 0.30003 mm against 0.3 mm, 30.004 mm against 6000/200 = 30 mm.
+TEST(ContinuousBeamService, FiguresJustBeyondTheirLimitsReadAboveThem) {
+    CContinuousBeam beam;
+    beam.AddSpan(NewSpan(6, 300, 500));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 20.0);
+    ASSERT_EQ(1, beam.Calculate());
+    SectionResult& mid = beam.m_ResultArr[1];
+    const struct {
+        double dCrack, dDeform;
+        const char *pszCrack, *pszDeform;
+    } cases[] = {
+        {0.3048, 0.030004, u8R"(裂缝  0.305mm,\t 限值 0.300mm,\t 不满足)", u8R"(挠度 30.01mm(↓),)"},
+        {0.30003, 0.03, u8R"(裂缝  0.301mm,\t 限值 0.300mm,\t 不满足)", u8R"(挠度 30.00mm(↓),)"},
+        {0.3, 0.0299999, u8R"(裂缝  0.300mm,\t 限值 0.300mm,\t 满足)", u8R"(挠度 30.00mm(↓),)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dCrack);
+        mid.Crack = c.dCrack;
+        mid.Deform = c.dDeform;
+        EXPECT_TRUE(ReportHas(beam, c.pszCrack));
+        EXPECT_TRUE(ReportHas(beam, c.pszDeform));
+        const char* pszVerdict =
+            c.dDeform > 0.03 ? u8R"(= 30.00mm (l0 = 6.00m),\t 不满足)" : u8R"(= 30.00mm (l0 = 6.00m),\t 满足)";
+        EXPECT_TRUE(ReportHas(beam, pszVerdict));
+    }
 }
 
 // l0/200 below 7 m, l0/250 from 7 to 9 m, l0/300 beyond; a cantilever's l0 is twice its length.
@@ -361,32 +412,34 @@ void MakeOneSpan(CContinuousBeam& beam, double b, double h, double g, double q, 
 
 }  // namespace
 
-// One h0, that of the bars chosen, in every check. 150 × 800, C30, HRB335, 6 m, dead 40 and live
-// 40 kN/m: M = 1.2·240 + 1.4·240... = 374.4 kN·m designs 2D32+2D30 in two rows (top 2D25), so
-// h0 = 800 − 35 − 25 = 740 for the deflection (Mk = 80·6²/8 = 360, As = 3022.1, As′ = 981.7: Bs of
-// 8.2.3, θ = 2 − 0.4 ρ′/ρ, f = 5 qk L⁴/(384 B) = 18.25 mm, not 16.78 at 765) and for the stirrups
-// (V = 312 kN: (V − 0.7 ft b h0)/(1.25 fyv h0) = 1034.2 mm²/m, not 981.69 at 765). 300 × 600,
-// as 60, dead 15 and live 45 kN/m (V = 243 kN) on 4f28 in one row: h0 = 540, 570.3 mm²/m (494.43
-// at h − 35).
+// One h0, that of the bars chosen, in every check. 200 × 800, C30, HRB335, 6 m, dead 40 and live
+// 40 kN/m: M = (1.2 · 40 + 1.4 · 40) · 6²/8 = 468 kN·m; bars of 20 mm and 22 mm, which keep their
+// cover at as 35 and 36, do not reach the area in two rows of three, so the design takes 3D25+3D22
+// at the as 37.5 of 25 mm bars (top 3D20): h0 = 800 − 37.5 − 25 = 737.5 for the deflection
+// (Mk = 80·6²/8 = 360, As = 2613.0, As′ = 942.5: Bs of 8.2.3, θ = 2 − 0.4 ρ′/ρ, f = 5 qk L⁴/(384 B)
+// = 17.27 mm, not 15.78 at 765) and for the stirrups (V = 312 kN: (V − 0.7 ft b h0)/
+// (1.25 fyv h0) = 848.96 mm²/m, not 791.02 at 765). 300 × 600, as 60, dead 15 and live 45 kN/m
+// (V = 243 kN) on 4f28 in one row: h0 = 540, 570.3 mm²/m (494.43 at h − 35).
 TEST(ContinuousBeamService, TheBarsChosenGiveTheEffectiveDepth) {
     {
         CContinuousBeam beam;
-        MakeOneSpan(beam, 150, 800, 40, 40, "HRB335");
+        MakeOneSpan(beam, 200, 800, 40, 40, "HRB335");
         ASSERT_EQ(1, beam.Calculate());
         const SectionResult& mid = beam.m_ResultArr[1];
-        ASSERT_EQ(CString("2D32+2D30"), mid.BotBar.GetText("HRB335"));
-        ASSERT_EQ(CString("2D25"), mid.TopBar.GetText("HRB335"));
-        const double h0 = 740, b = 150, h = 800, Es = 2.0e5, Ec = 3.0e4, ftk = 2.01;
-        const double As = M_PI / 4 * (2 * 32 * 32 + 2 * 30 * 30), AsPrime = M_PI / 4 * 2 * 25 * 25;
+        ASSERT_EQ(CString("3D25+3D22"), mid.BotBar.GetText("HRB335"));
+        ASSERT_EQ(CString("3D20"), mid.TopBar.GetText("HRB335"));
+        EXPECT_EQ(37.5, beam.m_MidDesignArr[0]->m_dBotAs);
+        const double h0 = 737.5, b = 200, h = 800, Es = 2.0e5, Ec = 3.0e4, ftk = 2.01;
+        const double As = M_PI / 4 * (3 * 25 * 25 + 3 * 22 * 22), AsPrime = M_PI / 4 * 3 * 20 * 20;
         const double sigma = 360e6 / (0.87 * h0 * As), rhoTe = As / (0.5 * b * h);
         const double psi = 1.1 - 0.65 * ftk / (rhoTe * sigma);
         const double Bs = Es * As * h0 * h0 / (1.15 * psi + 0.2 + 6 * Es / Ec * As / (b * h0));
         const double B = Bs / (2 - 0.4 * AsPrime / As) * 1e-9;
         EXPECT_NEAR(5 * 80 * 1296 / (384 * B) * 1000, 1000 * mid.Deform, 1e-6);
-        EXPECT_NEAR(18.25, 1000 * mid.Deform, 0.005);
+        EXPECT_NEAR(17.27, 1000 * mid.Deform, 0.005);
         const double V = 312e3;
         EXPECT_NEAR((V - 0.7 * 1.43 * b * h0) / (1.25 * 210 * h0) * 1000, mid.StiArea, 1e-6);
-        EXPECT_NEAR(1034.2, mid.StiArea, 0.05);
+        EXPECT_NEAR(848.96, mid.StiArea, 0.05);
     }
     {
         CContinuousBeam beam;

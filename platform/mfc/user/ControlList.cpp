@@ -44,9 +44,11 @@ bool IsGroupBox(HWND window) {
     return Is(ClassOf(window), "Button") && (::GetWindowLong(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
-// The label of a control: the window nearest to it on its left on its line, else the one just above
-// it, when that window is a text (another control there means the text beside is not its label).
+// The label of a control: the name the program gave it, else the window nearest to it on its left on
+// its line, else the one just above it, when that window is a text (another control there means the
+// text beside is not its label).
 CString LabelOf(HWND control) {
+    if (const WindowRecord* record = LookupWindow(control); record && !record->label.IsEmpty()) return record->label;
     HWND parent = ::GetParent(control);
     CRect place;
     ::GetWindowRect(control, &place);
@@ -181,6 +183,10 @@ void AddControls(HWND parent, CString& lines) {
 }
 
 }  // namespace
+
+void SetControlLabel(HWND control, const CString& label) {
+    if (WindowRecord* record = LookupWindow(control)) record->label = label;
+}
 
 CString ControlLabel(HWND control) {
     return Is(ClassOf(control), "Button") ? TextOf(control) : LabelOf(control);

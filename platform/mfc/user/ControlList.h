@@ -3,8 +3,8 @@
 // "ID<tab>KIND<tab>"LABEL"<tab>"VALUE"<tab>enabled|disabled": KIND is edit, button, check box, radio
 // button, combo box, drop-down list, list box, list view, tab control, tree, rich edit, text,
 // picture or the window class; LABEL the control's own text for a button, the titles of a tab
-// control's tabs ("|" between them), none for a text or a picture, else the text beside it to the
-// left or just above; VALUE what it holds (an edit's or a text's text, "on" or "off", the chosen
+// control's tabs ("|" between them), none for a text or a picture, else the name the program gave
+// it or the text beside it to the left or just above; VALUE what it holds (an edit's or a text's text, "on" or "off", the chosen
 // item or tab, a list view's row count, a tree's selection, a rich edit's length).
 #pragma once
 
@@ -13,9 +13,11 @@
 
 namespace qelt {
 
-// The label of a control as the list names it: a button's own text, else the text beside it to the
-// left or just above; empty when there is none.
+// The label of a control as the list names it: the name the program gave it, a button's own text,
+// else the text beside it to the left or just above; empty when there is none.
 CString ControlLabel(HWND control);
+// Names a control that no text beside it names (an edit box beside the check box that enables it).
+void SetControlLabel(HWND control, const CString& label);
 
 // The lines of the dialog's controls (GBK), in the order of the windows.
 CString ListControls(HWND dialog);

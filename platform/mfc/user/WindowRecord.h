@@ -66,6 +66,8 @@ struct WindowRecord {
     // person enters one. unheldBound says what the control takes, where the control cannot tell.
     std::optional<CString> unheldValue;
     CString unheldBound;
+    // The name the program gave a control that no text beside it names (SetControlLabel).
+    CString label;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
 };

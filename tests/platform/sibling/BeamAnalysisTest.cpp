@@ -181,3 +181,62 @@ TEST(BeamAnalysis, EndRotationsOfEachCase) {
         EXPECT_NEAR(span.m_dRotRight, span.m_ForceValueArr[0].m_dRotRight + span.m_ForceValueArr[1].m_dRotRight, 1e-6);
     }
 }
+
+namespace {
+
+// The shear of one case at any section, either side of a force: span 0 of two equal spans of 6 m
+// under case 1 (dead): P 100 at 2 m, a force of 50 right at its left end (into the support), and
+// q 10 from a second record of the same case, which the analysis takes as well; case 2 (live): q 6
+// on span 1 alone. Three-moment equation, 4 L M1 = −(q L³/4 + P a (L² − a²)/L): case 1 gives
+// M1 = −(540 + 100 · 2 · 32/6)/24 = −66.944 kN·m, so the left end's shear is R = 100 · 4/6 + 30 +
+// M1/6 = 85.509 kN (the force at the support goes straight into it); case 2 gives
+// M1 = −(6 · 6³/4)/24 = −13.5 and the span −13.5/6 = −2.25 kN everywhere.
+TEST(BeamAnalysis, CaseShearAtAnySection) {
+    CSteelBeam beam;
+    Build(beam, {6, 6});
+    Normal(beam, 0, BEAM_LOAD_FORCE, 100, 2);
+    Normal(beam, 0, BEAM_LOAD_FORCE, 50, 0);
+    CSteelSpanLoad* pSecond = new CSteelSpanLoad;
+    pSecond->m_nComIndex = 0;
+    pSecond->m_DisLoadArr.Add(10.0);
+    beam.getSpan(0)->m_SpanLoadArr.Add(pSecond);
+    AddCase(beam, BEAM_CASE_LIVE);
+    Uniform(beam, 1, 6);
+    ASSERT_EQ(1, beam.CalBeamStruct());
+    const CSteelSpan& span = *beam.getSpan(0);
+    const double M1 = -(540 + 100 * 2 * 4 * 8.0 / 6) / 24, R = 100 * 4.0 / 6 + 30 + M1 / 6;
+    const struct {
+        int c;
+        double x;
+        BOOL bRight;
+        double V;
+    } cases[] = {
+        {0, 0, TRUE, R},            // past the force at the support
+        {0, 0, FALSE, R + 50},      // before it
+        {0, 2, FALSE, R - 20},      // the end side of P
+        {0, 2, TRUE, R - 120},
+        {0, 6, FALSE, R - 160},     // the right end
+        {1, 3, FALSE, -13.5 / 6},   // a case loading the other span
+        {2, 3, FALSE, 0},           // no such case
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << c.c << " at " << c.x << (c.bRight ? "+" : "-"));
+        EXPECT_NEAR(c.V, span.GetCaseShear(c.c, c.x, c.bRight), 1e-9);
+    }
+    EXPECT_NEAR(span.m_ForceValueArr[0].m_dShearLeft, span.GetCaseShear(0, 0, TRUE), 1e-9);
+    EXPECT_NEAR(span.m_ForceValueArr[0].m_dShearRight, span.GetCaseShear(0, 6, FALSE), 1e-9);
+    // The span's own M0, simply supported: R = 100 · 4/6 + 30 = 96.667 (the force at the support
+    // adds none), M0(2) = 2R − 20 = 173.33 under P, M0(3) = 3R − 100 − 45 = 145; case 2 loads the
+    // other span only.
+    double moments[BEAM_ENVELOPE_POINTS];
+    span.GetCaseSimpleMoments(0, moments);
+    const double R0 = 100 * 4.0 / 6 + 30;
+    EXPECT_NEAR(2 * R0 - 20, moments[200], 1e-9);
+    EXPECT_NEAR(3 * R0 - 145, moments[300], 1e-9);
+    EXPECT_NEAR(0, moments[0], 1e-9);
+    EXPECT_NEAR(0, moments[600], 1e-9);
+    span.GetCaseSimpleMoments(1, moments);
+    EXPECT_NEAR(0, moments[300], 1e-12);
+}
+
+}  // namespace

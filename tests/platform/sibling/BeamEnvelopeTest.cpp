@@ -41,8 +41,9 @@ TEST(BeamEnvelope, PatternLoadingOfThreeSpans) {
         // −1.2·0.1 − 1.4·(1/15 + 1/20), spans 1 and 2 live; no sagging even with span 3 live
         {"support B from the left", 0, 600, 0, 0, -0.28333333333333333 * 360, 0b0111},
         {"support B from the right", 1, 0, 0, 0, -0.28333333333333333 * 360, 0b0111},
-        // 1.2·0.025 + 1.4·0.075 with span 2 live; 1.2·0.025 − 1.4·(0.025 + 0.025) with spans 1 and 3
-        {"middle of span 2", 1, 300, 0.135 * 360, 0b0101, -0.04 * 360, 0b1011},
+        // 1.2·0.025 + 1.4·0.075 with span 2 live; 1.0·0.025 − 1.4·(0.025 + 0.025) with spans 1 and
+        // 3: the dead load relieves the hogging, at 1.0 (GB 50009 3.2.5)
+        {"middle of span 2", 1, 300, 0.135 * 360, 0b0101, -0.045 * 360, 0b1011},
         {"support A", 0, 0, 0, 0, 0, 0},
     };
     CSteelBeam beam;
@@ -68,15 +69,16 @@ TEST(BeamEnvelope, PatternLoadingOfThreeSpans) {
     EXPECT_NEAR(beam.getSpan(0)->getPosShear(0), 66.6, 1e-9);
     EXPECT_EQ(beam.getSpan(0)->m_PosShearEnv[0].m_dwComMask, 0b1011u);
 
-    // Middle region of span 2: sagging greatest at mid-span; hogging 1.2·M_dead − 0.07 qL², as
-    // deep at L/3 as at 2L/3, where the leftmost point wins.
+    // Middle region of span 2: sagging greatest at mid-span; hogging 1.0·M_dead − 0.07 qL² (the
+    // dead load's M(L/3) = (−0.1 + 1/9) qL² relieves it), as deep at L/3 as at 2L/3, where the
+    // leftmost point wins.
     CalValue middle{};
     beam.getSpan(1)->GetCenMaxPosMom(middle, x);
     EXPECT_NEAR(middle.m_dValue, 48.6, 1e-9);
     EXPECT_EQ(middle.m_dwComMask, 0b0101u);
     EXPECT_DOUBLE_EQ(x, 3.0);
     beam.getSpan(1)->GetCenMaxNegMom(middle, x);
-    EXPECT_NEAR(middle.m_dValue, -20.4, 1e-9);
+    EXPECT_NEAR(middle.m_dValue, -21.2, 1e-9);
     EXPECT_EQ(middle.m_dwComMask, 0b1011u);
     EXPECT_DOUBLE_EQ(x, 2.0);
 
@@ -86,6 +88,35 @@ TEST(BeamEnvelope, PatternLoadingOfThreeSpans) {
     EXPECT_DOUBLE_EQ(x, 6.0);
     EXPECT_NEAR(beam.GetBeamMaxMom(), 102.0, 1e-9);
     EXPECT_NEAR(beam.GetBeamMaxShear(), 95.0, 1e-9);
+}
+
+// The dead cases are one permanent load G at one factor for each effect and point: γG where their
+// sum makes the effect worse, 1.0 where it relieves it (GB 50009 3.2.5), never one factor for one
+// case and another for the next. A 6 m span with a 2 m cantilever on the right, case 1 dead q 10 on
+// the span (M(3) = +45, V(0) = +30), case 2 dead P 40 at the tip (M(x) = −80 x/6, V = −13.33), case 3
+// live P 20 at the tip (M(3) = −20, V = −6.67): G = 5 at mid-span and 16.67 at the left end. At
+// mid-span the hogging is 1.0 · 5 − 1.4 · 20 = −23 (−31 with each case at its own factor, −22 with G
+// at 1.2 throughout), the sagging 1.2 · 5 = 6 (14 case by case); at the left end the shear
+// 1.2 · 16.67 = 20 (22.67 case by case), and no negative one (1.0 · 16.67 − 1.4 · 6.67 > 0); at the
+// support G = −80 hogs: 1.2 · (−80) − 1.4 · 40 = −152.
+TEST(BeamEnvelope, TheDeadCasesAreOneLoadAtOneFactor) {
+    CSteelBeam beam;
+    Build(beam, {6, 2}, BEAM_END_SIMPLE, BEAM_END_FREE);
+    beam.m_dConLoadScale = 1.2;
+    beam.m_dVarLoadScale = 1.4;
+    Uniform(beam, 0, 10);
+    AddCase(beam, BEAM_CASE_DEAD);
+    Normal(beam, 1, BEAM_LOAD_FORCE, 40, 2);
+    AddCase(beam, BEAM_CASE_LIVE);
+    Normal(beam, 1, BEAM_LOAD_FORCE, 20, 2);
+    ASSERT_EQ(beam.CalBeamStruct(), 1);
+    const CSteelSpan& span = *beam.getSpan(0);
+    EXPECT_NEAR(span.getNegMoment(300), -23, 1e-9);
+    EXPECT_NEAR(span.getPosMoment(300), 6, 1e-9);
+    EXPECT_NEAR(span.getPosShear(0), 20, 1e-9);
+    EXPECT_NEAR(span.getNegShear(0), 0, 1e-9);
+    EXPECT_NEAR(span.getNegMoment(600), -152, 1e-9);
+    EXPECT_EQ(span.m_NegMomEnv[300].m_dwComMask, 0b111u);
 }
 
 TEST(BeamEnvelope, ExtremesOnTiesTakeTheLeftmostPointAndTheSaggingSide) {

@@ -7,6 +7,7 @@
 #include "mfc/Afx.h"
 #include "mfc/person/InteractionLog.h"
 #include "mfc/person/UserScript.h"
+#include "mfc/user/ControlList.h"
 #include "resources/TestResource.h"
 #include "Printers.h"
 
@@ -460,6 +461,29 @@ TEST_F(UserScriptTest, ControlsListsTheDialogsControls) {
                              "1014\tlist box\t", u8"1004\tbutton\t\"应用\"\t\"\"\tenabled"})
         EXPECT_NE(lines.find(line), std::string::npos) << line << "\n" << lines;
     EXPECT_EQ(lines.find("\n1\t"), std::string::npos) << "the hidden button is left out";
+}
+
+// A control that no text beside it names takes the name the program gives it, in the list and
+// wherever a control is named (qelt::ControlLabel).
+class CNamingDlg : public CBasicDlg {
+    BOOL OnInitDialog() override {
+        CBasicDlg::OnInitDialog();
+        qelt::SetControlLabel(GetDlgItem(IDC_NARROW)->m_hWnd, "窄框");
+        return TRUE;
+    }
+};
+
+TEST_F(UserScriptTest, AControlTakesTheNameTheProgramGivesIt) {
+    UserScript script;
+    qelt::UserAction list;
+    list.kind = qelt::UserAction::Kind::Controls;
+    script.Add(list);
+    qelt::ScopedUserScript installed(script);
+    CNamingDlg dlg;
+    dlg.DoModal();
+    ASSERT_FALSE(script.Failed()) << script.Error();
+    const std::string lines = Log().front().Describe();
+    EXPECT_NE(lines.find(u8"1021\tedit\t\"窄框\"\t"), std::string::npos) << lines;
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// What the continuous beam's input check asks before a calculation ("是否返回修改"): a deep span, a
+// support adjusted by more than 25 %, a span adjusted below what equilibrium leaves it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ContinuousBeamSession.h"
+#include "Printers.h"
+#include "resources/FrameworkResource.h"
+
+namespace {
+
+CSteelSpan* NewSpan(double L, double b, double h) {
+    CSteelSpan* pSpan = new CSteelSpan;
+    pSpan->m_dSpanLen = L;
+    pSpan->m_dSecWidth = b;
+    pSpan->m_dSecHeight = h;
+    return pSpan;
+}
+
+// Two spans of 6 m, 250 × 500, dead 20 kN/m on both and live 10 kN/m on each in a case of its own:
+// 1.2 · 20 + 1.4 · 10 = 38 kN/m governs, M0 = 38 · 6²/8 = 171 kN·m and the inner support −171. The
+// span's largest moment, with the live load on it alone, is R²/(2q) with R = 114 − (108 + 31.5)/6 =
+// 90.75: 108.36 kN·m. Supports at
+// 0.75 (Mr = 128.25) leave the span 1.02 M0 − Mr/2 = 110.30: too little; at 0.8, 106.02: enough; at
+// 0.7 also a support reduced by 30 %. A span factor of 0.5 designs 54.18.
+void MakeTwoSpans(CContinuousBeam& beam) {
+    beam.AddSpan(NewSpan(6, 250, 500));
+    beam.AddSpan(NewSpan(6, 250, 500));
+    beam.SetCurrentCom(0);
+    for (int i = 0; i < 2; ++i) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 20.0);
+    for (int i = 0; i < 2; ++i) {
+        beam.AddComStyle(BEAM_CASE_LIVE);
+        beam.SetCurrentCom(i + 1);
+        beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+    }
+}
+
+TEST(ContinuousBeamWarnings, MomentAdjustmentBeyondItsBounds) {
+    const char* pszSpan1 = "第1跨跨中设计弯矩108.36kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=110.30kN·m(M0=171.00kN·m)。";
+    const char* pszSupport = "支座弯矩调整系数0.70小于0.75，支座弯矩调幅超过25%。";
+    struct Case {
+        double dSpan, dSupport;
+        std::vector<const char*> warnings;
+    } cases[] = {
+        {1, 1, {}},
+        {1, 0.8, {}},
+        {1, 0.75, {pszSpan1, "第2跨跨中设计弯矩108.36kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=110.30kN·m(M0=171.00kN·m)。"}},
+        {1, 0.7,
+         {pszSupport, "第1跨跨中设计弯矩108.36kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=114.57kN·m(M0=171.00kN·m)。",
+          "第2跨跨中设计弯矩108.36kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=114.57kN·m(M0=171.00kN·m)。"}},
+        {0.5, 1,
+         {"第1跨跨中设计弯矩54.18kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=88.92kN·m(M0=171.00kN·m)。",
+          "第2跨跨中设计弯矩54.18kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=88.92kN·m(M0=171.00kN·m)。"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dSpan << " " << c.dSupport);
+        CContinuousBeam beam;
+        MakeTwoSpans(beam);
+        beam.m_MidModulus = c.dSpan;
+        beam.m_TipModulus = c.dSupport;
+        CStringArray arrWarnings;
+        beam.FindDesignWarnings(arrWarnings);
+        ASSERT_EQ(static_cast<int>(c.warnings.size()), arrWarnings.GetSize());
+        for (size_t k = 0; k < c.warnings.size(); ++k) EXPECT_EQ(CString(c.warnings[k]), arrWarnings[static_cast<int>(k)]);
+        // The check leaves the beam's cases as they were.
+        EXPECT_EQ(3, beam.GetComNum());
+    }
+}
+
+// A span of 2 m and 500 deep (l/h = 4) is a deep flexural member; 2.5 m (l/h = 5) is not; nor is a
+// cantilever of 2 m.
+TEST(ContinuousBeamWarnings, DeepSpans) {
+    const struct {
+        double L;
+        int nLeft;
+        int nWarnings;
+    } cases[] = {{2, BEAM_END_SIMPLE, 1}, {2.5, BEAM_END_SIMPLE, 0}, {2, BEAM_END_FREE, 0}};
+    for (const auto& c : cases) {
+        CContinuousBeam beam;
+        beam.m_nLeftSupport = c.nLeft;
+        beam.AddSpan(NewSpan(c.L, 250, 500));
+        beam.AddSpan(NewSpan(6, 250, 500));
+        CStringArray arrWarnings;
+        beam.FindDesignWarnings(arrWarnings);
+        ASSERT_EQ(c.nWarnings, arrWarnings.GetSize()) << c.L << " " << c.nLeft;
+        if (c.nWarnings) {
+            EXPECT_EQ(CString("第1跨跨高比(l/h)小于5，应该按深受弯构件计算。"), arrWarnings[0]);
+        }
+    }
+}
+
+class ContinuousBeamWarningPrompt : public ContinuousBeamSession {};
+
+// A stored beam the check asks about: "是" goes back to the page, calculating nothing; a prompt
+// left unanswered goes on with the calculation.
+TEST_F(ContinuousBeamWarningPrompt, GoesBackOnlyWhenAsked) {
+    CContinuousBeam stored;
+    stored.AddSpan(NewSpan(2, 250, 500));
+    stored.SetCurrentCom(0);
+    stored.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+    stored.m_TipModulus = 0.7;
+    ASSERT_TRUE(stored.WriteParam("CContinuousBeam/"));
+    for (BOOL bBack : {TRUE, FALSE}) {
+        SCOPED_TRACE(bBack);
+        qelt::InteractionLog::Instance().Clear();
+        m_beam.m_ResultArr.RemoveAll();
+        qelt::UserScript script;
+        script.Click(IDC_WORK_CALCULATE);
+        if (bBack) script.Answer(IDYES);
+        Run(script);
+        const std::vector<CString> prompts = Texts("prompt");
+        ASSERT_EQ(1u, prompts.size());
+        EXPECT_GE(prompts[0].Find("第1跨跨高比(l/h)小于5，应该按深受弯构件计算。"), 0);
+        EXPECT_GE(prompts[0].Find("支座弯矩调整系数0.70小于0.75"), 0);
+        EXPECT_EQ(bBack ? 0 : 3, m_beam.m_ResultArr.GetSize());
+    }
+}
+
+}  // namespace
