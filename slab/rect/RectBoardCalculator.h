@@ -69,6 +69,10 @@ public:
     // The design text of one position (0 x span, 1 y span, 2 top, 3 bottom, 4 left, 5 right) for a
     // slab code (0 one-way, 1 cantilever, 2 two-way, 3 one-way after a failed lookup).
     void WriteReinLimitText(CWordObject* pReport, const int* pCode, const int* pPosition, int* pStep);
+    // The distribution bars of a one-way slab (code 0 or 3) across its span bars (POS_XSPAN or
+    // POS_YSPAN), after their scheme; FALSE, writing nothing, where the slab takes none (free on
+    // both sides across it) or the row is refused.
+    BOOL WriteDistributionText(CWordObject* pReport, int nCode, int nPosition, int* pStep);
     // The long-term deflection text of section 七 (four rows).
     struct DeflectionText {
         CWordObject* pReport;

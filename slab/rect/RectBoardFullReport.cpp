@@ -39,6 +39,12 @@ public:
         Flush();
         m_calc.WriteReinLimitText(m_pReport, &nCode, &nPosition, &nStep);
     }
+    // The distribution bars of a one-way span and their scheme, after what waits.
+    void Distribution(int nCode, int nSpanPosition, int nAcrossPosition, int& nStep) {
+        Flush();
+        if (m_calc.WriteDistributionText(m_pReport, nCode, nSpanPosition, &nStep))
+            Scheme(nAcrossPosition, kSchemeLine, kOverflowOneWay);
+    }
     void Scheme(int nPosition, LPCTSTR lpszLine, LPCTSTR lpszOverflow) {
         const BoardReinScheme& scheme = SlabSchemeAt(m_calc.m_schemes, nPosition);
         if (scheme.nArea == 0) {
@@ -332,6 +338,7 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
             rows.Design(nCode, nSpanPos, nStep);
             // The y span's own scheme line, except where its bottom edge is fixed.
             rows.Scheme(nSpanPos, !bX && !bFixed0 ? kSchemeLineY : kSchemeLine, kOverflowOneWay);
+            rows.Distribution(nCode, nSpanPos, bX ? POS_YSPAN : POS_XSPAN, nStep);
 
             // The support blocks at the fixed ends.
             auto supportBlock = [&](LPCTSTR lpszHead, LPCTSTR lpszStep, int nPosition, int nDivisor) {

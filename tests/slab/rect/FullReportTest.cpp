@@ -130,6 +130,31 @@ TEST(SlabFullReportFreeEdge, DeflectionOnTheFreeEdgeFails) {
     EXPECT_NE(ReportRows(p.wordS).find(u8"> 21.000, 不满足规范要求"), std::string::npos);
 }
 
+// A one-way slab's span bars take their scheme before the distribution step, and the distribution
+// bars theirs after it: 3000 × 6010 simply supported, h 120, C30, HRB400, gk 8, qk 1.5: q = 1.35·8 +
+// 0.98·1.5 = 12.27, Mx = 12.27·3²/8 = 13.804 kN·m, As 404 (d8@120, 419); the distribution
+// max(0.15·404, 0.15 %·1000·120) = 180 (d8@200, 251).
+TEST(SlabDesignText, OneWaySchemesFollowTheirOwnBars) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"oneway", 1, 1, 1, 1, 3000, 6010, 120, 0});
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HRB400");
+    p.m_dQgk = 8, p.m_dQqk = 1.5;
+    const std::string rows = FullReport(p);
+    const size_t nSpanArea = rows.find(u8"= 404mm$2$");
+    const size_t nSpanScheme = rows.find(u8"采取方案d8@120, 实配面积419 mm$2$");
+    const size_t nDistribution = rows.find(u8"所以分布钢筋面积As = 180mm$2$");
+    const size_t nDistributionScheme = rows.find(u8"采取方案d8@200, 实配面积251 mm$2$");
+    ASSERT_NE(nSpanArea, std::string::npos) << rows;
+    ASSERT_NE(nSpanScheme, std::string::npos) << rows;
+    ASSERT_NE(nDistribution, std::string::npos) << rows;
+    ASSERT_NE(nDistributionScheme, std::string::npos) << rows;
+    EXPECT_LT(nSpanArea, nSpanScheme);
+    EXPECT_LT(nSpanScheme, nDistribution);
+    EXPECT_LT(nDistribution, nDistributionScheme);
+}
+
 // A slab without load takes the minimum ratio and says it neither bends nor cracks; no number of
 // its report is undefined.
 TEST(SlabFullReportNoLoad, MinimumBarsNoDeflectionNoCrack) {
