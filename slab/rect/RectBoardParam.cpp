@@ -188,7 +188,9 @@ BOOL CRectBoardParam::OnHelpInfo(HELPINFO*) {
     return TRUE;
 }
 
-double CRectBoardParam::GetMinRatioLimit() const { return std::max(0.2, 45 * m_dFt / m_dFy) * 0.01; }
+double CRectBoardParam::GetMinRatioLimit() const {
+    return std::max(0.2, 45 * CQeltConcrete::GetFt(m_szConcrete) / CQeltSteelBar::GetFy(m_szSteelBar)) * 0.01;
+}
 
 RectBoardInputs CRectBoardParam::MakeInputs() const {
     RectBoardInputs in{};
@@ -207,7 +209,8 @@ RectBoardInputs CRectBoardParam::MakeInputs() const {
     in.nBoardKind = m_nBoardKind;
     std::memcpy(in.szConcrete, m_szConcrete, sizeof(in.szConcrete));
     std::memcpy(in.szSteelBar, m_szSteelBar, sizeof(in.szSteelBar));
-    in.dP = m_dP;
+    // The code's minimum is a floor under the ratio given (the calculation asks about a smaller one).
+    in.dP = std::max(m_dP, GetMinRatioLimit());
     in.dImpro = m_dImpro;
     in.dQgk = m_dQgk;
     in.dQqk = m_dQqk;

@@ -139,6 +139,7 @@ TEST(RectBoardParam, LongStoredGradeIsCut) {
 }
 
 // ρlim = max(0.2 %, 45 ft/fy %): C20 and HRB335 give 0.2 %, C30 and HPB235 45 · 1.43 / 210 = 0.306 %.
+// Going on below it calculates with the limit (9.5.1 is a floor under the ratio given).
 TEST(RectBoardParam, MinimumRatioPrompt) {
     const struct {
         const char* concrete;
@@ -147,11 +148,14 @@ TEST(RectBoardParam, MinimumRatioPrompt) {
         int answer;  // 0: no prompt expected
         const char* message;
         int calculated;
+        double used;  // the ratio calculated with
     } cases[] = {
-        {"C20", "HRB335", 0.002, 0, "", 1},
-        {"C20", "HRB335", 0.0019, IDYES, "最小配筋率的值不应小于0.200%", 0},
-        {"C20", "HRB335", 0.0019, IDNO, "最小配筋率的值不应小于0.200%", 1},
-        {"C30", "HPB235", 0.003, IDYES, "最小配筋率的值不应小于0.306%", 0},
+        {"C20", "HRB335", 0.0025, 0, "", 1, 0.0025},
+        {"C20", "HRB335", 0.002, 0, "", 1, 0.002},
+        {"C20", "HRB335", 0.0019, IDYES, "最小配筋率的值不应小于0.200%", 0, 0},
+        {"C20", "HRB335", 0.0019, IDNO, "最小配筋率的值不应小于0.200%", 1, 0.002},
+        {"C30", "HPB235", 0.003, IDYES, "最小配筋率的值不应小于0.306%", 0, 0},
+        {"C30", "HPB235", 0.003, IDNO, "最小配筋率的值不应小于0.306%", 1, 0.45 * 1.43 / 210},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.concrete << " " << c.steel << " " << c.dP);
@@ -175,9 +179,8 @@ TEST(RectBoardParam, MinimumRatioPrompt) {
             EXPECT_TRUE(shown.empty());
         }
         EXPECT_EQ(p.m_bCalculated, c.calculated);
-        // Going on calculates with the ratio entered.
         if (c.calculated) {
-            EXPECT_DOUBLE_EQ(p.GetCalc()->GetInputs().dP, c.dP);
+            EXPECT_NEAR(p.GetCalc()->GetInputs().dP, c.used, 1e-15);
         }
     }
 }
