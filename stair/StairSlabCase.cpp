@@ -1,5 +1,6 @@
 #include "stair/StairSlabCase.h"
 
+#include "host/Numbers.h"
 #include "host/WordObject.h"
 
 namespace {
@@ -208,9 +209,9 @@ int StairDeflectionCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t.AppendFormat("\t\t   = 5*(%.2lf+%.3lf)*%.2lf$4$/(384*%.3lf×10$2$)\n", slab.dGk, slab.dQk, slab.dL0, r.dBl / 100);
     t.AppendFormat("\t\t   = %.3lf mm\n", r.dFmax);
     t += "\t6.验算挠度\n";
-    // The beam stair prints the span in mm here.
-    const double dSpanShown = slab.nWording == STAIR_WORDING_BEAM ? slab.dL0 * 1000 : slab.dL0;
-    t.AppendFormat("\t\t挠度限值f~0~=L~0~/%.0lf=%.2lf/%.0lf=%.3lf mm\n", r.dDivisor, dSpanShown, r.dDivisor, r.dF0);
+    // L0 in mm, as f0 (the span is kept in m).
+    t.AppendFormat("\t\t挠度限值f~0~=L~0~/%.0lf=%s/%.0lf=%.3lf mm\n", r.dDivisor, (LPCTSTR)ftos(slab.dL0 * 1000),
+                   r.dDivisor, r.dF0);
     StairWriteRow(pReport, t);
 
     CString strVerdict;

@@ -100,7 +100,7 @@ TEST(BeamStairReport, WorkedRowsOfTheDefaults) {
     EXPECT_EQ(full[nLeft + 1].strText, "\t\t按构造配筋。");
     EXPECT_EQ(full[nLeft + 2].strText, "钢筋②计算面积：A~s~ = 126.40 mm$2$\n");
     // Sections 八 and 九 hand over to the slab checks: the span printed in mm.
-    EXPECT_GE(FindRow(full, "\t\t挠度限值f~0~=L~0~/200=1400.00/200=7.000 mm\n"), 0);
+    EXPECT_GE(FindRow(full, "\t\t挠度限值f~0~=L~0~/200=1400/200=7.000 mm\n"), 0);
 }
 
 // Shape D, 10 steps, platforms 800 and 900, both ends fixed: the platform loads by hand, g3 = 0.025·70 +
