@@ -208,6 +208,11 @@ double CBeamStairParam::TreadStripDepth() const {
     return (h * dCos + t) / 2;
 }
 
+double CBeamStairParam::TreadArea() const {
+    const double dCos = b / std::sqrt(b * b + h * h);
+    return b * (h / 2 + t / dCos);
+}
+
 double CBeamStairParam::SchemeArea(int nScheme) const {
     const int aDia[7] = {shpbar1_Dia, shpbar2_Dia, shpbar3_Dia, shpbar4_Dia, shpbar5_Dia, shpbar6_Dia, shpbar7_Dia};
     const int aInt[7] = {shpbar1_Int, shpbar2_Int, shpbar3_Int, shpbar4_Int, shpbar5_Int, shpbar6_Int, shpbar7_Int};

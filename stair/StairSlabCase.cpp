@@ -16,20 +16,18 @@ double Bounded(double dPsi) {
     return dPsi;
 }
 
-// The line that tells how ψ was bounded, or nothing.
-void AddPsiBound(CString& strText, double dPsi, LPCTSTR lpszIndent) {
+}  // namespace
+
+void StairAddPsiBound(CString& strText, double dPsi, LPCTSTR lpszIndent) {
     if (dPsi < 0.2)
         strText.AppendFormat("%s因为ψ < 0.2，所以取ψ = 0.2\n", lpszIndent);
     else if (dPsi > 1.0)
         strText.AppendFormat("%s因为ψ > 1，所以取ψ = 1\n", lpszIndent);
 }
 
-// The line that tells that ρte below 1 % counts as 1 %, or nothing.
-void AddRhoTeFloor(CString& strText, double dRhoTe, LPCTSTR lpszIndent) {
+void StairAddRhoTeFloor(CString& strText, double dRhoTe, LPCTSTR lpszIndent) {
     if (dRhoTe < 0.01) strText.AppendFormat("%s因为ρ~te~ < 1.000%%，所以取ρ~te~ = 1.000%%\n", lpszIndent);
 }
-
-}  // namespace
 
 double StairCrackCover(double dCover) {
     if (dCover < 20) return 20;
@@ -113,12 +111,12 @@ int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += bBeam ? "\t\tρ~te~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n" : "\t\tρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";
     t.AppendFormat("\t\t    = %.0lf/%.0lf\n", r.dAreaS, r.dAte);
     t.AppendFormat("\t\t    = %.3lf%%\n", 100 * r.dRhoTe);
-    AddRhoTeFloor(t, r.dRhoTe, "\t\t");
+    StairAddRhoTeFloor(t, r.dRhoTe, "\t\t");
     t += "\t6.计算裂缝间纵向受拉钢筋应变不均匀系数ψ\n";
     t += "\t\tψ = 1.1-0.65*f~t~~k~/(ρ~t~~e~*σ~s~~k~)    (混凝土规范式 8.1.2－2)\n";
     t.AppendFormat("\t\t   = 1.1-0.65*%.2lf/(%.3lf%%*%.3lf)\n", slab.dFtk, 100 * r.dRhoTeUsed, r.dSigmaSk);
     t.AppendFormat("\t\t   = %.3lf\n", r.dPsiRaw);
-    AddPsiBound(t, r.dPsiRaw, "\t\t   ");
+    StairAddPsiBound(t, r.dPsiRaw, "\t\t   ");
     t += "\t7.计算单位面积钢筋根数n\n";
     t += "\t\tn = 1000/s\n";
     t.AppendFormat("\t\t  = 1000/%d\n", slab.nSpace);
@@ -176,12 +174,12 @@ int StairDeflectionCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += "\t\t   ρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";
     t.AppendFormat("\t\t       = %.0lf/%.0lf\n", r.dAreaS, r.dAte);
     t.AppendFormat("\t\t       = %.3lf%%\n", 100 * r.dRhoTe);
-    AddRhoTeFloor(t, r.dRhoTe, "\t\t   ");
+    StairAddRhoTeFloor(t, r.dRhoTe, "\t\t   ");
     t += "\t\t3) 计算裂缝间纵向受拉钢筋应变不均匀系数ψ\n";
     t += "\t\t   ψ = 1.1-0.65*f~t~~k~/(ρ~t~~e~*σ~s~~k~)    (混凝土规范式 8.1.2－2)\n";
     t.AppendFormat("\t\t      = 1.1-0.65*%.2lf/(%.3lf%%*%.3lf)\n", slab.dFtk, 100 * r.dRhoTeUsed, r.dSigmaSk);
     t.AppendFormat("\t\t      = %.3lf\n", r.dPsiRaw);
-    AddPsiBound(t, r.dPsiRaw, "\t\t   ");
+    StairAddPsiBound(t, r.dPsiRaw, "\t\t   ");
     t += "\t\t4) 计算钢筋弹性模量与混凝土模量的比值 α~E~\n";
     t += "\t\t  αE = E~S~/E~C~\n";
     t.AppendFormat("\t\t      = %.2lf×10$5$/(%.2lf×10$4$)\n", slab.dEs5, slab.dEc * 1e-4);

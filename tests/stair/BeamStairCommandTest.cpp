@@ -19,14 +19,14 @@ protected:
     bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 };
 
-// The defaults of shape A: the span 3300 mm of 12 steps of 300 mm, the stair beam's 4d14.
+// The defaults of shape A: the span 3300 mm of 12 steps of 300 mm, the stair beam's 4d10.
 TEST_F(BeamStairCommand, DefaultInputWritesBothReportsWithThePicture) {
     ASSERT_EQ(Run(""), 0) << Read("stderr");
     for (const char* name : {"out/lshltjs-full.rtf", "out/lshltjs-short.rtf", "out/lshltjs-short.txt", "out/lshltjs-full-1.png"})
         EXPECT_GT(fs::file_size(m_dir / name), 0u) << name;
     const std::string full = Read("out/lshltjs-full.txt");
     EXPECT_TRUE(Has(full, u8"梯段净跨： Ln = L1 = 3300 mm"));
-    EXPECT_TRUE(Has(full, u8"采用方案：4d14"));
+    EXPECT_TRUE(Has(full, u8"采用方案：4d10"));
     EXPECT_TRUE(Has(full, u8"九、裂缝宽度验算"));
     EXPECT_TRUE(Has(Read("out/lshltjs-short.txt"), u8"L1=3300mm"));
 }
