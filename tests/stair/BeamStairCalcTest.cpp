@@ -573,6 +573,9 @@ TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     EXPECT_EQ(p.m_bCrackOK, 1);
     EXPECT_EQ(p.m_bFlexOK, 1);
     EXPECT_NEAR(p.m_dL0, 1.4, 1e-12);
+    // The tread's bars are HPB235, plain whatever surface the stair beam's bars have: deq 6/0.7 still.
+    p.m_strSteelStypeVor = "带肋钢筋";
+    EXPECT_EQ(StairSlabEvaluate(p.GetSlabCase()).nDeq, 8);
 }
 
 TEST(BeamStairCalc, ChosenSchemesSurviveACalculation) {
