@@ -326,8 +326,8 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
                 strText += LoadNumbers("       = %s*%s$2$/8\n", in, strLo, bX ? 2 : 3);
                 strText += result("       = %.3lf kN*m\n", SlabMomentAt(m, nSpanPos));
             } else if (bFixed0 != bFixed1) {
-                strText = SlabFormat("       %s = 9*%s*Lo$2$/129\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
-                strText += LoadNumbers("          = 9*%s*%s$2$/129 \n", in, strLo);
+                strText = SlabFormat("       %s = 9*%s*Lo$2$/128\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
+                strText += LoadNumbers("          = 9*%s*%s$2$/128\n", in, strLo);
                 strText += result("          = %.3lf kN*m\n", SlabMomentAt(m, nSpanPos));
             } else {
                 strText = SlabFormat("       %s = %s*Lo$2$/24\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));

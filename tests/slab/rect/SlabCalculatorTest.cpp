@@ -58,8 +58,9 @@ const StepCase kSteps[] = {
     {"RatioAtTheLimitUsesTheTable", Slab(1, 1, 1, 1, 8000, 4000), 1, 1, 4000, &SlabMoments::dMx, -1},
     {"PlasticLongSlabUsesItsTable", Slab(1, 1, 1, 1, 9000, 4000, 1), 3, 0, 0, nullptr, 0},
     {"Cantilever", Thick(Slab(0, 2, 2, 2, 3000, 1500)), 1, -1, 1500, &SlabMoments::dTop, kQ * 1500.0 * 1500.0 / 2},
+    // A propped strip's largest span moment: 9·q·l0²/128, at 3·l0/8 from the simply supported end.
     {"StripBetweenFreeEdges", Thick(Slab(2, 2, 0, 1, 4000, 6000)), 1, -2, 4000, &SlabMoments::dMx,
-     kQ * 16e6 * 3 / 43},
+     kQ * 16e6 * 9 / 128},
     {"StripBetweenFreeEdgesFixedEnd", Thick(Slab(2, 2, 0, 1, 4000, 6000)), 1, -2, 4000, &SlabMoments::dLeft, kQ * 16e6 / 8},
     {"PostsWithoutACase", WithPost(Slab(1, 1, 1, 1, 5000, 4000)), 2, 0, 0, nullptr, 0},
     {"FreeEndAcrossTheStrip", Slab(1, 2, 1, 1, 12000, 4000), 2, 0, 0, nullptr, 0},
