@@ -224,7 +224,10 @@ void CBeamStairParam::CalMidSteel() {
     const double fy = CQeltSteelBar::GetFy(strSteelLevel);
     const double dAlphaMax = AlphaSMax(strSteelLevel);
     const double L = l1 + l2 + l3, h0 = h3 - as2;
-    const double bf = L / 6 > w / 2 ? w / 2 : L / 6;
+    // The flight as the stair beam's flange on one side (GB 50010-2002 table 7.2.3, an L section):
+    // l0/6, b + sn/2 = W/2, and b + 5hf' where hf'/h0 < 0.1.
+    double bf = std::min(L / 6, w / 2);
+    if (t / h0 < 0.1) bf = std::min(bf, b3 + 5 * t);
     const double M = Mmax2 * 1e6;
     const double dRhoMin = StairMinRatio(ft, fy);
     const BOOL bFlanged = a1fc * bf * t * (h0 - t / 2) < M;

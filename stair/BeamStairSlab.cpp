@@ -79,9 +79,9 @@ StairSlabCase CBeamStairParam::GetSlabCase() const {
     slab.nSpace = shpbar6_Int;
     slab.dFtk = m_dFtk;
     slab.dEc = m_dEc;
-    slab.dEs5 = m_dEs * 1e-5;
+    slab.dEs5 = CQeltSteelBar::GetEs("HPB235") * 1e-5;
     slab.dCover = m_dC;
-    slab.strSurface = "光面钢筋";  // HPB235 bars are plain whatever the stair beam's bars are
+    slab.strSurface = "光面钢筋";  // HPB235 bars are plain, whatever the stair beam's bars are
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;
     slab.dLim2 = m_dFlexibilityLim2;

@@ -449,6 +449,27 @@ TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
     EXPECT_EQ(p.m_bBeamCrackOK, 0);
 }
 
+// The flight is the stair beam's flange on one side (table 7.2.3, an L section): min(l0/6, W/2) =
+// min(550, 900), and b3 + 5t = 400 where t/h0 < 0.1. The defaults' flight (t 40) under 80 kN·m, the
+// flange taking it as a rectangle bf wide (α1·fc 14.3, HPB235): h0 400 gives t/h0 = 0.1, bf 550 and
+// As 984.7; h0 401 gives 0.0998, bf 400 and As 995.4 (982.1 on 550); h0 570 gives bf 400, As 683.4.
+TEST(BeamStairCalc, FlangeWidthOfTheFlight) {
+    const struct {
+        double h3, bf;
+    } cases[] = {{430, 550}, {431, 400}, {600, 400}};
+    for (const auto& c : cases) {
+        CBeamStairParam p = DefaultStair();
+        p.h3 = c.h3;
+        p.l1 = 3300;
+        p.Mmax2 = 80;
+        p.CalMidSteel();
+        const double h0 = c.h3 - 30;
+        ASSERT_GE(14.3 * c.bf * 40 * (h0 - 20), 80e6) << c.h3;
+        const double xi = 1 - std::sqrt(1 - 2 * 80e6 / (14.3 * c.bf * h0 * h0));
+        EXPECT_NEAR(p.XLSteelAs, 14.3 * c.bf * h0 * xi / 210, 1e-9) << c.h3;
+    }
+}
+
 // The tread slab's minimum on its own section b·(h/2 + t/cosα): treads 300 × 150, t 80, C30:
 // 0.30643 %·300·(75 + 80/0.894427) = 0.30643 %·49333 = 151.17 mm² (110.06 on the strip's
 // 335.41 × 107.08); the strength keeps the strip's depth, and its area is the smaller here.
@@ -573,9 +594,13 @@ TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     EXPECT_EQ(p.m_bCrackOK, 1);
     EXPECT_EQ(p.m_bFlexOK, 1);
     EXPECT_NEAR(p.m_dL0, 1.4, 1e-12);
-    // The tread's bars are HPB235, plain whatever surface the stair beam's bars have: deq 6/0.7 still.
+    // The tread's bars are HPB235 whatever the stair beam's are: plain (deq 6/0.7 still), Es 2.1e5.
     p.m_strSteelStypeVor = "带肋钢筋";
+    p.strSteelLevel = "HRB335";
+    p.SetStripAndMaterials();
     EXPECT_EQ(StairSlabEvaluate(p.GetSlabCase()).nDeq, 8);
+    EXPECT_DOUBLE_EQ(p.GetSlabCase().dEs5, 2.1);
+    EXPECT_NEAR(StairSlabEvaluate(p.GetSlabCase()).dAlphaE, 7.0, 1e-12);
 }
 
 TEST(BeamStairCalc, ChosenSchemesSurviveACalculation) {
