@@ -231,7 +231,8 @@ RectBoardInputs CRectBoardParam::MakeInputs() const {
     in.nHalfArea = m_nHalfArea;
     in.bThickLim = m_bThickLim;
     in.nThickLim = m_nThickLim;
-    in.dUserValue = m_dUserValue;
+    // GB 50010-2002 10.1.2: a slab whose long span is at most twice its short one is two-way.
+    in.dUserValue = std::max(m_dUserValue, 2.0);
     in.nAs1 = m_nAs1;
     in.nAs2 = m_nAs2;
     in.dCrackWidth = m_dCrackWidth;

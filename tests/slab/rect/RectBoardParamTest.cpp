@@ -17,6 +17,7 @@
 #include "mfc/person/InteractionLog.h"
 #include "mfc/person/UserScript.h"
 #include "slab/rect/RectBoardParam.h"
+#include "slab/rect/SlabSteps.h"
 
 namespace {
 
@@ -182,6 +183,25 @@ TEST(RectBoardParam, MinimumRatioPrompt) {
         if (c.calculated) {
             EXPECT_NEAR(p.GetCalc()->GetInputs().dP, c.used, 1e-15);
         }
+    }
+}
+
+// GB 50010-2002 10.1.2 makes a slab whose long span is at most twice its short one two-way: a limit
+// given below 2 is taken as 2. 6300 × 4000 (ratio 1.575) under the limit 1.5 takes the table, as
+// the default limit does; a limit above 2 is kept.
+TEST(RectBoardParam, OneWayLimitIsAtLeastTwo) {
+    const struct {
+        double given, used;
+    } cases[] = {{1.5, 2.0}, {2.0, 2.0}, {2.5, 2.5}};
+    for (const auto& c : cases) {
+        CRectBoardParam p;
+        p.m_nLength = 6300;
+        p.m_nWidth = 4000;
+        p.m_dUserValue = c.given;
+        p.CalBoard();
+        ASSERT_EQ(p.m_bCalculated, 1) << c.given;
+        EXPECT_DOUBLE_EQ(p.GetCalc()->GetInputs().dUserValue, c.used);
+        EXPECT_EQ(p.GetCalc()->m_moment.GetMethod(), SLAB_STEP_TABLE) << c.given;
     }
 }
 
