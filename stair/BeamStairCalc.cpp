@@ -193,7 +193,8 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBeam(double dMk, double dMq) const {
 
 BeamStairBeamCheck CBeamStairParam::EvaluateFixedEnd(int nSide) const {
     const double dMk = FixedEndMoment(nSide);
-    return nSide == 0 ? EvaluateBars(dMk, dMk, shpbar2_Dia, shpbar2_Int) : EvaluateBars(dMk, dMk, shpbar5_Dia, shpbar5_Int);
+    return nSide == 0 ? EvaluateBars(dMk, dMk, shpbar2_Dia, shpbar2_Int)
+                      : EvaluateBars(dMk, dMk, shpbar5_Dia, shpbar5_Int);
 }
 
 BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nDia, int nCount) const {

@@ -239,7 +239,8 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
     const double dTread = TreadArea();
     BeamStairWriteFormat(r, 0,
                          "\t(1)  梯段斜板计算：\n\t\t计算高度：H = (t+h*cosα)/2 = %.2f mm\n\t\t计算宽度：b~0~ = b/cosα = "
-                         "%.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = %.2f*%.2f$2$/8 = %.2f kN·m    ρ = A~s~/(b*h~t~) = %.4f%%\n",
+                         "%.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = %.2f*%.2f$2$/8 = %.2f kN·m    "
+                         "ρ = A~s~/(b*h~t~) = %.4f%%\n",
                          H, b0, PbG > PbL ? PbG : PbL, B0 / 1000, Mmax1 / 1e6, 100 * dSlabAs / dTread);
     const double dSlabRhoMin = StairMinRatio(ft, 210);
     if (dSlabAs < dSlabRhoMin * dTread)
@@ -435,7 +436,8 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
                 bCrackOK = FALSE;
                 continue;
             }
-            if (!WriteBeamCrack(r, end, FixedEndMoment(nSide), nSide == 0 ? shpbar2_Dia : shpbar5_Dia)) bCrackOK = FALSE;
+            const int nDia = nSide == 0 ? shpbar2_Dia : shpbar5_Dia;
+            if (!WriteBeamCrack(r, end, FixedEndMoment(nSide), nDia)) bCrackOK = FALSE;
         }
         m_bBeamCrackOK = bCrackOK ? 1 : 0;
     }

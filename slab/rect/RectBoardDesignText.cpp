@@ -249,7 +249,8 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
         strText += "       不宜小于纵跨板底钢筋面积的15%,所以面积为:\n";
         strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %d mm$2$\n", dMain, SlabRoundedArea(0.15 * dMain));
         strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
-        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %d mm$2$\n", nH, 1000, SlabRoundedArea(1.5 * nH));
+        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %d mm$2$\n", nH, 1000,
+                              SlabRoundedArea(1.5 * nH));
         dDist = std::max(0.15 * dMain, 1.5 * nH);
         strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %d mm$2$\n", SlabRoundedArea(dDist));
     }

@@ -172,7 +172,8 @@ TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
     const std::vector<StairRow> full = StairRows(p.wordC), brief = StairRows(p.wordS);
     const char* rows[] = {
         "ρ = A~s~/(b*h~t~) = ",
-        "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~yv~)} = 0.3064%    A~s~ = ρ~min~*b*h~t~ = 0.3064%*280.00*140.54 = 120.58 mm$2$\n",
+        "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~yv~)} = 0.3064%    A~s~ = ρ~min~*b*h~t~ = "
+        "0.3064%*280.00*140.54 = 120.58 mm$2$\n",
         "\t\tM~max~ =  21.02 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.2632%\n",
         "\t\t纵筋①计算面积：A~s~ = 184.21 mm$2$\n",
         "\t\tM~左~ = -35.44 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.4699%\n",
