@@ -58,10 +58,10 @@ TEST_F(BeamStairCommand, HelpOfTheDrawingPageIsTold) {
 // calculated (exit 4): the reports of the run before stay, and so does the store.
 TEST_F(BeamStairCommand, StoredValueOutsideItsRangeIsRefused) {
     ExpectEachRefused(
-        {{"CBeamStairParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为0.01与10之间的数。"},
+        {{"CBeamStairParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为1与2之间的数。"},
          {"CBeamStairParam//as2", -HUGE_VAL, u8"as2：存储的值“-inf”不可用，应为0.01与200之间的数。"},
-         {"CBeamStairParam//m_dCrackWidth", 1e308, u8"裂缝限值(mm)：存储的值“1e+308”不可用，应为0.01与100之间的数。"},
-         {"CBeamStairParam//m_dFlexibilityLim1", HUGE_VAL, u8"挠度限值(Lo<7m)Lo/：存储的值“inf”不可用，应为1与1000之间的数。"},
+         {"CBeamStairParam//m_dCrackWidth", 0.5, u8"裂缝限值(mm)：存储的值“0.5”不可用，应为0.01与0.4之间的数。"},
+         {"CBeamStairParam//m_dFlexibilityLim1", 150.0, u8"挠度限值(Lo<7m)Lo/：存储的值“150”不可用，应为200与1000之间的数。"},
          {"CBeamStairParam//m_dC", 1e308, u8"参数5<=c<=50,且c<=t-10"}},
         "out/lshltjs-full.txt");
 }
