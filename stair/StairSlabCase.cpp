@@ -70,10 +70,10 @@ StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab) {
     r.dPsiRaw = 1.1 - 0.65 * slab.dFtk / (r.dRhoTeUsed * r.dSigmaSk);
     r.dPsi = Bounded(r.dPsiRaw);
     r.nBars = 1000 / slab.nSpace;
-    r.nDeq = static_cast<int>(slab.nDia / r.dNuI);
+    r.dDeq = slab.nDia / r.dNuI;
     r.dCover = StairCrackCover(slab.dCover);
     r.dWmax = kCrackAlpha * r.dPsi * r.dSigmaSk / (slab.dEs5 * 1e5) *
-              (1.9 * r.dCover + 0.08 * r.nDeq / r.dRhoTeUsed);
+              (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTeUsed);
 
     r.dAlphaE = slab.dEs5 * 1e5 / slab.dEc;
     r.dRho = r.dAreaS / (slab.dB * r.dH0);
@@ -124,11 +124,11 @@ int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += "\t8.计算受拉区纵向钢筋的等效直径d~eq~\n";
     t += "\t\td~eq~= (∑n~i~*d~i~$2$)/(∑n~i~*V~i~*d~i~)\n";
     t.AppendFormat("\t\t  = %d*%d$2$/(%d*%.1lf*%d)\n", r.nBars, slab.nDia, r.nBars, r.dNuI, slab.nDia);
-    t.AppendFormat("\t\t  = %d\n", r.nDeq);
+    t.AppendFormat("\t\t  = %.2lf\n", r.dDeq);
     t += "\t9.计算最大裂缝宽度\n";
     t += "\t\tω~max~ =α~cr~*ψ*σ~sk~/E~S~*(1.9*C+0.08*d~eq~/ρ~te~) (混凝土规范式 8.1.2－1)\n";
-    t.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%d/%.3lf%%)\n", kCrackAlpha, r.dPsi,
-                   r.dSigmaSk, slab.dEs5, r.dCover, r.nDeq, 100 * r.dRhoTeUsed);
+    t.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%.2lf/%.3lf%%)\n", kCrackAlpha, r.dPsi,
+                   r.dSigmaSk, slab.dEs5, r.dCover, r.dDeq, 100 * r.dRhoTeUsed);
     t.AppendFormat(bBeam ? "\t\t     = %.4lf mm" : "\t\t     = %.4lf mm\n", r.dWmax);
     StairWriteRow(pReport, t);
 

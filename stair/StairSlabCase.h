@@ -50,7 +50,7 @@ struct StairSlabCheck {
     // crack width
     double dCover = 0;      // c within 20 … 65 mm
     int nBars = 0;          // bars per metre, 1000/s truncated
-    int nDeq = 0;
+    double dDeq = 0;        // d/νi, mm
     double dWmax = 0;
     // deflection
     double dAlphaE = 0;

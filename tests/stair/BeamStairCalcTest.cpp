@@ -571,7 +571,7 @@ TEST(BeamStairCalc, OverReinforcementLeavesEmptySchemesThatFailWithoutDividing) 
 // The slab strip of the defaults, one tread strip throughout, with d6@80: bw 335.41, hs 87.08,
 // h0 62.08; gk 1.79707 + qk 2.5·0.3 = 0.75 kN/m over 1.4 m gives Mk 0.62403, Mq 0.53216 kN·m;
 // As 118.54, σsk 97.464, Ate 0.5·335.41·87.08 = 14604, ρte 0.8117 % (1 % for the crack width),
-// ψ −0.2405 → 0.2 for both checks, deq 8 (plain bars), Es 2.1e5: ωmax 0.019883 mm; deflection αE 7, ρ 0.5693 %, Bs 143.396, B 77.395 kN·m², f 1.6462 mm against 1400/200.
+// ψ −0.2405 → 0.2 for both checks, deq 6/0.7 = 8.5714 (plain bars), Es 2.1e5: ωmax 0.020774 mm; deflection αE 7, ρ 0.5693 %, Bs 143.396, B 77.395 kN·m², f 1.6462 mm against 1400/200.
 TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     CBeamStairParam p = DefaultStair();
     p.Calculate();
@@ -584,8 +584,8 @@ TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     EXPECT_NEAR(c.dRhoTe, 0.008117, 1e-6);
     EXPECT_NEAR(c.dPsiRaw, -0.2405, 1e-4);
     EXPECT_NEAR(c.dPsi, 0.2, 1e-12);
-    EXPECT_EQ(c.nDeq, 8);
-    EXPECT_NEAR(c.dWmax, 0.019883, 1e-6);
+    EXPECT_NEAR(c.dDeq, 6 / 0.7, 1e-12);
+    EXPECT_NEAR(c.dWmax, 0.020774, 1e-6);
     EXPECT_NEAR(c.dRho, 0.005693, 1e-6);
     EXPECT_NEAR(c.dBs, 143.396, 0.001);
     EXPECT_NEAR(c.dBl, 77.395, 0.001);
@@ -598,7 +598,7 @@ TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     p.m_strSteelStypeVor = "带肋钢筋";
     p.strSteelLevel = "HRB335";
     p.SetStripAndMaterials();
-    EXPECT_EQ(StairSlabEvaluate(p.GetSlabCase()).nDeq, 8);
+    EXPECT_NEAR(StairSlabEvaluate(p.GetSlabCase()).dDeq, 6 / 0.7, 1e-12);
     EXPECT_DOUBLE_EQ(p.GetSlabCase().dEs5, 2.1);
     EXPECT_NEAR(StairSlabEvaluate(p.GetSlabCase()).dAlphaE, 7.0, 1e-12);
 }
