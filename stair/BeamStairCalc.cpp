@@ -112,7 +112,7 @@ double CBeamStairParam::Alpha1Fc() const {
 
 double CBeamStairParam::BeamDeflectionDivisor(double L) const {
     if (L < 7000) return m_dFlexibilityLim1;
-    if (L < 9000) return m_dFlexibilityLim2;
+    if (L <= 9000) return m_dFlexibilityLim2;
     return m_dFlexibilityLim3;
 }
 

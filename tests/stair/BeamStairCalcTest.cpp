@@ -449,6 +449,15 @@ TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
     EXPECT_EQ(p.m_bBeamCrackOK, 0);
 }
 
+// Table 3.3.2: l0/200 below 7 m, l0/250 from 7 m up to 9 m included, l0/300 beyond.
+TEST(BeamStairCalc, DeflectionLimitOfTheStairBeamBySpan) {
+    const CBeamStairParam p = DefaultStair();
+    const struct {
+        double L, divisor;
+    } cases[] = {{6999, 200}, {7000, 250}, {9000, 250}, {9001, 300}};
+    for (const auto& c : cases) EXPECT_EQ(p.BeamDeflectionDivisor(c.L), c.divisor) << c.L;
+}
+
 // The flight is the stair beam's flange on one side (table 7.2.3, an L section): min(l0/6, W/2) =
 // min(550, 900), and b3 + 5t = 400 where t/h0 < 0.1. The defaults' flight (t 40) under 80 kN·m, the
 // flange taking it as a rectangle bf wide (α1·fc 14.3, HPB235): h0 400 gives t/h0 = 0.1, bf 550 and
