@@ -160,7 +160,7 @@ void CBeamStairParam::CalBeamForces(int bSkipMidSteel) {
 void CBeamStairParam::CheckStairBeam() {
     const BeamStairLoads loads = Loads();
     const double dMk = CalSpanMoment(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);
-    const double dMq = CalSpanMoment(loads.gk2 + 0.5 * loads.qk2, loads.gk4 + 0.5 * loads.qk4);
+    const double dMq = CalSpanMoment(loads.gk2 + m_dWq * loads.qk2, loads.gk4 + m_dWq * loads.qk4);
     const BeamStairBeamCheck check = EvaluateBeam(dMk, dMq);
     XLSteelAsReal = check.dA1;
     const StairBeamForces standard = BeamForces(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);

@@ -3,6 +3,7 @@
 // the slab's checks.
 #include <cmath>
 
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "host/WordObject.h"
@@ -346,8 +347,9 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
     const BOOL bPlatform = nStairType != BEAM_STAIR_A;
     const double Pkl = ld.gk2, Pkl2 = ld.gk4;
     const double q2 = lv * w / 2000;
-    const double Qk = Pkl + q2, Qq = Pkl + 0.5 * q2;
-    const double Qk2 = bPlatform ? Pkl2 + q2 : 0, Qq2 = bPlatform ? Pkl2 + 0.5 * q2 : 0;
+    const double Qk = Pkl + q2, Qq = Pkl + m_dWq * q2;
+    const double Qk2 = bPlatform ? Pkl2 + q2 : 0, Qq2 = bPlatform ? Pkl2 + m_dWq * q2 : 0;
+    const CString strPsiQ = ftos(m_dWq);
     const double Mk = CalSpanMoment(Qk, Qk2), Mq = CalSpanMoment(Qq, Qq2);
 
     r->WriteSectionTitle("六、跨中挠度验算：");
@@ -355,16 +357,16 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
                          "\t\tM~k~ --------  按荷载效应的标准组合计算的弯矩值\n\t\tM~q~ --------  按荷载效应的准永久组合计"
                          "算的弯矩值\n");
     BeamStairWriteFormat(r, 0,
-                         "\t\t取准永久值系数 ψ~q~ = 0.5\n\t\t梯段梯梁标准荷载：Q~k~ =P~kl~＋q*W/2=%.2f＋%.2f*%.2f/2=%.2f "
+                         "\t\t取准永久值系数 ψ~q~ = %s\n\t\t梯段梯梁标准荷载：Q~k~ =P~kl~＋q*W/2=%.2f＋%.2f*%.2f/2=%.2f "
                          "kN/m\n",
-                         Pkl, lv, w / 1000, Qk);
-    BeamStairWriteFormat(r, 0, "\t\t梯段梯梁准永久荷载：Q~q~ =P~kl~＋ψ~q~*q*W/2=%.2f＋0.5*%.2f*%.2f/2=%.2f kN/m\n", Pkl,
-                         lv, w / 1000, Qq);
+                         (LPCTSTR)strPsiQ, Pkl, lv, w / 1000, Qk);
+    BeamStairWriteFormat(r, 0, "\t\t梯段梯梁准永久荷载：Q~q~ =P~kl~＋ψ~q~*q*W/2=%.2f＋%s*%.2f*%.2f/2=%.2f kN/m\n", Pkl,
+                         (LPCTSTR)strPsiQ, lv, w / 1000, Qq);
     if (bPlatform) {
         BeamStairWriteFormat(r, 0, "\t\t平台梯梁标准荷载：Q~k~' =P~kl~'＋q*W/2=%.2f＋%.2f*%.2f/2=%.2f kN/m\n", Pkl2, lv,
                              w / 1000, Qk2);
-        BeamStairWriteFormat(r, 0, "\t\t平台梯梁准永久荷载：Q~q~' =P~kl~'＋ψ~q~*q*W/2=%.2f＋0.5*%.2f*%.2f/2=%.2f kN/m\n",
-                             Pkl2, lv, w / 1000, Qq2);
+        BeamStairWriteFormat(r, 0, "\t\t平台梯梁准永久荷载：Q~q~' =P~kl~'＋ψ~q~*q*W/2=%.2f＋%s*%.2f*%.2f/2=%.2f kN/m\n",
+                             Pkl2, (LPCTSTR)strPsiQ, lv, w / 1000, Qq2);
     }
     BeamStairWriteFormat(r, 0, "\t(1)  挠度验算参数：\n\t\tM~k~ = %.2f kN·m\n\t\tM~q~ = %.2f kN·m\n", Mk, Mq);
     const BeamStairBeamCheck c = EvaluateBeam(Mk, Mq);

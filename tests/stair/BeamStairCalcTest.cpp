@@ -308,12 +308,12 @@ TEST(BeamStairCalc, ForcesOfAllShapesFollowTheRestraint) {
     EXPECT_NEAR(c.MmaxL, b.MmaxR, 1e-6);
     EXPECT_DOUBLE_EQ(c.MmaxR, 0);
     EXPECT_NEAR(c.beamVmax, b.beamVmax, 1e-6);
-    // A quasi-permanent load takes half the variable load whatever ψq holds.
+    // The quasi-permanent load takes the page's ψq on the platforms too: more of it, more deflection.
     CBeamStairParam q1 = Stair(3, 0, 12, 500, 500), q2 = q1;
     q2.m_dWq = 0.9;
     q1.Calculate();
     q2.Calculate();
-    EXPECT_DOUBLE_EQ(q1.XLKZHWY, q2.XLKZHWY);
+    EXPECT_GT(q2.XLKZHWY, q1.XLKZHWY);
 }
 
 // Shape D, both ends fixed, HRB335 over C25: the flanged mid-span section and the support bars.
@@ -447,6 +447,28 @@ TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
     p.shpbar2_Dia = 0;
     p.CheckStairBeam();
     EXPECT_EQ(p.m_bBeamCrackOK, 0);
+}
+
+// The stair beam's Mq takes the page's ψq as the tread's does. The example (12 steps of 280 × 165,
+// t 50, stair beam 200 × 350, q 3.5, HRB335 ribbed, bars ① 2D12 = 226.19 mm², h0 320): gk2 8.4459,
+// qk2 3.15, Mk = 11.5959·3.08²/8 = 13.7504 kN·m, σsk 218.36, ψ 0.5017, Bs 5044.69 kN·m²; ψq 0.5 gives
+// Mq 11.8828, B 2706.13 and f = 5·11.5959·3080⁴/(384·B) = 5.021 mm; ψq 0.8 gives Mq 13.0034, B 2592.78,
+// f 5.241 mm.
+TEST(BeamStairCalc, StairBeamDeflectionTakesThePagesPsiQ) {
+    const struct {
+        double psiQ, f;
+    } cases[] = {{0.5, 5.0211}, {0.8, 5.2406}};
+    for (const auto& c : cases) {
+        CBeamStairParam p = DefaultStair();
+        p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
+        p.strSteelLevel = "HRB335";
+        p.m_strSteelStypeVor = "带肋钢筋";
+        p.m_dWq = c.psiQ;
+        p.Calculate();
+        ASSERT_EQ(p.shpbar1_Dia, 12);
+        ASSERT_EQ(p.shpbar1_Int, 2);
+        EXPECT_NEAR(p.XLKZHWY, c.f, 1e-3) << c.psiQ;
+    }
 }
 
 // Table 3.3.2: l0/200 below 7 m, l0/250 from 7 m up to 9 m included, l0/300 beyond.
