@@ -4,6 +4,7 @@
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
+#include "slab/rect/BoardRein.h"
 #include "slab/rect/BoardSketch.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabDesignLoad.h"
@@ -53,6 +54,14 @@ public:
         }
         const CString strBar = SlabFormat("d%d@%d", scheme.nDiameter, scheme.nSpacing);
         Hold(SlabFormat(lpszLine, static_cast<LPCTSTR>(strBar), scheme.nArea));
+        const RectBoardInputs& in = m_calc.GetInputs();
+        if (scheme.strGrade.IsEmpty() || scheme.strGrade == in.szSteelBar) return;
+        // Ribbed bars in place of plain ones: the area they must give, as the bars were picked.
+        const double dFt = CQeltConcrete::GetFt(in.szConcrete);
+        const int nPlain = SlabAreaAt(m_calc.m_nAreas, nPosition);
+        m_strPending += SlabFormat("     钢筋转为%s: 计算面积 = max{%d*210/300, %.3lf%%*1000*%d} = %d mm$2$\n",
+                                   static_cast<LPCTSTR>(scheme.strGrade), nPlain, SlabRibbedMinRatio(dFt) * 100,
+                                   in.nThick, SlabRibbedArea(nPlain, dFt, in.nThick));
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "host/QeltSteelBar.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/MessageBox.h"
+#include "slab/rect/BoardRein.h"
 #include "slab/rect/BoardReinList.h"
 #include "slab/rect/SlabInputRanges.h"
 #include "slab/rect/SlabRecords.h"
@@ -243,9 +244,9 @@ void CRectBoardParam::PickScheme(CBoardReinList& list, BoardReinScheme& scheme, 
     list.Build(nArea);
     BoardReinScheme picked = list.Pick(nArea);
     // A plain bar from the switch diameter upwards is replaced by a ribbed one for the area scaled
-    // by the ratio of their strengths.
-    if (m_bSteelSel && scheme.strGrade == "HPB235" && picked.nDiameter >= m_nSteelSel) {
-        nArea = nArea * 210 / 300;
+    // by the ratio of their strengths, which the ribbed grade's own minimum ratio bounds from below.
+    if (m_bSteelSel && nArea > 0 && scheme.strGrade == "HPB235" && picked.nDiameter >= m_nSteelSel) {
+        nArea = SlabRibbedArea(nArea, CQeltConcrete::GetFt(m_szConcrete), m_nThick);
         scheme.strGrade = "HRB335";
         list.Build(nArea);
         picked = list.Pick(nArea);

@@ -16,6 +16,7 @@
 #include "host/VuskSave.h"
 #include "mfc/person/InteractionLog.h"
 #include "mfc/person/UserScript.h"
+#include "slab/rect/BoardRein.h"
 #include "slab/rect/RectBoardParam.h"
 #include "slab/rect/SlabSteps.h"
 
@@ -228,6 +229,45 @@ TEST(RectBoardParam, DefaultSlabGetsItsMomentsAndBars) {
         EXPECT_GE(s.nArea, nAreas[i]);
         EXPECT_EQ(s.strGrade, CString("HRB335"));
     }
+}
+
+// HPB235 bars from 10 mm up turned into HRB335 carry as much force, 210/300 of the plain area, and at
+// least the ribbed grade's own minimum of 9.5.1. C20 (ft 1.10), 4000 × 4000 simply supported, h 250,
+// gk 2, qk 1: the plain bars take their minimum 0.45·1.10/210 = 0.2357 % of 250 000 = 589 mm²
+// (d10@130), which as HRB335 is 589·210/300 = 412 but at least 0.2 % of 250 000 = 500 mm² (d8@100,
+// 503). Both reports name the grade of those bars.
+TEST(RectBoardParam, RibbedBarsInPlaceOfPlainOnesKeepTheirOwnMinimum) {
+    CRectBoardParam p;
+    p.m_nTop = p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_SIMPLE;
+    p.m_nLength = p.m_nWidth = 4000;
+    p.m_nThick = 250;
+    std::strcpy(p.m_szConcrete, "C20");
+    std::strcpy(p.m_szSteelBar, "HPB235");
+    p.m_nKindSteel = 0;
+    p.m_dQgk = 2;
+    p.m_dQqk = 1;
+    p.m_bSteelSel = 1;
+    p.m_nSteelSel = 10;
+    p.CalBoard();
+    ASSERT_EQ(p.m_bCalculated, 1);
+    int nAreas[6];
+    p.GetCalc()->GetAreas(nAreas);
+    EXPECT_EQ(nAreas[4], 589);
+    const BoardReinScheme& s = p.GetCalc()->GetSchemes()[SCHEME_XSPAN];
+    EXPECT_EQ(s.strGrade, CString("HRB335"));
+    EXPECT_GE(s.nArea, 500);
+    EXPECT_EQ(s.nArea, 503);
+    ASSERT_EQ(p.BuildWordS(), 1);
+    EXPECT_NE(ReportRows(p.wordS).find("d8@100(503,HRB335)"), std::string::npos) << ReportRows(p.wordS);
+    ASSERT_EQ(p.BuildWordC(), 1);
+    EXPECT_NE(ReportRows(p.wordC).find(u8"钢筋转为HRB335: 计算面积 = max{589*210/300, 0.200%*1000*250} = 500 mm"),
+              std::string::npos)
+        << ReportRows(p.wordC);
+    // Where the force governs the minimum stays below it: 700 plain, 490 ribbed over 240 at h 120.
+    EXPECT_EQ(SlabRibbedArea(700, 1.10, 120), 490);
+    EXPECT_EQ(SlabRibbedArea(589, 1.10, 250), 500);
+    // C30 (ft 1.43): 0.45·1.43/300 = 0.2145 % of 250 000 = 536.25, rounded up.
+    EXPECT_EQ(SlabRibbedArea(589, 1.43, 250), 537);
 }
 
 // Statuses that stop the calculation: their message, and no result left for the reports and the list.
