@@ -92,6 +92,7 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strLine.Format("      裂缝宽度        %.4lf        %.4lf       %.4lf        %.4lf\n", w[0], w[1], w[2], w[3]);
         strText += strLine;
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
+        if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
         WriteReportText(pReport, strText);
 
         const double dAllowed = GetAllowedDeflection();

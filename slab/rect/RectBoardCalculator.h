@@ -95,6 +95,12 @@ public:
     double GetDeflectionDivisor() const;
 
     void GetAreas(int* pAreas) const;
+    // The area the chosen bars of a report position (0 x span, 1 y span, 2 top, 3 bottom, 4 left,
+    // 5 right support) must give: the required area, or for plain bars turned ribbed the ribbed
+    // bars' own; whether the chosen bars give less, at a position or at any.
+    int GetSchemeNeed(int nPosition) const;
+    BOOL IsSchemeShort(int nPosition) const;
+    BOOL HasShortSchemes() const;
     void GetMomentList(SlabMomentList& list) const { m_moment.GetMomentList(list); }
     BoardReinScheme* GetSchemes() { return m_schemes; }
     const RectBoardInputs& GetInputs() const { return m_inputs; }

@@ -17,6 +17,7 @@ namespace {
 const LPCTSTR kOverflow = "     计算钢筋面积超出一般选筋范围，请用户自行选择配筋方案\n";
 const LPCTSTR kOverflowOneWay = "     计算钢筋面积超出一般选筋范围，请用户自行选择配筋方案\n。";
 const LPCTSTR kSchemeLine = "     采取方案%s, 实配面积%d mm$2$\n";
+const LPCTSTR kShortLine = "     实配面积小于计算面积，不满足规范要求\n";
 const LPCTSTR kSchemeLineY = "     Y向底板采取方案%s, 实配面积%d mm$2$\n";
 
 // Rows of section 六: a scheme line waits and opens the row of the next block's lines.
@@ -50,18 +51,20 @@ public:
         const BoardReinScheme& scheme = SlabSchemeAt(m_calc.m_schemes, nPosition);
         if (scheme.nArea == 0) {
             Hold(lpszOverflow);
+            if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
             return;
         }
         const CString strBar = SlabFormat("d%d@%d", scheme.nDiameter, scheme.nSpacing);
         Hold(SlabFormat(lpszLine, static_cast<LPCTSTR>(strBar), scheme.nArea));
         const RectBoardInputs& in = m_calc.GetInputs();
-        if (scheme.strGrade.IsEmpty() || scheme.strGrade == in.szSteelBar) return;
-        // Ribbed bars in place of plain ones: the area they must give, as the bars were picked.
-        const double dFt = CQeltConcrete::GetFt(in.szConcrete);
-        const int nPlain = SlabAreaAt(m_calc.m_nAreas, nPosition);
-        m_strPending += SlabFormat("     钢筋转为%s: 计算面积 = max{%d*210/300, %.3lf%%*1000*%d} = %d mm$2$\n",
-                                   static_cast<LPCTSTR>(scheme.strGrade), nPlain, SlabRibbedMinRatio(dFt) * 100,
-                                   in.nThick, SlabRibbedArea(nPlain, dFt, in.nThick));
+        if (!scheme.strGrade.IsEmpty() && scheme.strGrade != in.szSteelBar) {
+            // Ribbed bars in place of plain ones: the area they must give, as the bars were picked.
+            const double dFt = CQeltConcrete::GetFt(in.szConcrete);
+            m_strPending += SlabFormat("     钢筋转为%s: 计算面积 = max{%d*210/300, %.3lf%%*1000*%d} = %d mm$2$\n",
+                                       static_cast<LPCTSTR>(scheme.strGrade), SlabAreaAt(m_calc.m_nAreas, nPosition),
+                                       SlabRibbedMinRatio(dFt) * 100, in.nThick, m_calc.GetSchemeNeed(nPosition));
+        }
+        if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
     }
 
 private:

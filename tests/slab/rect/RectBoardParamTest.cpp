@@ -270,6 +270,42 @@ TEST(RectBoardParam, RibbedBarsInPlaceOfPlainOnesKeepTheirOwnMinimum) {
     EXPECT_EQ(SlabRibbedArea(589, 1.43, 250), 537);
 }
 
+// Bars chosen below their need fail in both reports. The example panel (4800 × 3600, h 120, C30,
+// HRB400, top and left fixed, q = 1.2·4.5 + 1.4·2.5 = 8.9 kN/m²): the top support's 0.0938·8.9·3.6² =
+// 10.819 kN·m needs αs 0.07566, ξ 0.07877, As = 14.3·1000·100·ξ/360 = 313 mm²; d8@160 (314) gives
+// it, d8@180 (279) does not.
+TEST(RectBoardParam, BarsChosenBelowTheirNeedFail) {
+    const struct {
+        int spacing, area;
+        bool short_;
+    } cases[] = {{160, 314, false}, {180, 279, true}};
+    for (const auto& c : cases) {
+        CRectBoardParam p;
+        p.m_nLength = 4800, p.m_nWidth = 3600, p.m_nThick = 120, p.m_nAs = 20, p.m_nC = 15;
+        p.m_nTop = p.m_nLeft = SLAB_FIXED;
+        p.m_nBottom = p.m_nRight = SLAB_SIMPLE;
+        std::strcpy(p.m_szConcrete, "C30");
+        std::strcpy(p.m_szSteelBar, "HRB400");
+        p.m_nKindSteel = 1;
+        p.m_dQgk = 4.5, p.m_dQqk = 2.5;
+        p.CalBoard();
+        ASSERT_EQ(p.m_bCalculated, 1);
+        int nAreas[6];
+        p.GetCalc()->GetAreas(nAreas);
+        ASSERT_EQ(nAreas[0], 313);
+        p.GetCalc()->GetSchemes()[SCHEME_TOP] = BoardReinScheme{8, c.spacing, c.area, "HRB400"};
+        ASSERT_EQ(p.BuildWordS(), 1);
+        ASSERT_EQ(p.BuildWordC(), 1);
+        const std::string strShort = ReportRows(p.wordS), strFull = ReportRows(p.wordC);
+        const char* pszVerdict = u8"实配面积小于计算面积，不满足规范要求";
+        EXPECT_EQ(strShort.find(pszVerdict) != std::string::npos, c.short_) << strShort;
+        // The verdict follows the scheme's line.
+        const std::string strLine = std::string(u8"采取方案d8@") + std::to_string(c.spacing) + u8", 实配面积" +
+                                    std::to_string(c.area) + " mm$2$\\n     " + pszVerdict;
+        EXPECT_EQ(strFull.find(strLine) != std::string::npos, c.short_) << strFull;
+    }
+}
+
 // Statuses that stop the calculation: their message, and no result left for the reports and the list.
 TEST(RectBoardParam, StoppingStatusesShowTheirMessageAndLeaveNoResult) {
     const struct {
