@@ -197,6 +197,8 @@ BeamStairBeamCheck CBeamStairParam::EvaluateFixedEnd(int nSide) const {
                       : EvaluateBars(dMk, dMk, shpbar5_Dia, shpbar5_Int);
 }
 
+double CBeamStairParam::BarCover(int nDia) const { return as2 - nDia / 2.0; }
+
 BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nDia, int nCount) const {
     BeamStairBeamCheck r;
     r.dA1 = M_PI / 4 * nDia * nDia * nCount;
@@ -212,7 +214,7 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nDi
     r.dRho = r.dA1 / (b3 * r.dH0);
     r.dBs = m_dEs * r.dA1 * r.dH0 * r.dH0 / (1.15 * r.dPsi + 0.2 + 6 * r.dAlphaE * r.dRho);
     r.dB = dMk * r.dBs / (dMq + dMk);
-    r.dCover = StairCrackCover(m_dC);
+    r.dCover = StairCrackCover(BarCover(nDia));
     r.dNuI = m_strSteelStypeVor == "光面钢筋" ? 0.7 : 1.0;
     r.dDeq = nDia / r.dNuI;
     r.dWmax = 2.1 * r.dPsi * r.dSigmaSk / m_dEs * (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTe);

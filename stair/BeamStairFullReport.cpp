@@ -455,7 +455,9 @@ BOOL CBeamStairParam::WriteBeamCrack(CWordObject* r, const BeamStairBeamCheck& c
     CString s;
     s += "\t1.计算荷载效应\n";
     s.AppendFormat("\t\tMk = %.2lf\n", dMk);
-    s.AppendFormat("\t2.%s mm\n", (LPCTSTR)StairCrackCoverText(m_dC));
+    const double dCover = BarCover(nDia);
+    s.AppendFormat("\t2.C = a~s2~－d/2 = %s－%d/2 = %s mm\n", (LPCTSTR)ftos(as2), nDia, (LPCTSTR)ftos(dCover));
+    if (StairCrackCover(dCover) != dCover) s.AppendFormat("\t\t%s mm\n", (LPCTSTR)StairCrackCoverText(dCover));
     s += "\t3.计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
     s += "\t\tσ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
     s.AppendFormat("\t\t    = %.2lf×10$6$/(0.87*%.0lf*%.0lf)\n", dMk, h0, c.dA1);

@@ -44,7 +44,7 @@ struct BeamStairBeamCheck {
     double dAlphaE = 0;
     double dRho = 0;
     double dBs = 0, dB = 0; // N·mm²
-    double dCover = 0;      // c of the crack width, within 20 … 65 mm
+    double dCover = 0;      // c of the crack width, as2 − d/2 within 20 … 65 mm
     double dNuI = 0;        // νi of the bars' surface: 0.7 plain, 1.0 ribbed
     double dDeq = 0;        // d/νi, mm
     double dWmax = 0;       // mm
@@ -168,6 +168,9 @@ public:
     double AlphaSMax(LPCTSTR lpszSteel) const;
     // α1·fc (N/mm²), the stress of the compression block of a section in bending (GB 50010-2002 7.2.1).
     double Alpha1Fc() const;
+    // The cover of the stair beam's bars of nDia (mm) in one row at as2: as2 − d/2, which its crack
+    // width takes (GB 50010-2002 8.1.2); the page's c is the tread slab's.
+    double BarCover(int nDia) const;
     // The deflection-limit divisor of the stair beam for its span L (mm).
     double BeamDeflectionDivisor(double L) const;
 

@@ -97,8 +97,8 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
 
     // 4d10 (314.16): Mk 13.185, Mq 11.654, σsk 178.67, ρte 0.010472, ψ 0.4017, ρ 0.5818 %,
     // Bs = 2.1e5·314.16·270²/(1.15ψ + 0.2 + 6·7·ρ) = 5.3066e12, B 2.8168e12; q = 7.43587 + 2.25 N/mm,
-    // f = 5·9.68587·3300⁴/(384·B) = 5.310 mm. Plain bars: deq = 10/0.7, ω = 2.1·ψ·σsk/2.1e5·(1.9·20 +
-    // 0.08·14.286/0.010472) = 0.1056 mm.
+    // f = 5·9.68587·3300⁴/(384·B) = 5.310 mm. Plain bars: deq = 10/0.7; the bars' cover as2 − d/2 =
+    // 30 − 5 = 25 mm; ω = 2.1·ψ·σsk/2.1e5·(1.9·25 + 0.08·14.286/0.010472) = 0.1124 mm.
     EXPECT_NEAR(p.XLSteelAsReal, 314.16, 0.01);
     EXPECT_NEAR(p.XLKZHWY, 5.310, 0.002);
     EXPECT_EQ(p.bPassed, 1);
@@ -107,7 +107,8 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
     EXPECT_NEAR(c.dPsi, 0.4017, 1e-4);
     EXPECT_NEAR(c.dBs, 5.3066e12, 0.0001e12);
     EXPECT_NEAR(c.dDeq, 10 / 0.7, 1e-12);
-    EXPECT_NEAR(c.dWmax, 0.1056, 1e-4);
+    EXPECT_DOUBLE_EQ(c.dCover, 25);
+    EXPECT_NEAR(c.dWmax, 0.1124, 1e-4);
 }
 
 // The stair beam integrated point by point: each load element q·dx as a point load, with the
@@ -408,8 +409,9 @@ TEST(BeamStairCalc, MidSpanMinimumIsTakenOnTheWeb) {
 // The crack width over a fixed end with its top bars (8.1.2): the stair of the test above with
 // HRB400 (Es 2.0e5, ribbed), upper end fixed. Its characteristic moment 28.16 kN·m on 3f12 (339.3):
 // σsk = 28.16e6/(0.87·320·339.3) = 298.1, ρte 339.3/35000 → 0.01, ψ = 1.1 − 0.65·2.01/(0.01·298.1)
-// = 0.662, ω = 2.1·0.662·298.1/2e5·(1.9·20 + 0.08·12/0.01) = 0.278 mm; mid-span on 2f12 0.228 mm.
-// 4f12 over the end (452.4): σsk 223.6, ρte 0.012925, ψ 0.648, ω 0.171 mm.
+// = 0.662; the bars' cover as2 − d/2 = 30 − 6 = 24 mm, ω = 2.1·0.662·298.1/2e5·(1.9·24 + 0.08·12/0.01)
+// = 0.2933 mm; mid-span on 2f12 0.2406 mm. 4f12 over the end (452.4): σsk 223.6, ρte 0.012925,
+// ψ 0.648, ω 0.1823 mm.
 TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
     CBeamStairParam p = Stair(BEAM_STAIR_C, STAIR_BEAM_UPPER_FIXED, 12, 1500, 0);
     p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
@@ -425,24 +427,31 @@ TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
     ASSERT_TRUE(end.bValid);
     EXPECT_NEAR(end.dSigmaSk, 298.1, 0.05);
     EXPECT_NEAR(end.dPsi, 0.662, 5e-4);
-    EXPECT_NEAR(end.dWmax, 0.278, 5e-4);
+    EXPECT_DOUBLE_EQ(end.dCover, 24);
+    EXPECT_NEAR(end.dWmax, 0.2933, 1e-4);
     EXPECT_FALSE(p.EvaluateFixedEnd(1).bValid);
     const struct {
         double limit;
         int ok;
-    } limits[] = {{0.20, 0}, {0.25, 0}, {0.278, 1}, {0.30, 1}};
+    } limits[] = {{0.20, 0}, {0.25, 0}, {0.293, 0}, {0.294, 1}};
     for (const auto& l : limits) {
         p.m_dCrackWidth = l.limit;
         p.CheckStairBeam();
         EXPECT_EQ(p.m_bBeamCrackOK, l.ok) << l.limit;
     }
-    EXPECT_NEAR(p.EvaluateBeam(16.74, 14.42).dWmax, 0.228, 5e-4);
+    EXPECT_NEAR(p.EvaluateBeam(16.7425, 14.4198).dWmax, 0.2406, 1e-4);
     // More top bars: the end passes 0.2, and so would the mid-span alone at 0.25.
     p.shpbar2_Int = 4;
-    EXPECT_NEAR(p.EvaluateFixedEnd(0).dWmax, 0.171, 5e-4);
+    EXPECT_NEAR(p.EvaluateFixedEnd(0).dWmax, 0.1823, 1e-4);
     p.m_dCrackWidth = 0.25;
     p.CheckStairBeam();
     EXPECT_EQ(p.m_bBeamCrackOK, 1);
+    // Bars nearer the face than 20 mm count 20 (8.1.2): as2 27 puts 12 mm bars 21 mm in, 25 at 19.
+    p.as2 = 27;
+    EXPECT_DOUBLE_EQ(p.EvaluateFixedEnd(0).dCover, 21);
+    p.as2 = 25;
+    EXPECT_DOUBLE_EQ(p.EvaluateFixedEnd(0).dCover, 20);
+    p.as2 = 30;
     // No top bars over a fixed end cannot pass.
     p.shpbar2_Dia = 0;
     p.CheckStairBeam();

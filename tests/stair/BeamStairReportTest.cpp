@@ -162,8 +162,9 @@ CBeamStairParam UpperFixedStair() {
     return p;
 }
 
-// Section 七 checks the mid-span on ① (0.2277 mm, within 0.25) and the fixed upper end on its 3f12
-// under 28.16 kN·m (σsk 298.1, ψ 0.662, 0.2775 mm beyond 0.25), which fails; the short report's
+// Section 七 checks the mid-span on ① (0.2406 mm, within 0.25) and the fixed upper end on its 3f12
+// under 28.16 kN·m (σsk 298.1, ψ 0.662, the bars' cover 30 − 12/2 = 24 mm: 0.2933 mm beyond 0.25),
+// which fails; the short report's
 // crack line says so. The tread prints its ratio and minimum on b·ht = 280·140.54, the stair beam
 // its ratios on b3·h3.
 TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
@@ -178,12 +179,13 @@ TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
         "\t\t纵筋①计算面积：A~s~ = 184.21 mm$2$\n",
         "\t\tM~左~ = -35.44 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.4699%\n",
         "\t(1)  跨中（钢筋①）：\n",
-        "= 0.2277 mm\n",
+        "= 0.2406 mm\n",
         "\t(2)  上端固定支座（钢筋②）：\n",
         "\t\tMk = 28.16\n",
         "    = 28.16×10$6$/(0.87*320*339)\n\t\t    = 298.100 N/mm$2$\n",
         "\t\td~eq~ = d/ν~i~ = 12/1.0 = 12.00 mm (带肋钢筋)\n",
-        "= 2.1*0.662*298.100/2.0×10$5$*(1.9*20+0.08*12.00/1.000%)\n\t\t     = 0.2775 mm\n",
+        "\t2.C = a~s2~－d/2 = 30－12/2 = 24 mm\n",
+        "= 2.1*0.662*298.100/2.0×10$5$*(1.9*24+0.08*12.00/1.000%)\n\t\t     = 0.2933 mm\n",
     };
     for (const char* row : rows) EXPECT_GE(FindRow(full, row), 0) << row;
     const int nEnd = FindRow(full, "\t(2)  上端固定支座（钢筋②）：\n");
@@ -197,9 +199,9 @@ TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
     EXPECT_EQ(p.m_bBeamCrackOK, 0);
     EXPECT_GE(FindRow(brief, "\t\t2.梯梁裂缝不满足规范要求!\n"), 0);
 
-    // At 0.28 both pass; a pinned stair keeps its one block without a heading.
+    // At 0.30 both pass; a pinned stair keeps its one block without a heading.
     p = UpperFixedStair();
-    p.m_dCrackWidth = 0.28;
+    p.m_dCrackWidth = 0.30;
     Build(p);
     EXPECT_EQ(p.m_bBeamCrackOK, 1);
     EXPECT_GE(FindRow(StairRows(p.wordS), "\t\t2.梯梁裂缝计算满足规范要求!\n"), 0);

@@ -146,7 +146,7 @@ TEST_F(BeamStairResultSession, SwitchOffShowsNoVerdicts) {
 
 // The stair beam's crack verdict covers its fixed end: shape C fixed at its upper end (12 steps of
 // 280 × 165, t 50, W 1800, 200 × 350, landing 1500, C30, HRB400 ribbed, q 3.5, limit 0.25) fails
-// over that end with 3f12 (0.278 mm) and passes with 4f12 chosen for bar ② (0.171 mm; mid-span 0.228).
+// over that end with 3f12 (0.2933 mm) and passes with 4f12 chosen for bar ② (0.1823 mm; mid-span 0.2406).
 TEST_F(BeamStairResultSession, FixedEndBarsDecideTheCrackVerdict) {
     CBeamStairParam stored = m_param;
     stored.nStairType = BEAM_STAIR_C;
@@ -167,7 +167,7 @@ TEST_F(BeamStairResultSession, FixedEndBarsDecideTheCrackVerdict) {
     Run(script);
     EXPECT_EQ(m_result.m_copy.shpbar2_Int, 4);
     EXPECT_EQ(m_result.m_bPass[CBeamStairResultDlg::BeamCrack], 1);
-    EXPECT_NEAR(m_result.m_copy.EvaluateFixedEnd(0).dWmax, 0.171, 5e-4);
+    EXPECT_NEAR(m_result.m_copy.EvaluateFixedEnd(0).dWmax, 0.1823, 1e-4);
 }
 
 // Bars ④ lie on the upper platform of shapes C and D; bars ⑤ over the lower support of every shape,
@@ -198,8 +198,9 @@ TEST(BeamStairResultPage, BarsFourAndFiveFollowTheShape) {
     frame.DestroyWindow();
 }
 
-// The re-check on a page of its own: the copy keeps a cover of 10 mm, which the crack widths take as
-// 20 mm, and GetData hands the re-checked deflection back with its verdict.
+// The re-check on a page of its own: the copy keeps a cover of 10 mm, which the tread's crack width
+// takes as 20 mm (the stair beam's bars have their own, as2 − d/2 = 30 − 10/2 = 25 mm), and GetData
+// hands the re-checked deflection back with its verdict.
 TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     CWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
@@ -213,13 +214,14 @@ TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     EXPECT_EQ(page.m_copy.m_dC, 10);
     page.UpdateVerdicts();
     EXPECT_EQ(page.m_copy.m_dC, 10);
-    // Both crack widths take the cover as 20 mm, on the page as in the calculation and the reports.
+    // The tread's crack width takes the cover as 20 mm, on the page as in the calculation and the
+    // reports; the stair beam's that of its bars.
     EXPECT_EQ(StairSlabEvaluate(p.GetSlabCase()).dCover, 20);
-    EXPECT_EQ(p.EvaluateBeam(13.18504, 11.65416).dCover, 20);
-    // The full report says why, for the stair beam and for the slab.
+    EXPECT_EQ(p.EvaluateBeam(13.18504, 11.65416).dCover, 25);
+    // The full report says why for the slab, and how for the stair beam.
     p.BuildWordC();
     const std::vector<StairRow> rows = StairRows(p.wordC);
-    EXPECT_GE(FindRow(rows, "\t2.因为C < 20，所以取C = 20 mm\n"), 0);
+    EXPECT_GE(FindRow(rows, "\t2.C = a~s2~－d/2 = 30－10/2 = 25 mm\n"), 0);
     EXPECT_GE(FindRow(rows, "\t3.因为C < 20，所以取C = 20\n"), 0);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::SlabCrack], p.m_bCrackOK);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::BeamCrack], p.m_bBeamCrackOK);
