@@ -58,7 +58,10 @@ StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab) {
     r.dMq = (slab.dGk + slab.dPsiQ * slab.dQk) * slab.dL0 * slab.dL0 / 8;
     r.dNuI = slab.strSurface == "光面钢筋" ? 0.7 : 1.0;
     r.dAte = 0.5 * slab.dB * slab.dH;
-    r.dDivisor = slab.dL0 < 7 ? slab.dLim1 : (slab.dL0 > 9 ? slab.dLim3 : slab.dLim2);
+    // Table 3.3.2's bounds 7 m and 9 m belong to the middle row; a span summed from millimetres in
+    // metres may lie a rounding off them.
+    const double kTolerance = 1e-9;
+    r.dDivisor = slab.dL0 < 7 - kTolerance ? slab.dLim1 : (slab.dL0 > 9 + kTolerance ? slab.dLim3 : slab.dLim2);
     r.dF0 = slab.dL0 * 1000 / r.dDivisor;
     if (!r.bHasBars) return r;
 

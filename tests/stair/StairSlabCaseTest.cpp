@@ -122,11 +122,14 @@ TEST(StairSlabCase, PsiIsBoundedAndTheRawValueShown) {
     }
 }
 
+// The plate stair's L0 = L1 + (b1 + b2)/2 in metres: 8.62 + (0.37 + 0.39)/2 is 9.000000000000002 in
+// doubles, a span of 9 m all the same.
 TEST(StairSlabCase, DeflectionDivisorBySpan) {
     const struct {
         double L0;
         double divisor;
-    } kCases[] = {{6.99, 200}, {7.0, 250}, {9.0, 250}, {9.01, 300}};
+    } kCases[] = {
+        {6.99, 200}, {7.0, 250}, {9.0, 250}, {0.001 * 8620 + (0.001 * 370 + 0.001 * 390) / 2, 250}, {9.01, 300}};
     for (const auto& c : kCases) {
         StairSlabCase s = Example();
         s.dL0 = c.L0;
