@@ -334,15 +334,14 @@ BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings
     p->CalBeamForces(0);
     p->CalSlabSteel();
     p->CalSupportSteel();
-    const double fc = CQeltConcrete::GetFc(p->strConcreteLevel);
-    const double bc = CQeltConcrete::GetBetac(p->strConcreteLevel);
+    p->CalShearSteel();
     const BOOL bLowerFixed = p->nRestrictionType == 1 || p->nRestrictionType == 3;
     const struct {
         bool bHolds;
         const char* pszMessage;
     } verdicts[] = {
-        // The section's shear limit; equality passes.
-        {0.2 * bc * fc * p->b3 * (p->h3 - p->as2) < p->beamVmax, "配箍计算超筋!"},
+        // The section's shear limit of 7.5.1 by hw/b, as the stirrups are designed; equality passes.
+        {p->bXLJMFail != 0, "配箍计算超筋!"},
         {p->bXLSteelBig != 0, "梯梁超筋!"},
         {p->bTDBSteelBig != 0, "楼梯板超筋!"},
         {p->bZHZLBig != 0, "左支座处超筋!"},

@@ -1,11 +1,13 @@
 // The beam stair's calculation: loads, the slab strip's moment, the stair beam's forces over its
 // span, the design of the stair beam (mid-span bars, support bars, stirrups), the candidate schemes
 // and the stair beam's stiffness, deflection and crack width.
+#include <algorithm>
 #include <cmath>
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
+#include "stair/StairMinRatio.h"
 
 namespace {
 
@@ -110,7 +112,7 @@ double CBeamStairParam::Alpha1Fc() const {
 
 double CBeamStairParam::BeamDeflectionDivisor(double L) const {
     if (L < 7000) return m_dFlexibilityLim1;
-    if (L < 9000) return m_dFlexibilityLim2;
+    if (L <= 9000) return m_dFlexibilityLim2;
     return m_dFlexibilityLim3;
 }
 
@@ -158,18 +160,48 @@ void CBeamStairParam::CalBeamForces(int bSkipMidSteel) {
 void CBeamStairParam::CheckStairBeam() {
     const BeamStairLoads loads = Loads();
     const double dMk = CalSpanMoment(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);
-    const double dMq = CalSpanMoment(loads.gk2 + 0.5 * loads.qk2, loads.gk4 + 0.5 * loads.qk4);
+    const double dMq = CalSpanMoment(loads.gk2 + m_dWq * loads.qk2, loads.gk4 + m_dWq * loads.qk4);
     const BeamStairBeamCheck check = EvaluateBeam(dMk, dMq);
     XLSteelAsReal = check.dA1;
     const StairBeamForces standard = BeamForces(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);
     XLKZHWY = check.bValid ? standard.dFB / check.dB : 0;
     bPassed = check.bValid && XLKZHWY / loads.L <= 1 / BeamDeflectionDivisor(loads.L) ? 1 : 0;
-    m_bBeamCrackOK = check.bValid && check.dWmax <= m_dCrackWidth ? 1 : 0;
+    BOOL bCrackOK = check.bValid && check.dWmax <= m_dCrackWidth;
+    for (int nSide = 0; nSide < 2; nSide++) {
+        if (!IsFixedEnd(nSide)) continue;
+        const BeamStairBeamCheck end = EvaluateFixedEnd(nSide);
+        if (!(end.bValid && end.dWmax <= m_dCrackWidth)) bCrackOK = FALSE;
+    }
+    m_bBeamCrackOK = bCrackOK ? 1 : 0;
+}
+
+BOOL CBeamStairParam::IsFixedEnd(int nSide) const {
+    return nSide == 0 ? nRestrictionType == STAIR_BEAM_UPPER_FIXED || nRestrictionType == STAIR_BEAM_FIXED
+                      : nRestrictionType == STAIR_BEAM_LOWER_FIXED || nRestrictionType == STAIR_BEAM_FIXED;
+}
+
+double CBeamStairParam::FixedEndMoment(int nSide) const {
+    if (!IsFixedEnd(nSide)) return 0;
+    const BeamStairLoads loads = Loads();
+    const StairBeamForces standard = BeamForces(loads.gk2 + loads.qk2, loads.gk4 + loads.qk4);
+    return std::fabs(nSide == 0 ? standard.ML : standard.MR) * 1e-6;
 }
 
 BeamStairBeamCheck CBeamStairParam::EvaluateBeam(double dMk, double dMq) const {
+    return EvaluateBars(dMk, dMq, shpbar1_Dia, shpbar1_Int);
+}
+
+BeamStairBeamCheck CBeamStairParam::EvaluateFixedEnd(int nSide) const {
+    const double dMk = FixedEndMoment(nSide);
+    return nSide == 0 ? EvaluateBars(dMk, dMk, shpbar2_Dia, shpbar2_Int)
+                      : EvaluateBars(dMk, dMk, shpbar5_Dia, shpbar5_Int);
+}
+
+double CBeamStairParam::BarCover(int nDia) const { return as2 - nDia / 2.0; }
+
+BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nDia, int nCount) const {
     BeamStairBeamCheck r;
-    r.dA1 = M_PI / 4 * shpbar1_Dia * shpbar1_Dia * shpbar1_Int;
+    r.dA1 = M_PI / 4 * nDia * nDia * nCount;
     r.dH0 = h3 - as2;
     if (r.dA1 <= 0 || dMk <= 0 || r.dH0 <= 0 || b3 <= 0 || h3 <= 0 || m_dEc <= 0 || m_dEs <= 0) return r;
     r.bValid = TRUE;
@@ -182,8 +214,10 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBeam(double dMk, double dMq) const {
     r.dRho = r.dA1 / (b3 * r.dH0);
     r.dBs = m_dEs * r.dA1 * r.dH0 * r.dH0 / (1.15 * r.dPsi + 0.2 + 6 * r.dAlphaE * r.dRho);
     r.dB = dMk * r.dBs / (dMq + dMk);
-    r.dCover = StairCrackCover(m_dC);
-    r.dWmax = 2.1 * r.dPsi * r.dSigmaSk / m_dEs * (1.9 * r.dCover + 0.08 * shpbar1_Dia / r.dRhoTe);
+    r.dCover = StairCrackCover(BarCover(nDia));
+    r.dNuI = m_strSteelStypeVor == "光面钢筋" ? 0.7 : 1.0;
+    r.dDeq = nDia / r.dNuI;
+    r.dWmax = 2.1 * r.dPsi * r.dSigmaSk / m_dEs * (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTe);
     return r;
 }
 
@@ -193,9 +227,12 @@ void CBeamStairParam::CalMidSteel() {
     const double fy = CQeltSteelBar::GetFy(strSteelLevel);
     const double dAlphaMax = AlphaSMax(strSteelLevel);
     const double L = l1 + l2 + l3, h0 = h3 - as2;
-    const double bf = L / 6 > w / 2 ? w / 2 : L / 6;
+    // The flight as the stair beam's flange on one side (GB 50010-2002 table 7.2.3, an L section):
+    // l0/6, b + sn/2 = W/2, and b + 5hf' where hf'/h0 < 0.1.
+    double bf = std::min(L / 6, w / 2);
+    if (t / h0 < 0.1) bf = std::min(bf, b3 + 5 * t);
     const double M = Mmax2 * 1e6;
-    const double dRhoMin = std::max(0.002, 0.45 * ft / fy);
+    const double dRhoMin = StairMinRatio(ft, fy);
     const BOOL bFlanged = a1fc * bf * t * (h0 - t / 2) < M;
     const double bw = bFlanged ? b3 : bf;
     const double o = bf - bw;
@@ -208,17 +245,18 @@ void CBeamStairParam::CalMidSteel() {
     bXLSteelBig = 0;
     const double xi = 1 - std::sqrt(1 - 2 * dAlphaS);
     const double As = a1fc * (xi * bw * h0 + o * t) / fy;
-    XLRho = As / ((L / 6) * h0);
-    XLSteelAs = XLRho >= dRhoMin ? As : dRhoMin * h3 * L / 6;
+    // 9.5.1 takes the ratio on the section less its compression flange, the flight on top: b3·h3.
+    XLRho = As / (b3 * h3);
+    XLSteelAs = XLRho >= dRhoMin ? As : dRhoMin * b3 * h3;
 }
 
 void CBeamStairParam::CalSupportSteel() {
     const double a1fc = Alpha1Fc();
+    const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const double fy = CQeltSteelBar::GetFy(strSteelLevel);
     const double dAlphaMax = AlphaSMax(strSteelLevel);
     const double h0 = h3 - as2;
     bZHZLBig = bZHZRBig = 0;
-    const double dRhoMin = std::max(0.002, 0.25 * XLSteelAs / (b3 * h0));
     for (int nSide = 0; nSide < 2; nSide++) {
         const double M = std::fabs(nSide == 0 ? MmaxL : MmaxR);
         int& bBig = nSide == 0 ? bZHZLBig : bZHZRBig;
@@ -230,11 +268,17 @@ void CBeamStairParam::CalSupportSteel() {
             dArea = 0;
             continue;
         }
-        double As = (1 - std::sqrt(1 - 2 * dAlphaS)) * b3 * h0 * a1fc / fy;
-        dRho = As / (b3 * h0);
-        if (dRho < dRhoMin) As = dRhoMin == 0.002 ? 0.002 * b3 * h3 : dRhoMin * b3 * h0;
-        dArea = As;
+        const double As = (1 - std::sqrt(1 - 2 * dAlphaS)) * b3 * h0 * a1fc / fy;
+        dRho = As / (b3 * h3);
+        dArea = std::max(As, SupportMinArea(nSide, ft, fy));
     }
+}
+
+double CBeamStairParam::SupportMinArea(int nSide, double dFt, double dFy) const {
+    // A fixed end: 9.5.1's minimum on b3·h3; a pinned end 0.2 % of it; either at least a quarter of
+    // the span bars (10.2.6).
+    const double dRhoMin = IsFixedEnd(nSide) ? StairMinRatio(dFt, dFy) : 0.002;
+    return std::max(dRhoMin * b3 * h3, 0.25 * XLSteelAs);
 }
 
 void CBeamStairParam::CalShearSteel() {

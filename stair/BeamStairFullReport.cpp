@@ -3,12 +3,14 @@
 // the slab's checks.
 #include <cmath>
 
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "host/WordObject.h"
 #include "resources/BeamStairResource.h"
 #include "stair/BeamStairParam.h"
 #include "stair/BeamStairReportRows.h"
+#include "stair/StairMinRatio.h"
 
 namespace {
 
@@ -233,67 +235,75 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
     const double H = (t + h * dCos) / 2, b0 = b / dCos;
     const double dAlphaS = Mmax1 / (a1fc * b0 * H * H);
     const double dRoot = 1 - 2 * dAlphaS;
-    const double dSlabRho =
-        dRoot >= 0 ? 100 * (Mmax1 / (210 * (1 + std::sqrt(dRoot)) / 2 * H)) / (b0 * H) : 0;
+    // The strength's area on the strip; the minimum ratio on the tread's own section b·ht.
+    const double dSlabAs = dRoot >= 0 ? Mmax1 / (210 * (1 + std::sqrt(dRoot)) / 2 * H) : 0;
+    const double dTread = TreadArea();
     BeamStairWriteFormat(r, 0,
                          "\t(1)  梯段斜板计算：\n\t\t计算高度：H = (t+h*cosα)/2 = %.2f mm\n\t\t计算宽度：b~0~ = b/cosα = "
-                         "%.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = %.2f*%.2f$2$/8 = %.2f kN·m    ρ = %.4f%%\n",
-                         H, b0, PbG > PbL ? PbG : PbL, B0 / 1000, Mmax1 / 1e6, dSlabRho);
-    const double dSlabRhoMin = std::max(0.002, 0.45 * ft / 210);
-    if (dSlabRho < 100 * dSlabRhoMin)
-        BeamStairWriteFormat(r, 0, "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~yv~)} = %.4f%%    ρ = ρ~min~ = %.4f%%\n",
-                             100 * dSlabRhoMin, 100 * dSlabRhoMin);
+                         "%.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = %.2f*%.2f$2$/8 = %.2f kN·m    "
+                         "ρ = A~s~/(b*h~t~) = %.4f%%\n",
+                         H, b0, PbG > PbL ? PbG : PbL, B0 / 1000, Mmax1 / 1e6, 100 * dSlabAs / dTread);
+    const double dSlabRhoMin = StairMinRatio(ft, 210);
+    if (dSlabAs < dSlabRhoMin * dTread)
+        BeamStairWriteFormat(r, 0,
+                             "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~yv~)} = %.4f%%    A~s~ = ρ~min~*b*h~t~ = "
+                             "%.4f%%*%.2f*%.2f = %.2f mm$2$\n",
+                             100 * dSlabRhoMin, 100 * dSlabRhoMin, b, ht, dSlabRhoMin * dTread);
     BeamStairWriteFormat(r, 0, "\t\t纵筋⑥/⑦计算面积：A~s~ = %.2f mm$2$\n", TDBSteelAs);
 
-    BeamStairWriteFormat(r, 0, "\t(2)  梯梁计算：\n\t\tM~max~ =  %.2f kN·m    ρ = %.4f%%\n", Mmax2, 100 * XLRho);
-    const double dRhoMin = std::max(0.002, 0.45 * ft / fy);
+    BeamStairWriteFormat(r, 0, "\t(2)  梯梁计算：\n\t\tM~max~ =  %.2f kN·m    ρ = A~s~/(b~3~*h~3~) = %.4f%%\n", Mmax2,
+                         100 * XLRho);
+    const double dRhoMin = StairMinRatio(ft, fy);
     if (dRhoMin > XLRho)
-        BeamStairWriteFormat(r, 0, "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~y~)} = %.4f%%    ρ = ρ~min~ = %.4f%%\n",
-                             100 * dRhoMin, 100 * dRhoMin);
+        BeamStairWriteFormat(r, 0,
+                             "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~y~)} = %.4f%%    A~s~ = ρ~min~*b~3~*h~3~ = "
+                             "%.4f%%*%.0f*%.0f = %.2f mm$2$\n",
+                             100 * dRhoMin, 100 * dRhoMin, b3, h3, dRhoMin * b3 * h3);
     BeamStairWriteFormat(r, 0, "\t\t纵筋①计算面积：A~s~ = %.2f mm$2$\n", XLSteelAs);
 
-    const double dRhoMinS = std::max(0.002, 0.25 * XLSteelAs / (b3 * h0));
     const struct {
         const char* head;
-        BOOL bFixed;
         const char* moment;
         double M, rho;
         const char* area;
         double As;
     } supports[2] = {
-        {"\t\t左支座：\n", nRestrictionType == 2 || nRestrictionType == 3, "\t\tM~左~ = %.2f kN·m    ρ = %.4f%%\n",
-         MmaxL, LXLZHZRho, "钢筋②计算面积：A~s~ = %.2f mm$2$\n", LXLZHZSteelAs},
-        {"\t\t右支座：\n", nRestrictionType == 1 || nRestrictionType == 3, "\t\tM~右~ = %.2f kN·m    ρ = %.4f%%\n",
-         MmaxR, RXLZHZRho, "钢筋⑤计算面积：A~s~ = %.2f mm$2$\n", RXLZHZSteelAs},
+        {"\t\t左支座：\n", "\t\tM~左~ = %.2f kN·m    ρ = A~s~/(b~3~*h~3~) = %.4f%%\n", MmaxL, LXLZHZRho,
+         "钢筋②计算面积：A~s~ = %.2f mm$2$\n", LXLZHZSteelAs},
+        {"\t\t右支座：\n", "\t\tM~右~ = %.2f kN·m    ρ = A~s~/(b~3~*h~3~) = %.4f%%\n", MmaxR, RXLZHZRho,
+         "钢筋⑤计算面积：A~s~ = %.2f mm$2$\n", RXLZHZSteelAs},
     };
-    for (const auto& s : supports) {
-        BeamStairWriteFormat(r, 0, s.head);
-        if (s.bFixed) {
-            BeamStairWriteFormat(r, 0, s.moment, s.M / 1e6, 100 * s.rho);
-            if (dRhoMinS > s.rho)
+    for (int nSide = 0; nSide < 2; nSide++) {
+        const auto& support = supports[nSide];
+        BeamStairWriteFormat(r, 0, support.head);
+        if (IsFixedEnd(nSide)) {
+            BeamStairWriteFormat(r, 0, support.moment, support.M / 1e6, 100 * support.rho);
+            const double dMinArea = SupportMinArea(nSide, ft, fy);
+            if (support.rho * b3 * h3 < dMinArea)
                 BeamStairWriteFormat(r, 0,
-                                     "\t\tρ＜ρ~min~ = max{0.002,(0.25*ρ~跨中~)} = %.4f%%    ρ = ρ~min~ = %.4f%%\n",
-                                     100 * dRhoMinS, 100 * dRhoMinS);
+                                     "\t\tρ~min~ = max{0.002,(0.45*f~t~/f~y~)} = %.4f%%\n\t\tA~s~＜A~s,min~ = "
+                                     "max{ρ~min~*b~3~*h~3~ , 0.25*A~s①~} = max{%.2f , %.2f} = %.2f mm$2$\n",
+                                     100 * dRhoMin, dRhoMin * b3 * h3, 0.25 * XLSteelAs, dMinArea);
             BeamStairWriteFormat(r, 0, "\t\t");
         } else {
             BeamStairWriteFormat(r, 0, "\t\t按构造配筋。");
         }
-        BeamStairWriteFormat(r, 0, s.area, s.As);
+        BeamStairWriteFormat(r, 0, support.area, support.As);
     }
 
-    WriteResultRows(r);
+    WriteResultRows(r, "五、计算结果：");
     WriteShortfallVerdict(r);
     if (m_bIsCalRAL == 1) WriteServiceability(r);
 }
 
-void CBeamStairParam::WriteResultRows(CWordObject* r) {
-    const double L0 = l1 + l2 + l3, h0 = h3 - as2;
-    r->WriteSectionTitle("五、计算结果：");
+void CBeamStairParam::WriteResultRows(CWordObject* r, LPCTSTR lpszTitle) {
+    const double h0 = h3 - as2;
+    r->WriteSectionTitle(lpszTitle);
     BeamStairWriteFormat(r, 0, "1．纵筋①计算结果：\n");
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", XLSteelAs);
     BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, FALSE, TRUE), shpbar1_Int, shpbar1_Dia,
                          SchemeArea(1));
-    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(1) / (h0 * L0 / 6));
+    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(1) / (h0 * b3));
     WriteShortfall(r, 1);
     BeamStairWriteFormat(r, 0, "2．钢筋②计算结果：\n");
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", LXLZHZSteelAs);
@@ -337,8 +347,9 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
     const BOOL bPlatform = nStairType != BEAM_STAIR_A;
     const double Pkl = ld.gk2, Pkl2 = ld.gk4;
     const double q2 = lv * w / 2000;
-    const double Qk = Pkl + q2, Qq = Pkl + 0.5 * q2;
-    const double Qk2 = bPlatform ? Pkl2 + q2 : 0, Qq2 = bPlatform ? Pkl2 + 0.5 * q2 : 0;
+    const double Qk = Pkl + q2, Qq = Pkl + m_dWq * q2;
+    const double Qk2 = bPlatform ? Pkl2 + q2 : 0, Qq2 = bPlatform ? Pkl2 + m_dWq * q2 : 0;
+    const CString strPsiQ = ftos(m_dWq);
     const double Mk = CalSpanMoment(Qk, Qk2), Mq = CalSpanMoment(Qq, Qq2);
 
     r->WriteSectionTitle("六、跨中挠度验算：");
@@ -346,16 +357,16 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
                          "\t\tM~k~ --------  按荷载效应的标准组合计算的弯矩值\n\t\tM~q~ --------  按荷载效应的准永久组合计"
                          "算的弯矩值\n");
     BeamStairWriteFormat(r, 0,
-                         "\t\t取准永久值系数 ψ~q~ = 0.5\n\t\t梯段梯梁标准荷载：Q~k~ =P~kl~＋q*W/2=%.2f＋%.2f*%.2f/2=%.2f "
+                         "\t\t取准永久值系数 ψ~q~ = %s\n\t\t梯段梯梁标准荷载：Q~k~ =P~kl~＋q*W/2=%.2f＋%.2f*%.2f/2=%.2f "
                          "kN/m\n",
-                         Pkl, lv, w / 1000, Qk);
-    BeamStairWriteFormat(r, 0, "\t\t梯段梯梁准永久荷载：Q~q~ =P~kl~＋ψ~q~*q*W/2=%.2f＋0.5*%.2f*%.2f/2=%.2f kN/m\n", Pkl,
-                         lv, w / 1000, Qq);
+                         (LPCTSTR)strPsiQ, Pkl, lv, w / 1000, Qk);
+    BeamStairWriteFormat(r, 0, "\t\t梯段梯梁准永久荷载：Q~q~ =P~kl~＋ψ~q~*q*W/2=%.2f＋%s*%.2f*%.2f/2=%.2f kN/m\n", Pkl,
+                         (LPCTSTR)strPsiQ, lv, w / 1000, Qq);
     if (bPlatform) {
         BeamStairWriteFormat(r, 0, "\t\t平台梯梁标准荷载：Q~k~' =P~kl~'＋q*W/2=%.2f＋%.2f*%.2f/2=%.2f kN/m\n", Pkl2, lv,
                              w / 1000, Qk2);
-        BeamStairWriteFormat(r, 0, "\t\t平台梯梁准永久荷载：Q~q~' =P~kl~'＋ψ~q~*q*W/2=%.2f＋0.5*%.2f*%.2f/2=%.2f kN/m\n",
-                             Pkl2, lv, w / 1000, Qq2);
+        BeamStairWriteFormat(r, 0, "\t\t平台梯梁准永久荷载：Q~q~' =P~kl~'＋ψ~q~*q*W/2=%.2f＋%s*%.2f*%.2f/2=%.2f kN/m\n",
+                             Pkl2, (LPCTSTR)strPsiQ, lv, w / 1000, Qq2);
     }
     BeamStairWriteFormat(r, 0, "\t(1)  挠度验算参数：\n\t\tM~k~ = %.2f kN·m\n\t\tM~q~ = %.2f kN·m\n", Mk, Mq);
     const BeamStairBeamCheck c = EvaluateBeam(Mk, Mq);
@@ -409,39 +420,71 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
                                  XLKZHWY, L0 / 1000);
         BeamStairWriteFormat(r, 0, bPassed == 1 ? " ≤ %s，满足要求。\n" : " ＞ %s，不满足要求！\n", (LPCTSTR)strLimit);
 
-        m_bBeamCrackOK = c.dWmax <= m_dCrackWidth ? 1 : 0;
         r->WriteSectionTitle("七、梯梁裂缝宽度验算:");
-        CString s;
-        s += "\t1.计算荷载效应\n";
-        s.AppendFormat("\t\tMk = %.2lf\n", Mk);
-        s.AppendFormat("\t2.%s mm\n", (LPCTSTR)StairCrackCoverText(m_dC));
-        s += "\t3.计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
-        s += "\t\tσ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
-        s.AppendFormat("\t\t    = %.2lf×10$6$/(0.87*%.0lf*%.0lf)\n", Mk, h0, c.dA1);
-        s.AppendFormat("\t\t    = %.3lf N/mm$2$\n", c.dSigmaSk);
-        s += "\t4.计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n";
-        s.AppendFormat("\t\t矩形截面积: A~t~~e~ = 0.5*b3*h3 = 0.5*%.0lf*%.0lf= %.0lf mm$2$\n", b3, h3, 0.5 * b3 * h3);
-        s += "\t\tρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";
-        s.AppendFormat("\t\t    = %.0lf/%.0lf\n", c.dA1, 0.5 * b3 * h3);
-        s.AppendFormat("\t\t    = %.3lf%%\n", 100 * c.dRhoTeRaw);
-        s += "\t5.计算裂缝间纵向受拉钢筋应变不均匀系数ψ\n";
-        s += "\t\tψ = 1.1-0.65*f~t~~k~/(ρ~t~~e~*σ~s~~k~)    (混凝土规范式 8.1.2－2)\n";
-        s.AppendFormat("\t\t   = 1.1-0.65*%.2lf/(%.3lf%%*%.3lf)\n", m_dFtk, 100 * c.dRhoTe, c.dSigmaSk);
-        s.AppendFormat("\t\t   = %.3lf\n", c.dPsi);
-        s += "\t6.计算最大裂缝宽度\n";
-        s += "\t\tω~max~ =α~cr~*ψ*σ~sk~/E~S~*(1.9*C+0.08*d~eq~/ρ~te~) (混凝土规范式 8.1.2－1)\n";
-        s.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%d/%.3lf%%)\n", 2.1, c.dPsi,
-                       c.dSigmaSk, m_dEs * 1e-5, c.dCover, shpbar1_Dia, 100 * c.dRhoTe);
-        s.AppendFormat("\t\t     = %.4lf mm\n", c.dWmax);
-        StairWriteRow(r, s);
-        if (m_bBeamCrackOK)
-            BeamStairWriteFormat(r, 0, "\t\t     ≤ %.2lf mm满足规范要求\n", m_dCrackWidth);
-        else
-            BeamStairWriteFormat(r, 6, "\t\t     ＞ %.2lf mm,不满足规范要求\n", m_dCrackWidth);
+        // Mid-span with bars ①, then each fixed end with its top bars (8.1.2 wherever the beam cracks).
+        const BOOL bFixedEnds = IsFixedEnd(0) || IsFixedEnd(1);
+        if (bFixedEnds) BeamStairWriteFormat(r, 0, "\t(1)  跨中（钢筋①）：\n");
+        BOOL bCrackOK = WriteBeamCrack(r, c, Mk, shpbar1_Dia);
+        static const char* const kEndHeads[2] = {"\t(%d)  上端固定支座（钢筋②）：\n", "\t(%d)  下端固定支座（钢筋⑤）：\n"};
+        static const char* const kNoEndBars[2] = {"\t\t未选定钢筋②(直径或根数为0)，无法验算\n",
+                                                  "\t\t未选定钢筋⑤(直径或根数为0)，无法验算\n"};
+        int nBlock = 2;
+        for (int nSide = 0; nSide < 2; nSide++) {
+            if (!IsFixedEnd(nSide)) continue;
+            BeamStairWriteFormat(r, 0, kEndHeads[nSide], nBlock++);
+            const BeamStairBeamCheck end = EvaluateFixedEnd(nSide);
+            if (!end.bValid) {
+                StairWriteRow(r, kNoEndBars[nSide], 6);
+                bCrackOK = FALSE;
+                continue;
+            }
+            const int nDia = nSide == 0 ? shpbar2_Dia : shpbar5_Dia;
+            if (!WriteBeamCrack(r, end, FixedEndMoment(nSide), nDia)) bCrackOK = FALSE;
+        }
+        m_bBeamCrackOK = bCrackOK ? 1 : 0;
     }
 
     r->WriteSectionTitle("八、跨中挠度计算: ");
     m_bFlexOK = CalSlabFlexibility(r);
     r->WriteSectionTitle("九、裂缝宽度验算: ");
     m_bCrackOK = CalSlabCrackWidth(r);
+}
+
+BOOL CBeamStairParam::WriteBeamCrack(CWordObject* r, const BeamStairBeamCheck& c, double dMk, int nDia) const {
+    const double h0 = h3 - as2;
+    CString s;
+    s += "\t1.计算荷载效应\n";
+    s.AppendFormat("\t\tMk = %.2lf\n", dMk);
+    const double dCover = BarCover(nDia);
+    s.AppendFormat("\t2.C = a~s2~－d/2 = %s－%d/2 = %s mm\n", (LPCTSTR)ftos(as2), nDia, (LPCTSTR)ftos(dCover));
+    if (StairCrackCover(dCover) != dCover) s.AppendFormat("\t\t%s mm\n", (LPCTSTR)StairCrackCoverText(dCover));
+    s += "\t3.计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
+    s += "\t\tσ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
+    s.AppendFormat("\t\t    = %.2lf×10$6$/(0.87*%.0lf*%.0lf)\n", dMk, h0, c.dA1);
+    s.AppendFormat("\t\t    = %.3lf N/mm$2$\n", c.dSigmaSk);
+    s += "\t4.计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n";
+    s.AppendFormat("\t\t矩形截面积: A~t~~e~ = 0.5*b3*h3 = 0.5*%.0lf*%.0lf= %.0lf mm$2$\n", b3, h3, 0.5 * b3 * h3);
+    s += "\t\tρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";
+    s.AppendFormat("\t\t    = %.0lf/%.0lf\n", c.dA1, 0.5 * b3 * h3);
+    s.AppendFormat("\t\t    = %.3lf%%\n", 100 * c.dRhoTeRaw);
+    StairAddRhoTeFloor(s, c.dRhoTeRaw, "\t\t");
+    s += "\t5.计算裂缝间纵向受拉钢筋应变不均匀系数ψ\n";
+    s += "\t\tψ = 1.1-0.65*f~t~~k~/(ρ~t~~e~*σ~s~~k~)    (混凝土规范式 8.1.2－2)\n";
+    s.AppendFormat("\t\t   = 1.1-0.65*%.2lf/(%.3lf%%*%.3lf)\n", m_dFtk, 100 * c.dRhoTe, c.dSigmaSk);
+    s.AppendFormat("\t\t   = %.3lf\n", c.dPsiRaw);
+    StairAddPsiBound(s, c.dPsiRaw, "\t\t   ");
+    s += "\t6.计算最大裂缝宽度\n";
+    s.AppendFormat("\t\td~eq~ = d/ν~i~ = %d/%.1lf = %.2lf mm (%s)\n", nDia, c.dNuI, c.dDeq,
+                   (LPCTSTR)m_strSteelStypeVor);
+    s += "\t\tω~max~ =α~cr~*ψ*σ~sk~/E~S~*(1.9*C+0.08*d~eq~/ρ~te~) (混凝土规范式 8.1.2－1)\n";
+    s.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%.2lf/%.3lf%%)\n", 2.1, c.dPsi,
+                   c.dSigmaSk, m_dEs * 1e-5, c.dCover, c.dDeq, 100 * c.dRhoTe);
+    s.AppendFormat("\t\t     = %.4lf mm\n", c.dWmax);
+    StairWriteRow(r, s);
+    const BOOL bOK = c.dWmax <= m_dCrackWidth;
+    if (bOK)
+        BeamStairWriteFormat(r, 0, "\t\t     ≤ %.2lf mm满足规范要求\n", m_dCrackWidth);
+    else
+        BeamStairWriteFormat(r, 6, "\t\t     ＞ %.2lf mm,不满足规范要求\n", m_dCrackWidth);
+    return bOK;
 }

@@ -19,14 +19,15 @@ const char* const g_szBeamStairRestraintNames[4] = {"两端简支", "上端简�
 const BeamStairLimitField g_BeamStairLimits[10] = {
     {IDC_BS_AS1, &CBeamStairParam::as1, 0.01, 200, "as1"},
     {IDC_BS_AS2, &CBeamStairParam::as2, 0.01, 200, "as2"},
-    {IDC_BS_RG, &CBeamStairParam::m_dRg, 0.01, 10, "永久荷载分项系数γG"},
-    {IDC_BS_RQ, &CBeamStairParam::m_dRq, 0.01, 10, "可变荷载分项系数γQ"},
-    {IDC_BS_WQ, &CBeamStairParam::m_dWq, 0.01, 10, "准永久值系数ψq"},
+    {IDC_BS_RG, &CBeamStairParam::m_dRg, 1, 2, "永久荷载分项系数γG"},
+    {IDC_BS_RQ, &CBeamStairParam::m_dRq, 1, 2, "可变荷载分项系数γQ"},
+    {IDC_BS_WQ, &CBeamStairParam::m_dWq, 0.01, 1, "准永久值系数ψq"},
     {IDC_BS_COVER, &CBeamStairParam::m_dC, 0, 200, "保护层厚度c"},
-    {IDC_BS_CRACK, &CBeamStairParam::m_dCrackWidth, 0.01, 100, "裂缝限值(mm)"},
-    {IDC_BS_LIM1, &CBeamStairParam::m_dFlexibilityLim1, 1, 1000, "挠度限值(Lo<7m)Lo/"},
-    {IDC_BS_LIM2, &CBeamStairParam::m_dFlexibilityLim2, 1, 1000, "挠度限值(7m≤Lo≤9m)Lo/"},
-    {IDC_BS_LIM3, &CBeamStairParam::m_dFlexibilityLim3, 1, 1000, "挠度限值(Lo>9m)Lo/"},
+    // Table 3.3.4 of GB 50010-2002: 0.4 mm at most; table 3.3.2: l0/200, l0/250, l0/300 at most.
+    {IDC_BS_CRACK, &CBeamStairParam::m_dCrackWidth, 0.01, 0.4, "裂缝限值(mm)"},
+    {IDC_BS_LIM1, &CBeamStairParam::m_dFlexibilityLim1, 200, 1000, "挠度限值(Lo<7m)Lo/"},
+    {IDC_BS_LIM2, &CBeamStairParam::m_dFlexibilityLim2, 250, 1000, "挠度限值(7m≤Lo≤9m)Lo/"},
+    {IDC_BS_LIM3, &CBeamStairParam::m_dFlexibilityLim3, 300, 1000, "挠度限值(Lo>9m)Lo/"},
 };
 
 void CBeamStairParam::CheckLimits(CStringArray& arrErrors) const { CheckStairLimits(*this, g_BeamStairLimits, arrErrors); }
@@ -206,6 +207,11 @@ double CBeamStairParam::TreadStripWidth() const {
 double CBeamStairParam::TreadStripDepth() const {
     const double dCos = b / std::sqrt(b * b + h * h);
     return (h * dCos + t) / 2;
+}
+
+double CBeamStairParam::TreadArea() const {
+    const double dCos = b / std::sqrt(b * b + h * h);
+    return b * (h / 2 + t / dCos);
 }
 
 double CBeamStairParam::SchemeArea(int nScheme) const {

@@ -44,7 +44,9 @@ struct BeamStairBeamCheck {
     double dAlphaE = 0;
     double dRho = 0;
     double dBs = 0, dB = 0; // N·mm²
-    double dCover = 0;      // c of the crack width, within 20 … 65 mm
+    double dCover = 0;      // c of the crack width, as2 − d/2 within 20 … 65 mm
+    double dNuI = 0;        // νi of the bars' surface: 0.7 plain, 1.0 ribbed
+    double dDeq = 0;        // d/νi, mm
     double dWmax = 0;       // mm
 };
 
@@ -131,6 +133,8 @@ public:
     // Width of one tread strip along the slope, b/cosα (mm), and its equivalent depth (h·cosα + t)/2.
     double TreadStripWidth() const;
     double TreadStripDepth() const;
+    // The section of one tread, b·(h/2 + t/cosα) (mm²): the minimum ratio's section (9.5.1).
+    double TreadArea() const;
     // Area of scheme k (1 to 7): π/4·d²·n of a beam bar, π/2·d²/s of the stirrups, π/4·d²·bw/s of the
     // slab bars over one tread strip.
     double SchemeArea(int nScheme) const;
@@ -148,11 +152,25 @@ public:
     StairBeamForces BeamForces(double q1, double q2) const;
     // The stair beam's stiffness and crack width with scheme 1 under Mk and Mq (kN·m).
     BeamStairBeamCheck EvaluateBeam(double dMk, double dMq) const;
+    // Whether the stair beam's end is fixed: nSide 0 the upper end (left, bars ②), 1 the lower end
+    // (right, bars ⑤).
+    BOOL IsFixedEnd(int nSide) const;
+    // The characteristic moment over a fixed end (kN·m, a magnitude); 0 at a pinned end.
+    double FixedEndMoment(int nSide) const;
+    // The crack width over a fixed end with its top bars (② or ⑤) under FixedEndMoment (GB 50010-2002
+    // 8.1.2); invalid at a pinned end.
+    BeamStairBeamCheck EvaluateFixedEnd(int nSide) const;
+    // The least area of the top bars over an end: 9.5.1's minimum on b3·h3 at a fixed end, 0.2 % of it
+    // at a pinned end, either at least a quarter of the span bars ① (10.2.6).
+    double SupportMinArea(int nSide, double dFt, double dFy) const;
     // αs,max = ξb·(1 − 0.5·ξb) of a bar grade over the concrete grade, ξb = β1/(1 + fy/(Es·εcu))
     // (GB 50010-2002 7.1.4): the largest αs of a section that is not over-reinforced.
     double AlphaSMax(LPCTSTR lpszSteel) const;
     // α1·fc (N/mm²), the stress of the compression block of a section in bending (GB 50010-2002 7.2.1).
     double Alpha1Fc() const;
+    // The cover of the stair beam's bars of nDia (mm) in one row at as2: as2 − d/2, which its crack
+    // width takes (GB 50010-2002 8.1.2); the page's c is the tread slab's.
+    double BarCover(int nDia) const;
     // The deflection-limit divisor of the stair beam for its span L (mm).
     double BeamDeflectionDivisor(double L) const;
 
@@ -246,13 +264,19 @@ public:
     double m_dEs;  // N/mm²
 
 private:
+    // The stiffness and crack width of nCount bars of nDia in the stair beam under Mk and Mq (kN·m).
+    BeamStairBeamCheck EvaluateBars(double dMk, double dMq, int nDia, int nCount) const;
     void ExchangeParams(CParamExchange& px);
     void WriteShortReport(CWordObject* pReport);
     void WriteFullReport(CWordObject* pReport);
     void WriteServiceability(CWordObject* pReport);
-    void WriteResultRows(CWordObject* pReport);
+    // The chosen bars of both reports under their section title.
+    void WriteResultRows(CWordObject* pReport, LPCTSTR lpszTitle);
     // The red line under a scheme that provides less than its required area.
     void WriteShortfall(CWordObject* pReport, int nScheme) const;
     void WriteShortfallVerdict(CWordObject* pReport) const;
     void WriteServiceabilityVerdicts(CWordObject* pReport) const;
+    // The crack width's derivation of one section of the stair beam (bars of nDia under Mk, kN·m)
+    // with its verdict; whether the width keeps to the limit.
+    BOOL WriteBeamCrack(CWordObject* pReport, const BeamStairBeamCheck& check, double dMk, int nDia) const;
 };

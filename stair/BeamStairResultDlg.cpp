@@ -17,7 +17,7 @@ struct BeamStairBarControls {
     enum Kind { Beam, Stirrup, Slab };
     UINT nList, nDia, nSecond, nHave;
     Kind kind;
-    int nScheme;  // 1 to 6: the copy's scheme it sets (only 1 and 6 are re-checked)
+    int nScheme;  // 1 to 6: the copy's scheme it sets (RecheckScheme)
 };
 
 namespace {
@@ -301,16 +301,23 @@ void CBeamStairResultDlg::ApplyRow(const BarControls& bar, int nRow) {
     CString strShown = strArea;
     if (bar.kind != BarControls::Stirrup) strShown.Format("%.0f", std::atof(strArea));
     SetDlgItemText(bar.nHave, strShown);
+    RecheckScheme(bar.nScheme, nDia, nSecond);
+}
+
+void CBeamStairResultDlg::RecheckScheme(int nScheme, int nDia, int nSecond) {
     if (!m_copy.m_bIsCalRAL) return;
-    if (bar.nScheme == 1) {
-        m_copy.shpbar1_Dia = nDia;
-        m_copy.shpbar1_Int = nSecond;
-        UpdateVerdicts();
-    } else if (bar.nScheme == 6) {
-        m_copy.shpbar6_Dia = nDia;
-        m_copy.shpbar6_Int = nSecond;
-        UpdateVerdicts();
+    int* pDia = NULL;
+    int* pSecond = NULL;
+    switch (nScheme) {
+    case 1: pDia = &m_copy.shpbar1_Dia, pSecond = &m_copy.shpbar1_Int; break;
+    case 2: pDia = &m_copy.shpbar2_Dia, pSecond = &m_copy.shpbar2_Int; break;
+    case 5: pDia = &m_copy.shpbar5_Dia, pSecond = &m_copy.shpbar5_Int; break;
+    case 6: pDia = &m_copy.shpbar6_Dia, pSecond = &m_copy.shpbar6_Int; break;
+    default: return;
     }
+    *pDia = nDia;
+    *pSecond = nSecond;
+    UpdateVerdicts();
 }
 
 void CBeamStairResultDlg::SelectMatchingRow(UINT nListID, int nDia, int nSecond) {
@@ -355,16 +362,7 @@ void CBeamStairResultDlg::OnSelChangeScheme(UINT nID) {
     SelectMatchingRow(pBar->nList, nDia, nSecond);
     m_bSchemeChosen = bChosen;
     SetDlgItemText(pBar->nHave, strText);
-    if (!m_copy.m_bIsCalRAL) return;
-    if (pBar->nScheme == 1) {
-        m_copy.shpbar1_Dia = nDia;
-        m_copy.shpbar1_Int = nSecond;
-        UpdateVerdicts();
-    } else if (pBar->nScheme == 6) {
-        m_copy.shpbar6_Dia = nDia;
-        m_copy.shpbar6_Int = nSecond;
-        UpdateVerdicts();
-    }
+    RecheckScheme(pBar->nScheme, nDia, nSecond);
 }
 
 void CBeamStairResultDlg::OnListChanged(UINT nID, NMHDR*, LRESULT* pResult) {

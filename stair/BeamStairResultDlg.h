@@ -29,7 +29,8 @@ public:
     void SetData(CVuskParam* pParam) override;
     BOOL CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) override;
 
-    // Re-checks the copy with its schemes 1 and 6 and shows the four verdicts.
+    // Re-checks the copy with its schemes (① and ⑥; ② and ⑤ over fixed ends) and shows the four
+    // verdicts.
     void UpdateVerdicts();
 
     CBeamStairParam m_copy;  // the re-check's parameters
@@ -54,6 +55,9 @@ private:
     void FillLists(const CBeamStairParam& p);
     // Applies a row of a list to a bar's two scheme lists and its area static.
     void ApplyRow(const BarControls& bar, int nRow);
+    // Puts a scheme the verdicts depend on (①, ②, ⑤, ⑥) into the copy and re-checks it; the others
+    // change no verdict.
+    void RecheckScheme(int nScheme, int nDia, int nSecond);
     void SelectNumber(UINT nID, int nValue);
     int ComboNumber(UINT nID) const;
     void SelectMatchingRow(UINT nListID, int nDia, int nSecond);

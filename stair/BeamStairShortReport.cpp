@@ -19,8 +19,6 @@ int CBeamStairParam::BuildWordS() {
 }
 
 void CBeamStairParam::WriteShortReport(CWordObject* r) {
-    const double L = l1 + l2 + l3, h0 = h3 - as2;
-    const BOOL bBar4 = nStairType == BEAM_STAIR_C || nStairType == BEAM_STAIR_D;
     r->WriteTitleInfo(strTitle);
     CString strText;
     strText.Format("一、构件编号: %s", (LPCTSTR)strNumber);
@@ -37,37 +35,7 @@ void CBeamStairParam::WriteShortReport(CWordObject* r) {
     BeamStairWriteFormat(r, 0, "\t\t可变荷载：q = %.3lfkN/m$2$", lv);
     BeamStairWriteFormat(r, 0, "\t\t面层荷载：qm = %.3lfkN/m$2$", lm);
     BeamStairWriteFormat(r, 0, "\t\t栏杆荷载：qf = %.3lfkN/m\n", lx);
-    r->WriteSectionTitle("四、计算结果");
-    BeamStairWriteFormat(r, 0, "1．纵筋①计算结果：\n");
-    BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", XLSteelAs);
-    BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, FALSE, TRUE), shpbar1_Int, shpbar1_Dia,
-                         SchemeArea(1));
-    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(1) / ((L / 6) * h0));
-    WriteShortfall(r, 1);
-    BeamStairWriteFormat(r, 0, "2．钢筋②计算结果：\n");
-    BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", LXLZHZSteelAs);
-    BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, TRUE), shpbar2_Int, shpbar2_Dia,
-                         SchemeArea(2));
-    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(2) / (h0 * b3));
-    WriteShortfall(r, 2);
-    BeamStairWriteFormat(r, 0, "3．箍筋③计算结果：\n");
-    BeamStairWriteFormat(r, 0, "\t\t采用方案：2d%d@%d\n", shpbar3_Dia, shpbar3_Int);
-    WriteShortfall(r, 3);
-    int nNext = 4;
-    if (bBar4) {
-        BeamStairWriteFormat(r, 0, "%d．钢筋④计算结果：\n", nNext++);
-        BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, FALSE), shpbar4_Int, shpbar4_Dia);
-    }
-    BeamStairWriteFormat(r, 0, "%d．钢筋⑤计算结果：\n", nNext++);
-    BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", RXLZHZSteelAs);
-    BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, TRUE), shpbar5_Int, shpbar5_Dia,
-                         SchemeArea(5));
-    WriteShortfall(r, 5);
-    BeamStairWriteFormat(r, 0, "%d．纵筋⑥/⑦计算结果：\n", nNext);
-    BeamStairWriteFormat(r, 0, "\t\t计算面积：A~s~ = %.2f mm$2$\n", TDBSteelAs);
-    BeamStairWriteFormat(r, 0, "\t\t采用方案：d%d@%d\n\t\t实配面积：A~g~ = %.0fmm$2$\n", shpbar6_Dia, shpbar6_Int,
-                         SchemeArea(6));
-    WriteShortfall(r, 6);
+    WriteResultRows(r, "四、计算结果");
     if (m_bIsCalRAL == 1) WriteServiceabilityVerdicts(r);
     WriteShortfallVerdict(r);
 }

@@ -1,22 +1,22 @@
 // The beam stair's stepped slab: bars of one tread strip, their candidate schemes and the strip's
 // crack width and deflection. The strip's bars are designed as HPB235 bars.
+#include <algorithm>
 #include <cmath>
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
+#include "stair/StairMinRatio.h"
 
 namespace {
 
-// The bar area of the strip for the moment M (N·mm), without the over-reinforcement test; 0 when
-// the strip cannot take the moment at all.
-double StripArea(double M, double a1fc, double fy, double ft, double bw, double hs) {
+// The bar area of the strip for the moment M (N·mm), without the over-reinforcement test (which
+// the caller makes first); 0 when the strip cannot take the moment at all.
+double StripArea(double M, double a1fc, double fy, double bw, double hs) {
     const double dAlphaS = M / (a1fc * bw * hs * hs);
     if (1 - 2 * dAlphaS < 0) return 0;
     const double dGammaS = (1 + std::sqrt(1 - 2 * dAlphaS)) / 2;
-    const double As = M / (dGammaS * hs * fy);
-    const double dRhoMin = std::max(0.002, 0.45 * ft / fy);
-    return As / (bw * hs) > dRhoMin ? As : dRhoMin * bw * hs;
+    return M / (dGammaS * hs * fy);
 }
 
 }  // namespace
@@ -32,7 +32,9 @@ void CBeamStairParam::CalSlabSteel() {
         return;
     }
     bTDBSteelBig = 0;
-    TDBSteelAs = StripArea(Mmax1, a1fc, fy, ft, bw, hs);
+    // The strength takes the strip's smaller depth (on the safe side); the minimum the tread's own
+    // section (9.5.1), not the strip's.
+    TDBSteelAs = std::max(StripArea(Mmax1, a1fc, fy, bw, hs), StairMinRatio(ft, fy) * TreadArea());
 }
 
 void CBeamStairParam::MakeSlabSchemes() {
@@ -77,9 +79,9 @@ StairSlabCase CBeamStairParam::GetSlabCase() const {
     slab.nSpace = shpbar6_Int;
     slab.dFtk = m_dFtk;
     slab.dEc = m_dEc;
-    slab.dEs5 = m_dEs * 1e-5;
+    slab.dEs5 = CQeltSteelBar::GetEs("HPB235") * 1e-5;
     slab.dCover = m_dC;
-    slab.strSurface = m_strSteelStypeVor;
+    slab.strSurface = "光面钢筋";  // HPB235 bars are plain, whatever the stair beam's bars are
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;
     slab.dLim2 = m_dFlexibilityLim2;

@@ -1,7 +1,6 @@
 // The plate stair's calculation: geometry, span, loads on a strip 1 m wide, reactions and the largest
 // moment of the simply supported strip, the bar areas, the bar-scheme options and the first choice
 // of the six bars; with a report, the process lines of the full report.
-#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 
@@ -9,6 +8,7 @@
 #include "host/QeltSteelBar.h"
 #include "stair/StairBarNotation.h"
 #include "stair/StairBoardParam.h"
+#include "stair/StairMinRatio.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
         WriteFormat(pReport, "\t\t恒荷控制：\n\t\tP~l~(G) = 1.35*P~k~'＋γ~Q~*0.7*B*q = 1.35*%.2f＋%.2lf*0.7*1*%.2f = %.2f kN/m\n",
                     PkL, m_dRq, q, PlG);
         WriteFormat(pReport,
-                    "\t\t活荷控制：P~l~(L) = γ~G~*P~k~＋γ~Q~*B*q = %.2lf*%.2f＋%.2lf*1*%.2f = %.2f kN/m\n"
+                    "\t\t活荷控制：P~l~(L) = γ~G~*P~k~'＋γ~Q~*B*q = %.2lf*%.2f＋%.2lf*1*%.2f = %.2f kN/m\n"
                     "\t\t荷载设计值：P~l~ = max{ P~l~(G) , P~l~(L) } = %.2f kN/m\n",
                     m_dRg, PkL, m_dRq, q, PlL, Pl);
     }
@@ -294,7 +294,7 @@ double CStairBoardParam::CalBarArea(double dM, double dFy, double dAlpha1Fc, dou
     WriteRow(pReport, "\t\t配筋率：");
     WriteFormat(pReport, "ρ= %.6f\n", dRho);
     // The minimum ratio of a member in bending over its whole section (GB 50010-2002 9.5.1).
-    const double dRhoMin = std::max(0.002, 0.45 * dFt / dFy);
+    const double dRhoMin = StairMinRatio(dFt, dFy);
     if (dArea < dRhoMin * dB * dH) {
         dArea = dRhoMin * dB * dH;
         WriteFormat(pReport, "\t\tA~s~ < ρ~min~*b*t，ρ~min~ = max{0.2%%,45*f~t~/f~y~%%} = %.4f%%，取A~s~ = ρ~min~*b*t\n",

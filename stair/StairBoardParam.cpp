@@ -13,13 +13,14 @@ const char* const g_szStairKindNames[5] = {"A型楼梯(\\)", "B型楼梯(\\.)", 
                                            "E型楼梯(￣\\＿)"};
 
 const StairBoardLimitField g_StairBoardLimits[8] = {
-    {IDC_SB_LIM1, &CStairBoardParam::m_dFlexibilityLim1, 1, 1000, "挠度限值(Lo<7m)Lo/"},
-    {IDC_SB_LIM2, &CStairBoardParam::m_dFlexibilityLim2, 1, 1000, "挠度限值(7m≤Lo≤9m)Lo/"},
-    {IDC_SB_LIM3, &CStairBoardParam::m_dFlexibilityLim3, 1, 1000, "挠度限值(Lo>9m)Lo/"},
-    {IDC_SB_RG, &CStairBoardParam::m_dRg, 0.01, 10, "永久荷载分项系数γG"},
-    {IDC_SB_RQ, &CStairBoardParam::m_dRq, 0.01, 10, "可变荷载分项系数γQ"},
-    {IDC_SB_WQ, &CStairBoardParam::m_dWq, 0.01, 10, "准永久值系数ψq"},
-    {IDC_SB_CRACK, &CStairBoardParam::m_dCrackWidth, 0.01, 100, "裂缝限值(mm)"},
+    // Table 3.3.2 of GB 50010-2002: l0/200, l0/250, l0/300 at most; table 3.3.4: 0.4 mm at most.
+    {IDC_SB_LIM1, &CStairBoardParam::m_dFlexibilityLim1, 200, 1000, "挠度限值(Lo<7m)Lo/"},
+    {IDC_SB_LIM2, &CStairBoardParam::m_dFlexibilityLim2, 250, 1000, "挠度限值(7m≤Lo≤9m)Lo/"},
+    {IDC_SB_LIM3, &CStairBoardParam::m_dFlexibilityLim3, 300, 1000, "挠度限值(Lo>9m)Lo/"},
+    {IDC_SB_RG, &CStairBoardParam::m_dRg, 1, 2, "永久荷载分项系数γG"},
+    {IDC_SB_RQ, &CStairBoardParam::m_dRq, 1, 2, "可变荷载分项系数γQ"},
+    {IDC_SB_WQ, &CStairBoardParam::m_dWq, 0.01, 1, "准永久值系数ψq"},
+    {IDC_SB_CRACK, &CStairBoardParam::m_dCrackWidth, 0.01, 0.4, "裂缝限值(mm)"},
     {IDC_SB_COVER, &CStairBoardParam::m_dC, 0, 200, "保护层厚度c(mm)"},
 };
 

@@ -1,5 +1,6 @@
 #include "stair/StairSlabCase.h"
 
+#include "host/Numbers.h"
 #include "host/WordObject.h"
 
 namespace {
@@ -15,20 +16,18 @@ double Bounded(double dPsi) {
     return dPsi;
 }
 
-// The line that tells how ψ was bounded, or nothing.
-void AddPsiBound(CString& strText, double dPsi, LPCTSTR lpszIndent) {
+}  // namespace
+
+void StairAddPsiBound(CString& strText, double dPsi, LPCTSTR lpszIndent) {
     if (dPsi < 0.2)
         strText.AppendFormat("%s因为ψ < 0.2，所以取ψ = 0.2\n", lpszIndent);
     else if (dPsi > 1.0)
         strText.AppendFormat("%s因为ψ > 1，所以取ψ = 1\n", lpszIndent);
 }
 
-// The line that tells that ρte below 1 % counts as 1 %, or nothing.
-void AddRhoTeFloor(CString& strText, double dRhoTe, LPCTSTR lpszIndent) {
+void StairAddRhoTeFloor(CString& strText, double dRhoTe, LPCTSTR lpszIndent) {
     if (dRhoTe < 0.01) strText.AppendFormat("%s因为ρ~te~ < 1.000%%，所以取ρ~te~ = 1.000%%\n", lpszIndent);
 }
-
-}  // namespace
 
 double StairCrackCover(double dCover) {
     if (dCover < 20) return 20;
@@ -59,7 +58,10 @@ StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab) {
     r.dMq = (slab.dGk + slab.dPsiQ * slab.dQk) * slab.dL0 * slab.dL0 / 8;
     r.dNuI = slab.strSurface == "光面钢筋" ? 0.7 : 1.0;
     r.dAte = 0.5 * slab.dB * slab.dH;
-    r.dDivisor = slab.dL0 < 7 ? slab.dLim1 : (slab.dL0 > 9 ? slab.dLim3 : slab.dLim2);
+    // Table 3.3.2's bounds 7 m and 9 m belong to the middle row; a span summed from millimetres in
+    // metres may lie a rounding off them.
+    const double kTolerance = 1e-9;
+    r.dDivisor = slab.dL0 < 7 - kTolerance ? slab.dLim1 : (slab.dL0 > 9 + kTolerance ? slab.dLim3 : slab.dLim2);
     r.dF0 = slab.dL0 * 1000 / r.dDivisor;
     if (!r.bHasBars) return r;
 
@@ -71,10 +73,10 @@ StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab) {
     r.dPsiRaw = 1.1 - 0.65 * slab.dFtk / (r.dRhoTeUsed * r.dSigmaSk);
     r.dPsi = Bounded(r.dPsiRaw);
     r.nBars = 1000 / slab.nSpace;
-    r.nDeq = static_cast<int>(slab.nDia / r.dNuI);
+    r.dDeq = slab.nDia / r.dNuI;
     r.dCover = StairCrackCover(slab.dCover);
     r.dWmax = kCrackAlpha * r.dPsi * r.dSigmaSk / (slab.dEs5 * 1e5) *
-              (1.9 * r.dCover + 0.08 * r.nDeq / r.dRhoTeUsed);
+              (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTeUsed);
 
     r.dAlphaE = slab.dEs5 * 1e5 / slab.dEc;
     r.dRho = r.dAreaS / (slab.dB * r.dH0);
@@ -112,12 +114,12 @@ int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += bBeam ? "\t\tρ~te~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n" : "\t\tρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";
     t.AppendFormat("\t\t    = %.0lf/%.0lf\n", r.dAreaS, r.dAte);
     t.AppendFormat("\t\t    = %.3lf%%\n", 100 * r.dRhoTe);
-    AddRhoTeFloor(t, r.dRhoTe, "\t\t");
+    StairAddRhoTeFloor(t, r.dRhoTe, "\t\t");
     t += "\t6.计算裂缝间纵向受拉钢筋应变不均匀系数ψ\n";
     t += "\t\tψ = 1.1-0.65*f~t~~k~/(ρ~t~~e~*σ~s~~k~)    (混凝土规范式 8.1.2－2)\n";
     t.AppendFormat("\t\t   = 1.1-0.65*%.2lf/(%.3lf%%*%.3lf)\n", slab.dFtk, 100 * r.dRhoTeUsed, r.dSigmaSk);
     t.AppendFormat("\t\t   = %.3lf\n", r.dPsiRaw);
-    AddPsiBound(t, r.dPsiRaw, "\t\t   ");
+    StairAddPsiBound(t, r.dPsiRaw, "\t\t   ");
     t += "\t7.计算单位面积钢筋根数n\n";
     t += "\t\tn = 1000/s\n";
     t.AppendFormat("\t\t  = 1000/%d\n", slab.nSpace);
@@ -125,11 +127,11 @@ int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += "\t8.计算受拉区纵向钢筋的等效直径d~eq~\n";
     t += "\t\td~eq~= (∑n~i~*d~i~$2$)/(∑n~i~*V~i~*d~i~)\n";
     t.AppendFormat("\t\t  = %d*%d$2$/(%d*%.1lf*%d)\n", r.nBars, slab.nDia, r.nBars, r.dNuI, slab.nDia);
-    t.AppendFormat("\t\t  = %d\n", r.nDeq);
+    t.AppendFormat("\t\t  = %.2lf\n", r.dDeq);
     t += "\t9.计算最大裂缝宽度\n";
     t += "\t\tω~max~ =α~cr~*ψ*σ~sk~/E~S~*(1.9*C+0.08*d~eq~/ρ~te~) (混凝土规范式 8.1.2－1)\n";
-    t.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%d/%.3lf%%)\n", kCrackAlpha, r.dPsi,
-                   r.dSigmaSk, slab.dEs5, r.dCover, r.nDeq, 100 * r.dRhoTeUsed);
+    t.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%.2lf/%.3lf%%)\n", kCrackAlpha, r.dPsi,
+                   r.dSigmaSk, slab.dEs5, r.dCover, r.dDeq, 100 * r.dRhoTeUsed);
     t.AppendFormat(bBeam ? "\t\t     = %.4lf mm" : "\t\t     = %.4lf mm\n", r.dWmax);
     StairWriteRow(pReport, t);
 
@@ -175,12 +177,12 @@ int StairDeflectionCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t += "\t\t   ρ~t~~e~ = As/A~t~~e~   (混凝土规范式 8.1.2－4)\n";
     t.AppendFormat("\t\t       = %.0lf/%.0lf\n", r.dAreaS, r.dAte);
     t.AppendFormat("\t\t       = %.3lf%%\n", 100 * r.dRhoTe);
-    AddRhoTeFloor(t, r.dRhoTe, "\t\t   ");
+    StairAddRhoTeFloor(t, r.dRhoTe, "\t\t   ");
     t += "\t\t3) 计算裂缝间纵向受拉钢筋应变不均匀系数ψ\n";
     t += "\t\t   ψ = 1.1-0.65*f~t~~k~/(ρ~t~~e~*σ~s~~k~)    (混凝土规范式 8.1.2－2)\n";
     t.AppendFormat("\t\t      = 1.1-0.65*%.2lf/(%.3lf%%*%.3lf)\n", slab.dFtk, 100 * r.dRhoTeUsed, r.dSigmaSk);
     t.AppendFormat("\t\t      = %.3lf\n", r.dPsiRaw);
-    AddPsiBound(t, r.dPsiRaw, "\t\t   ");
+    StairAddPsiBound(t, r.dPsiRaw, "\t\t   ");
     t += "\t\t4) 计算钢筋弹性模量与混凝土模量的比值 α~E~\n";
     t += "\t\t  αE = E~S~/E~C~\n";
     t.AppendFormat("\t\t      = %.2lf×10$5$/(%.2lf×10$4$)\n", slab.dEs5, slab.dEc * 1e-4);
@@ -208,9 +210,9 @@ int StairDeflectionCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t.AppendFormat("\t\t   = 5*(%.2lf+%.3lf)*%.2lf$4$/(384*%.3lf×10$2$)\n", slab.dGk, slab.dQk, slab.dL0, r.dBl / 100);
     t.AppendFormat("\t\t   = %.3lf mm\n", r.dFmax);
     t += "\t6.验算挠度\n";
-    // The beam stair prints the span in mm here.
-    const double dSpanShown = slab.nWording == STAIR_WORDING_BEAM ? slab.dL0 * 1000 : slab.dL0;
-    t.AppendFormat("\t\t挠度限值f~0~=L~0~/%.0lf=%.2lf/%.0lf=%.3lf mm\n", r.dDivisor, dSpanShown, r.dDivisor, r.dF0);
+    // L0 in mm, as f0 (the span is kept in m).
+    t.AppendFormat("\t\t挠度限值f~0~=L~0~/%.0lf=%s/%.0lf=%.3lf mm\n", r.dDivisor, (LPCTSTR)ftos(slab.dL0 * 1000),
+                   r.dDivisor, r.dF0);
     StairWriteRow(pReport, t);
 
     CString strVerdict;

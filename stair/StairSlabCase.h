@@ -50,7 +50,7 @@ struct StairSlabCheck {
     // crack width
     double dCover = 0;      // c within 20 … 65 mm
     int nBars = 0;          // bars per metre, 1000/s truncated
-    int nDeq = 0;
+    double dDeq = 0;        // d/νi, mm
     double dWmax = 0;
     // deflection
     double dAlphaE = 0;
@@ -75,6 +75,11 @@ CString StairCrackCoverText(double dCover);
 int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport);
 // 1 when fmax ≤ f0; with a report, the derivation and the verdict (red when it fails).
 int StairDeflectionCheck(const StairSlabCase& slab, CWordObject* pReport);
+
+// The line of a derivation that tells how ψ was bounded to 0.2 … 1 (8.1.2), or nothing.
+void StairAddPsiBound(CString& strText, double dPsi, LPCTSTR lpszIndent);
+// The line that tells that ρte below 1 % counts as 1 % (8.1.2), or nothing.
+void StairAddRhoTeFloor(CString& strText, double dRhoTe, LPCTSTR lpszIndent);
 
 // Writes a stair report row in "宋体" 10.5 with the colour index (0 black, 6 red).
 void StairWriteRow(CWordObject* pReport, LPCTSTR lpszText, int nColor = 0);

@@ -111,4 +111,11 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
     return 1;
 }
 
+double SlabRibbedMinRatio(double dFt) { return std::max(0.002, 0.45 * dFt / 300.0); }
+
+int SlabRibbedArea(int nPlainArea, double dFt, int nThick) {
+    const int nMinimum = static_cast<int>(std::ceil(SlabRibbedMinRatio(dFt) * 1000.0 * nThick - 1e-9));
+    return std::max(nPlainArea * 210 / 300, nMinimum);
+}
+
 int SlabRoundedArea(double dArea) { return static_cast<int>(std::floor(dArea + 0.5)); }

@@ -18,6 +18,13 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
                  double dEb, double dFc, double dFy, double dA1, double dImpro, const int* pEdges,
                  const SlabMoments& moments, double* pAreas);
 
+// The area of HRB335 bars that take the place of HPB235 bars of nPlainArea (mm² per metre): as much
+// force (210/300 of the area, truncated), and at least the ribbed grade's own minimum of GB 50010-2002
+// 9.5.1, max(0.2 %, 45·ft/300 %) of the section 1000·h, rounded up.
+int SlabRibbedArea(int nPlainArea, double dFt, int nThick);
+// That minimum of the ribbed grade as a ratio.
+double SlabRibbedMinRatio(double dFt);
+
 // An area in whole mm² as the results, the bar choice and both reports give it: the nearest, once,
 // after any amplification.
 int SlabRoundedArea(double dArea);

@@ -9,9 +9,14 @@ double DeflectionL0(int nCase, int nSpan) { return (nCase == DEFLECT_CANTILEVER 
 
 LPCTSTR PostWord(int nPost) { return nPost ? "有" : "否"; }
 
-CString BarText(const BoardReinScheme& scheme) {
+// Ribbed bars in place of plain ones name their grade.
+CString BarText(const BoardReinScheme& scheme, const char* pszGrade) {
     CString strText;
-    strText.Format("d%d@%d(%d)", scheme.nDiameter, scheme.nSpacing, scheme.nArea);
+    if (scheme.strGrade.IsEmpty() || scheme.strGrade == pszGrade)
+        strText.Format("d%d@%d(%d)", scheme.nDiameter, scheme.nSpacing, scheme.nArea);
+    else
+        strText.Format("d%d@%d(%d,%s)", scheme.nDiameter, scheme.nSpacing, scheme.nArea,
+                       static_cast<LPCTSTR>(scheme.strGrade));
     return strText;
 }
 
@@ -64,8 +69,9 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strText += strLine;
         strLine.Format("      计算面积        %d            %d\n", a[4], a[5]);
         strText += strLine;
-        strLine.Format("      实配面积        %s\t  %s\n", static_cast<LPCTSTR>(BarText(s[SCHEME_XSPAN])),
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_YSPAN])));
+        strLine.Format("      实配面积        %s\t  %s\n",
+                       static_cast<LPCTSTR>(BarText(s[SCHEME_XSPAN], in.szSteelBar)),
+                       static_cast<LPCTSTR>(BarText(s[SCHEME_YSPAN], in.szSteelBar)));
         strText += strLine;
         strLine.Format("      裂缝宽度        %.4lf         %.4lf\n", w[5], w[4]);
         strText += strLine;
@@ -77,13 +83,16 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strText += strLine;
         strLine.Format("      计算面积        %d           %d          %d           %d\n", a[0], a[3], a[1], a[2]);
         strText += strLine;
-        strLine.Format("      实配面积        %s  %s %s  %s\n", static_cast<LPCTSTR>(BarText(s[SCHEME_TOP])),
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_BOTTOM])), static_cast<LPCTSTR>(BarText(s[SCHEME_LEFT])),
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_RIGHT])));
+        strLine.Format("      实配面积        %s  %s %s  %s\n",
+                       static_cast<LPCTSTR>(BarText(s[SCHEME_TOP], in.szSteelBar)),
+                       static_cast<LPCTSTR>(BarText(s[SCHEME_BOTTOM], in.szSteelBar)),
+                       static_cast<LPCTSTR>(BarText(s[SCHEME_LEFT], in.szSteelBar)),
+                       static_cast<LPCTSTR>(BarText(s[SCHEME_RIGHT], in.szSteelBar)));
         strText += strLine;
         strLine.Format("      裂缝宽度        %.4lf        %.4lf       %.4lf        %.4lf\n", w[0], w[1], w[2], w[3]);
         strText += strLine;
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
+        if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
         WriteReportText(pReport, strText);
 
         const double dAllowed = GetAllowedDeflection();

@@ -1,6 +1,9 @@
 #include "slab/rect/RectBoardCalculator.h"
 
+#include "host/QeltConcrete.h"
+#include "slab/rect/BoardRein.h"
 #include "slab/rect/SlabRecords.h"
+#include "slab/rect/SlabReportParts.h"
 #include "slab/rect/SlabSteps.h"
 
 CRectBoardCalculator::CRectBoardCalculator()
@@ -42,6 +45,23 @@ int CRectBoardCalculator::WriteReportPicture(CWordObject* pReport, HBITMAP& hBit
 
 void CRectBoardCalculator::GetAreas(int* pAreas) const {
     for (int i = 0; i < 6; ++i) pAreas[i] = m_nAreas[i];
+}
+
+int CRectBoardCalculator::GetSchemeNeed(int nPosition) const {
+    const int nArea = SlabAreaAt(m_nAreas, nPosition);
+    const BoardReinScheme& scheme = SlabSchemeAt(m_schemes, nPosition);
+    if (scheme.strGrade.IsEmpty() || scheme.strGrade == m_inputs.szSteelBar) return nArea;
+    return SlabRibbedArea(nArea, CQeltConcrete::GetFt(m_inputs.szConcrete), m_inputs.nThick);
+}
+
+BOOL CRectBoardCalculator::IsSchemeShort(int nPosition) const {
+    return SlabSchemeAt(m_schemes, nPosition).nArea < GetSchemeNeed(nPosition);
+}
+
+BOOL CRectBoardCalculator::HasShortSchemes() const {
+    for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition)
+        if (IsSchemeShort(nPosition)) return TRUE;
+    return FALSE;
 }
 
 int CRectBoardCalculator::CalStrength() {

@@ -69,6 +69,10 @@ public:
     // The design text of one position (0 x span, 1 y span, 2 top, 3 bottom, 4 left, 5 right) for a
     // slab code (0 one-way, 1 cantilever, 2 two-way, 3 one-way after a failed lookup).
     void WriteReinLimitText(CWordObject* pReport, const int* pCode, const int* pPosition, int* pStep);
+    // The distribution bars of a one-way slab (code 0 or 3) across its span bars (POS_XSPAN or
+    // POS_YSPAN), after their scheme; FALSE, writing nothing, where the slab takes none (free on
+    // both sides across it) or the row is refused.
+    BOOL WriteDistributionText(CWordObject* pReport, int nCode, int nPosition, int* pStep);
     // The long-term deflection text of section 七 (four rows).
     struct DeflectionText {
         CWordObject* pReport;
@@ -91,6 +95,12 @@ public:
     double GetDeflectionDivisor() const;
 
     void GetAreas(int* pAreas) const;
+    // The area the chosen bars of a report position (0 x span, 1 y span, 2 top, 3 bottom, 4 left,
+    // 5 right support) must give: the required area, or for plain bars turned ribbed the ribbed
+    // bars' own; whether the chosen bars give less, at a position or at any.
+    int GetSchemeNeed(int nPosition) const;
+    BOOL IsSchemeShort(int nPosition) const;
+    BOOL HasShortSchemes() const;
     void GetMomentList(SlabMomentList& list) const { m_moment.GetMomentList(list); }
     BoardReinScheme* GetSchemes() { return m_schemes; }
     const RectBoardInputs& GetInputs() const { return m_inputs; }

@@ -62,8 +62,7 @@ int CRectBoardCrackCal::Calculate() {
         if (nLookup == 2) return SLAB_PARAMETER_OUTSIDE;
         DesignFreeEdges(nCase, list, dQ * m_nSpan * static_cast<double>(m_nSpan), m_crackMoments);
     } else {
-        // A propped strip: the service moment of the elastic beam, 9/128, except in the fallback.
-        StripMoments(strip, dQ, nStep == SLAB_STEP_FALLBACK_STRIP ? 3.0 / 43.0 : 9.0 / 128.0, m_crackMoments);
+        StripMoments(strip, dQ, m_crackMoments);
         m_nSpan = strip.nSpan;
     }
     const int nResult = CalBoardCrackWidth(m_nThick, m_nKindSteel, m_dFtk, m_dEs, m_nAs, m_nC, m_crackMoments,

@@ -9,7 +9,7 @@
 CRectBoardDeflectCal::CRectBoardDeflectCal()
     : m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(0), m_dQgk(0), m_dQqk(0), m_dWq(0), m_dBS(0), m_dB(0),
       m_dUserValue(0), m_nBoardKind(0), m_nHalfArea(0), m_nSpan(0), m_dFleLim1(0), m_dFleLim2(0), m_dFleLim3(0),
-      m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_serviceMoments{} {}
+      m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE), m_serviceMoments{} {}
 
 CRectBoardDeflectCal::CRectBoardDeflectCal(
     const int& nTop, const int& nLeft, const int& nRight, const int& nBottom, const int& nTopLeft,
@@ -23,7 +23,7 @@ CRectBoardDeflectCal::CRectBoardDeflectCal(
       m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(nAsUsed), m_dQgk(dQgk), m_dQqk(dQqk), m_dWq(dWq),
       m_dBS(dBS), m_dB(dB), m_dUserValue(dUserValue), m_nBoardKind(nBoardKind), m_nHalfArea(nHalfArea), m_nSpan(0),
       m_dFleLim1(dFleLim1), m_dFleLim2(dFleLim2), m_dFleLim3(dFleLim3), m_nDeflectCase(0), m_dDeflectCoef(1.0),
-      m_dF(0), m_dMk(0), m_dMq(0), m_serviceMoments{} {
+      m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE), m_serviceMoments{} {
     if (pszConcrete && pszSteelX && pszSteelY) {
         m_dFtk = CQeltConcrete::GetFtk(pszConcrete);
         m_dEc = CQeltConcrete::GetEc(pszConcrete);
@@ -56,66 +56,79 @@ int CRectBoardDeflectCal::ChooseStep(int* pEdges, SlabStrip& strip, int& nCase) 
 }
 
 BOOL CRectBoardDeflectCal::SpansAlongX() const {
-    int nEdges[8];
-    SlabStrip strip{};
-    int nCase = -1;
-    const int nStep = ChooseStep(nEdges, strip, nCase);
-    return nStep == SLAB_STEP_TABLE ? m_nLength < m_nWidth : strip.bAlongX;
+    Basis basis{};
+    return FindBasis(basis) == SLAB_DONE ? basis.bAlongX : m_nLength < m_nWidth;
 }
 
-int CRectBoardDeflectCal::Calculate() {
+int CRectBoardDeflectCal::FindBasis(Basis& basis) const {
     const double dQk = m_dQgk + m_dQqk, dQq = m_dQgk + m_dWq * m_dQqk;
     int nEdges[8];
     SlabStrip strip{};
     int nCase = -1;
     const int nStep = ChooseStep(nEdges, strip, nCase);
     if (nStep == SLAB_STEP_NONE) return SLAB_UNSUPPORTED;
-    double dMk, dMq, dEs, dL0;
+    basis = Basis{};
     if (nStep == SLAB_STEP_TABLE) {
         double dCoef[10] = {};
         SlabMomentList list{};
         const int nLookup = LookupSlabCase(nCase, m_nLength, m_nWidth, nEdges, dQk, m_dBS, m_dB, m_nHalfArea, dCoef,
-                                           m_serviceMoments, list, m_nSpan);
+                                           basis.moments, list, basis.nSpan);
         if (nLookup == 0) return SLAB_RATIO_OUTSIDE;
         if (nLookup == 2) return SLAB_PARAMETER_OUTSIDE;
         const bool bLxShort = m_nLength < m_nWidth;
-        dMk = bLxShort ? m_serviceMoments.dMx : m_serviceMoments.dMy;
-        dEs = bLxShort ? m_dEsX : m_dEsY;
-        dMq = dQk > 0 ? dMk * dQq / dQk : 0.0;
+        basis.bAlongX = bLxShort;
+        if (nCase >= 7 && nCase <= 13) {
+            // A free edge deflects most, bending along itself under the largest moment of the slab,
+            // which the bars along it carry: the larger of its own and the centre's, as designed.
+            DesignFreeEdges(nCase, list, dQk * basis.nSpan * static_cast<double>(basis.nSpan), basis.moments);
+            basis.bAlongX = list.Mox != 0.0 && (list.Moy == 0.0 || basis.moments.dMx >= basis.moments.dMy);
+        }
+        basis.dMk = basis.bAlongX ? basis.moments.dMx : basis.moments.dMy;
+        basis.dMq = dQk > 0 ? basis.dMk * dQq / dQk : 0.0;
         if (nCase < 14) {
-            m_nDeflectCase = DEFLECT_TABLE;
-            m_dDeflectCoef = dCoef[3];
+            basis.nCase = DEFLECT_TABLE;
+            basis.dCoef = dCoef[3];
         } else {
             // The plastic tables give no deflection: the short strip between its end supports.
             double dG;
             StripCase(bLxShort ? SlabStrip{true, nEdges[EDGE_LEFT], nEdges[EDGE_RIGHT], 0}
                                : SlabStrip{false, nEdges[EDGE_BOTTOM], nEdges[EDGE_TOP], 0},
-                      m_nDeflectCase, dG);
-            m_dDeflectCoef = 0.0;
+                      basis.nCase, dG);
         }
-        dL0 = m_nSpan;
-    } else {
-        double dG;
-        if (nStep == SLAB_STEP_CANTILEVER) {
-            m_nDeflectCase = DEFLECT_CANTILEVER, dG = 0.5;
-        } else {
-            StripCase(strip, m_nDeflectCase, dG);
-        }
-        m_nSpan = strip.nSpan;
-        dL0 = strip.nSpan;
-        dMk = dQk * dG * dL0 * dL0;
-        dMq = dQq * dG * dL0 * dL0;
-        dEs = strip.bAlongX ? m_dEsX : m_dEsY;
+        return SLAB_DONE;
     }
-    m_dMk = dMk;
-    m_dMq = dMq;
-    if (dMk <= 0.0) {
+    double dG;
+    if (nStep == SLAB_STEP_CANTILEVER) {
+        basis.nCase = DEFLECT_CANTILEVER, dG = 0.5;
+    } else {
+        StripCase(strip, basis.nCase, dG);
+    }
+    basis.bAlongX = strip.bAlongX;
+    basis.nSpan = strip.nSpan;
+    const double dL02 = strip.nSpan * static_cast<double>(strip.nSpan);
+    basis.dMk = dQk * dG * dL02;
+    basis.dMq = dQq * dG * dL02;
+    return SLAB_DONE;
+}
+
+int CRectBoardDeflectCal::Calculate() {
+    Basis basis{};
+    const int nStatus = FindBasis(basis);
+    if (nStatus != SLAB_DONE) return nStatus;
+    m_serviceMoments = basis.moments;
+    m_bAlongX = basis.bAlongX;
+    m_nSpan = basis.nSpan;
+    m_nDeflectCase = basis.nCase;
+    m_dDeflectCoef = basis.dCoef;
+    m_dMk = basis.dMk;
+    m_dMq = basis.dMq;
+    if (m_dMk <= 0.0) {
         // No load, no deflection.
         m_dF = 0.0;
         return SLAB_DONE;
     }
     if (m_nAsUsed <= 0) return SLAB_OVER_REINFORCED;
-    m_dF = CalBoardDeflection(m_nDeflectCase, dL0, m_nThick, m_nAs, m_nAsUsed, dMk, dMq, m_dFtk, dEs, m_dEc, m_dQgk,
-                              m_dQqk, m_dDeflectCoef);
+    m_dF = CalBoardDeflection(m_nDeflectCase, m_nSpan, m_nThick, m_nAs, m_nAsUsed, m_dMk, m_dMq, m_dFtk,
+                              m_bAlongX ? m_dEsX : m_dEsY, m_dEc, m_dQgk, m_dQqk, m_dDeflectCoef);
     return SLAB_DONE;
 }

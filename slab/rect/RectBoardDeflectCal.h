@@ -21,7 +21,8 @@ public:
     int Calculate() override;
 
     // Whether the deflecting strip spans along x (its bars are the x-span bars): the shorter span
-    // of a slab from the tables, the strip of a one-way slab, the span of a cantilever.
+    // of a slab from the tables, the free edge of a slab with one (the larger of its free edges'
+    // moments with more), the strip of a one-way slab, the span of a cantilever.
     BOOL SpansAlongX() const;
 
     double GetDeflection() const { return m_dF; }
@@ -39,9 +40,21 @@ public:
     double m_dFleLim1, m_dFleLim2, m_dFleLim3;
     int m_nDeflectCase;
     double m_dDeflectCoef, m_dF, m_dMk, m_dMq;
+    BOOL m_bAlongX;
     SlabMoments m_serviceMoments;
 
 private:
+    // What the deflection is worked from: the service moments (a free edge's moment on the bars
+    // along it), the direction of the bars that carry Mk (GB 50010-2002 8.2.1: the stiffness at the
+    // largest moment of the region that deflects), l0, the formula and its coefficient.
+    struct Basis {
+        SlabMoments moments;
+        BOOL bAlongX;
+        int nSpan, nCase;
+        double dCoef, dMk, dMq;
+    };
+    // SLAB_DONE with the basis, or the status that stops the calculation.
+    int FindBasis(Basis& basis) const;
     // The slab's supports into pEdges, and the way its deflection is taken (SLAB_STEP_…), with the
     // strip and table case that way uses.
     int ChooseStep(int* pEdges, SlabStrip& strip, int& nCase) const;

@@ -22,6 +22,19 @@ const LPCTSTR kFailTwo = "       ρ<ρmin = %.3lf%%  不满足最小配筋要求
 const LPCTSTR kTaken = "       所以取面积为As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n";
 const LPCTSTR kTakenTight = "       所以取面积为As = ρmin*b*h = %.3lf%%*%d*%d = %dmm$2$\n";
 
+// The user's amplification of an area (bottom bars or supports): the lines, and the area times the
+// factor; nothing where the factor is off.
+CString AmplifyText(const RectBoardInputs& in, double& dAs, bool bBottom, LPCTSTR lpszSupportLine) {
+    const int bOn = bBottom ? in.nMagnify1 : in.nMagnify2;
+    if (!bOn) return CString();
+    const double dFactor = bBottom ? in.dMagnifyValue1 : in.dMagnifyValue2;
+    CString strText = SlabFormat(bBottom ? "       用户选择了底板放大系数，系数值为:%.2lf\n" : lpszSupportLine, dFactor);
+    strText += SlabFormat("       所以最后面积As = %d*%.2lf = %d mm$2$\n", SlabRoundedArea(dAs), dFactor,
+                          SlabRoundedArea(dAs * dFactor));
+    dAs *= dFactor;
+    return strText;
+}
+
 MinRatioRule RuleOf(int nCode, int nPosition) {
     switch (nCode) {
     case SLAB_CODE_TWO_WAY:
@@ -101,16 +114,8 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
         }
         return strText;
     };
-    // The user's amplification of an area (bottom bars or supports): the lines, and the area.
     auto amplify = [&](double& dAs, bool bBottom, LPCTSTR lpszSupportLine) {
-        const int bOn = bBottom ? in.nMagnify1 : in.nMagnify2;
-        if (!bOn) return CString();
-        const double dFactor = bBottom ? in.dMagnifyValue1 : in.dMagnifyValue2;
-        CString strText = SlabFormat(bBottom ? "       用户选择了底板放大系数，系数值为:%.2lf\n" : lpszSupportLine, dFactor);
-        strText += SlabFormat("       所以最后面积As = %d*%.2lf = %d mm$2$\n", SlabRoundedArea(dAs), dFactor,
-                              SlabRoundedArea(dAs * dFactor));
-        dAs *= dFactor;
-        return strText;
+        return AmplifyText(in, dAs, bBottom, lpszSupportLine);
     };
     const LPCTSTR kSupportFactor = "       用户选择了支座放大系数，系数值为:%.2lf\n";
     double dImpro = mc.m_dImpro, dA1 = mc.m_dA1, dFc = mc.m_dFc, dFy = mc.m_dFy, dEb = mc.m_dEb;
@@ -150,68 +155,18 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
             return;
         }
 
-        // One-way slabs (codes 0 and 3).
-        const bool bFallback = nCode == SLAB_CODE_FALLBACK;
+        // One-way slabs (codes 0 and 3): the span bars here, their distribution bars after the
+        // span's scheme (WriteDistributionText).
         if (std::fabs(dM) > 0.0001) {
             double dAs = flexure();
             if (dAs < 0) return;
-            // The distribution bars take 15 % of the span area as designed, before its factor.
             if (nPosition == POS_XSPAN) {
                 WriteReportText(pReport, minRatio(dAs));
-                const double dMain = dAs;
                 if (in.nMagnify1) WriteReportText(pReport, amplify(dAs, true, kSupportFactor));
-                if (in.nTop == SLAB_FREE && in.nBottom == SLAB_FREE) return;
-                CString strText;
-                double dDist;
-                if (bFallback) {
-                    strText = SlabFormat("     %d) 构造纵跨底板构造钢筋\n", (*pStep)++);
-                    strText += SlabFormat("       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000,
-                                          nH, SlabRoundedArea(dMinArea));
-                    dDist = dMinArea;
-                } else {
-                    strText = SlabFormat("     %d) 计算纵跨分布钢筋面积\n", (*pStep)++);
-                    strText += "       不宜小于横跨板底钢筋面积的15%,所以面积为:\n";
-                    strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
-                    strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
-                    strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
-                    dDist = std::max(0.15 * dMain, 1.5 * nH);
-                    strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %dmm$2$\n", SlabRoundedArea(dDist));
-                }
-                WriteReportText(pReport, strText);
-                if (in.nMagnify1 && dDist > 0) WriteReportText(pReport, amplify(dDist, true, kSupportFactor));
-                return;
-            }
-            if (nPosition == POS_YSPAN) {
-                CString strText = minRatio(dAs);
-                const double dMain = dAs;
-                strText += amplify(dAs, true, kSupportFactor);
-                WriteReportText(pReport, strText);
-                strText.Empty();
-                if (!(in.nLeft == SLAB_FREE && in.nRight == SLAB_FREE)) {
-                    double dDist;
-                    if (bFallback) {
-                        strText = SlabFormat("     %d) 构造横跨底板构造钢筋\n", (*pStep)++);
-                        strText += SlabFormat("       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent,
-                                              1000, nH, SlabRoundedArea(dMinArea));
-                        dDist = dMinArea;
-                    } else {
-                        strText = SlabFormat("     %d) 计算横跨分布钢筋面积\n", (*pStep)++);
-                        strText += "       不宜小于纵跨板底钢筋面积的15%,所以面积为:\n";
-                        strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %d mm$2$\n", dMain,
-                                              SlabRoundedArea(0.15 * dMain));
-                        strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
-                        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %d mm$2$\n", nH, 1000,
-                                              SlabRoundedArea(1.5 * nH));
-                        dDist = std::max(0.15 * dMain, 1.5 * nH);
-                        strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %d mm$2$\n", SlabRoundedArea(dDist));
-                    }
-                    if (dDist > 0) strText += amplify(dDist, true, kSupportFactor);
-                }
-                WriteReportText(pReport, strText);
                 return;
             }
             CString strText = minRatio(dAs);
-            strText += amplify(dAs, false, kSupportFactor);
+            strText += amplify(dAs, bSpan, kSupportFactor);
             WriteReportText(pReport, strText);
             return;
         }
@@ -262,4 +217,48 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
     } catch (...) {
         // A refused row ends the text; the rows written stay.
     }
+}
+
+BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode, int nPosition, int* pStep) {
+    if (!pReport) return FALSE;
+    const RectBoardInputs& in = m_inputs;
+    const bool bX = nPosition == POS_XSPAN;
+    if (bX ? in.nTop == SLAB_FREE && in.nBottom == SLAB_FREE : in.nLeft == SLAB_FREE && in.nRight == SLAB_FREE)
+        return FALSE;
+    const int nH = in.nThick;
+    const double dRhoMinPercent = 100 * in.dP, dMinArea = in.dP * 1000 * nH;
+    // 15 % of the span area as designed, at least its minimum and before its factor.
+    const double dMain = m_moment.m_dDesignAreas[bX ? 4 : 5];
+    CString strText;
+    double dDist;
+    if (nCode == SLAB_CODE_FALLBACK) {
+        strText = SlabFormat(bX ? "     %d) 构造纵跨底板构造钢筋\n" : "     %d) 构造横跨底板构造钢筋\n", (*pStep)++);
+        strText += SlabFormat("       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000, nH,
+                              SlabRoundedArea(dMinArea));
+        dDist = dMinArea;
+    } else if (bX) {
+        strText = SlabFormat("     %d) 计算纵跨分布钢筋面积\n", (*pStep)++);
+        strText += "       不宜小于横跨板底钢筋面积的15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
+        strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
+        dDist = std::max(0.15 * dMain, 1.5 * nH);
+        strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %dmm$2$\n", SlabRoundedArea(dDist));
+    } else {
+        strText = SlabFormat("     %d) 计算横跨分布钢筋面积\n", (*pStep)++);
+        strText += "       不宜小于纵跨板底钢筋面积的15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %d mm$2$\n", dMain, SlabRoundedArea(0.15 * dMain));
+        strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %d mm$2$\n", nH, 1000,
+                              SlabRoundedArea(1.5 * nH));
+        dDist = std::max(0.15 * dMain, 1.5 * nH);
+        strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %d mm$2$\n", SlabRoundedArea(dDist));
+    }
+    if (dDist > 0) strText += AmplifyText(in, dDist, true, nullptr);
+    try {
+        WriteReportText(pReport, strText);
+    } catch (...) {
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -1,6 +1,5 @@
 #include "slab/rect/RectBoardDlg.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -308,7 +307,7 @@ void CRectBoardDlg::GetData(CVuskParam* pParam) {
     p->m_dFy = CQeltSteelBar::GetFy(m_strSteelBar);
     double dPercent;
     if (GetSelection(IDC_RB_P) == kAutoRatioItem) {
-        dPercent = std::max(0.2, 45 * p->m_dFt / p->m_dFy);
+        dPercent = p->GetMinRatioLimit() * 100;
         p->m_bAutoP = 1;
     } else {
         dPercent = std::atof(m_strP);

@@ -4,6 +4,7 @@
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
+#include "slab/rect/BoardRein.h"
 #include "slab/rect/BoardSketch.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabDesignLoad.h"
@@ -16,6 +17,7 @@ namespace {
 const LPCTSTR kOverflow = "     计算钢筋面积超出一般选筋范围，请用户自行选择配筋方案\n";
 const LPCTSTR kOverflowOneWay = "     计算钢筋面积超出一般选筋范围，请用户自行选择配筋方案\n。";
 const LPCTSTR kSchemeLine = "     采取方案%s, 实配面积%d mm$2$\n";
+const LPCTSTR kShortLine = "     实配面积小于计算面积，不满足规范要求\n";
 const LPCTSTR kSchemeLineY = "     Y向底板采取方案%s, 实配面积%d mm$2$\n";
 
 // Rows of section 六: a scheme line waits and opens the row of the next block's lines.
@@ -39,14 +41,30 @@ public:
         Flush();
         m_calc.WriteReinLimitText(m_pReport, &nCode, &nPosition, &nStep);
     }
+    // The distribution bars of a one-way span and their scheme, after what waits.
+    void Distribution(int nCode, int nSpanPosition, int nAcrossPosition, int& nStep) {
+        Flush();
+        if (m_calc.WriteDistributionText(m_pReport, nCode, nSpanPosition, &nStep))
+            Scheme(nAcrossPosition, kSchemeLine, kOverflowOneWay);
+    }
     void Scheme(int nPosition, LPCTSTR lpszLine, LPCTSTR lpszOverflow) {
         const BoardReinScheme& scheme = SlabSchemeAt(m_calc.m_schemes, nPosition);
         if (scheme.nArea == 0) {
             Hold(lpszOverflow);
+            if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
             return;
         }
         const CString strBar = SlabFormat("d%d@%d", scheme.nDiameter, scheme.nSpacing);
         Hold(SlabFormat(lpszLine, static_cast<LPCTSTR>(strBar), scheme.nArea));
+        const RectBoardInputs& in = m_calc.GetInputs();
+        if (!scheme.strGrade.IsEmpty() && scheme.strGrade != in.szSteelBar) {
+            // Ribbed bars in place of plain ones: the area they must give, as the bars were picked.
+            const double dFt = CQeltConcrete::GetFt(in.szConcrete);
+            m_strPending += SlabFormat("     钢筋转为%s: 计算面积 = max{%d*210/300, %.3lf%%*1000*%d} = %d mm$2$\n",
+                                       static_cast<LPCTSTR>(scheme.strGrade), SlabAreaAt(m_calc.m_nAreas, nPosition),
+                                       SlabRibbedMinRatio(dFt) * 100, in.nThick, m_calc.GetSchemeNeed(nPosition));
+        }
+        if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
     }
 
 private:
@@ -320,8 +338,8 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
                 strText += LoadNumbers("       = %s*%s$2$/8\n", in, strLo, bX ? 2 : 3);
                 strText += result("       = %.3lf kN*m\n", SlabMomentAt(m, nSpanPos));
             } else if (bFixed0 != bFixed1) {
-                strText = SlabFormat("       %s = 9*%s*Lo$2$/129\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
-                strText += LoadNumbers("          = 9*%s*%s$2$/129 \n", in, strLo);
+                strText = SlabFormat("       %s = 9*%s*Lo$2$/128\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
+                strText += LoadNumbers("          = 9*%s*%s$2$/128\n", in, strLo);
                 strText += result("          = %.3lf kN*m\n", SlabMomentAt(m, nSpanPos));
             } else {
                 strText = SlabFormat("       %s = %s*Lo$2$/24\n", lpszSpan, static_cast<LPCTSTR>(LoadTerms(in)));
@@ -332,6 +350,7 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
             rows.Design(nCode, nSpanPos, nStep);
             // The y span's own scheme line, except where its bottom edge is fixed.
             rows.Scheme(nSpanPos, !bX && !bFixed0 ? kSchemeLineY : kSchemeLine, kOverflowOneWay);
+            rows.Distribution(nCode, nSpanPos, bX ? POS_YSPAN : POS_XSPAN, nStep);
 
             // The support blocks at the fixed ends.
             auto supportBlock = [&](LPCTSTR lpszHead, LPCTSTR lpszStep, int nPosition, int nDivisor) {

@@ -8,9 +8,6 @@
 #include "slab/rect/SlabDesignLoad.h"
 #include "slab/rect/SlabSteps.h"
 
-// The span coefficient of a strip fixed at one end and simply supported at the other.
-static const double kFixedSimpleDesign = 3.0 / 43.0;
-
 CRectBoardMomentCal::CRectBoardMomentCal()
     : m_dUserValue(0), m_dFc(0), m_dFt(0), m_dFy(0), m_dP(0), m_dImpro(0), m_dRg(0), m_dRq(0), m_dQgk(0), m_dQqk(0),
       m_nThickLim(0), m_bThickLim(0), m_nBoardKind(0), m_dBS(0), m_dEb(0), m_dA1(0), m_dB(0), m_nAs1(0), m_nAs2(0),
@@ -126,7 +123,7 @@ int CRectBoardMomentCal::Calculate() {
         return Reinforce(REIN_TWO_WAY);
     }
     default: {
-        StripMoments(strip, dQ, kFixedSimpleDesign, m_moments);
+        StripMoments(strip, dQ, m_moments);
         m_nSpan = strip.nSpan;
         CopyResults();
         m_nMethod = nStep;

@@ -13,6 +13,7 @@
 #include "host/QeltSteelBar.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/MessageBox.h"
+#include "slab/rect/BoardRein.h"
 #include "slab/rect/BoardReinList.h"
 #include "slab/rect/SlabInputRanges.h"
 #include "slab/rect/SlabRecords.h"
@@ -188,7 +189,9 @@ BOOL CRectBoardParam::OnHelpInfo(HELPINFO*) {
     return TRUE;
 }
 
-double CRectBoardParam::GetMinRatioLimit() const { return std::max(0.2, 45 * m_dFt / m_dFy) * 0.01; }
+double CRectBoardParam::GetMinRatioLimit() const {
+    return std::max(0.2, 45 * CQeltConcrete::GetFt(m_szConcrete) / CQeltSteelBar::GetFy(m_szSteelBar)) * 0.01;
+}
 
 RectBoardInputs CRectBoardParam::MakeInputs() const {
     RectBoardInputs in{};
@@ -207,7 +210,8 @@ RectBoardInputs CRectBoardParam::MakeInputs() const {
     in.nBoardKind = m_nBoardKind;
     std::memcpy(in.szConcrete, m_szConcrete, sizeof(in.szConcrete));
     std::memcpy(in.szSteelBar, m_szSteelBar, sizeof(in.szSteelBar));
-    in.dP = m_dP;
+    // The code's minimum is a floor under the ratio given (the calculation asks about a smaller one).
+    in.dP = std::max(m_dP, GetMinRatioLimit());
     in.dImpro = m_dImpro;
     in.dQgk = m_dQgk;
     in.dQqk = m_dQqk;
@@ -228,7 +232,8 @@ RectBoardInputs CRectBoardParam::MakeInputs() const {
     in.nHalfArea = m_nHalfArea;
     in.bThickLim = m_bThickLim;
     in.nThickLim = m_nThickLim;
-    in.dUserValue = m_dUserValue;
+    // GB 50010-2002 10.1.2: a slab whose long span is at most twice its short one is two-way.
+    in.dUserValue = std::max(m_dUserValue, 2.0);
     in.nAs1 = m_nAs1;
     in.nAs2 = m_nAs2;
     in.dCrackWidth = m_dCrackWidth;
@@ -239,9 +244,9 @@ void CRectBoardParam::PickScheme(CBoardReinList& list, BoardReinScheme& scheme, 
     list.Build(nArea);
     BoardReinScheme picked = list.Pick(nArea);
     // A plain bar from the switch diameter upwards is replaced by a ribbed one for the area scaled
-    // by the ratio of their strengths.
-    if (m_bSteelSel && scheme.strGrade == "HPB235" && picked.nDiameter >= m_nSteelSel) {
-        nArea = nArea * 210 / 300;
+    // by the ratio of their strengths, which the ribbed grade's own minimum ratio bounds from below.
+    if (m_bSteelSel && nArea > 0 && scheme.strGrade == "HPB235" && picked.nDiameter >= m_nSteelSel) {
+        nArea = SlabRibbedArea(nArea, CQeltConcrete::GetFt(m_szConcrete), m_nThick);
         scheme.strGrade = "HRB335";
         list.Build(nArea);
         picked = list.Pick(nArea);

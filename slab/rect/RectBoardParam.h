@@ -28,7 +28,8 @@ public:
     // The minimum-ratio check, the moments and bars, the status messages and the bar schemes.
     void CalBoard();
     CRectBoardCalculator* GetCalc() { return &m_calc; }
-    // The smallest ratio the code allows: the larger of 0.2 % and 45 ft/fy %, as a ratio.
+    // The smallest ratio the code allows (GB 50010-2002 9.5.1): the larger of 0.2 % and 45 ft/fy %
+    // of the grades, as a ratio.
     double GetMinRatioLimit() const;
     RectBoardInputs MakeInputs() const;
     // The errors of values that no page would have let through (a damaged store holds them): a

@@ -62,16 +62,20 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
         nNumber = 2;
         dCoef = GetCoef();
         WriteReportText(pReport, "   1.计算荷载效应\n");
-        const bool bLxShort = in.nLength < in.nWidth;
-        dMk = bLxShort ? m_serviceMoments.dMx : m_serviceMoments.dMy;
-        const double dQk = in.dQgk + in.dQqk;
-        dMq = dQk > 0 ? dMk * (in.dQgk + in.dWq * in.dQqk) / dQk : 0.0;
         SlabTableNotes notes;
         m_moment.GetTableNotes(notes);
-        const CString strCoef = in.nBoardKind != 1 ? CString(bLxShort ? notes.szMxText : notes.szMyText)
-                                : in.nHalfArea     ? SlabFormat("%.4lf*%.4lf", notes.dC, notes.dZeta)
-                                                   : SlabFormat("%.4lf", notes.dZeta);
-        CString strText = "     Mk = Mgk + Mqk\n";
+        // With a free edge the moment is the free edge's (or the centre's, where larger) along it.
+        const int nCase = m_moment.GetCase();
+        const bool bFreeEdge = in.nBoardKind != 1 && nCase >= 7 && nCase <= 13;
+        const double dScale = (in.dQgk + in.dQqk) * dLo2;
+        const CString strCoef = bFreeEdge            ? SlabFormat("%.4lf", dScale > 0 ? dMk / dScale : 0.0)
+                                : in.nBoardKind != 1 ? CString(m_bAlongX ? notes.szMxText : notes.szMyText)
+                                : in.nHalfArea       ? SlabFormat("%.4lf*%.4lf", notes.dC, notes.dZeta)
+                                                     : SlabFormat("%.4lf", notes.dZeta);
+        CString strText = bFreeEdge ? CString(m_bAlongX ? "     自由边挠度最大，取平行于自由边的X向钢筋及其最大弯矩计算刚度\n"
+                                                        : "     自由边挠度最大，取平行于自由边的Y向钢筋及其最大弯矩计算刚度\n")
+                                    : CString();
+        strText += "     Mk = Mgk + Mqk\n";
         strText += SlabFormat("        = %s*(%.3lf+%.3lf)*%s$2$ = %.3lf kN*m\n", static_cast<LPCTSTR>(strCoef), in.dQgk,
                               in.dQqk, static_cast<LPCTSTR>(strLo), dMk * 0.000001);
         strText += "     Mq = Mgk+ψq*Mqk\n";

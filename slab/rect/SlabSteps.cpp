@@ -63,7 +63,7 @@ int ChooseSlabStep(const int* pEdges, int nLx, int nLy, const SlabStepRules& rul
     return IsFree(strip.nEnd0) || IsFree(strip.nEnd1) ? SLAB_STEP_NONE : SLAB_STEP_FALLBACK_STRIP;
 }
 
-void StripMoments(const SlabStrip& strip, double dQ, double dFixedSimple, SlabMoments& moments) {
+void StripMoments(const SlabStrip& strip, double dQ, SlabMoments& moments) {
     moments = SlabMoments{};
     const double k = dQ * strip.nSpan * static_cast<double>(strip.nSpan);
     const bool bFixed0 = strip.nEnd0 == SLAB_FIXED, bFixed1 = strip.nEnd1 == SLAB_FIXED;
@@ -72,7 +72,7 @@ void StripMoments(const SlabStrip& strip, double dQ, double dFixedSimple, SlabMo
         dSpan = k / 24;
         dEnd0 = dEnd1 = k / 12;
     } else if (bFixed0 || bFixed1) {
-        dSpan = k * dFixedSimple;
+        dSpan = 9 * k / 128;
         (bFixed0 ? dEnd0 : dEnd1) = k / 8;
     } else {
         dSpan = k / 8;

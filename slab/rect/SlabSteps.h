@@ -35,8 +35,9 @@ int ChooseSlabStep(const int* pEdges, int nLx, int nLy, const SlabStepRules& rul
                    int& nFixedEdge, int& nCase);
 
 // The strip's moments, k = q·l0²: simply–simply k/8; fixed–fixed k/24 and k/12 at both ends;
-// fixed–simply k·dFixedSimple and k/8 at the fixed end. Every other moment 0.
-void StripMoments(const SlabStrip& strip, double dQ, double dFixedSimple, SlabMoments& moments);
+// fixed–simply 9k/128 (the largest span moment, at 3l0/8 from the simple end) and k/8 at the fixed
+// end. Every other moment 0.
+void StripMoments(const SlabStrip& strip, double dQ, SlabMoments& moments);
 
 // The table lookup of an elastic (1–13) or plastic (14–22) case: the lookup's result.
 int LookupSlabCase(int nCase, double dLx, double dLy, const int* pEdges, double dQ, double dPoisson, double dBeta,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Printers.h"
+#include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
 #include "stair/StairBeamModel.h"
 #include "stair/StairSlabCase.h"
@@ -37,23 +38,26 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
     EXPECT_DOUBLE_EQ(p.m_dEs, 2.1e5);
 
     // Rectangular section 550 wide under α1·fc = 14.3: αs = 16.6666e6/(14.3·550·270²) = 0.029068,
-    // ξ = 0.029504, As = 14.3·ξ·550·270/210 = 298.34, ρ 0.0020091, below ρmin 0.45·1.43/210 over L/6·h0.
+    // ξ = 0.029504, As = 14.3·ξ·550·270/210 = 298.34; 9.5.1's ratio on the web b3·h3 (the flight on
+    // top is the compression flange): 298.34/(200·300) = 0.49724 % above ρmin 0.45·1.43/210 = 0.30643 %.
     EXPECT_EQ(p.bXLSteelBig, 0);
-    EXPECT_NEAR(p.XLRho, 0.0020091, 1e-7);
-    EXPECT_NEAR(p.XLSteelAs, 505.607, 0.001);
-    // Pinned ends: the support minimum 0.25·As①/(b3·h0) = 0.0023408 over b3·h0.
-    EXPECT_NEAR(p.LXLZHZSteelAs, 126.40, 0.01);
-    EXPECT_NEAR(p.RXLZHZSteelAs, 126.40, 0.01);
+    EXPECT_NEAR(p.XLRho, 0.0049724, 1e-7);
+    EXPECT_NEAR(p.XLSteelAs, 298.344, 0.001);
+    // Pinned ends: 0.2 %·b3·h3 = 120, above a quarter of the span bars (74.59).
+    EXPECT_NEAR(p.LXLZHZSteelAs, 120.00, 0.01);
+    EXPECT_NEAR(p.RXLZHZSteelAs, 120.00, 0.01);
     // V below 0.7·ft·b3·h0 = 54054: the minimum 0.24·ft·b3/210.
     EXPECT_EQ(p.bXLJMFail, 0);
     EXPECT_NEAR(p.XLGJSteelAs, 0.326857, 1e-6);
-    // Slab strip 335.41 × 87.08: As 43.39 below ρmin, so 0.0030643·bw·hs.
+    // Slab strip 335.41 × 87.08: As 43.39 below ρmin of the tread's own section,
+    // 0.0030643·300·(150/2 + 40/0.894427) = 0.0030643·35916.4 = 110.06.
     EXPECT_EQ(p.bTDBSteelBig, 0);
-    EXPECT_NEAR(p.TDBSteelAs, 89.50, 0.01);
+    EXPECT_NEAR(p.TDBSteelAs, 110.06, 0.01);
 
-    const BarScheme kMid[] = {{14, 4}, {16, 3}, {16, 4}, {18, 2}, {18, 3}, {20, 2}, {20, 3}};
-    ASSERT_EQ(p.nXLSchemeNum, 7);
-    for (int i = 0; i < 7; i++) {
+    // n·a between 298.34 and 596.69 within the bar-count limits (HPB235 from 10 mm under h3 300).
+    const BarScheme kMid[] = {{10, 4}, {10, 5}, {12, 3}, {12, 4}, {14, 2}, {14, 3}, {16, 2}, {18, 2}};
+    ASSERT_EQ(p.nXLSchemeNum, 8);
+    for (int i = 0; i < 8; i++) {
         EXPECT_EQ(p.XLScheme[i].Dia, kMid[i].Dia) << i;
         EXPECT_EQ(p.XLScheme[i].Int, kMid[i].Int) << i;
     }
@@ -70,18 +74,19 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
         EXPECT_EQ(p.XLGJScheme[i].Dia, kStirrups[i].Dia) << i;
         EXPECT_EQ(p.XLGJScheme[i].Int, kStirrups[i].Int) << i;
     }
-    ASSERT_EQ(p.nTDBSchemeNum, 10);
+    // Tread bars between 110.06 and 165.09 over the strip's 335.41: d6@80, d8@110 … 150, d10@160 … 200.
+    ASSERT_EQ(p.nTDBSchemeNum, 11);
     EXPECT_EQ(p.TDBScheme[0].Dia, 6);
     EXPECT_EQ(p.TDBScheme[0].Int, 80);
-    EXPECT_EQ(p.TDBScheme[3].Dia, 8);
-    EXPECT_EQ(p.TDBScheme[3].Int, 130);
-    EXPECT_EQ(p.TDBScheme[9].Dia, 10);
-    EXPECT_EQ(p.TDBScheme[9].Int, 200);
+    EXPECT_EQ(p.TDBScheme[1].Dia, 8);
+    EXPECT_EQ(p.TDBScheme[1].Int, 110);
+    EXPECT_EQ(p.TDBScheme[10].Dia, 10);
+    EXPECT_EQ(p.TDBScheme[10].Int, 200);
 
     // The seven schemes are the first candidates.
-    EXPECT_EQ(p.shpbar1_Dia, 14);
+    EXPECT_EQ(p.shpbar1_Dia, 10);
     EXPECT_EQ(p.shpbar1_Int, 4);
-    EXPECT_EQ(p.shpbar4_Dia, 14);
+    EXPECT_EQ(p.shpbar4_Dia, 10);
     EXPECT_EQ(p.shpbar2_Dia, 10);
     EXPECT_EQ(p.shpbar2_Int, 2);
     EXPECT_EQ(p.shpbar5_Dia, 10);
@@ -90,14 +95,20 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
     EXPECT_EQ(p.shpbar6_Dia, 6);
     EXPECT_EQ(p.shpbar7_Int, 80);
 
-    // 4d14: Mk 13.185, σsk 91.16, ρte 0.020525, ψ 0.4017, Bs 8.262e12, B 4.386e12, f 3.410 mm.
-    EXPECT_NEAR(p.XLSteelAsReal, 615.75, 0.01);
-    EXPECT_NEAR(p.XLKZHWY, 3.410, 0.002);
+    // 4d10 (314.16): Mk 13.185, Mq 11.654, σsk 178.67, ρte 0.010472, ψ 0.4017, ρ 0.5818 %,
+    // Bs = 2.1e5·314.16·270²/(1.15ψ + 0.2 + 6·7·ρ) = 5.3066e12, B 2.8168e12; q = 7.43587 + 2.25 N/mm,
+    // f = 5·9.68587·3300⁴/(384·B) = 5.310 mm. Plain bars: deq = 10/0.7; the bars' cover as2 − d/2 =
+    // 30 − 5 = 25 mm; ω = 2.1·ψ·σsk/2.1e5·(1.9·25 + 0.08·14.286/0.010472) = 0.1124 mm.
+    EXPECT_NEAR(p.XLSteelAsReal, 314.16, 0.01);
+    EXPECT_NEAR(p.XLKZHWY, 5.310, 0.002);
     EXPECT_EQ(p.bPassed, 1);
     EXPECT_EQ(p.m_bBeamCrackOK, 1);
     const BeamStairBeamCheck c = p.EvaluateBeam(13.18504, 11.65416);
     EXPECT_NEAR(c.dPsi, 0.4017, 1e-4);
-    EXPECT_NEAR(c.dWmax, 0.0339, 1e-4);
+    EXPECT_NEAR(c.dBs, 5.3066e12, 0.0001e12);
+    EXPECT_NEAR(c.dDeq, 10 / 0.7, 1e-12);
+    EXPECT_DOUBLE_EQ(c.dCover, 25);
+    EXPECT_NEAR(c.dWmax, 0.1124, 1e-4);
 }
 
 // The stair beam integrated point by point: each load element q·dx as a point load, with the
@@ -298,12 +309,12 @@ TEST(BeamStairCalc, ForcesOfAllShapesFollowTheRestraint) {
     EXPECT_NEAR(c.MmaxL, b.MmaxR, 1e-6);
     EXPECT_DOUBLE_EQ(c.MmaxR, 0);
     EXPECT_NEAR(c.beamVmax, b.beamVmax, 1e-6);
-    // A quasi-permanent load takes half the variable load whatever ψq holds.
+    // The quasi-permanent load takes the page's ψq on the platforms too: more of it, more deflection.
     CBeamStairParam q1 = Stair(3, 0, 12, 500, 500), q2 = q1;
     q2.m_dWq = 0.9;
     q1.Calculate();
     q2.Calculate();
-    EXPECT_DOUBLE_EQ(q1.XLKZHWY, q2.XLKZHWY);
+    EXPECT_GT(q2.XLKZHWY, q1.XLKZHWY);
 }
 
 // Shape D, both ends fixed, HRB335 over C25: the flanged mid-span section and the support bars.
@@ -319,16 +330,198 @@ TEST(BeamStairCalc, FixedStairBeamDesign) {
     ASSERT_GE(a1fc * bf * 40 * (h0 - 20), M);  // the flange takes the moment: rectangle bf wide
     const double as = M / (a1fc * bf * h0 * h0);
     const double As = a1fc * (1 - std::sqrt(1 - 2 * as)) * bf * h0 / fy;
-    const double rhoMin = std::max(0.002, 0.45 * 1.27 / fy);
-    EXPECT_NEAR(p.XLSteelAs, As / (bf * h0) >= rhoMin ? As : rhoMin * 300 * bf, 1e-6);
+    // 9.5.1: max(0.2 %, 0.45·1.27/300 = 0.1905 %) on b3·h3 = 200·300, the flange left out.
+    const double rhoMin = 0.002;
+    EXPECT_NEAR(p.XLSteelAs, std::max(As, rhoMin * 200 * 300), 1e-6);
+    // The fixed ends: at least that minimum and a quarter of the span bars.
     const double asL = std::fabs(p.MmaxL) / (a1fc * 200 * h0 * h0);
     const double AsL = (1 - std::sqrt(1 - 2 * asL)) * 200 * h0 * a1fc / fy;
-    const double rhoMinS = std::max(0.002, 0.25 * p.XLSteelAs / (200 * h0));
-    EXPECT_NEAR(p.LXLZHZSteelAs, AsL / (200 * h0) < rhoMinS ? rhoMinS * 200 * h0 : AsL, 1e-6);
+    EXPECT_NEAR(p.LXLZHZSteelAs, std::max(AsL, std::max(rhoMin * 200 * 300, 0.25 * p.XLSteelAs)), 1e-6);
     EXPECT_EQ(p.bZHZLBig, 0);
     // HRB335 candidates start at 12 mm.
     ASSERT_GT(p.nLZHZSchemeNum, 0);
     EXPECT_GE(p.LZHZScheme[0].Dia, 12);
+}
+
+// A fixed end's top bars take 9.5.1's minimum on b3·h3 beside a quarter of the span bars; a pinned
+// end keeps 10.2.6's quarter, not below 0.2 %·b3·h3. The defaults' flight (shape A, W 1800):
+// - 200 × 450, C50 (ft 1.89), HRB335, both ends fixed: 45·1.89/300 = 0.2835 %, 255.15 mm² (3D12),
+//   where 0.2 % gave 180.00 and 2D12 (226);
+// - 200 × 400, C40 (ft 1.71), HPB235, both ends fixed: 45·1.71/210 = 0.36643 %, 293.14 mm²;
+// - the first beam pinned at both ends: max(0.2 %·200·450 = 180, ¼·As①).
+TEST(BeamStairCalc, FixedEndTopBarsTakeTheMinimumOfTheSection) {
+    const struct {
+        const char* name;
+        int restraint;
+        double h3;
+        const char* concrete;
+        const char* steel;
+        double minimum;  // mm²; 0: the pinned end's rule
+    } cases[] = {
+        {"C50 HRB335 fixed", STAIR_BEAM_FIXED, 450, "C50", "HRB335", 255.15},
+        {"C40 HPB235 fixed", STAIR_BEAM_FIXED, 400, "C40", "HPB235", 293.14},
+        {"C50 HRB335 pinned", STAIR_BEAM_PINNED, 450, "C50", "HRB335", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBeamStairParam p = DefaultStair();
+        p.nRestrictionType = c.restraint;
+        p.h3 = c.h3;
+        p.strConcreteLevel = c.concrete;
+        p.strSteelLevel = c.steel;
+        p.Calculate();
+        const double expected = c.minimum > 0 ? c.minimum : std::max(180.0, 0.25 * p.XLSteelAs);
+        // The support moments need less than the minimum here.
+        EXPECT_LT(std::fabs(p.MmaxL) / (0.87 * (c.h3 - 30) * CQeltSteelBar::GetFy(c.steel)), expected);
+        EXPECT_NEAR(p.LXLZHZSteelAs, expected, 0.01);
+        EXPECT_NEAR(p.RXLZHZSteelAs, expected, 0.01);
+        EXPECT_GE(p.SchemeArea(2), expected);
+        EXPECT_GE(p.SchemeArea(5), expected);
+    }
+}
+
+// The mid-span minimum on the web b3·h3, not on the flange: shape C fixed at its upper end, 12 steps
+// of 280 × 165, t 50, W 1800, stair beam 200 × 350, landing 1500, C30, HRB335, q 3.5, qm 1.7. The
+// flange 4580/6 = 763.3 wide takes the moment as a rectangle (α1·fc 14.3, h0 320): As =
+// 14.3·763.3·320·ξ/300 = 221 mm², above 0.2145 %·200·350 = 150.2 (0.2145 % of (L/6)·h gave 573.07):
+// 2D12 (226) where 4D14 (616) was given.
+TEST(BeamStairCalc, MidSpanMinimumIsTakenOnTheWeb) {
+    CBeamStairParam p = Stair(BEAM_STAIR_C, STAIR_BEAM_UPPER_FIXED, 12, 1500, 0);
+    p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
+    p.l1 = 11 * 280;
+    p.strSteelLevel = "HRB335";
+    p.Calculate();
+    const double bf = 4580.0 / 6, M = p.Mmax2 * 1e6;
+    ASSERT_GE(14.3 * bf * 50 * (320 - 25), M);
+    const double xi = 1 - std::sqrt(1 - 2 * M / (14.3 * bf * 320 * 320));
+    const double As = 14.3 * bf * 320 * xi / 300;
+    EXPECT_NEAR(As, 221.0, 0.5);
+    EXPECT_NEAR(p.XLSteelAs, As, 1e-6);
+    EXPECT_NEAR(p.XLRho, As / (200 * 350), 1e-12);
+    EXPECT_EQ(p.shpbar1_Dia, 12);
+    EXPECT_EQ(p.shpbar1_Int, 2);
+    // Below the minimum the web's 0.2145 %·200·350 = 150.15 is taken.
+    p.Mmax2 = 10;
+    p.CalMidSteel();
+    EXPECT_NEAR(p.XLSteelAs, 0.45 * 1.43 / 300 * 200 * 350, 1e-9);
+}
+
+// The crack width over a fixed end with its top bars (8.1.2): the stair of the test above with
+// HRB400 (Es 2.0e5, ribbed), upper end fixed. Its characteristic moment 28.16 kN·m on 3f12 (339.3):
+// σsk = 28.16e6/(0.87·320·339.3) = 298.1, ρte 339.3/35000 → 0.01, ψ = 1.1 − 0.65·2.01/(0.01·298.1)
+// = 0.662; the bars' cover as2 − d/2 = 30 − 6 = 24 mm, ω = 2.1·0.662·298.1/2e5·(1.9·24 + 0.08·12/0.01)
+// = 0.2933 mm; mid-span on 2f12 0.2406 mm. 4f12 over the end (452.4): σsk 223.6, ρte 0.012925,
+// ψ 0.648, ω 0.1823 mm.
+TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
+    CBeamStairParam p = Stair(BEAM_STAIR_C, STAIR_BEAM_UPPER_FIXED, 12, 1500, 0);
+    p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
+    p.l1 = 11 * 280;
+    p.strSteelLevel = "HRB400";
+    p.m_strSteelStypeVor = "带肋钢筋";
+    p.Calculate();
+    ASSERT_EQ(p.shpbar2_Dia, 12);
+    ASSERT_EQ(p.shpbar2_Int, 3);
+    EXPECT_NEAR(p.FixedEndMoment(0), 28.16, 0.005);
+    EXPECT_DOUBLE_EQ(p.FixedEndMoment(1), 0);
+    const BeamStairBeamCheck end = p.EvaluateFixedEnd(0);
+    ASSERT_TRUE(end.bValid);
+    EXPECT_NEAR(end.dSigmaSk, 298.1, 0.05);
+    EXPECT_NEAR(end.dPsi, 0.662, 5e-4);
+    EXPECT_DOUBLE_EQ(end.dCover, 24);
+    EXPECT_NEAR(end.dWmax, 0.2933, 1e-4);
+    EXPECT_FALSE(p.EvaluateFixedEnd(1).bValid);
+    const struct {
+        double limit;
+        int ok;
+    } limits[] = {{0.20, 0}, {0.25, 0}, {0.293, 0}, {0.294, 1}};
+    for (const auto& l : limits) {
+        p.m_dCrackWidth = l.limit;
+        p.CheckStairBeam();
+        EXPECT_EQ(p.m_bBeamCrackOK, l.ok) << l.limit;
+    }
+    EXPECT_NEAR(p.EvaluateBeam(16.7425, 14.4198).dWmax, 0.2406, 1e-4);
+    // More top bars: the end passes 0.2, and so would the mid-span alone at 0.25.
+    p.shpbar2_Int = 4;
+    EXPECT_NEAR(p.EvaluateFixedEnd(0).dWmax, 0.1823, 1e-4);
+    p.m_dCrackWidth = 0.25;
+    p.CheckStairBeam();
+    EXPECT_EQ(p.m_bBeamCrackOK, 1);
+    // Bars nearer the face than 20 mm count 20 (8.1.2): as2 27 puts 12 mm bars 21 mm in, 25 at 19.
+    p.as2 = 27;
+    EXPECT_DOUBLE_EQ(p.EvaluateFixedEnd(0).dCover, 21);
+    p.as2 = 25;
+    EXPECT_DOUBLE_EQ(p.EvaluateFixedEnd(0).dCover, 20);
+    p.as2 = 30;
+    // No top bars over a fixed end cannot pass.
+    p.shpbar2_Dia = 0;
+    p.CheckStairBeam();
+    EXPECT_EQ(p.m_bBeamCrackOK, 0);
+}
+
+// The stair beam's Mq takes the page's ψq as the tread's does. The example (12 steps of 280 × 165,
+// t 50, stair beam 200 × 350, q 3.5, HRB335 ribbed, bars ① 2D12 = 226.19 mm², h0 320): gk2 8.4459,
+// qk2 3.15, Mk = 11.5959·3.08²/8 = 13.7504 kN·m, σsk 218.36, ψ 0.5017, Bs 5044.69 kN·m²; ψq 0.5 gives
+// Mq 11.8828, B 2706.13 and f = 5·11.5959·3080⁴/(384·B) = 5.021 mm; ψq 0.8 gives Mq 13.0034, B 2592.78,
+// f 5.241 mm.
+TEST(BeamStairCalc, StairBeamDeflectionTakesThePagesPsiQ) {
+    const struct {
+        double psiQ, f;
+    } cases[] = {{0.5, 5.0211}, {0.8, 5.2406}};
+    for (const auto& c : cases) {
+        CBeamStairParam p = DefaultStair();
+        p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
+        p.strSteelLevel = "HRB335";
+        p.m_strSteelStypeVor = "带肋钢筋";
+        p.m_dWq = c.psiQ;
+        p.Calculate();
+        ASSERT_EQ(p.shpbar1_Dia, 12);
+        ASSERT_EQ(p.shpbar1_Int, 2);
+        EXPECT_NEAR(p.XLKZHWY, c.f, 1e-3) << c.psiQ;
+    }
+}
+
+// Table 3.3.2: l0/200 below 7 m, l0/250 from 7 m up to 9 m included, l0/300 beyond.
+TEST(BeamStairCalc, DeflectionLimitOfTheStairBeamBySpan) {
+    const CBeamStairParam p = DefaultStair();
+    const struct {
+        double L, divisor;
+    } cases[] = {{6999, 200}, {7000, 250}, {9000, 250}, {9001, 300}};
+    for (const auto& c : cases) EXPECT_EQ(p.BeamDeflectionDivisor(c.L), c.divisor) << c.L;
+}
+
+// The flight is the stair beam's flange on one side (table 7.2.3, an L section): min(l0/6, W/2) =
+// min(550, 900), and b3 + 5t = 400 where t/h0 < 0.1. The defaults' flight (t 40) under 80 kN·m, the
+// flange taking it as a rectangle bf wide (α1·fc 14.3, HPB235): h0 400 gives t/h0 = 0.1, bf 550 and
+// As 984.7; h0 401 gives 0.0998, bf 400 and As 995.4 (982.1 on 550); h0 570 gives bf 400, As 683.4.
+TEST(BeamStairCalc, FlangeWidthOfTheFlight) {
+    const struct {
+        double h3, bf;
+    } cases[] = {{430, 550}, {431, 400}, {600, 400}};
+    for (const auto& c : cases) {
+        CBeamStairParam p = DefaultStair();
+        p.h3 = c.h3;
+        p.l1 = 3300;
+        p.Mmax2 = 80;
+        p.CalMidSteel();
+        const double h0 = c.h3 - 30;
+        ASSERT_GE(14.3 * c.bf * 40 * (h0 - 20), 80e6) << c.h3;
+        const double xi = 1 - std::sqrt(1 - 2 * 80e6 / (14.3 * c.bf * h0 * h0));
+        EXPECT_NEAR(p.XLSteelAs, 14.3 * c.bf * h0 * xi / 210, 1e-9) << c.h3;
+    }
+}
+
+// The tread slab's minimum on its own section b·(h/2 + t/cosα): treads 300 × 150, t 80, C30:
+// 0.30643 %·300·(75 + 80/0.894427) = 0.30643 %·49333 = 151.17 mm² (110.06 on the strip's
+// 335.41 × 107.08); the strength keeps the strip's depth, and its area is the smaller here.
+TEST(BeamStairCalc, TreadMinimumIsTakenOnTheTreadsSection) {
+    CBeamStairParam p = DefaultStair();
+    p.t = 80;
+    p.strSteelLevel = "HRB335";
+    p.Calculate();
+    EXPECT_NEAR(p.TreadArea(), 49333, 1);
+    EXPECT_NEAR(p.TDBSteelAs, 0.45 * 1.43 / 210 * 49332.9, 0.01);
+    EXPECT_NEAR(p.TDBSteelAs, 151.17, 0.01);
+    EXPECT_GE(p.SchemeArea(6), p.TDBSteelAs);
 }
 
 TEST(BeamStairCalc, SectionAndBarLimits) {
@@ -418,7 +611,7 @@ TEST(BeamStairCalc, OverReinforcementLeavesEmptySchemesThatFailWithoutDividing) 
 // The slab strip of the defaults, one tread strip throughout, with d6@80: bw 335.41, hs 87.08,
 // h0 62.08; gk 1.79707 + qk 2.5·0.3 = 0.75 kN/m over 1.4 m gives Mk 0.62403, Mq 0.53216 kN·m;
 // As 118.54, σsk 97.464, Ate 0.5·335.41·87.08 = 14604, ρte 0.8117 % (1 % for the crack width),
-// ψ −0.2405 → 0.2 for both checks, deq 8 (plain bars), Es 2.1e5: ωmax 0.019883 mm; deflection αE 7, ρ 0.5693 %, Bs 143.396, B 77.395 kN·m², f 1.6462 mm against 1400/200.
+// ψ −0.2405 → 0.2 for both checks, deq 6/0.7 = 8.5714 (plain bars), Es 2.1e5: ωmax 0.020774 mm; deflection αE 7, ρ 0.5693 %, Bs 143.396, B 77.395 kN·m², f 1.6462 mm against 1400/200.
 TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     CBeamStairParam p = DefaultStair();
     p.Calculate();
@@ -431,8 +624,8 @@ TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     EXPECT_NEAR(c.dRhoTe, 0.008117, 1e-6);
     EXPECT_NEAR(c.dPsiRaw, -0.2405, 1e-4);
     EXPECT_NEAR(c.dPsi, 0.2, 1e-12);
-    EXPECT_EQ(c.nDeq, 8);
-    EXPECT_NEAR(c.dWmax, 0.019883, 1e-6);
+    EXPECT_NEAR(c.dDeq, 6 / 0.7, 1e-12);
+    EXPECT_NEAR(c.dWmax, 0.020774, 1e-6);
     EXPECT_NEAR(c.dRho, 0.005693, 1e-6);
     EXPECT_NEAR(c.dBs, 143.396, 0.001);
     EXPECT_NEAR(c.dBl, 77.395, 0.001);
@@ -441,6 +634,13 @@ TEST(BeamStairCalc, SlabStripChecksOfTheDefaults) {
     EXPECT_EQ(p.m_bCrackOK, 1);
     EXPECT_EQ(p.m_bFlexOK, 1);
     EXPECT_NEAR(p.m_dL0, 1.4, 1e-12);
+    // The tread's bars are HPB235 whatever the stair beam's are: plain (deq 6/0.7 still), Es 2.1e5.
+    p.m_strSteelStypeVor = "带肋钢筋";
+    p.strSteelLevel = "HRB335";
+    p.SetStripAndMaterials();
+    EXPECT_NEAR(StairSlabEvaluate(p.GetSlabCase()).dDeq, 6 / 0.7, 1e-12);
+    EXPECT_DOUBLE_EQ(p.GetSlabCase().dEs5, 2.1);
+    EXPECT_NEAR(StairSlabEvaluate(p.GetSlabCase()).dAlphaE, 7.0, 1e-12);
 }
 
 TEST(BeamStairCalc, ChosenSchemesSurviveACalculation) {
@@ -460,7 +660,7 @@ TEST(BeamStairCalc, ChosenSchemesSurviveACalculation) {
     // Without the flag the first candidates come back.
     p.bSchemeChosen = 0;
     p.Calculate();
-    EXPECT_EQ(p.shpbar1_Dia, 14);
+    EXPECT_EQ(p.shpbar1_Dia, 10);
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ protected:
     bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 };
 
-// The defaults of shape A: the span 3300 mm of 12 steps of 300 mm, the stair beam's 4d14.
+// The defaults of shape A: the span 3300 mm of 12 steps of 300 mm, the stair beam's 4d10.
 TEST_F(BeamStairCommand, DefaultInputWritesBothReportsWithThePicture) {
     ASSERT_EQ(Run(""), 0) << Read("stderr");
     for (const char* name : {"out/lshltjs-full.rtf", "out/lshltjs-short.rtf", "out/lshltjs-short.txt", "out/lshltjs-full-1.png"})
         EXPECT_GT(fs::file_size(m_dir / name), 0u) << name;
     const std::string full = Read("out/lshltjs-full.txt");
     EXPECT_TRUE(Has(full, u8"梯段净跨： Ln = L1 = 3300 mm"));
-    EXPECT_TRUE(Has(full, u8"采用方案：4d14"));
+    EXPECT_TRUE(Has(full, u8"采用方案：4d10"));
     EXPECT_TRUE(Has(full, u8"九、裂缝宽度验算"));
     EXPECT_TRUE(Has(Read("out/lshltjs-short.txt"), u8"L1=3300mm"));
 }
@@ -58,10 +58,10 @@ TEST_F(BeamStairCommand, HelpOfTheDrawingPageIsTold) {
 // calculated (exit 4): the reports of the run before stay, and so does the store.
 TEST_F(BeamStairCommand, StoredValueOutsideItsRangeIsRefused) {
     ExpectEachRefused(
-        {{"CBeamStairParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为0.01与10之间的数。"},
+        {{"CBeamStairParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为1与2之间的数。"},
          {"CBeamStairParam//as2", -HUGE_VAL, u8"as2：存储的值“-inf”不可用，应为0.01与200之间的数。"},
-         {"CBeamStairParam//m_dCrackWidth", 1e308, u8"裂缝限值(mm)：存储的值“1e+308”不可用，应为0.01与100之间的数。"},
-         {"CBeamStairParam//m_dFlexibilityLim1", HUGE_VAL, u8"挠度限值(Lo<7m)Lo/：存储的值“inf”不可用，应为1与1000之间的数。"},
+         {"CBeamStairParam//m_dCrackWidth", 0.5, u8"裂缝限值(mm)：存储的值“0.5”不可用，应为0.01与0.4之间的数。"},
+         {"CBeamStairParam//m_dFlexibilityLim1", 150.0, u8"挠度限值(Lo<7m)Lo/：存储的值“150”不可用，应为200与1000之间的数。"},
          {"CBeamStairParam//m_dC", 1e308, u8"参数5<=c<=50,且c<=t-10"}},
         "out/lshltjs-full.txt");
 }

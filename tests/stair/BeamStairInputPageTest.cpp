@@ -122,6 +122,34 @@ TEST(BeamStairInputCheck, FixedLowerSupportOfShapeAIsTested) {
     EXPECT_EQ(errors[0], "右支座处超筋!");
 }
 
+// The shear limit of 7.5.1 by hw/b: 12 steps of 280 × 165, t 50, W 1800, stair beam 200 × 350 (h0 320,
+// hw/b = 270/200 = 1.35 ≤ 4), both ends pinned, C30 over HRB335, qm 1.7. gk2 = 1.8702·1800/560 +
+// 27.5·0.07/0.86153 + 0.2 = 8.4459 kN/m; at q 100, qk2 = 90, p2 = 1.2·8.4459 + 1.4·90 = 136.135 and
+// V = p2·3.08/2 = 209.648 kN: above 0.2·fc·b3·h0 = 183.04 kN, within 0.25·fc·b3·h0 = 228.80 kN, so the
+// section holds; at q 110.5, V = 230.022 kN does not.
+TEST(BeamStairInputCheck, ShearLimitFollowsTheWebRatio) {
+    const struct {
+        double lv, V;
+        bool bRefused;
+    } cases[] = {{100, 209648.0, false}, {110.5, 230022.2, true}};
+    for (const auto& c : cases) {
+        CBeamStairParam p;
+        p.l2 = p.l3 = 0;
+        p.b = 280, p.h = 165, p.t = 50, p.w = 1800, p.b3 = 200, p.h3 = 350;
+        p.h1 = p.h2 = 600;
+        p.lv = c.lv, p.lm = 1.7;
+        p.strSteelLevel = "HRB335";
+        p.CalBeamForces(0);
+        ASSERT_NEAR(p.beamVmax, c.V, 1) << c.lv;
+        CBeamStairBasicDlg page;
+        CStringArray warnings, errors;
+        page.CheckData(&p, warnings, errors);
+        BOOL bShearRefused = FALSE;
+        for (int i = 0; i < errors.GetSize(); i++) bShearRefused |= errors[i] == "配箍计算超筋!";
+        EXPECT_EQ(bShearRefused != FALSE, c.bRefused) << c.lv;
+    }
+}
+
 // Both ends fixed, 20 steps of 300 × 150, stair beam 150 × 250, q 6.3, HRB335 over C30: gk2 = 9.4416,
 // qk2 = 5.67, p2 = 1.2·9.4416 + 1.4·5.67 = 16.0310 kN/m over L = 5700, M = p2·L²/12 = 43.404 kN·m;
 // under α1·fc = 14.3: αs = 43.404e6/(14.3·150·220²) = 0.41808, ξ = 0.595 > ξb = 0.8/(1 + 300/660) =

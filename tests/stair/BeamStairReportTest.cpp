@@ -11,6 +11,7 @@
 #include "host/VuskMainInfo.h"
 #include "host/VuskSave.h"
 #include "stair/BeamStairParam.h"
+#include "stair/StairBeamModel.h"
 
 namespace {
 
@@ -84,12 +85,13 @@ TEST(BeamStairReport, WorkedRowsOfTheDefaults) {
         "\t\t荷载设计值：P~l~ = max{ P~l~(G) , P~l~(L) } = 12.24 kN/m\n",
         "\t\tV~max~ = 20.20 kN\n",
         "\t\t按构造配置箍筋。\n",
-        "\t\tM~max~ =  16.67 kN·m    ρ = 0.2009%\n",
-        "\t\t纵筋①计算面积：A~s~ = 505.61 mm$2$\n",
-        "\t\t采用方案：4d14\n\t\t实配面积：A~g~ = 616mm$2$\n",
+        "\t\tM~max~ =  16.67 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.4972%\n",
+        "\t\t纵筋①计算面积：A~s~ = 298.34 mm$2$\n",
+        "\t\t采用方案：4d10\n\t\t实配面积：A~g~ = 314mm$2$\n",
+        "\t\t实际配筋率：ρ = 0.5818%\n",
         "\t\t采用方案：2d6@150\n",
         "\t\t梯梁纵筋强度等级: HPB235\t\t\t\t\tE~S~ = 210000 N/mm$2$\n",
-        "\t(3)  最大挠度：f = 3.41 mm\n",
+        "\t(3)  最大挠度：f = 5.31 mm\n",
         " ≤ 1/200，满足要求。\n",
         "\t\t     ≤ 0.30 mm满足规范要求\n",
     };
@@ -98,9 +100,9 @@ TEST(BeamStairReport, WorkedRowsOfTheDefaults) {
     const int nLeft = FindRow(full, "\t\t左支座：\n");
     ASSERT_GE(nLeft, 0);
     EXPECT_EQ(full[nLeft + 1].strText, "\t\t按构造配筋。");
-    EXPECT_EQ(full[nLeft + 2].strText, "钢筋②计算面积：A~s~ = 126.40 mm$2$\n");
+    EXPECT_EQ(full[nLeft + 2].strText, "钢筋②计算面积：A~s~ = 120.00 mm$2$\n");
     // Sections 八 and 九 hand over to the slab checks: the span printed in mm.
-    EXPECT_GE(FindRow(full, "\t\t挠度限值f~0~=L~0~/200=1400.00/200=7.000 mm\n"), 0);
+    EXPECT_GE(FindRow(full, "\t\t挠度限值f~0~=L~0~/200=1400/200=7.000 mm\n"), 0);
 }
 
 // Shape D, 10 steps, platforms 800 and 900, both ends fixed: the platform loads by hand, g3 = 0.025·70 +
@@ -126,7 +128,7 @@ TEST(BeamStairReport, WorkedRowsOfShapeD) {
     };
     for (const char* row : rows) EXPECT_GE(FindRow(full, row), 0) << row;
     CString moment;
-    moment.Format("\t\tM~左~ = %.2f kN·m    ρ = %.4f%%\n", p.MmaxL / 1e6, 100 * p.LXLZHZRho);
+    moment.Format("\t\tM~左~ = %.2f kN·m    ρ = A~s~/(b~3~*h~3~) = %.4f%%\n", p.MmaxL / 1e6, 100 * p.LXLZHZRho);
     EXPECT_GE(FindRow(full, moment), 0);
 }
 
@@ -146,6 +148,86 @@ TEST(BeamStairReport, FixedSupportsPrintTheirMoments) {
         EXPECT_EQ(full[nRight + 1].strText.Find("\t\tM~右~ = -") == 0, c.lowerFixed) << c.restraint;
         EXPECT_EQ(full[nRight + 1].strText == "\t\t按构造配筋。", !c.lowerFixed) << c.restraint;
     }
+}
+
+// A stair of shape C fixed at its upper end: 12 steps of 280 × 165, t 50,
+// W 1800, stair beam 200 × 350, landing 1500, C30, HRB400 ribbed, q 3.5, crack limit 0.25.
+CBeamStairParam UpperFixedStair() {
+    CBeamStairParam p = Stair(BEAM_STAIR_C, STAIR_BEAM_UPPER_FIXED);
+    p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5, p.l2 = 1500;
+    p.h1 = p.h2 = 600;
+    p.strSteelLevel = "HRB400";
+    p.m_strSteelStypeVor = "带肋钢筋";
+    p.m_dCrackWidth = 0.25;
+    return p;
+}
+
+// Section 七 checks the mid-span on ① (0.2406 mm, within 0.25) and the fixed upper end on its 3f12
+// under 28.16 kN·m (σsk 298.1, ψ 0.662, the bars' cover 30 − 12/2 = 24 mm: 0.2933 mm beyond 0.25),
+// which fails; the short report's
+// crack line says so. The tread prints its ratio and minimum on b·ht = 280·140.54, the stair beam
+// its ratios on b3·h3.
+TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
+    CBeamStairParam p = UpperFixedStair();
+    Build(p);
+    const std::vector<StairRow> full = StairRows(p.wordC), brief = StairRows(p.wordS);
+    const char* rows[] = {
+        "ρ = A~s~/(b*h~t~) = ",
+        "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~yv~)} = 0.3064%    A~s~ = ρ~min~*b*h~t~ = "
+        "0.3064%*280.00*140.54 = 120.58 mm$2$\n",
+        "\t\tM~max~ =  21.02 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.2632%\n",
+        "\t\t纵筋①计算面积：A~s~ = 184.21 mm$2$\n",
+        "\t\tM~左~ = -35.44 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.4699%\n",
+        "\t(1)  跨中（钢筋①）：\n",
+        "= 0.2406 mm\n",
+        "\t(2)  上端固定支座（钢筋②）：\n",
+        "\t\tMk = 28.16\n",
+        "    = 28.16×10$6$/(0.87*320*339)\n\t\t    = 298.100 N/mm$2$\n",
+        "\t\td~eq~ = d/ν~i~ = 12/1.0 = 12.00 mm (带肋钢筋)\n",
+        "\t2.C = a~s2~－d/2 = 30－12/2 = 24 mm\n",
+        "= 2.1*0.662*298.100/2.0×10$5$*(1.9*24+0.08*12.00/1.000%)\n\t\t     = 0.2933 mm\n",
+    };
+    for (const char* row : rows) EXPECT_GE(FindRow(full, row), 0) << row;
+    const int nEnd = FindRow(full, "\t(2)  上端固定支座（钢筋②）：\n");
+    const int nMidVerdict = FindRow(full, "\t\t     ≤ 0.25 mm满足规范要求\n");
+    const int nEndVerdict = FindRow(full, "\t\t     ＞ 0.25 mm,不满足规范要求\n");
+    ASSERT_GE(nEndVerdict, 0);
+    EXPECT_LT(nMidVerdict, nEnd);
+    EXPECT_GT(nEndVerdict, nEnd);
+    EXPECT_EQ(full[nEndVerdict].nColor, 6);
+    EXPECT_LT(FindRow(full, "下端固定支座"), 0);
+    EXPECT_EQ(p.m_bBeamCrackOK, 0);
+    EXPECT_GE(FindRow(brief, "\t\t2.梯梁裂缝不满足规范要求!\n"), 0);
+
+    // At 0.30 both pass; a pinned stair keeps its one block without a heading.
+    p = UpperFixedStair();
+    p.m_dCrackWidth = 0.30;
+    Build(p);
+    EXPECT_EQ(p.m_bBeamCrackOK, 1);
+    EXPECT_GE(FindRow(StairRows(p.wordS), "\t\t2.梯梁裂缝计算满足规范要求!\n"), 0);
+    p = UpperFixedStair();
+    p.nRestrictionType = STAIR_BEAM_PINNED;
+    Build(p);
+    EXPECT_LT(FindRow(StairRows(p.wordC), "跨中（钢筋①）"), 0);
+}
+
+// A fixed end whose top bars the minimum governs prints 9.5.1's ratio and the larger of it and a
+// quarter of the span bars: the defaults both ends fixed with h3 450, C50, HRB335: 0.2835 %,
+// max{255.15, 0.25·As①} = 255.15.
+TEST(BeamStairReport, FixedEndMinimumOfTheSection) {
+    CBeamStairParam p = Stair(BEAM_STAIR_A, STAIR_BEAM_FIXED);
+    p.h3 = 450;
+    p.strConcreteLevel = "C50";
+    p.strSteelLevel = "HRB335";
+    Build(p);
+    const std::vector<StairRow> full = StairRows(p.wordC);
+    CString strMinimum;
+    strMinimum.Format("\t\tρ~min~ = max{0.002,(0.45*f~t~/f~y~)} = 0.2835%%\n\t\tA~s~＜A~s,min~ = "
+                      "max{ρ~min~*b~3~*h~3~ , 0.25*A~s①~} = max{255.15 , %.2f} = 255.15 mm$2$\n",
+                      0.25 * p.XLSteelAs);
+    EXPECT_GE(FindRow(full, strMinimum), 0);
+    EXPECT_GE(FindRow(full, "钢筋②计算面积：A~s~ = 255.15 mm$2$\n"), 0);
+    EXPECT_GE(FindRow(full, "钢筋⑤计算面积：A~s~ = 255.15 mm$2$\n"), 0);
 }
 
 TEST(BeamStairReport, GradeLettersAndTheServiceabilitySwitch) {

@@ -71,17 +71,17 @@ TEST_F(BeamStairResultSession, SpacingOfTheChosenBarsIsWarned) {
     }
 }
 
-// Schemes below their required area (the defaults need 505.61 mm² of ①, 0.3269 mm²/mm of stirrups
-// ③ and 89.50 mm² of ⑥ over a tread strip 335.41 wide): the page's check asks, and both reports put
-// the red verdict under the scheme, the short one closing on it. 2d12 = 226.19 (ρ 226.19/(550·270) =
-// 0.1523 % below 0.2145 %), 2d6@200 = π/2·36/200 = 0.2827, d6@200 = π/4·36·335.41/200 = 47.42.
+// Schemes below their required area (the defaults need 298.34 mm² of ①, 0.3269 mm²/mm of stirrups
+// ③ and 110.06 mm² of ⑥ over a tread strip 335.41 wide): the page's check asks, and both reports put
+// the red verdict under the scheme, the short one closing on it. 2d12 = 226.19 (ρ 226.19/(200·270) =
+// 0.4189 %), 2d6@200 = π/2·36/200 = 0.2827, d6@200 = π/4·36·335.41/200 = 47.42.
 TEST_F(BeamStairResultSession, ShortSchemesAreToldOnThePageAndInTheReports) {
     const struct {
         UINT nDia, nSecond;
         const char *dia, *second;
         const char* anchor;  // the row the verdict follows; nullptr: nothing is short
     } kCases[] = {
-        {IDC_BS_DIA1, IDC_BS_NUM1, "12", "2", "\t\t实际配筋率：ρ = 0.1523%\n"},
+        {IDC_BS_DIA1, IDC_BS_NUM1, "12", "2", "\t\t实际配筋率：ρ = 0.4189%\n"},
         {IDC_BS_DIA3, IDC_BS_SPACE3, "6", "200", "\t\t采用方案：2d6@200\n"},
         {IDC_BS_DIA67, IDC_BS_SPACE67, "6", "200", "\t\t采用方案：d6@200\n\t\t实配面积：A~g~ = 47mm$2$\n"},
         {IDC_BS_DIA1, IDC_BS_NUM1, "14", "4", nullptr},
@@ -144,6 +144,32 @@ TEST_F(BeamStairResultSession, SwitchOffShowsNoVerdicts) {
     for (int i = 0; i < CBeamStairResultDlg::VerdictCount; i++) EXPECT_EQ(m_result.m_bPass[i], 1);
 }
 
+// The stair beam's crack verdict covers its fixed end: shape C fixed at its upper end (12 steps of
+// 280 × 165, t 50, W 1800, 200 × 350, landing 1500, C30, HRB400 ribbed, q 3.5, limit 0.25) fails
+// over that end with 3f12 (0.2933 mm) and passes with 4f12 chosen for bar ② (0.1823 mm; mid-span 0.2406).
+TEST_F(BeamStairResultSession, FixedEndBarsDecideTheCrackVerdict) {
+    CBeamStairParam stored = m_param;
+    stored.nStairType = BEAM_STAIR_C;
+    stored.nRestrictionType = STAIR_BEAM_UPPER_FIXED;
+    stored.b = 280, stored.h = 165, stored.t = 50, stored.h3 = 350, stored.lv = 3.5;
+    stored.l2 = 1500, stored.l3 = 0, stored.h1 = stored.h2 = 600;
+    stored.strSteelLevel = "HRB400";
+    stored.m_strSteelStypeVor = "带肋钢筋";
+    stored.m_dCrackWidth = 0.25;
+    stored.WriteParam("CBeamStairParam/");
+    qelt::UserScript shown;
+    shown.Tab("计算结果").Close();
+    Run(shown);
+    EXPECT_EQ(m_result.m_copy.shpbar2_Int, 3);
+    EXPECT_EQ(m_result.m_bPass[CBeamStairResultDlg::BeamCrack], 0);
+    qelt::UserScript script;
+    script.Tab("计算结果").Choose(IDC_BS_NUM2, "4").Close();
+    Run(script);
+    EXPECT_EQ(m_result.m_copy.shpbar2_Int, 4);
+    EXPECT_EQ(m_result.m_bPass[CBeamStairResultDlg::BeamCrack], 1);
+    EXPECT_NEAR(m_result.m_copy.EvaluateFixedEnd(0).dWmax, 0.1823, 1e-4);
+}
+
 // Bars ④ lie on the upper platform of shapes C and D; bars ⑤ over the lower support of every shape,
 // as the reports print them.
 TEST(BeamStairResultPage, BarsFourAndFiveFollowTheShape) {
@@ -172,8 +198,9 @@ TEST(BeamStairResultPage, BarsFourAndFiveFollowTheShape) {
     frame.DestroyWindow();
 }
 
-// The re-check on a page of its own: the copy keeps a cover of 10 mm, which the crack widths take as
-// 20 mm, and GetData hands the re-checked deflection back with its verdict.
+// The re-check on a page of its own: the copy keeps a cover of 10 mm, which the tread's crack width
+// takes as 20 mm (the stair beam's bars have their own, as2 − d/2 = 30 − 10/2 = 25 mm), and GetData
+// hands the re-checked deflection back with its verdict.
 TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     CWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
@@ -187,13 +214,14 @@ TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     EXPECT_EQ(page.m_copy.m_dC, 10);
     page.UpdateVerdicts();
     EXPECT_EQ(page.m_copy.m_dC, 10);
-    // Both crack widths take the cover as 20 mm, on the page as in the calculation and the reports.
+    // The tread's crack width takes the cover as 20 mm, on the page as in the calculation and the
+    // reports; the stair beam's that of its bars.
     EXPECT_EQ(StairSlabEvaluate(p.GetSlabCase()).dCover, 20);
-    EXPECT_EQ(p.EvaluateBeam(13.18504, 11.65416).dCover, 20);
-    // The full report says why, for the stair beam and for the slab.
+    EXPECT_EQ(p.EvaluateBeam(13.18504, 11.65416).dCover, 25);
+    // The full report says why for the slab, and how for the stair beam.
     p.BuildWordC();
     const std::vector<StairRow> rows = StairRows(p.wordC);
-    EXPECT_GE(FindRow(rows, "\t2.因为C < 20，所以取C = 20 mm\n"), 0);
+    EXPECT_GE(FindRow(rows, "\t2.C = a~s2~－d/2 = 30－10/2 = 25 mm\n"), 0);
     EXPECT_GE(FindRow(rows, "\t3.因为C < 20，所以取C = 20\n"), 0);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::SlabCrack], p.m_bCrackOK);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::BeamCrack], p.m_bBeamCrackOK);

@@ -72,10 +72,10 @@ TEST_F(StairBoardCommand, FlightThatNoBarReachesIsUndesignable) {
 // calculated (exit 4): the reports of the run before stay, and so does the store.
 TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
     ExpectEachRefused(
-        {{"CVuskParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为0.01与10之间的数。"},
-         {"CVuskParam//m_dWq", -HUGE_VAL, u8"准永久值系数ψq：存储的值“-inf”不可用，应为0.01与10之间的数。"},
+        {{"CVuskParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为1与2之间的数。"},
+         {"CVuskParam//m_dWq", 1.5, u8"准永久值系数ψq：存储的值“1.5”不可用，应为0.01与1之间的数。"},
          {"CVuskParam//m_dC", 1e308, u8"保护层厚度c(mm)：存储的值“1e+308”不可用，应为0与200之间的数。"},
-         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"挠度限值(7m≤Lo≤9m)Lo/：存储的值“inf”不可用，应为1与1000之间的数。"}},
+         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"挠度限值(7m≤Lo≤9m)Lo/：存储的值“inf”不可用，应为250与1000之间的数。"}},
         "out/bshltjs-full.txt");
 }
 

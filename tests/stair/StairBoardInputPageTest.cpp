@@ -478,16 +478,18 @@ TEST_F(StairBoardInputSession, RefusedTextIsToldOnceAndNamed) {
 }
 
 // A limit field out of range or unreadable gets the stored value back without a word; a value within
-// the range is stored at once.
+// the range is stored at once. A crack width beyond table 3.3.4's 0.4 mm and a deflection limit
+// looser than table 3.3.2's l0/300 are out of range.
 TEST_F(StairBoardInputSession, LimitFieldsRestoreSilently) {
     qelt::UserScript script;
     script.Set(IDC_SB_RG, "0")
         .Set(IDC_SB_RQ, "1e1")
         .Set(IDC_SB_WQ, "0.01")
-        .Set(IDC_SB_CRACK, "100.5")
+        .Set(IDC_SB_CRACK, "0.41")
         .Set(IDC_SB_COVER, "0")
         .Set(IDC_SB_LIM1, "1000")
         .Set(IDC_SB_LIM2, "1001")
+        .Set(IDC_SB_LIM3, "299")
         .Close();
     Run(script);
     EXPECT_EQ(m_param.m_dRg, 1.2);
@@ -497,6 +499,7 @@ TEST_F(StairBoardInputSession, LimitFieldsRestoreSilently) {
     EXPECT_EQ(m_param.m_dC, 0);
     EXPECT_EQ(m_param.m_dFlexibilityLim1, 1000);
     EXPECT_EQ(m_param.m_dFlexibilityLim2, 250);
+    EXPECT_EQ(m_param.m_dFlexibilityLim3, 300);
     EXPECT_TRUE(qelt::InteractionLog::Instance().Entries().size() <= 1u);  // the closing only
     EXPECT_TRUE(Texts("prompt").empty());
     EXPECT_TRUE(Texts("message box").empty());

@@ -94,6 +94,29 @@ TEST(StairBoardReport, FullReportOfTheDefaultStair) {
     for (const StairRow& row : rows) EXPECT_EQ(row.nColor, 0) << row.strText.Str();
 }
 
+// The landing's design load by the variable load names its own permanent load Pk' (the numbers are
+// those of Pk'), and the deflection limit gives L0 in mm as f0: the defaults' 2200/200 = 11.000 mm, and a
+// span of half millimetres (b1 201) 2200.5/200.
+TEST(StairBoardReport, LandingLoadAndDeflectionLimitInTheirOwnTerms) {
+    CStairBoardParam p;
+    p.M_STAIR_KIND = 3;
+    Build(p);
+    std::vector<StairRow> rows = StairRows(p.wordC);
+    EXPECT_GE(FindRow(rows, "\t\t活荷控制：P~l~(L) = γ~G~*P~k~'＋γ~Q~*B*q = "), 0);
+    EXPECT_LT(FindRow(rows, "P~l~(L) = γ~G~*P~k~＋"), 0);
+    const struct {
+        double b1;
+        const char* row;
+    } limits[] = {{200, "\t\t挠度限值f~0~=L~0~/200=2200/200=11.000 mm\n"},
+                  {201, "\t\t挠度限值f~0~=L~0~/200=2200.5/200="}};
+    for (const auto& c : limits) {
+        CStairBoardParam a;
+        a.M_FB1 = c.b1;
+        Build(a);
+        EXPECT_GE(FindRow(StairRows(a.wordC), c.row), 0) << c.row;
+    }
+}
+
 TEST(StairBoardReport, ShortReportAndItsRedVerdicts) {
     CStairBoardParam p;
     p.strNumber = "LT-7";

@@ -42,9 +42,9 @@ TEST(StairSlabCase, WorkedExample) {
     EXPECT_NEAR(r.dAte, 50000, 1e-9);
     EXPECT_NEAR(r.dRhoTe, 0.01571, 0.000005);
     EXPECT_NEAR(r.dPsi, 0.606, 0.0005);
-    EXPECT_EQ(r.nDeq, 14);
+    EXPECT_NEAR(r.dDeq, 10 / 0.7, 1e-12);
     EXPECT_EQ(r.nBars, 10);
-    EXPECT_NEAR(r.dWmax, 0.085, 0.0005);
+    EXPECT_NEAR(r.dWmax, 0.0865, 0.0001);
     EXPECT_NEAR(r.dMq, 5.85, 0.005);
     EXPECT_NEAR(r.dAlphaE, 8.235, 0.0005);
     EXPECT_NEAR(r.dRho, 0.01047, 0.000005);
@@ -61,7 +61,7 @@ TEST(StairSlabCase, PlateStairFillsTheCaseFromItsCalculation) {
     CStairBoardParam p;
     p.Calculate();
     const StairSlabCheck r = StairSlabEvaluate(p.GetSlabCase());
-    EXPECT_NEAR(r.dWmax, 0.085, 0.0005);
+    EXPECT_NEAR(r.dWmax, 0.0865, 0.0001);
     EXPECT_NEAR(r.dFmax, 9.57, 0.01);
     EXPECT_EQ(p.CalCrackWidth(NULL), 1);
     EXPECT_EQ(p.CalFlexibility(NULL), 1);
@@ -71,9 +71,9 @@ TEST(StairSlabCase, EquivalentDiameterAndBarsPerMetre) {
     StairSlabCase s = Example();
     s.nSpace = 150;
     EXPECT_EQ(StairSlabEvaluate(s).nBars, 6);
-    EXPECT_EQ(StairSlabEvaluate(s).nDeq, 14);
+    EXPECT_NEAR(StairSlabEvaluate(s).dDeq, 10 / 0.7, 1e-12);
     s.strSurface = "带肋钢筋";
-    EXPECT_EQ(StairSlabEvaluate(s).nDeq, 10);
+    EXPECT_NEAR(StairSlabEvaluate(s).dDeq, 10, 1e-12);
 }
 
 // 6 mm at 200 (141.37 mm²): ρte = 0.28 % counts as 1 % in ψ for the crack width and the stiffness
@@ -122,11 +122,14 @@ TEST(StairSlabCase, PsiIsBoundedAndTheRawValueShown) {
     }
 }
 
+// The plate stair's L0 = L1 + (b1 + b2)/2 in metres: 8.62 + (0.37 + 0.39)/2 is 9.000000000000002 in
+// doubles, a span of 9 m all the same.
 TEST(StairSlabCase, DeflectionDivisorBySpan) {
     const struct {
         double L0;
         double divisor;
-    } kCases[] = {{6.99, 200}, {7.0, 250}, {9.0, 250}, {9.01, 300}};
+    } kCases[] = {
+        {6.99, 200}, {7.0, 250}, {9.0, 250}, {0.001 * 8620 + (0.001 * 370 + 0.001 * 390) / 2, 250}, {9.01, 300}};
     for (const auto& c : kCases) {
         StairSlabCase s = Example();
         s.dL0 = c.L0;

@@ -108,6 +108,53 @@ TEST(SlabFullReportFreeEdge, BothMomentsAndTheLarger) {
         EXPECT_NE(rows.find(line), std::string::npos) << line;
 }
 
+// A free edge's deflection in both reports: 4200 × 3000, h 140, top free, bottom fixed, C30, HRB400,
+// gk 5, qk 3.5, ψq 0.5: Mk 0.0609·8.5·4.2² = 9.135 kN·m on the x bars d8@160 (314), f 37.02 mm above
+// 4200/200 (SlabCalculatorTest works it by hand); the slab fails.
+TEST(SlabFullReportFreeEdge, DeflectionOnTheFreeEdgeFails) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"free", 2, 0, 1, 1, 4200, 3000, 140, 0});
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HRB400");
+    p.m_dQgk = 5, p.m_dQqk = 3.5, p.m_dWq = 0.5;
+    p.m_nKindSteel = 1;  // ribbed bars, as the calculation test takes them
+    const std::string rows = FullReport(p);
+    for (const char* line : {u8"自由边挠度最大，取平行于自由边的X向钢筋及其最大弯矩计算刚度",
+                             u8"= 0.0609*(5.000+3.500)*4.2$2$ = 9.135 kN*m", u8"(0.87*120*314)",
+                             u8"fmax=37.02", u8">fo=21.000mm，不满足规范要求!"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line;
+    p.wordS.InitData();
+    p.BuildWordS();
+    EXPECT_NE(ReportRows(p.wordS).find(u8"挠度 fmax = 37.02"), std::string::npos);
+    EXPECT_NE(ReportRows(p.wordS).find(u8"> 21.000, 不满足规范要求"), std::string::npos);
+}
+
+// A one-way slab's span bars take their scheme before the distribution step, and the distribution
+// bars theirs after it: 3000 × 6010 simply supported, h 120, C30, HRB400, gk 8, qk 1.5: q = 1.35·8 +
+// 0.98·1.5 = 12.27, Mx = 12.27·3²/8 = 13.804 kN·m, As 404 (d8@120, 419); the distribution
+// max(0.15·404, 0.15 %·1000·120) = 180 (d8@200, 251).
+TEST(SlabDesignText, OneWaySchemesFollowTheirOwnBars) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"oneway", 1, 1, 1, 1, 3000, 6010, 120, 0});
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HRB400");
+    p.m_dQgk = 8, p.m_dQqk = 1.5;
+    const std::string rows = FullReport(p);
+    const size_t nSpanArea = rows.find(u8"= 404mm$2$");
+    const size_t nSpanScheme = rows.find(u8"采取方案d8@120, 实配面积419 mm$2$");
+    const size_t nDistribution = rows.find(u8"所以分布钢筋面积As = 180mm$2$");
+    const size_t nDistributionScheme = rows.find(u8"采取方案d8@200, 实配面积251 mm$2$");
+    ASSERT_NE(nSpanArea, std::string::npos) << rows;
+    ASSERT_NE(nSpanScheme, std::string::npos) << rows;
+    ASSERT_NE(nDistribution, std::string::npos) << rows;
+    ASSERT_NE(nDistributionScheme, std::string::npos) << rows;
+    EXPECT_LT(nSpanArea, nSpanScheme);
+    EXPECT_LT(nSpanScheme, nDistribution);
+    EXPECT_LT(nDistribution, nDistributionScheme);
+}
+
 // A slab without load takes the minimum ratio and says it neither bends nor cracks; no number of
 // its report is undefined.
 TEST(SlabFullReportNoLoad, MinimumBarsNoDeflectionNoCrack) {
@@ -120,7 +167,7 @@ TEST(SlabFullReportNoLoad, MinimumBarsNoDeflectionNoCrack) {
     for (const char* line : {u8"所以取面积为As = ρmin*b*h = 0.200%*1000*100 = 200 mm$2$",
                              u8"荷载标准值为零，fmax = 0.000mm", u8"fmax=0.000mm≤fo=21.000mm，满足规范要求!",
                              u8"八、裂缝宽度验算:\\n\"\n\"     荷载标准值为零，不产生裂缝"})
-        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
+        EXPECT_NE(rows.find(line), std::string::npos) << line;
     EXPECT_EQ(rows.find("nan"), std::string::npos);
     EXPECT_EQ(rows.find("inf"), std::string::npos);
 }

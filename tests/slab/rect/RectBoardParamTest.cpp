@@ -16,7 +16,9 @@
 #include "host/VuskSave.h"
 #include "mfc/person/InteractionLog.h"
 #include "mfc/person/UserScript.h"
+#include "slab/rect/BoardRein.h"
 #include "slab/rect/RectBoardParam.h"
+#include "slab/rect/SlabSteps.h"
 
 namespace {
 
@@ -139,6 +141,7 @@ TEST(RectBoardParam, LongStoredGradeIsCut) {
 }
 
 // ρlim = max(0.2 %, 45 ft/fy %): C20 and HRB335 give 0.2 %, C30 and HPB235 45 · 1.43 / 210 = 0.306 %.
+// Going on below it calculates with the limit (9.5.1 is a floor under the ratio given).
 TEST(RectBoardParam, MinimumRatioPrompt) {
     const struct {
         const char* concrete;
@@ -147,11 +150,14 @@ TEST(RectBoardParam, MinimumRatioPrompt) {
         int answer;  // 0: no prompt expected
         const char* message;
         int calculated;
+        double used;  // the ratio calculated with
     } cases[] = {
-        {"C20", "HRB335", 0.002, 0, "", 1},
-        {"C20", "HRB335", 0.0019, IDYES, "最小配筋率的值不应小于0.200%", 0},
-        {"C20", "HRB335", 0.0019, IDNO, "最小配筋率的值不应小于0.200%", 1},
-        {"C30", "HPB235", 0.003, IDYES, "最小配筋率的值不应小于0.306%", 0},
+        {"C20", "HRB335", 0.0025, 0, "", 1, 0.0025},
+        {"C20", "HRB335", 0.002, 0, "", 1, 0.002},
+        {"C20", "HRB335", 0.0019, IDYES, "最小配筋率的值不应小于0.200%", 0, 0},
+        {"C20", "HRB335", 0.0019, IDNO, "最小配筋率的值不应小于0.200%", 1, 0.002},
+        {"C30", "HPB235", 0.003, IDYES, "最小配筋率的值不应小于0.306%", 0, 0},
+        {"C30", "HPB235", 0.003, IDNO, "最小配筋率的值不应小于0.306%", 1, 0.45 * 1.43 / 210},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.concrete << " " << c.steel << " " << c.dP);
@@ -175,10 +181,28 @@ TEST(RectBoardParam, MinimumRatioPrompt) {
             EXPECT_TRUE(shown.empty());
         }
         EXPECT_EQ(p.m_bCalculated, c.calculated);
-        // Going on calculates with the ratio entered.
         if (c.calculated) {
-            EXPECT_DOUBLE_EQ(p.GetCalc()->GetInputs().dP, c.dP);
+            EXPECT_NEAR(p.GetCalc()->GetInputs().dP, c.used, 1e-15);
         }
+    }
+}
+
+// GB 50010-2002 10.1.2 makes a slab whose long span is at most twice its short one two-way: a limit
+// given below 2 is taken as 2. 6300 × 4000 (ratio 1.575) under the limit 1.5 takes the table, as
+// the default limit does; a limit above 2 is kept.
+TEST(RectBoardParam, OneWayLimitIsAtLeastTwo) {
+    const struct {
+        double given, used;
+    } cases[] = {{1.5, 2.0}, {2.0, 2.0}, {2.5, 2.5}};
+    for (const auto& c : cases) {
+        CRectBoardParam p;
+        p.m_nLength = 6300;
+        p.m_nWidth = 4000;
+        p.m_dUserValue = c.given;
+        p.CalBoard();
+        ASSERT_EQ(p.m_bCalculated, 1) << c.given;
+        EXPECT_DOUBLE_EQ(p.GetCalc()->GetInputs().dUserValue, c.used);
+        EXPECT_EQ(p.GetCalc()->m_moment.GetMethod(), SLAB_STEP_TABLE) << c.given;
     }
 }
 
@@ -204,6 +228,81 @@ TEST(RectBoardParam, DefaultSlabGetsItsMomentsAndBars) {
         EXPECT_GE(s.nDiameter, 8);
         EXPECT_GE(s.nArea, nAreas[i]);
         EXPECT_EQ(s.strGrade, CString("HRB335"));
+    }
+}
+
+// HPB235 bars from 10 mm up turned into HRB335 carry as much force, 210/300 of the plain area, and at
+// least the ribbed grade's own minimum of 9.5.1. C20 (ft 1.10), 4000 × 4000 simply supported, h 250,
+// gk 2, qk 1: the plain bars take their minimum 0.45·1.10/210 = 0.2357 % of 250 000 = 589 mm²
+// (d10@130), which as HRB335 is 589·210/300 = 412 but at least 0.2 % of 250 000 = 500 mm² (d8@100,
+// 503). Both reports name the grade of those bars.
+TEST(RectBoardParam, RibbedBarsInPlaceOfPlainOnesKeepTheirOwnMinimum) {
+    CRectBoardParam p;
+    p.m_nTop = p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_SIMPLE;
+    p.m_nLength = p.m_nWidth = 4000;
+    p.m_nThick = 250;
+    std::strcpy(p.m_szConcrete, "C20");
+    std::strcpy(p.m_szSteelBar, "HPB235");
+    p.m_nKindSteel = 0;
+    p.m_dQgk = 2;
+    p.m_dQqk = 1;
+    p.m_bSteelSel = 1;
+    p.m_nSteelSel = 10;
+    p.CalBoard();
+    ASSERT_EQ(p.m_bCalculated, 1);
+    int nAreas[6];
+    p.GetCalc()->GetAreas(nAreas);
+    EXPECT_EQ(nAreas[4], 589);
+    const BoardReinScheme& s = p.GetCalc()->GetSchemes()[SCHEME_XSPAN];
+    EXPECT_EQ(s.strGrade, CString("HRB335"));
+    EXPECT_GE(s.nArea, 500);
+    EXPECT_EQ(s.nArea, 503);
+    ASSERT_EQ(p.BuildWordS(), 1);
+    EXPECT_NE(ReportRows(p.wordS).find("d8@100(503,HRB335)"), std::string::npos) << ReportRows(p.wordS);
+    ASSERT_EQ(p.BuildWordC(), 1);
+    EXPECT_NE(ReportRows(p.wordC).find(u8"钢筋转为HRB335: 计算面积 = max{589*210/300, 0.200%*1000*250} = 500 mm"),
+              std::string::npos)
+        << ReportRows(p.wordC);
+    // Where the force governs the minimum stays below it: 700 plain, 490 ribbed over 240 at h 120.
+    EXPECT_EQ(SlabRibbedArea(700, 1.10, 120), 490);
+    EXPECT_EQ(SlabRibbedArea(589, 1.10, 250), 500);
+    // C30 (ft 1.43): 0.45·1.43/300 = 0.2145 % of 250 000 = 536.25, rounded up.
+    EXPECT_EQ(SlabRibbedArea(589, 1.43, 250), 537);
+}
+
+// Bars chosen below their need fail in both reports. The example panel (4800 × 3600, h 120, C30,
+// HRB400, top and left fixed, q = 1.2·4.5 + 1.4·2.5 = 8.9 kN/m²): the top support's 0.0938·8.9·3.6² =
+// 10.819 kN·m needs αs 0.07566, ξ 0.07877, As = 14.3·1000·100·ξ/360 = 313 mm²; d8@160 (314) gives
+// it, d8@180 (279) does not.
+TEST(RectBoardParam, BarsChosenBelowTheirNeedFail) {
+    const struct {
+        int spacing, area;
+        bool short_;
+    } cases[] = {{160, 314, false}, {180, 279, true}};
+    for (const auto& c : cases) {
+        CRectBoardParam p;
+        p.m_nLength = 4800, p.m_nWidth = 3600, p.m_nThick = 120, p.m_nAs = 20, p.m_nC = 15;
+        p.m_nTop = p.m_nLeft = SLAB_FIXED;
+        p.m_nBottom = p.m_nRight = SLAB_SIMPLE;
+        std::strcpy(p.m_szConcrete, "C30");
+        std::strcpy(p.m_szSteelBar, "HRB400");
+        p.m_nKindSteel = 1;
+        p.m_dQgk = 4.5, p.m_dQqk = 2.5;
+        p.CalBoard();
+        ASSERT_EQ(p.m_bCalculated, 1);
+        int nAreas[6];
+        p.GetCalc()->GetAreas(nAreas);
+        ASSERT_EQ(nAreas[0], 313);
+        p.GetCalc()->GetSchemes()[SCHEME_TOP] = BoardReinScheme{8, c.spacing, c.area, "HRB400"};
+        ASSERT_EQ(p.BuildWordS(), 1);
+        ASSERT_EQ(p.BuildWordC(), 1);
+        const std::string strShort = ReportRows(p.wordS), strFull = ReportRows(p.wordC);
+        const char* pszVerdict = u8"实配面积小于计算面积，不满足规范要求";
+        EXPECT_EQ(strShort.find(pszVerdict) != std::string::npos, c.short_) << strShort;
+        // The verdict follows the scheme's line.
+        const std::string strLine = std::string(u8"采取方案d8@") + std::to_string(c.spacing) + u8", 实配面积" +
+                                    std::to_string(c.area) + " mm$2$\\n     " + pszVerdict;
+        EXPECT_EQ(strFull.find(strLine) != std::string::npos, c.short_) << strFull;
     }
 }
 

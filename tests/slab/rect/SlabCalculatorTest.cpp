@@ -58,8 +58,9 @@ const StepCase kSteps[] = {
     {"RatioAtTheLimitUsesTheTable", Slab(1, 1, 1, 1, 8000, 4000), 1, 1, 4000, &SlabMoments::dMx, -1},
     {"PlasticLongSlabUsesItsTable", Slab(1, 1, 1, 1, 9000, 4000, 1), 3, 0, 0, nullptr, 0},
     {"Cantilever", Thick(Slab(0, 2, 2, 2, 3000, 1500)), 1, -1, 1500, &SlabMoments::dTop, kQ * 1500.0 * 1500.0 / 2},
+    // A propped strip's largest span moment: 9·q·l0²/128, at 3·l0/8 from the simply supported end.
     {"StripBetweenFreeEdges", Thick(Slab(2, 2, 0, 1, 4000, 6000)), 1, -2, 4000, &SlabMoments::dMx,
-     kQ * 16e6 * 3 / 43},
+     kQ * 16e6 * 9 / 128},
     {"StripBetweenFreeEdgesFixedEnd", Thick(Slab(2, 2, 0, 1, 4000, 6000)), 1, -2, 4000, &SlabMoments::dLeft, kQ * 16e6 / 8},
     {"PostsWithoutACase", WithPost(Slab(1, 1, 1, 1, 5000, 4000)), 2, 0, 0, nullptr, 0},
     {"FreeEndAcrossTheStrip", Slab(1, 2, 1, 1, 12000, 4000), 2, 0, 0, nullptr, 0},
@@ -219,6 +220,61 @@ void PickSchemes(CRectBoardCalculator& calculator) {
         calculator.m_schemes[i].nSpacing = scheme.nSpacing;
         calculator.m_schemes[i].nArea = scheme.nArea;
     }
+}
+
+// A free edge deflects along itself: 8.2.1's stiffness is taken at its moment (the largest of the
+// slab) with the bars along it, whichever side it lies on. C30 (ftk 2.01, Ec 3.0e4), HRB400 (Es 2.0e5),
+// as 20, ν 0.2, gk 5, qk 3.5, ψq 0.5 (Mq = Mk·6.75/8.5), ρte of d8 bars floored at 0.01:
+// - 4200 × 3000, h 140, top free, bottom fixed, sides simply supported: the free edge's 0.0609·8.5·4.2²
+//   = 9.135 kN·m on the x bars d8@160 (314), h0 120: σsk 278.6, ψ 0.631, Bs 8.778e11, B 4.893e11 N·mm²,
+//   f = 0.00685·8.5·4200⁴/B = 37.02 mm > 21 (the centre's 1.681 kN·m on the y bars gave ψ 0.2 and 19.2).
+// - the same slab turned a quarter (3000 × 4200, left free, right fixed): the same plate, the same
+//   37.02 mm, on the y bars.
+// - 3000 × 5400, h 120, top free: 0.1266·8.5·3² = 9.685 kN·m on d8@130 (the list's 386 mm²), h0 100:
+//   σsk 288.3, ψ 0.647, Bs 7.03e11, B 3.918e11, f = 0.01381·8.5·3000⁴/B = 24.27 mm (the centre's 0.0975
+//   gave 20.8).
+// - four posts, 3000 × 6000, h 120: the free edges' larger moment, y's 0.130325·8.5·6², on the y bars.
+TEST(FreeEdges, DeflectionTakesTheFreeEdgesMomentAndBars) {
+    const struct {
+        const char* name;
+        RectBoardInputs slab;
+        int thick;
+        BOOL alongX;
+        double mk;          // kN·m per metre
+        double deflection;  // mm; 0: not checked
+    } cases[] = {
+        {"long edge free", Slab(2, 0, 1, 1, 4200, 3000), 140, TRUE, 9.135, 37.02},
+        {"turned a quarter", Slab(1, 1, 2, 0, 3000, 4200), 140, FALSE, 9.135, 37.02},
+        {"short edge free", Slab(2, 0, 1, 1, 3000, 5400), 120, TRUE, 9.685, 24.27},
+        {"four posts", [] {
+             RectBoardInputs in = Slab(2, 2, 2, 2, 3000, 6000);
+             in.nTopLeft = in.nTopRight = in.nBottomLeft = in.nBottomRight = 1;
+             return in;
+         }(), 120, FALSE, 0.130325 * 8.5 * 36, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectBoardInputs in = c.slab;
+        in.nThick = c.thick;
+        std::strcpy(in.szConcrete, "C30");
+        std::strcpy(in.szSteelBar, "HRB400");
+        in.dQgk = 5, in.dQqk = 3.5, in.dWq = 0.5;
+        CRectBoardCalculator calculator(in);
+        ASSERT_EQ(calculator.CalStrength(), 1);
+        PickSchemes(calculator);
+        ASSERT_EQ(calculator.CalDeflection(), 1);
+        EXPECT_EQ(calculator.SpansAlongX(), c.alongX);
+        EXPECT_EQ(calculator.GetAs(), calculator.m_schemes[c.alongX ? SCHEME_XSPAN : SCHEME_YSPAN].nArea);
+        EXPECT_NEAR(calculator.m_dMk * 1e-6, c.mk, 0.005);
+        EXPECT_NEAR(calculator.m_dMq / calculator.m_dMk, 6.75 / 8.5, 1e-12);
+        if (c.deflection > 0) {
+            EXPECT_NEAR(calculator.m_dDeflection, c.deflection, 0.02);
+        }
+    }
+    // The first slab's ψ and B by the hand values above.
+    const double sigma = 9.135e6 / (0.87 * 120 * 314);
+    const BoardPsi psi = CalBoardPsi(314, 140, 2.01, sigma);
+    EXPECT_NEAR(psi.dPsi, 0.631, 5e-4);
 }
 
 // A cantilever fixed at the left takes its stiffness from the bars over the left edge, not from
