@@ -52,7 +52,9 @@ protected:
             const std::string told = Read("stderr");
             const size_t at = told.find(odd.message);
             EXPECT_NE(at, std::string::npos) << told;
-            if (at != std::string::npos) EXPECT_EQ(told.find(odd.message, at + 1), std::string::npos) << told;
+            if (at != std::string::npos) {
+                EXPECT_EQ(told.find(odd.message, at + 1), std::string::npos) << told;
+            }
             EXPECT_EQ(Read(report), before);
             EXPECT_TRUE(Read("store.db") == stored);
         }
