@@ -201,12 +201,16 @@ int Run(const Options& options) {
         (entry.kind == "read" || entry.kind == "controls" ? std::cout : std::cerr) << entry.Describe() << "\n";
     for (const qelt::host::HelpRequest& request : qelt::host::HelpRequests())
         std::cerr << "help \"" << request.product << "\": " << qelt::text::GbkToUtf8ForDisplay(request.topic) << "\n";
-    const std::string scriptName = ScriptName(options.scriptPath.value_or("-"));
+    // A run without a script names the mode's own step, never a line of a script.
+    auto failure = [&] {
+        return options.scriptPath ? ScriptName(*options.scriptPath) + ": " + script.Error()
+                                  : "the run's calculation without a script: " + script.ErrorWithoutLine();
+    };
     if (script.PageRefusal())
-        return Fail(kRefusedValue, scriptName + ": " + script.Error() + "; no report was written and the store was left as it was");
+        return Fail(kRefusedValue, failure() + "; no report was written and the store was left as it was");
     // A line that the script still holds met a work dialog that an earlier line closed.
     if (!script.Failed() && script.Next()) script.Fail(*script.Next(), "the work dialog was closed before it");
-    if (script.Failed()) return Fail(kUsage, scriptName + ": " + script.Error() + "; nothing was stored");
+    if (script.Failed()) return Fail(kUsage, failure() + "; nothing was stored");
     if (!CYorWord::GetOutputFailure().empty())
         return Fail(kFailed, "the Word output failed; the outputs and the store were left as they were");
     for (const std::string& why : snapErrors) std::cerr << "qelt: " << why << "\n";

@@ -39,7 +39,8 @@ void UserScript::Consume() {
 
 void UserScript::Fail(const UserAction& action, const std::string& reason) {
     if (Failed()) return;
-    m_error = "line " + std::to_string(action.line) + ": " + action.Describe() + ": " + reason;
+    m_errorWithoutLine = action.Describe() + ": " + reason;
+    m_error = "line " + std::to_string(action.line) + ": " + m_errorWithoutLine;
 }
 
 void UserScript::RefuseByPage(const UserAction& action, Refusal refusal) {
