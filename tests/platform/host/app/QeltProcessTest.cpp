@@ -156,6 +156,10 @@ TEST_F(QeltProcessTest, ARefusedValueEndsTheRunAndChangesNothing) {
          u8"refused.txt: line 1: set 581 -400: the page refused the value: \"请输入一个在0.000001与10000之间的实数\"; "
          u8"control 581 holds \"400\"; no report was written and the store was left as it was"},
         {"set 583 99999\nanswer ok\nclick 553\n", "refused.txt: line 1: set 583 99999: the page refused the value"},
+        // The refusal's prompt takes no line: neither a click on its own "确定" (451) nor one on
+        // control 1, which it holds hidden, answers it.
+        {"set 581 abc\nclick 451\nclick 553\n", "refused.txt: line 1: set 581 abc: the page refused the value"},
+        {"set 581 abc\nclick 1\n", "refused.txt: line 1: set 581 abc: the page refused the value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
