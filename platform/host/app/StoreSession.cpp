@@ -30,6 +30,29 @@ bool Sync(const std::string& path, int flags) {
     return synced;
 }
 
+// Copies the file's bytes to fd; "" on success, otherwise why not (a full disk named as such).
+std::string CopyFile(const std::string& from, int fd) {
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return std::strerror(errno);
+    std::string why;
+    char buffer[65536];
+    while (why.empty()) {
+        const ssize_t got = read(source, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno != EINTR) why = std::strerror(errno);
+            continue;
+        }
+        for (ssize_t done = 0; why.empty() && done < got;) {
+            const ssize_t n = write(fd, buffer + done, static_cast<size_t>(got - done));
+            if (n > 0) done += n;
+            else if (n < 0 && errno != EINTR) why = std::strerror(errno);
+        }
+    }
+    close(source);
+    return why;
+}
+
 std::string Folder(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
@@ -112,16 +135,14 @@ std::string StoreSession::Open(const std::string& path, std::chrono::millisecond
 
     RemoveLeftoverCopies(m_path);
     // A new store is private to its user; a store that exists keeps its permission bits.
-    error = MakeWorkingCopy(exists ? info.st_mode & 07777 : 0600);
-    if (error.empty() && exists && !fs::copy_file(m_path, m_workPath, fs::copy_options::overwrite_existing, ec))
-        error = "cannot copy the store " + m_shown + ": " + ec.message();
+    error = MakeWorkingCopy(exists ? info.st_mode & 07777 : 0600, exists);
     if (error.empty()) error = host::OpenStore(m_workPath, host::StoreSync::ByOwner, m_shown);
     if (error.empty() && !host::BeginStoreBatch()) error = "cannot begin the run's writes on the store " + m_shown;
     if (!error.empty()) Discard();
     return error;
 }
 
-std::string StoreSession::MakeWorkingCopy(unsigned mode) {
+std::string StoreSession::MakeWorkingCopy(unsigned mode, bool copy) {
     std::string work = m_path + ".run-XXXXXX";
     const int fd = mkstemp(work.data());
     if (fd < 0) {
@@ -129,11 +150,14 @@ std::string StoreSession::MakeWorkingCopy(unsigned mode) {
                "); nothing was run, so that no edit is lost";
     }
     m_workPath = work;
-    const bool moded = fchmod(fd, mode) == 0;
-    const int error = errno;
+    std::string error;
+    if (fchmod(fd, mode) != 0) error = "cannot make a working copy of the store " + m_shown + ": " + std::strerror(errno);
+    if (error.empty() && copy) {
+        const std::string why = CopyFile(m_path, fd);
+        if (!why.empty()) error = "cannot copy the store " + m_shown + ": " + why;
+    }
     close(fd);
-    if (!moded) return "cannot make a working copy of the store " + m_shown + ": " + std::strerror(error);
-    return "";
+    return error;
 }
 
 void RemoveLeftoverCopies(const std::string& path) {

@@ -50,8 +50,9 @@ public:
 private:
     void Discard();
     std::string Lock(std::chrono::milliseconds wait);
-    // Makes the (empty) working copy beside the store with the permission bits mode; "" on success.
-    std::string MakeWorkingCopy(unsigned mode);
+    // Makes the working copy beside the store with the permission bits mode, holding the store's
+    // bytes when copy is set (else empty); "" on success.
+    std::string MakeWorkingCopy(unsigned mode, bool copy);
 
     std::string m_shown;     // the store as the person named it, for messages
     std::string m_path;      // the store's file, symbolic links followed

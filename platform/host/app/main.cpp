@@ -5,8 +5,8 @@
 // gave no result or its last drawing was declined, 5 the page refused a value that the script
 // entered or an action it took. Only a run that comes to 0 changes the store and the output files
 // (it still ends with 1 when stdout does not take what it printed).
-#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -28,6 +28,7 @@
 #include "host/app/ReportFiles.h"
 #include "host/app/RunSummary.h"
 #include "host/app/ScriptFile.h"
+#include "host/app/StdoutBuffer.h"
 #include "host/app/StoreSession.h"
 #include "mfc/base/Encoding.h"
 #include "mfc/person/InteractionLog.h"
@@ -243,6 +244,10 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader of stdout that went away fails the writes (told below), not the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    StdoutBuffer out;
+    ScopedStdout scopedOut(out);
     ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::cerr << "qelt: " << parsed.error << "\n" << UsageText();
@@ -264,8 +269,9 @@ int main(int argc, char** argv) {
     const int code = options.action == Action::List ? List() : Run(options);
     // What the run printed must reach stdout: a run whose report could not be printed there fails,
     // though its files and its store stay as they were put in place.
-    if (!std::cout.flush() && code == kDone)
-        return Fail(kFailed, std::string("the report could not be written to stdout: ") + std::strerror(errno) +
+    std::cout.flush();
+    if (out.Error() && code == kDone)
+        return Fail(kFailed, std::string("the report could not be written to stdout: ") + std::strerror(out.Error()) +
                                  "; the outputs and the store hold the run");
     return code;
 }

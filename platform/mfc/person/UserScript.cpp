@@ -1,5 +1,7 @@
 #include "mfc/person/UserScript.h"
 
+#include "mfc/base/Encoding.h"
+
 namespace qelt {
 namespace {
 
@@ -47,7 +49,9 @@ void UserScript::RefuseByPage(const UserAction& action, Refusal refusal) {
     if (Failed()) return;
     std::string reason = refusal.held ? "the page refused the value" : "the page refused it";
     if (!refusal.message.empty()) reason += ": \"" + refusal.message + "\"";
-    if (refusal.held) reason += "; control " + std::to_string(refusal.controlId) + " holds \"" + *refusal.held + "\"";
+    if (refusal.held)
+        reason += "; control " + std::to_string(refusal.controlId) + " holds \"" +
+                  text::ClipForDisplay(*refusal.held, kShownCharacters) + "\"";
     Fail(action, reason);
     m_refusal = std::move(refusal);
 }

@@ -502,19 +502,39 @@ TEST_F(QeltProcessTest, APlantedJournalIsRefusedAndTouchesNothing) {
     }
 }
 
-// stdout that takes nothing (a full disk): the run fails with one line on stderr, though its files
-// and its store are in place.
+// stdout that takes nothing (a full disk, a pipe whose reader has gone): the run fails with one
+// line on stderr that names why, though its files and its store are in place.
 TEST_F(QeltProcessTest, AReportThatCannotBePrintedFailsTheRun) {
-    const std::string command = "cd " + Quote(m_dir.string()) + " && " + Quote(QELT_PROGRAM) +
-                                " run C:ZHJMJS --store s.db --out out >/dev/full 2>" + Quote((m_dir / "stderr").string());
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string err = ReadFile(m_dir / "stderr");
-    EXPECT_EQ(err.find("qelt: "), err.rfind("qelt: ")) << "one line of failure: " << err;
-    EXPECT_NE(err.find("qelt: the report could not be written to stdout: No space left on device"), std::string::npos) << err;
-    EXPECT_GT(ReadFile(m_dir / "out/zhjmjs-full.txt").size(), 100u);
-    EXPECT_GT(fs::file_size(m_dir / "s.db"), 0u);
+    const struct {
+        const char* stdoutTo;
+        const char* why;
+    } cases[] = {{">/dev/full", "No space left on device"}, {"| (exec 0<&-; true)", "Broken pipe"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(m_dir / "out");
+        const std::string command = "cd " + Quote(m_dir.string()) + " && " + Quote(QELT_PROGRAM) +
+                                    " run C:ZHJMJS --store s.db --out out 2>" + Quote((m_dir / "stderr").string()) + " " +
+                                    c.stdoutTo + "; exit ${PIPESTATUS[0]}";
+        const int status = std::system(("bash -c " + Quote(command)).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string err = ReadFile(m_dir / "stderr");
+        EXPECT_EQ(err.find("qelt: "), err.rfind("qelt: ")) << "one line of failure: " << err;
+        EXPECT_NE(err.find(std::string("qelt: the report could not be written to stdout: ") + c.why), std::string::npos) << err;
+        EXPECT_GT(ReadFile(m_dir / "out/zhjmjs-full.txt").size(), 100u);
+        EXPECT_GT(fs::file_size(m_dir / "s.db"), 0u);
+    }
+}
+
+// A script line of any length is named by its start when it is refused.
+TEST_F(QeltProcessTest, ARefusedLongLineIsNamedByItsStart) {
+    const std::string digits(10000000, '9');
+    Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--script", "-"}, "set 581 " + digits + "\n");
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.err.find("line 1: set 581 " + digits.substr(0, 80) + u8"… (10000000 characters): control 581 takes at most"),
+              std::string::npos)
+        << outcome.err.substr(0, 300);
+    EXPECT_LT(outcome.err.size(), 1000u);
 }
 
 // The store cases as a person meets them: each run is refused (or fails) with its exit code and a
