@@ -101,8 +101,10 @@ std::string StoreSession::Lock(std::chrono::milliseconds wait) {
     return "";
 }
 
-std::string StoreSession::Open(const std::string& path, std::chrono::milliseconds wait) {
+std::string StoreSession::Open(const std::string& path, std::chrono::milliseconds wait,
+                               const std::vector<std::string>& guarded) {
     m_shown = path;
+    m_wait = wait;
     m_path = FollowLinks(path);
     // A pipe or a device given as the store (/dev/stdin, a process substitution …) is refused as
     // such, before a lock file is looked for beside it.
@@ -115,9 +117,21 @@ std::string StoreSession::Open(const std::string& path, std::chrono::millisecond
 
     std::string error = Lock(wait);
     if (!error.empty()) return error;
-    JointCommit::Recovery recovery = JointCommit::Recover(m_path + ".commit", m_path, AreOneRunsOutputs);
+    JointCommit::Recovery recovery = JointCommit::Recover(m_path + ".commit", m_path, AreOneRunsOutputs, guarded, wait);
     m_notes = std::move(recovery.notes);
     if (!recovery.refusal.empty()) return recovery.refusal;
+
+    // Another program's SQLite file beside the store holds a change that the store's file does not
+    // (a program that holds it open in WAL mode, or was killed within a change): a run, which
+    // replaces the file whole, would lose that change or have it laid over its own.
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        struct stat beside {};
+        if (lstat((m_path + suffix).c_str(), &beside) == 0)
+            return "the store " + m_shown + " has " + m_path + suffix +
+                   " beside it: another program holds it open or was killed within a change, which that file keeps; a run "
+                   "replaces the store whole and would lose it, so nothing was run (end that program, or open the store "
+                   "with it once, then run again)";
+    }
 
     struct stat info {};
     const bool exists = stat(m_path.c_str(), &info) == 0;
@@ -189,7 +203,7 @@ std::string StoreSession::Prepare() {
 }
 
 std::string StoreSession::Replace(OutputFiles& outputs) {
-    std::string error = outputs.Commit(m_path + ".commit", {{m_workPath, m_path}});
+    std::string error = outputs.Commit(m_path + ".commit", m_wait, {{m_workPath, m_path}});
     if (!error.empty()) {
         Discard();
         return error;

@@ -24,6 +24,7 @@
 #include "host/YorWord.h"
 #include "host/app/ModuleLoader.h"
 #include "host/app/Options.h"
+#include "host/app/OptionFiles.h"
 #include "host/app/OutputFiles.h"
 #include "host/app/ReportFiles.h"
 #include "host/app/RunSummary.h"
@@ -89,7 +90,8 @@ std::string ScriptName(const std::string& path) { return path == "-" ? "script" 
 // mode 0, where the work dialog's buttons are hidden, the host's message that calculates everything
 // (a prompt that comes up, such as a warning list, is then closed by the loop as with its close
 // box, which lets the calculation go on).
-bool LoadScript(const Options& options, qelt::UserScript& script, std::string& error) {
+bool LoadScript(const Options& options, qelt::UserScript& script, std::vector<std::string>& snapNames,
+                std::string& error) {
     if (!options.scriptPath) {
         if (options.mode == 0) {
             qelt::UserAction calculate;
@@ -115,6 +117,7 @@ bool LoadScript(const Options& options, qelt::UserScript& script, std::string& e
             error = ScriptName(path) + ":" + std::to_string(action.line) + ": \"snap\" needs --snap DIR";
             return false;
         }
+        if (action.kind == qelt::UserAction::Kind::Snap) snapNames.push_back(action.text.Str());
         script.Add(action);
     }
     return true;
@@ -141,7 +144,8 @@ int Finish(StoreSession& store, OutputFiles& outputs, const Options& options, co
 int Run(const Options& options) {
     qelt::UserScript script;
     std::string error;
-    if (!LoadScript(options, script, error)) return Fail(kUsage, error);
+    std::vector<std::string> snapNames;
+    if (!LoadScript(options, script, snapNames, error)) return Fail(kUsage, error);
     script.StopAtRefusedValues(true);
 
     const qelt::text::Conversion name = qelt::text::Utf8ToGbk(options.command);
@@ -149,6 +153,21 @@ int Run(const Options& options) {
     if (!info) return Fail(kUsage, "unknown command \"" + options.command + "\" (\"qelt list\" shows the commands)");
     const std::string command = qelt::text::GbkToUtf8ForDisplay(info->strCommand.Str());
     const std::string stem = ReportFileStem(command);
+
+    const std::string storePath = options.storePath ? *options.storePath : DefaultStorePath();
+    if (storePath.empty()) return Fail(kStore, "no store: HOME is not set; give one with --store FILE");
+    // Options that name one file by two spellings would have the run replace one with the other.
+    RunFiles files;
+    files.store = storePath;
+    files.defaultStore = !options.storePath;
+    files.word = options.wordPath;
+    if (options.scriptPath && *options.scriptPath != "-") files.script = options.scriptPath;
+    files.outDir = options.outDir;
+    files.snapDir = options.snapDir;
+    files.stem = stem;
+    files.snapNames = snapNames;
+    error = FindSameFiles(files);
+    if (!error.empty()) return Fail(kUsage, error + "; nothing was run");
 
     // The output folder is made before the run, so that a run is never lost for want of it.
     error = MakeOutputFolder(options.outDir);
@@ -182,10 +201,8 @@ int Run(const Options& options) {
         if (wordStaged.empty()) return Fail(kFailed, "the Word output cannot be written: " + error);
     }
 
-    const std::string storePath = options.storePath ? *options.storePath : DefaultStorePath();
-    if (storePath.empty()) return Fail(kStore, "no store: HOME is not set; give one with --store FILE");
     StoreSession store;
-    error = store.Open(storePath, kStoreWait);
+    error = store.Open(storePath, kStoreWait, files.script ? std::vector<std::string>{*files.script} : std::vector<std::string>{});
     for (const std::string& note : store.RecoveryNotes()) std::cerr << "qelt: " << note << "\n";
     if (!error.empty()) return Fail(kStore, error);
 

@@ -1,0 +1,28 @@
+// The files that a run's options name are files of their own. The store, the Word output and the
+// output folder may not be, by any spelling of their paths (a link, "./", "..", a hard link), the
+// file of another option, the script, the store's lock, journal or working copies, a report of the
+// command in the output folder or a picture that the run takes: a run would replace one with the
+// other.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qelt::app {
+
+struct RunFiles {
+    std::string store;                       // as given, or the default store
+    bool defaultStore = false;               // no --store was given
+    std::optional<std::string> word;         // the Word output
+    std::optional<std::string> script;       // the script file; unset for none or stdin
+    std::string outDir;
+    std::optional<std::string> snapDir;
+    std::string stem;                        // the command's report name ("zhjmjs")
+    std::vector<std::string> snapNames;      // the pictures the run takes, without ".png"
+};
+
+// "" when the files are distinct, otherwise which two are one file (UTF-8).
+std::string FindSameFiles(const RunFiles& files);
+
+}  // namespace qelt::app
