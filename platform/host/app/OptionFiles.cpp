@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "host/app/ReportFiles.h"
 #include "host/app/StoreSession.h"
@@ -77,10 +78,14 @@ std::string FindSameFiles(const RunFiles& files) {
                      [storeName](const std::string& name) { return name.compare(0, storeName.size() + 5, storeName + ".run-") == 0; }});
     named.push_back({"a report's name of the command in " + files.outDir, out,
                      [stem = files.stem](const std::string& name) { return IsReportName(name, stem); }});
+    // The pictures are written straight into their places; one taken twice is one file.
     if (files.snapDir) {
-        named.push_back({"a picture of the run", fs::path(*files.snapDir) / (files.stem + ".png"), {}});
-        for (const std::string& name : files.snapNames)
-            named.push_back({"a picture of the run", fs::path(*files.snapDir) / (name + ".png"), {}});
+        std::set<std::string> pictures(files.snapNames.begin(), files.snapNames.end());
+        pictures.insert(files.stem);
+        for (const std::string& name : pictures) {
+            const fs::path picture = fs::path(*files.snapDir) / (name + ".png");
+            named.push_back({"the picture " + picture.string(), picture, {}, true});
+        }
     }
     // The files that a run replaces or makes: none may be any other.
     for (size_t s = 0; s < named.size(); ++s) {

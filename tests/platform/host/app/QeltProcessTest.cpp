@@ -684,6 +684,7 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
     ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"}).code, 0);
     fs::remove(m_dir / "s.db.lock");
     WriteFile(m_dir / "script.txt", "click 553\n");
+    WriteFile(m_dir / "shot.png", "snap shot\nclick 553\n");
     fs::create_symlink("s.db", m_dir / "link.rtf");
     fs::create_hard_link(m_dir / "s.db", m_dir / "hard.rtf");
     fs::create_directory_symlink(".", m_dir / "here");
@@ -703,7 +704,8 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
         {{"--word", "out/zhjmjs-short.txt"}, "--word out/zhjmjs-short.txt and a report's name of the command in out"},
         {{"--word", "out/zhjmjs-full-9.png"}, "--word out/zhjmjs-full-9.png and a report's name"},
         {{"--word", "out"}, "--out out and --word out are one file"},
-        {{"--word", "pics/zhjmjs.png", "--snap", "pics"}, "--word pics/zhjmjs.png and a picture of the run"},
+        {{"--word", "pics/zhjmjs.png", "--snap", "pics"}, "--word pics/zhjmjs.png and the picture pics/zhjmjs.png"},
+        {{"--script", "shot.png", "--snap", "."}, "the picture ./shot.png and --script shot.png are one file"},
         {{"--store", "out/zhjmjs-full.rtf"}, "--store out/zhjmjs-full.rtf and a report's name of the command in out"},
         {{"--store", "./out/../out/zhjmjs-full-1.png"}, "--store ./out/../out/zhjmjs-full-1.png and a report's name"},
         {{"--store", "script.txt", "--script", "script.txt"}, "--store script.txt and --script script.txt are one file"},
