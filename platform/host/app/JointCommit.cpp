@@ -1,7 +1,5 @@
 #include "host/app/JointCommit.h"
 
-#include "host/app/FolderLocks.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -14,6 +12,9 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "host/app/FolderLocks.h"
+#include "host/app/PlacePath.h"
 
 namespace qelt::app {
 namespace fs = std::filesystem;
@@ -30,15 +31,6 @@ constexpr off_t kMaxJournalBytes = 4 << 20;
 std::string Folder(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
-}
-
-// The place's absolute path: its folder resolved (links, "..") and its own name as it is, so that a
-// link at the place stays the place.
-std::string Absolute(const std::string& path) {
-    std::error_code ec;
-    const fs::path place = fs::absolute(path, ec);
-    const fs::path folder = fs::weakly_canonical(place.parent_path(), ec);
-    return ec ? place.lexically_normal().string() : (folder / place.filename()).string();
 }
 
 void SyncFolder(const std::string& folder) {
@@ -80,6 +72,14 @@ bool IsPlace(const std::string& path) {
 // zero byte (no path holds one).
 const char kTags[] = "fno";
 
+// The journal's fields, each ended by a zero byte; false when bytes follow the last zero byte.
+bool SplitFields(const std::string& bytes, std::vector<std::string>* fields) {
+    size_t at = 0;
+    for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
+        fields->push_back(bytes.substr(at, end - at));
+    return at == bytes.size();
+}
+
 FileIdentity IdentityOf(const std::string& path) {
     FileIdentity identity;
     struct stat info {};
@@ -109,7 +109,9 @@ FileIdentity FollowedIdentityOf(const std::string& path) {
     return identity;
 }
 
-bool Earlier(const timespec& a, const timespec& b) { return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec); }
+bool Earlier(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
 
 // Whether the file at path (not following a link) can be one that a commit whose journal was
 // written at `time` put in place or kept: its bytes were written before the journal, and it was
@@ -139,7 +141,7 @@ std::string GuardedFile(const std::string& place, const std::string& store, cons
     files.insert(files.end(), guarded.begin(), guarded.end());
     const FileIdentity at = IdentityOf(place);
     for (const std::string& file : files) {
-        const std::string spelled = Absolute(file);
+        const std::string spelled = PlacePath(file);
         const bool samePath = spelled == place || (!ec && fs::path(spelled).parent_path() == folder &&
                                                    fs::path(spelled).filename() == path.filename());
         if (samePath || (at.known && (IdentityOf(file) == at || FollowedIdentityOf(file) == at))) return file;
@@ -200,11 +202,11 @@ JointCommit::JointCommit(std::string journal, std::vector<File> files)
     : m_journal(std::move(journal)), m_files(std::move(files)) {}
 
 std::string JointCommit::Begin() {
-    const std::string decider = m_files.empty() ? std::string() : Absolute(m_files.back().path);
+    const std::string decider = m_files.empty() ? std::string() : PlacePath(m_files.back().path);
     std::string bytes = std::string(kMagic) + '\0' + decider + '\0';
     for (const File& file : m_files) {
         Entry entry;
-        entry.path = Absolute(file.path);
+        entry.path = PlacePath(file.path);
         struct stat info {};
         if (lstat(file.path.c_str(), &info) == 0) {
             entry.before = S_ISDIR(info.st_mode) ? Before::Other : Before::File;
@@ -347,9 +349,7 @@ void JointCommit::Back(const std::string& journal, const std::vector<Entry>& ent
 std::string JointCommit::Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
                                const std::vector<std::string>& guarded, std::vector<Entry>* entries) {
     std::vector<std::string> fields;
-    size_t at = 0;
-    for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1) fields.push_back(bytes.substr(at, end - at));
-    if (at != bytes.size() || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic)
+    if (!SplitFields(bytes, &fields) || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic)
         return "it is not a journal of this program";
     if (fields[1] != store) return "it belongs to " + fields[1];
     std::vector<std::string> places;
@@ -380,7 +380,8 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
 std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& written) {
     for (const Entry& entry : entries) {
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, written))
-            return "it says that the run put " + entry.path + " in place, but that file was not put there after the journal was written";
+            return "it says that the run put " + entry.path +
+                   " in place, but that file was not put there after the journal was written";
         if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, written))
             return "it says that the run kept " + entry.kept + ", but that file was not kept after the journal was written";
     }
@@ -389,9 +390,8 @@ std::string JointCommit::Unproven(const std::vector<Entry>& entries, const times
 
 std::string JointCommit::CopiedProject(const std::string& bytes, const std::string& store, bool decided) {
     std::vector<std::string> fields;
-    size_t at = 0;
-    for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1) fields.push_back(bytes.substr(at, end - at));
-    if (fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic || fields[1] == store || !IsPlace(fields[1]))
+    if (!SplitFields(bytes, &fields) || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic ||
+        fields[1] == store || !IsPlace(fields[1]))
         return "";
     // A place of the other store's project stands here where its path lies below that store's folder.
     const fs::path there = fs::path(fields[1]).parent_path(), here = fs::path(store).parent_path();
@@ -415,15 +415,19 @@ std::string JointCommit::CopiedProject(const std::string& bytes, const std::stri
         if (hasKept ? !SameBytes(place, keptHere) : fields[i] == "n") newer += (newer.empty() ? "" : ", ") + place;
     }
     const std::string copied = ". It was copied here with the project of " + fields[1] + ", whose run was killed ";
-    if (newer.empty())
-        return kept.empty() ? "" : copied + (decided ? "once it had put its outputs and its store in place" : "before it put an output in place") +
-                                       ": the outputs here match the store, and the kept files " + kept +
-                                       " are left over; remove them with the journal";
+    if (newer.empty()) {
+        if (kept.empty()) return "";
+        return copied +
+               (decided ? "once it had put its outputs and its store in place" : "before it put an output in place") +
+               ": the outputs here match the store, and the kept files " + kept +
+               " are left over; remove them with the journal";
+    }
     return copied + "while it put its outputs in place: here " + newer +
            " are newer than the store (that run put them in place, not its store)" +
            (kept.empty() ? std::string() : ", and the files they replaced are kept beside them as " + kept) +
            ". To match the outputs to the store, remove the journal and run the command again, which writes them anew "
-           "from the store" + (kept.empty() ? std::string() : " (or move each kept file back over its output), then remove the kept files");
+           "from the store" +
+           (kept.empty() ? std::string() : " (or move each kept file back over its output), then remove the kept files");
 }
 
 JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std::string& decider,
@@ -440,7 +444,7 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
     if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &writtenAt);
     std::vector<Entry> entries;
-    const std::string store = Absolute(decider);
+    const std::string store = PlacePath(decider);
     if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, store, outputs, guarded, &entries);
     // The places' folders are held while the files are judged and changed: a run on another store
     // that writes into them waits.
@@ -450,7 +454,8 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     std::string held = why.empty() ? locks.Lock(PlaceFolders(places), wait) : "";
     if (why.empty() && held.empty()) why = Unproven(entries, writtenAt);
     if (!held.empty()) {
-        recovery.refusal = "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";
+        recovery.refusal =
+            "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";
         return recovery;
     }
     if (!why.empty()) {

@@ -74,8 +74,9 @@ public:
     // (last) file, each place absolute with its kept name beside it, the other places such that
     // `outputs` takes them and none of them the decider's lock, journal or copies, a temporary or
     // kept file, or one of `guarded`; and the files it says the run put in place or kept written
-    // before it and renamed or linked after it. Any other journal is refused and nothing is touched. The places' folders are held
-    // meanwhile (waiting up to `wait`). Only the holder of the deciding file's lock calls it.
+    // before it and renamed or linked after it. Any other journal is refused and nothing is
+    // touched. The places' folders are held meanwhile (waiting up to `wait`). Only the holder of
+    // the deciding file's lock calls it.
     static Recovery Recover(const std::string& journal, const std::string& decider, const OutputsCheck& outputs,
                             const std::vector<std::string>& guarded, std::chrono::milliseconds wait);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "host/app/PlacePath.h"
 #include "host/app/ReportFiles.h"
 #include "host/app/StoreSession.h"
 
@@ -23,13 +24,6 @@ struct NamedFile {
     bool replaced = false;  // a file that the run replaces or makes (the store, the Word output, the folder)
 };
 
-// The path with its folder resolved (links, ".", ".."), its own name as it is: a link at the place
-// is the place.
-fs::path Placed(const fs::path& path) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    return fs::weakly_canonical(absolute.parent_path(), ec) / absolute.filename();
-}
 
 // The path with every link followed, its own too.
 fs::path Resolved(const fs::path& path) {
@@ -45,14 +39,14 @@ bool SameIdentity(const fs::path& a, const fs::path& b) {
 
 // Whether the subject is the named file by any spelling of either path, or by device and inode.
 bool IsNamedFile(const fs::path& subject, const NamedFile& named) {
-    const fs::path spellings[] = {Placed(subject), Resolved(subject)};
+    const fs::path spellings[] = {fs::path(PlacePath(subject.string())), Resolved(subject)};
     if (!named.names) {
-        for (const fs::path& other : {Placed(named.path), Resolved(named.path)})
+        for (const fs::path& other : {fs::path(PlacePath(named.path.string())), Resolved(named.path)})
             for (const fs::path& spelled : spellings)
                 if (spelled == other) return true;
         return SameIdentity(subject, named.path);
     }
-    const fs::path folders[] = {Placed(named.path), Resolved(named.path)};
+    const fs::path folders[] = {fs::path(PlacePath(named.path.string())), Resolved(named.path)};
     for (const fs::path& spelled : spellings)
         for (const fs::path& folder : folders)
             if (spelled.parent_path() == folder && named.names(spelled.filename().string())) return true;
@@ -74,8 +68,11 @@ std::string FindSameFiles(const RunFiles& files) {
     named.push_back({"the store's lock file " + store.string() + ".lock", store.string() + ".lock", {}});
     for (const char* journal : {".commit", ".commit-done", ".commit.new"})
         named.push_back({"the store's commit journal " + store.string() + journal, store.string() + journal, {}});
-    named.push_back({"a working copy of the store " + store.string(), store.parent_path().empty() ? "." : store.parent_path(),
-                     [storeName](const std::string& name) { return name.compare(0, storeName.size() + 5, storeName + ".run-") == 0; }});
+    auto isCopy = [storeName](const std::string& name) {
+        return name.compare(0, storeName.size() + 5, storeName + ".run-") == 0;
+    };
+    named.push_back({"a working copy of the store " + store.string(),
+                     store.parent_path().empty() ? "." : store.parent_path(), isCopy});
     named.push_back({"a report's name of the command in " + files.outDir, out,
                      [stem = files.stem](const std::string& name) { return IsReportName(name, stem); }});
     // The pictures are written straight into their places; one taken twice is one file.

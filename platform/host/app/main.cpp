@@ -202,7 +202,9 @@ int Run(const Options& options) {
     }
 
     StoreSession store;
-    error = store.Open(storePath, kStoreWait, files.script ? std::vector<std::string>{*files.script} : std::vector<std::string>{});
+    std::vector<std::string> guarded;
+    if (files.script) guarded.push_back(*files.script);
+    error = store.Open(storePath, kStoreWait, guarded);
     for (const std::string& note : store.RecoveryNotes()) std::cerr << "qelt: " << note << "\n";
     if (!error.empty()) return Fail(kStore, error);
 
