@@ -58,7 +58,10 @@ bool IsNamedFile(const fs::path& subject, const NamedFile& named) {
 
 }  // namespace
 
-std::string FindSameFiles(const RunFiles& files) {
+std::string CheckRunFiles(const RunFiles& files) {
+    struct stat word {};
+    if (files.word && lstat(files.word->c_str(), &word) == 0 && !S_ISREG(word.st_mode) && !S_ISLNK(word.st_mode))
+        return "--word " + *files.word + " is not a regular file";
     const fs::path store(FollowLinks(files.store)), out(files.outDir);
     const std::string storeName = store.filename().string();
     std::vector<NamedFile> named = {{(files.defaultStore ? "the store " : "--store ") + files.store, files.store, {}, true},

@@ -2,7 +2,8 @@
 // output folder and the pictures of the dialog that the run takes may not be, by any spelling of
 // their paths (a link, "./", "..", a hard link), the file of another option, the script, the
 // store's lock, journal or working copies, a report of the command in the output folder or another
-// picture of the run: a run would replace one with the other.
+// picture of the run: a run would replace one with the other. A Word output that is there is a
+// regular file or a link, which the run replaces, never a device, a pipe or a folder.
 #pragma once
 
 #include <optional>
@@ -22,7 +23,7 @@ struct RunFiles {
     std::vector<std::string> snapNames;      // the pictures the run takes, without ".png"
 };
 
-// "" when the files are distinct, otherwise which two are one file (UTF-8).
-std::string FindSameFiles(const RunFiles& files);
+// "" when the files can be used so, otherwise why not: which two are one file (UTF-8).
+std::string CheckRunFiles(const RunFiles& files);
 
 }  // namespace qelt::app

@@ -156,7 +156,8 @@ int Run(const Options& options) {
 
     const std::string storePath = options.storePath ? *options.storePath : DefaultStorePath();
     if (storePath.empty()) return Fail(kStore, "no store: HOME is not set; give one with --store FILE");
-    // Options that name one file by two spellings would have the run replace one with the other.
+    // Options that name one file by two spellings would have the run replace one with the other, and
+    // a Word output that is a device or a pipe would be replaced by a file.
     RunFiles files;
     files.store = storePath;
     files.defaultStore = !options.storePath;
@@ -166,7 +167,7 @@ int Run(const Options& options) {
     files.snapDir = options.snapDir;
     files.stem = stem;
     files.snapNames = snapNames;
-    error = FindSameFiles(files);
+    error = CheckRunFiles(files);
     if (!error.empty()) return Fail(kUsage, error + "; nothing was run");
 
     // The output folder is made before the run, so that a run is never lost for want of it.

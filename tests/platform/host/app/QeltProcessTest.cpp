@@ -688,6 +688,8 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
     fs::create_symlink("s.db", m_dir / "link.rtf");
     fs::create_hard_link(m_dir / "s.db", m_dir / "hard.rtf");
     fs::create_directory_symlink(".", m_dir / "here");
+    fs::create_directory(m_dir / "pipes");  // below the folder that the fixture opens each file of
+    ASSERT_EQ(mkfifo((m_dir / "pipes/fifo").c_str(), 0600), 0);
     const struct {
         std::vector<std::string> options;
         const char* told;
@@ -703,7 +705,8 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
         {{"--word", "script.txt", "--script", "script.txt"}, "--word script.txt and --script script.txt are one file"},
         {{"--word", "out/zhjmjs-short.txt"}, "--word out/zhjmjs-short.txt and a report's name of the command in out"},
         {{"--word", "out/zhjmjs-full-9.png"}, "--word out/zhjmjs-full-9.png and a report's name"},
-        {{"--word", "out"}, "--out out and --word out are one file"},
+        {{"--word", "out"}, "--word out is not a regular file"},
+        {{"--word", "pipes/fifo"}, "--word pipes/fifo is not a regular file"},
         {{"--word", "pics/zhjmjs.png", "--snap", "pics"}, "--word pics/zhjmjs.png and the picture pics/zhjmjs.png"},
         {{"--script", "shot.png", "--snap", "."}, "the picture ./shot.png and --script shot.png are one file"},
         {{"--store", "out/zhjmjs-full.rtf"}, "--store out/zhjmjs-full.rtf and a report's name of the command in out"},
