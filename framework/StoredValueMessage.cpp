@@ -1,15 +1,21 @@
 #include "framework/StoredValueMessage.h"
 
+#include <cctype>
+
 #include "host/Numbers.h"
 
 CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound)
 {
-    // A label that ends in its own colon ("支承条件：") takes no second one; an ASCII colon is kept,
-    // as in a scale's "比例 1:".
+    // A label that ends in its own colon or equals sign ("支承条件：", "跨度:", "H=") takes the
+    // message's colon in its place; a colon after a digit is kept, as in a scale's "比例 1:".
     CString strLabel(lpszLabel);
     strLabel.TrimRight();
+    const int nLength = strLabel.GetLength();
     if (strLabel.Right(2) == "：")
-        strLabel = strLabel.Left(strLabel.GetLength() - 2);
+        strLabel = strLabel.Left(nLength - 2);
+    else if (nLength > 1 && (strLabel[nLength - 1] == '=' ||
+                             (strLabel[nLength - 1] == ':' && !isdigit((unsigned char)strLabel[nLength - 2]))))
+        strLabel = strLabel.Left(nLength - 1);
     CString strMessage;
     strMessage.Format("%s：存储的值“%s”不可用，应为%s。", (LPCTSTR)strLabel, lpszValue, lpszBound);
     return strMessage;

@@ -188,9 +188,9 @@ void CBeamStairBasicDlg::SetData(CVuskParam* pParam) {
             }
         }
         pCombo->SetCurSel(nFound);
-        // A stored kind that no item begins with shows as none, and is named when the input is checked.
-        if (nFound < 0 && !p->m_strSteelStypeVor.IsEmpty())
-            qelt::NoteUnheldValue(pCombo->m_hWnd, p->m_strSteelStypeVor);
+        // A stored kind that no item begins with (an empty one among them) shows as none, and is
+        // named when the input is checked.
+        if (nFound < 0) qelt::NoteUnheldValue(pCombo->m_hWnd, p->m_strSteelStypeVor);
     }
     SetCheckData(IDC_BS_SERVICE, p->m_bIsCalRAL);
 }

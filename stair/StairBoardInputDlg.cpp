@@ -170,9 +170,9 @@ int CStairBoardInputDlg::SelectByPrefix(UINT nID, LPCTSTR lpszText) {
         }
     }
     pCombo->SetCurSel(nFound);
-    // A stored text that no item begins with shows as none, and is named when the input is checked.
-    if (nFound < 0 && !strWanted.IsEmpty())
-        qelt::NoteUnheldValue(pCombo->m_hWnd, strWanted);
+    // A stored text that no item begins with (an empty one among them) shows as none, and is named
+    // when the input is checked.
+    if (nFound < 0) qelt::NoteUnheldValue(pCombo->m_hWnd, strWanted);
     return nFound;
 }
 

@@ -150,6 +150,10 @@ std::string CheckDatabaseFile(const std::string& path, std::uint64_t size) {
         for (int i = 0; i < bytes; ++i) value = value << 8 | header[at + i];
         return value;
     };
+    // Versions 2 are a database in WAL mode: its latest changes lie in another file beside it.
+    if (header[18] == 2 || header[19] == 2)
+        return "it is in WAL mode: another program keeps changes to it in a file beside it, which a run that "
+               "replaces the file whole would lose (turn WAL mode off with that program, then run again)";
     const std::uint64_t pageSize = bigEndian(16, 2) == 1 ? 65536 : bigEndian(16, 2);
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "it is damaged (its page size is none)";
     // The page count in the header holds while the change counter matches the number it is valid for.

@@ -37,6 +37,7 @@ protected:
 
     // Each value is refused with its message, told once, before anything is calculated (exit 4): the
     // report of the first run stays, and the store file is left byte for byte as the value made it.
+    // The runs have no script, and nothing names a line of one.
     void ExpectEachRefused(std::initializer_list<OddStoredValue> values, const std::string& report,
                            const std::string& firstScript = "") {
         ASSERT_EQ(Run(firstScript), 0) << Read("stderr");
@@ -55,6 +56,7 @@ protected:
             if (at != std::string::npos) {
                 EXPECT_EQ(told.find(odd.message, at + 1), std::string::npos) << told;
             }
+            EXPECT_EQ(told.find(": line "), std::string::npos) << told;
             EXPECT_EQ(Read(report), before);
             EXPECT_TRUE(Read("store.db") == stored);
         }

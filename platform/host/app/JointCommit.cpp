@@ -7,9 +7,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "host/app/FolderLocks.h"
+#include "host/app/PlacePath.h"
 
 namespace qelt::app {
 namespace fs = std::filesystem;
@@ -26,15 +31,6 @@ constexpr off_t kMaxJournalBytes = 4 << 20;
 std::string Folder(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
-}
-
-// The place's absolute path: its folder resolved (links, "..") and its own name as it is, so that a
-// link at the place stays the place.
-std::string Absolute(const std::string& path) {
-    std::error_code ec;
-    const fs::path place = fs::absolute(path, ec);
-    const fs::path folder = fs::weakly_canonical(place.parent_path(), ec);
-    return ec ? place.lexically_normal().string() : (folder / place.filename()).string();
 }
 
 void SyncFolder(const std::string& folder) {
@@ -61,11 +57,13 @@ bool IsKeptName(const std::string& path, const std::string& kept) {
            std::all_of(kept.end() - 6, kept.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// A place as the journal names it: absolute, with no "." or ".." in it, ending in a name.
+// A place as the journal names it: absolute, with no "." or ".." in it, ending in a name that no
+// temporary or kept file of a run has.
 bool IsPlace(const std::string& path) {
     const fs::path place(path);
+    const std::string name = place.filename().string();
     return place.is_absolute() && place.has_filename() && place.lexically_normal() == place &&
-           path.find('\n') == std::string::npos;
+           path.find('\n') == std::string::npos && !(name[0] == '.' && name.find(".qelt-") != std::string::npos);
 }
 
 // The journal's bytes: its name and the deciding file, then per place what it held (a tag of kTags,
@@ -73,6 +71,14 @@ bool IsPlace(const std::string& path) {
 // second name, and the old and the new file ("device:inode", "-" for none), each field ended by a
 // zero byte (no path holds one).
 const char kTags[] = "fno";
+
+// The journal's fields, each ended by a zero byte; false when bytes follow the last zero byte.
+bool SplitFields(const std::string& bytes, std::vector<std::string>* fields) {
+    size_t at = 0;
+    for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
+        fields->push_back(bytes.substr(at, end - at));
+    return at == bytes.size();
+}
 
 FileIdentity IdentityOf(const std::string& path) {
     FileIdentity identity;
@@ -82,6 +88,65 @@ FileIdentity IdentityOf(const std::string& path) {
     identity.inode = info.st_ino;
     identity.known = true;
     return identity;
+}
+
+// Whether the two files hold the same bytes.
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    return first && second &&
+           std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+// The file at path, a link followed: a place that is a second name of a guarded file is that file.
+FileIdentity FollowedIdentityOf(const std::string& path) {
+    FileIdentity identity;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return identity;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.known = true;
+    return identity;
+}
+
+bool Earlier(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Whether the file at path (not following a link) can be one that a commit whose journal was
+// written at `time` put in place or kept: its bytes were written before the journal, and it was
+// renamed or linked (which changes it) after.
+bool FitsTheJournal(const std::string& path, const timespec& time) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && !Earlier(time, info.st_mtim) && !Earlier(info.st_ctim, time);
+}
+
+// The files beside the store that no commit touches: its lock, its journal under each of its names.
+std::vector<std::string> StoreOwnFiles(const std::string& store) {
+    return {store + ".lock", store + ".commit", store + ".commit-done", store + ".commit.new"};
+}
+
+// What the place is of the files that no commit touches, or "" when it is none of them: the store
+// (but as the deciding file), its lock, journal or working copies, or a guarded file, whatever the
+// spelling of its path (the folder resolved) or its name (a hard link).
+std::string GuardedFile(const std::string& place, const std::string& store, const std::vector<std::string>& guarded) {
+    const fs::path path(place), storePath(store);
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(path.parent_path(), ec);
+    const std::string name = path.filename().string(), storeName = storePath.filename().string();
+    if (!ec && folder == storePath.parent_path() && name.compare(0, storeName.size() + 5, storeName + ".run-") == 0)
+        return "a working copy of the store";
+    std::vector<std::string> files = StoreOwnFiles(store);
+    files.push_back(store);
+    files.insert(files.end(), guarded.begin(), guarded.end());
+    const FileIdentity at = IdentityOf(place);
+    for (const std::string& file : files) {
+        const std::string spelled = PlacePath(file);
+        const bool samePath = spelled == place || (!ec && fs::path(spelled).parent_path() == folder &&
+                                                   fs::path(spelled).filename() == path.filename());
+        if (samePath || (at.known && (IdentityOf(file) == at || FollowedIdentityOf(file) == at))) return file;
+    }
+    return "";
 }
 
 std::string IdentityText(const FileIdentity& identity) {
@@ -105,7 +170,7 @@ bool ParseIdentity(const std::string& text, FileIdentity* identity) {
 
 // Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
 // whether there is one, or why it is none that this program wrote.
-std::string ReadJournal(const std::string& path, bool* present, std::string* bytes) {
+std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, timespec* written) {
     *present = false;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
@@ -118,6 +183,7 @@ std::string ReadJournal(const std::string& path, bool* present, std::string* byt
     else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
     else if (info.st_uid != geteuid()) why = "it belongs to another user";
     else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
+    *written = info.st_mtim;
     char buffer[65536];
     while (why.empty()) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -136,11 +202,11 @@ JointCommit::JointCommit(std::string journal, std::vector<File> files)
     : m_journal(std::move(journal)), m_files(std::move(files)) {}
 
 std::string JointCommit::Begin() {
-    const std::string decider = m_files.empty() ? std::string() : Absolute(m_files.back().path);
+    const std::string decider = m_files.empty() ? std::string() : PlacePath(m_files.back().path);
     std::string bytes = std::string(kMagic) + '\0' + decider + '\0';
     for (const File& file : m_files) {
         Entry entry;
-        entry.path = Absolute(file.path);
+        entry.path = PlacePath(file.path);
         struct stat info {};
         if (lstat(file.path.c_str(), &info) == 0) {
             entry.before = S_ISDIR(info.st_mode) ? Before::Other : Before::File;
@@ -179,8 +245,11 @@ std::string JointCommit::Begin() {
     SyncFolder(Folder(m_journal));
 
     for (const Entry& entry : m_entries) {
-        if (entry.before != Before::File || linkat(AT_FDCWD, entry.path.c_str(), AT_FDCWD, entry.kept.c_str(), 0) == 0)
+        if (entry.before != Before::File) continue;
+        if (linkat(AT_FDCWD, entry.path.c_str(), AT_FDCWD, entry.kept.c_str(), 0) == 0) {
+            m_kept.push_back(entry.kept);
             continue;
+        }
         error = "cannot keep the old " + entry.path + " until the new one is in place: " + std::strerror(errno);
         Undo();
         return error;
@@ -206,12 +275,29 @@ std::string JointCommit::Put(size_t i) {
 void JointCommit::Finish() {
     for (const Entry& entry : m_entries) SyncFolder(Folder(entry.path));
     std::rename(m_journal.c_str(), (m_journal + kDone).c_str());
+    // The second names are this run's own: each goes, whatever its place holds now.
+    for (const std::string& kept : m_kept) unlink(kept.c_str());
+    m_kept.clear();
     Forward(m_journal, m_entries);
 }
 
 void JointCommit::Undo() { Back(m_journal, m_entries, nullptr); }
 
-std::string JointCommit::Run() {
+std::vector<std::string> JointCommit::PlaceFolders(const std::vector<std::string>& places) {
+    std::vector<std::string> folders;
+    for (size_t i = 0; i + 1 < places.size(); ++i) {
+        std::error_code ec;
+        if (fs::is_directory(Folder(places[i]), ec)) folders.push_back(Folder(places[i]));
+    }
+    return folders;
+}
+
+std::string JointCommit::Run(std::chrono::milliseconds wait) {
+    std::vector<std::string> places;
+    for (const File& file : m_files) places.push_back(file.path);
+    FolderLocks locks;
+    const std::string held = locks.Lock(PlaceFolders(places), wait);
+    if (!held.empty()) return held;
     std::string error = Begin();
     for (size_t i = 0; error.empty() && i < m_files.size(); ++i) {
         error = Put(i);
@@ -261,11 +347,9 @@ void JointCommit::Back(const std::string& journal, const std::vector<Entry>& ent
 
 // The journal's entries, when it is one that a run on the store wrote: "", or why it is not.
 std::string JointCommit::Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
-                               std::vector<Entry>* entries) {
+                               const std::vector<std::string>& guarded, std::vector<Entry>* entries) {
     std::vector<std::string> fields;
-    size_t at = 0;
-    for (size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1) fields.push_back(bytes.substr(at, end - at));
-    if (at != bytes.size() || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic)
+    if (!SplitFields(bytes, &fields) || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic)
         return "it is not a journal of this program";
     if (fields[1] != store) return "it belongs to " + fields[1];
     std::vector<std::string> places;
@@ -283,28 +367,101 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
             return "it is not a journal of this program";
         if (last != (entry.path == store) || std::count(places.begin(), places.end(), entry.path))
             return "it names " + entry.path + " in a way this program does not";
+        for (const std::string& named : {entry.path, entry.kept}) {
+            const std::string file = last ? "" : GuardedFile(named, store, guarded);
+            if (!file.empty()) return "it names " + named + ", which no commit touches: " + file;
+        }
         if (!last) places.push_back(entry.path);
         entries->push_back(entry);
     }
     return outputs(places) ? "" : "it names files that are not one run's outputs";
 }
 
+std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& written) {
+    for (const Entry& entry : entries) {
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, written))
+            return "it says that the run put " + entry.path +
+                   " in place, but that file was not put there after the journal was written";
+        if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, written))
+            return "it says that the run kept " + entry.kept + ", but that file was not kept after the journal was written";
+    }
+    return "";
+}
+
+std::string JointCommit::CopiedProject(const std::string& bytes, const std::string& store, bool decided) {
+    std::vector<std::string> fields;
+    if (!SplitFields(bytes, &fields) || fields.size() < 7 || (fields.size() - 2) % 5 != 0 || fields[0] != kMagic ||
+        fields[1] == store || !IsPlace(fields[1]))
+        return "";
+    // A place of the other store's project stands here where its path lies below that store's folder.
+    const fs::path there = fs::path(fields[1]).parent_path(), here = fs::path(store).parent_path();
+    auto counterpart = [&](const std::string& path) {
+        const fs::path relative = fs::path(path).lexically_relative(there);
+        return relative.empty() || *relative.begin() == ".." ? std::string() : (here / relative).string();
+    };
+    std::string newer, kept;
+    for (size_t i = 2; i < fields.size(); i += 5) {
+        if (decided) {  // every file is the run's: only the kept ones are left over
+            const std::string keptHere = counterpart(fields[i + 2]);
+            if (!keptHere.empty() && IdentityOf(keptHere).known) kept += (kept.empty() ? "" : ", ") + keptHere;
+            continue;
+        }
+        if (i + 5 == fields.size()) break;  // the store
+        const std::string place = counterpart(fields[i + 1]), keptHere = counterpart(fields[i + 2]);
+        const bool hasKept = !keptHere.empty() && IdentityOf(keptHere).known;
+        if (hasKept) kept += (kept.empty() ? "" : ", ") + keptHere;
+        // A place holds the run's file once it differs from the old one kept, or when it held none.
+        if (place.empty() || fields[i + 4] == "-" || !IdentityOf(place).known) continue;
+        if (hasKept ? !SameBytes(place, keptHere) : fields[i] == "n") newer += (newer.empty() ? "" : ", ") + place;
+    }
+    const std::string copied = ". It was copied here with the project of " + fields[1] + ", whose run was killed ";
+    if (newer.empty()) {
+        if (kept.empty()) return "";
+        return copied +
+               (decided ? "once it had put its outputs and its store in place" : "before it put an output in place") +
+               ": the outputs here match the store, and the kept files " + kept +
+               " are left over; remove them with the journal";
+    }
+    return copied + "while it put its outputs in place: here " + newer +
+           " are newer than the store (that run put them in place, not its store)" +
+           (kept.empty() ? std::string() : ", and the files they replaced are kept beside them as " + kept) +
+           ". To match the outputs to the store, remove the journal and run the command again, which writes them anew "
+           "from the store" +
+           (kept.empty() ? std::string() : " (or move each kept file back over its output), then remove the kept files");
+}
+
 JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std::string& decider,
-                                           const OutputsCheck& outputs) {
+                                           const OutputsCheck& outputs, const std::vector<std::string>& guarded,
+                                           std::chrono::milliseconds wait) {
     Recovery recovery;
     const std::string done = journal + kDone, written = journal + kNew;
     bool hasWritten = false, hasJournal = false, hasDone = false;
     std::string bytes, ignored;
+    timespec writtenAt{}, ignoredAt{};
     std::string named = written;
-    std::string why = ReadJournal(written, &hasWritten, &ignored);
-    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes);
+    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredAt);
+    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &writtenAt);
     if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
-    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes);
+    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &writtenAt);
     std::vector<Entry> entries;
-    if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, Absolute(decider), outputs, &entries);
+    const std::string store = PlacePath(decider);
+    if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, store, outputs, guarded, &entries);
+    // The places' folders are held while the files are judged and changed: a run on another store
+    // that writes into them waits.
+    FolderLocks locks;
+    std::vector<std::string> places;
+    for (const Entry& entry : entries) places.push_back(entry.path);
+    std::string held = why.empty() ? locks.Lock(PlaceFolders(places), wait) : "";
+    if (why.empty() && held.empty()) why = Unproven(entries, writtenAt);
+    if (!held.empty()) {
+        recovery.refusal =
+            "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";
+        return recovery;
+    }
     if (!why.empty()) {
         recovery.refusal = "the commit journal " + named + " is none that a run on the store " + decider +
-                           " wrote (" + why + "); nothing was done: remove it to use the store";
+                           " wrote (" + why + "); nothing was done: remove it to use the store" +
+                           CopiedProject(bytes, store, hasDone);
         return recovery;
     }
     if (hasWritten) unlink(written.c_str());  // nothing was done while it was written

@@ -6,12 +6,21 @@
 // its absolute path, the second name ".<name>.qelt-old-XXXXXX" beside it that keeps the old file (a
 // hard link), and what the place held and gets (device and inode). Put renames the files into place
 // in order (or removes a place that the commit empties), the last one deciding; Finish lets the old
-// files go and ends the journal. A failure on the way is undone at once (Undo). A journal that a
-// killed run left is finished by the next run on the store (Recover): forward when the deciding
-// file is in place, otherwise back. Either way only a file that is still the one the commit put
-// there, or kept, is renamed or removed: a newer file at a place is left as it is.
+// files go and ends the journal. A failure on the way is undone at once (Undo). Run does all of it
+// holding the places' folders (FolderLocks), so that runs on other stores writing into the same
+// folders take turns with it.
+//
+// A journal that a killed run left is finished by the next run on the store (Recover): forward when
+// the deciding file is in place, otherwise back. Either way only a file that is still the one the
+// commit put there, or kept, is renamed or removed: a newer file at a place is left as it is. A
+// journal is taken at its word only where the files bear it out: a file it says the run put in
+// place or kept was written before the journal and renamed or linked after it (which changes the
+// file), and it never names the store's lock, journal or working copies, a temporary or kept file of another
+// run, or a file the caller guards (the run's script). Any other journal is refused whole.
 #pragma once
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -50,8 +59,9 @@ public:
     // Puts back what every place held and ends the journal.
     void Undo();
 
-    // Begin, Put for every file, Finish; a failure is undone. "" on success, otherwise why not.
-    std::string Run();
+    // Begin, Put for every file, Finish, holding the places' folders (waiting up to `wait` for
+    // another run's commit there); a failure is undone. "" on success, otherwise why not.
+    std::string Run(std::chrono::milliseconds wait);
 
     // Whether the places of a journal other than the deciding file's can all be one run's outputs.
     using OutputsCheck = std::function<bool(const std::vector<std::string>& paths)>;
@@ -61,10 +71,14 @@ public:
     };
     // Finishes the commit that the journal at path describes, if any, once it is one that this
     // program wrote: a regular file of this user, of bounded size, naming `decider` as its deciding
-    // (last) file, each place absolute with its kept name beside it, and the other places such that
-    // `outputs` takes them. Any other journal is refused and nothing is touched. Only the holder of
+    // (last) file, each place absolute with its kept name beside it, the other places such that
+    // `outputs` takes them and none of them the decider's lock, journal or copies, a temporary or
+    // kept file, or one of `guarded`; and the files it says the run put in place or kept written
+    // before it and renamed or linked after it. Any other journal is refused and nothing is
+    // touched. The places' folders are held meanwhile (waiting up to `wait`). Only the holder of
     // the deciding file's lock calls it.
-    static Recovery Recover(const std::string& journal, const std::string& decider, const OutputsCheck& outputs);
+    static Recovery Recover(const std::string& journal, const std::string& decider, const OutputsCheck& outputs,
+                            const std::vector<std::string>& guarded, std::chrono::milliseconds wait);
 
 private:
     enum class Before { File, Nothing, Other };  // what a place held: a file, nothing, something else (a folder)
@@ -77,14 +91,25 @@ private:
     };
 
     static std::string Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
-                             std::vector<Entry>* entries);
+                             const std::vector<std::string>& guarded, std::vector<Entry>* entries);
     static bool Decided(const Entry& decider);
     static void Forward(const std::string& journal, const std::vector<Entry>& entries);
     static void Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes);
+    // The folders of the places; with the deciding file's only when another place lies there.
+    static std::vector<std::string> PlaceFolders(const std::vector<std::string>& places);
+    // Why the files do not bear the journal out, or "": a file that it says the run put in place,
+    // or kept under its second name, that was written after the journal or not renamed or linked
+    // since it was.
+    static std::string Unproven(const std::vector<Entry>& entries, const timespec& written);
+    // For a journal of another store, found beside this one (a copied project folder): which
+    // outputs here its run replaced, that they are newer than the store (unless the journal is a
+    // decided one), and what to do; "" for any other journal.
+    static std::string CopiedProject(const std::string& bytes, const std::string& store, bool decided);
 
     std::string m_journal;
     std::vector<File> m_files;
     std::vector<Entry> m_entries;
+    std::vector<std::string> m_kept;  // the second names that Begin made
 };
 
 }  // namespace qelt::app

@@ -70,11 +70,12 @@ void OutputFiles::Drop(const std::string& path) {
 
 void OutputFiles::Remove(const std::string& path) { m_files.push_back(File{"", path, -1}); }
 
-std::string OutputFiles::Commit(const std::string& journal, const std::vector<JointCommit::File>& after) {
+std::string OutputFiles::Commit(const std::string& journal, std::chrono::milliseconds wait,
+                                const std::vector<JointCommit::File>& after) {
     std::vector<JointCommit::File> files;
     for (const File& file : m_files) files.push_back({file.temporary, file.path});
     files.insert(files.end(), after.begin(), after.end());
-    const std::string error = JointCommit(journal, files).Run();
+    const std::string error = JointCommit(journal, files).Run(wait);
     if (!error.empty()) return error;
     for (File& file : m_files) file.temporary.clear();
     return "";

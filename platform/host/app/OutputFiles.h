@@ -33,9 +33,10 @@ public:
     // Removes the temporary files in the folder whose writer has ended, once per folder.
     void CleanFolder(const std::string& folder);
     // Puts every staged file in place, in the order staged, and then the files after, as one
-    // (JointCommit, under the journal): "" on success, otherwise why not, and every place holds
-    // what it held before.
-    std::string Commit(const std::string& journal, const std::vector<JointCommit::File>& after = {});
+    // (JointCommit, under the journal, waiting up to `wait` for another run's commit in the same
+    // folders): "" on success, otherwise why not, and every place holds what it held before.
+    std::string Commit(const std::string& journal, std::chrono::milliseconds wait,
+                       const std::vector<JointCommit::File>& after = {});
 
     // Whether path is among the files staged.
     bool Holds(const std::string& path) const;

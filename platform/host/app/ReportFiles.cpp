@@ -58,6 +58,8 @@ std::string ReportFileStem(const std::string& command) {
     return stem;
 }
 
+bool IsReportName(const std::string& name, const std::string& stem) { return ReportNameStem(name, false) == stem; }
+
 std::string MakeOutputFolder(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

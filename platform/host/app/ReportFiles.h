@@ -16,6 +16,9 @@ namespace qelt::app {
 // "zhjmjs" for "C:ZHJMJS": the name without its "C:" prefix, in lower case.
 std::string ReportFileStem(const std::string& command);
 
+// Whether name is that of a report file of the command (a text, an RTF document or a picture).
+bool IsReportName(const std::string& name, const std::string& stem);
+
 // Makes the output folder when missing; "" on success, otherwise why not (UTF-8).
 std::string MakeOutputFolder(const std::string& folder);
 

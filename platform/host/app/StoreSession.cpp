@@ -30,6 +30,29 @@ bool Sync(const std::string& path, int flags) {
     return synced;
 }
 
+// Copies the file's bytes to fd; "" on success, otherwise why not (a full disk named as such).
+std::string CopyFile(const std::string& from, int fd) {
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return std::strerror(errno);
+    std::string why;
+    char buffer[65536];
+    while (why.empty()) {
+        const ssize_t got = read(source, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno != EINTR) why = std::strerror(errno);
+            continue;
+        }
+        for (ssize_t done = 0; why.empty() && done < got;) {
+            const ssize_t n = write(fd, buffer + done, static_cast<size_t>(got - done));
+            if (n > 0) done += n;
+            else if (n < 0 && errno != EINTR) why = std::strerror(errno);
+        }
+    }
+    close(source);
+    return why;
+}
+
 std::string Folder(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
@@ -78,8 +101,10 @@ std::string StoreSession::Lock(std::chrono::milliseconds wait) {
     return "";
 }
 
-std::string StoreSession::Open(const std::string& path, std::chrono::milliseconds wait) {
+std::string StoreSession::Open(const std::string& path, std::chrono::milliseconds wait,
+                               const std::vector<std::string>& guarded) {
     m_shown = path;
+    m_wait = wait;
     m_path = FollowLinks(path);
     // A pipe or a device given as the store (/dev/stdin, a process substitution …) is refused as
     // such, before a lock file is looked for beside it.
@@ -92,9 +117,21 @@ std::string StoreSession::Open(const std::string& path, std::chrono::millisecond
 
     std::string error = Lock(wait);
     if (!error.empty()) return error;
-    JointCommit::Recovery recovery = JointCommit::Recover(m_path + ".commit", m_path, AreOneRunsOutputs);
+    JointCommit::Recovery recovery = JointCommit::Recover(m_path + ".commit", m_path, AreOneRunsOutputs, guarded, wait);
     m_notes = std::move(recovery.notes);
     if (!recovery.refusal.empty()) return recovery.refusal;
+
+    // Another program's SQLite file beside the store holds a change that the store's file does not
+    // (a program that holds it open in WAL mode, or was killed within a change): a run, which
+    // replaces the file whole, would lose that change or have it laid over its own.
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        struct stat beside {};
+        if (lstat((m_path + suffix).c_str(), &beside) == 0)
+            return "the store " + m_shown + " has " + m_path + suffix +
+                   " beside it: another program holds it open or was killed within a change, which that file keeps; a run "
+                   "replaces the store whole and would lose it, so nothing was run (end that program, or open the store "
+                   "with it once, then run again)";
+    }
 
     struct stat info {};
     const bool exists = stat(m_path.c_str(), &info) == 0;
@@ -112,16 +149,14 @@ std::string StoreSession::Open(const std::string& path, std::chrono::millisecond
 
     RemoveLeftoverCopies(m_path);
     // A new store is private to its user; a store that exists keeps its permission bits.
-    error = MakeWorkingCopy(exists ? info.st_mode & 07777 : 0600);
-    if (error.empty() && exists && !fs::copy_file(m_path, m_workPath, fs::copy_options::overwrite_existing, ec))
-        error = "cannot copy the store " + m_shown + ": " + ec.message();
+    error = MakeWorkingCopy(exists ? info.st_mode & 07777 : 0600, exists);
     if (error.empty()) error = host::OpenStore(m_workPath, host::StoreSync::ByOwner, m_shown);
     if (error.empty() && !host::BeginStoreBatch()) error = "cannot begin the run's writes on the store " + m_shown;
     if (!error.empty()) Discard();
     return error;
 }
 
-std::string StoreSession::MakeWorkingCopy(unsigned mode) {
+std::string StoreSession::MakeWorkingCopy(unsigned mode, bool copy) {
     std::string work = m_path + ".run-XXXXXX";
     const int fd = mkstemp(work.data());
     if (fd < 0) {
@@ -129,11 +164,14 @@ std::string StoreSession::MakeWorkingCopy(unsigned mode) {
                "); nothing was run, so that no edit is lost";
     }
     m_workPath = work;
-    const bool moded = fchmod(fd, mode) == 0;
-    const int error = errno;
+    std::string error;
+    if (fchmod(fd, mode) != 0) error = "cannot make a working copy of the store " + m_shown + ": " + std::strerror(errno);
+    if (error.empty() && copy) {
+        const std::string why = CopyFile(m_path, fd);
+        if (!why.empty()) error = "cannot copy the store " + m_shown + ": " + why;
+    }
     close(fd);
-    if (!moded) return "cannot make a working copy of the store " + m_shown + ": " + std::strerror(error);
-    return "";
+    return error;
 }
 
 void RemoveLeftoverCopies(const std::string& path) {
@@ -165,7 +203,7 @@ std::string StoreSession::Prepare() {
 }
 
 std::string StoreSession::Replace(OutputFiles& outputs) {
-    std::string error = outputs.Commit(m_path + ".commit", {{m_workPath, m_path}});
+    std::string error = outputs.Commit(m_path + ".commit", m_wait, {{m_workPath, m_path}});
     if (!error.empty()) {
         Discard();
         return error;

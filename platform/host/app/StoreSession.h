@@ -33,10 +33,13 @@ public:
     StoreSession& operator=(const StoreSession&) = delete;
     ~StoreSession();  // discards the working copy unless the store was replaced; releases the lock
 
-    // Takes the store at path for the run (waiting up to `wait` for another run on it to end),
+    // Takes the store at path for the run (waiting up to `wait` for another run on it to end, and
+    // as long for another run's commit in a folder that the run's commit or a recovery works in),
     // checks it and opens a working copy of it as the host's store: a new store when there is none
-    // yet (the store's folder is made). "" on success, otherwise why not (UTF-8).
-    std::string Open(const std::string& path, std::chrono::milliseconds wait);
+    // yet (the store's folder is made). A recovery never touches the guarded files (the run's
+    // script). "" on success, otherwise why not (UTF-8).
+    std::string Open(const std::string& path, std::chrono::milliseconds wait,
+                     const std::vector<std::string>& guarded = {});
     // Commits the run's writes into the working copy and syncs it; the store is not touched yet.
     // "" on success, otherwise why not; the working copy is then discarded.
     std::string Prepare();
@@ -50,13 +53,15 @@ public:
 private:
     void Discard();
     std::string Lock(std::chrono::milliseconds wait);
-    // Makes the (empty) working copy beside the store with the permission bits mode; "" on success.
-    std::string MakeWorkingCopy(unsigned mode);
+    // Makes the working copy beside the store with the permission bits mode, holding the store's
+    // bytes when copy is set (else empty); "" on success.
+    std::string MakeWorkingCopy(unsigned mode, bool copy);
 
     std::string m_shown;     // the store as the person named it, for messages
     std::string m_path;      // the store's file, symbolic links followed
     std::string m_workPath;  // the working copy, while there is one
     int m_lock = -1;         // the lock file, locked
+    std::chrono::milliseconds m_wait{0};
     std::vector<std::string> m_notes;
 };
 

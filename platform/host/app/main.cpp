@@ -5,8 +5,8 @@
 // gave no result or its last drawing was declined, 5 the page refused a value that the script
 // entered or an action it took. Only a run that comes to 0 changes the store and the output files
 // (it still ends with 1 when stdout does not take what it printed).
-#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -24,10 +24,12 @@
 #include "host/YorWord.h"
 #include "host/app/ModuleLoader.h"
 #include "host/app/Options.h"
+#include "host/app/OptionFiles.h"
 #include "host/app/OutputFiles.h"
 #include "host/app/ReportFiles.h"
 #include "host/app/RunSummary.h"
 #include "host/app/ScriptFile.h"
+#include "host/app/StdoutBuffer.h"
 #include "host/app/StoreSession.h"
 #include "mfc/base/Encoding.h"
 #include "mfc/person/InteractionLog.h"
@@ -88,7 +90,8 @@ std::string ScriptName(const std::string& path) { return path == "-" ? "script" 
 // mode 0, where the work dialog's buttons are hidden, the host's message that calculates everything
 // (a prompt that comes up, such as a warning list, is then closed by the loop as with its close
 // box, which lets the calculation go on).
-bool LoadScript(const Options& options, qelt::UserScript& script, std::string& error) {
+bool LoadScript(const Options& options, qelt::UserScript& script, std::vector<std::string>& snapNames,
+                std::string& error) {
     if (!options.scriptPath) {
         if (options.mode == 0) {
             qelt::UserAction calculate;
@@ -114,6 +117,7 @@ bool LoadScript(const Options& options, qelt::UserScript& script, std::string& e
             error = ScriptName(path) + ":" + std::to_string(action.line) + ": \"snap\" needs --snap DIR";
             return false;
         }
+        if (action.kind == qelt::UserAction::Kind::Snap) snapNames.push_back(action.text.Str());
         script.Add(action);
     }
     return true;
@@ -140,7 +144,8 @@ int Finish(StoreSession& store, OutputFiles& outputs, const Options& options, co
 int Run(const Options& options) {
     qelt::UserScript script;
     std::string error;
-    if (!LoadScript(options, script, error)) return Fail(kUsage, error);
+    std::vector<std::string> snapNames;
+    if (!LoadScript(options, script, snapNames, error)) return Fail(kUsage, error);
     script.StopAtRefusedValues(true);
 
     const qelt::text::Conversion name = qelt::text::Utf8ToGbk(options.command);
@@ -148,6 +153,22 @@ int Run(const Options& options) {
     if (!info) return Fail(kUsage, "unknown command \"" + options.command + "\" (\"qelt list\" shows the commands)");
     const std::string command = qelt::text::GbkToUtf8ForDisplay(info->strCommand.Str());
     const std::string stem = ReportFileStem(command);
+
+    const std::string storePath = options.storePath ? *options.storePath : DefaultStorePath();
+    if (storePath.empty()) return Fail(kStore, "no store: HOME is not set; give one with --store FILE");
+    // Options that name one file by two spellings would have the run replace one with the other, and
+    // a Word output that is a device or a pipe would be replaced by a file.
+    RunFiles files;
+    files.store = storePath;
+    files.defaultStore = !options.storePath;
+    files.word = options.wordPath;
+    if (options.scriptPath && *options.scriptPath != "-") files.script = options.scriptPath;
+    files.outDir = options.outDir;
+    files.snapDir = options.snapDir;
+    files.stem = stem;
+    files.snapNames = snapNames;
+    error = CheckRunFiles(files);
+    if (!error.empty()) return Fail(kUsage, error + "; nothing was run");
 
     // The output folder is made before the run, so that a run is never lost for want of it.
     error = MakeOutputFolder(options.outDir);
@@ -181,10 +202,10 @@ int Run(const Options& options) {
         if (wordStaged.empty()) return Fail(kFailed, "the Word output cannot be written: " + error);
     }
 
-    const std::string storePath = options.storePath ? *options.storePath : DefaultStorePath();
-    if (storePath.empty()) return Fail(kStore, "no store: HOME is not set; give one with --store FILE");
     StoreSession store;
-    error = store.Open(storePath, kStoreWait);
+    std::vector<std::string> guarded;
+    if (files.script) guarded.push_back(*files.script);
+    error = store.Open(storePath, kStoreWait, guarded);
     for (const std::string& note : store.RecoveryNotes()) std::cerr << "qelt: " << note << "\n";
     if (!error.empty()) return Fail(kStore, error);
 
@@ -201,12 +222,16 @@ int Run(const Options& options) {
         (entry.kind == "read" || entry.kind == "controls" ? std::cout : std::cerr) << entry.Describe() << "\n";
     for (const qelt::host::HelpRequest& request : qelt::host::HelpRequests())
         std::cerr << "help \"" << request.product << "\": " << qelt::text::GbkToUtf8ForDisplay(request.topic) << "\n";
-    const std::string scriptName = ScriptName(options.scriptPath.value_or("-"));
+    // A run without a script names the mode's own step, never a line of a script.
+    auto failure = [&] {
+        return options.scriptPath ? ScriptName(*options.scriptPath) + ": " + script.Error()
+                                  : "the run's calculation without a script: " + script.ErrorWithoutLine();
+    };
     if (script.PageRefusal())
-        return Fail(kRefusedValue, scriptName + ": " + script.Error() + "; no report was written and the store was left as it was");
+        return Fail(kRefusedValue, failure() + "; no report was written and the store was left as it was");
     // A line that the script still holds met a work dialog that an earlier line closed.
     if (!script.Failed() && script.Next()) script.Fail(*script.Next(), "the work dialog was closed before it");
-    if (script.Failed()) return Fail(kUsage, scriptName + ": " + script.Error() + "; nothing was stored");
+    if (script.Failed()) return Fail(kUsage, failure() + "; nothing was stored");
     if (!CYorWord::GetOutputFailure().empty())
         return Fail(kFailed, "the Word output failed; the outputs and the store were left as they were");
     for (const std::string& why : snapErrors) std::cerr << "qelt: " << why << "\n";
@@ -239,6 +264,10 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader of stdout that went away fails the writes (told below), not the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    StdoutBuffer out;
+    ScopedStdout scopedOut(out);
     ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::cerr << "qelt: " << parsed.error << "\n" << UsageText();
@@ -260,8 +289,9 @@ int main(int argc, char** argv) {
     const int code = options.action == Action::List ? List() : Run(options);
     // What the run printed must reach stdout: a run whose report could not be printed there fails,
     // though its files and its store stay as they were put in place.
-    if (!std::cout.flush() && code == kDone)
-        return Fail(kFailed, std::string("the report could not be written to stdout: ") + std::strerror(errno) +
+    std::cout.flush();
+    if (out.Error() && code == kDone)
+        return Fail(kFailed, std::string("the report could not be written to stdout: ") + std::strerror(out.Error()) +
                                  "; the outputs and the store hold the run");
     return code;
 }

@@ -78,6 +78,16 @@ std::string GbkToUtf8ForDisplay(std::string_view gbk) {
     return shown;
 }
 
+std::string ClipForDisplay(std::string_view utf8, size_t maxCharacters) {
+    size_t characters = 0, cut = utf8.size();
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // within a character
+        if (characters++ == maxCharacters) cut = i;
+    }
+    if (characters <= maxCharacters) return std::string(utf8);
+    return std::string(utf8.substr(0, cut)) + u8"… (" + std::to_string(characters) + " characters)";
+}
+
 std::string Utf8ToGbkOrDie(std::string_view utf8) {
     Conversion result = Utf8ToGbk(utf8);
     if (!result.ok) {

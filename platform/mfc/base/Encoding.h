@@ -19,6 +19,10 @@ Conversion GbkToUtf8(std::string_view gbk);
 // For display only: GBK to UTF-8 where a byte sequence that is not GBK shows as "\xNN".
 std::string GbkToUtf8ForDisplay(std::string_view gbk);
 
+// For display only: a UTF-8 text of more than maxCharacters characters cut after that many, with
+// "…" and its whole length ("(10000000 characters)") in place of the rest.
+std::string ClipForDisplay(std::string_view utf8, size_t maxCharacters);
+
 // A GBK literal's bytes from a UTF-8 text known to convert (for the platform's own fixed texts);
 // aborts with a message naming the text when it does not.
 std::string Utf8ToGbkOrDie(std::string_view utf8);

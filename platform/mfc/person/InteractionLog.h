@@ -45,6 +45,7 @@ public:
     // as its outcome. Calls nest.
     void EnterCalculation() { ++m_calculating; }
     void LeaveCalculation() { --m_calculating; }
+    bool Calculating() const { return m_calculating > 0; }
 
 private:
     std::vector<InteractionEntry> m_entries;

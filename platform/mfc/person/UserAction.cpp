@@ -43,7 +43,8 @@ std::string KeyName(int code) {
 }
 
 std::string UserAction::Describe() const {
-    const std::string shown = text::GbkToUtf8ForDisplay(text.Str());
+    // A script line of any length is named by its start.
+    const std::string shown = text::ClipForDisplay(text::GbkToUtf8ForDisplay(text.Str()), kShownCharacters);
     const std::string id = std::to_string(controlId);
     switch (kind) {
     case Kind::Set: return "set " + id + " " + shown;

@@ -8,6 +8,9 @@
 
 namespace qelt {
 
+// How many characters of a text that a script entered a message shows (text::ClipForDisplay).
+constexpr size_t kShownCharacters = 80;
+
 struct UserAction {
     enum class Kind {
         Set,     // type `text` into control `controlId` and leave it

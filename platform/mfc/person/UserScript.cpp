@@ -1,5 +1,7 @@
 #include "mfc/person/UserScript.h"
 
+#include "mfc/base/Encoding.h"
+
 namespace qelt {
 namespace {
 
@@ -39,14 +41,17 @@ void UserScript::Consume() {
 
 void UserScript::Fail(const UserAction& action, const std::string& reason) {
     if (Failed()) return;
-    m_error = "line " + std::to_string(action.line) + ": " + action.Describe() + ": " + reason;
+    m_errorWithoutLine = action.Describe() + ": " + reason;
+    m_error = "line " + std::to_string(action.line) + ": " + m_errorWithoutLine;
 }
 
 void UserScript::RefuseByPage(const UserAction& action, Refusal refusal) {
     if (Failed()) return;
     std::string reason = refusal.held ? "the page refused the value" : "the page refused it";
     if (!refusal.message.empty()) reason += ": \"" + refusal.message + "\"";
-    if (refusal.held) reason += "; control " + std::to_string(refusal.controlId) + " holds \"" + *refusal.held + "\"";
+    if (refusal.held)
+        reason += "; control " + std::to_string(refusal.controlId) + " holds \"" +
+                  text::ClipForDisplay(*refusal.held, kShownCharacters) + "\"";
     Fail(action, reason);
     m_refusal = std::move(refusal);
 }

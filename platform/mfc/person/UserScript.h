@@ -86,6 +86,8 @@ public:
     bool Failed() const { return !m_error.empty(); }
     // "line N: ACTION: REASON", in UTF-8; empty while the script has not failed.
     const std::string& Error() const { return m_error; }
+    // "ACTION: REASON", without the line: for a script that no person wrote.
+    const std::string& ErrorWithoutLine() const { return m_errorWithoutLine; }
     void Fail(const UserAction& action, const std::string& reason);
 
     // Whether a value that the page refuses or replaces fails the script (off unless set).
@@ -118,6 +120,7 @@ private:
     std::vector<UserAction> m_actions;
     size_t m_next = 0;
     std::string m_error;
+    std::string m_errorWithoutLine;
     SnapHandler m_snap;
     std::string m_finalSnap;
     bool m_stopAtRefusals = false;

@@ -32,10 +32,12 @@ public:
         }
         switch (message) {
         case WM_SETTEXT:
-            // A drop-down list shows its selection only; a text that is none of its items is noted.
+            // A drop-down list shows its selection only; a text that is none of its items is noted, an
+            // empty one too once the list has items: it always holds one of them.
             if (IsDropDownList(window)) {
-                const char* text = reinterpret_cast<const char*>(lParam);
-                if (text && *text && m_items.FindBytes(text) < 0) qelt::NoteUnheldValue(window.handle, text);
+                const char* text = reinterpret_cast<const char*>(lParam) ? reinterpret_cast<const char*>(lParam) : "";
+                if ((*text || m_items.Count() > 0) && m_items.FindBytes(text) < 0)
+                    qelt::NoteUnheldValue(window.handle, text);
                 result = CB_ERR;
                 return true;
             }

@@ -134,6 +134,14 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
         CString text;
         text.Format("%.*g", digits, static_cast<double>(value));
         ::SetWindowText(control, text);
+        // A value that no typed text gives (nan, an infinity: a stored one) is noted, for the input
+        // check to name, unless the page noted it already with what the box takes; a number given
+        // later in its place takes the exchange's note away.
+        if (!std::isfinite(static_cast<double>(value))) {
+            if (qelt::UnheldValue(control) != text) qelt::NoteUnheldValue(control, text, qelt::texts::kRealValue);
+        } else if (qelt::UnheldBound(control) == qelt::texts::kRealValue) {
+            qelt::ForgetUnheldValue(control);
+        }
         return;
     }
     if (KeepsUnheldValue(pDX, control)) return;

@@ -33,6 +33,8 @@ public:
 // Text of a control (an edit box, a combo box's edit field, any window's text). A number is
 // written with %d, %u, %ld, %.15g (double) or %.6g (float); read back it must be the whole text
 // but for surrounding blanks, else the box is refused with "请输入一个整数。" or "请输入一个数字。".
+// A real number that no text gives (nan, an infinity) is noted as a value the box cannot hold
+// (mfc/user/UnheldValue.h, taking "一个数字"), and the box is not read back while it shows it.
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);  // also DWORD
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value);

@@ -11,5 +11,7 @@ constexpr const char* kParseUInt = "请输入一个正整数。";
 constexpr const char* kIntRange = "请输入一个介于 %1 和 %2 之间的整数。";
 constexpr const char* kRealRange = "请输入一个介于 %1 和 %2 之间的数字。";
 constexpr const char* kStringSize = "请输入不超过 %1 个字符。";
+// What a box of a real number takes, as a refusal of a value the program gave it names it.
+constexpr const char* kRealValue = "一个数字";
 
 }  // namespace qelt::texts

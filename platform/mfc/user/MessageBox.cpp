@@ -8,6 +8,7 @@
 #include "mfc/person/InteractionLog.h"
 #include "mfc/user/Resources.h"
 #include "mfc/person/UserScript.h"
+#include "mfc/user/ScriptedValues.h"
 #include "mfc/user/WinApp.h"
 #include "mfc/user/WindowManager.h"
 #include "mfc/user/Wnd.h"
@@ -51,7 +52,9 @@ int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType) {
 
     const Button* chosen = &buttons[defaultIndex];
     qelt::UserScript* script = qelt::InstalledUserScript();
-    const qelt::UserAction* action = script && !script->Failed() ? script->Next() : nullptr;
+    // A notice over an action of the script that is under way refuses that action: it takes no line.
+    const bool refusing = buttons.size() == 1 && qelt::NoticeRefusesActionUnderWay();
+    const qelt::UserAction* action = script && !script->Failed() && !refusing ? script->Next() : nullptr;
     if (action && action->kind == qelt::UserAction::Kind::Answer) {
         const qelt::UserAction answer = *action;
         script->Consume();
@@ -68,6 +71,7 @@ int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType) {
         }
     } else {
         entry.note = !script ? "no user script" : script->Failed() ? "the script has failed"
+                     : refusing ? "a notice refuses the script's action under way"
                      : action  ? "the script's next action is not an answer"
                                : "the script has no action left";
     }

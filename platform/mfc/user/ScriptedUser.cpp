@@ -112,6 +112,28 @@ HWND AnswerButton(HWND dialog, int answer) {
     return nullptr;
 }
 
+// Whether the dialog only tells something: one push button to acknowledge it, and nothing to enter.
+bool IsNotice(HWND dialog) {
+    std::vector<HWND> all;
+    Descendants(dialog, all);
+    int buttons = 0;
+    for (HWND window : all) {
+        const WindowRecord* record = LookupWindow(window);
+        if (!record || !::IsWindowVisible(window) || !::IsWindowEnabled(window)) continue;
+        const std::string& kind = record->className;
+        if (gbk::CompareNoCase(kind, "Static") == 0) continue;
+        if (gbk::CompareNoCase(kind, "Edit") == 0 && (record->style & ES_READONLY)) continue;
+        const UINT type = record->style & BS_TYPEMASK;
+        if (gbk::CompareNoCase(kind, "Button") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+            ++buttons;
+            continue;
+        }
+        if (gbk::CompareNoCase(kind, "Button") == 0 && type == BS_GROUPBOX) continue;
+        return false;
+    }
+    return buttons == 1;
+}
+
 // Whether the dialog holds a visible tab control.
 bool HasTabs(HWND dialog) {
     std::vector<HWND> all;
@@ -401,6 +423,12 @@ void TakeUserTurn(CWnd& top) {
     UserScript* script = InstalledUserScript();
     if (script && script->Failed()) {
         top.EndModalLoop(IDCANCEL);
+        return;
+    }
+    // A notice over an action of the script that is under way refuses that action: no later line
+    // answers it, and it gets its default.
+    if (IsNotice(top.m_hWnd) && NoticeRefusesActionUnderWay()) {
+        TakeDefault(top, "a notice refuses the script's action under way");
         return;
     }
     const UserAction* next = script ? script->Next() : nullptr;

@@ -155,10 +155,26 @@ void Enter(UserScript& script, HWND control, const UserAction& action, const CSt
     script.EnteredValues().push_back({control, action, held, ::GetFocus() == control});
 }
 
+
+// The watched actions under way, the innermost last.
+int g_actionsUnderWay = 0;
+
 }  // namespace
 
 ValueWatch::ValueWatch(const UserAction& action)
-    : m_action(action), m_logStart(InteractionLog::Instance().Entries().size()) {}
+    : m_action(action), m_logStart(InteractionLog::Instance().Entries().size()) {
+    if (!OnlyLooks(action.kind)) ++g_actionsUnderWay;
+}
+
+ValueWatch::~ValueWatch() {
+    if (!OnlyLooks(m_action.kind)) --g_actionsUnderWay;
+}
+
+bool NoticeRefusesActionUnderWay() {
+    const UserScript* script = InstalledUserScript();
+    return script && script->StopsAtRefusedValues() && !script->Failed() && g_actionsUnderWay > 0 &&
+           !InteractionLog::Instance().Calculating();
+}
 
 void ValueWatch::Check(UserScript& script, HWND control) const {
     if (!script.StopsAtRefusedValues() || script.Failed() || OnlyLooks(m_action.kind)) return;

@@ -8,10 +8,13 @@
 
 namespace qelt {
 
-// One action of the script, watched: made before the action is applied.
+// One action of the script, watched: made before the action is applied, under way until it goes.
 class ValueWatch {
 public:
     explicit ValueWatch(const UserAction& action);
+    ~ValueWatch();
+    ValueWatch(const ValueWatch&) = delete;
+    ValueWatch& operator=(const ValueWatch&) = delete;
 
     // After the action was applied to control (the control it aimed at; for typed text, keys and
     // the pointer the one that had the focus before; null for actions without one): fails the
@@ -23,6 +26,12 @@ private:
     UserAction m_action;
     size_t m_logStart;
 };
+
+// Whether a notice (a message box or prompt with the one button "确定") shown now refuses the
+// installed script's action under way: the script stops at refused values, has not failed, and no
+// calculation shows it. Such a notice takes no line of the script: whatever follows, the run ends
+// at the action under way.
+bool NoticeRefusesActionUnderWay();
 
 // The focus leaving a control, for the scope of its kill-focus handling: a value that the installed
 // script entered there while it kept the focus is refused when the handling showed a notice or

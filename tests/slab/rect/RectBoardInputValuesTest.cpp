@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Printers.h"
 #include "RectBoardSession.h"
@@ -76,25 +77,38 @@ TEST_F(RectBoardInputValues, BoxesRefuseBadValuesAndKeepTheirOwn) {
 }
 
 // A store damaged outside the pages: spans and a thickness of 0, a divisor of 0, a load that is no
-// number. The calculation stops with an error for each and computes nothing.
+// number. The calculation stops with an error for each and computes nothing. A load that is no
+// number is one its box cannot hold: it is refused before the page's own checks, naming the box.
 TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
-    CRectBoardParam stored;
-    stored.m_nLength = 0;
-    stored.m_nThick = 0;
-    stored.m_dFleLim2 = 0;
-    stored.m_dQqk = std::nan("");
-    ASSERT_TRUE(stored.WriteParam("CRectBoardParam/"));
-    qelt::UserScript script;
-    script.Click(IDC_WORK_CALCULATE);
-    Run(script);
-    const std::vector<CString> prompts = Texts("prompt");
-    ASSERT_EQ(1u, prompts.size());
-    for (const char* pszError : {"跨度Lx：存储的值“0”不可用，应为100与20000之间的数。", "板厚h：存储的值“0”不可用，应为40与1000之间的数。",
-                                 "可变荷载标准值：存储的值“nan”不可用，应为0与1000之间的数。", "挠度限值Lo/(7m≤Lo≤9m)：存储的值“0”不可用，应为250与1000之间的数。",
-                                 "纵筋合力点至近边距离as应小于板厚h"})
-        EXPECT_GE(prompts[0].Find(pszError), 0) << pszError;
-    EXPECT_EQ(0, m_param.m_bCalculated);
-    EXPECT_EQ(0, m_param.wordC.GetRowCount());
+    const struct {
+        void (*store)(CRectBoardParam& stored);
+        std::vector<const char*> errors;
+    } cases[] = {
+        {[](CRectBoardParam& stored) {
+             stored.m_nLength = 0;
+             stored.m_nThick = 0;
+             stored.m_dFleLim2 = 0;
+         },
+         {"跨度Lx：存储的值“0”不可用，应为100与20000之间的数。", "板厚h：存储的值“0”不可用，应为40与1000之间的数。",
+          "挠度限值Lo/(7m≤Lo≤9m)：存储的值“0”不可用，应为250与1000之间的数。", "纵筋合力点至近边距离as应小于板厚h"}},
+        {[](CRectBoardParam& stored) { stored.m_dQqk = std::nan(""); },
+         {"均布可变荷载标准值Qqk(kN/m2)：存储的值“nan”不可用，应为一个数字。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errors.front());
+        qelt::InteractionLog::Instance().Clear();
+        CRectBoardParam stored;
+        c.store(stored);
+        ASSERT_TRUE(stored.WriteParam("CRectBoardParam/"));
+        qelt::UserScript script;
+        script.Click(IDC_WORK_CALCULATE);
+        Run(script);
+        const std::vector<CString> prompts = Texts("prompt");
+        ASSERT_EQ(1u, prompts.size());
+        for (const char* pszError : c.errors) EXPECT_GE(prompts[0].Find(pszError), 0) << pszError;
+        EXPECT_EQ(0, m_param.m_bCalculated);
+        EXPECT_EQ(0, m_param.wordC.GetRowCount());
+    }
 }
 
 // The member number typed on the basic page is stored, and the next run shows it back.

@@ -7,17 +7,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "PlantedJournal.h"
+#include "host/app/FolderLocks.h"
 
 namespace qelt::app {
 namespace {
 namespace fs = std::filesystem;
+
+// How long a commit waits for another's folders: no other commit runs in these tests.
+constexpr std::chrono::seconds kWait(1);
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -70,9 +78,9 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Journal() const { return (m_dir / "s.db.commit").string(); }
-    JointCommit::Recovery Recover() const {
+    JointCommit::Recovery Recover(const std::vector<std::string>& guarded = {}) const {
         return JointCommit::Recover(Journal(), (m_dir / "s.db").string(),
-                                    [this](const std::vector<std::string>& paths) { return InOut(m_dir, paths); });
+                                    [this](const std::vector<std::string>& paths) { return InOut(m_dir, paths); }, guarded, kWait);
     }
 
     // All old: a.txt, c.txt and the store as they were, no b.txt; all new: the new files and no
@@ -123,7 +131,20 @@ protected:
 };
 
 TEST_F(JointCommitTest, AllFilesGoInPlace) {
-    ASSERT_EQ(JointCommit(Journal(), m_files).Run(), "");
+    ASSERT_EQ(JointCommit(Journal(), m_files).Run(kWait), "");
+    ExpectAll(true);
+}
+
+// A commit into a folder that another run's commit holds waits for it: refused once the wait is
+// over, with every file as it was; done once the other has let the folder go.
+TEST_F(JointCommitTest, ACommitWaitsForAnotherInTheSameFolder) {
+    auto other = std::make_unique<FolderLocks>();
+    ASSERT_EQ(other->Lock({(m_dir / "out").string()}, kWait), "");
+    const std::string error = JointCommit(Journal(), m_files).Run(std::chrono::milliseconds(100));
+    EXPECT_NE(error.find("the folder " + (m_dir / "out").string() + " is in use by another run"), std::string::npos) << error;
+    ExpectAll(false);
+    other.reset();
+    ASSERT_EQ(JointCommit(Journal(), m_files).Run(kWait), "");
     ExpectAll(true);
 }
 
@@ -131,7 +152,7 @@ TEST_F(JointCommitTest, AllFilesGoInPlace) {
 // went into place: every place gets back what it held.
 TEST_F(JointCommitTest, AFailedRenamePutsEveryOldFileBack) {
     fs::create_directories(m_dir / "out/b.txt/inside");
-    const std::string error = JointCommit(Journal(), m_files).Run();
+    const std::string error = JointCommit(Journal(), m_files).Run(kWait);
     EXPECT_NE(error.find("cannot put " + m_files[1].path + " in place"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(m_dir / "out/a.txt"), "old a");
     EXPECT_TRUE(fs::is_directory(m_dir / "out/b.txt/inside"));
@@ -179,7 +200,7 @@ TEST_F(JointCommitTest, RecoveryLeavesNewerFilesAtItsPlaces) {
                           {{(m_dir / "out/.a.txt.qelt-DDDDDD").string(), (m_dir / "out/a.txt").string()},
                            {(m_dir / "out/.b.txt.qelt-EEEEEE").string(), (m_dir / "out/b.txt").string()},
                            {(m_dir / "t.db.run-FFFFFF").string(), (m_dir / "t.db").string()}})
-                  .Run(),
+                  .Run(kWait),
               "");
 
     const JointCommit::Recovery recovery = Recover();
@@ -195,21 +216,33 @@ TEST_F(JointCommitTest, RecoveryLeavesNewerFilesAtItsPlaces) {
         EXPECT_EQ(entry.path().filename().string().find(".qelt-old-"), std::string::npos) << entry.path();
 }
 
-// The bytes of a journal as this program writes them: the store, then per place its tag, path,
-// kept name, and the old and the new file.
-std::string JournalBytes(const std::string& store, const std::vector<std::vector<std::string>>& entries) {
-    std::string bytes = std::string("qelt-commit-2") + '\0' + store + '\0';
-    for (const std::vector<std::string>& entry : entries) {
-        for (const std::string& field : entry) bytes += field + '\0';
-    }
-    return bytes;
+// A project folder copied while a run in it was killed after two of its outputs went into place:
+// the copy's journal belongs to the original store and is refused, saying which outputs of the copy
+// are newer than its store, where their old files are kept, and what to do; nothing is touched.
+TEST_F(JointCommitTest, ACopiedProjectsJournalSaysWhichOutputsAreNewer) {
+    KillAfter(2, m_files, Journal());
+    std::string pattern = (fs::temp_directory_path() / "qelt-copy-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path copy = fs::canonical(pattern);
+    fs::copy(m_dir, copy, fs::copy_options::recursive);
+    const std::map<std::string, std::string> before = Snapshot(copy);
+    const JointCommit::Recovery recovery = JointCommit::Recover(
+        (copy / "s.db.commit").string(), (copy / "s.db").string(),
+        [&](const std::vector<std::string>& paths) { return InOut(copy, paths); }, {}, kWait);
+    const std::string& told = recovery.refusal;
+    EXPECT_NE(told.find("(it belongs to " + (m_dir / "s.db").string() + ")"), std::string::npos) << told;
+    EXPECT_NE(told.find("here " + (copy / "out/a.txt").string() + ", " + (copy / "out/b.txt").string() +
+                        " are newer than the store"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("kept beside them as " + (copy / "out/.a.txt.qelt-old-").string()), std::string::npos) << told;
+    EXPECT_NE(told.find("remove the journal and run the command again"), std::string::npos) << told;
+    EXPECT_TRUE(Snapshot(copy) == before) << "a file changed";
+    fs::remove_all(copy);
 }
 
-std::string IdentityText(const fs::path& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) return "-";
-    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
-}
+using qelt::test::IdentityText;
+using qelt::test::JournalBytes;
 
 // A journal that this program did not write for the store, at either of its names: the recovery
 // refuses it, naming it, and every file stays as it was, the journal too. Each would otherwise
@@ -219,12 +252,79 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
     // The files' identities as the journals name them, taken once the files are made.
     auto id = [](const std::string& path) { return IdentityText(path); };
     auto theStore = [&] { return std::vector<std::string>{"n", store, storeKept, "-", id(store)}; };
+    // The store as a killed run left it before its own rename: the journal goes back.
+    auto storeNotYetPut = [&] { return std::vector<std::string>{"f", store, storeKept, id(store), "1:1"}; };
+    auto lock = [&] {
+        WriteFile(store + ".lock", "");
+        return store + ".lock";
+    };
+    auto link = [](const std::string& to, const std::string& name) { ASSERT_EQ(::link(to.c_str(), name.c_str()), 0); };
     struct Case {
         const char* what;
         std::function<void(const std::string& journal)> plant;
         bool rootOnly = false;
+        const char* why = "";  // what the refusal names
+        bool plantedFirst = false;  // the journal was there before the files were written
     };
     const Case cases[] = {
+        // Each below names places that the outputs check takes and is refused by what it names.
+        {"a file of the person's, said to be the run's new file",
+         [&](const std::string& j) {
+             WriteFile(W + "/out/notes.doc", "the person's notes");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
+         },
+         false, "it says that the run put "},
+        {"a file of the person's written after the journal was planted",
+         [&](const std::string& j) {
+             WriteFile(W + "/out/notes.doc", "the person's notes");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
+         },
+         false, "it says that the run put ", true},
+        {"a report, said to be the run's, with another file of the person's kept for it",
+         [&](const std::string& j) {
+             link(precious, reportKept);
+             WriteFile(j, JournalBytes(store, {{"f", report, reportKept, id(precious), id(report)}, storeNotYetPut()}));
+         },
+         false, "not put there after the journal was written"},
+        {"the store's lock, said to be the run's new file",
+         [&](const std::string& j) { WriteFile(j, JournalBytes(store, {{"n", lock(), W + "/.s.db.lock.qelt-old-AAAAAA", "-", id(store + ".lock")}, storeNotYetPut()})); },
+         false, "which no commit touches"},
+        {"the store's lock through a linked folder",
+         [&](const std::string& j) {
+             fs::create_directory_symlink(W, W + "/via");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/via/s.db.lock", W + "/via/.s.db.lock.qelt-old-AAAAAA", "-", id(lock())}, storeNotYetPut()}));
+         },
+         false, "which no commit touches"},
+        {"the store's lock under a report's name (a hard link)",
+         [&](const std::string& j) {
+             link(lock(), W + "/out/d.txt");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/d.txt", W + "/out/.d.txt.qelt-old-AAAAAA", "-", id(W + "/out/d.txt")}, storeNotYetPut()}));
+         },
+         false, "which no commit touches"},
+        {"a kept name that is a second name of the store's lock",
+         [&](const std::string& j) {
+             link(lock(), reportKept);
+             WriteFile(j, JournalBytes(store, {{"f", report, reportKept, id(reportKept), id(report)}, storeNotYetPut()}));
+         },
+         false, "which no commit touches"},
+        {"a working copy of the store",
+         [&](const std::string& j) {
+             WriteFile(W + "/s.db.run-ABCDEF", "a run's copy");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/s.db.run-ABCDEF", W + "/.s.db.run-ABCDEF.qelt-old-AAAAAA", "-", id(W + "/s.db.run-ABCDEF")}, storeNotYetPut()}));
+         },
+         false, "a working copy of the store"},
+        {"the run's script",
+         [&](const std::string& j) {
+             WriteFile(W + "/out/script.txt", "click 553\n");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/script.txt", W + "/out/.script.txt.qelt-old-AAAAAA", "-", id(W + "/out/script.txt")}, storeNotYetPut()}));
+         },
+         false, "which no commit touches"},
+        {"another run's temporary file",
+         [&](const std::string& j) {
+             WriteFile(W + "/out/.a.txt.qelt-99-99-ABCDEF", "being written");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/.a.txt.qelt-99-99-ABCDEF", W + "/out/..a.txt.qelt-99-99-ABCDEF.qelt-old-AAAAAA", "-", id(W + "/out/.a.txt.qelt-99-99-ABCDEF")}, storeNotYetPut()}));
+         },
+         false, "not a journal of this program"},
         {"an earlier program's journal deleting a file", [&](const std::string& j) { WriteFile(j, std::string("f\0", 2) + W + "/nothere" + '\0' + precious + '\0'); }},
         {"a kept name that is another file",
          [&](const std::string& j) { WriteFile(j, JournalBytes(store, {{"f", report, precious, id(report), "1:1"}, theStore()})); }},
@@ -281,9 +381,14 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
             WriteFile(precious, "precious");
             const std::string journal = (m_dir / name).string();
             c.plant(journal);
+            // Written after the files it names (or before them), however fast the test runs.
+            const time_t at = time(nullptr) + (c.plantedFirst ? -10 : 2);
+            const timespec written[2] = {{at, 0}, {at, 0}};
+            utimensat(AT_FDCWD, journal.c_str(), written, AT_SYMLINK_NOFOLLOW);
             const std::map<std::string, std::string> before = Snapshot(m_dir);
-            const JointCommit::Recovery recovery = Recover();
+            const JointCommit::Recovery recovery = Recover({W + "/out/script.txt"});
             EXPECT_NE(recovery.refusal.find("the commit journal " + journal + " "), std::string::npos) << recovery.refusal;
+            EXPECT_NE(recovery.refusal.find(c.why), std::string::npos) << recovery.refusal;
             EXPECT_TRUE(Snapshot(m_dir) == before) << "a file changed";
         }
     }

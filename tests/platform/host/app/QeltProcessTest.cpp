@@ -23,6 +23,7 @@
 
 #include "ReferencePicture.h"
 #include "host/app/JointCommit.h"
+#include "PlantedJournal.h"
 #include "ReadOnlyFile.h"
 
 namespace {
@@ -156,6 +157,10 @@ TEST_F(QeltProcessTest, ARefusedValueEndsTheRunAndChangesNothing) {
          u8"refused.txt: line 1: set 581 -400: the page refused the value: \"请输入一个在0.000001与10000之间的实数\"; "
          u8"control 581 holds \"400\"; no report was written and the store was left as it was"},
         {"set 583 99999\nanswer ok\nclick 553\n", "refused.txt: line 1: set 583 99999: the page refused the value"},
+        // The refusal's prompt takes no line: neither a click on its own "确定" (451) nor one on
+        // control 1, which it holds hidden, answers it.
+        {"set 581 abc\nclick 451\nclick 553\n", "refused.txt: line 1: set 581 abc: the page refused the value"},
+        {"set 581 abc\nclick 1\n", "refused.txt: line 1: set 581 abc: the page refused the value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -474,19 +479,40 @@ TEST_F(QeltProcessTest, APlantedJournalIsRefusedAndTouchesNothing) {
         const char* name;
         std::function<void(const fs::path&)> plant;
     };
+    // A journal that names a file beside the store in the one place that a run's outputs leave free
+    // (its Word output), as the file the run put there: a file of the person's, the store's lock,
+    // the run's script.
+    auto oneFile = [&](const std::string& file) {
+        return [=](const fs::path& j) {
+            WriteFile(j, qelt::test::JournalBytes(W + "/s.db", {{"n", W + "/" + file, W + "/." + file + ".qelt-old-AAAAAA", "-",
+                                                                  qelt::test::IdentityText(m_dir / file)},
+                                                                 {"f", W + "/s.db", W + "/.s.db.qelt-old-AAAAAA",
+                                                                  qelt::test::IdentityText(m_dir / "s.db"), "1:1"}}));
+        };
+    };
+    WriteFile(m_dir / "notes.doc", "the person's notes");
+    WriteFile(m_dir / "script.txt", "click 553\n");
     const Case cases[] = {
         {"s.db.commit-done", [&](const fs::path& j) { WriteFile(j, std::string("f\0", 2) + W + "/nothere" + '\0' + W + "/victim/precious.txt" + '\0'); }},
         {"s.db.commit", [&](const fs::path& j) { WriteFile(j, std::string("n\0", 2) + W + "/victim/precious.txt" + '\0' + W + "/victim/.precious.txt.qelt-old-AAAAAA" + '\0'); }},
         {"s.db.commit", [&](const fs::path& j) { ASSERT_EQ(mkfifo(j.c_str(), 0600), 0); }},
         {"s.db.commit-done", [&](const fs::path& j) { ASSERT_EQ(mkfifo(j.c_str(), 0600), 0); }},
+        {"s.db.commit", oneFile("notes.doc")},
+        {"s.db.commit", oneFile("s.db.lock")},
+        {"s.db.commit", oneFile("script.txt")},
+        {"s.db.commit-done", oneFile("notes.doc")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.plant(m_dir / c.name);
+        // Written after the files it names, however fast the test runs.
+        const time_t at = time(nullptr) + 2;
+        const timespec written[2] = {{at, 0}, {at, 0}};
+        utimensat(AT_FDCWD, (m_dir / c.name).c_str(), written, AT_SYMLINK_NOFOLLOW);
         std::map<std::string, std::string> before;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
             if (entry.is_regular_file()) before[entry.path().string()] = ReadFile(entry.path());
-        Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"});
+        Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet", "--script", "script.txt"});
         EXPECT_EQ(outcome.code, 3) << outcome.err;
         EXPECT_NE(outcome.err.find(std::string("the commit journal ") + c.name + " is none that a run on the store s.db wrote"), std::string::npos)
             << outcome.err;
@@ -499,19 +525,39 @@ TEST_F(QeltProcessTest, APlantedJournalIsRefusedAndTouchesNothing) {
     }
 }
 
-// stdout that takes nothing (a full disk): the run fails with one line on stderr, though its files
-// and its store are in place.
+// stdout that takes nothing (a full disk, a pipe whose reader has gone): the run fails with one
+// line on stderr that names why, though its files and its store are in place.
 TEST_F(QeltProcessTest, AReportThatCannotBePrintedFailsTheRun) {
-    const std::string command = "cd " + Quote(m_dir.string()) + " && " + Quote(QELT_PROGRAM) +
-                                " run C:ZHJMJS --store s.db --out out >/dev/full 2>" + Quote((m_dir / "stderr").string());
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string err = ReadFile(m_dir / "stderr");
-    EXPECT_EQ(err.find("qelt: "), err.rfind("qelt: ")) << "one line of failure: " << err;
-    EXPECT_NE(err.find("qelt: the report could not be written to stdout: No space left on device"), std::string::npos) << err;
-    EXPECT_GT(ReadFile(m_dir / "out/zhjmjs-full.txt").size(), 100u);
-    EXPECT_GT(fs::file_size(m_dir / "s.db"), 0u);
+    const struct {
+        const char* stdoutTo;
+        const char* why;
+    } cases[] = {{">/dev/full", "No space left on device"}, {"| (exec 0<&-; true)", "Broken pipe"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(m_dir / "out");
+        const std::string command = "cd " + Quote(m_dir.string()) + " && " + Quote(QELT_PROGRAM) +
+                                    " run C:ZHJMJS --store s.db --out out 2>" + Quote((m_dir / "stderr").string()) + " " +
+                                    c.stdoutTo + "; exit ${PIPESTATUS[0]}";
+        const int status = std::system(("bash -c " + Quote(command)).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string err = ReadFile(m_dir / "stderr");
+        EXPECT_EQ(err.find("qelt: "), err.rfind("qelt: ")) << "one line of failure: " << err;
+        EXPECT_NE(err.find(std::string("qelt: the report could not be written to stdout: ") + c.why), std::string::npos) << err;
+        EXPECT_GT(ReadFile(m_dir / "out/zhjmjs-full.txt").size(), 100u);
+        EXPECT_GT(fs::file_size(m_dir / "s.db"), 0u);
+    }
+}
+
+// A script line of any length is named by its start when it is refused.
+TEST_F(QeltProcessTest, ARefusedLongLineIsNamedByItsStart) {
+    const std::string digits(10000000, '9');
+    Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--script", "-"}, "set 581 " + digits + "\n");
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.err.find("line 1: set 581 " + digits.substr(0, 80) + u8"… (10000000 characters): control 581 takes at most"),
+              std::string::npos)
+        << outcome.err.substr(0, 300);
+    EXPECT_LT(outcome.err.size(), 1000u);
 }
 
 // The store cases as a person meets them: each run is refused (or fails) with its exit code and a
@@ -617,6 +663,119 @@ TEST_F(QeltProcessTest, RunsAtOnceOnOneStoreKeepBothEdits) {
     ASSERT_EQ(ReadFile(m_dir / "b.log").find("qelt:"), std::string::npos) << ReadFile(m_dir / "b.log");
     EXPECT_NE(Qelt({"run", "C:ZHJMJS", "--store", "s.db"}).out.find(u8"b=310mm"), std::string::npos);
     EXPECT_NE(Qelt({"run", "C:XJMJS", "--store", "s.db"}).out.find(u8"b=320mm"), std::string::npos);
+}
+
+// Every file of the folder with its bytes (a link by its target), the run's own stdin, stdout and
+// stderr left out.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "stdin" || name == "stdout" || name == "stderr") continue;
+        if (entry.is_symlink()) files[entry.path().string()] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file()) files[entry.path().string()] = ReadFile(entry.path());
+        else files[entry.path().string()] = "(folder)";
+    }
+    return files;
+}
+
+// Options that name one file, by any spelling: each run is refused at its start (exit 2) with both
+// names, and writes nothing, the output folder and the store's lock among it.
+TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
+    ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"}).code, 0);
+    fs::remove(m_dir / "s.db.lock");
+    WriteFile(m_dir / "script.txt", "click 553\n");
+    WriteFile(m_dir / "shot.png", "snap shot\nclick 553\n");
+    fs::create_symlink("s.db", m_dir / "link.rtf");
+    fs::create_hard_link(m_dir / "s.db", m_dir / "hard.rtf");
+    fs::create_directory_symlink(".", m_dir / "here");
+    fs::create_directory(m_dir / "pipes");  // below the folder that the fixture opens each file of
+    ASSERT_EQ(mkfifo((m_dir / "pipes/fifo").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> options;
+        const char* told;
+    } cases[] = {
+        {{"--word", "s.db"}, "--store s.db and --word s.db are one file"},
+        {{"--word", "./s.db"}, "--store s.db and --word ./s.db are one file"},
+        {{"--word", "here/here/s.db"}, "--store s.db and --word here/here/s.db are one file"},
+        {{"--word", "link.rtf"}, "--store s.db and --word link.rtf are one file"},
+        {{"--word", "hard.rtf"}, "--store s.db and --word hard.rtf are one file"},
+        {{"--word", "s.db.lock"}, "--word s.db.lock and the store's lock file"},
+        {{"--word", "./s.db.commit"}, "--word ./s.db.commit and the store's commit journal"},
+        {{"--word", "s.db.run-ABCDEF"}, "--word s.db.run-ABCDEF and a working copy of the store"},
+        {{"--word", "script.txt", "--script", "script.txt"}, "--word script.txt and --script script.txt are one file"},
+        {{"--word", "out/zhjmjs-short.txt"}, "--word out/zhjmjs-short.txt and a report's name of the command in out"},
+        {{"--word", "out/zhjmjs-full-9.png"}, "--word out/zhjmjs-full-9.png and a report's name"},
+        {{"--word", "out"}, "--word out is not a regular file"},
+        {{"--word", "pipes/fifo"}, "--word pipes/fifo is not a regular file"},
+        {{"--word", "pics/zhjmjs.png", "--snap", "pics"}, "--word pics/zhjmjs.png and the picture pics/zhjmjs.png"},
+        {{"--script", "shot.png", "--snap", "."}, "the picture ./shot.png and --script shot.png are one file"},
+        {{"--store", "out/zhjmjs-full.rtf"}, "--store out/zhjmjs-full.rtf and a report's name of the command in out"},
+        {{"--store", "./out/../out/zhjmjs-full-1.png"}, "--store ./out/../out/zhjmjs-full-1.png and a report's name"},
+        {{"--store", "script.txt", "--script", "script.txt"}, "--store script.txt and --script script.txt are one file"},
+        {{"--out", "s.db"}, "--store s.db and --out s.db are one file"},
+        {{"--out", "script.txt", "--script", "script.txt"}, "--out script.txt and --script script.txt are one file"},
+    };
+    const std::map<std::string, std::string> before = FolderFiles(m_dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        std::vector<std::string> args = {"run", "C:ZHJMJS", "--quiet"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        for (const char* option : {"--store", "--out"})
+            if (std::find(c.options.begin(), c.options.end(), option) == c.options.end())
+                args.insert(args.end(), {option, std::string(option) == "--store" ? "s.db" : "out"});
+        Outcome outcome = Qelt(args);
+        EXPECT_EQ(outcome.code, 2) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.told), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find("; nothing was run"), std::string::npos) << outcome.err;
+        EXPECT_TRUE(FolderFiles(m_dir) == before) << "a file changed";
+    }
+}
+
+// A store that another SQLite program holds in WAL mode, or beside which it left a journal (killed
+// within a change) or its WAL files, is refused (exit 3, saying why): the run would read the file
+// without the change and replace it whole. The store and the files beside it stay as they were.
+TEST_F(QeltProcessTest, AStoreWithAnotherProgramsJournalIsRefused) {
+    ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"}).code, 0);
+    const std::string good = ReadFile(m_dir / "s.db");
+    const struct {
+        const char* beside;  // a file left beside the store; null: the store in WAL mode
+        const char* told;
+    } cases[] = {{"s.db-journal", "has "}, {"s.db-wal", "has "}, {"s.db-shm", "has "}, {nullptr, "it is in WAL mode"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        WriteFile(m_dir / "s.db", good);
+        if (c.beside) {
+            WriteFile(m_dir / c.beside, "another program's change");
+        } else {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open((m_dir / "s.db").c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        const std::map<std::string, std::string> before = FolderFiles(m_dir);
+        Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"});
+        EXPECT_EQ(outcome.code, 3) << outcome.err;
+        EXPECT_NE(outcome.err.find(std::string(c.told) + (c.beside ? std::string(c.beside) + " beside it" : "")),
+                  std::string::npos)
+            << outcome.err;
+        EXPECT_TRUE(FolderFiles(m_dir) == before) << "a file changed";
+        if (c.beside) fs::remove(m_dir / c.beside);
+    }
+}
+
+// Runs at once on different stores that share one output folder: each ends with exit 0, and no
+// temporary or kept file of a commit stays in the folder.
+TEST_F(QeltProcessTest, RunsOnStoresOfTheirOwnShareAnOutputFolder) {
+    std::string command = "cd " + Quote(m_dir.string()) + " && (";
+    for (int i = 0; i < 12; ++i)
+        command += Quote(QELT_PROGRAM) + " run C:ZHJMJS --store s" + std::to_string(i) + ".db --out out --quiet >" +
+                   std::to_string(i) + ".log 2>&1 || echo " + std::to_string(i) + " >>failed & ";
+    command += "wait)";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(m_dir / "failed")) << ReadFile(m_dir / "failed");
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_dir / "out"))
+        EXPECT_EQ(entry.path().filename().string().find(".qelt-"), std::string::npos) << entry.path();
 }
 
 // The work dialog as a person sees it, in design mode at the end of the run and in capacity mode

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,7 +48,7 @@ TEST(ReportFilesTest, WritesBothReportsAndTheirPicturesNumberedInOrder) {
         OutputFiles files;
         ASSERT_EQ(StageReportFiles(files, out.string(), "zhjmjs", full, brief), "");
         EXPECT_FALSE(fs::exists(out / "zhjmjs-full.rtf")) << "nothing is in place before the commit";
-        ASSERT_EQ(files.Commit((dir / "commit").string()), "");
+        ASSERT_EQ(files.Commit((dir / "commit").string(), std::chrono::seconds(1)), "");
     }
     EXPECT_EQ(ReadFile(out / "zhjmjs-full-1.png"), std::string(full.GetRow(1)->GetPng().begin(), full.GetRow(1)->GetPng().end()));
     EXPECT_EQ(ReadFile(out / "zhjmjs-full-2.png"), std::string(full.GetRow(3)->GetPng().begin(), full.GetRow(3)->GetPng().end()));
@@ -79,7 +80,7 @@ TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
         ASSERT_EQ(StageReportFiles(files, dir.string(), "lxljs", full, brief), "");
         RemoveEarlierPictures(dir.string(), "lxljs", files);
         EXPECT_TRUE(fs::exists(dir / "lxljs-full-5.png")) << "removed before the commit";
-        ASSERT_EQ(files.Commit((dir / "commit").string()), "");
+        ASSERT_EQ(files.Commit((dir / "commit").string(), std::chrono::seconds(1)), "");
     }
     EXPECT_NE(ReadFile(dir / "lxljs-full.txt"), "earlier");
     for (const char* gone : {"lxljs-full-1.png", "lxljs-full-5.png", "lxljs-short-2.png"}) EXPECT_FALSE(fs::exists(dir / gone)) << gone;
@@ -91,7 +92,7 @@ TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
     {
         OutputFiles files;
         ASSERT_EQ(StageReportFiles(files, dir.string(), "zhjmjs", full, brief), "");
-        EXPECT_NE(files.Commit((dir / "commit").string()).find("zhjmjs-short.txt"), std::string::npos);
+        EXPECT_NE(files.Commit((dir / "commit").string(), std::chrono::seconds(1)).find("zhjmjs-short.txt"), std::string::npos);
     }
     EXPECT_EQ(ReadFile(dir / "zhjmjs-full.rtf"), "earlier");
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))

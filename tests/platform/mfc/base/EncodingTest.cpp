@@ -70,6 +70,15 @@ TEST(Encoding, DisplayEscapesWhatDoesNotConvertAndKeepsTheRest) {
     EXPECT_EQ(qelt::text::GbkToUtf8ForDisplay(std::string("a\xFF") + "矩"), "a\\xFF\xE7\x9F\xA9");
 }
 
+// A long text is cut between characters, never within one, and says how long it was.
+TEST(Encoding, DisplayClipsALongTextAfterWholeCharacters) {
+    using qelt::text::ClipForDisplay;
+    EXPECT_EQ(ClipForDisplay("abc", 3), "abc");
+    EXPECT_EQ(ClipForDisplay("abcd", 3), u8"abc… (4 characters)");
+    EXPECT_EQ(ClipForDisplay(u8"矩形截面", 2), u8"矩形… (4 characters)");
+    EXPECT_EQ(ClipForDisplay(u8"矩形截面", 4), u8"矩形截面");
+}
+
 TEST(Encoding, PrinterShowsCStringAsUtf8) {
     EXPECT_EQ(::testing::PrintToString(CString("矩形")), "\"\xE7\x9F\xA9\xE5\xBD\xA2\"");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -185,15 +186,20 @@ TEST(DataExchange, NotesValuesTheControlsCannotHold) {
         const char* what;
         CString grade;
         int radio, showAll;
+        double height;
         UINT id;
         const char* noted;  // null: nothing noted anywhere
     } cases[] = {
-        {"all held", "C25", 2, BST_UNCHECKED, 0, nullptr},
-        {"a text the list lacks", "C99", 0, BST_CHECKED, IDC_GRADE, "C99"},
-        {"a text only the start of an item", "C3", 0, BST_CHECKED, IDC_GRADE, "C3"},
-        {"a choice beyond the group", "C25", 3, BST_CHECKED, IDC_RADIO_A, "3"},
-        {"no choice of the group", "C25", -1, BST_CHECKED, IDC_RADIO_A, "-1"},
-        {"a check state of 9", "C25", 0, 9, IDC_SHOW_ALL, "9"},
+        {"all held", "C25", 2, BST_UNCHECKED, 3.5, 0, nullptr},
+        {"a text the list lacks", "C99", 0, BST_CHECKED, 3.5, IDC_GRADE, "C99"},
+        {"a text only the start of an item", "C3", 0, BST_CHECKED, 3.5, IDC_GRADE, "C3"},
+        {"no text, which begins every item", "", 0, BST_CHECKED, 3.5, IDC_GRADE, ""},
+        {"a choice beyond the group", "C25", 3, BST_CHECKED, 3.5, IDC_RADIO_A, "3"},
+        {"no choice of the group", "C25", -1, BST_CHECKED, 3.5, IDC_RADIO_A, "-1"},
+        {"a check state of 9", "C25", 0, 9, 3.5, IDC_SHOW_ALL, "9"},
+        {"a number that is none", "C25", 0, BST_CHECKED, std::nan(""), IDC_HEIGHT, "nan"},
+        {"an infinity", "C25", 0, BST_CHECKED, HUGE_VAL, IDC_HEIGHT, "inf"},
+        {"a negative infinity", "C25", 0, BST_CHECKED, -HUGE_VAL, IDC_HEIGHT, "-inf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,8 +207,9 @@ TEST(DataExchange, NotesValuesTheControlsCannotHold) {
         dlg.m_grade = c.grade;
         dlg.m_radio = c.radio;
         dlg.m_showAll = c.showAll;
+        dlg.m_height = c.height;
         ASSERT_TRUE(dlg.Create(IDD_BASIC));
-        for (UINT id : {IDC_GRADE, IDC_RADIO_A, IDC_SHOW_ALL, IDC_GAMMA}) {
+        for (UINT id : {IDC_GRADE, IDC_RADIO_A, IDC_SHOW_ALL, IDC_GAMMA, IDC_HEIGHT}) {
             std::optional<CString> noted = qelt::UnheldValue(dlg.GetDlgItem(id)->m_hWnd);
             if (c.noted && id == c.id)
                 EXPECT_EQ(noted, std::optional<CString>(c.noted)) << id;
@@ -211,6 +218,25 @@ TEST(DataExchange, NotesValuesTheControlsCannotHold) {
         }
         dlg.DestroyWindow();
     }
+}
+
+// A box of a real number given one that no text gives says it takes a number, unless the page noted
+// the value with what the box takes; a number given in its place takes the exchange's note away.
+TEST(DataExchange, ARealNumberThatNoTextGivesIsNotedUntilANumberComes) {
+    CDataDlg dlg;
+    dlg.m_height = std::nan("");
+    ASSERT_TRUE(dlg.Create(IDD_BASIC));
+    const HWND height = dlg.GetDlgItem(IDC_HEIGHT)->m_hWnd;
+    EXPECT_EQ(qelt::UnheldBound(height), "一个数字");
+    dlg.m_height = 2;
+    dlg.UpdateData(FALSE);
+    EXPECT_FALSE(qelt::UnheldValue(height).has_value());
+
+    qelt::NoteUnheldValue(height, "inf", "0.5与12.5之间的数");
+    dlg.m_height = HUGE_VAL;
+    dlg.UpdateData(FALSE);
+    EXPECT_EQ(qelt::UnheldBound(height), "0.5与12.5之间的数");
+    dlg.DestroyWindow();
 }
 
 TEST(DataExchange, APersonsChoiceForgetsTheValueNoted) {

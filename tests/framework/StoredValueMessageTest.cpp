@@ -1,0 +1,26 @@
+// The refusal of a stored value names its control by the label beside it, whose own closing colon
+// or equals sign gives way to the message's colon.
+#include <gtest/gtest.h>
+
+#include "Printers.h"
+#include "framework/StoredValueMessage.h"
+
+namespace {
+
+TEST(StoredValueMessage, TheLabelsOwnPunctuationGivesWay) {
+    const struct {
+        const char* label;
+        const char* message;
+    } cases[] = {
+        {"截面类型", "截面类型：存储的值“X”不可用，应为一个数字。"},
+        {"支承条件：", "支承条件：存储的值“X”不可用，应为一个数字。"},
+        {"跨度:", "跨度：存储的值“X”不可用，应为一个数字。"},
+        {"as(mm): ", "as(mm)：存储的值“X”不可用，应为一个数字。"},
+        {"H=", "H：存储的值“X”不可用，应为一个数字。"},
+        {"比例 1:", "比例 1:：存储的值“X”不可用，应为一个数字。"},  // a scale's colon is its own
+        {"", "：存储的值“X”不可用，应为一个数字。"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StoredValueMessage(c.label, "X", "一个数字"), c.message) << c.label;
+}
+
+}  // namespace

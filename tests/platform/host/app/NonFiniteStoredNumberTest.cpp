@@ -1,0 +1,56 @@
+// A stored number that no text gives (nan, an infinity) in a box of the pages' data exchange: the
+// run without a script is refused by the input check, naming the box's label, the stored value and
+// that the box takes a number, and changes nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "OddStore.h"
+
+namespace {
+
+std::string Example(const char* name) {
+    std::ifstream file(std::filesystem::path(QELT_EXAMPLES) / name);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class PlateStairStore : public OddStoreCommand {
+protected:
+    PlateStairStore() : OddStoreCommand("C:BSHLTJS") {}
+};
+
+TEST_F(PlateStairStore, NumbersThatNoTextGivesAreRefusedByTheInputCheck) {
+    ExpectEachRefused({{"CVuskParam//M_H", std::nan(""), u8"H：存储的值“nan”不可用，应为一个数字。"},
+                       {"CVuskParam//M_P", -HUGE_VAL, u8"可变荷载(kN/m*m)：存储的值“-inf”不可用，应为一个数字。"},
+                       {"CVuskParam//M_AS", HUGE_VAL, u8"as(mm)：存储的值“inf”不可用，应为一个数字。"}},
+                      "out/bshltjs-full.txt", Example("bshltjs.txt"));
+}
+
+class RectSlabStore : public OddStoreCommand {
+protected:
+    RectSlabStore() : OddStoreCommand("C:JXBJS") {}
+};
+
+TEST_F(RectSlabStore, NumbersThatNoTextGivesAreRefusedByTheInputCheck) {
+    ExpectEachRefused({{"CRectBoardParam//Qgk", HUGE_VAL, u8"均布永久荷载标准值Qgk(kN/m2)：存储的值“inf”不可用，应为一个数字。"},
+                       {"CRectBoardParam//BS", std::nan(""), u8"泊松比μ：存储的值“nan”不可用，应为一个数字。"},
+                       {"CRectBoardParam//Wq", -HUGE_VAL, u8"准永久值系数ψq：存储的值“-inf”不可用，应为一个数字。"}},
+                      "out/jxbjs-full.txt", Example("jxbjs.txt"));
+}
+
+// The span editor shows the last span of the three: its box holds that span's length.
+class ContinuousBeamSpanStore : public OddStoreCommand {
+protected:
+    ContinuousBeamSpanStore() : OddStoreCommand("C:LXLJS") {}
+};
+
+TEST_F(ContinuousBeamSpanStore, ALastSpanThatIsNoNumberIsRefusedByTheInputCheck) {
+    ExpectEachRefused({{"CContinuousBeam/CContinuousBeam/m_dSpanLen_2", std::nan(""), u8"跨度：存储的值“nan”不可用，应为一个数字。"}},
+                      "out/lxljs-full.txt", Example("lxljs.txt"));
+}
+
+}  // namespace
