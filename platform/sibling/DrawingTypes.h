@@ -78,6 +78,13 @@ inline int Truncate(double value)
     return static_cast<int>(value);
 }
 
+// A device coordinate: value truncated as above, then moved by base, stopping at the ends of int
+// (a drawing of a far point must not wrap around).
+inline int Offset(double value, int base)
+{
+    return Truncate(static_cast<double>(Truncate(value)) + base);
+}
+
 }  // namespace qelt::sibling
 
 // CFloatPoint

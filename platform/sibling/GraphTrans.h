@@ -141,8 +141,8 @@ inline double CgraphTrans::getScale() const { return m_dScale; }
 
 inline CIntPoint CgraphTrans::FPtoIP(const CFloatPoint& point) const
 {
-    using qelt::sibling::Truncate;
-    return CIntPoint(Truncate(m_dScale * point.x) + m_ptBase.x, Truncate(m_dScale * point.y) + m_ptBase.y);
+    using qelt::sibling::Offset;
+    return CIntPoint(Offset(m_dScale * point.x, m_ptBase.x), Offset(m_dScale * point.y, m_ptBase.y));
 }
 
 inline CFloatPoint CgraphTrans::IPtoFP(const CIntPoint& point) const
@@ -152,9 +152,9 @@ inline CFloatPoint CgraphTrans::IPtoFP(const CIntPoint& point) const
 
 inline CRect CgraphTrans::FRtoIR(const CFloatRect& rect) const
 {
-    using qelt::sibling::Truncate;
-    return CRect(Truncate(m_dScale * rect.left) + m_ptBase.x, Truncate(m_dScale * rect.top) + m_ptBase.y,
-                 Truncate(m_dScale * rect.right) + m_ptBase.x, Truncate(m_dScale * rect.bottom) + m_ptBase.y);
+    using qelt::sibling::Offset;
+    return CRect(Offset(m_dScale * rect.left, m_ptBase.x), Offset(m_dScale * rect.top, m_ptBase.y),
+                 Offset(m_dScale * rect.right, m_ptBase.x), Offset(m_dScale * rect.bottom, m_ptBase.y));
 }
 
 inline CFloatRect CgraphTrans::IRtoFR(const CRect& rect) const

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "OddStore.h"
@@ -42,6 +43,9 @@ TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
           u8"第1跨工况1的q(kN/m)：存储的值“-5”不可用，应为0.01与10000之间的数。"},
          {"CContinuousBeam/_Span1_m_SpanLoadArr_0_m_CenLoadArr_0_m_dLoadValue", 0.0,
           u8"第2跨工况1的P(kN)：存储的值“0”不可用，应为0.01与10000之间的数。"},
+         // A point load at an infinite position is refused, never drawn at a wrapped pixel first.
+         {"CContinuousBeam/_Span1_m_SpanLoadArr_0_m_CenLoadArr_0_m_dPosA", std::numeric_limits<double>::infinity(),
+          u8"第2跨的荷载位置超出跨度，请重新输入！"},
          {"CContinuousBeam/m_nLeftSupport", StoredValue::FromInt(9), u8"左端：存储的值“9”不可用，应为列表中的一项：简支、固支、悬挑。"},
          // A box's value that is no number is named by the input check, not refused as the focus passes.
          {"CContinuousBeam/m_MidModulus", std::nan(""), u8"跨中弯矩调整系数：存储的值“nan”不可用，应为0.5与2之间的数。"},

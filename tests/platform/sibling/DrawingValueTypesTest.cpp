@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "ExpectedMisuses.h"
 #include "GdiCanvas.h"
@@ -89,6 +90,16 @@ TEST(DrawingValueTypes, Transform) {
     EXPECT_EQ(world.top, 0.0);
     EXPECT_EQ(world.bottom, 10.0);
     EXPECT_LT(world.top, world.bottom);
+
+    // A far point (a stored load at an infinite position) stops at the ends of int once the base
+    // is added, instead of wrapping around.
+    const double inf = std::numeric_limits<double>::infinity();
+    const CIntPoint far = graph.FPtoIP(CFloatPoint(inf, -inf));
+    EXPECT_EQ(far.x, INT_MAX);
+    EXPECT_LT(far.y, INT_MIN / 2);
+    const CRect farRect = graph.FRtoIR(CFloatRect(inf, 0, 0, -inf));
+    EXPECT_EQ(farRect.left, INT_MAX);
+    EXPECT_LT(farRect.bottom, INT_MIN / 2);
 }
 
 TEST(DrawingValueTypes, EmptyGraph) {
