@@ -74,6 +74,7 @@ StairSlabCase CBeamStairParam::GetSlabCase() const {
     slab.dPsiQ = m_dWq;
     slab.dB = TreadStripWidth();
     slab.dH = TreadStripDepth();
+    slab.dTypedAs = as1;
     slab.dAs = as1;
     slab.nDia = shpbar6_Dia;
     slab.nSpace = shpbar6_Int;
@@ -81,6 +82,7 @@ StairSlabCase CBeamStairParam::GetSlabCase() const {
     slab.dEc = m_dEc;
     slab.dEs5 = CQeltSteelBar::GetEs("HPB235") * 1e-5;
     slab.dCover = m_dC;
+    slab.strConcrete = strConcreteLevel;
     slab.strSurface = "光面钢筋";  // HPB235 bars are plain, whatever the stair beam's bars are
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;

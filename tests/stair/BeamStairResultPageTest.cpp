@@ -198,9 +198,10 @@ TEST(BeamStairResultPage, BarsFourAndFiveFollowTheShape) {
     frame.DestroyWindow();
 }
 
-// The re-check on a page of its own: the copy keeps a cover of 10 mm, which the tread's crack width
-// takes as 20 mm (the stair beam's bars have their own, as2 − d/2 = 30 − 10/2 = 25 mm), and GetData
-// hands the re-checked deflection back with its verdict.
+// The re-check on a page of its own: the copy keeps a cover of 10 mm, which table 9.2.1 holds at C30's
+// 15 mm for the tread's 6 mm bars and the tread's crack width takes as 20 mm (the stair beam's bars have
+// their own, as2 − d/2 = 30 − 10/2 = 25 mm), and GetData hands the re-checked deflection back with its
+// verdict.
 TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     CWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
@@ -222,7 +223,7 @@ TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     p.BuildWordC();
     const std::vector<StairRow> rows = StairRows(p.wordC);
     EXPECT_GE(FindRow(rows, "\t2.C = a~s2~－d/2 = 30－10/2 = 25 mm\n"), 0);
-    EXPECT_GE(FindRow(rows, "\t3.因为C < 20，所以取C = 20\n"), 0);
+    EXPECT_GE(FindRow(rows, "\t3.C = max(c,c~min~,d) = max(10,15,6) = 15，因为C < 20，所以取C = 20\n"), 0);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::SlabCrack], p.m_bCrackOK);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::BeamCrack], p.m_bBeamCrackOK);
 
