@@ -283,11 +283,11 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
         if (m_bOverReinforced || bSupportBars || !RaiseBarsAs(1, m_dAs23)) break;
     }
     if (!m_bOverReinforced) {
-        WriteRow(pReport, RaisedAsText(0));
+        WriteRaisedAs(pReport, 0);
         m_dAs1 = CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * m_dBarsAs[0], 1.0, pReport);
     }
     WriteFormat(pReport, "\t\t纵筋(1号)计算面积：A~s~ = %.2f mm$2$\n", m_dAs1);
-    WriteRow(pReport, RaisedAsText(1));
+    WriteRaisedAs(pReport, 1);
     if (bOwnDepth && m_dBarsAs[1] > m_dBarsAs[0])
         WriteFormat(pReport, "\t\t支座负筋(2、3号)计算面积(M~max~在h~0~'处)：A~s~' = %.2f mm$2$\n", m_dAs23);
     else if (bOwnDepth)
@@ -371,9 +371,9 @@ BOOL CStairBoardParam::RaiseBarsAs(int nFace, double dA) {
     return TRUE;
 }
 
-CString CStairBoardParam::RaisedAsText(int nFace) const {
+void CStairBoardParam::WriteRaisedAs(CWordObject* pReport, int nFace) {
     const int nDia = m_nBarsAsDia[nFace];
-    if (nDia == 0) return CString();
+    if (nDia == 0) return;
     const CString strAs = ftos(m_dBarsAs[nFace]);
     const char* pszPrime = nFace == 0 ? "" : "'";
     CString strText;
@@ -383,7 +383,7 @@ CString CStairBoardParam::RaisedAsText(int nFace) const {
                    (LPCTSTR)strAs, (LPCTSTR)ftos(M_AS));
     strText.AppendFormat("\t\t所以a~s~%s加大为%s mm，h~0~%s = t－a~s~%s = %s－%s = %s mm\n", pszPrime, (LPCTSTR)strAs,
                          pszPrime, pszPrime, (LPCTSTR)ftos(M_T), (LPCTSTR)strAs, (LPCTSTR)ftos(M_T - m_dBarsAs[nFace]));
-    return strText;
+    WriteRow(pReport, strText);
 }
 
 BOOL CStairBoardParam::MakeBarOptions(int nList, double dA, double dW, int nMaxDia) {

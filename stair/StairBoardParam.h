@@ -200,6 +200,6 @@ private:
     // Raises a face's as to the least one that a thicker bar of the grade able to give dA (mm² per
     // metre) needs; FALSE when there is none (or it leaves no h0).
     BOOL RaiseBarsAs(int nFace, double dA);
-    // The lines that tell a face's as raised for its bars' cover; nothing where the typed as holds.
-    CString RaisedAsText(int nFace) const;
+    // The lines that tell a face's as raised for its bars' cover; none where the typed as holds.
+    void WriteRaisedAs(CWordObject* pReport, int nFace);
 };
