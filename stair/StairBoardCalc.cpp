@@ -352,6 +352,18 @@ int CStairBoardParam::FittingDia(double dAs) const {
     return nFitting;
 }
 
+BOOL CStairBoardParam::IsCoverTooThick(double dA) const {
+    int nFirst = 0, nLast = 0;
+    GradeDiameters(M_STRSTEEL, nFirst, nLast);
+    BOOL bGiven = FALSE;
+    for (int d = nFirst; d <= nLast; d = NextDiameter(d)) {
+        if (StairBarArea(d, 70) < dA) continue;
+        if (NeededAs(d) <= M_T - 1) return FALSE;
+        bGiven = TRUE;
+    }
+    return bGiven;
+}
+
 BOOL CStairBoardParam::RaiseBarsAs(int nFace, double dA) {
     int nFirst = 0, nLast = 0, nNextDia = 0;
     GradeDiameters(M_STRSTEEL, nFirst, nLast);

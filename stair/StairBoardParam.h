@@ -94,6 +94,9 @@ public:
     // at dAs (0 when none does).
     double NeededAs(int nDia) const;
     int FittingDia(double dAs) const;
+    // Whether bars of the grade give dA (mm² per metre) at the closest spacing, 70 mm, but none of them
+    // keeps its cover and leaves the flight an h0 of 1 mm.
+    BOOL IsCoverTooThick(double dA) const;
     // Whether bar nBar (1, 2, 3, 5, 6) of the type needs a larger as than its face is designed at
     // (bars chosen on the result page); whether any does.
     BOOL IsBarOffCover(int nBar) const;
