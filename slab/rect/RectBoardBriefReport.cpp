@@ -94,7 +94,9 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strText += strLine;
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
-        // The as raised for the bars' cover, and bars chosen that need more than the design's.
+        // The as raised for the bars' cover, bars chosen that need more than the design's, and a cover
+        // that leaves no room for bars.
+        BOOL bCoverTooThick = FALSE;
         static const LPCTSTR kNames[6] = {"      X向跨中", "      Y向跨中", "      上边支座", "      下边支座",
                                           "      左边支座", "      右边支座"};
         for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition) {
@@ -104,7 +106,9 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
                                       in.nAs, static_cast<LPCTSTR>(ftos(GetDesignAs(nPosition))),
                                       static_cast<LPCTSTR>(ftos(in.nThick - GetDesignAs(nPosition))));
             strText += OffCoverText(nPosition, kNames[nPosition]);
+            bCoverTooThick = bCoverTooThick || IsCoverTooThick(nPosition);
         }
+        if (bCoverTooThick) strText += CoverTooThickText("      ");
         WriteReportText(pReport, strText);
 
         const double dAllowed = GetAllowedDeflection();

@@ -97,6 +97,20 @@ BOOL CRectBoardCalculator::IsSchemeOffCover(int nPosition) const {
     return nDia > 0 && GetNeededAs(nDia) > GetDesignAs(nPosition) + 1e-9;
 }
 
+BOOL CRectBoardCalculator::IsCoverTooThick(int nPosition) const {
+    const int nArea = SlabAreaAt(m_nAreas, nPosition);
+    if (nArea <= 0 || SlabSchemeAt(m_schemes, nPosition).nArea > 0) return FALSE;
+    BOOL bGiven = FALSE;
+    for (int nDia : g_nSlabBarDia) {
+        CBoardReinList list(nDia);
+        list.SetMaxDia(nDia);
+        if (list.Build(nArea) == 0) continue;
+        if (GetNeededAs(nDia) < m_inputs.nThick) return FALSE;
+        bGiven = TRUE;
+    }
+    return bGiven;
+}
+
 BOOL CRectBoardCalculator::HasSchemesOffCover() const {
     for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition)
         if (IsSchemeOffCover(nPosition)) return TRUE;

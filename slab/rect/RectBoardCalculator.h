@@ -138,6 +138,10 @@ public:
     // the result page); whether any do.
     BOOL IsSchemeOffCover(int nPosition) const;
     BOOL HasSchemesOffCover() const;
+    // Whether a position's area has no scheme because no bar able to give it keeps its cover within
+    // the slab (as ≥ h); the line that says so (nothing where it has a scheme or another cause).
+    BOOL IsCoverTooThick(int nPosition) const;
+    CString CoverTooThickText(LPCTSTR lpszLead) const;
     void GetMomentList(SlabMomentList& list) const { m_moment.GetMomentList(list); }
     BoardReinScheme* GetSchemes() { return m_schemes; }
     const RectBoardInputs& GetInputs() const { return m_inputs; }

@@ -65,6 +65,11 @@ CString CRectBoardCalculator::RaisedAsText(int nPosition) const {
     return strText;
 }
 
+CString CRectBoardCalculator::CoverTooThickText(LPCTSTR lpszLead) const {
+    return SlabFormat("%s钢筋保护层(规范9.2.1，c = %dmm)之下板厚h = %dmm放不下钢筋，请减小保护层厚度或加大板厚\n", lpszLead,
+                      m_inputs.nC, m_inputs.nThick);
+}
+
 CString CRectBoardCalculator::OffCoverText(int nPosition, LPCTSTR lpszLead) const {
     if (!IsSchemeOffCover(nPosition)) return CString();
     const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;

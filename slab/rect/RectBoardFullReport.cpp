@@ -51,7 +51,7 @@ public:
     void Scheme(int nPosition, LPCTSTR lpszLine, LPCTSTR lpszOverflow) {
         const BoardReinScheme& scheme = SlabSchemeAt(m_calc.m_schemes, nPosition);
         if (scheme.nArea == 0) {
-            Hold(lpszOverflow);
+            Hold(m_calc.IsCoverTooThick(nPosition) ? m_calc.CoverTooThickText("     ") : CString(lpszOverflow));
             if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
             return;
         }

@@ -513,4 +513,23 @@ TEST(SlabCover, ChosenBarsThatNeedALargerAs) {
               "     钢筋d12保护层(规范9.2.1)需as≥26mm，大于计算所取as = 24mm，不满足规范要求\n");
 }
 
+// A cover that leaves a slab no room for bars: c 98 in h 100 (as 99, no load: the minimum 200 mm²)
+// asks even 8 mm bars an as of 98 + 4 = 102; no result gets bars, each reads short, and the reports
+// say why.
+TEST(SlabCover, CoverThatLeavesNoRoomForBars) {
+    RectBoardInputs in = LightSlab("C20", 99);
+    in.nC = 98;
+    in.dQgk = in.dQqk = 0;
+    CRectBoardCalculator calculator(in);
+    ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    EXPECT_EQ(calculator.m_schemes[SCHEME_YSPAN].nArea, 0);
+    EXPECT_TRUE(calculator.IsSchemeShort(POS_YSPAN));
+    EXPECT_TRUE(calculator.IsCoverTooThick(POS_YSPAN));
+    EXPECT_EQ(calculator.CoverTooThickText("     "),
+              "     钢筋保护层(规范9.2.1，c = 98mm)之下板厚h = 100mm放不下钢筋，请减小保护层厚度或加大板厚\n");
+    CRectBoardCalculator held(LightSlab("C20", 24));
+    ASSERT_EQ(held.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    EXPECT_FALSE(held.IsCoverTooThick(POS_YSPAN));
+}
+
 }  // namespace
