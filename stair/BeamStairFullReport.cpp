@@ -309,6 +309,7 @@ void CBeamStairParam::WriteResultRows(CWordObject* r, LPCTSTR lpszTitle) {
     r->WriteSectionTitle(lpszTitle);
     BeamStairWriteFormat(r, 0, "1．纵筋①计算结果：\n");
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", XLSteelAs);
+    WriteResultAs(r, 1);
     BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, FALSE, TRUE), shpbar1_Int, shpbar1_Dia,
                          SchemeArea(1));
     BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(1) / (h01 * b3));
@@ -316,6 +317,7 @@ void CBeamStairParam::WriteResultRows(CWordObject* r, LPCTSTR lpszTitle) {
     WriteOffCover(r, 1);
     BeamStairWriteFormat(r, 0, "2．钢筋②计算结果：\n");
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", LXLZHZSteelAs);
+    WriteResultAs(r, 2);
     BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, TRUE), shpbar2_Int, shpbar2_Dia,
                          SchemeArea(2));
     BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(2) / (h02 * b3));
@@ -332,12 +334,14 @@ void CBeamStairParam::WriteResultRows(CWordObject* r, LPCTSTR lpszTitle) {
     }
     BeamStairWriteFormat(r, 0, "%d．钢筋⑤计算结果：\n", nNext++);
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", RXLZHZSteelAs);
+    WriteResultAs(r, 5);
     BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, TRUE), shpbar5_Int, shpbar5_Dia,
                          SchemeArea(5));
     WriteShortfall(r, 5);
     WriteOffCover(r, 5);
     BeamStairWriteFormat(r, 0, "%d．纵筋⑥/⑦计算结果：\n", nNext);
     BeamStairWriteFormat(r, 0, "\t\t计算面积：A~s~ = %.2f mm$2$\n", TDBSteelAs);
+    WriteResultAs(r, 6);
     BeamStairWriteFormat(r, 0, "\t\t采用方案：d%d@%d\n\t\t实配面积：A~g~ = %.0fmm$2$\n", shpbar6_Dia, shpbar6_Int,
                          SchemeArea(6));
     WriteShortfall(r, 6);
@@ -372,6 +376,21 @@ void CBeamStairParam::WriteRaisedBeamAs(CWordObject* r, int nFace) const {
                    kBars[nFace], nDia, (LPCTSTR)ftos(CQeltConcrete::GetBarCover(strConcreteLevel, FALSE)), nDia,
                    (LPCTSTR)strAs, (LPCTSTR)ftos(as2), (LPCTSTR)strAs, (LPCTSTR)ftos(h3), (LPCTSTR)strAs,
                    (LPCTSTR)ftos(h3 - m_dBeamAs[nFace]));
+    StairWriteRow(r, strText);
+}
+
+void CBeamStairParam::WriteResultAs(CWordObject* r, int nScheme) const {
+    CString strText;
+    if (nScheme == 6) {
+        if (m_nTreadAsDia == 0) return;
+        strText.Format("\t\ta~s1~ = %s mm(钢筋保护层规范9.2.1，a~s1~由%s mm加大)\n", (LPCTSTR)ftos(m_dTreadAs),
+                       (LPCTSTR)ftos(as1));
+    } else {
+        const int nFace = nScheme == 2 ? BEAM_FACE_UPPER : nScheme == 5 ? BEAM_FACE_LOWER : BEAM_FACE_SPAN;
+        if (m_nBeamAsDia[nFace] == 0) return;
+        strText.Format("\t\ta~s2~ = %s mm，h~0~ = %s mm(钢筋保护层规范9.2.1，a~s2~由%s mm加大)\n",
+                       (LPCTSTR)ftos(m_dBeamAs[nFace]), (LPCTSTR)ftos(h3 - m_dBeamAs[nFace]), (LPCTSTR)ftos(as2));
+    }
     StairWriteRow(r, strText);
 }
 

@@ -304,6 +304,9 @@ private:
     // holds.
     void WriteRaisedBeamAs(CWordObject* pReport, int nFace) const;
     void WriteRaisedTreadAs(CWordObject* pReport) const;
+    // The results' line of the as that scheme k (1, 2, 5 of the stair beam, 6 of the tread) is designed
+    // at, where its bars' cover raised it.
+    void WriteResultAs(CWordObject* pReport, int nScheme) const;
     // The red line under a scheme whose bars need a larger as than their face is designed at.
     void WriteOffCover(CWordObject* pReport, int nScheme) const;
     void ExchangeParams(CParamExchange& px);

@@ -44,6 +44,11 @@ void CStairBoardParam::WriteBarBlocks(CWordObject* pReport, BOOL bShort) {
         WriteRow(pReport, block.pszHeading);
         if (block.nBar == 1) WriteFormat(pReport, "\t\t计算面积A~s~：%.2f mm$2$\n", m_dAs1);
         if (block.nBar == 2) WriteFormat(pReport, "\t\t计算面积A~s~'：%.2f mm$2$\n", m_dAs23);
+        // The as the face was designed at where its bars' cover raised it.
+        const int nFace = block.nBar == 1 ? 0 : 1;
+        if ((block.nBar == 1 || block.nBar == 2) && m_nBarsAsDia[nFace] > 0)
+            WriteFormat(pReport, "\t\ta~s~ = %s mm，h~0~ = %s mm(钢筋保护层规范9.2.1，a~s~由%s mm加大)\n",
+                        (LPCTSTR)ftos(m_dBarsAs[nFace]), (LPCTSTR)ftos(M_T - m_dBarsAs[nFace]), (LPCTSTR)ftos(M_AS));
         if (block.nBar == 4)
             WriteFormat(pReport, "\t\t分布筋面积：max{15%%*%.0f, 0.15%%*1000*%.0f} = %.2f mm$2$\n", BarArea(1), M_T,
                         StairDistributionNeed(BarArea(1), M_T));

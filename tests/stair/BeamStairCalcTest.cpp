@@ -152,6 +152,11 @@ TEST(BeamStairCalc, TypedAsHeldOrRaisedForTheCover) {
         EXPECT_EQ(FindRow(rows, "\t\t纵筋⑥/⑦保护层(规范9.2.1)：a~s1~ = max(d,c~min~,c)+d/2 = max(6,15,20)+6/2 = 23 mm > "
                                 "22.9 mm，所以a~s1~加大为23 mm\n") >= 0,
                   bRaised);
+        // The short report's results name the as taken.
+        p.BuildWordS();
+        const std::vector<StairRow> brief = StairRows(p.wordS);
+        EXPECT_EQ(FindRow(brief, "\t\ta~s2~ = 30 mm，h~0~ = 270 mm(钢筋保护层规范9.2.1，a~s2~由29.9 mm加大)\n") >= 0, bRaised);
+        EXPECT_EQ(FindRow(brief, "\t\ta~s1~ = 23 mm(钢筋保护层规范9.2.1，a~s1~由22.9 mm加大)\n") >= 0, bRaised);
     }
 }
 

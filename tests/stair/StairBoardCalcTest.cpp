@@ -87,6 +87,11 @@ TEST(StairBoardCalc, SpanAndSupportBarsKeepTheirCover) {
                                   strTyped + " mm\n\t\t所以a~s~'加大为26 mm，h~0~' = t－a~s~' = 100－26 = 74 mm\n";
         EXPECT_GE(FindRow(rows, strRaised), 0);
         EXPECT_EQ(FindRow(rows, "1号钢筋保护层") >= 0, dAs < 25);
+        // The short report's results name the supports' as.
+        CWordObject brief;
+        p.WriteShortReport(&brief);
+        const CString strSupportAs = "\t\ta~s~ = 26 mm，h~0~ = 74 mm(钢筋保护层规范9.2.1，a~s~由" + strTyped + " mm加大)\n";
+        EXPECT_GE(FindRow(StairRows(brief), strSupportAs), 0);
     }
 }
 
