@@ -7,6 +7,7 @@
 #include "beam/ContinuousBeam.h"
 #include "beam/SectionBar.h"
 #include "beam/TransformCal.h"
+#include "host/QeltConcrete.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ BOOL CContinuousBeam::IsFreeEnd(int nSupport) const {
 
 double CContinuousBeam::GetBarsAs(const CBarScheme& bars) const {
     const int d = bars.m_nDiaOne >= 0 && bars.m_nDiaOne < 12 ? g_BarDiameters[bars.m_nDiaOne] : 0;
-    return BarsAs(m_ProtectAs, d, m_strConLevel);
+    return CQeltConcrete::GetBarsAs(m_ProtectAs, d, m_strConLevel, FALSE);
 }
 
 double CContinuousBeam::GetEffectiveDepth(double h, const CBarScheme& tension) const {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -16,16 +15,10 @@ double BarArea(int d) { return M_PI * d * d / 4; }
 // max(d, 25) for bottom bars; between rows max(d, 25).
 double ClearSpacing(int d, BOOL bTop) { return bTop ? std::max(1.5 * d, 30.0) : std::max<double>(d, 25); }
 
+// The least as (mm) of a first row of bars of d, keeping 9.2.1's cover of a beam.
+double BarsAs(int d, LPCTSTR lpszConcrete) { return CQeltConcrete::GetBarsAs(0, d, lpszConcrete, FALSE); }
+
 }  // namespace
-
-double BeamBarCover(LPCTSTR lpszConcrete) {
-    const int nGrade = lpszConcrete[0] == 'C' ? std::atoi(lpszConcrete + 1) : 0;
-    return nGrade <= 20 ? 30 : 25;
-}
-
-double BarsAs(double dTypedAs, int d, LPCTSTR lpszConcrete) {
-    return std::max(dTypedAs, std::max<double>(d, BeamBarCover(lpszConcrete)) + 0.5 * d);
-}
 
 CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, double dAs,
                          int bOwnStrength, double dOwnStrength)
@@ -104,7 +97,7 @@ int CSectionBar::BarsPerRow(int d, BOOL bTop, double as) const {
 BOOL CSectionBar::SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const {
     if (scheme.m_nDiaOne < 0 || scheme.m_nDiaOne >= 12 || scheme.m_nDiaTwo < 0 || scheme.m_nDiaTwo >= 12) return FALSE;
     const int d1 = g_BarDiameters[scheme.m_nDiaOne], d2 = g_BarDiameters[scheme.m_nDiaTwo];
-    if (BarsAs(0, d1, m_strConcrete) > as + 1e-9 || !RowFits(scheme.m_nNumOne, d1, bTop, as)) return FALSE;
+    if (BarsAs(d1, m_strConcrete) > as + 1e-9 || !RowFits(scheme.m_nNumOne, d1, bTop, as)) return FALSE;
     if (scheme.m_nNumTwo <= 0) return TRUE;
     if (!RowFits(scheme.m_nNumTwo, d2, bTop, as)) return FALSE;
     // The second row's centre lies d1/2 + max(25, d) + d2/2 below the first's.
@@ -117,7 +110,7 @@ int CSectionBar::ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CB
     int nCode = SECTION_TOO_SMALL;
     for (int i = 0; i < 12; ++i) {
         const int d = g_BarDiameters[i];
-        if (BarsAs(0, d, m_strConcrete) > as + 1e-9) continue;
+        if (BarsAs(d, m_strConcrete) > as + 1e-9) continue;
         const double a1 = BarArea(d);
         const int n = BarsPerRow(d, bTop, as);
         if (n * a1 < As) continue;
@@ -134,7 +127,7 @@ int CSectionBar::ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CB
 int CSectionBar::EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrVectorList<CBarScheme*>& list) const {
     const int d1 = g_BarDiameters[i];
     const int d2 = g_BarDiameters[j];
-    if (BarsAs(0, d1, m_strConcrete) > as + 1e-9) return SECTION_TOO_SMALL;
+    if (BarsAs(d1, m_strConcrete) > as + 1e-9) return SECTION_TOO_SMALL;
     const double a1 = CQeltSteelBar::GetSteelBarArea(d1, 1);
     const double a2 = CQeltSteelBar::GetSteelBarArea(d2, 1);
     const int n1 = BarsPerRow(d1, bTop, as);
@@ -200,7 +193,7 @@ void CSectionBar::SetMoments(double M1, double M2) {
 BOOL CSectionBar::RaiseAs(double& dAs) const {
     double dNext = 0;
     for (int d : g_BarDiameters) {
-        const double dNeeded = BarsAs(0, d, m_strConcrete);
+        const double dNeeded = BarsAs(d, m_strConcrete);
         if (dNeeded > dAs + 1e-9 && (dNext == 0 || dNeeded < dNext)) dNext = dNeeded;
     }
     // Bars at that as must still lie inside the section.

@@ -14,13 +14,6 @@
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
 
-// The least cover c (mm) of table 9.2.1 to a beam's longitudinal bars (environment class 一): 30 up
-// to C20, 25 above.
-double BeamBarCover(LPCTSTR lpszConcrete);
-// The as (mm) of a first row of bars of d: the typed as, or more where d needs it to keep 9.2.1's
-// cover (d + d/2, or c + d/2).
-double BarsAs(double dTypedAs, int d, LPCTSTR lpszConcrete);
-
 class CSectionBar {
 public:
     // h and b in mm (whole millimetres); the main bars' strength is dOwnStrength when bOwnStrength

@@ -188,21 +188,61 @@ double CBeamStairParam::FixedEndMoment(int nSide) const {
 }
 
 BeamStairBeamCheck CBeamStairParam::EvaluateBeam(double dMk, double dMq) const {
-    return EvaluateBars(dMk, dMq, shpbar1_Dia, shpbar1_Int);
+    return EvaluateBars(dMk, dMq, BEAM_FACE_SPAN, shpbar1_Dia, shpbar1_Int);
 }
 
 BeamStairBeamCheck CBeamStairParam::EvaluateFixedEnd(int nSide) const {
     const double dMk = FixedEndMoment(nSide);
-    return nSide == 0 ? EvaluateBars(dMk, dMk, shpbar2_Dia, shpbar2_Int)
-                      : EvaluateBars(dMk, dMk, shpbar5_Dia, shpbar5_Int);
+    return nSide == 0 ? EvaluateBars(dMk, dMk, BEAM_FACE_UPPER, shpbar2_Dia, shpbar2_Int)
+                      : EvaluateBars(dMk, dMk, BEAM_FACE_LOWER, shpbar5_Dia, shpbar5_Int);
 }
 
-double CBeamStairParam::BarCover(int nDia) const { return as2 - nDia / 2.0; }
+double CBeamStairParam::BeamNeededAs(int nDia) const {
+    return CQeltConcrete::GetBarsAs(0, nDia, strConcreteLevel, FALSE);
+}
 
-BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nDia, int nCount) const {
+double CBeamStairParam::TreadNeededAs(int nDia) const {
+    return CQeltConcrete::GetBarsAs(0, nDia, strConcreteLevel, TRUE, m_dC);
+}
+
+double CBeamStairParam::BeamBarsAs(int nFace, int nDia) const {
+    return nDia > 0 ? std::max(m_dBeamAs[nFace], BeamNeededAs(nDia)) : m_dBeamAs[nFace];
+}
+
+double CBeamStairParam::BeamSideCover(int nDia) const {
+    return std::max<double>(nDia, CQeltConcrete::GetBarCover(strConcreteLevel, FALSE));
+}
+
+double CBeamStairParam::ShearDepth() const {
+    return h3 - std::max({m_dBeamAs[BEAM_FACE_SPAN], m_dBeamAs[BEAM_FACE_UPPER], m_dBeamAs[BEAM_FACE_LOWER]});
+}
+
+BOOL CBeamStairParam::IsSchemeOffCover(int nScheme) const {
+    switch (nScheme) {
+    case 1: return shpbar1_Dia > 0 && BeamNeededAs(shpbar1_Dia) > m_dBeamAs[BEAM_FACE_SPAN] + 1e-9;
+    case 2: return shpbar2_Dia > 0 && BeamNeededAs(shpbar2_Dia) > m_dBeamAs[BEAM_FACE_UPPER] + 1e-9;
+    case 4:
+        return (nStairType == BEAM_STAIR_C || nStairType == BEAM_STAIR_D) && shpbar4_Dia > 0 &&
+               BeamNeededAs(shpbar4_Dia) > m_dBeamAs[BEAM_FACE_SPAN] + 1e-9;
+    case 5: return shpbar5_Dia > 0 && BeamNeededAs(shpbar5_Dia) > m_dBeamAs[BEAM_FACE_LOWER] + 1e-9;
+    case 6: return shpbar6_Dia > 0 && TreadNeededAs(shpbar6_Dia) > m_dTreadAs + 1e-9;
+    default: return FALSE;
+    }
+}
+
+BOOL CBeamStairParam::HasSchemesOffCover() const {
+    for (int nScheme = 1; nScheme <= 6; nScheme++)
+        if (IsSchemeOffCover(nScheme)) return TRUE;
+    return FALSE;
+}
+
+double CBeamStairParam::BarCover(int nFace, int nDia) const { return BeamBarsAs(nFace, nDia) - nDia / 2.0; }
+
+BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nFace, int nDia, int nCount) const {
     BeamStairBeamCheck r;
     r.dA1 = M_PI / 4 * nDia * nDia * nCount;
-    r.dH0 = h3 - as2;
+    r.dBarsAs = BeamBarsAs(nFace, nDia);
+    r.dH0 = h3 - r.dBarsAs;
     if (r.dA1 <= 0 || dMk <= 0 || r.dH0 <= 0 || b3 <= 0 || h3 <= 0 || m_dEc <= 0 || m_dEs <= 0) return r;
     r.bValid = TRUE;
     r.dSigmaSk = dMk * 1e6 / (0.87 * r.dH0 * r.dA1);
@@ -214,7 +254,7 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nDi
     r.dRho = r.dA1 / (b3 * r.dH0);
     r.dBs = m_dEs * r.dA1 * r.dH0 * r.dH0 / (1.15 * r.dPsi + 0.2 + 6 * r.dAlphaE * r.dRho);
     r.dB = dMk * r.dBs / (dMq + dMk);
-    r.dCover = StairCrackCover(BarCover(nDia));
+    r.dCover = StairCrackCover(BarCover(nFace, nDia));
     r.dNuI = m_strSteelStypeVor == "光面钢筋" ? 0.7 : 1.0;
     r.dDeq = nDia / r.dNuI;
     r.dWmax = 2.1 * r.dPsi * r.dSigmaSk / m_dEs * (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTe);
@@ -226,28 +266,39 @@ void CBeamStairParam::CalMidSteel() {
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const double fy = CQeltSteelBar::GetFy(strSteelLevel);
     const double dAlphaMax = AlphaSMax(strSteelLevel);
-    const double L = l1 + l2 + l3, h0 = h3 - as2;
-    // The flight as the stair beam's flange on one side (GB 50010-2002 table 7.2.3, an L section):
-    // l0/6, b + sn/2 = W/2, and b + 5hf' where hf'/h0 < 0.1.
-    double bf = std::min(L / 6, w / 2);
-    if (t / h0 < 0.1) bf = std::min(bf, b3 + 5 * t);
+    const double L = l1 + l2 + l3;
     const double M = Mmax2 * 1e6;
     const double dRhoMin = StairMinRatio(ft, fy);
-    const BOOL bFlanged = a1fc * bf * t * (h0 - t / 2) < M;
-    const double bw = bFlanged ? b3 : bf;
-    const double o = bf - bw;
-    const double dAlphaS = (M - a1fc * o * t * (h0 - t / 2)) / (a1fc * bw * h0 * h0);
-    if (dAlphaS > dAlphaMax) {
-        bXLSteelBig = 1;
-        XLSteelAs = 0;
-        return;
+    // At as2, or, where no bar keeps its cover there, at the as the next bar able to give the area
+    // needs, the area designed again at that h0.
+    m_dBeamAs[BEAM_FACE_SPAN] = as2;
+    m_nBeamAsDia[BEAM_FACE_SPAN] = 0;
+    for (;;) {
+        const double h0 = h3 - m_dBeamAs[BEAM_FACE_SPAN];
+        // The flight as the stair beam's flange on one side (GB 50010-2002 table 7.2.3, an L section):
+        // l0/6, b + sn/2 = W/2, and b + 5hf' where hf'/h0 < 0.1.
+        double bf = std::min(L / 6, w / 2);
+        if (t / h0 < 0.1) bf = std::min(bf, b3 + 5 * t);
+        const BOOL bFlanged = a1fc * bf * t * (h0 - t / 2) < M;
+        const double bw = bFlanged ? b3 : bf;
+        const double o = bf - bw;
+        const double dAlphaS = (M - a1fc * o * t * (h0 - t / 2)) / (a1fc * bw * h0 * h0);
+        if (dAlphaS > dAlphaMax) {
+            bXLSteelBig = 1;
+            XLSteelAs = 0;
+            return;
+        }
+        bXLSteelBig = 0;
+        const double xi = 1 - std::sqrt(1 - 2 * dAlphaS);
+        const double As = a1fc * (xi * bw * h0 + o * t) / fy;
+        // 9.5.1 takes the ratio on the section less its compression flange, the flight on top: b3·h3.
+        XLRho = As / (b3 * h3);
+        XLSteelAs = XLRho >= dRhoMin ? As : dRhoMin * b3 * h3;
+        BarScheme aScheme[MaxSchemes];
+        double aArea[MaxSchemes];
+        if (FillFaceTable(BEAM_FACE_SPAN, XLSteelAs, aScheme, aArea) > 0 || !RaiseBeamAs(BEAM_FACE_SPAN, XLSteelAs))
+            return;
     }
-    bXLSteelBig = 0;
-    const double xi = 1 - std::sqrt(1 - 2 * dAlphaS);
-    const double As = a1fc * (xi * bw * h0 + o * t) / fy;
-    // 9.5.1 takes the ratio on the section less its compression flange, the flight on top: b3·h3.
-    XLRho = As / (b3 * h3);
-    XLSteelAs = XLRho >= dRhoMin ? As : dRhoMin * b3 * h3;
 }
 
 void CBeamStairParam::CalSupportSteel() {
@@ -255,22 +306,31 @@ void CBeamStairParam::CalSupportSteel() {
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const double fy = CQeltSteelBar::GetFy(strSteelLevel);
     const double dAlphaMax = AlphaSMax(strSteelLevel);
-    const double h0 = h3 - as2;
     bZHZLBig = bZHZRBig = 0;
     for (int nSide = 0; nSide < 2; nSide++) {
+        const int nFace = nSide == 0 ? BEAM_FACE_UPPER : BEAM_FACE_LOWER;
         const double M = std::fabs(nSide == 0 ? MmaxL : MmaxR);
         int& bBig = nSide == 0 ? bZHZLBig : bZHZRBig;
         double& dArea = nSide == 0 ? LXLZHZSteelAs : RXLZHZSteelAs;
         double& dRho = nSide == 0 ? LXLZHZRho : RXLZHZRho;
-        const double dAlphaS = M / (a1fc * b3 * h0 * h0);
-        if (dAlphaS > dAlphaMax) {
-            bBig = 1;
-            dArea = 0;
-            continue;
+        // As the span's bars: at as2, or at the as the next bar able to give the area needs.
+        m_dBeamAs[nFace] = as2;
+        m_nBeamAsDia[nFace] = 0;
+        for (;;) {
+            const double h0 = h3 - m_dBeamAs[nFace];
+            const double dAlphaS = M / (a1fc * b3 * h0 * h0);
+            if (dAlphaS > dAlphaMax) {
+                bBig = 1;
+                dArea = 0;
+                break;
+            }
+            const double As = (1 - std::sqrt(1 - 2 * dAlphaS)) * b3 * h0 * a1fc / fy;
+            dRho = As / (b3 * h3);
+            dArea = std::max(As, SupportMinArea(nSide, ft, fy));
+            BarScheme aScheme[MaxSchemes];
+            double aArea[MaxSchemes];
+            if (FillFaceTable(nFace, dArea, aScheme, aArea) > 0 || !RaiseBeamAs(nFace, dArea)) break;
         }
-        const double As = (1 - std::sqrt(1 - 2 * dAlphaS)) * b3 * h0 * a1fc / fy;
-        dRho = As / (b3 * h3);
-        dArea = std::max(As, SupportMinArea(nSide, ft, fy));
     }
 }
 
@@ -285,7 +345,7 @@ void CBeamStairParam::CalShearSteel() {
     const double fc = CQeltConcrete::GetFc(strConcreteLevel);
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const double bc = CQeltConcrete::GetBetac(strConcreteLevel);
-    const double V = beamVmax, h0 = h3 - as2;
+    const double V = beamVmax, h0 = ShearDepth();
     bXLJMFail = 0;
     const double beta = (h0 - t) / b3;
     double dFactor = 0.25;
@@ -310,27 +370,28 @@ void CBeamStairParam::CalShearSteel() {
     XLGJSteelAs = dNeed > dMin ? dNeed : dMin;
 }
 
-namespace {
-
-// Fills a table of longitudinal bars: every n·a between R and 2·R within the two bar-count limits
-// (clear spacing dGap and dGapFactor·d, cover 25 mm).
-int FillBarTable(const CString& strGrade, double h3, double b3, double R, double dGap, double dGapFactor,
-                 BarScheme* pScheme, double* pArea) {
-    for (int i = 0; i < CBeamStairParam::MaxSchemes; i++) {
+int CBeamStairParam::FillFaceTable(int nFace, double R, BarScheme* pScheme, double* pArea) const {
+    for (int i = 0; i < MaxSchemes; i++) {
         pScheme[i].Dia = pScheme[i].Int = 0;
         pArea[i] = 0;
     }
+    // 10.2.1's clear spacing: the bottom bars' max(d, 25), the top bars' max(1.5d, 30).
+    const BOOL bTop = nFace != BEAM_FACE_SPAN;
+    const double dGap = bTop ? 30 : 25, dGapFactor = bTop ? 1.5 : 1;
     int aDia[8];
-    const int nDia = BeamDiameters(strGrade, h3, aDia);
+    const int nDia = BeamDiameters(strSteelLevel, h3, aDia);
     int nCount = 0;
-    for (int i = 0; i < nDia; i++) {
+    // Every n·a between R and 2·R of the bars that keep their cover at the face's as, within the two
+    // bar-count limits of the clear spacing and the side cover.
+    for (int i = 0; i < nDia && BeamNeededAs(aDia[i]) <= m_dBeamAs[nFace] + 1e-9; i++) {
         const int d = aDia[i];
         const double a = M_PI * d * d / 4;
-        const int nMax1 = Truncate((b3 - 50 + dGap) / (d + dGap));
-        const int nMax2 = Truncate((b3 - 50 + dGapFactor * d) / ((dGapFactor + 1) * d));
+        const double dSides = 2 * BeamSideCover(d);
+        const int nMax1 = Truncate((b3 - dSides + dGap) / (d + dGap));
+        const int nMax2 = Truncate((b3 - dSides + dGapFactor * d) / ((dGapFactor + 1) * d));
         if (nMax1 < 2) continue;
         const int nMax = nMax1 < nMax2 ? nMax1 : nMax2;
-        for (int n = 2; n <= nMax && nCount < CBeamStairParam::MaxSchemes; n++) {
+        for (int n = 2; n <= nMax && nCount < MaxSchemes; n++) {
             if (R <= n * a && n * a <= 2 * R) {
                 pScheme[nCount].Dia = d;
                 pScheme[nCount].Int = n;
@@ -342,10 +403,27 @@ int FillBarTable(const CString& strGrade, double h3, double b3, double R, double
     return nCount;
 }
 
-}  // namespace
+BOOL CBeamStairParam::RaiseBeamAs(int nFace, double R) {
+    const double dAs = m_dBeamAs[nFace];
+    int aDia[8];
+    const int nDia = BeamDiameters(strSteelLevel, h3, aDia);
+    for (int i = 0; i < nDia; i++) {
+        const double dNeeded = BeamNeededAs(aDia[i]);
+        if (dNeeded <= dAs + 1e-9 || dNeeded >= h3) continue;
+        m_dBeamAs[nFace] = dNeeded;
+        BarScheme aScheme[MaxSchemes];
+        double aArea[MaxSchemes];
+        if (FillFaceTable(nFace, R, aScheme, aArea) > 0) {
+            m_nBeamAsDia[nFace] = aDia[i];
+            return TRUE;
+        }
+    }
+    m_dBeamAs[nFace] = dAs;
+    return FALSE;
+}
 
 void CBeamStairParam::MakeMidSchemes() {
-    nXLSchemeNum = FillBarTable(strSteelLevel, h3, b3, XLSteelAs, 25, 1, XLScheme, XLSchemeAs);
+    nXLSchemeNum = FillFaceTable(BEAM_FACE_SPAN, XLSteelAs, XLScheme, XLSchemeAs);
     if (bSchemeChosen) return;
     shpbar1_Dia = shpbar4_Dia = XLScheme[0].Dia;
     shpbar1_Int = shpbar4_Int = XLScheme[0].Int;
@@ -355,7 +433,8 @@ void CBeamStairParam::MakeSupportSchemes(int nSide) {
     BarScheme* pScheme = nSide == 0 ? LZHZScheme : RZHZScheme;
     double* pArea = nSide == 0 ? LZHZSchemeAs : RZHZSchemeAs;
     int& nNum = nSide == 0 ? nLZHZSchemeNum : nRZHZSchemeNum;
-    nNum = FillBarTable(strSteelLevel, h3, b3, nSide == 0 ? LXLZHZSteelAs : RXLZHZSteelAs, 30, 1.5, pScheme, pArea);
+    nNum = FillFaceTable(nSide == 0 ? BEAM_FACE_UPPER : BEAM_FACE_LOWER, nSide == 0 ? LXLZHZSteelAs : RXLZHZSteelAs,
+                         pScheme, pArea);
     if (bSchemeChosen) return;
     (nSide == 0 ? shpbar2_Dia : shpbar5_Dia) = pScheme[0].Dia;
     (nSide == 0 ? shpbar2_Int : shpbar5_Int) = pScheme[0].Int;
@@ -367,7 +446,7 @@ void CBeamStairParam::MakeStirrupSchemes() {
         XLGJSchemeAsv[i] = 0;
     }
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
-    const BOOL bHighShear = beamVmax > 0.7 * ft * b3 * (h3 - as2);
+    const BOOL bHighShear = beamVmax > 0.7 * ft * b3 * ShearDepth();
     int sMax;
     if (h3 <= 300)
         sMax = bHighShear ? 150 : 200;

@@ -113,6 +113,9 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
     BeamStairWriteFormat(r, 0, "\t\t受拉区纵向钢筋类别：%s\n", (LPCTSTR)m_strSteelStypeVor);
     BeamStairWriteFormat(r, 0, "\t\t其余钢筋选用HPB235钢\t\t\t\t\t\tf~yv~ = 210.0 N/mm$2$\n");
     BeamStairWriteFormat(r, 0, "\t\t保护层厚度: c = %.0lf mm\n", m_dC);
+    BeamStairWriteFormat(r, 0, "\t\t环境类别一类，规范表9.2.1：梯段板c~min~ = %s mm，梯梁c~min~ = %s mm，且c≥d\n",
+                         (LPCTSTR)ftos(CQeltConcrete::GetBarCover(strConcreteLevel, TRUE)),
+                         (LPCTSTR)ftos(CQeltConcrete::GetBarCover(strConcreteLevel, FALSE)));
     BeamStairWriteFormat(r, 0, "\t\t顶棚厚度 c~1~ ＝ 20mm\t\t\t\t\t\t顶棚容重 R~s~ ＝20.0 kN/m$3$\n");
     BeamStairWriteFormat(r, 0,
                          "\t\t混凝土容重 R~c~ ＝25.0 kN/m$3$\t\t\t\t\t混凝土弹性模量 E~c~ = %.2f×10$4$ N/mm$2$\n\t\t钢"
@@ -217,8 +220,8 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                              m_dRg, Pkl2, m_dRq, lv, w / 1000, Pl2L, Pl2G > Pl2L ? Pl2G : Pl2L);
     }
 
-    // 四: shear of the stair beam.
-    const double h0 = h3 - as2;
+    // 四: shear of the stair beam, at the least h0 of its bars.
+    const double h0 = ShearDepth();
     BeamStairWriteFormat(r, 0, "3．梯梁斜截面受剪承载力计算：\n");
     BeamStairWriteFormat(r, 0, "\t\tV~max~ = %.2f kN\n", beamVmax / 1000);
     const double Vc = 0.7 * ft * b3 * h0;
@@ -228,7 +231,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
         BeamStairWriteFormat(r, 0,
                              "\t\tV~max~≤0.7*f~t~*b~3~*(h~3~－a~s2~)\n\t\t\t= 0.7*%.2f*%.2f*(%.2f－%.2f)\n\t\t\t= %.2f "
                              "kN\n\t\t按构造配置箍筋。\n",
-                             1000 * ft, b3 / 1000, h3 / 1000, as2 / 1000, Vc / 1000);
+                             1000 * ft, b3 / 1000, h3 / 1000, (h3 - h0) / 1000, Vc / 1000);
 
     // 四: flexure.
     BeamStairWriteFormat(r, 0, "4．正截面受弯承载力计算：\n");
@@ -250,6 +253,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                              "%.4f%%*%.2f*%.2f = %.2f mm$2$\n",
                              100 * dSlabRhoMin, 100 * dSlabRhoMin, b, ht, dSlabRhoMin * dTread);
     BeamStairWriteFormat(r, 0, "\t\t纵筋⑥/⑦计算面积：A~s~ = %.2f mm$2$\n", TDBSteelAs);
+    WriteRaisedTreadAs(r);
 
     BeamStairWriteFormat(r, 0, "\t(2)  梯梁计算：\n\t\tM~max~ =  %.2f kN·m    ρ = A~s~/(b~3~*h~3~) = %.4f%%\n", Mmax2,
                          100 * XLRho);
@@ -260,6 +264,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                              "%.4f%%*%.0f*%.0f = %.2f mm$2$\n",
                              100 * dRhoMin, 100 * dRhoMin, b3, h3, dRhoMin * b3 * h3);
     BeamStairWriteFormat(r, 0, "\t\t纵筋①计算面积：A~s~ = %.2f mm$2$\n", XLSteelAs);
+    WriteRaisedBeamAs(r, BEAM_FACE_SPAN);
 
     const struct {
         const char* head;
@@ -289,6 +294,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
             BeamStairWriteFormat(r, 0, "\t\t按构造配筋。");
         }
         BeamStairWriteFormat(r, 0, support.area, support.As);
+        WriteRaisedBeamAs(r, nSide == 0 ? BEAM_FACE_UPPER : BEAM_FACE_LOWER);
     }
 
     WriteResultRows(r, "五、计算结果：");
@@ -297,20 +303,26 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
 }
 
 void CBeamStairParam::WriteResultRows(CWordObject* r, LPCTSTR lpszTitle) {
-    const double h0 = h3 - as2;
+    // The ratios on the h0 of the bars chosen.
+    const double h01 = h3 - BeamBarsAs(BEAM_FACE_SPAN, shpbar1_Dia);
+    const double h02 = h3 - BeamBarsAs(BEAM_FACE_UPPER, shpbar2_Dia);
     r->WriteSectionTitle(lpszTitle);
     BeamStairWriteFormat(r, 0, "1．纵筋①计算结果：\n");
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", XLSteelAs);
+    WriteResultAs(r, 1);
     BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, FALSE, TRUE), shpbar1_Int, shpbar1_Dia,
                          SchemeArea(1));
-    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(1) / (h0 * b3));
+    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(1) / (h01 * b3));
     WriteShortfall(r, 1);
+    WriteOffCover(r, 1);
     BeamStairWriteFormat(r, 0, "2．钢筋②计算结果：\n");
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", LXLZHZSteelAs);
+    WriteResultAs(r, 2);
     BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, TRUE), shpbar2_Int, shpbar2_Dia,
                          SchemeArea(2));
-    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(2) / (h0 * b3));
+    BeamStairWriteFormat(r, 0, "\t\t实际配筋率：ρ = %.4f%%\n", 100 * SchemeArea(2) / (h02 * b3));
     WriteShortfall(r, 2);
+    WriteOffCover(r, 2);
     BeamStairWriteFormat(r, 0, "3．箍筋③计算结果：\n");
     BeamStairWriteFormat(r, 0, "\t\t采用方案：2d%d@%d\n", shpbar3_Dia, shpbar3_Int);
     WriteShortfall(r, 3);
@@ -318,32 +330,91 @@ void CBeamStairParam::WriteResultRows(CWordObject* r, LPCTSTR lpszTitle) {
     if (nStairType == BEAM_STAIR_C || nStairType == BEAM_STAIR_D) {
         BeamStairWriteFormat(r, 0, "%d．钢筋④计算结果：\n", nNext++);
         BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, FALSE), shpbar4_Int, shpbar4_Dia);
+        WriteOffCover(r, 4);
     }
     BeamStairWriteFormat(r, 0, "%d．钢筋⑤计算结果：\n", nNext++);
     BeamStairWriteFormat(r, 0, "\t\t计算面积：%.2f mm$2$\n", RXLZHZSteelAs);
+    WriteResultAs(r, 5);
     BeamStairWriteFormat(r, 0, BeamStairSchemeFormat(strSteelLevel, TRUE, TRUE), shpbar5_Int, shpbar5_Dia,
                          SchemeArea(5));
     WriteShortfall(r, 5);
+    WriteOffCover(r, 5);
     BeamStairWriteFormat(r, 0, "%d．纵筋⑥/⑦计算结果：\n", nNext);
     BeamStairWriteFormat(r, 0, "\t\t计算面积：A~s~ = %.2f mm$2$\n", TDBSteelAs);
+    WriteResultAs(r, 6);
     BeamStairWriteFormat(r, 0, "\t\t采用方案：d%d@%d\n\t\t实配面积：A~g~ = %.0fmm$2$\n", shpbar6_Dia, shpbar6_Int,
                          SchemeArea(6));
     WriteShortfall(r, 6);
+    WriteOffCover(r, 6);
 }
 
 void CBeamStairParam::WriteShortfall(CWordObject* r, int nScheme) const {
     if (IsSchemeShort(nScheme)) StairWriteRow(r, "\t\t实配面积小于计算面积\n", 6);
 }
 
-// The serviceability verdicts do not speak for bars that fall short of their area: both reports end
-// their results with this verdict.
+void CBeamStairParam::WriteOffCover(CWordObject* r, int nScheme) const {
+    if (!IsSchemeOffCover(nScheme)) return;
+    const int aDia[6] = {shpbar1_Dia, shpbar2_Dia, 0, shpbar4_Dia, shpbar5_Dia, shpbar6_Dia};
+    const int nDia = aDia[nScheme - 1];
+    const int nFace = nScheme == 2 ? BEAM_FACE_UPPER : nScheme == 5 ? BEAM_FACE_LOWER : BEAM_FACE_SPAN;
+    const double dNeeded = nScheme == 6 ? TreadNeededAs(nDia) : BeamNeededAs(nDia);
+    const double dAs = nScheme == 6 ? m_dTreadAs : m_dBeamAs[nFace];
+    CString strText;
+    strText.Format("\t\t直径%d钢筋保护层(规范9.2.1)需a~s~≥%s mm，大于计算所取a~s~ = %s mm\n", nDia,
+                   (LPCTSTR)ftos(dNeeded), (LPCTSTR)ftos(dAs));
+    StairWriteRow(r, strText, 6);
+}
+
+void CBeamStairParam::WriteRaisedBeamAs(CWordObject* r, int nFace) const {
+    const int nDia = m_nBeamAsDia[nFace];
+    if (nDia == 0) return;
+    static const char* const kBars[3] = {"纵筋①", "钢筋②", "钢筋⑤"};
+    const CString strAs = ftos(m_dBeamAs[nFace]);
+    CString strText;
+    strText.Format("\t\t%s保护层(规范9.2.1)：a~s2~ = max(d,c~min~)+d/2 = max(%d,%s)+%d/2 = %s mm > %s mm\n"
+                   "\t\t所以a~s2~加大为%s mm，h~0~ = h~3~－a~s2~ = %s－%s = %s mm\n",
+                   kBars[nFace], nDia, (LPCTSTR)ftos(CQeltConcrete::GetBarCover(strConcreteLevel, FALSE)), nDia,
+                   (LPCTSTR)strAs, (LPCTSTR)ftos(as2), (LPCTSTR)strAs, (LPCTSTR)ftos(h3), (LPCTSTR)strAs,
+                   (LPCTSTR)ftos(h3 - m_dBeamAs[nFace]));
+    StairWriteRow(r, strText);
+}
+
+void CBeamStairParam::WriteResultAs(CWordObject* r, int nScheme) const {
+    CString strText;
+    if (nScheme == 6) {
+        if (m_nTreadAsDia == 0) return;
+        strText.Format("\t\ta~s1~ = %s mm(钢筋保护层规范9.2.1，a~s1~由%s mm加大)\n", (LPCTSTR)ftos(m_dTreadAs),
+                       (LPCTSTR)ftos(as1));
+    } else {
+        const int nFace = nScheme == 2 ? BEAM_FACE_UPPER : nScheme == 5 ? BEAM_FACE_LOWER : BEAM_FACE_SPAN;
+        if (m_nBeamAsDia[nFace] == 0) return;
+        strText.Format("\t\ta~s2~ = %s mm，h~0~ = %s mm(钢筋保护层规范9.2.1，a~s2~由%s mm加大)\n",
+                       (LPCTSTR)ftos(m_dBeamAs[nFace]), (LPCTSTR)ftos(h3 - m_dBeamAs[nFace]), (LPCTSTR)ftos(as2));
+    }
+    StairWriteRow(r, strText);
+}
+
+void CBeamStairParam::WriteRaisedTreadAs(CWordObject* r) const {
+    if (m_nTreadAsDia == 0) return;
+    const int nDia = m_nTreadAsDia;
+    CString strText;
+    strText.Format("\t\t纵筋⑥/⑦保护层(规范9.2.1)：a~s1~ = max(d,c~min~,c)+d/2 = max(%d,%s,%s)+%d/2 = %s mm > %s mm，"
+                   "所以a~s1~加大为%s mm\n",
+                   nDia, (LPCTSTR)ftos(CQeltConcrete::GetBarCover(strConcreteLevel, TRUE)), (LPCTSTR)ftos(m_dC), nDia,
+                   (LPCTSTR)ftos(m_dTreadAs), (LPCTSTR)ftos(as1), (LPCTSTR)ftos(m_dTreadAs));
+    StairWriteRow(r, strText);
+}
+
+// The serviceability verdicts do not speak for bars that fall short of their area or need more than
+// their as: both reports end their results with these verdicts.
 void CBeamStairParam::WriteShortfallVerdict(CWordObject* r) const {
     if (HasShortSchemes()) StairWriteRow(r, "\t\t实配面积小于计算面积，不满足规范要求!\n", 6);
+    if (HasSchemesOffCover()) StairWriteRow(r, "\t\t钢筋保护层不满足规范9.2.1，不满足规范要求!\n", 6);
 }
 
 void CBeamStairParam::WriteServiceability(CWordObject* r) {
     const BeamStairLoads ld = Loads();
-    const double L0 = l1 + l2 + l3, h0 = h3 - as2;
+    const double L0 = l1 + l2 + l3;
     const BOOL bPlatform = nStairType != BEAM_STAIR_A;
     const double Pkl = ld.gk2, Pkl2 = ld.gk4;
     const double q2 = lv * w / 2000;
@@ -387,9 +458,10 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
                              "\t\tB~s~ = E~s~*A~s~*h~0~$2$/[1.15ψ＋0.2＋6*α~E~*ρ/(1＋3.5γ~f~')]\t\t\t(8.2.3－1)\n\t\tB = "
                              "M~k~/[M~q~*(θ－1)＋M~k~]*B~s~\t\t\t\t\t\t\t\t(8.2.2)\n");
         BeamStairWriteFormat(r, 0,
-                             "\t\tσ~sk~ = M~k~/(0.87*h~0~*A~g~) = %.2f*10$6$/(0.87*%.0f*%.0f)  = %.2f N/mm$2$\n\t\tρ~te~ = "
+                             "\t\tσ~sk~ = M~k~/(0.87*h~0~*A~g~) = %.2f*10$6$/(0.87*%s*%.0f)  = %.2f N/mm$2$\n"
+                             "\t\tρ~te~ = "
                              "A~g~/(0.5h~3~*b~3~) = %.0f/(0.5*%.0f*%.0f) = %.2f%% \n",
-                             Mk, h0, c.dA1, c.dSigmaSk, c.dA1, h3, b3, 100 * c.dRhoTeRaw);
+                             Mk, (LPCTSTR)ftos(c.dH0), c.dA1, c.dSigmaSk, c.dA1, h3, b3, 100 * c.dRhoTeRaw);
         if (c.dRhoTeRaw < 0.01) BeamStairWriteFormat(r, 0, "\t\tρ~te~ < 1%%，取ρ~te~ ＝1 %%\n");
         BeamStairWriteFormat(r, 0, "\t\tψ = 1.1－0.65*f~tk~/(ρ~te~*σ~sk~) = 1.1－0.65*%.2f/(%.2f%%*%.2f) = %.2f\n",
                              m_dFtk, 100 * c.dRhoTe, c.dSigmaSk, c.dPsiRaw);
@@ -405,7 +477,7 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
         BeamStairWriteFormat(r, 0,
                              "\t\tB~s~ = E~s~*A~g~*h~0~$2$/[1.15ψ＋0.2＋6*α~E~*ρ/(1＋3.5γ~f'~')]\n\t\t  = "
                              "%.0f*%.0f*%.2f$2$/[1.15*%.2f＋0.2＋6*%.2f*%.4f%%/(1＋3.5*0)]\n\t\t  = %.2f kN·m$2$\n",
-                             m_dEs / 1000, c.dA1, h0 / 1000, c.dPsi, c.dAlphaE, 100 * c.dRho, c.dBs / 1e9);
+                             m_dEs / 1000, c.dA1, c.dH0 / 1000, c.dPsi, c.dAlphaE, 100 * c.dRho, c.dBs / 1e9);
         BeamStairWriteFormat(r, 0,
                              "\t\t荷载长期作用对挠度增大的影响系数θ：当 ρ' = 0 时，θ = 2.0\n\t\tB = "
                              "M~k~/[M~q~*(θ－1)＋M~k~]*B~s~\n\t\t  = %.2f/[%.2f*(2－1)＋%.2f]*%.2f\n\t\t  = %.2f kN·m$2$\n",
@@ -451,16 +523,15 @@ void CBeamStairParam::WriteServiceability(CWordObject* r) {
 }
 
 BOOL CBeamStairParam::WriteBeamCrack(CWordObject* r, const BeamStairBeamCheck& c, double dMk, int nDia) const {
-    const double h0 = h3 - as2;
     CString s;
     s += "\t1.计算荷载效应\n";
     s.AppendFormat("\t\tMk = %.2lf\n", dMk);
-    const double dCover = BarCover(nDia);
-    s.AppendFormat("\t2.C = a~s2~－d/2 = %s－%d/2 = %s mm\n", (LPCTSTR)ftos(as2), nDia, (LPCTSTR)ftos(dCover));
+    const double dCover = c.dBarsAs - nDia / 2.0;
+    s.AppendFormat("\t2.C = a~s2~－d/2 = %s－%d/2 = %s mm\n", (LPCTSTR)ftos(c.dBarsAs), nDia, (LPCTSTR)ftos(dCover));
     if (StairCrackCover(dCover) != dCover) s.AppendFormat("\t\t%s mm\n", (LPCTSTR)StairCrackCoverText(dCover));
     s += "\t3.计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
     s += "\t\tσ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
-    s.AppendFormat("\t\t    = %.2lf×10$6$/(0.87*%.0lf*%.0lf)\n", dMk, h0, c.dA1);
+    s.AppendFormat("\t\t    = %.2lf×10$6$/(0.87*%s*%.0lf)\n", dMk, (LPCTSTR)ftos(c.dH0), c.dA1);
     s.AppendFormat("\t\t    = %.3lf N/mm$2$\n", c.dSigmaSk);
     s += "\t4.计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n";
     s.AppendFormat("\t\t矩形截面积: A~t~~e~ = 0.5*b3*h3 = 0.5*%.0lf*%.0lf= %.0lf mm$2$\n", b3, h3, 0.5 * b3 * h3);

@@ -60,6 +60,12 @@ CBeamStairParam::CBeamStairParam() {
         XLSchemeAs[i] = LZHZSchemeAs[i] = RZHZSchemeAs[i] = TDBSchemeAs[i] = XLGJSchemeAsv[i] = 0;
     m_dFtk = m_dEc = m_dGk = m_dL0 = m_dEs = 0;
     InitDefaultParam();
+    for (int nFace = 0; nFace < 3; nFace++) {
+        m_dBeamAs[nFace] = as2;
+        m_nBeamAsDia[nFace] = 0;
+    }
+    m_dTreadAs = as1;
+    m_nTreadAsDia = 0;
 }
 
 CBeamStairParam::~CBeamStairParam() = default;

@@ -36,7 +36,8 @@ double BeamStairDesignLoad(double dGk, double dQk, double dRg, double dRq);
 struct BeamStairBeamCheck {
     BOOL bValid = FALSE;
     double dA1 = 0;         // mm²
-    double dH0 = 0;         // mm
+    double dBarsAs = 0;     // the bars' as: their face's, or more where they need it for their cover, mm
+    double dH0 = 0;         // h3 − dBarsAs, mm
     double dSigmaSk = 0;    // N/mm²
     double dRhoTeRaw = 0;   // A1/(0.5·b3·h3)
     double dRhoTe = 0;      // at least 0.01
@@ -44,7 +45,7 @@ struct BeamStairBeamCheck {
     double dAlphaE = 0;
     double dRho = 0;
     double dBs = 0, dB = 0; // N·mm²
-    double dCover = 0;      // c of the crack width, as2 − d/2 within 20 … 65 mm
+    double dCover = 0;      // c of the crack width, the bars' as − d/2 within 20 … 65 mm
     double dNuI = 0;        // νi of the bars' surface: 0.7 plain, 1.0 ribbed
     double dDeq = 0;        // d/νi, mm
     double dWmax = 0;       // mm
@@ -56,6 +57,10 @@ struct BarScheme {
     int Dia;
     int Int;
 };
+
+// The faces of the stair beam's longitudinal bars: ① at mid-span, ② over the upper end, ⑤ over the
+// lower end.
+enum { BEAM_FACE_SPAN = 0, BEAM_FACE_UPPER = 1, BEAM_FACE_LOWER = 2 };
 
 // Stair shapes by their platforms.
 enum {
@@ -144,6 +149,20 @@ public:
     // Whether scheme k provides less than its required area; whether any scheme does.
     BOOL IsSchemeShort(int nScheme) const;
     BOOL HasShortSchemes() const;
+    // The as (mm) that bars of nDia need to keep the cover of 9.2.1 (environment class 一): the stair
+    // beam's, max(d, a beam's c) + d/2; the tread's, max(d, a slab's c, the page's c) + d/2.
+    double BeamNeededAs(int nDia) const;
+    double TreadNeededAs(int nDia) const;
+    // The as (mm) of a face's bars of nDia: the face's design as, or more where they need it.
+    double BeamBarsAs(int nFace, int nDia) const;
+    // h0 (mm) of the stair beam's shear: h3 less the largest as of its faces.
+    double ShearDepth() const;
+    // The cover (mm) of the stair beam's outer bars of nDia to its sides: 9.2.1's, max(d, a beam's c).
+    double BeamSideCover(int nDia) const;
+    // Whether scheme k (1, 2, 4, 5 of the stair beam, 6 of the tread) needs a larger as than its face is
+    // designed at (bars chosen on the result page); whether any does.
+    BOOL IsSchemeOffCover(int nScheme) const;
+    BOOL HasSchemesOffCover() const;
     // The loads of the slab strip, the stair beam and the platforms from the input.
     BeamStairLoads Loads() const;
     // The stair beam's end moments, reactions, mid-span moment and deflection (times B) under the
@@ -168,9 +187,9 @@ public:
     double AlphaSMax(LPCTSTR lpszSteel) const;
     // α1·fc (N/mm²), the stress of the compression block of a section in bending (GB 50010-2002 7.2.1).
     double Alpha1Fc() const;
-    // The cover of the stair beam's bars of nDia (mm) in one row at as2: as2 − d/2, which its crack
-    // width takes (GB 50010-2002 8.1.2); the page's c is the tread slab's.
-    double BarCover(int nDia) const;
+    // The cover of the stair beam's bars of nDia (mm) in one row at their face's as: the bars' as − d/2,
+    // which its crack width takes (GB 50010-2002 8.1.2); the page's c is the tread slab's.
+    double BarCover(int nFace, int nDia) const;
     // The deflection-limit divisor of the stair beam for its span L (mm).
     double BeamDeflectionDivisor(double L) const;
 
@@ -262,10 +281,34 @@ public:
     double m_dGk;
     double m_dL0;
     double m_dEs;  // N/mm²
+    // The as (mm) the stair beam's faces are designed at (BEAM_FACE_…): as2, or the larger one that the
+    // bar of m_nBeamAsDia (mm, 0 for as2) needs to keep its cover; the tread's bars at as1 or more.
+    double m_dBeamAs[3];
+    int m_nBeamAsDia[3];
+    double m_dTreadAs;
+    int m_nTreadAsDia;
 
 private:
-    // The stiffness and crack width of nCount bars of nDia in the stair beam under Mk and Mq (kN·m).
-    BeamStairBeamCheck EvaluateBars(double dMk, double dMq, int nDia, int nCount) const;
+    // The stiffness and crack width of nCount bars of nDia on a face of the stair beam under Mk and Mq
+    // (kN·m).
+    BeamStairBeamCheck EvaluateBars(double dMk, double dMq, int nFace, int nDia, int nCount) const;
+    // The candidate schemes of a face's bars for the area R (mm²) at the face's as; their number.
+    int FillFaceTable(int nFace, double R, BarScheme* pScheme, double* pArea) const;
+    // The tread's candidate schemes at its as; their number.
+    int FillSlabTable();
+    // Raises a face's as (the tread's) to the least one that a thicker bar able to give the area needs;
+    // FALSE when there is none or it leaves no h0.
+    BOOL RaiseBeamAs(int nFace, double R);
+    BOOL RaiseTreadAs();
+    // The lines that tell a face's as (the tread's) raised for its bars' cover; none where the typed as
+    // holds.
+    void WriteRaisedBeamAs(CWordObject* pReport, int nFace) const;
+    void WriteRaisedTreadAs(CWordObject* pReport) const;
+    // The results' line of the as that scheme k (1, 2, 5 of the stair beam, 6 of the tread) is designed
+    // at, where its bars' cover raised it.
+    void WriteResultAs(CWordObject* pReport, int nScheme) const;
+    // The red line under a scheme whose bars need a larger as than their face is designed at.
+    void WriteOffCover(CWordObject* pReport, int nScheme) const;
     void ExchangeParams(CParamExchange& px);
     void WriteShortReport(CWordObject* pReport);
     void WriteFullReport(CWordObject* pReport);

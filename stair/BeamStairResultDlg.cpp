@@ -391,8 +391,9 @@ HBRUSH CBeamStairResultDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 BOOL CBeamStairResultDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray&) {
     CBeamStairParam* p = static_cast<CBeamStairParam*>(pParam);
     if (!p || !m_hWnd) return TRUE;
-    // The clear spacing of n bars of d in the stair beam's width; a single bar has none to keep.
-    auto spacing = [p](int d, int n) { return n > 1 ? (p->b3 - 50 - n * d) / (n - 1) : -1.0; };
+    // The clear spacing of n bars of d in the stair beam's width within their side cover; a single bar
+    // has none to keep.
+    auto spacing = [p](int d, int n) { return n > 1 ? (p->b3 - 2 * p->BeamSideCover(d) - n * d) / (n - 1) : -1.0; };
     const int d1 = ComboNumber(IDC_BS_DIA1), n1 = ComboNumber(IDC_BS_NUM1);
     const int d2 = ComboNumber(IDC_BS_DIA2), n2 = ComboNumber(IDC_BS_NUM2);
     const int d4 = ComboNumber(IDC_BS_DIA4), n4 = ComboNumber(IDC_BS_NUM4);
@@ -419,6 +420,10 @@ BOOL CBeamStairResultDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
     }
     if (p->HasShortSchemes()) {
         arrWarnings.Add("实配面积小于计算面积");
+        return FALSE;
+    }
+    if (p->HasSchemesOffCover()) {
+        arrWarnings.Add("钢筋保护层不满足规范9.2.1");
         return FALSE;
     }
     return TRUE;

@@ -22,6 +22,8 @@ double StripArea(double M, double a1fc, double fy, double bw, double hs) {
 }  // namespace
 
 void CBeamStairParam::CalSlabSteel() {
+    m_dTreadAs = as1;
+    m_nTreadAsDia = 0;
     const double fy = CQeltSteelBar::GetFy("HPB235");
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const double a1fc = Alpha1Fc();
@@ -35,19 +37,46 @@ void CBeamStairParam::CalSlabSteel() {
     // The strength takes the strip's smaller depth (on the safe side); the minimum the tread's own
     // section (9.5.1), not the strip's.
     TDBSteelAs = std::max(StripArea(Mmax1, a1fc, fy, bw, hs), StairMinRatio(ft, fy) * TreadArea());
+    // The bars at as1, or, where none keeps its cover there, at the as the next bar able to give the
+    // area needs.
+    while (FillSlabTable() == 0 && RaiseTreadAs()) {
+    }
+}
+
+BOOL CBeamStairParam::RaiseTreadAs() {
+    const double dAs = m_dTreadAs;
+    for (int d = 6; d <= 20; d += 2) {
+        const double dNeeded = TreadNeededAs(d);
+        if (dNeeded <= dAs + 1e-9 || dNeeded >= TreadStripDepth()) continue;
+        m_dTreadAs = dNeeded;
+        if (FillSlabTable() > 0) {
+            m_nTreadAsDia = d;
+            return TRUE;
+        }
+    }
+    m_dTreadAs = dAs;
+    return FALSE;
 }
 
 void CBeamStairParam::MakeSlabSchemes() {
+    FillSlabTable();
+    if (bSchemeChosen) return;
+    shpbar6_Dia = shpbar7_Dia = TDBScheme[0].Dia;
+    shpbar6_Int = shpbar7_Int = TDBScheme[0].Int;
+}
+
+int CBeamStairParam::FillSlabTable() {
     for (int i = 0; i < MaxSchemes; i++) {
         TDBScheme[i].Dia = TDBScheme[i].Int = 0;
         TDBSchemeAs[i] = 0;
     }
-    // The candidates cover the strip's required area, worked with the HPB235 bars it is designed with.
+    // The candidates cover the strip's required area, worked with the HPB235 bars it is designed with,
+    // of the bars that keep their cover at the tread's as.
     const double bw = TreadStripWidth();
     const double R = TDBSteelAs;
     int nCount = 0;
     if (R > 0) {
-        for (int d = 6; d <= 20; d += 2) {
+        for (int d = 6; d <= 20 && TreadNeededAs(d) <= m_dTreadAs + 1e-9; d += 2) {
             for (int s = 80; s <= 200 && nCount < MaxSchemes; s += 10) {
                 const double A = M_PI * d * d / 4 * bw / s;
                 if (R <= A && A <= 1.5 * R) {
@@ -60,9 +89,7 @@ void CBeamStairParam::MakeSlabSchemes() {
         }
     }
     nTDBSchemeNum = nCount;
-    if (bSchemeChosen) return;
-    shpbar6_Dia = shpbar7_Dia = TDBScheme[0].Dia;
-    shpbar6_Int = shpbar7_Int = TDBScheme[0].Int;
+    return nCount;
 }
 
 StairSlabCase CBeamStairParam::GetSlabCase() const {
@@ -74,13 +101,15 @@ StairSlabCase CBeamStairParam::GetSlabCase() const {
     slab.dPsiQ = m_dWq;
     slab.dB = TreadStripWidth();
     slab.dH = TreadStripDepth();
-    slab.dAs = as1;
+    slab.dTypedAs = as1;
+    slab.dAs = m_dTreadAs;
     slab.nDia = shpbar6_Dia;
     slab.nSpace = shpbar6_Int;
     slab.dFtk = m_dFtk;
     slab.dEc = m_dEc;
     slab.dEs5 = CQeltSteelBar::GetEs("HPB235") * 1e-5;
     slab.dCover = m_dC;
+    slab.strConcrete = strConcreteLevel;
     slab.strSurface = "光面钢筋";  // HPB235 bars are plain, whatever the stair beam's bars are
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;

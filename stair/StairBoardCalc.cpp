@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "stair/StairBarNotation.h"
@@ -13,6 +14,19 @@
 namespace {
 
 const double kZeroShear = 1e-6;
+
+// The bar diameters (mm) of a grade's slab bars, from the first to the last: 6 to 20 for HPB235, 10
+// to 25 for the ribbed grades, 6 to 25 for the others; 22 is followed by 25.
+void GradeDiameters(const CString& strGrade, int& nFirst, int& nLast) {
+    nFirst = 6, nLast = 25;
+    if (strGrade == "HPB235") {
+        nLast = 20;
+    } else if (strGrade == "HRB335" || strGrade == "HRB400" || strGrade == "RRB400") {
+        nFirst = 10;
+    }
+}
+
+int NextDiameter(int d) { return d == 22 ? 25 : d + 2; }
 
 // The larger of the permanent-load and the variable-load combination; the second on a tie.
 double DesignLoad(double dGk, double dQ, double dRg, double dRq, double& dByG, double& dByL) {
@@ -110,7 +124,7 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
     ClearMissingLandings();
     const int nKind = M_STAIR_KIND;
     const double t = 0.001 * M_T, L3 = 0.001 * M_LL, L1 = 0.001 * M_LN, L2 = 0.001 * M_LR;
-    const double dAs = 0.001 * M_AS, b1 = 0.001 * M_FB1, b2 = 0.001 * M_FB2;
+    const double b1 = 0.001 * M_FB1, b2 = 0.001 * M_FB2;
     const double q = M_P, qm = M_PM, qf = M_PF;
 
     const double h = 0.001 * M_H / M_N;
@@ -248,16 +262,39 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
         WriteFormat(pReport, "\t\t考虑支座嵌固折减后的最大弯矩: \n\t\tM~max~' = 0.8*M~max~ = %.2f*%.2f = %.2f kN·m\n", 0.8,
                     dMmax, m_dMmax);
 
-    m_dAs1 = CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - dAs, 1.0, pReport);
-    m_dAs23 = M_BUILDING != 0 ? m_dAs1 : M_DSACLE * m_dAs1;
+    // Each face's bars at the typed as, or, where none keeps its cover there, at the as the next bar
+    // able to give the area needs, the span's area designed again at that h0.
+    m_dBarsAs[0] = m_dBarsAs[1] = M_AS;
+    m_nBarsAsDia[0] = m_nBarsAsDia[1] = 0;
+    BOOL bSpanBars = FALSE, bSupportBars = FALSE;
+    for (;;) {
+        m_dAs1 = CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * m_dBarsAs[0], 1.0, NULL);
+        bSpanBars = !m_bOverReinforced && MakeBarOptions(1, m_dAs1, 1000, FittingDia(m_dBarsAs[0]));
+        if (m_bOverReinforced || bSpanBars || !RaiseBarsAs(0, m_dAs1)) break;
+    }
+    // The supports' bars: α·As, or where the ends are restrained the span's moment at their own h0.
+    const BOOL bOwnDepth = M_BUILDING != 0;
+    for (; !m_bOverReinforced;) {
+        m_dAs23 = !bOwnDepth ? M_DSACLE * m_dAs1
+                  : m_dBarsAs[1] > m_dBarsAs[0]
+                      ? CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * m_dBarsAs[1], 1.0, NULL)
+                      : m_dAs1;
+        bSupportBars = !m_bOverReinforced && MakeBarOptions(2, m_dAs23, 1000, FittingDia(m_dBarsAs[1]));
+        if (m_bOverReinforced || bSupportBars || !RaiseBarsAs(1, m_dAs23)) break;
+    }
+    if (!m_bOverReinforced) {
+        WriteRaisedAs(pReport, 0);
+        m_dAs1 = CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * m_dBarsAs[0], 1.0, pReport);
+    }
     WriteFormat(pReport, "\t\t纵筋(1号)计算面积：A~s~ = %.2f mm$2$\n", m_dAs1);
-    if (M_BUILDING != 0)
+    WriteRaisedAs(pReport, 1);
+    if (bOwnDepth && m_dBarsAs[1] > m_dBarsAs[0])
+        WriteFormat(pReport, "\t\t支座负筋(2、3号)计算面积(M~max~在h~0~'处)：A~s~' = %.2f mm$2$\n", m_dAs23);
+    else if (bOwnDepth)
         WriteFormat(pReport, "\t\t支座负筋(2、3号)计算面积：A~s~'=A~s~ = %.2f mm$2$\n", m_dAs23);
     else
         WriteFormat(pReport, "\t\t支座负筋(2、3号)计算面积：A~s~'=α*A~s~ = %.2f*%.2f = %.2f mm$2$\n", M_DSACLE, m_dAs1, m_dAs23);
 
-    const BOOL bSpanBars = MakeBarOptions(1, m_dAs1, 1000);
-    const BOOL bSupportBars = MakeBarOptions(2, m_dAs23, 1000);
     m_bNoBars = !m_bOverReinforced && !(bSpanBars && bSupportBars);
     if (m_bOverReinforced || m_bNoBars) return FALSE;
     if (m_nBarDia[0] == 0 || m_nBarSpace[0] == 0) ChooseFirstBars();
@@ -303,17 +340,72 @@ double CStairBoardParam::CalBarArea(double dM, double dFy, double dAlpha1Fc, dou
     return dArea * 1e6;
 }
 
-BOOL CStairBoardParam::MakeBarOptions(int nList, double dA, double dW) {
-    int nFirst = 6, nLast = 25;
-    if (M_STRSTEEL == "HPB235") {
-        nLast = 20;
-    } else if (M_STRSTEEL == "HRB335" || M_STRSTEEL == "HRB400" || M_STRSTEEL == "RRB400") {
-        nFirst = 10;
+double CStairBoardParam::NeededAs(int nDia) const {
+    return CQeltConcrete::GetBarsAs(0, nDia, M_STRCONCRETE, TRUE, m_dC);
+}
+
+int CStairBoardParam::FittingDia(double dAs) const {
+    int nFirst = 0, nLast = 0, nFitting = 0;
+    GradeDiameters(M_STRSTEEL, nFirst, nLast);
+    for (int d = nFirst; d <= nLast; d = NextDiameter(d))
+        if (NeededAs(d) <= dAs + 1e-9) nFitting = d;
+    return nFitting;
+}
+
+BOOL CStairBoardParam::IsCoverTooThick(double dA) const {
+    int nFirst = 0, nLast = 0;
+    GradeDiameters(M_STRSTEEL, nFirst, nLast);
+    BOOL bGiven = FALSE;
+    for (int d = nFirst; d <= nLast; d = NextDiameter(d)) {
+        if (StairBarArea(d, 70) < dA) continue;
+        if (NeededAs(d) <= M_T - 1) return FALSE;
+        bGiven = TRUE;
     }
+    return bGiven;
+}
+
+BOOL CStairBoardParam::RaiseBarsAs(int nFace, double dA) {
+    int nFirst = 0, nLast = 0, nNextDia = 0;
+    GradeDiameters(M_STRSTEEL, nFirst, nLast);
+    double dNext = 0;
+    // A bar that gives dA at the usual closest spacing, 100 mm, or, where none does, at 70 mm (as the
+    // options take them), and leaves the slab an h0.
+    for (int nClosest : {100, 70}) {
+        for (int d = nFirst; d <= nLast && nNextDia == 0; d = NextDiameter(d)) {
+            const double dNeeded = NeededAs(d);
+            if (dNeeded <= m_dBarsAs[nFace] + 1e-9 || dNeeded >= M_T || StairBarArea(d, nClosest) < dA) continue;
+            dNext = dNeeded, nNextDia = d;
+        }
+    }
+    if (nNextDia == 0) return FALSE;
+    m_dBarsAs[nFace] = dNext;
+    m_nBarsAsDia[nFace] = nNextDia;
+    return TRUE;
+}
+
+void CStairBoardParam::WriteRaisedAs(CWordObject* pReport, int nFace) {
+    const int nDia = m_nBarsAsDia[nFace];
+    if (nDia == 0) return;
+    const CString strAs = ftos(m_dBarsAs[nFace]);
+    const char* pszPrime = nFace == 0 ? "" : "'";
+    CString strText;
+    strText.Format("\t\t%s钢筋保护层(规范9.2.1)：a~s~%s = max(d,c~min~,c)+d/2 = max(%d,%s,%s)+%d/2 = %s mm > %s mm\n",
+                   nFace == 0 ? "1号" : "2、3号", pszPrime, nDia,
+                   (LPCTSTR)ftos(CQeltConcrete::GetBarCover(M_STRCONCRETE, TRUE)), (LPCTSTR)ftos(m_dC), nDia,
+                   (LPCTSTR)strAs, (LPCTSTR)ftos(M_AS));
+    strText.AppendFormat("\t\t所以a~s~%s加大为%s mm，h~0~%s = t－a~s~%s = %s－%s = %s mm\n", pszPrime, (LPCTSTR)strAs,
+                         pszPrime, pszPrime, (LPCTSTR)ftos(M_T), (LPCTSTR)strAs, (LPCTSTR)ftos(M_T - m_dBarsAs[nFace]));
+    WriteRow(pReport, strText);
+}
+
+BOOL CStairBoardParam::MakeBarOptions(int nList, double dA, double dW, int nMaxDia) {
+    int nFirst = 0, nLast = 0;
+    GradeDiameters(M_STRSTEEL, nFirst, nLast);
+    nLast = nLast < nMaxDia ? nLast : nMaxDia;
     // The schemes that cover dA with at most half as much again, spaced nClosest to 200 mm.
     auto collect = [&](int nClosest) {
         StairBarOptionList list;
-        for (int d = nFirst; d <= nLast; d = d == 22 ? 25 : d + 2) {
+        for (int d = nFirst; d <= nLast; d = NextDiameter(d)) {
             for (int s = nClosest; s <= 200; s += 10) {
                 const double dArea = M_PI / 4 * d * d * dW / s;
                 if (dA <= dArea && dArea <= 1.5 * dA && list.nCount < StairBarOptionList::MaxCount) {
@@ -328,7 +420,7 @@ BOOL CStairBoardParam::MakeBarOptions(int nList, double dA, double dW) {
     };
     StairBarOptionList list = collect(100);
     const double d12At200 = StairTruncate(0.005 * dW) * 113.09733552923255;
-    if (list.nCount == 0 && d12At200 >= dA) {
+    if (list.nCount == 0 && d12At200 >= dA && nLast >= 12) {
         // A small area that no scheme meets within half as much again: d12@200.
         list.aDiaSpace[0][0] = 12;
         list.aDiaSpace[0][1] = 200;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/StoredValueMessage.h"
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "mfc/stdctrl/ComboBox.h"
@@ -340,12 +341,17 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringAr
     if (arrErrors.GetSize() != nErrors) return FALSE;
     // A flight whose section cannot take its moment has no bars to design.
     if (p && !p->Calculate()) {
+        const double dArea = p->m_dAs1 > p->m_dAs23 ? p->m_dAs1 : p->m_dAs23;
         if (p->m_bOverReinforced) {
             arrErrors.Add("计算结果截面超筋");
+        } else if (p->IsCoverTooThick(dArea)) {
+            CString strCover;
+            strCover.Format("梯板配筋未完成：钢筋保护层(规范9.2.1，c = %s mm)之下板厚t = %s mm放不下钢筋，请减小保护层厚度或加大板厚。",
+                            (LPCTSTR)ftos(p->m_dC), (LPCTSTR)ftos(p->M_T));
+            arrErrors.Add(strCover);
         } else {
             CString strNoBars;
-            strNoBars.Format("梯板配筋未完成：计算面积%.0fmm^2无钢筋方案(间距不小于70mm)，请加大板厚或修改荷载。",
-                             p->m_dAs1 > p->m_dAs23 ? p->m_dAs1 : p->m_dAs23);
+            strNoBars.Format("梯板配筋未完成：计算面积%.0fmm^2无钢筋方案(间距不小于70mm)，请加大板厚或修改荷载。", dArea);
             arrErrors.Add(strNoBars);
         }
     }

@@ -136,9 +136,11 @@ void CStairBoardOutputDlg::GetData(CVuskParam* pParam) {
 
 BOOL CStairBoardOutputDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray&) {
     const CStairBoardParam* p = static_cast<const CStairBoardParam*>(pParam);
-    if (!p || !m_hWnd || !p->HasShortBars()) return TRUE;
-    arrWarnings.Add("实配面积小于计算面积");
-    return FALSE;
+    if (!p || !m_hWnd) return TRUE;
+    const int nBefore = arrWarnings.GetSize();
+    if (p->HasShortBars()) arrWarnings.Add("实配面积小于计算面积");
+    if (p->HasBarsOffCover()) arrWarnings.Add("钢筋保护层不满足规范9.2.1");
+    return arrWarnings.GetSize() == nBefore;
 }
 
 void CStairBoardOutputDlg::FillList(CListCtrlEx& list, const StairBarOptionList& options) {

@@ -48,6 +48,8 @@ CStairBoardParam::CStairBoardParam() {
     m_dFc = m_dAlpha1Fc = m_dFt = m_dFy = 0;
     m_dFtk = m_dEc = m_dGk = m_dL0 = m_dEs5 = 0;
     InitDefaultParam();
+    m_dBarsAs[0] = m_dBarsAs[1] = M_AS;
+    m_nBarsAsDia[0] = m_nBarsAsDia[1] = 0;
     for (int i = 0; i < 6; i++) m_nBarDia[i] = m_nBarSpace[i] = 0;
     m_bSchemeChanged = 0;
 }
@@ -175,6 +177,20 @@ BOOL CStairBoardParam::HasShortBars() const {
     return FALSE;
 }
 
+BOOL CStairBoardParam::IsBarOffCover(int nBar) const {
+    if (nBar < 1 || nBar > 6 || nBar == 4 || (nBar == 5 && M_STAIR_KIND < STAIR_KIND_C) ||
+        (nBar == 6 && M_STAIR_KIND != STAIR_KIND_E))
+        return FALSE;
+    const int nDia = m_nBarDia[nBar - 1];
+    return nDia > 0 && NeededAs(nDia) > m_dBarsAs[nBar == 1 || nBar == 5 ? 0 : 1] + 1e-9;
+}
+
+BOOL CStairBoardParam::HasBarsOffCover() const {
+    for (int nBar = 1; nBar <= 6; nBar++)
+        if (IsBarOffCover(nBar)) return TRUE;
+    return FALSE;
+}
+
 CString CStairBoardParam::BarText(int nBar, BOOL bShortSupport) const {
     const int i = nBar - 1;
     if (m_nBarDia[i] <= 0 || m_nBarSpace[i] <= 0) return "未选定";
@@ -190,13 +206,15 @@ StairSlabCase CStairBoardParam::GetSlabCase() const {
     slab.dPsiQ = m_dWq;
     slab.dB = M_B;
     slab.dH = M_T;
-    slab.dAs = M_AS;
+    slab.dTypedAs = M_AS;
+    slab.dAs = m_dBarsAs[0];
     slab.nDia = m_nBarDia[0];
     slab.nSpace = m_nBarSpace[0];
     slab.dFtk = m_dFtk;
     slab.dEc = m_dEc;
     slab.dEs5 = m_dEs5;
     slab.dCover = m_dC;
+    slab.strConcrete = M_STRCONCRETE;
     slab.strSurface = m_strSteelStypeVor;
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;

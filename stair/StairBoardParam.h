@@ -86,9 +86,21 @@ public:
     // sets m_bOverReinforced (and gives 0) when ξ > ξb.
     double CalBarArea(double dM, double dFy, double dAlpha1Fc, double dFt, double dH, double dH0, double dB,
                       CWordObject* pReport);
-    // Fills m_Options1 (nList 1) or m_Options23 for the required area dA (mm²) over dW (mm); FALSE
-    // when no bar of the grade reaches dA at the closest spacing, 70 mm.
-    BOOL MakeBarOptions(int nList, double dA, double dW);
+    // Fills m_Options1 (nList 1) or m_Options23 for the required area dA (mm²) over dW (mm) with bars
+    // of the grade up to nMaxDia (mm); FALSE when none of them reaches dA at the closest spacing, 70 mm.
+    BOOL MakeBarOptions(int nList, double dA, double dW, int nMaxDia);
+    // The as (mm) that bars of nDia need to keep their cover (GB 50010-2002 9.2.1, a slab in
+    // environment class 一: max(d, the table's c, c) + d/2); the largest bar of the grade that keeps it
+    // at dAs (0 when none does).
+    double NeededAs(int nDia) const;
+    int FittingDia(double dAs) const;
+    // Whether bars of the grade give dA (mm² per metre) at the closest spacing, 70 mm, but none of them
+    // keeps its cover and leaves the flight an h0 of 1 mm.
+    BOOL IsCoverTooThick(double dA) const;
+    // Whether bar nBar (1, 2, 3, 5, 6) of the type needs a larger as than its face is designed at
+    // (bars chosen on the result page); whether any does.
+    BOOL IsBarOffCover(int nBar) const;
+    BOOL HasBarsOffCover() const;
 
     // The serviceability checks with bar 1; 1 passes.
     int CalCrackWidth(CWordObject* pReport);
@@ -122,6 +134,11 @@ public:
 
     int m_bOverReinforced;
     int m_bNoBars;  // the last calculation found no bar scheme for As1 or As23
+    // The as (mm) the bars are designed at, [0] the span's (bars 1 and 5), [1] the supports' (bars 2, 3
+    // and 6): the typed as, or the larger one that the bar of m_nBarsAsDia (mm, 0 for the typed as)
+    // needs to keep its cover.
+    double m_dBarsAs[2];
+    int m_nBarsAsDia[2];
     int M_STAIR_KIND;
     int M_N;
     double M_P;
@@ -183,4 +200,9 @@ private:
     void WriteFormat(CWordObject* pReport, LPCTSTR lpszFormat, ...);
     void WriteBarBlocks(CWordObject* pReport, BOOL bShort);
     void ChooseFirstBars();
+    // Raises a face's as to the least one that a thicker bar of the grade able to give dA (mm² per
+    // metre) needs; FALSE when there is none (or it leaves no h0).
+    BOOL RaiseBarsAs(int nFace, double dA);
+    // The lines that tell a face's as raised for its bars' cover; none where the typed as holds.
+    void WriteRaisedAs(CWordObject* pReport, int nFace);
 };

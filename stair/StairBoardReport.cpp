@@ -1,4 +1,6 @@
 // The plate stair's full and short reports, the schematic of the full report and the list entry.
+#include "host/Numbers.h"
+#include "host/QeltConcrete.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/gdi/DC.h"
 #include "stair/StairBarNotation.h"
@@ -7,6 +9,7 @@
 namespace {
 
 const char kShortBars[] = "\t\t实配面积小于计算面积\n";
+const char kOffCoverVerdict[] = "\t\t钢筋保护层不满足规范9.2.1，不满足规范要求!\n";
 
 }  // namespace
 
@@ -41,6 +44,11 @@ void CStairBoardParam::WriteBarBlocks(CWordObject* pReport, BOOL bShort) {
         WriteRow(pReport, block.pszHeading);
         if (block.nBar == 1) WriteFormat(pReport, "\t\t计算面积A~s~：%.2f mm$2$\n", m_dAs1);
         if (block.nBar == 2) WriteFormat(pReport, "\t\t计算面积A~s~'：%.2f mm$2$\n", m_dAs23);
+        // The as the face was designed at where its bars' cover raised it.
+        const int nFace = block.nBar == 1 ? 0 : 1;
+        if ((block.nBar == 1 || block.nBar == 2) && m_nBarsAsDia[nFace] > 0)
+            WriteFormat(pReport, "\t\ta~s~ = %s mm，h~0~ = %s mm(钢筋保护层规范9.2.1，a~s~由%s mm加大)\n",
+                        (LPCTSTR)ftos(m_dBarsAs[nFace]), (LPCTSTR)ftos(M_T - m_dBarsAs[nFace]), (LPCTSTR)ftos(M_AS));
         if (block.nBar == 4)
             WriteFormat(pReport, "\t\t分布筋面积：max{15%%*%.0f, 0.15%%*1000*%.0f} = %.2f mm$2$\n", BarArea(1), M_T,
                         StairDistributionNeed(BarArea(1), M_T));
@@ -48,6 +56,14 @@ void CStairBoardParam::WriteBarBlocks(CWordObject* pReport, BOOL bShort) {
         WriteRow(pReport, BarText(block.nBar, bShort && block.nBar == 2) + "\n");
         WriteFormat(pReport, "\t\t实配面积：%4.0f mm$2$\n", BarArea(block.nBar));
         if (IsBarShort(block.nBar) || (block.nBar == 2 && IsBarShort(3))) WriteRow(pReport, kShortBars, 6);
+        // Bars chosen that need a larger as than their face is designed at.
+        for (int nBar : {block.nBar, block.nBar == 2 ? 3 : 0}) {
+            if (!IsBarOffCover(nBar)) continue;
+            const int nDia = m_nBarDia[nBar - 1];
+            m_strText.Format("\t\t%d号钢筋直径%d保护层(规范9.2.1)需a~s~≥%s mm，大于计算所取a~s~ = %s mm\n", nBar, nDia,
+                             (LPCTSTR)ftos(NeededAs(nDia)), (LPCTSTR)ftos(m_dBarsAs[nBar == 1 || nBar == 5 ? 0 : 1]));
+            WriteRow(pReport, m_strText, 6);
+        }
     }
 }
 
@@ -91,6 +107,8 @@ void CStairBoardParam::WriteFullReport(CWordObject* pReport) {
     WriteRow(pReport, M_STRSTEEL);
     WriteFormat(pReport, " \t\t\t\tf~y~ = %.0lf N/mm$2$\n", m_dFy / 1000);
     WriteFormat(pReport, " \t\tE~s~ = %.2f×10$5$ N/mm$2$\n\t\t保护层厚度：c = %.1lf mm\t\t\t\tR~s~=20 kN/m$3$\n", m_dEs5, m_dC);
+    WriteFormat(pReport, "\t\t环境类别一类，规范表9.2.1：c~min~ = %s mm，且c≥d\n",
+                (LPCTSTR)ftos(CQeltConcrete::GetBarCover(M_STRCONCRETE, TRUE)));
     WriteFormat(pReport, "\t\t受拉区纵向钢筋类别：%s\n", (LPCTSTR)m_strSteelStypeVor);
     WriteFormat(pReport, "\t\t梯段板纵筋合力点至近边距离：a~s~ = %.2lf mm\n", M_AS);
     if (M_BUILDING == 0)
@@ -140,6 +158,7 @@ void CStairBoardParam::WriteShortReport(CWordObject* pReport) {
     }
     // The serviceability verdicts do not speak for bars that fall short of their area.
     if (HasShortBars()) WriteRow(pReport, "\t\t实配面积小于计算面积，不满足规范要求!\n", 6);
+    if (HasBarsOffCover()) WriteRow(pReport, kOffCoverVerdict, 6);
 }
 
 void CStairBoardParam::WritePicture(CWordObject* pReport) {

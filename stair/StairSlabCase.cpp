@@ -1,6 +1,7 @@
 #include "stair/StairSlabCase.h"
 
 #include "host/Numbers.h"
+#include "host/QeltConcrete.h"
 #include "host/WordObject.h"
 
 namespace {
@@ -35,6 +36,19 @@ double StairCrackCover(double dCover) {
     return dCover;
 }
 
+CString StairSlabCoverText(const StairSlabCase& slab, const StairSlabCheck& r) {
+    CString strText;
+    if (r.dBarsAs > slab.dTypedAs)
+        strText.Format("C = a~s~－d/2 = %s－%d/2 = %s", (LPCTSTR)ftos(r.dBarsAs), slab.nDia, (LPCTSTR)ftos(r.dBarsCover));
+    else if (r.dBarsCover != slab.dCover)
+        strText.Format("C = max(c,c~min~,d) = max(%s,%s,%d) = %s", (LPCTSTR)ftos(slab.dCover),
+                       (LPCTSTR)ftos(CQeltConcrete::GetBarCover(slab.strConcrete, TRUE)), slab.nDia,
+                       (LPCTSTR)ftos(r.dBarsCover));
+    if (strText.IsEmpty()) return StairCrackCoverText(r.dBarsCover);
+    if (r.dBarsCover != r.dCover) strText += "，" + StairCrackCoverText(r.dBarsCover);
+    return strText;
+}
+
 CString StairCrackCoverText(double dCover) {
     CString strText;
     if (dCover < 20)
@@ -42,7 +56,7 @@ CString StairCrackCoverText(double dCover) {
     else if (dCover > 65)
         strText = "因为C > 65，所以取C = 65";
     else
-        strText.Format("C = %.0lf", dCover);
+        strText = "C = " + ftos(dCover);
     return strText;
 }
 
@@ -53,7 +67,8 @@ void StairWriteRow(CWordObject* pReport, LPCTSTR lpszText, int nColor) {
 StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab) {
     StairSlabCheck r;
     r.bHasBars = slab.nDia > 0 && slab.nSpace > 0;
-    r.dH0 = slab.dH - slab.dAs;
+    r.dBarsAs = r.bHasBars ? CQeltConcrete::GetBarsAs(slab.dAs, slab.nDia, slab.strConcrete, TRUE, slab.dCover) : slab.dAs;
+    r.dH0 = slab.dH - r.dBarsAs;
     r.dMk = (slab.dGk + slab.dQk) * slab.dL0 * slab.dL0 / 8;
     r.dMq = (slab.dGk + slab.dPsiQ * slab.dQk) * slab.dL0 * slab.dL0 / 8;
     r.dNuI = slab.strSurface == "光面钢筋" ? 0.7 : 1.0;
@@ -74,7 +89,8 @@ StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab) {
     r.dPsi = Bounded(r.dPsiRaw);
     r.nBars = 1000 / slab.nSpace;
     r.dDeq = slab.nDia / r.dNuI;
-    r.dCover = StairCrackCover(slab.dCover);
+    r.dBarsCover = CQeltConcrete::GetBarsCover(slab.dTypedAs, r.dBarsAs, slab.nDia, slab.strConcrete, TRUE, slab.dCover);
+    r.dCover = StairCrackCover(r.dBarsCover);
     r.dWmax = kCrackAlpha * r.dPsi * r.dSigmaSk / (slab.dEs5 * 1e5) *
               (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTeUsed);
 
@@ -103,7 +119,7 @@ int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t.AppendFormat("\t\t   = (%.2lf + %.3lf)*%.2lf$2$/8\n", slab.dGk, slab.dQk, slab.dL0);
     t.AppendFormat("\t\t   = %.3lf kN*m\n", r.dMk);
     t.AppendFormat("\t2.%s,所以取值V~i~=%.1lf\n", (LPCTSTR)slab.strSurface, r.dNuI);
-    t.AppendFormat("\t3.%s\n", (LPCTSTR)StairCrackCoverText(slab.dCover));
+    t.AppendFormat("\t3.%s\n", (LPCTSTR)StairSlabCoverText(slab, r));
     t += "\t4.计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
     t += "\t\tσ~s~~k~ = Mk/(0.87*h~0~*As)  (混凝土规范式 8.1.3－3)\n";
     t.AppendFormat(bBeam ? "\t\t    = %.3lf×10$6$/(0.87*%.0lf*%.0lf)\n" : "\t\t    = %.3lf×10$6$/(0.87*%.2lf*%.0lf)\n",
@@ -130,8 +146,8 @@ int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport) {
     t.AppendFormat("\t\t  = %.2lf\n", r.dDeq);
     t += "\t9.计算最大裂缝宽度\n";
     t += "\t\tω~max~ =α~cr~*ψ*σ~sk~/E~S~*(1.9*C+0.08*d~eq~/ρ~te~) (混凝土规范式 8.1.2－1)\n";
-    t.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%.2lf/%.3lf%%)\n", kCrackAlpha, r.dPsi,
-                   r.dSigmaSk, slab.dEs5, r.dCover, r.dDeq, 100 * r.dRhoTeUsed);
+    t.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%s+0.08*%.2lf/%.3lf%%)\n", kCrackAlpha, r.dPsi,
+                   r.dSigmaSk, slab.dEs5, (LPCTSTR)ftos(r.dCover), r.dDeq, 100 * r.dRhoTeUsed);
     t.AppendFormat(bBeam ? "\t\t     = %.4lf mm" : "\t\t     = %.4lf mm\n", r.dWmax);
     StairWriteRow(pReport, t);
 

@@ -20,13 +20,15 @@ struct StairSlabCase {
     double dPsiQ = 0;        // quasi-permanent coefficient ψq
     double dB = 0;           // strip width, mm: the loads, As, Ate and ρ are all of this strip
     double dH = 0;           // slab thickness, mm
-    double dAs = 0;          // bar centroid to the near face, mm
+    double dTypedAs = 0;     // bar centroid to the near face as the page gives it, mm
+    double dAs = 0;          // the as the bars are designed at: the typed one, or raised for their cover, mm
     int nDia = 0;            // bar diameter, mm
     int nSpace = 0;          // bar spacing, mm
     double dFtk = 0;         // N/mm²
     double dEc = 0;          // N/mm²
     double dEs5 = 0;         // Es / 10⁵, Es in N/mm²
     double dCover = 0;       // c, mm, as given
+    CString strConcrete;     // the concrete grade, whose slab cover table 9.2.1 gives
     CString strSurface;      // "光面钢筋" or "带肋钢筋"
     double dCrackLimit = 0;  // ωlim, mm
     double dLim1 = 0;        // deflection divisors: L0 < 7 m, 7 m to 9 m, L0 > 9 m
@@ -39,7 +41,10 @@ struct StairSlabCase {
 struct StairSlabCheck {
     BOOL bHasBars = FALSE;  // a diameter and a spacing above 0
     double dAreaS = 0;      // As over the strip width, mm²
-    double dH0 = 0;
+    // The bars' own as, dAs or more where bars of nDia need it to keep their cover, and their cover:
+    // the given c held to 9.2.1 (c ≥ d and the table's), or as − d/2 where the as was raised.
+    double dBarsAs = 0, dBarsCover = 0;
+    double dH0 = 0;         // h − the bars' as
     double dMk = 0, dMq = 0;
     double dSigmaSk = 0;
     double dAte = 0;
@@ -70,6 +75,9 @@ double StairCrackCover(double dCover);
 // The cover as the crack width's derivation states it: "C = 25", or with the reason where the given
 // c was bounded, "因为C < 20，所以取C = 20".
 CString StairCrackCoverText(double dCover);
+// The same for a strip's bars, with the derivation of their cover where it is not the given c:
+// "C = max(c,c~min~,d) = max(10,20,8) = 20" (9.2.1's floor), "C = a~s~－d/2 = 26－12/2 = 20" (a raised as).
+CString StairSlabCoverText(const StairSlabCase& slab, const StairSlabCheck& r);
 
 // 1 when ωmax ≤ ωlim; with a report, the derivation and the verdict (red when it fails).
 int StairCrackWidthCheck(const StairSlabCase& slab, CWordObject* pReport);

@@ -98,6 +98,22 @@ double CQeltConcrete::GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade, d
     return GetBeta1(lpszConcreteGrade) / (1.0 + dFy / (es * ecu));
 }
 
+double CQeltConcrete::GetBarCover(LPCTSTR lpszGrade, BOOL bSlab) {
+    const BOOL bUpToC20 = GetFcuk(lpszGrade) <= 20;
+    if (bSlab) return bUpToC20 ? 20 : 15;
+    return bUpToC20 ? 30 : 25;
+}
+
+double CQeltConcrete::GetBarsAs(double dTypedAs, double dDia, LPCTSTR lpszGrade, BOOL bSlab, double dGivenCover) {
+    return std::max(dTypedAs, std::max({dDia, GetBarCover(lpszGrade, bSlab), dGivenCover}) + 0.5 * dDia);
+}
+
+double CQeltConcrete::GetBarsCover(double dTypedAs, double dAsUsed, double dDia, LPCTSTR lpszGrade, BOOL bSlab,
+                                   double dGivenCover) {
+    if (dAsUsed > dTypedAs) return dAsUsed - 0.5 * dDia;
+    return std::max({dGivenCover, GetBarCover(lpszGrade, bSlab), dDia});
+}
+
 CString CQeltConcrete::GetAlpha1Str(LPCTSTR lpszGrade) {
     const double alpha1 = GetAlpha1(lpszGrade);
     return alpha1 > 0.0 ? FactorText(alpha1) : CString();

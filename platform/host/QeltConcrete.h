@@ -7,8 +7,10 @@
 //   strength of the bars' own (a strength the engineer sets), Es always the grade's.
 // - The text forms of α1 and βc have two decimals with a trailing zero dropped, keeping one: "1.0",
 //   "0.98", "0.9", "0.97".
+// - The least cover c of table 9.2.1 to longitudinal bars, environment class 一 (no page asks the
+//   class): slabs, walls and shells 20 mm up to C20 and 15 mm from C25; beams 30 mm and 25 mm.
 // A grade text that is not in the table (the match is exact, byte for byte) gives 0 (an empty text for
-// the text forms), with a diagnostic.
+// the text forms), with a diagnostic; its cover is the one up to C20.
 // The class holds nothing: copying it copies nothing.
 #pragma once
 
@@ -36,6 +38,16 @@ public:
     static double GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade);
     static double GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade, double dFy);
     static CString GetAlpha1Str(LPCTSTR lpszGrade);
+    // Table 9.2.1's least cover c (mm) of a slab's bars (bSlab) or a beam's.
+    static double GetBarCover(LPCTSTR lpszGrade, BOOL bSlab);
+    // The as (mm) of a row of bars of dDia (mm): the typed as, or more where the bars need it to keep
+    // 9.2.1's cover c ≥ d, the table's c and the member's own given c (0 where it has none):
+    // max(d, c) + d/2.
+    static double GetBarsAs(double dTypedAs, double dDia, LPCTSTR lpszGrade, BOOL bSlab, double dGivenCover = 0);
+    // The cover c (mm) of bars of dDia at dAsUsed, the as they lie at (GetBarsAs): where the typed as
+    // held, the given c held to 9.2.1's floor, max(c, table's c, d); where it was raised, as − d/2.
+    static double GetBarsCover(double dTypedAs, double dAsUsed, double dDia, LPCTSTR lpszGrade, BOOL bSlab,
+                               double dGivenCover);
     static CString GetBetacStr(LPCTSTR lpszGrade);
 
     // Replaces the list's contents with the grades in display order, "C15" to "C80".

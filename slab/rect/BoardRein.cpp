@@ -20,15 +20,17 @@ enum { AREA_TOP, AREA_LEFT, AREA_RIGHT, AREA_BOTTOM, AREA_X, AREA_Y };
 
 class CStripDesign {
 public:
-    CStripDesign(double dP, int nThick, double dH0, double dEb, double dFc, double dFy, double dA1, double dImpro)
-        : m_dP(dP), m_nThick(nThick), m_dH0(dH0), m_dEb(dEb), m_dFc(dFc), m_dFy(dFy), m_dA1(dA1), m_dImpro(dImpro) {}
+    CStripDesign(double dP, int nThick, const double* pH0, double dEb, double dFc, double dFy, double dA1,
+                 double dImpro)
+        : m_dP(dP), m_nThick(nThick), m_pH0(pH0), m_dEb(dEb), m_dFc(dFc), m_dFy(dFy), m_dA1(dA1), m_dImpro(dImpro) {}
 
     double Minimum() const { return m_dP * 1000.0 * m_nThick; }
 
-    // The area for the moment, at least the minimum (a slab without load takes the minimum); FALSE
-    // when the section fails.
-    BOOL Size(double dM, double& dArea) const {
-        const double dAs = CalBoardAs(dM, m_dImpro, m_dA1, m_dFc, m_dH0, m_dFy, m_dEb);
+    // The area nArea for the moment at its bars' h0, at least the minimum (a slab without load takes
+    // the minimum); FALSE when the section fails.
+    BOOL Size(double dM, int nArea, double* pAreas) const {
+        double& dArea = pAreas[nArea];
+        const double dAs = CalBoardAs(dM, m_dImpro, m_dA1, m_dFc, m_pH0[nArea], m_dFy, m_dEb);
         if (dAs < 0) return FALSE;
         dArea = dAs / (1000.0 * m_nThick) <= m_dP ? Minimum() : dAs;
         return TRUE;
@@ -44,15 +46,16 @@ public:
 private:
     double m_dP;
     int m_nThick;
-    double m_dH0, m_dEb, m_dFc, m_dFy, m_dA1, m_dImpro;
+    const double* m_pH0;
+    double m_dEb, m_dFc, m_dFy, m_dA1, m_dImpro;
 };
 
 }  // namespace
 
-int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThickLim, int nThickLim, double dH0,
+int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThickLim, int nThickLim, const double* pH0,
                  double dEb, double dFc, double dFy, double dA1, double dImpro, const int* pEdges,
                  const SlabMoments& moments, double* pAreas) {
-    const CStripDesign design(dP, nThick, dH0, dEb, dFc, dFy, dA1, dImpro);
+    const CStripDesign design(dP, nThick, pH0, dEb, dFc, dFy, dA1, dImpro);
     const double dMin = design.Minimum();
     double dArea[6] = {0, 0, 0, 0, 0, 0};
     // The supports in the order top, bottom, left, right, each with its moment and the span area
@@ -68,15 +71,15 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
                 nFixed = i;
                 break;
             }
-        if (!design.Size(dMoment[nFixed], dArea[nSupports[nFixed]])) return 0;
+        if (!design.Size(dMoment[nFixed], nSupports[nFixed], dArea)) return 0;
         const BOOL bAlongY = nFixed < 2;
         if (bThickLim && nThick >= nThickLim) dArea[bAlongY ? AREA_Y : AREA_X] = dMin;
     } else if (nKind == REIN_TWO_WAY) {
-        if (!design.Size(moments.dMx, dArea[AREA_X]) || !design.Size(moments.dMy, dArea[AREA_Y])) return 0;
+        if (!design.Size(moments.dMx, AREA_X, dArea) || !design.Size(moments.dMy, AREA_Y, dArea)) return 0;
         for (int i = 0; i < 4; ++i) {
             const double dSpanArea = i < 2 ? dArea[AREA_Y] : dArea[AREA_X];
             if (dMoment[i] > 0) {
-                if (!design.Size(dMoment[i], dArea[nSupports[i]])) return 0;
+                if (!design.Size(dMoment[i], nSupports[i], dArea)) return 0;
             } else {
                 dArea[nSupports[i]] = design.Construction(pEdges[nEdgeOf[i]], nAs2 == 1, dSpanArea);
             }
@@ -89,10 +92,10 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
             return nKind == REIN_ONE_WAY ? std::max(0.15 * dMain, dDistribution) : dMin;
         };
         if (std::fabs(moments.dMx) > 0.0001) {
-            if (!design.Size(moments.dMx, dArea[AREA_X])) return 0;
+            if (!design.Size(moments.dMx, AREA_X, dArea)) return 0;
             dArea[AREA_Y] = across(dArea[AREA_X], pEdges[EDGE_TOP] == SLAB_FREE && pEdges[EDGE_BOTTOM] == SLAB_FREE);
         } else if (std::fabs(moments.dMy) > 0.0001) {
-            if (!design.Size(moments.dMy, dArea[AREA_Y])) return 0;
+            if (!design.Size(moments.dMy, AREA_Y, dArea)) return 0;
             dArea[AREA_X] = across(dArea[AREA_Y], pEdges[EDGE_LEFT] == SLAB_FREE && pEdges[EDGE_RIGHT] == SLAB_FREE);
         } else {
             // No load: the minimum both ways.
@@ -101,7 +104,7 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
         for (int i = 0; i < 4; ++i) {
             const double dSpanArea = i < 2 ? dArea[AREA_Y] : dArea[AREA_X];
             if (std::fabs(dMoment[i]) > 0.0001) {
-                if (!design.Size(dMoment[i], dArea[nSupports[i]])) return 0;
+                if (!design.Size(dMoment[i], nSupports[i], dArea)) return 0;
             } else {
                 dArea[nSupports[i]] = design.Construction(pEdges[nEdgeOf[i]], nAs1 == 1, dSpanArea);
             }

@@ -13,8 +13,9 @@ double CalBoardAs(const double& dM, const double& dImpro, const double& dA1, con
                   const double& dFy, const double& dEb);
 
 // 1 with the six areas written (mm², not rounded; a moment of 0 takes the minimum ratio), 0 as soon
-// as a section cannot take its moment (the output is left as it was).
-int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThickLim, int nThickLim, double dH0,
+// as a section cannot take its moment (the output is left as it was). pH0: the h0 of each area's bars,
+// in the order of the areas.
+int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThickLim, int nThickLim, const double* pH0,
                  double dEb, double dFc, double dFy, double dA1, double dImpro, const int* pEdges,
                  const SlabMoments& moments, double* pAreas);
 

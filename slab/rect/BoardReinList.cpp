@@ -7,7 +7,7 @@ const double g_dSlabBarArea[15] = {28.3,  50.3,  78.5,  113.1, 153.9,  201.1,  2
                                    380.1, 490.9, 615.8, 804.2, 1017.9, 1256.6, 1964.0};
 const int g_nSlabBarSpacing[10] = {100, 110, 120, 125, 130, 140, 150, 160, 180, 200};
 
-CBoardReinList::CBoardReinList(const int& nMinDia) : m_nMinDia(nMinDia) {}
+CBoardReinList::CBoardReinList(const int& nMinDia) : m_nMinDia(nMinDia), m_nMaxDia(g_nSlabBarDia[14]) {}
 
 CBoardReinList::~CBoardReinList() { m_listScheme.RemoveAll(); }
 
@@ -24,7 +24,7 @@ int CBoardReinList::Build(int nAs) {
     m_listScheme.RemoveAll();
     const double dUpper = std::max(1.25 * nAs, nAs + 1000.0);
     for (int i = 0; i < 15; ++i) {
-        if (g_nSlabBarDia[i] < m_nMinDia) continue;
+        if (g_nSlabBarDia[i] < m_nMinDia || g_nSlabBarDia[i] > m_nMaxDia) continue;
         for (int nSpacing : g_nSlabBarSpacing) {
             const int nArea = GetArea(g_nSlabBarDia[i], nSpacing);
             if (nArea >= nAs && nArea <= dUpper) m_listScheme.AddTail(BoardReinScheme{g_nSlabBarDia[i], nSpacing, nArea, CString()});
@@ -48,3 +48,5 @@ BoardReinScheme CBoardReinList::Pick(int nAs) {
 }
 
 void CBoardReinList::SetMinDia(int nMinDia) { m_nMinDia = nMinDia; }
+
+void CBoardReinList::SetMaxDia(int nMaxDia) { m_nMaxDia = nMaxDia; }

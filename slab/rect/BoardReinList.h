@@ -25,13 +25,16 @@ public:
     // (0, 1000] mm.
     virtual int GetArea(int nDiameter, int nSpacing);
     // Rebuilds the list for As: every scheme of at least As and at most max(1.25·As, As + 1000), by
-    // diameter, then spacing; the number kept.
+    // diameter (from the least to the largest), then spacing; the number kept.
     int Build(int nAs);
     // The scheme of least excess over As (the earlier on a tie), building the list only when it is
     // empty; all zeros when none fits.
     BoardReinScheme Pick(int nAs);
     void SetMinDia(int nMinDia);
+    // The largest diameter of the list (mm), at first the table's largest; 0 leaves the list empty.
+    void SetMaxDia(int nMaxDia);
 
     CList<BoardReinScheme, const BoardReinScheme&> m_listScheme;
     int m_nMinDia;
+    int m_nMaxDia;
 };

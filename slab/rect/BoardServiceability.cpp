@@ -14,10 +14,10 @@ BoardPsi CalBoardPsi(double dArea, double dThick, double dFtk, double dSigma) {
     return psi;
 }
 
-int CalBoardCrackWidth(int nThick, int nKindSteel, double dFtk, double dEs, double dAs, int& nC,
+double SlabCrackCover(double dCover) { return std::min(65.0, std::max(20.0, dCover)); }
+
+int CalBoardCrackWidth(int nThick, int nKindSteel, double dFtk, double dEs, const double* pAs, const double* pCover,
                        const SlabMoments& moments, const BoardReinScheme* pSchemes, double* pWidths, double dLimit) {
-    nC = std::min(65, std::max(20, nC));
-    const double dH0 = nThick - dAs;
     const double dNu = nKindSteel ? 1.0 : 0.7;
     for (int i = 0; i < 6; ++i) pWidths[i] = 0.0;
     // Bar result (scheme index), its moment and where its width goes.
@@ -32,11 +32,13 @@ int CalBoardCrackWidth(int nThick, int nKindSteel, double dFtk, double dEs, doub
         const BoardReinScheme& scheme = pSchemes[r.nScheme];
         if (r.dMoment == 0.0 || scheme.nArea <= 0 || scheme.nSpacing <= 0) continue;
         const double dArea = scheme.nArea;
+        const double dH0 = nThick - pAs[r.nScheme];
         const double dSigma = std::fabs(r.dMoment) / (0.87 * dH0 * dArea);
         const BoardPsi psi = CalBoardPsi(dArea, nThick, dFtk, dSigma);
         const double dDeq = scheme.nDiameter / dNu;
         const double dBarEs = scheme.strGrade.IsEmpty() ? dEs : CQeltSteelBar::GetEs(scheme.strGrade);
-        const double dWidth = 2.1 * psi.dPsi * dSigma / dBarEs * (1.9 * nC + 0.08 * dDeq / psi.dRhoTe);
+        const double dC = SlabCrackCover(pCover[r.nScheme]);
+        const double dWidth = 2.1 * psi.dPsi * dSigma / dBarEs * (1.9 * dC + 0.08 * dDeq / psi.dRhoTe);
         pWidths[r.nWidth] = dWidth;
         if (dWidth > dLimit) return 0;
     }

@@ -17,11 +17,15 @@ BoardPsi CalBoardPsi(double dArea, double dThick, double dFtk, double dSigma);
 // Deflection formulas: fixed–fixed, simply–simply, fixed–simply strip, cantilever, table.
 enum { DEFLECT_FIXED_FIXED = 0, DEFLECT_SIMPLE = 1, DEFLECT_FIXED_SIMPLE = 2, DEFLECT_CANTILEVER = 3, DEFLECT_TABLE = 4 };
 
+// The cover c that a crack width takes (8.1.2): below 20 mm as 20, above 65 mm as 65.
+double SlabCrackCover(double dCover);
+
 // The widths of the bar results in the order x span, y span, top, bottom, left, right, written to
-// pWidths in the order top, bottom, left, right, y span, x span. The cover is held to [20, 65] and
-// written back. 0 as soon as a width passes the limit (later widths stay 0), else 1.
+// pWidths in the order top, bottom, left, right, y span, x span, each with its bars' as and cover
+// (pAs, pCover, in the order of the schemes; the cover held by SlabCrackCover). 0 as soon as a width
+// passes the limit (later widths stay 0), else 1.
 // Schemes: y span, x span, top, bottom, left, right.
-int CalBoardCrackWidth(int nThick, int nKindSteel, double dFtk, double dEs, double dAs, int& nC,
+int CalBoardCrackWidth(int nThick, int nKindSteel, double dFtk, double dEs, const double* pAs, const double* pCover,
                        const SlabMoments& moments, const BoardReinScheme* pSchemes, double* pWidths, double dLimit);
 
 // The deflection in mm.

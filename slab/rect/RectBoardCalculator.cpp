@@ -1,5 +1,7 @@
 #include "slab/rect/RectBoardCalculator.h"
 
+#include <algorithm>
+
 #include "host/QeltConcrete.h"
 #include "slab/rect/BoardRein.h"
 #include "slab/rect/SlabRecords.h"
@@ -64,6 +66,57 @@ BOOL CRectBoardCalculator::HasShortSchemes() const {
     return FALSE;
 }
 
+double CRectBoardCalculator::GetDesignAs(int nPosition) const { return m_moment.m_dAs[SlabAreaIndex(nPosition)]; }
+
+int CRectBoardCalculator::GetAsDia(int nPosition) const { return m_moment.m_nAsDia[SlabAreaIndex(nPosition)]; }
+
+double CRectBoardCalculator::GetNeededAs(int nDia) const {
+    return CQeltConcrete::GetBarsAs(0, nDia, m_inputs.szConcrete, TRUE, m_inputs.nC);
+}
+
+int CRectBoardCalculator::GetFittingDia(int nPosition) const {
+    int nFitting = 0;
+    for (int nDia : g_nSlabBarDia)
+        if (GetNeededAs(nDia) <= GetDesignAs(nPosition) + 1e-9) nFitting = nDia;
+    return nFitting;
+}
+
+double CRectBoardCalculator::GetBarsAs(int nPosition) const {
+    const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
+    const double dAs = GetDesignAs(nPosition);
+    return nDia > 0 ? std::max(dAs, GetNeededAs(nDia)) : dAs;
+}
+
+double CRectBoardCalculator::GetBarsCover(int nPosition) const {
+    return CQeltConcrete::GetBarsCover(m_inputs.nAs, GetBarsAs(nPosition), SlabSchemeAt(m_schemes, nPosition).nDiameter,
+                                       m_inputs.szConcrete, TRUE, m_inputs.nC);
+}
+
+BOOL CRectBoardCalculator::IsSchemeOffCover(int nPosition) const {
+    const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
+    return nDia > 0 && GetNeededAs(nDia) > GetDesignAs(nPosition) + 1e-9;
+}
+
+BOOL CRectBoardCalculator::IsCoverTooThick(int nPosition) const {
+    const int nArea = SlabAreaAt(m_nAreas, nPosition);
+    if (nArea <= 0 || SlabSchemeAt(m_schemes, nPosition).nArea > 0) return FALSE;
+    BOOL bGiven = FALSE;
+    for (int nDia : g_nSlabBarDia) {
+        CBoardReinList list(nDia);
+        list.SetMaxDia(nDia);
+        if (list.Build(nArea) == 0) continue;
+        if (GetNeededAs(nDia) < m_inputs.nThick) return FALSE;
+        bGiven = TRUE;
+    }
+    return bGiven;
+}
+
+BOOL CRectBoardCalculator::HasSchemesOffCover() const {
+    for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition)
+        if (IsSchemeOffCover(nPosition)) return TRUE;
+    return FALSE;
+}
+
 int CRectBoardCalculator::CalStrength() {
     const int nStatus = m_moment.Calculate();
     if (nStatus != SLAB_DONE) {
@@ -83,12 +136,68 @@ int CRectBoardCalculator::CalStrength() {
         in.dWq);
     m_crack = CRectBoardCrackCal(in.nTop, in.nLeft, in.nRight, in.nBottom, in.nTopLeft, in.nTopRight,
                                  in.nBottomLeft, in.nBottomRight, in.nLength, in.nWidth, in.nThick, in.nAs, m_schemes,
-                                 in.szConcrete, in.szSteelBar, in.nC, in.nKindSteel, in.dQgk, in.dQqk, in.dBS, in.dB,
+                                 in.szConcrete, in.szSteelBar, in.nKindSteel, in.dQgk, in.dQqk, in.dBS, in.dB,
                                  in.nBoardKind, in.nHalfArea, in.dUserValue, in.dCrackWidth);
     m_bStrengthDone = 1;
     m_bDeflectDone = 0;
     m_bCrackDone = 0;
     return SLAB_DONE;
+}
+
+void CRectBoardCalculator::PickScheme(BoardReinScheme& scheme, int nArea, int nPosition,
+                                      const SlabBarRules& rules) const {
+    CBoardReinList list(rules.nMinDia);
+    list.SetMaxDia(GetFittingDia(nPosition));
+    list.Build(nArea);
+    BoardReinScheme picked = list.Pick(nArea);
+    // A plain bar from the switch diameter upwards is replaced by a ribbed one for the area scaled
+    // by the ratio of their strengths, which the ribbed grade's own minimum ratio bounds from below.
+    if (rules.bSwitch && nArea > 0 && scheme.strGrade == "HPB235" && picked.nDiameter >= rules.nSwitchDia) {
+        nArea = SlabRibbedArea(nArea, CQeltConcrete::GetFt(m_inputs.szConcrete), m_inputs.nThick);
+        scheme.strGrade = "HRB335";
+        list.Build(nArea);
+        picked = list.Pick(nArea);
+    }
+    scheme.nDiameter = picked.nDiameter;
+    scheme.nSpacing = picked.nSpacing;
+    scheme.nArea = picked.nArea;
+}
+
+BOOL CRectBoardCalculator::RaiseAs(int nPosition, int nArea, const SlabBarRules& rules) {
+    const double dAs = GetDesignAs(nPosition);
+    double dNext = 0;
+    int nNextDia = 0;
+    for (int nDia : g_nSlabBarDia) {
+        const double dNeeded = GetNeededAs(nDia);
+        if (nDia < rules.nMinDia || dNeeded <= dAs + 1e-9 || dNeeded >= m_inputs.nThick) continue;
+        if (dNext > 0 && dNeeded >= dNext) continue;
+        CBoardReinList list(nDia);
+        list.SetMaxDia(nDia);
+        if (list.Build(nArea) == 0) continue;
+        dNext = dNeeded;
+        nNextDia = nDia;
+    }
+    if (nNextDia == 0) return FALSE;
+    m_moment.m_dAs[SlabAreaIndex(nPosition)] = dNext;
+    m_moment.m_nAsDia[SlabAreaIndex(nPosition)] = nNextDia;
+    return TRUE;
+}
+
+int CRectBoardCalculator::DesignBars(const SlabBarRules& rules) {
+    for (;;) {
+        const int nStatus = CalStrength();
+        if (nStatus != SLAB_DONE) return nStatus;
+        ClearResults();
+        BOOL bRaised = FALSE;
+        for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition) {
+            const int nArea = SlabAreaAt(m_nAreas, nPosition);
+            BoardReinScheme& scheme = m_schemes[SlabSchemeIndex(nPosition)];
+            PickScheme(scheme, nArea, nPosition, rules);
+            // An edge that needs no bars (a free one) is not raised for bars it does not have.
+            if (nArea > 0 && scheme.nArea == 0 && RaiseAs(nPosition, nArea, rules)) bRaised = TRUE;
+        }
+        if (!bRaised) return SLAB_DONE;
+    }
 }
 
 void CRectBoardCalculator::ClearResults() {
@@ -101,17 +210,20 @@ int CRectBoardCalculator::CalDeflection() {
     const int nX = m_schemes[SCHEME_XSPAN].nArea, nY = m_schemes[SCHEME_YSPAN].nArea;
     if (m_moment.GetMethod() == SLAB_STEP_CANTILEVER) {
         // The bars over the fixed edge carry the cantilever; a free edge's scheme is no support.
-        const int nFixed[4][2] = {{EDGE_TOP, SCHEME_TOP}, {EDGE_BOTTOM, SCHEME_BOTTOM}, {EDGE_LEFT, SCHEME_LEFT},
-                                  {EDGE_RIGHT, SCHEME_RIGHT}};
+        const int nFixed[4][2] = {{EDGE_TOP, POS_TOP}, {EDGE_BOTTOM, POS_BOTTOM}, {EDGE_LEFT, POS_LEFT},
+                                  {EDGE_RIGHT, POS_RIGHT}};
         int nEdges[8];
         GetSupports(nEdges);
         for (const auto& edge : nFixed)
-            if (nEdges[edge[0]] == SLAB_FIXED && m_schemes[edge[1]].nArea > 0) {
-                SetAs(m_schemes[edge[1]].nArea);
+            if (nEdges[edge[0]] == SLAB_FIXED && SlabSchemeAt(m_schemes, edge[1]).nArea > 0) {
+                SetAs(SlabSchemeAt(m_schemes, edge[1]).nArea);
+                SetBarsAs(GetBarsAs(edge[1]));
                 break;
             }
     } else {
-        SetAs(SpansAlongX() ? nX : nY);
+        const BOOL bAlongX = SpansAlongX();
+        SetAs(bAlongX ? nX : nY);
+        SetBarsAs(GetBarsAs(bAlongX ? POS_XSPAN : POS_YSPAN));
     }
     if (Calculate() != SLAB_DONE) return -1;
     m_dDeflection = m_dF;
@@ -124,6 +236,12 @@ int CRectBoardCalculator::CalCrack() {
     if (!m_bStrengthDone) return 0;
     m_bCrackDone = 0;
     m_crack.SetSchemes(m_schemes);
+    double dAs[6], dCover[6];
+    for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition) {
+        dAs[SlabSchemeIndex(nPosition)] = GetBarsAs(nPosition);
+        dCover[SlabSchemeIndex(nPosition)] = GetBarsCover(nPosition);
+    }
+    m_crack.SetBarsAs(dAs, dCover);
     const int nStatus = m_crack.Calculate();
     if (nStatus == SLAB_CRACK_TOO_WIDE) return SLAB_CRACK_TOO_WIDE;
     if (nStatus != SLAB_DONE) return -1;

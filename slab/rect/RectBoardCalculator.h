@@ -31,6 +31,14 @@ struct RectBoardInputs {
     double dCrackWidth;
 };
 
+// How the bars of a result are chosen: the least diameter (mm), and plain bars from nSwitchDia (mm)
+// up turned into HRB335 where bSwitch is set.
+struct SlabBarRules {
+    int nMinDia;
+    int bSwitch;
+    int nSwitchDia;
+};
+
 class CRectBoardCalculator : public CRectBoardDeflectCal {
 public:
     CRectBoardCalculator();
@@ -41,6 +49,12 @@ public:
     // The moment calculator's status; on success the areas and moments are kept and both checks are
     // prepared.
     int CalStrength();
+    // The strength design with its bars: each result's area at its as and the scheme of least excess
+    // among the bars that keep 9.2.1's cover there (GB 50010-2002, a slab in environment class 一:
+    // as ≥ max(d, table's c, the page's c) + d/2). Where none does, the result's as is raised to the
+    // one the next thicker bar that can give the area needs, and the areas are designed again at the
+    // smaller h0, until a scheme fits or no bar can. The moment calculator's status.
+    int DesignBars(const SlabBarRules& rules);
     // Every scheme to nothing, with the steel grade.
     void ClearResults();
     // 1 done, 0 no successful strength run, −1 the deflection failed.
@@ -65,7 +79,14 @@ public:
     // The flexural design of one moment as one row: the required area (mm²); −1, writing nothing,
     // without a report or when ξ exceeds ξb; 0 when the row is refused.
     double WriteFlexureText(CWordObject* pReport, const double* pMoment, const double* pImpro, const double* pA1,
-                            const double* pFc, const int* pH0, const double* pFy, const double* pEb, int* pStep);
+                            const double* pFc, const double* pH0, const double* pFy, const double* pEb, int* pStep);
+    // The lines that tell a position's as raised for its bars' cover, with the h0 it gives; nothing
+    // where the typed as holds.
+    CString RaisedAsText(int nPosition) const;
+    // The line that tells that a position's chosen bars need a larger as than it is designed at, after
+    // lpszLead (its indent, and in the brief report the position's name); nothing where they keep
+    // their cover.
+    CString OffCoverText(int nPosition, LPCTSTR lpszLead) const;
     // The design text of one position (0 x span, 1 y span, 2 top, 3 bottom, 4 left, 5 right) for a
     // slab code (0 one-way, 1 cantilever, 2 two-way, 3 one-way after a failed lookup).
     void WriteReinLimitText(CWordObject* pReport, const int* pCode, const int* pPosition, int* pStep);
@@ -85,9 +106,9 @@ public:
         const double* pCoef;
     };
     void WriteDeflectionText(DeflectionText text);
-    // The crack-width text of one position of section 八.
+    // The crack-width text of one position of section 八, with the as and cover of its bars.
     void WriteCrackText(CWordObject* pReport, const double* pMk, const double* pAs, const int* pDiameter,
-                        const int* pSpacing, int* pStep);
+                        const int* pSpacing, int nPosition, int* pStep);
     // The deflection limit l0/n of the deflection calculation (GB 50010-2002 table 3.3.2): l0 is the
     // span, twice the length of a cantilever; n the divisor the engineer gives for l0 < 7 m,
     // 7 m ≤ l0 ≤ 9 m or l0 > 9 m. The allowed deflection in mm, and n.
@@ -101,6 +122,26 @@ public:
     int GetSchemeNeed(int nPosition) const;
     BOOL IsSchemeShort(int nPosition) const;
     BOOL HasShortSchemes() const;
+    // The as (mm) a report position (0 x span … 5 right support) is designed at, and the bar diameter
+    // that raised it above the typed as (0 where the typed as holds).
+    double GetDesignAs(int nPosition) const;
+    int GetAsDia(int nPosition) const;
+    // The as (mm) that bars of nDia need to keep their cover; the largest bar diameter of the table
+    // that keeps it at a position's as (0 when none does).
+    double GetNeededAs(int nDia) const;
+    int GetFittingDia(int nPosition) const;
+    // The as (mm) and the cover (mm) of a position's chosen bars: the design's as, or the larger one
+    // that they need; the cover held to 9.2.1 (CQeltConcrete::GetBarsCover).
+    double GetBarsAs(int nPosition) const;
+    double GetBarsCover(int nPosition) const;
+    // Whether a position's chosen bars need a larger as than the one it is designed at (bars chosen on
+    // the result page); whether any do.
+    BOOL IsSchemeOffCover(int nPosition) const;
+    BOOL HasSchemesOffCover() const;
+    // Whether a position's area has no scheme because no bar able to give it keeps its cover within
+    // the slab (as ≥ h); the line that says so (nothing where it has a scheme or another cause).
+    BOOL IsCoverTooThick(int nPosition) const;
+    CString CoverTooThickText(LPCTSTR lpszLead) const;
     void GetMomentList(SlabMomentList& list) const { m_moment.GetMomentList(list); }
     BoardReinScheme* GetSchemes() { return m_schemes; }
     const RectBoardInputs& GetInputs() const { return m_inputs; }
@@ -117,6 +158,12 @@ public:
 
 private:
     void BuildMomentCal();
+    // The scheme of one result for its required area among the bars that fit at its as, with the grade
+    // switch.
+    void PickScheme(BoardReinScheme& scheme, int nArea, int nPosition, const SlabBarRules& rules) const;
+    // Raises a position's as to the least one that a thicker bar able to give nArea needs; FALSE when
+    // there is none (or it leaves no h0).
+    BOOL RaiseAs(int nPosition, int nArea, const SlabBarRules& rules);
     // Sections 六, 七 and 八 of the full report.
     void WriteDesignSection(CWordObject* pReport);
     void WriteDeflectionSection(CWordObject* pReport);

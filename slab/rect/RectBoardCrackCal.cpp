@@ -7,22 +7,24 @@
 #include "slab/rect/SlabSteps.h"
 
 CRectBoardCrackCal::CRectBoardCrackCal()
-    : m_dBS(0), m_dB(0), m_nBoardKind(0), m_nHalfArea(0), m_dEs(0), m_dFtk(0), m_nKindSteel(0), m_nC(0), m_dQgk(0),
-      m_dQqk(0), m_dUserValue(0), m_dCrackLimit(0), m_nSpan(0), m_schemes{}, m_dWidths{}, m_crackMoments{} {}
+    : m_dBS(0), m_dB(0), m_nBoardKind(0), m_nHalfArea(0), m_dEs(0), m_dFtk(0), m_nKindSteel(0), m_dBarsAs{},
+      m_dBarsCover{}, m_dQgk(0), m_dQqk(0), m_dUserValue(0), m_dCrackLimit(0), m_nSpan(0), m_schemes{}, m_dWidths{},
+      m_crackMoments{} {}
 
 CRectBoardCrackCal::CRectBoardCrackCal(
     const int& nTop, const int& nLeft, const int& nRight, const int& nBottom, const int& nTopLeft,
     const int& nTopRight, const int& nBottomLeft, const int& nBottomRight, const int& nLength, const int& nWidth,
     const int& nThick, const int& nAs, const BoardReinScheme* pSchemes, const char* pszConcrete,
-    const char* pszSteelBar, const int& nC, const int& nKindSteel, const double& dQgk, const double& dQqk,
+    const char* pszSteelBar, const int& nKindSteel, const double& dQgk, const double& dQqk,
     const double& dBS, const double& dB, const int& nBoardKind, const int& nHalfArea, const double& dUserValue,
     const double& dCrackLimit)
     : CRectBoardCal(nTop, nLeft, nRight, nBottom, nTopLeft, nTopRight, nBottomLeft, nBottomRight, nLength, nWidth,
                     nThick, nAs),
       m_dBS(dBS), m_dB(dB), m_nBoardKind(nBoardKind), m_nHalfArea(nHalfArea), m_dEs(0), m_dFtk(0),
-      m_nKindSteel(nKindSteel), m_nC(nC), m_dQgk(dQgk), m_dQqk(dQqk), m_dUserValue(dUserValue),
+      m_nKindSteel(nKindSteel), m_dBarsAs{}, m_dBarsCover{}, m_dQgk(dQgk), m_dQqk(dQqk), m_dUserValue(dUserValue),
       m_dCrackLimit(dCrackLimit), m_nSpan(0), m_schemes{}, m_dWidths{}, m_crackMoments{} {
     SetSchemes(pSchemes);
+    for (double& dAs : m_dBarsAs) dAs = nAs;
     if (pszConcrete && pszSteelBar) {
         m_dFtk = CQeltConcrete::GetFtk(pszConcrete);
         m_dEs = CQeltSteelBar::GetEs(pszSteelBar);
@@ -36,6 +38,13 @@ void CRectBoardCrackCal::GetWidths(double* pWidths) const {
 void CRectBoardCrackCal::SetSchemes(const BoardReinScheme* pSchemes) {
     if (!pSchemes) return;
     for (int i = 0; i < 6; ++i) m_schemes[i] = pSchemes[i];
+}
+
+void CRectBoardCrackCal::SetBarsAs(const double* pAs, const double* pCover) {
+    for (int i = 0; i < 6; ++i) {
+        m_dBarsAs[i] = pAs[i];
+        m_dBarsCover[i] = pCover[i];
+    }
 }
 
 int CRectBoardCrackCal::Calculate() {
@@ -65,7 +74,7 @@ int CRectBoardCrackCal::Calculate() {
         StripMoments(strip, dQ, m_crackMoments);
         m_nSpan = strip.nSpan;
     }
-    const int nResult = CalBoardCrackWidth(m_nThick, m_nKindSteel, m_dFtk, m_dEs, m_nAs, m_nC, m_crackMoments,
-                                           m_schemes, m_dWidths, m_dCrackLimit);
+    const int nResult = CalBoardCrackWidth(m_nThick, m_nKindSteel, m_dFtk, m_dEs, m_dBarsAs, m_dBarsCover,
+                                           m_crackMoments, m_schemes, m_dWidths, m_dCrackLimit);
     return nResult ? SLAB_DONE : SLAB_CRACK_TOO_WIDE;
 }

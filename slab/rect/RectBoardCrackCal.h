@@ -12,7 +12,7 @@ public:
     CRectBoardCrackCal(const int& nTop, const int& nLeft, const int& nRight, const int& nBottom, const int& nTopLeft,
                        const int& nTopRight, const int& nBottomLeft, const int& nBottomRight, const int& nLength,
                        const int& nWidth, const int& nThick, const int& nAs, const BoardReinScheme* pSchemes,
-                       const char* pszConcrete, const char* pszSteelBar, const int& nC, const int& nKindSteel,
+                       const char* pszConcrete, const char* pszSteelBar, const int& nKindSteel,
                        const double& dQgk, const double& dQqk, const double& dBS, const double& dB,
                        const int& nBoardKind, const int& nHalfArea, const double& dUserValue,
                        const double& dCrackLimit);
@@ -24,13 +24,15 @@ public:
     void GetWidths(double* pWidths) const;
     void GetMoments(SlabMoments& moments) const { moments = m_crackMoments; }
     int GetSpan() const { return m_nSpan; }
-    int GetCover() const { return m_nC; }
     void SetSchemes(const BoardReinScheme* pSchemes);
+    // The as and the cover (mm) of each scheme's bars, in the order of the schemes.
+    void SetBarsAs(const double* pAs, const double* pCover);
 
     double m_dBS, m_dB;
     int m_nBoardKind, m_nHalfArea;
     double m_dEs, m_dFtk;
-    int m_nKindSteel, m_nC;
+    int m_nKindSteel;
+    double m_dBarsAs[6], m_dBarsCover[6];
     double m_dQgk, m_dQqk, m_dUserValue, m_dCrackLimit;
     int m_nSpan;
     BoardReinScheme m_schemes[6];

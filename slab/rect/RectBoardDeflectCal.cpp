@@ -7,9 +7,10 @@
 #include "slab/rect/SlabSteps.h"
 
 CRectBoardDeflectCal::CRectBoardDeflectCal()
-    : m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(0), m_dQgk(0), m_dQqk(0), m_dWq(0), m_dBS(0), m_dB(0),
-      m_dUserValue(0), m_nBoardKind(0), m_nHalfArea(0), m_nSpan(0), m_dFleLim1(0), m_dFleLim2(0), m_dFleLim3(0),
-      m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE), m_serviceMoments{} {}
+    : m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(0), m_dBarsAs(0), m_dQgk(0), m_dQqk(0), m_dWq(0),
+      m_dBS(0), m_dB(0), m_dUserValue(0), m_nBoardKind(0), m_nHalfArea(0), m_nSpan(0), m_dFleLim1(0), m_dFleLim2(0),
+      m_dFleLim3(0), m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE),
+      m_serviceMoments{} {}
 
 CRectBoardDeflectCal::CRectBoardDeflectCal(
     const int& nTop, const int& nLeft, const int& nRight, const int& nBottom, const int& nTopLeft,
@@ -20,10 +21,10 @@ CRectBoardDeflectCal::CRectBoardDeflectCal(
     const double& dUserValue, const int& nHalfArea, const double& dWq)
     : CRectBoardCal(nTop, nLeft, nRight, nBottom, nTopLeft, nTopRight, nBottomLeft, nBottomRight, nLength, nWidth,
                     nThick, nAs),
-      m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(nAsUsed), m_dQgk(dQgk), m_dQqk(dQqk), m_dWq(dWq),
-      m_dBS(dBS), m_dB(dB), m_dUserValue(dUserValue), m_nBoardKind(nBoardKind), m_nHalfArea(nHalfArea), m_nSpan(0),
-      m_dFleLim1(dFleLim1), m_dFleLim2(dFleLim2), m_dFleLim3(dFleLim3), m_nDeflectCase(0), m_dDeflectCoef(1.0),
-      m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE), m_serviceMoments{} {
+      m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(nAsUsed), m_dBarsAs(nAs), m_dQgk(dQgk), m_dQqk(dQqk),
+      m_dWq(dWq), m_dBS(dBS), m_dB(dB), m_dUserValue(dUserValue), m_nBoardKind(nBoardKind), m_nHalfArea(nHalfArea),
+      m_nSpan(0), m_dFleLim1(dFleLim1), m_dFleLim2(dFleLim2), m_dFleLim3(dFleLim3), m_nDeflectCase(0),
+      m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE), m_serviceMoments{} {
     if (pszConcrete && pszSteelX && pszSteelY) {
         m_dFtk = CQeltConcrete::GetFtk(pszConcrete);
         m_dEc = CQeltConcrete::GetEc(pszConcrete);
@@ -128,7 +129,7 @@ int CRectBoardDeflectCal::Calculate() {
         return SLAB_DONE;
     }
     if (m_nAsUsed <= 0) return SLAB_OVER_REINFORCED;
-    m_dF = CalBoardDeflection(m_nDeflectCase, m_nSpan, m_nThick, m_nAs, m_nAsUsed, m_dMk, m_dMq, m_dFtk,
+    m_dF = CalBoardDeflection(m_nDeflectCase, m_nSpan, m_nThick, m_dBarsAs, m_nAsUsed, m_dMk, m_dMq, m_dFtk,
                               m_bAlongX ? m_dEsX : m_dEsY, m_dEc, m_dQgk, m_dQqk, m_dDeflectCoef);
     return SLAB_DONE;
 }

@@ -28,13 +28,16 @@ public:
     double GetDeflection() const { return m_dF; }
     void SetAs(int nAsUsed) { m_nAsUsed = nAsUsed; }
     int GetAs() const { return m_nAsUsed; }
+    // The as (mm) of the bars that carry the deflecting strip.
+    void SetBarsAs(double dBarsAs) { m_dBarsAs = dBarsAs; }
     void GetMoments(SlabMoments& moments) const { moments = m_serviceMoments; }
     int GetSpan() const { return m_nSpan; }
     int GetCase() const { return m_nDeflectCase; }
     double GetCoef() const { return m_dDeflectCoef; }
 
     double m_dFtk, m_dEc, m_dEsX, m_dEsY;
-    int m_nAsUsed;
+    int m_nAsUsed;  // the area (mm²) of those bars
+    double m_dBarsAs;
     double m_dQgk, m_dQqk, m_dWq, m_dBS, m_dB, m_dUserValue;
     int m_nBoardKind, m_nHalfArea, m_nSpan;
     double m_dFleLim1, m_dFleLim2, m_dFleLim3;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/Numbers.h"
+#include "host/QeltConcrete.h"
 #include "slab/rect/BoardRein.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabNumberText.h"
@@ -49,8 +51,35 @@ MinRatioRule RuleOf(int nCode, int nPosition) {
 
 }  // namespace
 
+CString CRectBoardCalculator::RaisedAsText(int nPosition) const {
+    const int nDia = GetAsDia(nPosition);
+    if (nDia == 0) return CString();
+    const RectBoardInputs& in = m_inputs;
+    const double dAs = GetDesignAs(nPosition);
+    const CString strAs = ftos(dAs), strCover = ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE));
+    CString strText =
+        SlabFormat("       钢筋d%d保护层(规范9.2.1): as = max(d,c~min~,c)+d/2 = max(%d,%s,%d)+%d/2 = %smm > %dmm\n", nDia,
+                   nDia, static_cast<LPCTSTR>(strCover), in.nC, nDia, static_cast<LPCTSTR>(strAs), in.nAs);
+    strText += SlabFormat("       所以as加大为%smm，ho = h-as = %d-%s = %smm\n", static_cast<LPCTSTR>(strAs), in.nThick,
+                          static_cast<LPCTSTR>(strAs), static_cast<LPCTSTR>(ftos(in.nThick - dAs)));
+    return strText;
+}
+
+CString CRectBoardCalculator::CoverTooThickText(LPCTSTR lpszLead) const {
+    return SlabFormat("%s钢筋保护层(规范9.2.1，c = %dmm)之下板厚h = %dmm放不下钢筋，请减小保护层厚度或加大板厚\n", lpszLead,
+                      m_inputs.nC, m_inputs.nThick);
+}
+
+CString CRectBoardCalculator::OffCoverText(int nPosition, LPCTSTR lpszLead) const {
+    if (!IsSchemeOffCover(nPosition)) return CString();
+    const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
+    return SlabFormat("%s钢筋d%d保护层(规范9.2.1)需as≥%smm，大于计算所取as = %smm，不满足规范要求\n", lpszLead, nDia,
+                      static_cast<LPCTSTR>(ftos(GetNeededAs(nDia))),
+                      static_cast<LPCTSTR>(ftos(GetDesignAs(nPosition))));
+}
+
 double CRectBoardCalculator::WriteFlexureText(CWordObject* pReport, const double* pMoment, const double* pImpro,
-                                              const double* pA1, const double* pFc, const int* pH0,
+                                              const double* pA1, const double* pFc, const double* pH0,
                                               const double* pFy, const double* pEb, int* pStep) {
     if (!pReport) return -1;
     const double dM = *pMoment, dH0 = *pH0;
@@ -66,15 +95,17 @@ double CRectBoardCalculator::WriteFlexureText(CWordObject* pReport, const double
                              : "       αs = γo*M$o$y/(α1*fc*b*ho*ho)\n";
     CString strText = SlabFormat("     %d) 确定计算系数\n", (*pStep)++);
     strText += lpszAlphaS;
-    strText += SlabFormat("          = %.2lf*%s/(%.2lf*%.1lf*%d*%d*%d)\n", *pImpro,
-                          static_cast<LPCTSTR>(NumToStrE6(dM, 3)), *pA1, *pFc, 1000, *pH0, *pH0);
+    const CString strH0 = ftos(dH0);
+    strText += SlabFormat("          = %.2lf*%s/(%.2lf*%.1lf*%d*%s*%s)\n", *pImpro,
+                          static_cast<LPCTSTR>(NumToStrE6(dM, 3)), *pA1, *pFc, 1000, static_cast<LPCTSTR>(strH0),
+                          static_cast<LPCTSTR>(strH0));
     strText += SlabFormat("          = %.3lf\n", dAlphaS);
     strText += SlabFormat("     %d) 计算相对受压区高度\n", (*pStep)++);
     strText += "       ξ = 1-sqrt(1-2*αs) = ";
     strText += SlabFormat("1-sqrt(1-2*%.3lf) = %.3lf\n", dAlphaS, dXi);
     strText += SlabFormat("     %d) 计算受拉钢筋面积\n", (*pStep)++);
     strText += "       As = α1*fc*b*ho*ξ/fy = ";
-    strText += SlabFormat("%.3lf*%.1lf*%d*%d*%.3lf/%.0lf\n", *pA1, *pFc, 1000, *pH0, dXi, *pFy);
+    strText += SlabFormat("%.3lf*%.1lf*%d*%s*%.3lf/%.0lf\n", *pA1, *pFc, 1000, static_cast<LPCTSTR>(strH0), dXi, *pFy);
     strText += SlabFormat("          = %dmm$2$\n", SlabRoundedArea(dAs));
     try {
         WriteReportText(pReport, strText);
@@ -92,7 +123,8 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
     const int nCode = *pCode;
     const int nPosition = nCode == SLAB_CODE_CANTILEVER ? SlabFirstFixedEdge(in) : *pPosition;
     if (nPosition < 0) return;
-    const int nH = in.nThick, nH0 = in.nThick - in.nAs;
+    const int nH = in.nThick;
+    const double dH0 = in.nThick - GetDesignAs(nPosition);
     const double dRhoMin = in.dP, dRhoMinPercent = 100 * in.dP;
     const double dMinArea = dRhoMin * 1000 * nH;
     const bool bSpan = nPosition == POS_XSPAN || nPosition == POS_YSPAN;
@@ -119,7 +151,12 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
     };
     const LPCTSTR kSupportFactor = "       用户选择了支座放大系数，系数值为:%.2lf\n";
     double dImpro = mc.m_dImpro, dA1 = mc.m_dA1, dFc = mc.m_dFc, dFy = mc.m_dFy, dEb = mc.m_dEb;
-    auto flexure = [&]() { return WriteFlexureText(pReport, &dM, &dImpro, &dA1, &dFc, &nH0, &dFy, &dEb, pStep); };
+    // The as raised for the bars' cover before the design at its h0.
+    auto flexure = [&]() {
+        const CString strRaised = RaisedAsText(nPosition);
+        if (!strRaised.IsEmpty()) WriteReportText(pReport, strRaised);
+        return WriteFlexureText(pReport, &dM, &dImpro, &dA1, &dFc, &dH0, &dFy, &dEb, pStep);
+    };
 
     try {
         if (nCode == SLAB_CODE_TWO_WAY) {
@@ -202,6 +239,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
                                "       用户选择了单向板右部板边构造钢筋截面面积不宜小于板跨中相应\n", kXDirection, kXThird,
                                kSupportFactor, dAreaX};
         CString strText = SlabFormat(c.lpszStep, (*pStep)++);
+        strText += RaisedAsText(nPosition);
         strText += SlabFormat(c.lpszArea, dRhoMinPercent, 1000, nH, SlabRoundedArea(dMinArea));
         double dAs = dMinArea;
         if (in.nAs1) {
@@ -255,6 +293,7 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
         strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %d mm$2$\n", SlabRoundedArea(dDist));
     }
     if (dDist > 0) strText += AmplifyText(in, dDist, true, nullptr);
+    strText += RaisedAsText(bX ? POS_YSPAN : POS_XSPAN);
     try {
         WriteReportText(pReport, strText);
     } catch (...) {

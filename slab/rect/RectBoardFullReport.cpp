@@ -2,6 +2,7 @@
 // reinforcement blocks of every slab case. Sections 七 and 八 are in RectBoardServiceText.cpp.
 #include <memory>
 
+#include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "slab/rect/BoardRein.h"
@@ -50,7 +51,7 @@ public:
     void Scheme(int nPosition, LPCTSTR lpszLine, LPCTSTR lpszOverflow) {
         const BoardReinScheme& scheme = SlabSchemeAt(m_calc.m_schemes, nPosition);
         if (scheme.nArea == 0) {
-            Hold(lpszOverflow);
+            Hold(m_calc.IsCoverTooThick(nPosition) ? m_calc.CoverTooThickText("     ") : CString(lpszOverflow));
             if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
             return;
         }
@@ -65,6 +66,7 @@ public:
                                        SlabRibbedMinRatio(dFt) * 100, in.nThick, m_calc.GetSchemeNeed(nPosition));
         }
         if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
+        m_strPending += m_calc.OffCoverText(nPosition, "     ");
     }
 
 private:
@@ -136,12 +138,14 @@ int CRectBoardCalculator::WriteFullReport(CWordObject* pReport, const CString& s
                                             static_cast<LPCTSTR>(NumToStrExp(dEc, 2)), in.szSteelBar));
         WriteReportText(pReport,
                         SlabFormat("  fy = %d N/mm$2$  Es = %s N/mm$2$\n     最小配筋率: ρ= %.3lf%%\n"
-                                   "     纵向受拉钢筋合力点至近边距离: as = % dmm\n     保护层厚度: c = % dmm\n"
+                                   "     纵向受拉钢筋合力点至近边距离: as = % dmm\n"
+                                   "     保护层厚度: c = % dmm (环境类别一类，规范表9.2.1: c~min~ = %smm，且c≥d)\n"
                                    "   3.荷载信息(均布荷载)\n     永久荷载分项系数: γ~G~ = %.3lf\n"
                                    "     可变荷载分项系数: γ~Q~ = %.3lf\n     准永久值系数: ψq = %.3lf\n"
                                    "     永久荷载标准值: ｑgk = %.3lfkN/m$2$\n     可变荷载标准值: ｑqk = %.3lfkN/m$2$\n",
                                    static_cast<int>(CQeltSteelBar::GetFy(in.szSteelBar) + 0.5),
-                                   static_cast<LPCTSTR>(NumToStrExp(dEs, 1)), in.dP * 100, in.nAs, in.nC, in.dRg,
+                                   static_cast<LPCTSTR>(NumToStrExp(dEs, 1)), in.dP * 100, in.nAs, in.nC,
+                                   static_cast<LPCTSTR>(ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE))), in.dRg,
                                    in.dRq, in.dWq, in.dQgk, in.dQqk) +
                             CombinationLines(in));
         WriteReportText(pReport, CString("   4.计算方法:") + (in.nBoardKind == 1 ? "塑性板\n" : "弹性板\n") +

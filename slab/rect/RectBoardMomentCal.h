@@ -57,6 +57,10 @@ public:
     int m_nSpan;
     int m_nAreas[6];  // top, left, right, bottom support, x span, y span
     double m_dDesignAreas[6];  // the same as designed, before the factors and the rounding
+    // The as (mm) each area's bars are designed at, in the order of the areas: the typed as, or the
+    // larger one that the bar of m_nAsDia (mm, 0 for the typed as) needs to keep its cover.
+    double m_dAs[6];
+    int m_nAsDia[6];
     SlabMoments m_moments;
     SlabMomentList m_list;
 

@@ -13,8 +13,6 @@
 #include "host/QeltSteelBar.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/MessageBox.h"
-#include "slab/rect/BoardRein.h"
-#include "slab/rect/BoardReinList.h"
 #include "slab/rect/SlabInputRanges.h"
 #include "slab/rect/SlabRecords.h"
 
@@ -240,22 +238,6 @@ RectBoardInputs CRectBoardParam::MakeInputs() const {
     return in;
 }
 
-void CRectBoardParam::PickScheme(CBoardReinList& list, BoardReinScheme& scheme, int nArea) const {
-    list.Build(nArea);
-    BoardReinScheme picked = list.Pick(nArea);
-    // A plain bar from the switch diameter upwards is replaced by a ribbed one for the area scaled
-    // by the ratio of their strengths, which the ribbed grade's own minimum ratio bounds from below.
-    if (m_bSteelSel && nArea > 0 && scheme.strGrade == "HPB235" && picked.nDiameter >= m_nSteelSel) {
-        nArea = SlabRibbedArea(nArea, CQeltConcrete::GetFt(m_szConcrete), m_nThick);
-        scheme.strGrade = "HRB335";
-        list.Build(nArea);
-        picked = list.Pick(nArea);
-    }
-    scheme.nDiameter = picked.nDiameter;
-    scheme.nSpacing = picked.nSpacing;
-    scheme.nArea = picked.nArea;
-}
-
 void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
     const double values[SLAB_INPUT_COUNT] = {
         static_cast<double>(m_nLength), static_cast<double>(m_nWidth), static_cast<double>(m_nThick),
@@ -324,7 +306,7 @@ void CRectBoardParam::CalBoard() {
     }
 
     m_calc = CRectBoardCalculator(MakeInputs());
-    const int nStatus = m_calc.CalStrength();
+    const int nStatus = m_calc.DesignBars(SlabBarRules{m_nSteelLimDia, m_bSteelSel, m_nSteelSel});
     if (nStatus != SLAB_DONE) {
         // No result of this input exists: the reports and the list print none.
         m_bCalculated = 0;
@@ -339,19 +321,6 @@ void CRectBoardParam::CalBoard() {
         }
         return;
     }
-
-    m_calc.ClearResults();
-    CBoardReinList list(8);
-    list.SetMinDia(m_nSteelLimDia);
-    int nAreas[6];  // top, left, right, bottom support, x span, y span
-    m_calc.GetAreas(nAreas);
-    BoardReinScheme* pSchemes = m_calc.GetSchemes();
-    PickScheme(list, pSchemes[SCHEME_XSPAN], nAreas[4]);
-    PickScheme(list, pSchemes[SCHEME_YSPAN], nAreas[5]);
-    PickScheme(list, pSchemes[SCHEME_LEFT], nAreas[1]);
-    PickScheme(list, pSchemes[SCHEME_RIGHT], nAreas[2]);
-    PickScheme(list, pSchemes[SCHEME_BOTTOM], nAreas[3]);
-    PickScheme(list, pSchemes[SCHEME_TOP], nAreas[0]);
     m_bCalculated = 1;
 }
 

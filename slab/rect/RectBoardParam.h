@@ -25,9 +25,10 @@ public:
     void InitDefaultParam() override;
     BOOL OnHelpInfo(HELPINFO* pHelpInfo) override;
 
-    // The minimum-ratio check, the moments and bars, the status messages and the bar schemes.
+    // The minimum-ratio check, the moments, bars and bar schemes, and the status messages.
     void CalBoard();
     CRectBoardCalculator* GetCalc() { return &m_calc; }
+    const CRectBoardCalculator* GetCalc() const { return &m_calc; }
     // The smallest ratio the code allows (GB 50010-2002 9.5.1): the larger of 0.2 % and 45 ft/fy %
     // of the grades, as a ratio.
     double GetMinRatioLimit() const;
@@ -75,6 +76,4 @@ private:
     // prompt when bPrompt is set.
     BOOL CheckServiceability(BOOL bPrompt);
     void ExchangeParams(CParamExchange& px);
-    // Picks the scheme of one bar result for its required area, with the grade switch.
-    void PickScheme(CBoardReinList& list, BoardReinScheme& scheme, int nArea) const;
 };

@@ -9,6 +9,7 @@
 #include "slab/rect/RectBoardParam.h"
 #include "slab/rect/SlabPageInput.h"
 #include "slab/rect/SlabRecords.h"
+#include "slab/rect/SlabReportParts.h"
 
 namespace {
 
@@ -145,18 +146,20 @@ void CRectBoardResultDlg::ShowBarSchemes() {
     for (int g = 0; g < GROUP_COUNT; ++g) {
         const BarGroup& controls = kGroups[g];
         bool bNeeded = true;
-        int nArea = 0;
+        int nArea = 0, nPosition = POS_XSPAN;
         BoardReinScheme shown{};
         switch (g) {
         case GROUP_XBOTTOM: nArea = m_nAreas[4], bNeeded = nArea > 0; break;
-        case GROUP_YBOTTOM: nArea = m_nAreas[5], bNeeded = nArea > 0; break;
+        case GROUP_YBOTTOM: nArea = m_nAreas[5], bNeeded = nArea > 0, nPosition = POS_YSPAN; break;
         case GROUP_XSUPPORT:
             bNeeded = !(bElastic && !IsFixed(m_nLeft) && !IsFixed(m_nRight));
-            nArea = !IsFixed(m_nLeft) && IsFixed(m_nRight) ? m_nAreas[2] : m_nAreas[1];
+            nPosition = !IsFixed(m_nLeft) && IsFixed(m_nRight) ? POS_RIGHT : POS_LEFT;
+            nArea = SlabAreaAt(m_nAreas, nPosition);
             break;
         default:
             bNeeded = !(bElastic && !IsFixed(m_nTop) && !IsFixed(m_nBottom));
-            nArea = !IsFixed(m_nTop) && IsFixed(m_nBottom) ? m_nAreas[3] : m_nAreas[0];
+            nPosition = !IsFixed(m_nTop) && IsFixed(m_nBottom) ? POS_BOTTOM : POS_TOP;
+            nArea = SlabAreaAt(m_nAreas, nPosition);
             break;
         }
         if (bNeeded && nArea <= 0 && (g == GROUP_XSUPPORT || g == GROUP_YSUPPORT)) continue;
@@ -170,6 +173,8 @@ void CRectBoardResultDlg::ShowBarSchemes() {
         CListBox* pList = static_cast<CListBox*>(GetDlgItem(controls.nList));
         if (!pList) continue;
         pList->ResetContent();
+        // The list offers the bars that keep their cover at the as the position is designed at.
+        m_reinList.SetMaxDia(p->GetCalc()->GetFittingDia(nPosition));
         m_reinList.Build(nArea);
         for (POSITION pos = m_reinList.m_listScheme.GetHeadPosition(); pos;) {
             const BoardReinScheme& scheme = m_reinList.m_listScheme.GetNext(pos);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/Numbers.h"
+#include "host/QeltConcrete.h"
 #include "slab/rect/BoardServiceability.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabNumberText.h"
@@ -115,16 +117,19 @@ void CRectBoardCalculator::WriteDeflectionText(DeflectionText text) {
     const RectBoardInputs& in = m_inputs;
     const double dMk = *text.pMk, dMq = *text.pMq, dAs = *text.pAs;
     const int nLo = *text.pLo, nCase = *text.pCase, n = *text.pNumber;
-    const int nH = in.nThick, nH0 = in.nThick - in.nAs, nAs = Rounded(dAs);
+    const int nH = in.nThick, nAs = Rounded(dAs);
+    // h0 of the bars of the deflecting strip.
+    const double dH0 = in.nThick - m_dBarsAs;
+    const CString strH0 = ftos(dH0);
     const double dFtk = m_dFtk, dEs = m_dEsX, dEc = m_dEc;
 
-    const double dSigma = dMk / (0.87 * nH0 * dAs);
+    const double dSigma = dMk / (0.87 * dH0 * dAs);
     const double dAte = 0.5 * 1000 * nH;
     const BoardPsi psi = CalBoardPsi(dAs, nH, dFtk, dSigma);
     const double dRhoTe = psi.dRhoTe, dPsiRaw = psi.dPsiRaw, dPsi = psi.dPsi;
     const double dAlphaE = dEs / dEc;
-    const double dRho = dAs / (1000.0 * nH0);
-    const double dBs = dEs * dAs * nH0 * static_cast<double>(nH0) / (1.15 * dPsi + 0.2 + 6 * dAlphaE * dRho);
+    const double dRho = dAs / (1000.0 * dH0);
+    const double dBs = dEs * dAs * dH0 * dH0 / (1.15 * dPsi + 0.2 + 6 * dAlphaE * dRho);
     const double dB = dMk / (dMq * (2.0 - 1) + dMk) * dBs;
     const double dQl4 = (in.dQgk + in.dQqk) * std::pow(static_cast<double>(nLo), 4);
     const CString strEs = EsText(dEs), strEc = NumToStrExp(dEc, 2);
@@ -183,8 +188,8 @@ void CRectBoardCalculator::WriteDeflectionText(DeflectionText text) {
         CString strText = SlabFormat("   %d.计算受弯构件的短期刚度 Bs\n", n);
         strText += "     1) 计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n";
         strText += "         σsk = Mk/(0.87*ho*As)  (混凝土规范式 8.1.3－3)\n";
-        strText += SlabFormat("              = %s/(0.87*%d*%d) = %.3lf N/mm$2$\n",
-                              static_cast<LPCTSTR>(NumToStrE6(dMk, 3)), nH0, nAs, dSigma);
+        strText += SlabFormat("              = %s/(0.87*%s*%d) = %.3lf N/mm$2$\n",
+                              static_cast<LPCTSTR>(NumToStrE6(dMk, 3)), static_cast<LPCTSTR>(strH0), nAs, dSigma);
         strText += "     2) 计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n";
         strText += SlabFormat("         矩形截面积: Ate = 0.5*b*h = 0.5*%d*%d= %dmm$2$\n", 1000, nH, Rounded(dAte));
         strText += "         ρte = As/Ate   (混凝土规范式 8.1.2－4)\n";
@@ -204,11 +209,13 @@ void CRectBoardCalculator::WriteDeflectionText(DeflectionText text) {
                               static_cast<LPCTSTR>(strEc), dAlphaE);
         strText += "     5) 计算受压翼缘面积与腹板有效面积的比值 γf\n         矩形截面，γf=0\n";
         strText += "     6) 计算纵向受拉钢筋配筋率ρ\n";
-        strText += SlabFormat("         ρ = As/(b*ho)= %d/(%d*%d) = %.3lf%%\n", nAs, 1000, nH0, 100 * dRho);
+        strText += SlabFormat("         ρ = As/(b*ho)= %d/(%d*%s) = %.3lf%%\n", nAs, 1000, static_cast<LPCTSTR>(strH0),
+                              100 * dRho);
         strText += "     7) 计算受弯构件的短期刚度 Bs\n";
         strText += "         Bs = Es*As*ho$2$/[1.15ψ+0.2+6*αE*ρ/(1+ 3.5γf')](混凝土规范式8.2.3--1)\n";
-        strText += SlabFormat("            = %s*%d*%d$2$/[1.15*%.3lf+0.2+6*%.3lf*%.3lf%%/(1+3.5*%.1lf)]\n",
-                              static_cast<LPCTSTR>(strEs), nAs, nH0, dPsi, dAlphaE, 100 * dRho, 0.0);
+        strText += SlabFormat("            = %s*%d*%s$2$/[1.15*%.3lf+0.2+6*%.3lf*%.3lf%%/(1+3.5*%.1lf)]\n",
+                              static_cast<LPCTSTR>(strEs), nAs, static_cast<LPCTSTR>(strH0), dPsi, dAlphaE, 100 * dRho,
+                              0.0);
         strText += SlabFormat("            = %s kN*m$2$\n", static_cast<LPCTSTR>(strBs));
         WriteReportText(pReport, strText);
 
@@ -260,7 +267,7 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
         const BoardReinScheme& scheme = SlabSchemeAt(m_schemes, nPosition);
         const double dAs = scheme.nArea;
         int nStep = 2;
-        WriteCrackText(pReport, &dM, &dAs, &scheme.nDiameter, &scheme.nSpacing, &nStep);
+        WriteCrackText(pReport, &dM, &dAs, &scheme.nDiameter, &scheme.nSpacing, nPosition, &nStep);
     };
 
     if (nMethod == SLAB_STEP_CANTILEVER) {
@@ -382,33 +389,47 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
 }
 
 void CRectBoardCalculator::WriteCrackText(CWordObject* pReport, const double* pMk, const double* pAs,
-                                          const int* pDiameter, const int* pSpacing, int* pStep) {
+                                          const int* pDiameter, const int* pSpacing, int nPosition, int* pStep) {
     if (!pReport) return;
     const RectBoardInputs& in = m_inputs;
     const double dMk = *pMk, dAs = *pAs;
     const int nD = *pDiameter, nSpacing = *pSpacing;
-    const int nH = in.nThick, nH0 = in.nThick - in.nAs, nAs = Rounded(dAs);
+    const int nH = in.nThick, nAs = Rounded(dAs);
+    // The bars' own as and cover: the page's c held to 9.2.1, or as − d/2 where the as was raised.
+    const double dBarsAs = GetBarsAs(nPosition), dCover = GetBarsCover(nPosition);
+    const double dH0 = nH - dBarsAs;
+    const CString strH0 = ftos(dH0);
     const double dVi = in.nKindSteel ? 1.0 : 0.7;
-    const int nC = std::min(65, std::max(20, in.nC));
+    const double dC = SlabCrackCover(dCover);
     const int nN = nSpacing > 0 ? 1000 / nSpacing : 0;
-    const double dSigma = dMk / (0.87 * nH0 * dAs);
+    const double dSigma = dMk / (0.87 * dH0 * dAs);
     const double dAte = 0.5 * 1000 * nH;
     const double dFtk = m_crack.m_dFtk, dEs = m_crack.m_dEs;
     const BoardPsi psi = CalBoardPsi(dAs, nH, dFtk, dSigma);
     const double dRhoTeRaw = psi.dRhoTeRaw, dRhoTe = psi.dRhoTe, dPsiRaw = psi.dPsiRaw, dPsi = psi.dPsi;
     // n·d²/(n·νi·d) is d/νi whatever the count.
     const double dDeq = nD / dVi;
-    const double dWidth = 2.1 * dPsi * dSigma / dEs * (1.9 * nC + 0.08 * dDeq / dRhoTe);
+    const double dWidth = 2.1 * dPsi * dSigma / dEs * (1.9 * dC + 0.08 * dDeq / dRhoTe);
     try {
         WriteReportText(pReport, SlabFormat(in.nKindSteel ? "     %d) 带肋钢筋,所以取值v~i~=%.1lf\n"
                                                            : "     %d) 光面钢筋,所以取值v~i~=%.1lf\n",
                                             (*pStep)++, dVi));
-        if (in.nC < 20) WriteReportText(pReport, SlabFormat("     %d) 因为C < 20，所以取C = 20\n", (*pStep)++));
-        if (in.nC > 65) WriteReportText(pReport, SlabFormat("     %d) 因为C > 65，所以取C = 65\n", (*pStep)++));
+        const CString strCover = ftos(dCover), strTableCover = ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE));
+        if (dBarsAs > in.nAs)
+            WriteReportText(pReport, SlabFormat("     %d) C = as-d/2 = %s-%d/2 = %smm\n", (*pStep)++,
+                                                static_cast<LPCTSTR>(ftos(dBarsAs)), nD,
+                                                static_cast<LPCTSTR>(strCover)));
+        else if (dCover != in.nC)
+            WriteReportText(pReport, SlabFormat("     %d) C = max(c,c~min~,d) = max(%d,%s,%d) = %smm\n", (*pStep)++,
+                                                in.nC, static_cast<LPCTSTR>(strTableCover), nD,
+                                                static_cast<LPCTSTR>(strCover)));
+        if (dCover < 20) WriteReportText(pReport, SlabFormat("     %d) 因为C < 20，所以取C = 20\n", (*pStep)++));
+        if (dCover > 65) WriteReportText(pReport, SlabFormat("     %d) 因为C > 65，所以取C = 65\n", (*pStep)++));
 
         CString strText = SlabFormat("     %d) 计算按荷载荷载效应的标准组合作用下，构件纵向受拉钢筋应力\n", (*pStep)++);
         strText += "         σsk=Mk/(0.87*ho*As)  (混凝土规范式 8.1.3－3)\n";
-        strText += SlabFormat("             =%s/(0.87*%d*%d)\n", static_cast<LPCTSTR>(NumToStrE6(dMk, 3)), nH0, nAs);
+        strText += SlabFormat("             =%s/(0.87*%s*%d)\n", static_cast<LPCTSTR>(NumToStrE6(dMk, 3)),
+                              static_cast<LPCTSTR>(strH0), nAs);
         strText += SlabFormat("             =%.3lfN/mm$2$\n", dSigma);
         strText += SlabFormat("     %d) 计算按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率\n", (*pStep)++);
         strText += SlabFormat("         矩形截面积，Ate=0.5*b*h=0.5*%d*%d=%d mm$2$\n", 1000, nH, Rounded(dAte));
@@ -431,8 +452,8 @@ void CRectBoardCalculator::WriteCrackText(CWordObject* pReport, const double* pM
         strText += SlabFormat("            =%d*%d*%d/(%d*%.1lf*%d)=%d\n", nN, nD, nD, nN, dVi, nD, Rounded(dDeq));
         strText += SlabFormat("     %d) 计算最大裂缝宽度\n", (*pStep)++);
         strText += "         ωmax=αcr*ψ*σsk/Es*(1.9*C+0.08*Deq/ρte) (混凝土规范式 8.1.2－1)\n";
-        strText += SlabFormat("              =%.1lf*%.3lf*%.3lf/%s*(1.9*%d+0.08*%d/%.4lf)\n", 2.1, dPsi, dSigma,
-                              static_cast<LPCTSTR>(EsText(dEs)), nC, Rounded(dDeq), dRhoTe);
+        strText += SlabFormat("              =%.1lf*%.3lf*%.3lf/%s*(1.9*%s+0.08*%d/%.4lf)\n", 2.1, dPsi, dSigma,
+                              static_cast<LPCTSTR>(EsText(dEs)), static_cast<LPCTSTR>(ftos(dC)), Rounded(dDeq), dRhoTe);
         strText += SlabFormat("              =%.4lfmm", dWidth);
         strText += SlabFormat(dWidth <= in.dCrackWidth ? " ≤ %.2lf, 满足规范要求\n" : " > %.2lf, 不满足规范要求\n",
                               in.dCrackWidth);

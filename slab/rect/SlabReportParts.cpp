@@ -54,13 +54,18 @@ double SlabMomentAt(const SlabMoments& moments, int nPosition) {
     return dValues[nPosition];
 }
 
-int SlabAreaAt(const int* pAreas, int nPosition) {
-    // Areas are held as top, left, right, bottom support, x span, y span.
+int SlabAreaIndex(int nPosition) {
     const int nIndex[6] = {4, 5, 0, 3, 1, 2};
-    return pAreas[nIndex[nPosition]];
+    return nIndex[nPosition];
 }
 
-const BoardReinScheme& SlabSchemeAt(const BoardReinScheme* pSchemes, int nPosition) {
+int SlabSchemeIndex(int nPosition) {
     const int nIndex[6] = {SCHEME_XSPAN, SCHEME_YSPAN, SCHEME_TOP, SCHEME_BOTTOM, SCHEME_LEFT, SCHEME_RIGHT};
-    return pSchemes[nIndex[nPosition]];
+    return nIndex[nPosition];
+}
+
+int SlabAreaAt(const int* pAreas, int nPosition) { return pAreas[SlabAreaIndex(nPosition)]; }
+
+const BoardReinScheme& SlabSchemeAt(const BoardReinScheme* pSchemes, int nPosition) {
+    return pSchemes[SlabSchemeIndex(nPosition)];
 }

@@ -27,3 +27,7 @@ int SlabSpanDirection(const RectBoardInputs& in, int nMethod);
 double SlabMomentAt(const SlabMoments& moments, int nPosition);
 int SlabAreaAt(const int* pAreas, int nPosition);
 const BoardReinScheme& SlabSchemeAt(const BoardReinScheme* pSchemes, int nPosition);
+// Where a position's area lies among the areas (top, left, right, bottom support, x span, y span)
+// and its scheme among the schemes (SCHEME_…).
+int SlabAreaIndex(int nPosition);
+int SlabSchemeIndex(int nPosition);

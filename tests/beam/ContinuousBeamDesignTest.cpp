@@ -94,19 +94,6 @@ TEST(SectionBar, BarsPerRow) {
     }
 }
 
-// 9.2.1's cover c (30 up to C20, 25 above) and as − d/2 ≥ d: the as a first row of bars needs.
-TEST(SectionBar, BarsAsKeepsTheCover) {
-    struct Case {
-        const char* pszConcrete;
-        int d;
-        double dTyped, dAs;
-    } cases[] = {
-        {"C30", 20, 35, 35}, {"C30", 22, 35, 36},   {"C30", 25, 35, 37.5}, {"C30", 36, 35, 54},
-        {"C20", 12, 35, 36}, {"C20", 20, 35, 40},   {"C15", 12, 20, 36},   {"C50", 28, 50, 50},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.dAs, BarsAs(c.dTyped, c.d, c.pszConcrete)) << c.pszConcrete << " " << c.d;
-}
-
 CString Texts(const PtrVectorList<CBarScheme*>& list) {
     CString strTexts;
     for (auto* node = list.m_Head.m_pNext; node; node = node->m_pNext) strTexts += node->m_Value->GetText("HRB335") + " ";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Printers.h"
+#include "StairRows.h"
 #include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
 #include "stair/StairBeamModel.h"
@@ -54,17 +55,20 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
     EXPECT_EQ(p.bTDBSteelBig, 0);
     EXPECT_NEAR(p.TDBSteelAs, 110.06, 0.01);
 
-    // n·a between 298.34 and 596.69 within the bar-count limits (HPB235 from 10 mm under h3 300).
-    const BarScheme kMid[] = {{10, 4}, {10, 5}, {12, 3}, {12, 4}, {14, 2}, {14, 3}, {16, 2}, {18, 2}};
-    ASSERT_EQ(p.nXLSchemeNum, 8);
-    for (int i = 0; i < 8; i++) {
+    // n·a between 298.34 and 596.69 within the bar-count limits (HPB235 from 10 mm under h3 300), of
+    // the bars that keep a beam's cover at C30, 25 mm (table 9.2.1), at as2 30: 10 mm (25 + 5); 12 mm
+    // and thicker bars need 31 and more.
+    const BarScheme kMid[] = {{10, 4}, {10, 5}};
+    ASSERT_EQ(p.nXLSchemeNum, 2);
+    for (int i = 0; i < 2; i++) {
         EXPECT_EQ(p.XLScheme[i].Dia, kMid[i].Dia) << i;
         EXPECT_EQ(p.XLScheme[i].Int, kMid[i].Int) << i;
     }
-    const BarScheme kSupport[] = {{10, 2}, {10, 3}, {12, 2}};
-    ASSERT_EQ(p.nLZHZSchemeNum, 3);
-    ASSERT_EQ(p.nRZHZSchemeNum, 3);
-    for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(p.m_dBeamAs[BEAM_FACE_SPAN], 30);
+    const BarScheme kSupport[] = {{10, 2}, {10, 3}};
+    ASSERT_EQ(p.nLZHZSchemeNum, 2);
+    ASSERT_EQ(p.nRZHZSchemeNum, 2);
+    for (int i = 0; i < 2; i++) {
         EXPECT_EQ(p.LZHZScheme[i].Dia, kSupport[i].Dia) << i;
         EXPECT_EQ(p.LZHZScheme[i].Int, kSupport[i].Int) << i;
     }
@@ -109,6 +113,51 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
     EXPECT_NEAR(c.dDeq, 10 / 0.7, 1e-12);
     EXPECT_DOUBLE_EQ(c.dCover, 25);
     EXPECT_NEAR(c.dWmax, 0.1124, 1e-4);
+}
+
+// The bars keep the cover of table 9.2.1 (environment class 一) on the defaults (C30): the stair beam's
+// 10 mm bars need as2 25 + 5 = 30 (a beam's 25), the tread's 6 mm bars as1 max(6, 15, c 20) + 3 = 23
+// (a slab's 15 and the page's c). Just at those the typed values hold, just below they are raised to
+// them, and the design is the same: ① 4d10 for 298.34 mm² at h0 270; the tread d6@80 for 110.06 mm²
+// (its strength on the strip's depth), whose checks take h0 = 87.08 − 23 = 64.08.
+TEST(BeamStairCalc, TypedAsHeldOrRaisedForTheCover) {
+    const struct {
+        double as2, as1;
+        int nBeamDia, nTreadDia;
+    } cases[] = {{30, 23, 0, 0}, {29.9, 22.9, 10, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.as2 << " " << c.as1);
+        CBeamStairParam p = DefaultStair();
+        p.as2 = c.as2;
+        p.as1 = c.as1;
+        p.Calculate();
+        EXPECT_EQ(p.m_dBeamAs[BEAM_FACE_SPAN], 30);
+        EXPECT_EQ(p.m_nBeamAsDia[BEAM_FACE_SPAN], c.nBeamDia);
+        EXPECT_NEAR(p.XLSteelAs, 298.344, 0.001);
+        EXPECT_EQ(p.shpbar1_Dia, 10);
+        EXPECT_EQ(p.shpbar1_Int, 4);
+        EXPECT_EQ(p.m_dTreadAs, 23);
+        EXPECT_EQ(p.m_nTreadAsDia, c.nTreadDia);
+        EXPECT_EQ(p.nTDBSchemeNum, 1);  // d6@80; 8 mm bars need 24
+        EXPECT_EQ(p.shpbar6_Dia, 6);
+        EXPECT_EQ(p.shpbar6_Int, 80);
+        EXPECT_NEAR(StairSlabEvaluate(p.GetSlabCase()).dH0, 87.082 - 23, 0.001);
+        EXPECT_FALSE(p.HasSchemesOffCover());
+        p.BuildWordC();
+        const std::vector<StairRow> rows = StairRows(p.wordC);
+        const bool bRaised = c.nBeamDia > 0;
+        EXPECT_EQ(FindRow(rows, "\t\t纵筋①保护层(规范9.2.1)：a~s2~ = max(d,c~min~)+d/2 = max(10,25)+10/2 = 30 mm > 29.9 mm\n"
+                                "\t\t所以a~s2~加大为30 mm，h~0~ = h~3~－a~s2~ = 300－30 = 270 mm\n") >= 0,
+                  bRaised);
+        EXPECT_EQ(FindRow(rows, "\t\t纵筋⑥/⑦保护层(规范9.2.1)：a~s1~ = max(d,c~min~,c)+d/2 = max(6,15,20)+6/2 = 23 mm > "
+                                "22.9 mm，所以a~s1~加大为23 mm\n") >= 0,
+                  bRaised);
+        // The short report's results name the as taken.
+        p.BuildWordS();
+        const std::vector<StairRow> brief = StairRows(p.wordS);
+        EXPECT_EQ(FindRow(brief, "\t\ta~s2~ = 30 mm，h~0~ = 270 mm(钢筋保护层规范9.2.1，a~s2~由29.9 mm加大)\n") >= 0, bRaised);
+        EXPECT_EQ(FindRow(brief, "\t\ta~s1~ = 23 mm(钢筋保护层规范9.2.1，a~s1~由22.9 mm加大)\n") >= 0, bRaised);
+    }
 }
 
 // The stair beam integrated point by point: each load element q·dx as a point load, with the
@@ -242,14 +291,16 @@ CBeamStairParam Stair(int nShape, int nRestraint, int nSteps, double l2, double 
 
 // The stair beam's stiffness takes the modulus of its bars' grade: HRB335's 2.0·10⁵ over C30's 3.0·10⁴
 // gives αE 6.667 (HPB235's 2.1·10⁵ gave 7.0 for every grade), and Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ)
-// by hand for Mk 10 kN·m on the chosen bars (h0 270, b3 200, h3 300, ftk 2.01).
+// by hand for Mk 10 kN·m on the chosen bars (b3 200, h3 300, ftk 2.01); HRB335's bars start at 12 mm,
+// which keep C30's cover of a beam, 25 mm (table 9.2.1), at as 25 + 6 = 31: h0 269.
 TEST(BeamStairCalc, StairBeamStiffnessTakesTheGradesModulus) {
     CBeamStairParam p = DefaultStair();
     p.strSteelLevel = "HRB335";
     p.Calculate();
     const BeamStairBeamCheck c = p.EvaluateBeam(10, 8);
     ASSERT_TRUE(c.bValid);
-    const double A = c.dA1, h0 = 270, Es = 2.0e5;
+    const double A = c.dA1, h0 = 269, Es = 2.0e5;
+    EXPECT_EQ(p.shpbar1_Dia, 12);
     const double sigma = 10e6 / (0.87 * h0 * A), rhoTe = std::max(A / (0.5 * 200 * 300), 0.01);
     const double psi = std::min(1.0, std::max(0.2, 1.1 - 0.65 * 2.01 / (rhoTe * sigma)));
     const double alphaE = Es / 3.0e4, rho = A / (200 * h0);
@@ -324,8 +375,9 @@ TEST(BeamStairCalc, FixedStairBeamDesign) {
     p.strConcreteLevel = "C25";
     p.lv = 3.5;
     p.Calculate();
-    // Mid-span and supports from the beam's moments by GB 50010 (α1·fc 11.9, fy 300, h0 270).
-    const double a1fc = 11.9, fy = 300, h0 = 270, L = 4900, bf = L / 6;
+    // Mid-span and supports from the beam's moments by GB 50010 (α1·fc 11.9, fy 300); HRB335's bars start
+    // at 12 mm, which keep C25's cover of a beam, 25 mm (table 9.2.1), at as 25 + 6 = 31: h0 269.
+    const double a1fc = 11.9, fy = 300, h0 = 269, L = 4900, bf = L / 6;
     const double M = p.Mmax2 * 1e6;
     ASSERT_GE(a1fc * bf * 40 * (h0 - 20), M);  // the flange takes the moment: rectangle bf wide
     const double as = M / (a1fc * bf * h0 * h0);
@@ -381,10 +433,11 @@ TEST(BeamStairCalc, FixedEndTopBarsTakeTheMinimumOfTheSection) {
 }
 
 // The mid-span minimum on the web b3·h3, not on the flange: shape C fixed at its upper end, 12 steps
-// of 280 × 165, t 50, W 1800, stair beam 200 × 350, landing 1500, C30, HRB335, q 3.5, qm 1.7. The
-// flange 4580/6 = 763.3 wide takes the moment as a rectangle (α1·fc 14.3, h0 320): As =
-// 14.3·763.3·320·ξ/300 = 221 mm², above 0.2145 %·200·350 = 150.2 (0.2145 % of (L/6)·h gave 573.07):
-// 2D12 (226) where 4D14 (616) was given.
+// of 280 × 165, t 50, W 1800, stair beam 200 × 350, landing 1500, C30, HRB335, q 3.5, qm 1.7. HRB335's
+// bars start at 12 mm, which keep C30's cover of a beam, 25 mm (table 9.2.1), at as 25 + 6 = 31. The
+// flange 4580/6 = 763.3 wide takes the moment as a rectangle (α1·fc 14.3, h0 319): As =
+// 14.3·763.3·319·ξ/300 = 221.76 mm² (221.06 at h0 320), above 0.2145 %·200·350 = 150.2 (0.2145 % of
+// (L/6)·h gave 573.07): 2D12 (226) where 4D14 (616) was given.
 TEST(BeamStairCalc, MidSpanMinimumIsTakenOnTheWeb) {
     CBeamStairParam p = Stair(BEAM_STAIR_C, STAIR_BEAM_UPPER_FIXED, 12, 1500, 0);
     p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
@@ -392,10 +445,11 @@ TEST(BeamStairCalc, MidSpanMinimumIsTakenOnTheWeb) {
     p.strSteelLevel = "HRB335";
     p.Calculate();
     const double bf = 4580.0 / 6, M = p.Mmax2 * 1e6;
-    ASSERT_GE(14.3 * bf * 50 * (320 - 25), M);
-    const double xi = 1 - std::sqrt(1 - 2 * M / (14.3 * bf * 320 * 320));
-    const double As = 14.3 * bf * 320 * xi / 300;
-    EXPECT_NEAR(As, 221.0, 0.5);
+    EXPECT_EQ(p.m_dBeamAs[BEAM_FACE_SPAN], 31);
+    ASSERT_GE(14.3 * bf * 50 * (319 - 25), M);
+    const double xi = 1 - std::sqrt(1 - 2 * M / (14.3 * bf * 319 * 319));
+    const double As = 14.3 * bf * 319 * xi / 300;
+    EXPECT_NEAR(As, 221.76, 0.005);
     EXPECT_NEAR(p.XLSteelAs, As, 1e-6);
     EXPECT_NEAR(p.XLRho, As / (200 * 350), 1e-12);
     EXPECT_EQ(p.shpbar1_Dia, 12);
@@ -407,11 +461,12 @@ TEST(BeamStairCalc, MidSpanMinimumIsTakenOnTheWeb) {
 }
 
 // The crack width over a fixed end with its top bars (8.1.2): the stair of the test above with
-// HRB400 (Es 2.0e5, ribbed), upper end fixed. Its characteristic moment 28.16 kN·m on 3f12 (339.3):
-// σsk = 28.16e6/(0.87·320·339.3) = 298.1, ρte 339.3/35000 → 0.01, ψ = 1.1 − 0.65·2.01/(0.01·298.1)
-// = 0.662; the bars' cover as2 − d/2 = 30 − 6 = 24 mm, ω = 2.1·0.662·298.1/2e5·(1.9·24 + 0.08·12/0.01)
-// = 0.2933 mm; mid-span on 2f12 0.2406 mm. 4f12 over the end (452.4): σsk 223.6, ρte 0.012925,
-// ψ 0.648, ω 0.1823 mm.
+// HRB400 (Es 2.0e5, ribbed), upper end fixed; its 12 mm bars lie at as 25 + 6 = 31 for C30's cover of a
+// beam (table 9.2.1), h0 319. Its characteristic moment 28.16 kN·m on 3f12 (339.3): σsk =
+// 28.16e6/(0.87·319·339.3) = 299.05, ρte 339.3/35000 → 0.01, ψ = 1.1 − 0.65·2.01/(0.01·299.05) = 0.6631;
+// the bars' cover 31 − 6 = 25 mm, ω = 2.1·0.6631·299.05/2e5·(1.9·25 + 0.08·12/0.01) = 0.2988 mm (0.2933
+// at as 30); mid-span on 2f12 (σsk 266.70, ψ 0.6101) 0.2452 mm. 4f12 over the end (452.4): σsk 224.29,
+// ρte 0.012925, ψ 0.6493, ω 0.1862 mm.
 TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
     CBeamStairParam p = Stair(BEAM_STAIR_C, STAIR_BEAM_UPPER_FIXED, 12, 1500, 0);
     p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
@@ -425,32 +480,35 @@ TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
     EXPECT_DOUBLE_EQ(p.FixedEndMoment(1), 0);
     const BeamStairBeamCheck end = p.EvaluateFixedEnd(0);
     ASSERT_TRUE(end.bValid);
-    EXPECT_NEAR(end.dSigmaSk, 298.1, 0.05);
-    EXPECT_NEAR(end.dPsi, 0.662, 5e-4);
-    EXPECT_DOUBLE_EQ(end.dCover, 24);
-    EXPECT_NEAR(end.dWmax, 0.2933, 1e-4);
+    EXPECT_NEAR(end.dSigmaSk, 299.05, 0.05);
+    EXPECT_NEAR(end.dPsi, 0.6631, 5e-4);
+    EXPECT_DOUBLE_EQ(end.dCover, 25);
+    EXPECT_NEAR(end.dWmax, 0.2988, 1e-4);
     EXPECT_FALSE(p.EvaluateFixedEnd(1).bValid);
     const struct {
         double limit;
         int ok;
-    } limits[] = {{0.20, 0}, {0.25, 0}, {0.293, 0}, {0.294, 1}};
+    } limits[] = {{0.20, 0}, {0.25, 0}, {0.298, 0}, {0.299, 1}};
     for (const auto& l : limits) {
         p.m_dCrackWidth = l.limit;
         p.CheckStairBeam();
         EXPECT_EQ(p.m_bBeamCrackOK, l.ok) << l.limit;
     }
-    EXPECT_NEAR(p.EvaluateBeam(16.7425, 14.4198).dWmax, 0.2406, 1e-4);
+    EXPECT_NEAR(p.EvaluateBeam(16.7425, 14.4198).dWmax, 0.2452, 1e-4);
     // More top bars: the end passes 0.2, and so would the mid-span alone at 0.25.
     p.shpbar2_Int = 4;
-    EXPECT_NEAR(p.EvaluateFixedEnd(0).dWmax, 0.1823, 1e-4);
+    EXPECT_NEAR(p.EvaluateFixedEnd(0).dWmax, 0.1862, 1e-4);
     p.m_dCrackWidth = 0.25;
     p.CheckStairBeam();
     EXPECT_EQ(p.m_bBeamCrackOK, 1);
-    // Bars nearer the face than 20 mm count 20 (8.1.2): as2 27 puts 12 mm bars 21 mm in, 25 at 19.
-    p.as2 = 27;
-    EXPECT_DOUBLE_EQ(p.EvaluateFixedEnd(0).dCover, 21);
-    p.as2 = 25;
-    EXPECT_DOUBLE_EQ(p.EvaluateFixedEnd(0).dCover, 20);
+    // A typed as2 below what the bars need brings them no nearer the face: the design takes 31, the
+    // cover 25 (where 27 and 25 gave 21 and 19, counted 20 by 8.1.2).
+    for (double dAs2 : {27.0, 25.0}) {
+        p.as2 = dAs2;
+        p.Calculate();
+        EXPECT_EQ(p.m_dBeamAs[BEAM_FACE_UPPER], 31) << dAs2;
+        EXPECT_DOUBLE_EQ(p.EvaluateFixedEnd(0).dCover, 25) << dAs2;
+    }
     p.as2 = 30;
     // No top bars over a fixed end cannot pass.
     p.shpbar2_Dia = 0;
@@ -459,14 +517,14 @@ TEST(BeamStairCalc, FixedEndCrackWidthWithItsTopBars) {
 }
 
 // The stair beam's Mq takes the page's ψq as the tread's does. The example (12 steps of 280 × 165,
-// t 50, stair beam 200 × 350, q 3.5, HRB335 ribbed, bars ① 2D12 = 226.19 mm², h0 320): gk2 8.4459,
-// qk2 3.15, Mk = 11.5959·3.08²/8 = 13.7504 kN·m, σsk 218.36, ψ 0.5017, Bs 5044.69 kN·m²; ψq 0.5 gives
-// Mq 11.8828, B 2706.13 and f = 5·11.5959·3080⁴/(384·B) = 5.021 mm; ψq 0.8 gives Mq 13.0034, B 2592.78,
-// f 5.241 mm.
+// t 50, stair beam 200 × 350, q 3.5, HRB335 ribbed, bars ① 2D12 = 226.19 mm² at as 25 + 6 = 31 for
+// C30's cover of a beam, h0 319): gk2 8.4459, qk2 3.15, Mk = 11.5959·3.08²/8 = 13.7504 kN·m, σsk 219.04,
+// ψ 0.5035, Bs 4999.10 kN·m²; ψq 0.5 gives Mq 11.8828, B 2681.66 and f = 5·11.5959·3080⁴/(384·B) =
+// 5.067 mm (5.021 at h0 320); ψq 0.8 gives Mq 13.0034, B 2569.34, f 5.288 mm.
 TEST(BeamStairCalc, StairBeamDeflectionTakesThePagesPsiQ) {
     const struct {
         double psiQ, f;
-    } cases[] = {{0.5, 5.0211}, {0.8, 5.2406}};
+    } cases[] = {{0.5, 5.0669}, {0.8, 5.2884}};
     for (const auto& c : cases) {
         CBeamStairParam p = DefaultStair();
         p.b = 280, p.h = 165, p.t = 50, p.h3 = 350, p.lv = 3.5;
@@ -491,19 +549,22 @@ TEST(BeamStairCalc, DeflectionLimitOfTheStairBeamBySpan) {
 
 // The flight is the stair beam's flange on one side (table 7.2.3, an L section): min(l0/6, W/2) =
 // min(550, 900), and b3 + 5t = 400 where t/h0 < 0.1. The defaults' flight (t 40) under 80 kN·m, the
-// flange taking it as a rectangle bf wide (α1·fc 14.3, HPB235): h0 400 gives t/h0 = 0.1, bf 550 and
-// As 984.7; h0 401 gives 0.0998, bf 400 and As 995.4 (982.1 on 550); h0 570 gives bf 400, As 683.4.
+// flange taking it as a rectangle bf wide (α1·fc 14.3, HPB235); its bars keep C30's cover of a beam,
+// 25 mm (table 9.2.1): four 18 mm bars (1017.9) at as 25 + 9 = 34, four 16 mm (804.2) at 33. h0 400
+// gives t/h0 = 0.1, bf 550 and As 984.7; h0 401 gives 0.0998, bf 400 and As 995.4 (982.1 on 550);
+// h0 567 gives bf 400, As 687.2.
 TEST(BeamStairCalc, FlangeWidthOfTheFlight) {
     const struct {
-        double h3, bf;
-    } cases[] = {{430, 550}, {431, 400}, {600, 400}};
+        double h3, as, bf;
+    } cases[] = {{434, 34, 550}, {435, 34, 400}, {600, 33, 400}};
     for (const auto& c : cases) {
         CBeamStairParam p = DefaultStair();
         p.h3 = c.h3;
         p.l1 = 3300;
         p.Mmax2 = 80;
         p.CalMidSteel();
-        const double h0 = c.h3 - 30;
+        EXPECT_EQ(p.m_dBeamAs[BEAM_FACE_SPAN], c.as) << c.h3;
+        const double h0 = c.h3 - c.as;
         ASSERT_GE(14.3 * c.bf * 40 * (h0 - 20), 80e6) << c.h3;
         const double xi = 1 - std::sqrt(1 - 2 * 80e6 / (14.3 * c.bf * h0 * h0));
         EXPECT_NEAR(p.XLSteelAs, 14.3 * c.bf * h0 * xi / 210, 1e-9) << c.h3;

@@ -162,11 +162,13 @@ CBeamStairParam UpperFixedStair() {
     return p;
 }
 
-// Section 七 checks the mid-span on ① (0.2406 mm, within 0.25) and the fixed upper end on its 3f12
-// under 28.16 kN·m (σsk 298.1, ψ 0.662, the bars' cover 30 − 12/2 = 24 mm: 0.2933 mm beyond 0.25),
-// which fails; the short report's
-// crack line says so. The tread prints its ratio and minimum on b·ht = 280·140.54, the stair beam
-// its ratios on b3·h3.
+// Section 七 checks the mid-span on ① (0.2452 mm, within 0.25) and the fixed upper end on its 3f12
+// under 28.16 kN·m, which fails; the short report's crack line says so. The 12 mm bars lie at as
+// 25 + 6 = 31 for C30's cover of a beam (table 9.2.1), h0 319: at the end σsk = 28.16e6/(0.87·319·339.3)
+// = 299.04, ψ 0.663, the bars' cover 31 − 6 = 25 mm: 0.2988 mm beyond 0.25 (0.2933 at as 30). The tread
+// prints its ratio and minimum on b·ht = 280·140.54, the stair beam its ratios on b3·h3: mid-span As =
+// 14.3·763.3·319·ξ/360 = 184.80 (0.2640 %), the upper end's 35.44 kN·m αs 0.12177, ξ 0.13025, As =
+// 0.13025·200·319·14.3/360 = 330.10 (0.4716 %).
 TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
     CBeamStairParam p = UpperFixedStair();
     Build(p);
@@ -175,17 +177,19 @@ TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
         "ρ = A~s~/(b*h~t~) = ",
         "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~yv~)} = 0.3064%    A~s~ = ρ~min~*b*h~t~ = "
         "0.3064%*280.00*140.54 = 120.58 mm$2$\n",
-        "\t\tM~max~ =  21.02 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.2632%\n",
-        "\t\t纵筋①计算面积：A~s~ = 184.21 mm$2$\n",
-        "\t\tM~左~ = -35.44 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.4699%\n",
+        "\t\tM~max~ =  21.02 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.2640%\n",
+        "\t\t纵筋①计算面积：A~s~ = 184.80 mm$2$\n",
+        "\t\t纵筋①保护层(规范9.2.1)：a~s2~ = max(d,c~min~)+d/2 = max(12,25)+12/2 = 31 mm > 30 mm\n"
+        "\t\t所以a~s2~加大为31 mm，h~0~ = h~3~－a~s2~ = 350－31 = 319 mm\n",
+        "\t\tM~左~ = -35.44 kN·m    ρ = A~s~/(b~3~*h~3~) = 0.4716%\n",
         "\t(1)  跨中（钢筋①）：\n",
-        "= 0.2406 mm\n",
+        "= 0.2452 mm\n",
         "\t(2)  上端固定支座（钢筋②）：\n",
         "\t\tMk = 28.16\n",
-        "    = 28.16×10$6$/(0.87*320*339)\n\t\t    = 298.100 N/mm$2$\n",
+        "    = 28.16×10$6$/(0.87*319*339)\n\t\t    = 299.035 N/mm$2$\n",
         "\t\td~eq~ = d/ν~i~ = 12/1.0 = 12.00 mm (带肋钢筋)\n",
-        "\t2.C = a~s2~－d/2 = 30－12/2 = 24 mm\n",
-        "= 2.1*0.662*298.100/2.0×10$5$*(1.9*24+0.08*12.00/1.000%)\n\t\t     = 0.2933 mm\n",
+        "\t2.C = a~s2~－d/2 = 31－12/2 = 25 mm\n",
+        "= 2.1*0.663*299.035/2.0×10$5$*(1.9*25+0.08*12.00/1.000%)\n\t\t     = 0.2988 mm\n",
     };
     for (const char* row : rows) EXPECT_GE(FindRow(full, row), 0) << row;
     const int nEnd = FindRow(full, "\t(2)  上端固定支座（钢筋②）：\n");

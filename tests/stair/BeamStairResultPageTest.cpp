@@ -55,11 +55,11 @@ TEST_F(BeamStairResultSession, SpacingOfTheChosenBarsIsWarned) {
     struct Case {
         const char* count;
         bool warned;
-    } cases[] = {{"4", false}, {"5", true}};  // 4d14: s = 31.3; 5d14: s = 20 (b3 = 200)
+    } cases[] = {{"5", false}, {"6", true}};  // b3 200 less the sides' 25: 5d10, s = 25; 6d10, s = 18
     for (const Case& c : cases) {
         qelt::InteractionLog::Instance().Clear();
         qelt::UserScript script;
-        script.Tab("计算结果").Choose(IDC_BS_DIA1, "14").Choose(IDC_BS_NUM1, c.count).Tab("计算书");
+        script.Tab("计算结果").Choose(IDC_BS_DIA1, "10").Choose(IDC_BS_NUM1, c.count).Tab("计算书");
         if (c.warned) script.Answer(IDYES);
         script.Close();
         Run(script);
@@ -73,18 +73,18 @@ TEST_F(BeamStairResultSession, SpacingOfTheChosenBarsIsWarned) {
 
 // Schemes below their required area (the defaults need 298.34 mm² of ①, 0.3269 mm²/mm of stirrups
 // ③ and 110.06 mm² of ⑥ over a tread strip 335.41 wide): the page's check asks, and both reports put
-// the red verdict under the scheme, the short one closing on it. 2d12 = 226.19 (ρ 226.19/(200·270) =
-// 0.4189 %), 2d6@200 = π/2·36/200 = 0.2827, d6@200 = π/4·36·335.41/200 = 47.42.
+// the red verdict under the scheme, the short one closing on it. 2d10 = 157.08 (ρ 157.08/(200·270) =
+// 0.2909 %), 2d6@200 = π/2·36/200 = 0.2827, d6@200 = π/4·36·335.41/200 = 47.42.
 TEST_F(BeamStairResultSession, ShortSchemesAreToldOnThePageAndInTheReports) {
     const struct {
         UINT nDia, nSecond;
         const char *dia, *second;
         const char* anchor;  // the row the verdict follows; nullptr: nothing is short
     } kCases[] = {
-        {IDC_BS_DIA1, IDC_BS_NUM1, "12", "2", "\t\t实际配筋率：ρ = 0.4189%\n"},
+        {IDC_BS_DIA1, IDC_BS_NUM1, "10", "2", "\t\t实际配筋率：ρ = 0.2909%\n"},
         {IDC_BS_DIA3, IDC_BS_SPACE3, "6", "200", "\t\t采用方案：2d6@200\n"},
         {IDC_BS_DIA67, IDC_BS_SPACE67, "6", "200", "\t\t采用方案：d6@200\n\t\t实配面积：A~g~ = 47mm$2$\n"},
-        {IDC_BS_DIA1, IDC_BS_NUM1, "14", "4", nullptr},
+        {IDC_BS_DIA1, IDC_BS_NUM1, "10", "5", nullptr},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.dia) + "/" + c.second);
@@ -120,12 +120,39 @@ TEST_F(BeamStairResultSession, ShortSchemesAreToldOnThePageAndInTheReports) {
     }
 }
 
+// Bars chosen that need a larger as than their face is designed at: 2d12 for ① on the defaults, where
+// 12 mm bars need 25 + 6 = 31 for C30's cover of a beam (table 9.2.1) over as2 30. The page asks, and
+// both reports put the red line under the scheme, the short one closing on the cover's verdict; the
+// crack width takes the bars' own h0 269 and cover 31 − 6 = 25.
+TEST_F(BeamStairResultSession, BarsOffTheirCoverAreToldOnThePageAndInTheReports) {
+    qelt::UserScript script;
+    script.Tab("计算结果").Choose(IDC_BS_DIA1, "12").Choose(IDC_BS_NUM1, "3").Click(IDC_WORK_CALCULATE).Answer(IDNO);
+    script.Close();
+    Run(script);
+    const std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_GE(prompts[0].Find("钢筋保护层不满足规范9.2.1"), 0);
+    EXPECT_TRUE(m_param.IsSchemeOffCover(1));
+    EXPECT_FALSE(m_param.IsSchemeShort(1));
+    for (const CWordObject* report : {&m_param.wordC, &m_param.wordS}) {
+        const std::vector<StairRow> rows = StairRows(*report);
+        const int nRow = FindRow(rows, "\t\t直径12钢筋保护层(规范9.2.1)需a~s~≥31 mm，大于计算所取a~s~ = 30 mm\n");
+        ASSERT_GE(nRow, 0);
+        EXPECT_EQ(rows[nRow].nColor, 6);
+        EXPECT_GE(FindRow(rows, "\t\t实际配筋率：ρ = 0.6307%\n"), 0);  // 339.29/(200·269)
+    }
+    EXPECT_EQ(StairRows(m_param.wordS).back().strText, CString("\t\t钢筋保护层不满足规范9.2.1，不满足规范要求!\n"));
+    const BeamStairBeamCheck c = m_param.EvaluateBeam(13.18504, 11.65416);
+    EXPECT_EQ(c.dH0, 269);
+    EXPECT_EQ(c.dCover, 25);
+}
+
 // Without the serviceability checks both reports still close their results on the shortfall's
 // verdict.
 TEST_F(BeamStairResultSession, ShortSchemeVerdictWithoutServiceability) {
     m_param.m_bIsCalRAL = 0;
     qelt::UserScript script;
-    script.Tab("计算结果").Choose(IDC_BS_DIA1, "12").Choose(IDC_BS_NUM1, "2").Click(IDC_WORK_CALCULATE).Answer(IDNO);
+    script.Tab("计算结果").Choose(IDC_BS_DIA1, "10").Choose(IDC_BS_NUM1, "2").Click(IDC_WORK_CALCULATE).Answer(IDNO);
     script.Close();
     Run(script);
     EXPECT_EQ(StairRows(m_param.wordS).back().strText, CString("\t\t实配面积小于计算面积，不满足规范要求!\n"));
@@ -145,8 +172,9 @@ TEST_F(BeamStairResultSession, SwitchOffShowsNoVerdicts) {
 }
 
 // The stair beam's crack verdict covers its fixed end: shape C fixed at its upper end (12 steps of
-// 280 × 165, t 50, W 1800, 200 × 350, landing 1500, C30, HRB400 ribbed, q 3.5, limit 0.25) fails
-// over that end with 3f12 (0.2933 mm) and passes with 4f12 chosen for bar ② (0.1823 mm; mid-span 0.2406).
+// 280 × 165, t 50, W 1800, 200 × 350, landing 1500, C30, HRB400 ribbed, q 3.5, limit 0.25; the 12 mm
+// bars at as 31 for C30's cover of a beam) fails over that end with 3f12 (0.2988 mm) and passes with
+// 4f12 chosen for bar ② (0.1862 mm; mid-span 0.2452), as BeamStairCalcTest works them.
 TEST_F(BeamStairResultSession, FixedEndBarsDecideTheCrackVerdict) {
     CBeamStairParam stored = m_param;
     stored.nStairType = BEAM_STAIR_C;
@@ -167,7 +195,7 @@ TEST_F(BeamStairResultSession, FixedEndBarsDecideTheCrackVerdict) {
     Run(script);
     EXPECT_EQ(m_result.m_copy.shpbar2_Int, 4);
     EXPECT_EQ(m_result.m_bPass[CBeamStairResultDlg::BeamCrack], 1);
-    EXPECT_NEAR(m_result.m_copy.EvaluateFixedEnd(0).dWmax, 0.1823, 1e-4);
+    EXPECT_NEAR(m_result.m_copy.EvaluateFixedEnd(0).dWmax, 0.1862, 1e-4);
 }
 
 // Bars ④ lie on the upper platform of shapes C and D; bars ⑤ over the lower support of every shape,
@@ -198,9 +226,10 @@ TEST(BeamStairResultPage, BarsFourAndFiveFollowTheShape) {
     frame.DestroyWindow();
 }
 
-// The re-check on a page of its own: the copy keeps a cover of 10 mm, which the tread's crack width
-// takes as 20 mm (the stair beam's bars have their own, as2 − d/2 = 30 − 10/2 = 25 mm), and GetData
-// hands the re-checked deflection back with its verdict.
+// The re-check on a page of its own: the copy keeps a cover of 10 mm, which table 9.2.1 holds at C30's
+// 15 mm for the tread's 6 mm bars and the tread's crack width takes as 20 mm (the stair beam's bars have
+// their own, as2 − d/2 = 30 − 10/2 = 25 mm), and GetData hands the re-checked deflection back with its
+// verdict.
 TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     CWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
@@ -222,7 +251,7 @@ TEST(BeamStairResultPage, RecheckKeepsTheCoverAndHandsBackItsVerdict) {
     p.BuildWordC();
     const std::vector<StairRow> rows = StairRows(p.wordC);
     EXPECT_GE(FindRow(rows, "\t2.C = a~s2~－d/2 = 30－10/2 = 25 mm\n"), 0);
-    EXPECT_GE(FindRow(rows, "\t3.因为C < 20，所以取C = 20\n"), 0);
+    EXPECT_GE(FindRow(rows, "\t3.C = max(c,c~min~,d) = max(10,15,6) = 15，因为C < 20，所以取C = 20\n"), 0);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::SlabCrack], p.m_bCrackOK);
     EXPECT_EQ(page.m_bPass[CBeamStairResultDlg::BeamCrack], p.m_bBeamCrackOK);
 

@@ -29,9 +29,11 @@ TEST(StairBoardCalc, WorkedExampleWithTheDefaults) {
     EXPECT_DOUBLE_EQ(p.m_dFy, 210000);
     EXPECT_DOUBLE_EQ(p.m_dEs5, 2.1);
 
-    ASSERT_EQ(p.m_Options1.nCount, 13);
-    const int kFirst1[][2] = {{10, 100}, {10, 110}, {10, 120}, {10, 130}, {12, 140}};
-    for (int i = 0; i < 5; i++) {
+    // The options keep C20's cover of a slab, 20 mm (table 9.2.1), at as 25: bars up to 20 + 10/2 = 25,
+    // 10 mm; 12 mm bars (26) and thicker are not offered.
+    ASSERT_EQ(p.m_Options1.nCount, 4);
+    const int kFirst1[][2] = {{10, 100}, {10, 110}, {10, 120}, {10, 130}};
+    for (int i = 0; i < 4; i++) {
         EXPECT_EQ(p.m_Options1.aDiaSpace[i][0], kFirst1[i][0]) << i;
         EXPECT_EQ(p.m_Options1.aDiaSpace[i][1], kFirst1[i][1]) << i;
     }
@@ -52,6 +54,45 @@ TEST(StairBoardCalc, WorkedExampleWithTheDefaults) {
     // Lengths stay in mm.
     EXPECT_EQ(p.M_LN, 2000);
     EXPECT_EQ(p.M_T, 100);
+}
+
+// The bars keep C20's cover of a slab, 20 mm (table 9.2.1, c 20): HRB335 bars start at 10 mm, which
+// need as 20 + 10/2 = 25. The defaults' span moment 8.36 kN·m at h0 75 gives As1 = 579.85·210/300 =
+// 405.90 (ξ 0.16912), d10@130 (604.15); at as 25 it is kept, at 24.9 raised to 25 with the same design.
+// The supports' 0.25·405.90 = 101.47 lie below every 10 mm option within half as much again, and the
+// d12@200 that takes a small area needs 20 + 12/2 = 26: the supports' as goes to 26 in both.
+TEST(StairBoardCalc, SpanAndSupportBarsKeepTheirCover) {
+    for (double dAs : {25.0, 24.9}) {
+        SCOPED_TRACE(dAs);
+        CStairBoardParam p;
+        p.M_STRSTEEL = "HRB335";
+        p.M_AS = dAs;
+        ASSERT_EQ(p.Calculate(), TRUE);
+        EXPECT_EQ(p.m_dBarsAs[0], 25);
+        EXPECT_EQ(p.m_nBarsAsDia[0], dAs < 25 ? 10 : 0);
+        EXPECT_NEAR(p.m_dAs1, 405.90, 0.01);
+        EXPECT_EQ(p.m_nBarDia[0], 10);
+        EXPECT_EQ(p.m_nBarSpace[0], 130);
+        EXPECT_EQ(p.m_dBarsAs[1], 26);
+        EXPECT_EQ(p.m_nBarsAsDia[1], 12);
+        EXPECT_NEAR(p.m_dAs23, 101.47, 0.01);
+        EXPECT_EQ(p.m_nBarDia[1], 12);
+        EXPECT_EQ(p.m_nBarSpace[1], 200);
+        EXPECT_FALSE(p.HasBarsOffCover());
+        CWordObject report;
+        p.CalStairBoard(&report);
+        const std::vector<StairRow> rows = StairRows(report);
+        const CString strTyped = dAs < 25 ? "24.9" : "25";
+        const CString strRaised = "\t\t2、3号钢筋保护层(规范9.2.1)：a~s~' = max(d,c~min~,c)+d/2 = max(12,20,20)+12/2 = 26 mm > " +
+                                  strTyped + " mm\n\t\t所以a~s~'加大为26 mm，h~0~' = t－a~s~' = 100－26 = 74 mm\n";
+        EXPECT_GE(FindRow(rows, strRaised), 0);
+        EXPECT_EQ(FindRow(rows, "1号钢筋保护层") >= 0, dAs < 25);
+        // The short report's results name the supports' as.
+        CWordObject brief;
+        p.WriteShortReport(&brief);
+        const CString strSupportAs = "\t\ta~s~ = 26 mm，h~0~ = 74 mm(钢筋保护层规范9.2.1，a~s~由" + strTyped + " mm加大)\n";
+        EXPECT_GE(FindRow(StairRows(brief), strSupportAs), 0);
+    }
 }
 
 // The strip's moment at x (m from the upper support) from statics alone, for the segment loads.
@@ -260,7 +301,7 @@ TEST(StairBoardCalc, BarOptionsByGradeAndArea) {
         SCOPED_TRACE(std::string(c.grade) + " " + std::to_string(c.area));
         CStairBoardParam p;
         p.M_STRSTEEL = c.grade;
-        p.MakeBarOptions(2, c.area, 1000);
+        p.MakeBarOptions(2, c.area, 1000, 25);
         const StairBarOptionList& list = p.m_Options23;
         ASSERT_EQ(list.nCount, c.count);
         EXPECT_EQ(list.aDiaSpace[0][0], c.firstDia);
@@ -280,8 +321,8 @@ TEST(StairBoardCalc, BarOptionsByGradeAndArea) {
 TEST(StairBoardCalc, NoSchemeReachesAnAreaBeyondTheLargestBar) {
     CStairBoardParam p;
     p.M_STRSTEEL = "HPB235";
-    EXPECT_TRUE(p.MakeBarOptions(1, 4487, 1000));
-    EXPECT_FALSE(p.MakeBarOptions(1, 4489, 1000));
+    EXPECT_TRUE(p.MakeBarOptions(1, 4487, 1000, 25));
+    EXPECT_FALSE(p.MakeBarOptions(1, 4489, 1000, 25));
     EXPECT_EQ(p.m_Options1.nCount, 0);
 }
 

@@ -335,6 +335,12 @@ const CheckCase kChecks[] = {
      },
      {"参数0<as<=10000", "梯板有效高度t-as必须不小于1mm"}},
     {"t below as", [](CStairBoardParam& p) { p.M_T = 20; }, {"梯板有效高度t-as必须不小于1mm"}},
+    // Bars that give the defaults' 579.85 mm² keep a cover of c = 96 only at as 96 + 4 = 100 (8 mm at
+    // 70 mm, 718 mm²) and more: none leaves t 100 an h0; 6 mm bars (99) give at most 404 mm². At c 95
+    // the 8 mm bars lie at 99 and the flight cannot take its moment on h0 1.
+    {"c 96 in t 100", [](CStairBoardParam& p) { p.m_dC = 96; },
+     {"梯板配筋未完成：钢筋保护层(规范9.2.1，c = 96 mm)之下板厚t = 100 mm放不下钢筋，请减小保护层厚度或加大板厚。"}},
+    {"c 95 in t 100", [](CStairBoardParam& p) { p.m_dC = 95; }, {"计算结果截面超筋"}},
     {"t and n wrong", [](CStairBoardParam& p) {
          p.M_T = -1;
          p.M_N = 0;

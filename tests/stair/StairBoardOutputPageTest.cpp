@@ -57,7 +57,7 @@ protected:
 
 TEST_F(StairBoardOutputPage, ShowsTheOptionsAndTheFirstChoice) {
     Show();
-    ASSERT_EQ(m_page.m_list1.GetItemCount(), 13);
+    ASSERT_EQ(m_page.m_list1.GetItemCount(), 4);  // d10 at 100 … 130: 12 mm bars need as 26 for C20's cover
     ASSERT_EQ(m_page.m_list23.GetItemCount(), 6);
     EXPECT_EQ(m_page.m_list1.GetItemText(0, 0), CString("d10@100"));
     EXPECT_EQ(m_page.m_list1.GetItemText(0, 1), CString("785.40"));
@@ -171,29 +171,37 @@ TEST_F(StairBoardOutputPage, RowsUseTheGradesNotation) {
     }
 }
 
-// The crack width takes the cover within 20 … 65 mm (GB 50010-2002 8.1.2) on the page and in the
-// reports alike, and the report says why a given cover was bounded. The defaults with d10@100 (plain,
-// deq 10/0.7) give ωmax = 2.1·0.60574·128.932/2.1e5·(1.9·c + 0.08·14.286/1.5708 %) = 7.8099e-4·(1.9·c +
-// 72.76): 0.0717 mm for c = 10 and 0.0865 for 20, 0.1013 for 30, 0.1607 for 70 and 0.1533 for 65.
+// The crack width takes the bars' cover on the page and in the reports alike, and the report says how
+// it was found. The defaults with d10@100 (plain, deq 10/0.7, 785.40 mm²), Mk 6.6066 kN·m:
+// - c 10 lies below C20's 20 of table 9.2.1 (as 25 = 20 + 10/2 keeps it): c = 20, h0 75,
+//   ωmax = 2.1·0.60574·128.932/2.1e5·(1.9·20 + 0.08·14.286/1.5708 %) = 0.0865 mm;
+// - c 30 asks as 30 + 10/2 = 35 over the typed 25: h0 65, As1 = 693.35 (αs 0.2061, ξ 0.2333), still
+//   d10@100; σsk = 6.6066e6/(0.87·65·785.40) = 148.75, ψ = 0.6716, c = 35 − 10/2 = 30,
+//   ωmax = 2.1·ψ·σsk/2.1e5·(1.9·30 + 72.76) = 0.1296 mm.
 TEST_F(StairBoardOutputPage, PageAndReportsTakeOneCover) {
     const struct {
         double cover, limit;
         int pass;
+        double as;
         const char* shown;
-    } kCases[] = {{10, 0.08, 0, "\t3.因为C < 20，所以取C = 20\n"},
-                  {30, 0.1014, 1, "\t3.C = 30\n"},
-                  {70, 0.155, 1, "\t3.因为C > 65，所以取C = 65\n"}};
+    } kCases[] = {{10, 0.08, 0, 25, "\t3.C = max(c,c~min~,d) = max(10,20,10) = 20\n"},
+                  {10, 0.087, 1, 25, "\t3.C = max(c,c~min~,d) = max(10,20,10) = 20\n"},
+                  {30, 0.1295, 0, 35, "\t3.C = a~s~－d/2 = 35－10/2 = 30\n"},
+                  {30, 0.1297, 1, 35, "\t3.C = a~s~－d/2 = 35－10/2 = 30\n"}};
     for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.cover << " " << c.limit);
         m_param.m_dC = c.cover;
         m_param.m_dCrackWidth = c.limit;
         Show();
-        EXPECT_EQ(m_page.m_bCrackOk, c.pass) << c.cover;
-        EXPECT_EQ(m_param.CalCrackWidth(NULL), c.pass) << c.cover;
+        EXPECT_EQ(m_param.m_dBarsAs[0], c.as);
+        EXPECT_EQ(m_param.m_nBarDia[0], 10);
+        EXPECT_EQ(m_page.m_bCrackOk, c.pass);
+        EXPECT_EQ(m_param.CalCrackWidth(NULL), c.pass);
         CWordObject report;
         m_param.CalCrackWidth(&report);
         const std::vector<StairRow> rows = StairRows(report);
         ASSERT_FALSE(rows.empty());
-        EXPECT_GE(rows[0].strText.Find(c.shown), 0) << c.cover;
+        EXPECT_GE(rows[0].strText.Find(c.shown), 0);
         EXPECT_EQ(m_param.m_dC, c.cover);
     }
 }
@@ -210,22 +218,22 @@ TEST_F(StairBoardOutputPage, WithoutServiceabilityNothingIsChecked) {
 // The engineer's choice goes back into the parameters and comes back at the next showing.
 TEST_F(StairBoardOutputPage, SavedChoiceComesBack) {
     Show();
-    Choose(IDC_SB_DIA1, "12");
-    Choose(IDC_SB_SPACE1, "140");
+    Choose(IDC_SB_DIA1, "10");
+    Choose(IDC_SB_SPACE1, "120");
     Choose(IDC_SB_SPACE5, "180");
     m_page.GetData(&m_param);
-    EXPECT_EQ(m_param.m_nBarDia[0], 12);
-    EXPECT_EQ(m_param.m_nBarSpace[0], 140);
+    EXPECT_EQ(m_param.m_nBarDia[0], 10);
+    EXPECT_EQ(m_param.m_nBarSpace[0], 120);
     EXPECT_EQ(m_param.m_nBarSpace[4], 180);
-    EXPECT_EQ(m_param.m_strScheme1, CString("d12@140"));
+    EXPECT_EQ(m_param.m_strScheme1, CString("d10@120"));
     EXPECT_EQ(m_param.m_bSchemeChanged, 1);
 
     Show();
-    EXPECT_EQ(m_page.m_list1.GetSelectedItem(), 4);
-    EXPECT_EQ(Text(IDC_SB_DIA1), CString("12"));
-    EXPECT_EQ(Text(IDC_SB_SPACE1), CString("140"));
+    EXPECT_EQ(m_page.m_list1.GetSelectedItem(), 2);
+    EXPECT_EQ(Text(IDC_SB_DIA1), CString("10"));
+    EXPECT_EQ(Text(IDC_SB_SPACE1), CString("120"));
     EXPECT_EQ(Text(IDC_SB_SPACE5), CString("180"));
-    EXPECT_EQ(Text(IDC_SB_HAVE1), CString("807.84"));
+    EXPECT_EQ(Text(IDC_SB_HAVE1), CString("654.50"));
 }
 
 using StairBoardOutputSession = StairBoardSession;
@@ -302,6 +310,35 @@ TEST_F(StairBoardOutputSession, ShortBarsAreToldOnThePageAndInTheReports) {
             EXPECT_EQ(brief.back().nColor, 6);
         }
     }
+}
+
+// Bars chosen on the page that need a larger as than the span is designed at: 12 mm bars need
+// 20 + 12/2 = 26 mm for C20's cover over the flight's as 25. The page asks before it is left, and both
+// reports say so under bar 1 in red, the short one closing on it; the crack width takes the bars' own
+// h0 74 and c = 26 − 6 = 20.
+TEST_F(StairBoardOutputSession, BarsOffTheirCoverAreToldOnThePageAndInTheReports) {
+    qelt::UserScript script;
+    script.Tab("计算结果").Choose(IDC_SB_DIA1, "12").Choose(IDC_SB_SPACE1, "140").Click(IDC_WORK_CALCULATE);
+    script.Answer(IDNO).Close();
+    Run(script);
+    const std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_GE(prompts[0].Find("钢筋保护层不满足规范9.2.1"), 0);
+    EXPECT_TRUE(m_param.IsBarOffCover(1));
+    EXPECT_FALSE(m_param.IsBarOffCover(2));
+    const char* pszLine = "\t\t1号钢筋直径12保护层(规范9.2.1)需a~s~≥26 mm，大于计算所取a~s~ = 25 mm\n";
+    for (const CWordObject* pReport : {&m_param.wordC, &m_param.wordS}) {
+        const std::vector<StairRow> rows = StairRows(*pReport);
+        const int nRow = FindRow(rows, pszLine);
+        ASSERT_GE(nRow, 0);
+        EXPECT_EQ(rows[static_cast<size_t>(nRow)].nColor, 6);
+    }
+    const std::vector<StairRow> brief = StairRows(m_param.wordS);
+    ASSERT_FALSE(brief.empty());
+    EXPECT_EQ(brief.back().strText, "\t\t钢筋保护层不满足规范9.2.1，不满足规范要求!\n");
+    const StairSlabCheck r = StairSlabEvaluate(m_param.GetSlabCase());
+    EXPECT_EQ(r.dH0, 74);
+    EXPECT_EQ(r.dBarsCover, 20);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ StairSlabCase Example() {
     s.dPsiQ = 0.5;
     s.dB = 1000;
     s.dH = 100;
+    s.dTypedAs = 25;
     s.dAs = 25;
     s.nDia = 10;
     s.nSpace = 100;
@@ -26,6 +27,7 @@ StairSlabCase Example() {
     s.dEc = 2.55e4;
     s.dEs5 = 2.1;
     s.dCover = 20;
+    s.strConcrete = "C20";
     s.strSurface = "光面钢筋";
     s.dCrackLimit = 0.3;
     s.dLim1 = 200;
@@ -65,6 +67,46 @@ TEST(StairSlabCase, PlateStairFillsTheCaseFromItsCalculation) {
     EXPECT_NEAR(r.dFmax, 9.57, 0.01);
     EXPECT_EQ(p.CalCrackWidth(NULL), 1);
     EXPECT_EQ(p.CalFlexibility(NULL), 1);
+}
+
+// The bars' as and cover that the crack width and the stiffness take, and how the derivation states
+// the cover: the given c where it holds, 9.2.1's floor (c ≥ d and the table's, 20 mm at C20 and 15 at
+// C30), as − d/2 where the as was raised (by the design, or for bars that need more), and 8.1.2's
+// bounds 20 … 65.
+TEST(StairSlabCase, BarsCoverAndItsText) {
+    const struct {
+        const char* concrete;
+        double typed, as, cover;
+        int dia;
+        double barsAs, barsCover, taken;
+        const char* text;
+    } cases[] = {
+        {"C20", 25, 25, 20, 10, 25, 20, 20, "C = 20"},
+        {"C20", 25, 25, 10, 10, 25, 20, 20, "C = max(c,c~min~,d) = max(10,20,10) = 20"},
+        {"C30", 25, 25, 15, 10, 25, 15, 20, "因为C < 20，所以取C = 20"},
+        {"C20", 25, 26, 20, 12, 26, 20, 20, "C = a~s~－d/2 = 26－12/2 = 20"},
+        {"C20", 25, 25, 20, 12, 26, 20, 20, "C = a~s~－d/2 = 26－12/2 = 20"},
+        {"C20", 25, 30, 20, 10, 30, 25, 25, "C = a~s~－d/2 = 30－10/2 = 25"},
+        {"C30", 15, 19, 15, 8, 19, 15, 20, "C = a~s~－d/2 = 19－8/2 = 15，因为C < 20，所以取C = 20"},
+        {"C20", 80, 80, 70, 10, 80, 70, 65, "因为C > 65，所以取C = 65"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.concrete << " as " << c.typed << "/" << c.as << " c " << c.cover << " d"
+                                        << c.dia);
+        StairSlabCase s = Example();
+        s.strConcrete = c.concrete;
+        s.dTypedAs = c.typed;
+        s.dAs = c.as;
+        s.dCover = c.cover;
+        s.nDia = c.dia;
+        s.dH = 200;
+        const StairSlabCheck r = StairSlabEvaluate(s);
+        EXPECT_EQ(r.dBarsAs, c.barsAs);
+        EXPECT_EQ(r.dH0, 200 - c.barsAs);
+        EXPECT_EQ(r.dBarsCover, c.barsCover);
+        EXPECT_EQ(r.dCover, c.taken);
+        EXPECT_EQ(StairSlabCoverText(s, r), CString(c.text));
+    }
 }
 
 TEST(StairSlabCase, EquivalentDiameterAndBarsPerMetre) {

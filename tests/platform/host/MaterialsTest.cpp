@@ -60,6 +60,55 @@ TEST(Materials, RelativeDepthOfTheCompressionZone) {
     EXPECT_NEAR(CQeltConcrete::GetEb("HRB400", "C80"), 0.74 / 1.6, 1e-12);
 }
 
+// Table 9.2.1 in environment class 一: slabs 20 up to C20 and 15 from C25, beams 30 and 25; an
+// unknown grade takes the larger.
+TEST(Materials, CoverOfTheBars) {
+    struct Case {
+        const char* grade;
+        double slab, beam;
+    } cases[] = {{"C15", 20, 30}, {"C20", 20, 30}, {"C25", 15, 25}, {"C30", 15, 25}, {"C80", 15, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        EXPECT_EQ(CQeltConcrete::GetBarCover(c.grade, TRUE), c.slab);
+        EXPECT_EQ(CQeltConcrete::GetBarCover(c.grade, FALSE), c.beam);
+    }
+    const int problems = qelt::host::ProblemCount();
+    EXPECT_EQ(CQeltConcrete::GetBarCover("C33", TRUE), 20);
+    EXPECT_GT(qelt::host::ProblemCount(), problems);
+}
+
+// as ≥ max(d, the table's c, the given c) + d/2: the typed as where it holds, else that.
+TEST(Materials, AsOfTheBarsKeepsTheCover) {
+    struct Case {
+        const char* grade;
+        BOOL bSlab;
+        double d, typed, given, as;
+    } cases[] = {
+        // Beams (30 up to C20, 25 above).
+        {"C30", FALSE, 20, 35, 0, 35}, {"C30", FALSE, 22, 35, 0, 36}, {"C30", FALSE, 25, 35, 0, 37.5},
+        {"C30", FALSE, 36, 35, 0, 54}, {"C20", FALSE, 12, 35, 0, 36},  {"C20", FALSE, 20, 35, 0, 40},
+        {"C15", FALSE, 12, 20, 0, 36}, {"C50", FALSE, 28, 50, 0, 50},  {"C30", FALSE, 12, 30, 0, 31},
+        // Slabs: C20 d8 needs 20 + 4 = 24, just kept at 24 and raised from 23.9; C30 d8 19.
+        {"C20", TRUE, 8, 24, 10, 24},    {"C20", TRUE, 8, 23.9, 10, 24}, {"C20", TRUE, 8, 20, 10, 24},
+        {"C30", TRUE, 8, 20, 15, 20},    {"C30", TRUE, 8, 18, 15, 19},   {"C30", TRUE, 10, 20, 18, 23},
+        {"C30", TRUE, 22, 20, 15, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grade << " " << c.bSlab << " d" << c.d << " as" << c.typed);
+        EXPECT_EQ(CQeltConcrete::GetBarsAs(c.typed, c.d, c.grade, c.bSlab, c.given), c.as);
+    }
+}
+
+// The bars' cover: the given c held to 9.2.1's floor where the typed as held, as − d/2 where it was
+// raised.
+TEST(Materials, CoverOfBarsAtTheirAs) {
+    EXPECT_EQ(CQeltConcrete::GetBarsCover(24, 24, 8, "C20", TRUE, 10), 20);  // c 10 below the table's 20
+    EXPECT_EQ(CQeltConcrete::GetBarsCover(20, 20, 8, "C30", TRUE, 15), 15);  // kept: the page's c
+    EXPECT_EQ(CQeltConcrete::GetBarsCover(30, 30, 22, "C30", TRUE, 15), 22); // at least d
+    EXPECT_EQ(CQeltConcrete::GetBarsCover(20, 26, 12, "C20", TRUE, 10), 20); // raised: 26 − 6
+    EXPECT_EQ(CQeltConcrete::GetBarsCover(20, 26, 8, "C20", TRUE, 10), 22);  // a thinner bar at 26
+}
+
 TEST(Materials, UnknownGradeGivesZero) {
     int problems = qelt::host::ProblemCount();
     for (const char* grade : {"C33", "c30", " C30", "", "HRB500"}) {

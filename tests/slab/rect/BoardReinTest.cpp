@@ -26,11 +26,13 @@ struct Design {
     double areas[6];
 };
 
+// Every area's bars at as 20 but the x span's at xAs.
 Design Designed(int kind, const int* edges, SlabMoments m, int h = 100, int as1 = 0, int as2 = 0, int thickSwitch = 0,
-           int thickLimit = 0) {
+           int thickLimit = 0, double xAs = 20) {
     Design d{0, {-1, -1, -1, -1, -1, -1}};
-    d.result = CalBoardRein(kind, as1, as2, 0.002, h, thickSwitch, thickLimit, h - 20, kEb, kFc, kFy, kA1, kImpro,
-                            edges, m, d.areas);
+    const double h0[6] = {h - 20.0, h - 20.0, h - 20.0, h - 20.0, h - xAs, h - 20.0};
+    d.result = CalBoardRein(kind, as1, as2, 0.002, h, thickSwitch, thickLimit, h0, kEb, kFc, kFy, kA1, kImpro, edges, m,
+                            d.areas);
     return d;
 }
 
@@ -52,6 +54,19 @@ TEST(BoardRein, TwoWayMinimumAndThirdRule) {
     EXPECT_NEAR(Designed(REIN_TWO_WAY, edges, m, 100, 0, 1).areas[TOP], 900.5 / 3, 1e-6);
     m.dMy = MomentFor(420.5);
     EXPECT_EQ(Designed(REIN_TWO_WAY, edges, m, 100, 0, 1).areas[TOP], 200);  // max(200, 140.2)
+}
+
+// Each area at its own bars' h0: the x span at as 24 (h0 76, bars raised for their cover), 1e7 N·mm:
+// αs = 1e7/(9.6·1000·76²) = 0.180344, ξ = 0.200430, As = ξ·9.6·1000·76/300 = 487.45; the y span at h0 80
+// 457.56 (BoardAs above).
+TEST(BoardRein, EachAreaAtItsOwnH0) {
+    const int edges[8] = {1, 1, 1, 1, 0, 0, 0, 0};
+    SlabMoments m{};
+    m.dMx = m.dMy = 1e7;
+    const Design d = Designed(REIN_TWO_WAY, edges, m, 100, 0, 0, 0, 0, 24);
+    ASSERT_EQ(d.result, 1);
+    EXPECT_NEAR(d.areas[XSPAN], 487.45, 0.005);
+    EXPECT_NEAR(d.areas[YSPAN], 457.56, 0.005);
 }
 
 TEST(BoardRein, OneWayDistributionBars) {

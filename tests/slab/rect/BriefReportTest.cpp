@@ -27,6 +27,7 @@ RectBoardInputs HandInputs() {
     in.nLength = 6000;
     in.nWidth = 4200;
     in.nThick = 120;
+    in.nAs = 30;  // every bar below keeps C20's cover of 20 mm there (d12 needs 26)
     in.dQgk = 7;
     in.dQqk = 2.5;
     std::strcpy(in.szConcrete, "C20");
@@ -114,6 +115,32 @@ TEST(SlabBriefReport, DeflectionVerdict) {
         const std::string expected = u8"\"   (3)挠度验算\\n" + std::string(c.verdict) + "\"\n";
         EXPECT_EQ(rows.substr(rows.size() - expected.size()), expected);
     }
+}
+
+// The as raised for the bars' cover, position by position, and bars chosen that need more than the
+// design's as: at the typed as 20 (C20, h 120) the design took d8 at 24 and d10 at 25, and the right
+// support's d12 needs 20 + 6 = 26 over its 24.
+TEST(SlabBriefReport, RaisedAsAndBarsOffTheirCover) {
+    RectBoardInputs in = HandInputs();
+    in.nAs = 20;
+    CRectBoardCalculator calc(in);
+    FillByHand(calc);
+    const double dAs[6] = {25, 25, 24, 25, 24, 24};  // top, left, right, bottom, x span, y span
+    const int nDia[6] = {10, 10, 8, 10, 8, 8};
+    std::memcpy(calc.m_moment.m_dAs, dAs, sizeof(dAs));
+    std::memcpy(calc.m_moment.m_nAsDia, nDia, sizeof(nDia));
+    CWordObject report;
+    ASSERT_EQ(calc.WriteBriefReport(&report, "LB-2"), 1);
+    const std::string rows = ReportRows(report);
+    const std::string expected = u8"      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\\n"
+                                 u8"      X向跨中钢筋d8保护层(规范9.2.1): as由20mm加大为24mm，ho = 96mm\\n"
+                                 u8"      Y向跨中钢筋d8保护层(规范9.2.1): as由20mm加大为24mm，ho = 96mm\\n"
+                                 u8"      上边支座钢筋d10保护层(规范9.2.1): as由20mm加大为25mm，ho = 95mm\\n"
+                                 u8"      下边支座钢筋d10保护层(规范9.2.1): as由20mm加大为25mm，ho = 95mm\\n"
+                                 u8"      左边支座钢筋d10保护层(规范9.2.1): as由20mm加大为25mm，ho = 95mm\\n"
+                                 u8"      右边支座钢筋d8保护层(规范9.2.1): as由20mm加大为24mm，ho = 96mm\\n"
+                                 u8"      右边支座钢筋d12保护层(规范9.2.1)需as≥26mm，大于计算所取as = 24mm，不满足规范要求\\n\"\n";
+    EXPECT_NE(rows.find(expected), std::string::npos) << rows;
 }
 
 TEST(SlabBriefReport, NoReportObjectWritesNothing) {

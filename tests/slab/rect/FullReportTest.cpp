@@ -68,7 +68,8 @@ TEST(SlabFullReportDeflection, CantileverPrintsTheCalculatedDeflection) {
     Apply(p, SlabCase{"cantilever", 0, 2, 2, 2, 3000, 1500, 120, 0});
     const std::string rows = FullReport(p);
     const double dDeflection = p.GetCalc()->m_dDeflection;
-    EXPECT_NEAR(dDeflection, 14.58, 0.01);  // 11·1500⁴/(8·4.773e11 N·mm²), worked by hand
+    // d10@125 at as 25, C20's cover of 20 mm: 11·1500⁴/(8·4.311e11 N·mm²), worked by hand (cantilever.txt).
+    EXPECT_NEAR(dDeflection, 16.15, 0.01);
     const CString strLine = SlabFormat("fmax=%.3lfmm", dDeflection);  // ASCII: the rows are UTF-8
     EXPECT_NE(rows.find(static_cast<LPCTSTR>(strLine)), std::string::npos) << rows;
 }
@@ -237,24 +238,30 @@ TEST(SlabFullReportCantilever, BottomEdgeAndConstructionBars) {
 }
 
 // A one-way strip with the bottom factor 1.2: the distribution bars take 15 % of the span area as
-// designed and the factor once, as the calculation does. Ly 2400, h0 80, C20, HRB335, q = 1.2·15 + 1.4·10
-// = 32: My = 32·2.4²/8 = 23.04 kN·m, αs = 0.375, ξ = 0.5, As = 9.6·1000·80·0.5/300 = 1280, ×1.2 = 1536;
-// distribution max(0.15·1280, 1.5·100) = 192, ×1.2 = 230.4 → 230 (not 0.15·1536·1.2 = 276).
+// designed and the factor once, as the calculation does. Ly 2400, h 100, C25 (fc 11.9, slab cover 15 of
+// table 9.2.1), HRB335, q = 1.2·15 + 1.4·10 = 32: My = 32·2.4²/8 = 23.04 kN·m. At as 20 (h0 80) As =
+// 1179.0, ×1.2 = 1415, which no bar of at most 10 mm (15 + 10/2 = 20) gives: d14 at as 15 + 14/2 = 22
+// (h0 78): αs = 23.04e6/(11.9·1000·78²) = 0.3182, ξ = 0.3971, As = 11.9·1000·78·ξ/300 = 1228.51,
+// ×1.2 = 1474 (d14@100, 1539); distribution max(0.15·1228.51, 1.5·100) = 184.28, ×1.2 = 221.1 → 221
+// (not 0.15·1474·1.2 = 265).
 TEST(SlabDesignText, OneWayDistributionBarsWithTheBottomFactor) {
     TempStore store;
     CRectBoardParam p;
     Apply(p, SlabCase{"strip", 1, 1, 1, 1, 6000, 2400, 100, 0});
+    std::strcpy(p.m_szConcrete, "C25");
     p.m_dQgk = 15, p.m_dQqk = 10;
     p.m_nMagnify1 = 1, p.m_dMagnifyValue1 = 1.2;
     p.m_dCrackWidth = 0.4;
     const std::string rows = FullReport(p);
-    EXPECT_NE(rows.find(u8"所以最后面积As = 1280*1.20 = 1536 mm$2$"), std::string::npos) << rows;
-    EXPECT_NE(rows.find(u8"As1 = As*0.15 = 1280.00*0.15 = 192 mm$2$"), std::string::npos) << rows;
-    EXPECT_NE(rows.find(u8"所以最后面积As = 192*1.20 = 230 mm$2$"), std::string::npos) << rows;
+    for (const char* line : {u8"as = max(d,c~min~,c)+d/2 = max(14,15,10)+14/2 = 22mm > 20mm",
+                             u8"所以as加大为22mm，ho = h-as = 100-22 = 78mm", u8"所以最后面积As = 1229*1.20 = 1474 mm$2$",
+                             u8"As1 = As*0.15 = 1228.51*0.15 = 184 mm$2$", u8"所以最后面积As = 184*1.20 = 221 mm$2$",
+                             u8"采取方案d14@100, 实配面积1539 mm$2$"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
     int areas[6];  // top, left, right, bottom support, x span, y span
     p.GetCalc()->GetAreas(areas);
-    EXPECT_EQ(areas[4], 230);
-    EXPECT_EQ(areas[5], 1536);
+    EXPECT_EQ(areas[4], 221);
+    EXPECT_EQ(areas[5], 1474);
 }
 
 // The construction bars of a one-way support without moment: ρmin·b·h, at least a third of the span

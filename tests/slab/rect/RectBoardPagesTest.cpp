@@ -6,6 +6,7 @@
 #include "Printers.h"
 #include "RectBoardSession.h"
 #include "mfc/stdctrl/ComboBox.h"
+#include "slab/rect/SlabReportParts.h"
 
 namespace {
 
@@ -322,15 +323,18 @@ TEST_F(RectBoardPages, ResultPageSpacing) {
     EXPECT_EQ(x.nArea, 372);
 }
 
-// Choosing a listed scheme shows its diameter, spacing and area: d10@200 gives 78.5·5 = 392 mm².
+// Choosing a listed scheme shows its diameter, spacing and area: d8@110 gives 50.3·1000/110 = 457 mm².
+// The x span's 200 mm² are designed at as 24, where C20's cover of 20 mm (table 9.2.1) holds d8 but
+// not d10 (which needs 25): the list offers no d10.
 TEST_F(RectBoardPages, ResultPageSchemeFromTheList) {
     qelt::UserScript script;
-    script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Choose(IDC_RBR_LIST_XBOTTOM, "d10@200").Tab("基本参数").Close();
+    script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Choose(IDC_RBR_LIST_XBOTTOM, "d8@110").Tab("基本参数").Close();
     Run(script);
     const BoardReinScheme& x = m_param.GetCalc()->m_schemes[SCHEME_XSPAN];
-    EXPECT_EQ(x.nDiameter, 10);
-    EXPECT_EQ(x.nSpacing, 200);
-    EXPECT_EQ(x.nArea, 392);
+    EXPECT_EQ(x.nDiameter, 8);
+    EXPECT_EQ(x.nSpacing, 110);
+    EXPECT_EQ(x.nArea, 457);
+    EXPECT_EQ(m_param.GetCalc()->GetFittingDia(POS_XSPAN), 8);
 }
 
 // The support groups: not needed for an elastic slab without a fixed edge across them (their boxes

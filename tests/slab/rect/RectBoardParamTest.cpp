@@ -315,6 +315,16 @@ TEST(RectBoardParam, StoppingStatusesShowTheirMessageAndLeaveNoResult) {
     } cases[] = {
         {"over-reinforced", [](CRectBoardParam& p) { p.m_nThick = 40; p.m_dQgk = 60; },
          "板超筋，请加大板厚或者提高混凝土强度"},
+        // A strip 2400 across, q = 1.2·15 + 1.4·10 = 32, My = 23.04 kN·m: at the typed as 20 (h0 80) ξ = 0.5
+        // under ξb 0.55, but its 1280 mm² need d14 (d12@100 gives 1131), at as 20 + 7 = 27 for C20's cover
+        // of 20 mm (table 9.2.1), where αs = 23.04e6/(9.6·1000·73²) = 0.4504 and ξ = 0.685.
+        {"over-reinforced at the as its bars need",
+         [](CRectBoardParam& p) {
+             p.m_nTop = p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_SIMPLE;
+             p.m_nWidth = 2400;
+             p.m_dQgk = 15, p.m_dQqk = 10;
+         },
+         "板超筋，请加大板厚或者提高混凝土强度"},
         {"all edges free",
          [](CRectBoardParam& p) { p.m_nTop = p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_FREE; },
          "均布荷载下四边支撑类型不符合要求"},
@@ -412,8 +422,10 @@ TEST(RectBoardParam, ListEntry) {
 namespace {
 
 // A strip simply supported on its top and bottom edges, free at the sides: Ly = 3000, q = 14 kN/m²,
-// M = q·Ly²/8 = 15.75 kN·m per metre; h0 = 80, αs = M / (fc·b·h0²) = 0.25635, ξ = 1 − √(1 − 2αs) =
-// 0.30194, As = fc·b·h0·ξ / fy = 772.9 mm².
+// M = q·Ly²/8 = 15.75 kN·m per metre. At the typed as 20 (h0 80) αs = M / (fc·b·h0²) = 0.25635,
+// ξ = 1 − √(1 − 2αs) = 0.30193, As = fc·b·h0·ξ / fy = 772.9 mm², but C20 asks 20 mm of cover (table
+// 9.2.1), which no bar keeps at 20: d10 (as 25, h0 75) gives As 850.8 beyond its 785, so d12 at as 26,
+// h0 74: αs = 0.29960, ξ = 0.36692, As = 868.9 mm², d12@130 (870).
 TEST(RectBoardParam, SimplySupportedStripBriefReport) {
     CRectBoardParam p;
     p.m_nTop = p.m_nBottom = SLAB_SIMPLE;
@@ -427,7 +439,9 @@ TEST(RectBoardParam, SimplySupportedStripBriefReport) {
     EXPECT_NE(rows.find(u8"      弯矩            0.000          15.750\\n"), std::string::npos) << rows;
     int nAreas[6];
     p.GetCalc()->GetAreas(nAreas);
-    EXPECT_NEAR(nAreas[5], 772.9, 1.0);
+    EXPECT_EQ(nAreas[5], 869);
+    EXPECT_NE(rows.find(u8"      Y向跨中钢筋d12保护层(规范9.2.1): as由20mm加大为26mm，ho = 74mm\\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"d12@130(870)"), std::string::npos) << rows;
 }
 
 }  // namespace

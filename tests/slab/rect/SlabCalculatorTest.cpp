@@ -10,6 +10,7 @@
 #include "slab/rect/RectBoardCalculator.h"
 #include "mfc/gdi/GdiApi.h"
 #include "slab/rect/SlabDesignLoad.h"
+#include "slab/rect/SlabReportParts.h"
 #include "slab/rect/SlabSteps.h"
 
 namespace {
@@ -208,19 +209,8 @@ TEST(DecisionSequence, SupportAreaRoundedOnceAfterTheFactor) {
 }
 
 // Picks each bar result for its area, as the parameter object does.
-void PickSchemes(CRectBoardCalculator& calculator) {
-    calculator.ClearResults();
-    int areas[6];
-    calculator.GetAreas(areas);
-    const int nAreaOf[6] = {5, 4, 0, 3, 1, 2};  // y span, x span, top, bottom, left, right
-    for (int i = 0; i < 6; ++i) {
-        CBoardReinList list(8);
-        const BoardReinScheme scheme = list.Pick(areas[nAreaOf[i]]);
-        calculator.m_schemes[i].nDiameter = scheme.nDiameter;
-        calculator.m_schemes[i].nSpacing = scheme.nSpacing;
-        calculator.m_schemes[i].nArea = scheme.nArea;
-    }
-}
+// The bars of the calculation, 8 mm and more, without the grade switch.
+void PickSchemes(CRectBoardCalculator& calculator) { ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1); }
 
 // A free edge deflects along itself: 8.2.1's stiffness is taken at its moment (the largest of the
 // slab) with the bars along it, whichever side it lies on. C30 (ftk 2.01, Ec 3.0e4), HRB400 (Es 2.0e5),
@@ -233,7 +223,8 @@ void PickSchemes(CRectBoardCalculator& calculator) {
 // - 3000 × 5400, h 120, top free: 0.1266·8.5·3² = 9.685 kN·m on d8@130 (the list's 386 mm²), h0 100:
 //   σsk 288.3, ψ 0.647, Bs 7.03e11, B 3.918e11, f = 0.01381·8.5·3000⁴/B = 24.27 mm (the centre's 0.0975
 //   gave 20.8).
-// - four posts, 3000 × 6000, h 120: the free edges' larger moment, y's 0.130325·8.5·6², on the y bars.
+// - four posts, 3000 × 6000, h 140: the free edges' larger moment, y's 0.130325·8.5·6², on the y bars
+//   (at h 120 its 1851 mm² need d16 at as 15 + 8 = 24 for C30's cover, where ξ passes ξb).
 TEST(FreeEdges, DeflectionTakesTheFreeEdgesMomentAndBars) {
     const struct {
         const char* name;
@@ -250,7 +241,7 @@ TEST(FreeEdges, DeflectionTakesTheFreeEdgesMomentAndBars) {
              RectBoardInputs in = Slab(2, 2, 2, 2, 3000, 6000);
              in.nTopLeft = in.nTopRight = in.nBottomLeft = in.nBottomRight = 1;
              return in;
-         }(), 120, FALSE, 0.130325 * 8.5 * 36, 0},
+         }(), 140, FALSE, 0.130325 * 8.5 * 36, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +271,9 @@ TEST(FreeEdges, DeflectionTakesTheFreeEdgesMomentAndBars) {
 // A cantilever fixed at the left takes its stiffness from the bars over the left edge, not from
 // the smallest scheme a free edge is given.
 TEST(SlabServiceability, CantileverDeflectsOnItsFixedEdgesBars) {
-    CRectBoardCalculator calculator(Thick(Slab(2, 2, 0, 2, 1500, 3000)));
+    RectBoardInputs in = Thick(Slab(2, 2, 0, 2, 1500, 3000));
+    in.nAs = 30;  // bars up to 20 mm keep C20's cover of 20 mm there, the free edge's d8 among them
+    CRectBoardCalculator calculator(in);
     ASSERT_EQ(calculator.CalStrength(), 1);
     PickSchemes(calculator);
     ASSERT_GT(calculator.m_schemes[SCHEME_TOP].nArea, 0);  // the free top edge's phantom scheme
@@ -297,7 +290,7 @@ TEST(SlabServiceability, ChecksNeedAStrengthRun) {
     ASSERT_EQ(calculator.CalStrength(), 1);
     PickSchemes(calculator);
     EXPECT_EQ(calculator.CalCrack(), 1);
-    EXPECT_EQ(calculator.m_crack.GetCover(), 20);  // 15 is held to 20
+    EXPECT_EQ(calculator.GetBarsCover(POS_YSPAN), 20);  // C20's 20 of table 9.2.1 over the page's 15
     EXPECT_EQ(calculator.CalDeflection(), 1);
     EXPECT_EQ(calculator.GetCase(), DEFLECT_TABLE);
     EXPECT_DOUBLE_EQ(calculator.GetCoef(), 0.00727);
@@ -376,16 +369,17 @@ TEST(SlabServiceability, CrackWidthOfOneBarResult) {
     SlabMoments m{};
     m.dMx = 5e6;
     double widths[6];
-    int cover = 70;
+    const double as[6] = {20, 20, 20, 20, 20, 20}, cover[6] = {70, 70, 70, 70, 70, 70};
     // σ = 5e6/(0.87·80·392) = 183.3; ρte = 392/50000 < 0.01 → 0.01; ψ = 1.1 − 0.65·1.54/(0.01·183.3) = 0.554;
     // deq = 10/0.7; w = 2.1·ψ·σ/Es·(1.9·65 + 0.08·deq/0.01).
     const double sigma = 5e6 / (0.87 * 80 * 392), psi = 1.1 - 0.65 * 1.54 / (0.01 * sigma);
     const double expected = 2.1 * psi * sigma / 2.1e5 * (1.9 * 65 + 0.08 * (10 / 0.7) / 0.01);
-    ASSERT_EQ(CalBoardCrackWidth(100, 0, 1.54, 2.1e5, 20, cover, m, schemes, widths, 1.0), 1);
-    EXPECT_EQ(cover, 65);
+    ASSERT_EQ(CalBoardCrackWidth(100, 0, 1.54, 2.1e5, as, cover, m, schemes, widths, 1.0), 1);
+    EXPECT_EQ(SlabCrackCover(70), 65);
+    EXPECT_EQ(SlabCrackCover(15), 20);
     EXPECT_NEAR(widths[5], expected, 1e-12);
     EXPECT_DOUBLE_EQ(widths[4], 0.0);
-    EXPECT_EQ(CalBoardCrackWidth(100, 0, 1.54, 2.1e5, 20, cover, m, schemes, widths, expected * 0.99), 0);
+    EXPECT_EQ(CalBoardCrackWidth(100, 0, 1.54, 2.1e5, as, cover, m, schemes, widths, expected * 0.99), 0);
 }
 
 }  // namespace
@@ -448,5 +442,94 @@ TEST_P(ServiceSteps, CrackMomentsAndDeflectionCase) {
 
 INSTANTIATE_TEST_SUITE_P(Slabs, ServiceSteps, testing::ValuesIn(kService),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Lx 6000, Ly 4200 simply supported all round, h 100, c 15, gk 3, qk 2: q = 1.2·3 + 1.4·2 = 6.4,
+// My = (0.0683 + 0.2·0.0296)·6.4·4.2² = 8.379 kN·m, which d8 bars carry.
+RectBoardInputs LightSlab(const char* pszConcrete, int nAs) {
+    RectBoardInputs in = Slab(1, 1, 1, 1, 6000, 4200);
+    std::strcpy(in.szConcrete, pszConcrete);
+    in.nAs = nAs;
+    in.dQgk = 3, in.dQqk = 2;
+    return in;
+}
+
+// Table 9.2.1 in the design: d8 bars need as ≥ max(8, 20 up to C20 or 15 from C25, c 15) + 4, just
+// held and just past it.
+TEST(SlabCover, TypedAsHeldOrRaised) {
+    const struct {
+        const char* concrete;
+        int nTyped;
+        double dAs;  // the y span's design as
+        int nAsDia, nArea, nSpacing;
+        double dCover;
+    } cases[] = {
+        // 20 + 4 = 24 held: h0 76, αs = 8.379e6/(9.6·1000·76²) = 0.15111, ξ = 0.16467, As = 400 (d8@125,
+        // 402); c = max(15, 20, 8).
+        {"C20", 24, 24, 0, 400, 125, 20},
+        // 23 raised to 24: the same design; c = 24 − 8/2.
+        {"C20", 23, 24, 8, 400, 125, 20},
+        // 15 + 4 = 19 under 20, held: h0 80, αs = 8.379e6/(14.3·1000·80²) = 0.09156, ξ = 0.09618, As = 367
+        // (d8@130, 386); c 15.
+        {"C30", 20, 20, 0, 367, 130, 15},
+        // 18 raised to 19, h0 81: αs = 0.08931, ξ = 0.09370, As = 362 (d8@130); c = 19 − 4.
+        {"C30", 18, 19, 8, 362, 130, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.concrete << " as " << c.nTyped);
+        CRectBoardCalculator calculator(LightSlab(c.concrete, c.nTyped));
+        ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+        EXPECT_EQ(calculator.GetDesignAs(POS_YSPAN), c.dAs);
+        EXPECT_EQ(calculator.GetAsDia(POS_YSPAN), c.nAsDia);
+        int areas[6];
+        calculator.GetAreas(areas);
+        EXPECT_EQ(areas[5], c.nArea);
+        const BoardReinScheme& y = calculator.m_schemes[SCHEME_YSPAN];
+        EXPECT_EQ(y.nDiameter, 8);
+        EXPECT_EQ(y.nSpacing, c.nSpacing);
+        EXPECT_EQ(calculator.GetBarsCover(POS_YSPAN), c.dCover);
+        EXPECT_FALSE(calculator.HasSchemesOffCover());
+    }
+}
+
+// Bars chosen on the result page that need more than the design's as (d12 at C20: 20 + 6 = 26 over
+// 24) read as not keeping their cover, and crack at their own as: Mk = 0.07422·5·4.2² = 6.546 kN·m on
+// d12@200 (565) at h0 74: σ = 6.546e6/(0.87·74·565) = 179.97, ρte = 0.0113, ψ = 0.6078, ribbed deq 12,
+// c 20: w = 2.1·ψ·σ/2e5·(1.9·20 + 0.08·12/0.0113) = 0.1412 (0.1345 at the design's h0 76).
+TEST(SlabCover, ChosenBarsThatNeedALargerAs) {
+    CRectBoardCalculator calculator(LightSlab("C20", 24));
+    ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    calculator.m_schemes[SCHEME_YSPAN] = BoardReinScheme{12, 200, 565, "HRB335"};
+    EXPECT_TRUE(calculator.IsSchemeOffCover(POS_YSPAN));
+    EXPECT_FALSE(calculator.IsSchemeOffCover(POS_XSPAN));
+    EXPECT_EQ(calculator.GetBarsAs(POS_YSPAN), 26);
+    EXPECT_EQ(calculator.GetBarsCover(POS_YSPAN), 20);
+    ASSERT_EQ(calculator.CalCrack(), 1);
+    EXPECT_NEAR(calculator.m_crackWidths[4], 0.1412, 5e-5);
+    EXPECT_EQ(calculator.OffCoverText(POS_YSPAN, "     "),
+              "     钢筋d12保护层(规范9.2.1)需as≥26mm，大于计算所取as = 24mm，不满足规范要求\n");
+}
+
+// A cover that leaves a slab no room for bars: c 98 in h 100 (as 99, no load: the minimum 200 mm²)
+// asks even 8 mm bars an as of 98 + 4 = 102; no result gets bars, each reads short, and the reports
+// say why.
+TEST(SlabCover, CoverThatLeavesNoRoomForBars) {
+    RectBoardInputs in = LightSlab("C20", 99);
+    in.nC = 98;
+    in.dQgk = in.dQqk = 0;
+    CRectBoardCalculator calculator(in);
+    ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    EXPECT_EQ(calculator.m_schemes[SCHEME_YSPAN].nArea, 0);
+    EXPECT_TRUE(calculator.IsSchemeShort(POS_YSPAN));
+    EXPECT_TRUE(calculator.IsCoverTooThick(POS_YSPAN));
+    EXPECT_EQ(calculator.CoverTooThickText("     "),
+              "     钢筋保护层(规范9.2.1，c = 98mm)之下板厚h = 100mm放不下钢筋，请减小保护层厚度或加大板厚\n");
+    CRectBoardCalculator held(LightSlab("C20", 24));
+    ASSERT_EQ(held.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    EXPECT_FALSE(held.IsCoverTooThick(POS_YSPAN));
+}
 
 }  // namespace
