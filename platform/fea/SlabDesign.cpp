@@ -18,9 +18,8 @@ const double kPi = 3.14159265358979323846;
 // angle, bottom or top. Across a simply supported or free edge (direction 1 its normal) the moment
 // normal to the edge is 0, its boundary condition, which the elements meet only on average.
 double DesignMoment(const Combinations& c, const CaseFactors& f, int node, double angle, bool bottom, bool freeToTurn) {
-    BarMoments turned = ToBarDirections(CombinedAt(c.dead.mx, c.live.mx, f, node),
-                                        CombinedAt(c.dead.my, c.live.my, f, node),
-                                        CombinedAt(c.dead.mxy, c.live.mxy, f, node), angle);
+    BarMoments turned = ToBarDirections(CombinedAt(c, &NodalResults::mx, f, node), CombinedAt(c, &NodalResults::my, f, node),
+                                        CombinedAt(c, &NodalResults::mxy, f, node), angle);
     if (freeToTurn) turned.m1 = 0.0;
     const DesignMoments d = WoodArmer(turned);
     return bottom ? d.bottom1 : d.top1;
@@ -247,9 +246,9 @@ struct Extremes {
 Extremes DeflectionExtremes(const Combinations& c) {
     Extremes e;
     double largest = 0.0;
-    for (int n = 0; n < static_cast<int>(c.dead.w.size()); ++n)
+    for (int n = 0; n < static_cast<int>(c.characteristic.w.size()); ++n)
         for (const ServiceFactors& s : c.service) {
-            const double w = CombinedAt(c.dead.w, c.live.w, s.characteristic, n);
+            const double w = CombinedAt(c, &NodalResults::w, s.characteristic, n);
             if (e.down < 0 || w > largest) e.down = n, largest = w;
             if (-w > e.upward) e.up = n, e.upward = -w;
         }
@@ -262,8 +261,7 @@ Extremes DeflectionExtremes(const Combinations& c) {
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
     SlabDesign design;
     const Mesh& mesh = analysis.mesh;
-    design.combinations = CombineCases(analysis.cases[static_cast<int>(LoadCase::Dead)],
-                                       analysis.cases[static_cast<int>(LoadCase::Live)], settings.factors);
+    design.combinations = CombineCases(analysis.cases, settings.factors);
     const Combinations& c = design.combinations;
     const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
 
@@ -293,7 +291,7 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     Point2 origin, direction;
     const bool cantilevered = SupportLine(slab, origin, direction);
     if (cantilevered) design.cantileverSpan = 2.0 * LargestDistance(slab, origin, direction);
-    if (mesh.nodes.empty() || c.dead.w.empty()) return design;
+    if (mesh.nodes.empty() || c.characteristic.w.empty()) return design;
     const Extremes extremes = DeflectionExtremes(c);
     design.deflectionNode = extremes.down;
     design.upwardNode = extremes.up;

@@ -87,12 +87,11 @@ int CAtypicalBoardParam::Calculate()
         AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
         return 0;
     }
-    // The self weight joins the uniform dead load for this run only; the value held before is put
-    // back exactly, whatever the server answers.
-    const double dStoredDeadLoad = m_param.m_EverLoadVal;
-    if (m_bIsAutoCalSelfH == 1) m_param.m_EverLoadVal += m_param.m_nBoardWidth * kSelfWeightPerMm;
+    // The self weight is a permanent load of its own beside the uniform dead load, which may act
+    // upward against it: it goes to the server for this run only.
+    m_param.m_dSelfWeight = m_bIsAutoCalSelfH == 1 ? m_param.m_nBoardWidth * kSelfWeightPerMm : 0.0;
     const int nResult = SolveOnServer();
-    m_param.m_EverLoadVal = dStoredDeadLoad;
+    m_param.m_dSelfWeight = 0.0;
     if (nResult == 1) m_bModified = 0;
     return nResult;
 }

@@ -193,6 +193,7 @@ void PackSettingRecord(const CBoardSetting& s, VARIANT& v)
         r.boardWidth = s.m_nBoardWidth;
         r.everLoadVal = s.m_EverLoadVal;
         r.actLoadVal = s.m_ActLoadVal;
+        r.selfWeight = s.m_dSelfWeight;
     });
 }
 

@@ -229,11 +229,15 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
 
     report.Section(report.Chapter("%s、计算条件:", 2));
     report.Text(report.Numbered("\t%d.1 荷载条件:\n", 2));
-    // The dead load the calculation takes: with the self weight when the slab adds it.
-    if (m_bIsAutoCalSelfH == 1) {
-        const double selfWeight = m_param.m_nBoardWidth * kSelfWeightPerMm;
+    // The dead load the calculation takes: with the self weight when the slab adds it; a uniform
+    // dead load upward is an action apart from the self weight, which the report says.
+    const double selfWeight = m_bIsAutoCalSelfH == 1 ? m_param.m_nBoardWidth * kSelfWeightPerMm : 0.0;
+    if (selfWeight > 0.0 && m_param.m_EverLoadVal >= 0.0) {
         report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (含板自重%.2lf kN/m$2$)\n",
                            m_param.m_EverLoadVal + selfWeight, selfWeight));
+    } else if (selfWeight > 0.0) {
+        report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (向上,另计板自重)\n", m_param.m_EverLoadVal));
+        report.Text(Format("\t\t板自重:          \t\t%.2lf  kN/m$2$\n", selfWeight));
     } else {
         report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (不含板自重)\n", m_param.m_EverLoadVal));
     }
@@ -242,6 +246,9 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(Format("\t\t活载分项系数:    \t\t%.2lf\n", m_param.m_dActLoadCoef));
     report.Text(Format("\t\t活载组合系数:    \t\t%.2lf\n", m_param.m_dLoadZuHe));
     report.Text(Format("\t\t活载准永久值系数:\t\t%.2lf\n", m_param.m_dPreEverCoef));
+    // The combinations of the calculation (fea/Combinations.h).
+    report.Text("\t\t荷载组合(荷载规范3.2.3、3.2.5): γG·G+γQ·Q与1.35G+γQ·ψc·Q取不利者;向下的永久荷载(含板自重)与向上的\n");
+    report.Text("\t\t永久荷载分别组合,其效应对所求截面有利时分项系数取1.0,可变荷载效应有利时不计\n");
     report.Text("\t\t荷载图:\n");
     report.Picture(m_ReportPictures[1]);
     if (bFull)

@@ -98,6 +98,7 @@ struct SettingRecord {
     double boardWidth;
     double everLoadVal;
     double actLoadVal;
+    double selfWeight;  // kN/m², a permanent load downward apart from everLoadVal; 0 when not added
 };
 
 struct ModelRecord {

@@ -252,7 +252,8 @@ TEST(DesignRows, ACantileverTakesTheStiffnessOfItsRoot) {
     const SlabDesign up = DesignSlab(lifted, rising, settings);
     const DesignRow& across = up.rows[0].characteristic > up.rows[1].characteristic ? up.rows[0] : up.rows[1];
     EXPECT_NEAR(across.characteristic, 11.75 * 1.5 * 1.5 / 2.0, 0.03 * 13.2);
-    const double rise = -(rising.cases[0].w[up.upwardNode] + rising.cases[1].w[up.upwardNode]);
+    double rise = 0.0;
+    for (const NodalResults& action : rising.cases) rise -= action.w[up.upwardNode];
     const double bottom = LongTermStiffness(across.characteristic, across.quasiPermanent,
                                             ShortTermStiffness(across.characteristic, across.bars.area, settings.section), 2.0);
     EXPECT_NEAR(up.upwardDeflection, rise * d * 1000.0 / bottom, 1e-9 * up.upwardDeflection);
@@ -367,7 +368,7 @@ TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
     // Upward: the largest rise at the centre, as the series' 0.00406·q·a⁴/D.
     const double d = FlexuralRigidity(slab);
     ASSERT_GE(design.upwardNode, 0);
-    const double rise = -analysis.cases[0].w[design.upwardNode];
+    const double rise = -analysis.cases[static_cast<int>(Action::DeadUpward)].w[design.upwardNode];
     EXPECT_NEAR(rise, 0.00406 * q * 1e-3 * std::pow(a, 4) / d, 0.01 * rise);
     double upward = 0.0;
     for (const DesignRow& row : design.rows) {
@@ -487,6 +488,66 @@ TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
     };
     EXPECT_NEAR(mixed.rows[0].deflection, longTerm(mixed.rows[0], 5.0 * wUnit), 1e-6 * mixed.rows[0].deflection);
     EXPECT_NEAR(mixed.rows[6].deflection, longTerm(mixed.rows[6], 3.0 * wUnit), 1e-6 * mixed.rows[6].deflection);
+}
+
+// Each permanent action takes its own factor (GB 50009-2001 3.2.5): the self weight and the dead
+// loads downward are an action apart from a dead load upward, each at 1.0 where it relieves the face
+// designed; and the dead-governed combination takes the settings' γQ·ψc on the live load.
+// - 5.4 m × 4.2 m, simply supported, 140 mm, dead −12 kN/m² with the self weight 3.5, no live load:
+//   the top face takes 1.35·12 − 1.0·3.5 = 12.70 kN/m² upward, as the same slab's bottom face under
+//   12.70 downward, to round-off; across the short span Navier's strip mean of 12.70 over the middle
+//   metre is 14.43 kN·m/m (the two as one action gave 1.35·8.5 = 11.48: 13.0).
+// - A 4.5 m square, 150 mm, dead 4 with the self weight 3.75, live 2, and −60 kN dead at the centre:
+//   the section through the load takes 1.35·60 upward less 1.0·7.75 downward, the live load left
+//   off: 15.67 kN·m/m by Navier's series (the load's strip mean 16.65, the uniform's 6.81), within
+//   −2 % … +3 % at the default elements.
+// - Dead 20 and live 5 kN/m² at γQ = 1.3: the dead load governs, 1.35·20 + 1.3·0.7·5 = 31.55 against
+//   1.2·20 + 1.3·5 = 30.5, so the rows take 31.55/25 of the characteristic moment (1.4·0.7 gave 31.9).
+TEST(DesignRows, EachPermanentActionTakesItsOwnFactor) {
+    auto design = [](Slab slab, double thickness, const LoadFactors& factors = {}) {
+        slab.poisson = 0.2;
+        slab.thickness = thickness;
+        const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+        EXPECT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = thickness;
+        settings.factors = factors;
+        return DesignSlab(slab, analysis, settings);
+    };
+    Slab lifted = Rectangle(5400.0, 4200.0, EdgeSupport::SimplySupported);
+    lifted.selfWeight = 3.5;
+    lifted.uniformLoad[0] = -12.0;
+    Slab pressed = Rectangle(5400.0, 4200.0, EdgeSupport::SimplySupported);
+    pressed.uniformLoad[0] = 12.70 / 1.35;
+    const SlabDesign up = design(lifted, 140.0), down = design(pressed, 140.0);
+    for (int d = 0; d < 2; ++d) {
+        const DesignRow &top = up.rows[6 + d], &bottom = down.rows[d];
+        ASSERT_TRUE(TopField(top));
+        EXPECT_NEAR(top.moment, bottom.moment, 1e-9 * bottom.moment) << d;
+    }
+    EXPECT_NEAR(up.rows[7].moment, 14.43, 0.015 * 14.43);
+
+    Slab loaded = Rectangle(4500.0, 4500.0, EdgeSupport::SimplySupported);
+    loaded.selfWeight = 3.75;
+    loaded.uniformLoad[0] = 4.0, loaded.uniformLoad[1] = 2.0;
+    loaded.pointLoads.push_back({{2250.0, 2250.0}, -60.0, LoadCase::Dead});
+    const SlabDesign point = design(loaded, 150.0);
+    for (int d = 0; d < 2; ++d) {
+        const DesignRow& top = point.rows[6 + d];
+        ASSERT_TRUE(TopField(top));
+        EXPECT_GE(top.moment, 0.98 * 15.67) << d;
+        EXPECT_LE(top.moment, 1.03 * 15.67) << d;
+        EXPECT_NEAR(top.at.x, 2250.0, 10.0) << d;
+        EXPECT_NEAR(top.at.y, 2250.0, 10.0) << d;
+    }
+
+    Slab plain = Rectangle(6000.0, 6000.0, EdgeSupport::SimplySupported);
+    plain.uniformLoad[0] = 20.0, plain.uniformLoad[1] = 5.0;
+    LoadFactors factors;
+    factors.live = 1.3;
+    const SlabDesign governed = design(plain, 200.0, factors);
+    for (int d = 0; d < 2; ++d)
+        EXPECT_NEAR(governed.rows[d].moment, 31.55 / 25.0 * governed.rows[d].characteristic, 1e-9 * governed.rows[d].moment) << d;
 }
 
 // The top rows of the L-shaped slab (a 6 m square less a 3 m corner, simply supported, 120 mm,

@@ -322,10 +322,11 @@ TEST_F(AtypicalBoardCalculate, ADrawnOpeningIsFreeUnlessGivenASupport) {
 }
 
 // An upward load designs the top face. A 6 m square, simply supported, 120 mm, under −20 kN/m² dead
-// with its self weight (3 kN/m²) and no live load, hogs across the middle as the same slab under 17
-// kN/m² downward sags: the top rows of both directions take 1.35 · 17 times Navier's strip mean over
-// the middle metre, 36.2 kN·m/m (ν = 0.2), within 2 % at the default elements; the bottom rows take
-// only the corners' twist. The slab rises: the top rows carry the upward deflection, the bottom rows
+// with its self weight (3 kN/m²) and no live load, hogs across the middle as the same slab under
+// 1.35 · 20 − 1.0 · 3 = 24 kN/m² downward sags (the self weight, which relieves the top face, at 1.0):
+// the top rows of both directions take Navier's strip mean of 24 kN/m² over the middle metre,
+// 37.8 kN·m/m (ν = 0.2), within 2 % at the default elements; the bottom rows take only the corners'
+// twist. The slab rises: the top rows carry the upward deflection, the bottom rows
 // none, and both reports check it against the limit, beside the downward one.
 TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
     CAtypicalBoardParam param;
@@ -337,7 +338,7 @@ TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
     param.m_BoardData.m_HasBoard = 1;
     ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
     ASSERT_EQ(param.m_ReinResults.GetSize(), 8);
-    const double expected = 1.35 * NavierStripMy(17.0, 6.0, 6.0, 2.5, 3.5);
+    const double expected = NavierStripMy(1.35 * 20.0 - 1.0 * 3.0, 6.0, 6.0, 2.5, 3.5);
     double upward = 0.0;
     for (int row = 0; row < 8; ++row) {
         const BoardReinResult& r = param.m_ReinResults[row];
@@ -530,7 +531,7 @@ public:
     static int s_created;
     static HRESULT s_solveResult;
     static std::int32_t s_flag;
-    static double s_deadLoadSent;
+    static double s_deadLoadSent, s_selfWeightSent;
     static std::vector<ResultRecord> s_rows;  // the rows it answers with after a refusal
 
     static HRESULT Create(REFIID riid, void** ppv)
@@ -564,8 +565,10 @@ public:
     HRESULT Solve(VARIANT, VARIANT settings, std::int32_t* flag) override
     {
         CSafeArrayData data;
-        if (SUCCEEDED(data.Open(settings, VT_RECORD, &GUID_SettingRecord)))
+        if (SUCCEEDED(data.Open(settings, VT_RECORD, &GUID_SettingRecord))) {
             s_deadLoadSent = data.At<SettingRecord>(0).everLoadVal;
+            s_selfWeightSent = data.At<SettingRecord>(0).selfWeight;
+        }
         *flag = s_flag;
         return s_solveResult;
     }
@@ -592,6 +595,7 @@ int FakeSolver::s_created = 0;
 HRESULT FakeSolver::s_solveResult = S_OK;
 std::int32_t FakeSolver::s_flag = 0;
 double FakeSolver::s_deadLoadSent = 0.0;
+double FakeSolver::s_selfWeightSent = 0.0;
 std::vector<ResultRecord> FakeSolver::s_rows;
 
 // Every failure ends with the self weight off again, the modified flag set, no rows and no result
@@ -618,7 +622,7 @@ TEST_F(AtypicalBoardCalculate, EveryFailureLeavesTheObjectConsistent) {
         else RevokePlateServer();
         FakeSolver::s_solveResult = c.solveResult;
         FakeSolver::s_flag = c.flag;
-        FakeSolver::s_deadLoadSent = 0.0;
+        FakeSolver::s_deadLoadSent = FakeSolver::s_selfWeightSent = 0.0;
         FakeSolver::s_rows.clear();
 
         CAtypicalBoardParam param;
@@ -631,10 +635,13 @@ TEST_F(AtypicalBoardCalculate, EveryFailureLeavesTheObjectConsistent) {
         param.m_BoardData.m_ResultPoints.Add(CBoardResultPoint());
 
         EXPECT_EQ(param.Calculate(), 0);
+        // The self weight goes beside the dead load, an action of its own.
         if (c.registered) {
-            EXPECT_EQ(FakeSolver::s_deadLoadSent, 6.5);
+            EXPECT_EQ(FakeSolver::s_deadLoadSent, 4.0);
+            EXPECT_EQ(FakeSolver::s_selfWeightSent, 2.5);
         }
         EXPECT_EQ(param.m_param.m_EverLoadVal, 4.0);
+        EXPECT_EQ(param.m_param.m_dSelfWeight, 0.0);
         EXPECT_EQ(param.m_bModified, 1);
         EXPECT_EQ(param.m_ReinResults.GetSize(), 0);
         EXPECT_EQ(param.m_BoardData.m_ResultLines.GetSize(), 0);
