@@ -37,12 +37,15 @@ DesignMoments WoodArmer(const BarMoments& m) {
     return d;
 }
 
+double LeastRatio(const SlabSection& section) {
+    return std::max({section.minimumRatio, 0.2, 45.0 * section.ft / section.fy});
+}
+
 StripDesign DesignStrip(double moment, const SlabSection& section, double areaFactor) {
     StripDesign result;
     const double h0 = section.thickness - section.barCentroid;
-    const double ratio = section.minimumRatio > 0.0 ? section.minimumRatio
-                                                    : std::max(0.2, 45.0 * section.ft / section.fy);
-    const double minimumArea = ratio / 100.0 * kStripWidth * section.thickness;
+    result.leastRatio = LeastRatio(section);
+    const double minimumArea = result.leastRatio / 100.0 * kStripWidth * section.thickness;
     if (!(h0 > 0.0)) {
         result.sectionTooSmall = true;
         result.area = minimumArea * areaFactor;

@@ -33,12 +33,17 @@ struct SlabSection {
     double fc = 11.9, ft = 1.27, ftk = 1.78, alpha1 = 1.0, xiB = 0.550;  // concrete; ξb with the steel
     double ec = 2.80e4;            // Ec
     double fy = 300.0, es = 2.0e5; // steel
-    double minimumRatio = 0.0;     // %; 0: max(0.2 %, 45·ft/fy %)
+    double minimumRatio = 0.0;     // %, the least ratio asked for; 0 for none (LeastRatio)
     bool ribbed = true;            // ribbed or plain bars
 };
 
+// The least ratio of a slab's tension bars, %: the one asked for, but at least GB 50010-2002 9.5.1's
+// max(0.2 %, 45·ft/fy %) of the whole section.
+double LeastRatio(const SlabSection& section);
+
 struct StripDesign {
     double area = 0.0;               // mm²/m required, the minimum and the area factor included
+    double leastRatio = 0.0;         // %, ρmin taken (LeastRatio)
     bool sectionTooSmall = false;    // x > ξb·h0, or h0 ≤ 0: the single-reinforced section cannot take the moment
 };
 

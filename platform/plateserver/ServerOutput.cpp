@@ -220,6 +220,7 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
                                                            : (row.direction == 0 ? kRowTop1 : kRowTop2);
         record.hole = row.hole;
         record.edge = row.edge;
+        record.leastRatio = row.strip.leastRatio;
     }
     return S_OK;
 }

@@ -340,6 +340,7 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
         row.m_nHole = r.hole;
         row.m_nEdge = r.edge;
         row.m_nCorner = r.corner;
+        row.m_dLeastRatio = r.leastRatio;
         rows.Add(row);
     });
 }

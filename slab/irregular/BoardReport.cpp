@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <vector>
 
+#include "host/QeltConcrete.h"
+#include "host/QeltSteelBar.h"
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardNodeList.h"
 #include "slab/irregular/PlaneGeometry.h"
@@ -257,6 +259,19 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(Format("\t\t材料类型:                \t\t%s\n", "混凝土"));
     report.Text(Format("\t\t混凝土等级:              \t\t%s\n", static_cast<LPCTSTR>(m_param.m_strBoardGrade)));
     report.Text(Format("\t\t纵筋级别:                \t\t%s\n", static_cast<LPCTSTR>(m_param.m_strReinGrade)));
+    if (m_ReinResults.GetSize() > 0) {
+        // The least ratio the server took: the settings', at least 9.5.1's max(0.2 %, 45·ft/fy).
+        const BoardReinResult& first = m_ReinResults[0];
+        const CString typed =
+            m_param.m_dColuReinMinRate > 0.0 ? Format(", 输入值%.2f%%", m_param.m_dColuReinMinRate) : CString();
+        report.Text(Format("\t\t受拉纵筋最小配筋率:      \t\tρmin = max(0.20%%, 45ft/fy%s) = %.3f%%\n",
+                           static_cast<LPCTSTR>(typed), first.m_dLeastRatio));
+        report.Text(Format("\t\t                        \t\t(混凝土规范9.5.1; ft = %.2f N/mm$2$, fy = %.0f N/mm$2$)\n",
+                           CQeltConcrete::GetFt(m_param.m_strBoardGrade), CQeltSteelBar::GetFy(m_param.m_strReinGrade)));
+        const CString note = RaisedRatioNote(first, m_param);
+        if (!note.IsEmpty())
+            report.Text("\t\t" + note + "\n");
+    }
     report.Text(Format("\t\t保护层厚度:              \t\t%.0lf    mm\n", m_param.m_dProtectWidth));
     report.Text(Format("\t\t合力点as:                \t\t%.0lf    mm\n", m_param.m_dResultantForce));
     report.Text(Format("\t\t允许裂缝宽度:            \t\t%.2lf   mm\n", m_param.m_dCrackWidth));

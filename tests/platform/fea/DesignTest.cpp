@@ -119,6 +119,28 @@ TEST_P(Strip, NeedsTheHandArea) {
 INSTANTIATE_TEST_SUITE_P(Moments, Strip, testing::ValuesIn(kStrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The least ratio is 9.5.1's max(0.2 %, 45·ft/fy) at least, whatever the settings ask: HPB235 on C30
+// (ft 1.43, fy 210) 0.306 %, 368 mm²/m of 1000 × 120, under a typed 0.2 or none; HRB335 on C25 0.2 %,
+// 240 mm²/m, under a typed 0.15; HRB400 on C40 (ft 1.71, fy 360) 0.214 %; a larger typed one holds.
+TEST(Strip, TakesTheLeastRatioOfTheCodeAtLeast) {
+    const struct {
+        double ft, fy, typed, ratio;
+    } cases[] = {
+        {1.43, 210.0, 0.2, 45.0 * 1.43 / 210.0}, {1.43, 210.0, 0.0, 45.0 * 1.43 / 210.0}, {1.27, 300.0, 0.15, 0.2},
+        {1.27, 300.0, 0.25, 0.25},               {1.71, 360.0, 0.2, 45.0 * 1.71 / 360.0},
+    };
+    for (const auto& c : cases) {
+        SlabSection section = C25Hrb335();
+        section.ft = c.ft, section.fy = c.fy, section.minimumRatio = c.typed;
+        const StripDesign d = DesignStrip(0.5, section, 1.0);
+        EXPECT_NEAR(d.leastRatio, c.ratio, 1e-12) << c.fy << " " << c.typed;
+        EXPECT_NEAR(d.area, c.ratio / 100.0 * 1000.0 * 120.0, 1e-9) << c.fy << " " << c.typed;
+    }
+    SlabSection hpb235 = C25Hrb335();
+    hpb235.ft = 1.43, hpb235.fy = 210.0, hpb235.minimumRatio = 0.2;
+    EXPECT_NEAR(DesignStrip(0.5, hpb235, 1.0).area, 367.7, 0.05);
+}
+
 // Bars at the slab's far face (as = h) have no lever arm: too small for any moment, and the least
 // area 0.2 %·1000·120 = 240 mm²/m.
 TEST(Strip, WithoutEffectiveDepthIsTooSmall) {

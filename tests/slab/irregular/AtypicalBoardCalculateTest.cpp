@@ -365,6 +365,63 @@ TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
         const std::string rows = ReportRows(*word);
         EXPECT_NE(rows.find(rise), std::string::npos) << rise;
         EXPECT_NE(rows.find(u8"板面配筋方向"), std::string::npos);
+        // The uplift and the self weight are named apart.
+        EXPECT_NE(rows.find(u8"\"\\t\\t均布恒载:        \\t\\t-20.00  kN/m$2$ (向上,另计板自重)\\n\"\n"
+                            u8"\"\\t\\t板自重:          \\t\\t3.00  kN/m$2$\\n\""),
+                  std::string::npos);
+    }
+}
+
+// The least ratio is 9.5.1's max(0.2 %, 45·ft/fy) at least (GB 50010-2002), whatever the settings
+// ask; the rows carry the ratio taken, the result page and both reports say when it raised the one
+// typed. A 4 m square, 120 mm, dead 1 and live 1: every moment needs less than the least area.
+//   C30 (ft 1.43), HPB235 (fy 210), plain bars, 0.2 typed: 45·1.43/210 = 0.306 %: 368 mm²/m, not 240;
+//   the same, 自动计算: 0.306 %, no note; C25 (ft 1.27), HRB335 (fy 300), 0.15 typed: 0.2 %, 240 mm²/m,
+//   not 180; 0.4 typed: 0.4 %, 480 mm²/m, no note.
+TEST_F(AtypicalBoardCalculate, TheLeastRatioIsTheCodesAtLeast) {
+    const struct {
+        const char* concrete;
+        const char* steel;
+        const char* surface;
+        double typed, ratio;
+        const char* line;  // the report's, UTF-8
+        bool raised;
+    } cases[] = {
+        {"C30", "HPB235", "光面钢筋", 0.2, 45.0 * 1.43 / 210.0, u8"ρmin = max(0.20%, 45ft/fy, 输入值0.20%) = 0.306%", true},
+        {"C30", "HPB235", "光面钢筋", 0.0, 45.0 * 1.43 / 210.0, u8"ρmin = max(0.20%, 45ft/fy) = 0.306%", false},
+        {"C25", "HRB335", "带肋钢筋", 0.15, 0.2, u8"ρmin = max(0.20%, 45ft/fy, 输入值0.15%) = 0.200%", true},
+        {"C25", "HRB335", "带肋钢筋", 0.4, 0.4, u8"ρmin = max(0.20%, 45ft/fy, 输入值0.40%) = 0.400%", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CAtypicalBoardParam param;
+        Prepare(param, 1.0);
+        param.m_param.m_ActLoadVal = 1.0;
+        param.m_param.m_nBoardWidth = 120.0;
+        param.m_param.m_strBoardGrade = c.concrete;
+        param.m_param.m_strReinGrade = c.steel;
+        param.m_param.m_strColuReinType = c.surface;
+        param.m_param.m_dColuReinMinRate = c.typed;
+        param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(0, 4000)});
+        for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
+        param.m_BoardData.m_HasBoard = 1;
+        ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
+        const double least = c.ratio / 100.0 * 1000.0 * 120.0;
+        for (int i = 0; i < param.m_ReinResults.GetSize(); ++i) {
+            const BoardReinResult& row = param.m_ReinResults[i];
+            EXPECT_NEAR(row.m_dLeastRatio, c.ratio, 1e-9) << i;
+            EXPECT_NEAR(row.m_dCalArea, least, 1e-6) << i;
+            EXPECT_GE(row.m_dRealArea, least) << i;
+        }
+        const CString note = RaisedRatioNote(param.m_ReinResults[0], param.m_param);
+        EXPECT_EQ(note.IsEmpty(), !c.raised);
+        for (CWordObject* word : {&param.wordS, &param.wordC}) {
+            word->InitData();
+            word == &param.wordS ? param.BuildWordS() : param.BuildWordC();
+            const std::string rows = ReportRows(*word);
+            EXPECT_NE(rows.find(c.line), std::string::npos);
+            EXPECT_EQ(rows.find(u8"小于混凝土规范9.5.1的要求") != std::string::npos, c.raised);
+        }
     }
 }
 
