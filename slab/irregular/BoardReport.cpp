@@ -130,16 +130,15 @@ int DeflectionDivisor(double span)
     return span < 7000.0 ? 200 : span <= 9000.0 ? 250 : 300;
 }
 
-// The governing deflections against their limit. l0 is the slab's short span, the shorter side of
-// the outline's extents; that of a cantilevered slab twice its projection (table 3.3.2, note 4), as
-// the server gives it. A slab that rises somewhere is checked both ways, downward and upward.
+// The governing deflections against their limit. l0 is the slab's own short span, its least width
+// over all directions, whatever the drawing's axes; that of a cantilevered slab twice its
+// projection (table 3.3.2, note 4), as the server gives it. A slab that rises somewhere is checked
+// both ways, downward and upward.
 void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double deflection, double upward,
                     double cantileverSpan)
 {
-    AcGePoint3d lower, upper;
-    GetPolylineExtents(outline, lower, upper);
     const BOOL cantilevered = cantileverSpan > 0.0;
-    const double span = cantilevered ? cantileverSpan : std::min(upper.x - lower.x, upper.y - lower.y);
+    const double span = cantilevered ? cantileverSpan : GetPolylineLeastWidth(outline);
     const int divisor = DeflectionDivisor(span);
     const double allowed = span / divisor;
     const BOOL bothWays = upward > 0.0;
@@ -154,7 +153,8 @@ void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double
         report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
     }
     report.Text(Format("\t\t挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n",
-                       cantilevered ? "悬臂长度的2倍" : "板的短向尺寸", divisor, span, divisor, allowed));
+                       cantilevered ? "悬臂长度的2倍" : "板的短向跨度,即板在各方向上宽度的最小值", divisor, span, divisor,
+                       allowed));
     report.Text(verdict(bothWays ? "向下 " : "", deflection));
     if (bothWays)
         report.Text(verdict("向上 ", upward));
@@ -215,11 +215,12 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Picture(m_ReportPictures[0]);
     report.Text(report.Numbered("\t%d.2 几何条件:\n", 1));
     report.Text(Format("\t\t板厚为:%.0lfmm\n", m_param.m_nBoardWidth));
-    report.Text("\t\t板的各点坐标为:\n");
-    report.Text("\t\t\t点编号\t\tX向坐标\t\tY向坐标\t\t角柱\n");
+    report.Text("\t\t板的各点坐标为(板边支座为该点至下一点的板边的支座):\n");
+    report.Text("\t\t\t点编号\t\tX向坐标\t\tY向坐标\t\t角柱\t\t板边支座\n");
     for (int i = 0; i < outline.GetCount(); ++i)
-        report.Text(Format("\t\t\t %d \t\t%.3lf \t\t%.3lf  \t\t%s\n", i + 1, outline.GetPoint(i).x, outline.GetPoint(i).y,
-                           outline.GetHasColu(i) != 0 ? "是" : "否"));
+        report.Text(Format("\t\t\t %d \t\t%.3lf \t\t%.3lf  \t\t%s\t\t%s\n", i + 1, outline.GetPoint(i).x, outline.GetPoint(i).y,
+                           outline.GetHasColu(i) != 0 ? "是" : "否",
+                           static_cast<LPCTSTR>(CBoardNodeList::SupportText(outline.GetLineType(i)))));
     if (m_BoardData.m_HoleArray.GetSize() > 0)
         report.Text("\t\t洞口的各点坐标为:\n");
     for (int h = 0; h < m_BoardData.m_HoleArray.GetSize(); ++h) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "slab/irregular/PlaneGeometry.h"
 
@@ -338,6 +339,52 @@ int GetPolylineExtents(const CBoardPolyline& poly, AcGePoint3d& lower, AcGePoint
         extend(lo, hi);
     }
     return 1;
+}
+
+double GetPolylineLeastWidth(const CBoardPolyline& poly)
+{
+    // The vertices, and each arc at every degree of its turn.
+    std::vector<AcGePoint3d> points;
+    for (int i = 0; i < poly.GetCount(); ++i) {
+        const AcGePoint3d p = Flat(poly.GetPoint(i));
+        points.push_back(p);
+        const double bulge = poly.GetBulge(i);
+        if (bulge == 0.0)
+            continue;
+        const AcGePoint3d c = Flat(GetArcCenter(poly.GetPoint(i), poly.GetPoint(i + 1), bulge));
+        const double turn = 4.0 * std::atan(bulge);
+        const int steps = static_cast<int>(std::ceil(std::fabs(turn) * 180.0 / M_PI));
+        for (int k = 1; k < steps; ++k)
+            points.push_back(Flat(c + Turned(p - c, turn * k / steps)));
+    }
+    // Their convex hull, counter-clockwise (the monotone chain).
+    std::sort(points.begin(), points.end(), [](AcGePoint3d a, AcGePoint3d b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x) > 0.0;
+    };
+    std::vector<AcGePoint3d> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && !turnsLeft(hull[k - 2], hull[k - 1], points[i])) --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size(), lower = k + 1; i-- > 1;) {
+        while (k >= lower && !turnsLeft(hull[k - 2], hull[k - 1], points[i - 1])) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    // The least width lies across one of the hull's edges: its farthest point from that edge.
+    double least = 0.0;
+    for (std::size_t i = 0; i < hull.size() && hull.size() >= 3; ++i) {
+        const AcGePoint3d a = hull[i], b = hull[(i + 1) % hull.size()];
+        const double length = GetDistance(a, b);
+        double farthest = 0.0;
+        for (const AcGePoint3d q : hull)
+            farthest = std::max(farthest, std::fabs((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / length);
+        if (i == 0 || farthest < least)
+            least = farthest;
+    }
+    return least;
 }
 
 PointArray SamplePolyline(const CBoardPolyline& poly, double step)

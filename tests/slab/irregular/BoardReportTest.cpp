@@ -103,8 +103,8 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
     FillSlab(param);
     const std::string full = Full(), brief = Short();
     const char* const expected[] = {
-        u8"\"\\t\\t\\t 3 \\t\\t4000.000 \\t\\t3000.000  \\t\\t是\\n\"",
-        u8"\"\\t\\t\\t 2 \\t\\t4000.000 \\t\\t0.000  \\t\\t否\\n\"",
+        u8"\"\\t\\t\\t 3 \\t\\t4000.000 \\t\\t3000.000  \\t\\t是\\t\\t固支\\n\"",
+        u8"\"\\t\\t\\t 2 \\t\\t4000.000 \\t\\t0.000  \\t\\t否\\t\\t固支\\n\"",
         u8"\"\\t\\t  集中荷载1\\n\"\n\"\\t\\t\\t类型:活载\\n\"\n\"\\t\\t\\tX向坐标\\t\\t\\tY向坐标\\n\"\n\"\\t\\t\\t2000.000 \\t\\t\\t1500.000\\n\"\n"
         u8"\"\\t\\t\\t荷载值:\"\n\"\\t\\t\\t50.000kN\\n\"",
         u8"\"\\t\\t\\t弦高\\n\"\n\"\\t\\t\\t 1 \\t\\t250.000\\n\"\n\"\\t\\t\\t 2 \\t\\t0.000\\n\"",
@@ -151,11 +151,11 @@ TEST_F(BoardReportTest, TheLargerDeflectionAgainstItsLimit)
     } cases[] = {
         {4000, 3000, 5.5, 12.0,
          u8"\"\\t\\t挠度为:    12.0000 mm\\n\"\n"
-         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
          u8"\"\\t\\tf = 12.0000 mm ≤ 15.00 mm, 满足规范要求\\n\"", 0.0},
         {4000, 3000, 16.0, 5.5,
          u8"\"\\t\\t挠度为:    16.0000 mm\\n\"\n"
-         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
          u8"\"\\t\\tf = 16.0000 mm > 15.00 mm, 不满足规范要求\\n\"", 0.0},
         {12000, 8000, 30.0, 31.0, u8"l0/250 = 8000/250 = 32.00 mm\\n\"\n\"\\t\\tf = 31.0000 mm ≤ 32.00 mm, 满足规范要求", 0.0},
         {9500, 12000, 32.0, 31.0, u8"l0/300 = 9500/300 = 31.67 mm\\n\"\n\"\\t\\tf = 32.0000 mm > 31.67 mm, 不满足规范要求", 0.0},
@@ -175,6 +175,44 @@ TEST_F(BoardReportTest, TheLargerDeflectionAgainstItsLimit)
         param.m_ReinResults[1].m_dDeflection = c.row1;
         param.m_ReinResults[0].m_dDeflectionSpan = c.cantileverSpan;
         for (const std::string& rows : {Full(), Short()}) EXPECT_NE(rows.find(c.rows), std::string::npos);
+    }
+}
+
+// The coordinates table names the support of each outline edge, the one from the point to the next,
+// in both reports, as the page's node list does (and the holes' "洞边支座").
+TEST_F(BoardReportTest, TheCoordinatesNameEachEdgesSupport)
+{
+    FillSlab(param);
+    const int supports[] = {EDGE_SIMPLE, EDGE_FIXED, EDGE_FREE, EDGE_SIMPLE};
+    for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, supports[edge]);
+    for (const std::string& rows : {Full(), Short()})
+        EXPECT_NE(rows.find(u8"\"\\t\\t板的各点坐标为(板边支座为该点至下一点的板边的支座):\\n\"\n"
+                            u8"\"\\t\\t\\t点编号\\t\\tX向坐标\\t\\tY向坐标\\t\\t角柱\\t\\t板边支座\\n\"\n"
+                            u8"\"\\t\\t\\t 1 \\t\\t0.000 \\t\\t0.000  \\t\\t否\\t\\t简支\\n\"\n"
+                            u8"\"\\t\\t\\t 2 \\t\\t4000.000 \\t\\t0.000  \\t\\t否\\t\\t固支\\n\"\n"
+                            u8"\"\\t\\t\\t 3 \\t\\t4000.000 \\t\\t3000.000  \\t\\t是\\t\\t自由\\n\"\n"
+                            u8"\"\\t\\t\\t 4 \\t\\t0.000 \\t\\t3000.000  \\t\\t否\\t\\t简支\\n\""),
+                  std::string::npos);
+}
+
+// l0 is the slab's own short span whatever the axes: the 9 m × 3 m slab drawn at 30° checks its
+// 24.9221 mm against 3000/200 = 15.00 mm (not 7098/250 = 28.39, its bounding box's shorter side),
+// as the same slab along the axes does; the report says how l0 was found.
+TEST_F(BoardReportTest, TheDeflectionLimitTakesTheSlabsOwnShortSpan)
+{
+    for (const bool rotated : {true, false}) {
+        SCOPED_TRACE(rotated);
+        param.m_BoardData.Reset();
+        param.m_ReinResults.RemoveAll();
+        FillSlab(param);
+        param.m_BoardData.m_BoardPoly =
+            rotated ? Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(7794.229, 4500), P(6294.229, 7098.076), P(-1500, 2598.076)})
+                    : Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(9000, 0), P(9000, 3000), P(0, 3000)});
+        param.m_ReinResults[0].m_dDeflection = 24.9221;
+        for (const std::string& rows : {Full(), Short()})
+            EXPECT_NE(rows.find(u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    "
+                                u8"l0/200 = 3000/200 = 15.00 mm\\n\"\n\"\\t\\tf = 24.9221 mm > 15.00 mm, 不满足规范要求\\n\""),
+                      std::string::npos);
     }
 }
 
@@ -260,7 +298,7 @@ TEST_F(BoardReportTest, TheTopBarsOfTheFieldAndTheUpwardDeflection)
                   std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t向下挠度为:    0.0000 mm\\n\"\n"
                             u8"\"\\t\\t向上挠度为:    16.5000 mm\\n\"\n"
-                            u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+                            u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
                             u8"\"\\t\\t向下 f = 0.0000 mm ≤ 15.00 mm, 满足规范要求\\n\"\n"
                             u8"\"\\t\\t向上 f = 16.5000 mm > 15.00 mm, 不满足规范要求\\n\""),
                   std::string::npos);
