@@ -490,6 +490,66 @@ TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
     EXPECT_NEAR(mixed.rows[6].deflection, longTerm(mixed.rows[6], 3.0 * wUnit), 1e-6 * mixed.rows[6].deflection);
 }
 
+// Every row of the default mesh (500 mm) is within 2 % below the converged row, and at most 5 %
+// above it: the sections run through the re-entrant and hole corners and through point loads, where
+// the rows' means are largest, and the mesh resolves the singularities there. Simply supported,
+// 120 mm, ν = 0.2, 7 kN/m² dead (4 and the self weight) and 4 live; the rows in the engine's order
+// (bottom 1, 2; the outline's edges; its re-entrant corners; top 1, 2). The converged rows: the 6 m
+// L's top rows 31.9 both ways (as an independent Morley model has them), the others of this engine
+// graded from 0.003 mm at supported corners (0.03 mm at free ones and loads) with elements growing by
+// a twentieth of their distance, where a grading from 0.01 mm differs by under 1 % (2 % at the L's
+// edges beside the corner).
+TEST(DesignRows, TheDefaultMeshIsWithinTwoPercentOfTheConvergedRows) {
+    auto polygon = [](std::vector<Point2> points) {
+        Slab slab;
+        for (const Point2& p : points) slab.outline.push_back(Vertex(p.x, p.y, EdgeSupport::SimplySupported));
+        return slab;
+    };
+    auto withHole = [](Slab slab, double x0, double y0, double x1, double y1) {
+        slab.holes.push_back({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+        slab.holeSupports.push_back(EdgeSupport::Free);
+        return slab;
+    };
+    Slab point = Rectangle(4500, 4500, EdgeSupport::SimplySupported);
+    point.pointLoads.push_back({{2250, 2250}, 60.0, LoadCase::Dead});
+    const struct {
+        const char* name;
+        Slab slab;
+        std::vector<double> converged;
+    } cases[] = {
+        {"6 m L less a 3 m corner", LShape(EdgeSupport::SimplySupported),
+         {11.68, 11.68, 5.97, 4.57, 6.23, 6.23, 4.56, 5.97, 17.14, 31.9, 31.9}},
+        {"8 m × 6 m L less a 4 m × 3 m corner",
+         polygon({{0, 0}, {8000, 0}, {8000, 3000}, {4000, 3000}, {4000, 6000}, {0, 6000}}),
+         {15.60, 15.44, 8.69, 4.90, 7.40, 10.72, 8.18, 8.89, 26.40, 51.57, 41.62}},
+        {"T: a 9 m × 3 m flange on a 3 m × 3 m stem",
+         polygon({{0, 3000}, {0, 6000}, {9000, 6000}, {9000, 3000}, {6000, 3000}, {6000, 0}, {3000, 0}, {3000, 3000}}),
+         {8.84, 11.93, 4.60, 5.02, 4.60, 6.35, 5.18, 3.97, 5.18, 6.35, 15.77, 15.77, 28.69, 31.76}},
+        {"12 m × 8 m with a free 2 m × 1.5 m hole", withHole(Rectangle(12000, 8000, EdgeSupport::SimplySupported), 7000, 3000, 9000, 4500),
+         {73.52, 111.96, 44.82, 44.54, 43.98, 42.36, 44.51, 44.67}},
+        {"7.2 m × 6 m with a free 1 m hole", withHole(Rectangle(7200, 6000, EdgeSupport::SimplySupported), 3100, 2500, 4100, 3500),
+         {33.70, 42.69, 20.79, 20.58, 20.79, 20.57, 20.56, 20.73}},
+        {"4.5 m square with 60 kN at the middle", point, {34.30, 34.31, 14.12, 14.11, 14.11, 14.11, 14.09, 14.10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Slab slab = c.slab;
+        slab.poisson = 0.2;
+        slab.thickness = 120.0;
+        slab.uniformLoad[0] = 7.0, slab.uniformLoad[1] = 4.0;
+        const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = 120.0;
+        const SlabDesign design = DesignSlab(slab, analysis, settings);
+        ASSERT_EQ(design.rows.size(), c.converged.size());
+        for (std::size_t r = 0; r < c.converged.size(); ++r) {
+            EXPECT_GE(design.rows[r].moment, 0.98 * c.converged[r]) << "row " << r;
+            EXPECT_LE(design.rows[r].moment, 1.05 * c.converged[r]) << "row " << r;
+        }
+    }
+}
+
 // Each permanent action takes its own factor (GB 50009-2001 3.2.5): the self weight and the dead
 // loads downward are an action apart from a dead load upward, each at 1.0 where it relieves the face
 // designed; and the dead-governed combination takes the settings' γQ·ψc on the live load.
