@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "Geometry.h"
 
@@ -40,24 +41,53 @@ constexpr double kCornerTurn = 15.0;
 
 // The length the elements should have at each point of the slab, from the points that they grow
 // from (the singular points and the convex corners of the outline, each with its own length) and
-// the fixed edges (with one).
+// the fixed edges (with one). A point or an edge farther than size/kGrowth cannot make the length
+// smaller than the size: each is kept in the cells of a grid of that spacing that it can reach,
+// and a point looks in its own cell.
 class SizeField {
 public:
     SizeField(double size, std::vector<RefinedPoint> points, std::vector<std::pair<Point2, Point2>> fixedEdges)
-        : m_size(size), m_fixedEdge(kFixedEdgePart * size), m_points(std::move(points)), m_fixedEdges(std::move(fixedEdges)) {}
+        : m_size(size), m_fixedEdge(kFixedEdgePart * size), m_reach(size / kGrowth), m_points(std::move(points)),
+          m_fixedEdges(std::move(fixedEdges)) {
+        for (std::size_t i = 0; i < m_points.size(); ++i) Enter(m_points[i].at, m_points[i].at, m_pointCells, i);
+        for (std::size_t i = 0; i < m_fixedEdges.size(); ++i) Enter(m_fixedEdges[i].first, m_fixedEdges[i].second, m_edgeCells, i);
+    }
 
     double At(Point2 p) const {
         double length = m_size;
-        for (const RefinedPoint& q : m_points)
-            length = std::min(length, q.element + kGrowth * std::hypot(p.x - q.at.x, p.y - q.at.y));
-        for (const auto& [a, b] : m_fixedEdges) length = std::min(length, m_fixedEdge + kGrowth * DistanceToSegment(p, a, b));
+        const Cell cell = CellOf(p);
+        if (const auto found = m_pointCells.find(cell); found != m_pointCells.end())
+            for (std::size_t i : found->second) {
+                const RefinedPoint& q = m_points[i];
+                length = std::min(length, q.element + kGrowth * std::hypot(p.x - q.at.x, p.y - q.at.y));
+            }
+        if (const auto found = m_edgeCells.find(cell); found != m_edgeCells.end())
+            for (std::size_t i : found->second) {
+                const auto& [a, b] = m_fixedEdges[i];
+                length = std::min(length, m_fixedEdge + kGrowth * DistanceToSegment(p, a, b));
+            }
         return length;
     }
 
 private:
-    double m_size, m_fixedEdge;
+    using Cell = std::pair<long long, long long>;
+    using Cells = std::map<Cell, std::vector<std::size_t>>;
+
+    Cell CellOf(Point2 p) const {
+        return {static_cast<long long>(std::floor(p.x / m_reach)), static_cast<long long>(std::floor(p.y / m_reach))};
+    }
+    // Every cell within the reach of the box of a and b.
+    void Enter(Point2 a, Point2 b, Cells& cells, std::size_t index) {
+        const Cell low = CellOf({std::min(a.x, b.x) - m_reach, std::min(a.y, b.y) - m_reach});
+        const Cell high = CellOf({std::max(a.x, b.x) + m_reach, std::max(a.y, b.y) + m_reach});
+        for (long long i = low.first; i <= high.first; ++i)
+            for (long long j = low.second; j <= high.second; ++j) cells[{i, j}].push_back(index);
+    }
+
+    double m_size, m_fixedEdge, m_reach;
     std::vector<RefinedPoint> m_points;
     std::vector<std::pair<Point2, Point2>> m_fixedEdges;
+    Cells m_pointCells, m_edgeCells;
 };
 
 // CGAL's size criterion with the size field's length at each triangle's centroid in place of one

@@ -14,30 +14,41 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// The design moment of one face and direction of a combination at a node: direction 1 of the
-// angle, bottom or top. Across a simply supported or free edge (direction 1 its normal) the moment
-// normal to the edge is 0, its boundary condition, which the elements meet only on average.
-double DesignMoment(const Combinations& c, const CaseFactors& f, int node, double angle, bool bottom, bool freeToTurn) {
-    BarMoments turned = ToBarDirections(CombinedAt(c, &NodalResults::mx, f, node), CombinedAt(c, &NodalResults::my, f, node),
-                                        CombinedAt(c, &NodalResults::mxy, f, node), angle);
-    if (freeToTurn) turned.m1 = 0.0;
-    const DesignMoments d = WoodArmer(turned);
+// The design moment of one face and direction of a combination, from each action's moments turned
+// into the bar directions: direction 1, bottom or top. Across a simply supported or free edge
+// (direction 1 its normal) the moment normal to the edge is 0, its boundary condition, which the
+// elements meet only on average.
+double DesignMoment(const BarMoments (&turned)[kActionCount], const CaseFactors& f, bool bottom, bool freeToTurn) {
+    BarMoments m;
+    for (int a = 0; a < kActionCount; ++a) {
+        m.m1 += f.of[a] * turned[a].m1;
+        m.m2 += f.of[a] * turned[a].m2;
+        m.m12 += f.of[a] * turned[a].m12;
+    }
+    if (freeToTurn) m.m1 = 0.0;
+    const DesignMoments d = WoodArmer(m);
     return bottom ? d.bottom1 : d.top1;
 }
 
 // What a row designs with at a node: the largest design moment of the ultimate combinations, and
 // the characteristic and quasi-permanent ones of the serviceability combination whose
-// characteristic moment is largest (Combinations.h), each adjusted.
+// characteristic moment is largest (Combinations.h), each adjusted. The combinations are linear, so
+// each action is turned into the bar directions once.
 StripValues ValuesAt(const Combinations& c, int node, double angle, bool bottom, double adjustment,
                      bool freeToTurn = false) {
+    BarMoments turned[kActionCount];
+    for (int a = 0; a < kActionCount; ++a) {
+        const NodalResults& r = c.cases[a];
+        turned[a] = ToBarDirections(r.mx[std::size_t(node)], r.my[std::size_t(node)], r.mxy[std::size_t(node)], angle);
+    }
     double design = 0.0;
-    for (const CaseFactors& f : c.ultimate) design = std::max(design, DesignMoment(c, f, node, angle, bottom, freeToTurn));
+    for (const CaseFactors& f : c.ultimate) design = std::max(design, DesignMoment(turned, f, bottom, freeToTurn));
     double characteristic = 0.0, quasiPermanent = 0.0;
     for (std::size_t k = 0; k < c.service.size(); ++k) {
-        const double mk = DesignMoment(c, c.service[k].characteristic, node, angle, bottom, freeToTurn);
+        const double mk = DesignMoment(turned, c.service[k].characteristic, bottom, freeToTurn);
         if (k == 0 || mk > characteristic) {
             characteristic = mk;
-            quasiPermanent = DesignMoment(c, c.service[k].quasiPermanent, node, angle, bottom, freeToTurn);
+            quasiPermanent = DesignMoment(turned, c.service[k].quasiPermanent, bottom, freeToTurn);
         }
     }
     return {adjustment * design, adjustment * characteristic, adjustment * quasiPermanent};
