@@ -85,6 +85,7 @@ int ArcCrossingsLeftOf(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b, double bulge
     // The arc runs counter-clockwise from its start (a for a positive bulge, else b) to its end.
     const AcGePoint3d start = bulge > 0.0 ? a : b;
     const AcGePoint3d end = bulge > 0.0 ? b : a;
+    // The extremes come in increasing order, so the cuts do.
     double cuts[6];
     int count = 0;
     cuts[count++] = arc.a1;
@@ -92,7 +93,6 @@ int ArcCrossingsLeftOf(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b, double bulge
         if (extreme > arc.a1 && extreme < arc.a1 + span)
             cuts[count++] = extreme;
     }
-    std::sort(cuts + 1, cuts + count);
     cuts[count++] = arc.a1 + span;
     int crossings = 0;
     for (int k = 0; k + 1 < count; ++k) {
