@@ -67,15 +67,17 @@ StripDesign DesignStrip(double moment, const SlabSection& section, double areaFa
 
 double BarArea(double diameter, double spacing) { return kPi * diameter * diameter / 4.0 * kStripWidth / spacing; }
 
-BarChoice ChooseBars(double requiredArea, double leastDiameter, double greatestSpacing, const CrackOfBars& crack,
-                     double crackLimit) {
+double GreatestSpacing(double thickness) { return thickness <= 150.0 ? 200.0 : std::min(1.5 * thickness, 250.0); }
+
+BarChoice ChooseBars(double requiredArea, double leastDiameter, double greatestDiameter, double greatestSpacing,
+                     const CrackOfBars& crack, double crackLimit) {
     std::vector<double> spacings;
     for (int s = 100; s <= 250; s += 10) spacings.push_back(s);
     spacings.push_back(300);
     BarChoice best, largest, leastCrack;
     double leastWidth = 0.0;
     for (double d : kDiameters) {
-        if (d < leastDiameter) continue;
+        if (d < leastDiameter || d > greatestDiameter) continue;
         for (double s : spacings) {
             if (s > greatestSpacing) continue;
             const double area = BarArea(d, s);

@@ -65,13 +65,18 @@ struct BarChoice {
 using CrackOfBars = std::function<double(double diameter, double area)>;
 
 // The bars of least area (mm²/m) that give at least the required area and whose crack width is
-// within the limit: diameters 6 … 32 mm not below the least diameter, spacings 100 … 250 mm in steps
-// of 10 and 300 mm, not above the greatest spacing; of equal areas the one of the smaller diameter.
+// within the limit: diameters 6 … 32 mm from the least to the greatest diameter, spacings 100 … 250
+// mm in steps of 10 and 300 mm, not above the greatest spacing; of equal areas the one of the
+// smaller diameter.
 // Where the first choice cracks too wide, a closer spacing or a larger bar follows. When none gives
 // the area: the largest bars there are (none at all when the limits leave none), TooLittleArea;
 // when all that give it crack too wide: those of the least crack width, CrackTooWide.
-BarChoice ChooseBars(double requiredArea, double leastDiameter, double greatestSpacing, const CrackOfBars& crack,
-                     double crackLimit);
+BarChoice ChooseBars(double requiredArea, double leastDiameter, double greatestDiameter, double greatestSpacing,
+                     const CrackOfBars& crack, double crackLimit);
+
+// The greatest spacing of a slab's bars, mm (GB 50010-2002 10.1.5): 200 up to 150 mm thick, else
+// 1.5·h but 250 at most.
+double GreatestSpacing(double thickness);
 
 // The area of bars of the diameter at the spacing, mm²/m.
 double BarArea(double diameter, double spacing);

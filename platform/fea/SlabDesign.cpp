@@ -77,7 +77,9 @@ void Reinforce(DesignRow& row, const DesignSettings& settings) {
     const SlabSection& section = settings.section;
     row.strip = DesignStrip(row.moment, section, row.bottom ? settings.bottomAreaFactor : settings.topAreaFactor);
     const double mk = row.characteristic;
-    row.bars = ChooseBars(row.strip.area, settings.leastDiameter, settings.greatestSpacing,
+    // Bars no thicker than their cover (GB 50010-2002 9.2.1), no farther apart than 10.1.5 allows.
+    row.bars = ChooseBars(row.strip.area, settings.leastDiameter, section.cover,
+                          std::min(settings.greatestSpacing, GreatestSpacing(section.thickness)),
                           [&](double diameter, double area) { return CrackWidth(mk, diameter, area, section); },
                           settings.crackLimit);
     row.crackWidth = CrackWidth(mk, row.bars.diameter, row.bars.area, section);

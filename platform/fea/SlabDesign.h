@@ -20,8 +20,8 @@ struct DesignSettings {
     double negativeAdjustment = 1.0;       // times the hogging (top) design moments
     double bottomAreaFactor = 1.0;         // times the bottom bars' required area
     double topAreaFactor = 1.0;            // times the top bars' required area
-    double leastDiameter = 8.0;            // mm
-    double greatestSpacing = 200.0;        // mm
+    double leastDiameter = 8.0;            // mm; the greatest is the section's cover (9.2.1)
+    double greatestSpacing = 200.0;        // mm, at most 10.1.5's (GreatestSpacing)
     double crackLimit = 0.3;               // mm: the largest crack width the bars may give
     double deflectionAdjustment = 1.0;     // θ = 2.0 × this
 };
@@ -30,7 +30,7 @@ struct DesignSettings {
 enum class RowStatus {
     Designed,
     SectionTooSmall,  // the moment needs x > ξb·h0 (or h0 = h − as ≤ 0)
-    NoBars,           // no bars within the least diameter and the greatest spacing give the area
+    NoBars,           // no bars within the least diameter, the cover and the greatest spacing give the area
     CrackTooWide,     // every bars that give the area crack wider than the limit
 };
 

@@ -38,8 +38,9 @@ CString RefusalMessage(const CArray<BoardReinResult, const BoardReinResult&>& ro
                         (LPCTSTR)name, row.m_dMoment, setting.m_nBoardWidth);
             break;
         case kRowNoBars:
-            line.Format("%s:计算面积%.0fmm2/m,受力钢筋最小直径%.0fmm、板分布钢筋最大间距%.0fmm之内没有配筋方案",
-                        (LPCTSTR)name, row.m_dCalArea, setting.m_dReinMinDia, setting.m_dReinMaxDis);
+            line.Format("%s:计算面积%.0fmm2/m,受力钢筋最小直径%.0fmm、不大于保护层厚度%.0fmm的直径(混凝土规范9.2.1)"
+                        "和板分布钢筋最大间距%.0fmm之内没有配筋方案",
+                        (LPCTSTR)name, row.m_dCalArea, setting.m_dReinMinDia, setting.m_dProtectWidth, setting.m_dReinMaxDis);
             break;
         case kRowCrackTooWide:
             line.Format("%s:受力钢筋最小直径%.0fmm、板分布钢筋最大间距%.0fmm之内没有裂缝宽度不超过允许裂缝宽度%.2fmm的配筋方案",

@@ -156,6 +156,7 @@ struct BarsRow {
     double required, leastDiameter, greatestSpacing;
     double mk, crackLimit;  // the row's characteristic moment (kN·m/m) and the allowed width (mm)
     BarChoice expected;
+    double greatestDiameter = 32.0;
 };
 
 // The crack widths of the section below under Mk = 8 (by hand as in the serviceability test after
@@ -177,6 +178,10 @@ const BarsRow kBars[] = {
     // Spacings of 100 mm only: 8@100 cracks 0.092 > 0.09, 10@100 0.042.
     {"CrackWantsALargerBar", 348.656, 8, 100, 8, 0.09, {10, 100, 785.398, BarFit::Fits}},
     {"CrackTooWideForEveryBar", 348.656, 8, 200, 8, 0.001, {32, 100, 8042.477, BarFit::CrackTooWide}},
+    // Bars no thicker than a cover of 15 mm: 14@100 (1539.4) the most; 1233 needs 14@120 (1282.8),
+    // not 16@160 (1256.6).
+    {"NoThickerThanTheCover", 1233.0, 8, 200, 0, 0.3, {14, 120, 1282.817, BarFit::Fits}, 15.0},
+    {"NothingEnoughWithinTheCover", 1600.0, 8, 200, 0, 0.3, {14, 100, 1539.380, BarFit::TooLittleArea}, 15.0},
 };
 
 void PrintTo(const BarsRow& row, std::ostream* os) { *os << row.name; }
@@ -186,7 +191,7 @@ class Bars : public testing::TestWithParam<BarsRow> {};
 TEST_P(Bars, AreTheLeastThatSufficeAndCrackWithinTheLimit) {
     const BarsRow& row = GetParam();
     const SlabSection section = C25Hrb335();
-    const BarChoice c = ChooseBars(row.required, row.leastDiameter, row.greatestSpacing,
+    const BarChoice c = ChooseBars(row.required, row.leastDiameter, row.greatestDiameter, row.greatestSpacing,
                                    [&](double d, double area) { return CrackWidth(row.mk, d, area, section); },
                                    row.crackLimit);
     EXPECT_EQ(c.diameter, row.expected.diameter);
@@ -197,6 +202,13 @@ TEST_P(Bars, AreTheLeastThatSufficeAndCrackWithinTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Areas, Bars, testing::ValuesIn(kBars),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The greatest spacing of a slab's bars (GB 50010-2002 10.1.5): 200 mm up to 150 mm thick, 1.5·h
+// above (240 at 160 mm), 250 at most (from 167 mm).
+TEST(Bars, NoFartherApartThanTheCodeAllows) {
+    for (const auto& [thickness, spacing] : {std::pair{100.0, 200.0}, {150.0, 200.0}, {160.0, 240.0}, {200.0, 250.0}})
+        EXPECT_NEAR(GreatestSpacing(thickness), spacing, 1e-9) << thickness;
+}
 
 // 8@140 (As 359.04) under Mk = 8: σsk = 8·10⁶/(0.87·100·359.04) = 256.11, ρte = 0.00598 → 0.01,
 // ψ = 1.1 − 0.65·1.78/(0.01·256.11) = 0.6482, c = 15 → 20;

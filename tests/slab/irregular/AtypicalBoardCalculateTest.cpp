@@ -333,6 +333,7 @@ TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
     Prepare(param, -20.0);
     param.m_bIsAutoCalSelfH = 1;
     param.m_param.m_nBoardWidth = 120.0;
+    param.m_param.m_dProtectWidth = 20.0;  // room for bars of up to 20 mm (GB 50010-2002 9.2.1)
     param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
     for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
     param.m_BoardData.m_HasBoard = 1;
@@ -498,6 +499,7 @@ TEST_F(AtypicalBoardCalculate, ASupportedHoleHasRowsAtItsEdgesAndCorners) {
         CAtypicalBoardParam param;
         param.SetDefaultData();
         param.m_param.m_nBoardWidth = 200.0;
+        param.m_param.m_dProtectWidth = 25.0;  // room for bars of up to 25 mm (GB 50010-2002 9.2.1)
         param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
         for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, c.outline);
         param.m_BoardData.m_HasBoard = 1;
@@ -904,7 +906,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalOfBarsNamesTheLimits) {
     EXPECT_EQ(param.Calculate(), 0);
     EXPECT_EQ(Messages(),
               std::vector<CString>{"计算超限,请返回修改!\n"
-                                   "Y向正筋:计算面积2345mm2/m,受力钢筋最小直径8mm、板分布钢筋最大间距200mm之内没有配筋方案\n"
+                                   "Y向正筋:计算面积2345mm2/m,受力钢筋最小直径8mm、不大于保护层厚度15mm的直径(混凝土规范9.2.1)和板分布钢筋最大间距200mm之内没有配筋方案\n"
                                    "4-1:受力钢筋最小直径8mm、板分布钢筋最大间距200mm之内没有裂缝宽度不超过允许裂缝宽度0.20mm的配筋方案"});
 }
 

@@ -188,6 +188,7 @@ TEST_F(ReportPicturesTest, TheServerPutsEdgeLabelsInsideAlongTheirEdges)
     param.m_BoardData.m_BoardPoly.SetBulge(2, 0.3);
     param.m_BoardData.m_HasBoard = 1;
     param.m_param.m_nBoardWidth = 200.0;
+    param.m_param.m_dProtectWidth = 25.0;  // room for bars of up to 25 mm (GB 50010-2002 9.2.1)
     param.m_param.m_EverLoadVal = 5.0;
     param.m_param.m_ActLoadVal = 0.0;
     param.m_bModified = 1;
@@ -277,6 +278,7 @@ TEST_F(ReportPicturesTest, LabelsKeepOutOfHolesAndOffEachOther)
         slabtest::Polyline(BOARD_HOLE, SEGMENT_HOLE_EDGE, {P(2000, 2000), P(4000, 2000), P(4000, 4000), P(2000, 4000)}));
     param.m_BoardData.m_HoleArray[0].m_nHoleSupport = EDGE_SIMPLE;
     param.m_param.m_nBoardWidth = 200.0;
+    param.m_param.m_dProtectWidth = 25.0;  // room for bars of up to 25 mm (GB 50010-2002 9.2.1)
     param.m_bModified = 1;
     ASSERT_EQ(param.Calculate(), 1);
     CBoardDraw view;
