@@ -73,8 +73,8 @@ BENCHMARK(BM_CalculateLShapeWithOpening)->Arg(500)->Arg(200)->Arg(100)->Unit(ben
 // self weight, 4 live): a 6 m L less a 3 m corner (120 mm), an 8 m × 6 m L less a 4 m × 3 m corner
 // (200 mm), a T of a 9 m × 3 m flange on a 3 m stem (120 mm), 12 m × 8 m with a free 2 m × 1.5 m
 // hole (300 mm), 7.2 m × 6 m with a free 1 m hole (200 mm), and a 4.5 m square with 60 kN at its
-// middle (150 mm). The peak resident memory is the process's: the slab's own when it runs alone
-// (--benchmark_filter=DefaultRun/2/).
+// middle (150 mm); a cover of 25 mm, which holds the bars they need. The peak resident memory is
+// the process's: the slab's own when it runs alone (--benchmark_filter=DefaultRun/2/).
 void BM_DefaultRun(benchmark::State& state)
 {
     using Points = std::vector<AcGePoint3d>;
@@ -108,6 +108,7 @@ void BM_DefaultRun(benchmark::State& state)
     CAtypicalBoardParam param;
     param.SetDefaultData();
     param.m_param.m_nBoardWidth = slab.thickness;
+    param.m_param.m_dProtectWidth = 25.0;
     CBoardData& data = param.m_BoardData;
     data.m_BoardPoly = Closed(BOARD_OUTLINE, slab.outline);
     data.m_HasBoard = 1;
