@@ -42,15 +42,21 @@ constexpr double kCornerTurn = 15.0;
 // The length the elements should have at each point of the slab, from the points that they grow
 // from (the singular points and the convex corners of the outline, each with its own length) and
 // the fixed edges (with one). A point or an edge farther than size/kGrowth cannot make the length
-// smaller than the size: each is kept in the cells of a grid of that spacing that it can reach,
-// and a point looks in its own cell.
+// smaller than the size: each is kept in the cells of a grid of that spacing that it can reach
+// (an edge in those about points along it a spacing apart, so that a long edge fills a band of
+// cells rather than its box), and a point looks in its own cell.
 class SizeField {
 public:
     SizeField(double size, std::vector<RefinedPoint> points, std::vector<std::pair<Point2, Point2>> fixedEdges)
         : m_size(size), m_fixedEdge(kFixedEdgePart * size), m_reach(size / kGrowth), m_points(std::move(points)),
           m_fixedEdges(std::move(fixedEdges)) {
-        for (std::size_t i = 0; i < m_points.size(); ++i) Enter(m_points[i].at, m_points[i].at, m_pointCells, i);
-        for (std::size_t i = 0; i < m_fixedEdges.size(); ++i) Enter(m_fixedEdges[i].first, m_fixedEdges[i].second, m_edgeCells, i);
+        for (std::size_t i = 0; i < m_points.size(); ++i) Enter(m_points[i].at, 1, m_pointCells, i);
+        for (std::size_t i = 0; i < m_fixedEdges.size(); ++i) {
+            const auto& [a, b] = m_fixedEdges[i];
+            const int steps = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / m_reach));
+            for (int k = 0; k <= steps; ++k)
+                Enter({a.x + (b.x - a.x) * k / std::max(steps, 1), a.y + (b.y - a.y) * k / std::max(steps, 1)}, 2, m_edgeCells, i);
+        }
     }
 
     double At(Point2 p) const {
@@ -76,12 +82,14 @@ private:
     Cell CellOf(Point2 p) const {
         return {static_cast<long long>(std::floor(p.x / m_reach)), static_cast<long long>(std::floor(p.y / m_reach))};
     }
-    // Every cell within the reach of the box of a and b.
-    void Enter(Point2 a, Point2 b, Cells& cells, std::size_t index) {
-        const Cell low = CellOf({std::min(a.x, b.x) - m_reach, std::min(a.y, b.y) - m_reach});
-        const Cell high = CellOf({std::max(a.x, b.x) + m_reach, std::max(a.y, b.y) + m_reach});
-        for (long long i = low.first; i <= high.first; ++i)
-            for (long long j = low.second; j <= high.second; ++j) cells[{i, j}].push_back(index);
+    // The index into the cells within `rings` cells of the point's (once each).
+    void Enter(Point2 p, int rings, Cells& cells, std::size_t index) {
+        const Cell at = CellOf(p);
+        for (long long i = at.first - rings; i <= at.first + rings; ++i)
+            for (long long j = at.second - rings; j <= at.second + rings; ++j) {
+                std::vector<std::size_t>& entries = cells[{i, j}];
+                if (entries.empty() || entries.back() != index) entries.push_back(index);
+            }
     }
 
     double m_size, m_fixedEdge, m_reach;
