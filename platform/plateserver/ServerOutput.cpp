@@ -221,6 +221,7 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
         record.hole = row.hole;
         record.edge = row.edge;
         record.leastRatio = row.strip.leastRatio;
+        record.effectiveDepth = row.effectiveDepth;
     }
     return S_OK;
 }

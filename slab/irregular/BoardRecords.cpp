@@ -341,6 +341,7 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
         row.m_nEdge = r.edge;
         row.m_nCorner = r.corner;
         row.m_dLeastRatio = r.leastRatio;
+        row.m_dEffectiveDepth = r.effectiveDepth;
         rows.Add(row);
     });
 }

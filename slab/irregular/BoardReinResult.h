@@ -28,6 +28,7 @@ struct BoardReinResult {
     int m_nEdge = -1;            // the edge of an edge's row, of the outline or of its hole; -1 for the others
     int m_nCorner = -1;          // the vertex of a corner's row, of the outline or of its hole; -1 for the others
     double m_dLeastRatio = 0.0;  // %, the least ratio the bars took: the settings', at least GB 50010-2002 9.5.1's
+    double m_dEffectiveDepth = 0.0;  // mm, h0 of the row's bars in their layer
 };
 
 // The name of a row of the slab: "X向正筋", "Y向正筋", "X向负筋", "Y向负筋", an outline edge by its two

@@ -275,6 +275,9 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     }
     report.Text(Format("\t\t保护层厚度:              \t\t%.0lf    mm\n", m_param.m_dProtectWidth));
     report.Text(Format("\t\t合力点as:                \t\t%.0lf    mm\n", m_param.m_dResultantForce));
+    // Each row's h0 as the server took it, its bars in their layer (fea/SlabDesign.h).
+    report.Text("\t\t截面有效高度:            \t\th0 = h - as,as取合力点as与钢筋中心至板面距离的较大者:外层c + d/2,\n");
+    report.Text("\t\t                        \t\t内层c + d外层 + d/2(板底、板面各以弯矩较大方向的钢筋为外层,板边、角部的板面钢筋在外层)\n");
     report.Text(Format("\t\t允许裂缝宽度:            \t\t%.2lf   mm\n", m_param.m_dCrackWidth));
     report.Text(Format("\t\t网格控制长度:            \t\t%.0lf   mm\n", m_param.m_dBoxLength));
     report.Text(Format("\t\t配筋方向(度):            \t\t%.1lf   度\n", m_param.m_dReinDir));
@@ -323,13 +326,13 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
         report.Text("\t\t阴角板面钢筋垂直于角平分线,弯矩取角平分线上自阴角起1000mm内的平均值\n");
     if (any([](const BoardReinResult& row) { return row.m_nKind == kRowCorner && row.m_nHole >= 0; }))
         report.Text("\t\t洞口角部板面钢筋垂直于角平分线,弯矩取角平分线上自洞口角点起1000mm内的平均值\n");
-    report.Text("\t  编号    弯矩    计算面积    配筋方案    实配面积    备注\n");
+    report.Text("\t  编号    弯矩    h0    计算面积    配筋方案    实配面积    备注\n");
     for (int i : order) {
         const BoardReinResult& row = m_ReinResults[i];
         const CString name = IsFieldRow(row) ? CString(" 1") : BoardRowName(row, m_BoardData);
-        report.Text(Format("\t  %s     %.3lf     %.0lf       %s       %.0lf      %s\n", static_cast<LPCTSTR>(name),
-                           row.m_dMoment, row.m_dCalArea, static_cast<LPCTSTR>(scheme(row)), row.m_dRealArea,
-                           static_cast<LPCTSTR>(RowRemark(row))));
+        report.Text(Format("\t  %s     %.3lf     %.0lf     %.0lf       %s       %.0lf      %s\n", static_cast<LPCTSTR>(name),
+                           row.m_dMoment, row.m_dEffectiveDepth, row.m_dCalArea, static_cast<LPCTSTR>(scheme(row)),
+                           row.m_dRealArea, static_cast<LPCTSTR>(RowRemark(row))));
     }
     report.Text(report.Numbered("\t%d.3 挠度裂缝:\n", 3));
     report.Text("\t    ==========　裂缝计算结果 ==========\n");

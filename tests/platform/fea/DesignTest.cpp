@@ -191,7 +191,8 @@ class Bars : public testing::TestWithParam<BarsRow> {};
 TEST_P(Bars, AreTheLeastThatSufficeAndCrackWithinTheLimit) {
     const BarsRow& row = GetParam();
     const SlabSection section = C25Hrb335();
-    const BarChoice c = ChooseBars(row.required, row.leastDiameter, row.greatestDiameter, row.greatestSpacing,
+    const BarChoice c = ChooseBars([&](double) { return row.required; }, row.leastDiameter, row.greatestDiameter,
+                                   row.greatestSpacing,
                                    [&](double d, double area) { return CrackWidth(row.mk, d, area, section); },
                                    row.crackLimit);
     EXPECT_EQ(c.diameter, row.expected.diameter);

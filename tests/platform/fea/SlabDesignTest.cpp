@@ -278,18 +278,21 @@ TEST_F(ClampedSquare, RowsFollowTheSettings) {
     const SlabDesign design = DesignSlab(slab, analysis, settings);
     const DesignRow& row = design.rows[2];
     EXPECT_NEAR(row.moment, 0.8 * plain.rows[2].moment, 1e-9);
-    EXPECT_NEAR(row.strip.area, 1.5 * DesignStrip(row.moment, settings.section, 1.0).area, 1e-9);
+    // An edge's bars in the outer layer, at their own depth.
+    EXPECT_EQ(row.below, 0.0);
+    const SlabSection own = LayerSection(settings.section, 0.0, row.bars.diameter);
+    EXPECT_NEAR(row.strip.area, 1.5 * DesignStrip(row.moment, own, 1.0).area, 1e-9);
     EXPECT_GE(row.bars.diameter, 10.0);
     EXPECT_GE(row.bars.area, row.strip.area);
     EXPECT_LE(row.crackWidth, 0.1);
     EXPECT_EQ(row.status, RowStatus::Designed);
-    EXPECT_NEAR(row.crackWidth, CrackWidth(row.characteristic, row.bars.diameter, row.bars.area, settings.section), 1e-12);
+    EXPECT_NEAR(row.crackWidth, CrackWidth(row.characteristic, row.bars.diameter, row.bars.area, own), 1e-12);
     EXPECT_NEAR(RowCrackWidth(row, settings.section, 12.0, 150.0),
-                CrackWidth(row.characteristic, 12.0, BarArea(12.0, 150.0), settings.section), 1e-12);
+                CrackWidth(row.characteristic, 12.0, BarArea(12.0, 150.0), LayerSection(settings.section, 0.0, 12.0)), 1e-12);
 }
 
 // Long-term deflection: the largest deflection under G + Q (plate theory: 0.00126·q·a⁴/D at the
-// centre) times D·1000/B of the row's section.
+// centre) times D·1000/B of the row's section, in its layer.
 TEST_F(ClampedSquare, DeflectionIsTheElasticOneScaledByTheLongTermStiffness) {
     settings.deflectionAdjustment = 1.2;
     const SlabDesign design = DesignSlab(slab, analysis, settings);
@@ -299,8 +302,9 @@ TEST_F(ClampedSquare, DeflectionIsTheElasticOneScaledByTheLongTermStiffness) {
     EXPECT_NEAR(analysis.mesh.nodes[design.deflectionNode].y, kA / 2, 1e-6);
     for (int r = 0; r < 2; ++r) {
         const DesignRow& row = design.rows[r];
+        const SlabSection layer = LayerSection(settings.section, row.below, row.bars.diameter);
         const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
-                                           ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.4);
+                                           ShortTermStiffness(row.characteristic, row.bars.area, layer), 2.4);
         EXPECT_NEAR(row.deflection, wk * d * 1000.0 / b, 0.01 * row.deflection) << "row " << r;
     }
     // Nothing rises: the top field rows carry no upward deflection, the others the downward one.
@@ -332,13 +336,13 @@ double NavierStripMx(double q, double a, double b, double nu, double x, double y
 bool TopField(const DesignRow& row) { return row.place == RowPlace::Field && !row.bottom; }
 bool BottomField(const DesignRow& row) { return row.place == RowPlace::Field && row.bottom; }
 
-// A 6 m square, simply supported, 120 mm, ν = 0.2, under a net upward load of 17 kN/m² (dead):
+// A 6 m square, simply supported, 140 mm, ν = 0.2, under a net upward load of 17 kN/m² (dead):
 // it hogs as the same square sags under a downward load. The top rows of both directions take the
 // mean over the middle metre of the centre's section, 1.35 · 17 · 1.576 = 36.2 kN·m/m by Navier's
 // series (the centre's own 0.0442·q·a², Timoshenko's 0.0479 at ν = 0.3 scaled by (1 + 0.2)/(1 + 0.3),
 // less 1.2 % over the metre), within 1 % at 250 mm elements, about the middle. Nothing goes down: the bottom rows take
 // no deflection; the top rows take the upward one, the elastic 0.00406·q·a⁴/D scaled by D/B of
-// their own section.
+// their own section, each in its layer (at 120 mm the inner layer would hold no bars).
 TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
     const double a = 6000.0, q = 17.0;
     // The series itself against Timoshenko's table at ν = 0.3.
@@ -346,12 +350,12 @@ TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
     EXPECT_NEAR(NavierStripMx(1.0, 1.0, 1.0, 0.2, 0.5, 0.5, 0.5), 0.0479 * 1.2 / 1.3, 0.0005);
     Slab slab = Rectangle(a, a, EdgeSupport::SimplySupported);
     slab.poisson = 0.2;
-    slab.thickness = 120.0;
+    slab.thickness = 140.0;
     slab.uniformLoad[0] = -q;
     const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
     DesignSettings settings;
-    settings.section.thickness = 120.0;
+    settings.section.thickness = 140.0;
     const SlabDesign design = DesignSlab(slab, analysis, settings);
     ASSERT_EQ(design.rows.size(), 2u + 4u + 2u);
     const double expected = 1.35 * NavierStripMx(q, 6.0, 6.0, 0.2, 3.0, 2.5, 3.5);
@@ -375,8 +379,9 @@ TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
         if (BottomField(row)) {
             EXPECT_EQ(row.deflection, 0.0);
         } else if (TopField(row)) {
+            const SlabSection layer = LayerSection(settings.section, row.below, row.bars.diameter);
             const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
-                                               ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.0);
+                                               ShortTermStiffness(row.characteristic, row.bars.area, layer), 2.0);
             EXPECT_NEAR(row.deflection, rise * d * 1000.0 / b, 1e-9 * row.deflection);
             upward = std::max(upward, row.deflection);
         }
@@ -482,8 +487,9 @@ TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
     const double wUnit = analyses[0].cases[0].w[unit.deflectionNode];
     const double d = FlexuralRigidity(slab);
     auto longTerm = [&](const DesignRow& row, double wk) {
+        const SlabSection layer = LayerSection(settings.section, row.below, row.bars.diameter);
         const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
-                                           ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.0);
+                                           ShortTermStiffness(row.characteristic, row.bars.area, layer), 2.0);
         return wk * d * 1000.0 / b;
     };
     EXPECT_NEAR(mixed.rows[0].deflection, longTerm(mixed.rows[0], 5.0 * wUnit), 1e-6 * mixed.rows[0].deflection);
@@ -548,6 +554,51 @@ TEST(DesignRows, TheDefaultMeshIsWithinTwoPercentOfTheConvergedRows) {
             EXPECT_LE(design.rows[r].moment, 1.05 * c.converged[r]) << "row " << r;
         }
     }
+}
+
+// The two layers of a face: the bars of the direction of the larger moment lie outside, the others
+// one outer bar deeper, and each layer's h0 is that of its own bars. A 4 m square, simply supported,
+// 120 mm, ν = 0.2, 29 kN/m² dead, C25 / HRB335, cover 20 (bars up to 20 mm), as 30: the bottom
+// moments about 27.8 kN·m/m both ways. Outside, h0 = 120 − max(30, 20 + d/2) = 90 needs 1246 mm²/m,
+// whose least bars are 16@160 (1257); under them the inner layer has no bars (16: h0 = 76, x =
+// 42.7 > ξb·h0 = 41.8; 14: h0 = 77, 1644 > 14@100's 1539; 12: 1600 > 12@100's 1131), so the outer
+// layer takes 14@120 (1283), and the inner one, h0 = 120 − 20 − 14 − 16/2 = 78, 1600 mm²/m: 16@120
+// (1676); its crack width with the cover 20 + 14 to its bars.
+TEST(DesignRows, TheInnerLayerLiesOneOuterBarDeeper) {
+    Slab slab = Rectangle(4000.0, 4000.0, EdgeSupport::SimplySupported);
+    slab.poisson = 0.2;
+    slab.thickness = 120.0;
+    slab.uniformLoad[0] = 29.0;
+    const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    DesignSettings settings;
+    settings.section.thickness = 120.0;
+    settings.section.cover = 20.0;
+    settings.section.barCentroid = 30.0;
+    const SlabDesign design = DesignSlab(slab, analysis, settings);
+    const DesignRow &outer = design.rows[0].moment >= design.rows[1].moment ? design.rows[0] : design.rows[1];
+    const DesignRow &inner = &outer == &design.rows[0] ? design.rows[1] : design.rows[0];
+    ASSERT_NEAR(inner.moment, 27.8, 0.01 * 27.8);
+    // α1·fc·b·x = fy·As, M = α1·fc·b·x·(h0 − x/2).
+    auto area = [](double moment, double h0) {
+        return 11.9 * 1000.0 * (h0 - std::sqrt(h0 * h0 - 2.0 * moment * 1e6 / 11900.0)) / 300.0;
+    };
+    EXPECT_EQ(outer.status, RowStatus::Designed);
+    EXPECT_EQ(outer.effectiveDepth, 90.0);
+    EXPECT_NEAR(outer.strip.area, area(outer.moment, 90.0), 1e-6 * outer.strip.area);
+    EXPECT_EQ(outer.bars.diameter, 14.0);
+    EXPECT_EQ(outer.bars.spacing, 120.0);
+    EXPECT_EQ(inner.status, RowStatus::Designed);
+    EXPECT_EQ(inner.effectiveDepth, 78.0);
+    EXPECT_NEAR(inner.strip.area, area(inner.moment, 78.0), 1e-6 * inner.strip.area);
+    EXPECT_EQ(inner.bars.diameter, 16.0);
+    EXPECT_EQ(inner.bars.spacing, 120.0);
+    // GB 50010-2002 8.1.2 with Mk = M/1.35, ftk 1.78, c = 34.
+    const double as = inner.bars.area, mk = inner.moment / 1.35;
+    const double sigma = mk * 1e6 / (0.87 * 78.0 * as), rhoTe = std::max(as / (0.5 * 1000.0 * 120.0), 0.01);
+    const double psi = std::clamp(1.1 - 0.65 * 1.78 / (rhoTe * sigma), 0.2, 1.0);
+    EXPECT_NEAR(inner.crackWidth, 2.1 * psi * sigma / 2.0e5 * (1.9 * 34.0 + 0.08 * 16.0 / rhoTe), 1e-9);
+    EXPECT_NEAR(RowCrackWidth(inner, settings.section, 16.0, 120.0), inner.crackWidth, 1e-12);
 }
 
 // Each permanent action takes its own factor (GB 50009-2001 3.2.5): the self weight and the dead

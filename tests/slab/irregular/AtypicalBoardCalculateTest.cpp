@@ -321,25 +321,26 @@ TEST_F(AtypicalBoardCalculate, ADrawnOpeningIsFreeUnlessGivenASupport) {
     }
 }
 
-// An upward load designs the top face. A 6 m square, simply supported, 120 mm, under −20 kN/m² dead
-// with its self weight (3 kN/m²) and no live load, hogs across the middle as the same slab under
-// 1.35 · 20 − 1.0 · 3 = 24 kN/m² downward sags (the self weight, which relieves the top face, at 1.0):
-// the top rows of both directions take Navier's strip mean of 24 kN/m² over the middle metre,
-// 37.8 kN·m/m (ν = 0.2), within 2 % at the default elements; the bottom rows take only the corners'
-// twist. The slab rises: the top rows carry the upward deflection, the bottom rows
-// none, and both reports check it against the limit, beside the downward one.
+// An upward load designs the top face. A 6 m square, simply supported, 150 mm, under −20 kN/m² dead
+// with its self weight (3.75 kN/m²) and no live load, hogs across the middle as the same slab under
+// 1.35 · 20 − 1.0 · 3.75 = 23.25 kN/m² downward sags (the self weight, which relieves the top face,
+// at 1.0): the top rows of both directions take Navier's strip mean of 23.25 kN/m² over the middle
+// metre, 36.6 kN·m/m (ν = 0.2), within 2 % at the default elements (at 120 mm the inner layer, below
+// the outer bars, could not take it); the bottom rows take only the corners' twist. The slab rises:
+// the top rows carry the upward deflection, the bottom rows none, and both reports check it against
+// the limit, beside the downward one.
 TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
     CAtypicalBoardParam param;
     Prepare(param, -20.0);
     param.m_bIsAutoCalSelfH = 1;
-    param.m_param.m_nBoardWidth = 120.0;
+    param.m_param.m_nBoardWidth = 150.0;
     param.m_param.m_dProtectWidth = 20.0;  // room for bars of up to 20 mm (GB 50010-2002 9.2.1)
     param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
     for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
     param.m_BoardData.m_HasBoard = 1;
     ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
     ASSERT_EQ(param.m_ReinResults.GetSize(), 8);
-    const double expected = NavierStripMy(1.35 * 20.0 - 1.0 * 3.0, 6.0, 6.0, 2.5, 3.5);
+    const double expected = NavierStripMy(1.35 * 20.0 - 1.0 * 3.75, 6.0, 6.0, 2.5, 3.5);
     double upward = 0.0;
     for (int row = 0; row < 8; ++row) {
         const BoardReinResult& r = param.m_ReinResults[row];
@@ -368,7 +369,7 @@ TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
         EXPECT_NE(rows.find(u8"板面配筋方向"), std::string::npos);
         // The uplift and the self weight are named apart.
         EXPECT_NE(rows.find(u8"\"\\t\\t均布恒载:        \\t\\t-20.00  kN/m$2$ (向上,另计板自重)\\n\"\n"
-                            u8"\"\\t\\t板自重:          \\t\\t3.00  kN/m$2$\\n\""),
+                            u8"\"\\t\\t板自重:          \\t\\t3.75  kN/m$2$\\n\""),
                   std::string::npos);
     }
 }
@@ -529,11 +530,11 @@ TEST_F(AtypicalBoardCalculate, ASupportedHoleHasRowsAtItsEdgesAndCorners) {
 }
 
 // The slabs that were refused for the peaks at their corners: an L (a 6 m square less a 3 m
-// corner, simply supported, 120 mm, 4 kN/m² dead and the self weight, the live load's default) and
-// the 6 m × 4 m slab with a 1 m opening at 100 mm, free or simply supported. Each gets a design,
-// and at 250 mm the same within a few per cent as at 500 mm: but for the rows at corners, and the
-// L's top rows, whose strips run past its re-entrant corner and take its peak, which need finer
-// elements (the engine's tests).
+// corner, simply supported, 130 mm (at 120 its inner top layer takes no bars within the cover), 4
+// kN/m² dead and the self weight, the live load's default) and the 6 m × 4 m slab with a 1 m
+// opening at 100 mm, free or simply supported. Each gets a design, and at 250 mm the same within a
+// few per cent as at 500 mm: but for the rows at corners, and the L's top rows, whose strips run
+// past its re-entrant corner and take its peak, which need finer elements (the engine's tests).
 TEST_F(AtypicalBoardCalculate, AnLShapedSlabAndASlabWithAnOpeningGetDesignsThatConverge) {
     struct Case {
         const char* name;
@@ -543,7 +544,7 @@ TEST_F(AtypicalBoardCalculate, AnLShapedSlabAndASlabWithAnOpeningGetDesignsThatC
         bool topAtACorner;
     };
     const Case cases[] = {
-        {"L", 120.0, {P(0, 0), P(6000, 0), P(6000, 3000), P(3000, 3000), P(3000, 6000), P(0, 6000)}, -1, true},
+        {"L", 130.0, {P(0, 0), P(6000, 0), P(6000, 3000), P(3000, 3000), P(3000, 6000), P(0, 6000)}, -1, true},
         {"free opening", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 2, false},
         {"supported opening", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 0, false},
     };
@@ -881,7 +882,8 @@ TEST_F(AtypicalBoardCalculate, ARefusedSectionNamesItsRowsAndTheLimit) {
     for (const char* row : {"\nX向正筋:弯矩", "\nY向正筋:弯矩", "\n1-2:弯矩", "\n2-3:弯矩", "\n3-4:弯矩", "\n4-1:弯矩",
                             "\nX向负筋:弯矩", "\nY向负筋:弯矩"})
         EXPECT_GE(messages[0].Find(row), 0) << row;
-    EXPECT_GE(messages[0].Find("超过板厚60mm截面的受弯承载力(受压区高度超过ξb·h0)"), 0);
+    // The outer bars' h0 = 60 − 30, the as typed.
+    EXPECT_GE(messages[0].Find("超过板厚60mm截面(h0=30mm)的受弯承载力(受压区高度超过ξb·h0),请加大板厚或提高板砼等级"), 0);
 }
 
 // The limits that bars cannot meet, as the server's rows flag them, each in its line.
@@ -898,6 +900,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalOfBarsNamesTheLimits) {
     }
     FakeSolver::s_rows[1].flag = kRowNoBars;
     FakeSolver::s_rows[1].calArea = 2345.0;
+    FakeSolver::s_rows[1].effectiveDepth = 84.0;
     FakeSolver::s_rows[5].flag = kRowCrackTooWide;
     CAtypicalBoardParam param;
     Prepare(param, 4.0);
@@ -906,7 +909,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalOfBarsNamesTheLimits) {
     EXPECT_EQ(param.Calculate(), 0);
     EXPECT_EQ(Messages(),
               std::vector<CString>{"计算超限,请返回修改!\n"
-                                   "Y向正筋:计算面积2345mm2/m,受力钢筋最小直径8mm、不大于保护层厚度15mm的直径(混凝土规范9.2.1)和板分布钢筋最大间距200mm之内没有配筋方案\n"
+                                   "Y向正筋:计算面积2345mm2/m(h0=84mm),受力钢筋最小直径8mm、不大于保护层厚度15mm的直径(混凝土规范9.2.1)和板分布钢筋最大间距200mm之内没有配筋方案\n"
                                    "4-1:受力钢筋最小直径8mm、板分布钢筋最大间距200mm之内没有裂缝宽度不超过允许裂缝宽度0.20mm的配筋方案"});
 }
 

@@ -69,6 +69,7 @@ void FillSlab(CAtypicalBoardParam& param)
         row.m_dCrack = 0.1 + 0.01 * i;
         row.m_dDeflection = 5.5;
         row.m_nKind = i == 0 ? kRowBottom1 : i == 1 ? kRowBottom2 : kRowEdge;
+        row.m_dEffectiveDepth = i == 1 ? 80.0 : 90.0;  // the bottom's second direction in the inner layer
         row.m_nEdge = i < 2 ? -1 : i - 2;
         param.m_ReinResults.Add(row);
     }
@@ -113,15 +114,19 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
         u8"\"\\t\\t  梯形荷载1\\n\"\n\"\\t\\t\\t类型:活载\\n\"",
         u8"\"\\t\\t\\t分布宽度 \\t\\t满布\\n\"",
         u8"\"\\t\\t\\t分布宽度 \\t\\t1500.000mm\\n\"",
-        u8"\"\\t   1     10.000     300       10@200       393      板底配筋方向\\n\"\n"
-        u8"\"\\t   1     11.000     300       10@200       393      板底垂直配筋方向\\n\"\n"
-        "\"\\t  1-2     12.000     300       10@200       393      \\n\"",
-        u8"\"\\t  4-1     15.000     300       10@200       393      \\n\"\n\"\\t4.3 挠度裂缝:\\n\"",
+        u8"\"\\t   1     10.000     90     300       10@200       393      板底配筋方向\\n\"\n"
+        u8"\"\\t   1     11.000     80     300       10@200       393      板底垂直配筋方向\\n\"\n"
+        "\"\\t  1-2     12.000     90     300       10@200       393      \\n\"",
+        u8"\"\\t  4-1     15.000     90     300       10@200       393      \\n\"\n\"\\t4.3 挠度裂缝:\\n\"",
         u8"\"\\t\\t3-4方向裂缝的宽度为:\\t\\t    0.1400 mm\\n\"",
         u8"\"\\t\\t挠度为:    5.5000 mm\\n\"",
         // The allowed crack width, with the bar conditions and against the widths; the rule of the
         // moments before the table.
         u8"\"\\t\\t允许裂缝宽度:            \\t\\t0.30   mm\\n\"",
+        // How each row's h0 was taken, and the rows that print it.
+        u8"\"\\t\\t截面有效高度:            \\t\\th0 = h - as,as取合力点as与钢筋中心至板面距离的较大者:外层c + d/2,\\n\"\n"
+        u8"\"\\t\\t                        \\t\\t内层c + d外层 + d/2(板底、板面各以弯矩较大方向的钢筋为外层,板边、角部的板面钢筋在外层)\\n\"",
+        u8"\"\\t  编号    弯矩    h0    计算面积    配筋方案    实配面积    备注\\n\"",
         u8"\"\\t    ==========　裂缝计算结果 ==========\\n\"\n\"\\t\\t允许裂缝宽度为:    0.30 mm\\n\"",
         u8"\"\\t4.2 弯矩及配筋:\\n\"\n\"\\t\\t弯矩取1000mm宽板带内的平均值:板底、板面钢筋的板带垂直于钢筋,板边、洞边钢筋的板带沿板边、洞边\\n\"",
     };
@@ -132,7 +137,7 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
     EXPECT_NE(brief.find(u8"\"\\t3.2 弯矩及配筋:\\n\""), std::string::npos);
     // A row without bars says so in place of its scheme.
     param.m_ReinResults[3].m_dSpace = 0.0;
-    EXPECT_NE(Full().find(u8"\"\\t  2-3     13.000     300       无配筋方案       393      \\n\""), std::string::npos);
+    EXPECT_NE(Full().find(u8"\"\\t  2-3     13.000     90     300       无配筋方案       393      \\n\""), std::string::npos);
     EXPECT_NE(brief.find(u8"\"\\t\\t板底垂直配筋方向裂缝的宽度为:    0.1100 mm\\n\"\n\"\\t    ==========　挠度计算结果 ==========\\n\""),
               std::string::npos);
 }
@@ -262,7 +267,7 @@ TEST_F(BoardReportTest, AReentrantCornerRowInBothReports)
     corner.m_dCrack = 0.2127;
     param.m_ReinResults.Add(corner);
     for (const std::string& rows : {Full(), Short()}) {
-        EXPECT_NE(rows.find(u8"\"\\t  阴角4     12.345     300       10@200       393      阴角板面配筋(垂直于角平分线)\\n\""),
+        EXPECT_NE(rows.find(u8"\"\\t  阴角4     12.345     90     300       10@200       393      阴角板面配筋(垂直于角平分线)\\n\""),
                   std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t阴角4处裂缝的宽度为:\\t\\t    0.2127 mm\\n\""), std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t阴角板面钢筋垂直于角平分线,弯矩取角平分线上自阴角起1000mm内的平均值\\n\""),
@@ -288,9 +293,9 @@ TEST_F(BoardReportTest, TheTopBarsOfTheFieldAndTheUpwardDeflection)
     param.m_ReinResults[0].m_dDeflection = 0.0;
     param.m_ReinResults[1].m_dDeflection = 0.0;
     for (const std::string& rows : {Full(), Short()}) {
-        EXPECT_NE(rows.find(u8"\"\\t   1     11.000     300       10@200       393      板底垂直配筋方向\\n\"\n"
-                            u8"\"\\t   1     36.601     300       10@200       393      板面配筋方向\\n\"\n"
-                            u8"\"\\t   1     36.572     300       10@200       393      板面垂直配筋方向\\n\""),
+        EXPECT_NE(rows.find(u8"\"\\t   1     11.000     80     300       10@200       393      板底垂直配筋方向\\n\"\n"
+                            u8"\"\\t   1     36.601     90     300       10@200       393      板面配筋方向\\n\"\n"
+                            u8"\"\\t   1     36.572     90     300       10@200       393      板面垂直配筋方向\\n\""),
                   std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t板底垂直配筋方向裂缝的宽度为:    0.1100 mm\\n\"\n"
                             u8"\"\\t\\t板面平行配筋方向裂缝的宽度为:    0.1432 mm\\n\"\n"
@@ -329,11 +334,11 @@ TEST_F(BoardReportTest, TheRowsOfASupportedHole)
     EXPECT_EQ(BoardRowName(edge, param.m_BoardData), "洞1:3-1");
     EXPECT_EQ(BoardRowName(corner, param.m_BoardData), "洞1角2");
     const std::string full = Full(), brief = Short();
-    EXPECT_NE(full.find(u8"\"\\t  洞1:3-1     43.305     300       10@200       393      洞边板面配筋\\n\""), std::string::npos);
+    EXPECT_NE(full.find(u8"\"\\t  洞1:3-1     43.305     90     300       10@200       393      洞边板面配筋\\n\""), std::string::npos);
     EXPECT_NE(full.find(u8"\"\\t\\t洞1:3-1方向裂缝的宽度为:\\t\\t    0.2183 mm\\n\""), std::string::npos);
     EXPECT_EQ(brief.find(u8"洞1:3-1"), std::string::npos);
     for (const std::string* rows : {&full, &brief}) {
-        EXPECT_NE(rows->find(u8"\"\\t  洞1角2     30.292     300       10@200       393      洞口角部板面配筋(垂直于角平分线)\\n\""),
+        EXPECT_NE(rows->find(u8"\"\\t  洞1角2     30.292     90     300       10@200       393      洞口角部板面配筋(垂直于角平分线)\\n\""),
                   std::string::npos);
         EXPECT_NE(rows->find(u8"\"\\t\\t洞1角2处裂缝的宽度为:\\t\\t    0.2371 mm\\n\""), std::string::npos);
         EXPECT_NE(rows->find(u8"\"\\t\\t洞口角部板面钢筋垂直于角平分线,弯矩取角平分线上自洞口角点起1000mm内的平均值\\n\""),
