@@ -909,7 +909,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalOfBarsNamesTheLimits) {
     EXPECT_EQ(param.Calculate(), 0);
     EXPECT_EQ(Messages(),
               std::vector<CString>{"计算超限,请返回修改!\n"
-                                   "Y向正筋:计算面积2345mm2/m(h0=84mm),受力钢筋最小直径8mm、不大于保护层厚度15mm的直径(混凝土规范9.2.1)和板分布钢筋最大间距200mm之内没有配筋方案\n"
+                                   "Y向正筋:计算面积2345mm2/m(h0=84mm),受力钢筋最小直径8mm、不大于保护层厚度15mm的直径(混凝土规范9.2.1)和板分布钢筋最大间距200mm之内没有配筋方案,请加大保护层厚度(以用更粗的钢筋)或板厚\n"
                                    "4-1:受力钢筋最小直径8mm、板分布钢筋最大间距200mm之内没有裂缝宽度不超过允许裂缝宽度0.20mm的配筋方案"});
 }
 
