@@ -455,6 +455,18 @@ int GetPolygonCentroid(const CBoardPolyline& poly, AcGePoint3d& point)
     return 1;
 }
 
+double GetInteriorAngle(const CBoardPolyline& poly, int orientation, int i)
+{
+    const AcGePoint3d before = poly.GetPoint(i == 0 ? -1 : i - 1);
+    const AcGePoint3d after = poly.GetPoint(i + 1);
+    const AcGePoint3d b = poly.GetPoint(i);
+    const AcGePoint3d a = orientation == -1 ? before : after;
+    const AcGePoint3d c = orientation == -1 ? after : before;
+    AcGeVector3d ba = a - b, bc = c - b;
+    ba.z = bc.z = 0.0;
+    return ba.angleTo(bc, AcGeVector3d::kZAxis);
+}
+
 int CheckPolylineAngles(const CBoardPolyline& poly)
 {
     int orientation = 0;
@@ -465,14 +477,7 @@ int CheckPolylineAngles(const CBoardPolyline& poly)
     for (int i = 0; i < count; ++i) {
         if (poly.GetBulge(i == 0 ? -1 : i - 1) != 0.0 || poly.GetBulge(i) != 0.0)
             continue;
-        const AcGePoint3d before = poly.GetPoint(i == 0 ? -1 : i - 1);
-        const AcGePoint3d after = poly.GetPoint(i + 1);
-        const AcGePoint3d b = poly.GetPoint(i);
-        const AcGePoint3d a = orientation == -1 ? before : after;
-        const AcGePoint3d c = orientation == -1 ? after : before;
-        AcGeVector3d ba = a - b, bc = c - b;
-        ba.z = bc.z = 0.0;
-        const double angle = ba.angleTo(bc, AcGeVector3d::kZAxis);
+        const double angle = GetInteriorAngle(poly, orientation, i);
         if (angle < kMinAngle || angle > kMaxAngle)
             return 0;
     }

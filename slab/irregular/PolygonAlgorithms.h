@@ -38,6 +38,9 @@ double GetPolylineLeastWidth(const CBoardPolyline& poly);
 PointArray SamplePolyline(const CBoardPolyline& poly, double step);
 int GetPolygonOrientation(const CBoardPolyline& poly, int& orientation);
 int GetPolygonCentroid(const CBoardPolyline& poly, AcGePoint3d& point);
+// The angle inside the closed polyline at vertex i between its two chords, radians (0 … 2π), for
+// the orientation GetPolygonOrientation gives.
+double GetInteriorAngle(const CBoardPolyline& poly, int orientation, int i);
 int CheckPolylineAngles(const CBoardPolyline& poly);
 // 1 inside or on the boundary (within 0.1 of a straight edge, on an arc), -1 outside.
 int PointInPolyline(AcGePoint3d p, const CBoardPolyline& poly);
