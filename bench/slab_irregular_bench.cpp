@@ -1,7 +1,8 @@
 // A whole irregular-slab calculation through the analysis server: the records packed, the slab
 // meshed, solved and designed, the pictures built and the model and rows read back. A slab of
-// 9 m × 6 m with a hole, one edge fixed and the others simply supported, at the default mesh length
-// (500 mm) and finer, so that the cost of the records can be set against the analysis's.
+// 9 m × 6 m with a hole, one edge fixed and the others simply supported, 180 mm under a cover of
+// 20 mm (which holds the fixed edge's bars), at the default mesh length (500 mm) and finer, so that
+// the cost of the records can be set against the analysis's.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -27,6 +28,7 @@ void BM_Calculate(benchmark::State& state)
     CAtypicalBoardParam param;
     param.SetDefaultData();
     param.m_param.m_nBoardWidth = 180.0;
+    param.m_param.m_dProtectWidth = 20.0;
     param.m_param.m_dBoxLength = static_cast<double>(state.range(0));
     CBoardData& data = param.m_BoardData;
     data.m_BoardPoly = Closed(BOARD_OUTLINE, {AcGePoint3d(0, 0, 0), AcGePoint3d(9000, 0, 0), AcGePoint3d(9000, 6000, 0),
@@ -70,11 +72,12 @@ BENCHMARK(BM_CalculateLShapeWithOpening)->Arg(500)->Arg(200)->Arg(100)->Unit(ben
 
 // The default run (the mesh length of 500 mm) of the slabs whose rows converge at their re-entrant
 // and hole corners and at a point load, simply supported, under the defaults' loads (4 dead with the
-// self weight, 4 live): a 6 m L less a 3 m corner (120 mm), an 8 m × 6 m L less a 4 m × 3 m corner
-// (200 mm), a T of a 9 m × 3 m flange on a 3 m stem (120 mm), 12 m × 8 m with a free 2 m × 1.5 m
+// self weight, 4 live): a 6 m L less a 3 m corner (140 mm), an 8 m × 6 m L less a 4 m × 3 m corner
+// (200 mm), a T of a 9 m × 3 m flange on a 3 m stem (130 mm), 12 m × 8 m with a free 2 m × 1.5 m
 // hole (300 mm), 7.2 m × 6 m with a free 1 m hole (200 mm), and a 4.5 m square with 60 kN at its
-// middle (150 mm); a cover of 25 mm, which holds the bars they need. The peak resident memory is
-// the process's: the slab's own when it runs alone (--benchmark_filter=DefaultRun/2/).
+// middle (150 mm); a cover of 25 mm, which holds the bars they need, in two layers. The peak
+// resident memory is the process's: the slab's own when it runs alone
+// (--benchmark_filter=DefaultRun/2/).
 void BM_DefaultRun(benchmark::State& state)
 {
     using Points = std::vector<AcGePoint3d>;
@@ -84,10 +87,10 @@ void BM_DefaultRun(benchmark::State& state)
         Points outline, hole;
         bool pointLoad;
     } slabs[] = {
-        {"6 m L", 120.0, {{0, 0, 0}, {6000, 0, 0}, {6000, 3000, 0}, {3000, 3000, 0}, {3000, 6000, 0}, {0, 6000, 0}}, {}, false},
+        {"6 m L", 140.0, {{0, 0, 0}, {6000, 0, 0}, {6000, 3000, 0}, {3000, 3000, 0}, {3000, 6000, 0}, {0, 6000, 0}}, {}, false},
         {"8 x 6 m L", 200.0, {{0, 0, 0}, {8000, 0, 0}, {8000, 3000, 0}, {4000, 3000, 0}, {4000, 6000, 0}, {0, 6000, 0}}, {}, false},
         {"T",
-         120.0,
+         130.0,
          {{0, 3000, 0}, {0, 6000, 0}, {9000, 6000, 0}, {9000, 3000, 0}, {6000, 3000, 0}, {6000, 0, 0}, {3000, 0, 0}, {3000, 3000, 0}},
          {},
          false},
