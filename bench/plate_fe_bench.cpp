@@ -223,9 +223,10 @@ void WholeAnalysis(benchmark::State& state) {
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The default run (500 mm elements, graded down to 100 mm toward every corner, column and point
-// load) of a large slab: 36 m × 24 m, simply supported all round, with a 1.2 m hole and a 20 kN
-// point load in every 6 m bay, each hole and load refining the mesh about it.
+// The default run (500 mm elements, graded down to 100 mm toward the convex corners and to a
+// fraction of a millimetre toward the holes' corners and the point loads, Mesher.h) of a large slab:
+// 36 m × 24 m, simply supported all round, with a 1.2 m hole and a 20 kN point load in every 6 m
+// bay, each hole and load refining the mesh about it.
 void WholeAnalysisOfALargeSlab(benchmark::State& state) {
     Slab slab;
     const double corners[4][2] = {{0, 0}, {36000, 0}, {36000, 24000}, {0, 24000}};

@@ -28,6 +28,17 @@ void Scatter(Eigen::MatrixXd& loads, int column, const std::array<int, 3>& t, co
         for (int k = 0; k < 3; ++k) loads(3 * t[a] + k, column) += f(3 * a + k);
 }
 
+// The action of a load of the case whose values add up to `sum`.
+int ActionOf(LoadCase loadCase, double sum) {
+    return static_cast<int>(loadCase == LoadCase::Live ? Action::Live : sum < 0.0 ? Action::DeadUpward : Action::Dead);
+}
+
+double Sum(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (double v : values) sum += v;
+    return sum;
+}
+
 }  // namespace
 
 double FlexuralRigidity(const Slab& slab) {
@@ -162,7 +173,10 @@ Eigen::SparseMatrix<double> AssembleStiffness(const Mesh& mesh, const NodeGraph&
 }
 
 Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(3 * mesh.nodes.size(), kLoadCaseCount);
+    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(3 * mesh.nodes.size(), kActionCount);
+    const double uniform[kActionCount] = {
+        slab.selfWeight + std::max(slab.uniformLoad[static_cast<int>(LoadCase::Dead)], 0.0),
+        slab.uniformLoad[static_cast<int>(LoadCase::Live)], std::min(slab.uniformLoad[static_cast<int>(LoadCase::Dead)], 0.0)};
     // Values are interpolated between an area load's vertices.
     std::vector<std::vector<Point2>> vertices;
     for (const AreaLoad& load : slab.areaLoads) {
@@ -172,16 +186,16 @@ Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
 
     for (const auto& t : mesh.triangles) {
         const DktElement element = ElementOf(mesh, t, 1.0, 0.0);
-        if (slab.uniformLoad[0] != 0.0 || slab.uniformLoad[1] != 0.0) {
+        if (uniform[0] != 0.0 || uniform[1] != 0.0 || uniform[2] != 0.0) {
             const ElementVector unit = kAreaLoadUnit * element.UniformLoad();
-            for (int c = 0; c < kLoadCaseCount; ++c) Scatter(loads, c, t, slab.uniformLoad[c] * unit);
+            for (int c = 0; c < kActionCount; ++c) Scatter(loads, c, t, uniform[c] * unit);
         }
         // An area load's edges are mesh edges, so an element lies inside or outside it whole.
         const Point2 centre = At(mesh, t, 1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0);
         for (std::size_t i = 0; i < slab.areaLoads.size(); ++i) {
             const AreaLoad& load = slab.areaLoads[i];
             if (!PointInPolygon(mesh.areaLoadOutlines[i], centre)) continue;
-            Scatter(loads, static_cast<int>(load.loadCase), t, element.AreaLoad([&](double l0, double l1, double l2) {
+            Scatter(loads, ActionOf(load.loadCase, Sum(load.values)), t, element.AreaLoad([&](double l0, double l1, double l2) {
                 const std::vector<double> weights = InterpolationWeights(vertices[i], At(mesh, t, l0, l1, l2));
                 double value = 0.0;
                 for (std::size_t v = 0; v < weights.size(); ++v) value += weights[v] * load.values[v];
@@ -200,14 +214,16 @@ Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
         };
         const Point2 &a = mesh.nodes[edge.a], &b = mesh.nodes[edge.b];
         const Eigen::Matrix<double, 6, 1> f = SideLoad(b.x - a.x, b.y - a.y, valueAt(a), valueAt(b));
+        const int action = ActionOf(load.loadCase, load.value1 + load.value2);
         for (int k = 0; k < 3; ++k) {
-            loads(3 * edge.a + k, static_cast<int>(load.loadCase)) += f(k);
-            loads(3 * edge.b + k, static_cast<int>(load.loadCase)) += f(3 + k);
+            loads(3 * edge.a + k, action) += f(k);
+            loads(3 * edge.b + k, action) += f(3 + k);
         }
     }
-    for (std::size_t i = 0; i < slab.pointLoads.size(); ++i)
-        loads(3 * mesh.pointLoadNodes[i], static_cast<int>(slab.pointLoads[i].loadCase)) +=
-            slab.pointLoads[i].value * kPointLoadUnit;
+    for (std::size_t i = 0; i < slab.pointLoads.size(); ++i) {
+        const PointLoad& load = slab.pointLoads[i];
+        loads(3 * mesh.pointLoadNodes[i], ActionOf(load.loadCase, load.value)) += load.value * kPointLoadUnit;
+    }
     return loads;
 }
 

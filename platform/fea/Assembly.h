@@ -31,9 +31,9 @@ Equations NumberEquations(const std::vector<std::array<bool, 3>>& held, const st
 Eigen::SparseMatrix<double> AssembleStiffness(const Mesh& mesh, const NodeGraph& graph, const Equations& equations,
                                               double rigidity, double poisson);
 
-// The nodal loads of every value (held ones included), one column per load case, in N and N·mm:
-// the uniform loads over every element, area loads over the elements inside them, line loads
-// along the mesh edges that lie on them, point loads at their nodes.
+// The nodal loads of every value (held ones included), one column per action (Action), in N and
+// N·mm: the uniform loads and the self weight over every element, area loads over the elements
+// inside them, line loads along the mesh edges that lie on them, point loads at their nodes.
 Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh);
 
 }  // namespace qelt::fea

@@ -4,31 +4,47 @@ namespace qelt::fea {
 
 namespace {
 
-std::vector<double> Linear(const std::vector<double>& a, const std::vector<double>& b, double g, double q) {
-    std::vector<double> result(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) result[i] = g * a[i] + q * b[i];
-    return result;
+CaseFactors Factors(double dead, double deadUpward, double live) {
+    CaseFactors f;
+    f.of[static_cast<int>(Action::Dead)] = dead;
+    f.of[static_cast<int>(Action::DeadUpward)] = deadUpward;
+    f.of[static_cast<int>(Action::Live)] = live;
+    return f;
+}
+
+void Add(NodalResults& sum, const NodalResults& r) {
+    for (auto kind : {&NodalResults::w, &NodalResults::mx, &NodalResults::my, &NodalResults::mxy})
+        for (std::size_t n = 0; n < (sum.*kind).size(); ++n) (sum.*kind)[n] += (r.*kind)[n];
+}
+
+bool Same(const CaseFactors& a, const CaseFactors& b) {
+    for (int i = 0; i < kActionCount; ++i)
+        if (a.of[i] != b.of[i]) return false;
+    return true;
 }
 
 }  // namespace
 
-NodalResults Combine(const NodalResults& dead, const NodalResults& live, double g, double q) {
-    return {Linear(dead.w, live.w, g, q), Linear(dead.mx, live.mx, g, q), Linear(dead.my, live.my, g, q),
-            Linear(dead.mxy, live.mxy, g, q)};
-}
-
-Combinations CombineCases(const NodalResults& dead, const NodalResults& live, const LoadFactors& factors) {
+Combinations CombineCases(const NodalResults (&cases)[kActionCount], const LoadFactors& factors) {
     Combinations c;
-    c.dead = dead;
-    c.live = live;
-    c.characteristic = Combine(dead, live, 1.0, 1.0);
-    c.quasiPermanent = Combine(dead, live, 1.0, factors.quasiPermanent);
+    for (int a = 0; a < kActionCount; ++a) c.cases[a] = cases[a];
+    c.characteristic = cases[0];
+    for (int a = 1; a < kActionCount; ++a) Add(c.characteristic, cases[a]);
     const double g0 = factors.importance;
-    const double liveGoverned = g0 * factors.live, deadGoverned = g0 * 1.4 * factors.combination;
-    c.ultimate = {{g0 * factors.dead, liveGoverned}, {g0 * 1.35, deadGoverned}, {g0 * 1.0, liveGoverned},
-                  {g0 * 1.0, deadGoverned},          {g0 * factors.dead, 0.0},  {g0 * 1.35, 0.0},
-                  {g0 * 1.0, 0.0}};
-    c.service = {{{1.0, 1.0}, {1.0, factors.quasiPermanent}}, {{1.0, 0.0}, {1.0, 0.0}}};
+    const struct {
+        double dead, live;
+    } governing[] = {{factors.dead, factors.live}, {1.35, factors.live * factors.combination}};
+    for (const auto& family : governing)
+        for (double down : {family.dead, 1.0})
+            for (double up : {family.dead, 1.0})
+                for (double live : {family.live, 0.0}) {
+                    const CaseFactors f = Factors(g0 * down, g0 * up, g0 * live);
+                    bool known = false;
+                    for (const CaseFactors& k : c.ultimate) known = known || Same(k, f);
+                    if (!known) c.ultimate.push_back(f);
+                }
+    c.service = {{Factors(1.0, 1.0, 1.0), Factors(1.0, 1.0, factors.quasiPermanent)},
+                 {Factors(1.0, 1.0, 0.0), Factors(1.0, 1.0, 0.0)}};
     return c;
 }
 

@@ -1,8 +1,9 @@
-// Load combinations of the dead (G) and live (Q) case after GB 50009-2001.
+// Load combinations of the actions (PlateModel.h) after GB 50009-2001.
 #pragma once
 
 #include <vector>
 
+#include "PlateModel.h"
 #include "Recovery.h"
 
 namespace qelt::fea {
@@ -15,12 +16,9 @@ struct LoadFactors {
     double quasiPermanent = 0.4;  // ψq of the live load
 };
 
-// g·G + q·Q, value by value.
-NodalResults Combine(const NodalResults& dead, const NodalResults& live, double g, double q);
-
-// The factors of one combination on the dead and on the live case: dead·G + live·Q.
+// The factors of one combination on each action, by Action: Σ factor·action.
 struct CaseFactors {
-    double dead = 0.0, live = 0.0;
+    double of[kActionCount] = {};
 };
 
 // A serviceability combination: the characteristic one and the quasi-permanent one that goes with it.
@@ -28,28 +26,31 @@ struct ServiceFactors {
     CaseFactors characteristic, quasiPermanent;
 };
 
-// Each effect takes the combination that makes it largest (GB 50009-2001 3.2.3, 3.2.5): where the
-// dead load relieves an effect its factor is 1.0, and where the live load relieves it, it is left
-// off. So a design value is the largest over `ultimate`:
-//   γ0·(γG·G + γQ·Q), γ0·(1.35·G + 1.4·ψc·Q), γ0·(1.0·G + γQ·Q), γ0·(1.0·G + 1.4·ψc·Q),
-//   γ0·γG·G, γ0·1.35·G, γ0·1.0·G;
+// Each effect takes the combination that makes it largest (GB 50009-2001 3.2.3, 3.2.5): each
+// permanent action (the dead loads downward, the dead loads upward) at its γ, or at 1.0 where it
+// relieves the effect; the live load at its factor, or left off where it relieves it. So a design
+// value is the largest over `ultimate`, γ0 times
+//   γG·G↓ + γG·G↑ + γQ·Q, each G at γG or 1.0 and Q at γQ or 0 (the live load governs), and
+//   1.35·G↓ + 1.35·G↑ + γQ·ψc·Q, each G at 1.35 or 1.0 and Q at γQ·ψc or 0 (the dead load governs);
 // a crack width or a stiffness that of `service` whose characteristic effect is largest: G + Q
-// with G + ψq·Q, or G alone. Where both cases bend the slab the same way (as two loads downward
-// over the same supports), the first two give every largest value and the others change nothing.
+// with G + ψq·Q, or G alone. Where every action bends the slab the same way (loads downward over
+// the same supports), the combinations with every factor at its largest give every largest value.
 struct Combinations {
-    NodalResults dead, live;      // G and Q alone
-    NodalResults characteristic;  // G + Q (the pictures' contours)
-    NodalResults quasiPermanent;  // G + ψq·Q
+    NodalResults cases[kActionCount];  // each action alone
+    NodalResults characteristic;       // G + Q (the pictures' contours)
     std::vector<CaseFactors> ultimate;
     std::vector<ServiceFactors> service;
 };
 
-Combinations CombineCases(const NodalResults& dead, const NodalResults& live, const LoadFactors& factors);
+Combinations CombineCases(const NodalResults (&cases)[kActionCount], const LoadFactors& factors);
 
-// The value of a combination at a node: dead·G + live·Q of one kind of result (w, mx, my or mxy).
-inline double CombinedAt(const std::vector<double>& dead, const std::vector<double>& live, const CaseFactors& f,
+// The value of a combination at a node: Σ factor·action of one kind of result (&NodalResults::w,
+// mx, my or mxy).
+inline double CombinedAt(const Combinations& c, std::vector<double> NodalResults::*kind, const CaseFactors& f,
                          int node) {
-    return f.dead * dead[node] + f.live * live[node];
+    double value = 0.0;
+    for (int a = 0; a < kActionCount; ++a) value += f.of[a] * (c.cases[a].*kind)[std::size_t(node)];
+    return value;
 }
 
 }  // namespace qelt::fea

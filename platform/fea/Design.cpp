@@ -37,12 +37,22 @@ DesignMoments WoodArmer(const BarMoments& m) {
     return d;
 }
 
+SlabSection LayerSection(const SlabSection& section, double below, double diameter) {
+    SlabSection layer = section;
+    layer.cover = section.cover + below;
+    layer.barCentroid = std::max(section.barCentroid, layer.cover + diameter / 2.0);
+    return layer;
+}
+
+double LeastRatio(const SlabSection& section) {
+    return std::max({section.minimumRatio, 0.2, 45.0 * section.ft / section.fy});
+}
+
 StripDesign DesignStrip(double moment, const SlabSection& section, double areaFactor) {
     StripDesign result;
     const double h0 = section.thickness - section.barCentroid;
-    const double ratio = section.minimumRatio > 0.0 ? section.minimumRatio
-                                                    : std::max(0.2, 45.0 * section.ft / section.fy);
-    const double minimumArea = ratio / 100.0 * kStripWidth * section.thickness;
+    result.leastRatio = LeastRatio(section);
+    const double minimumArea = result.leastRatio / 100.0 * kStripWidth * section.thickness;
     if (!(h0 > 0.0)) {
         result.sectionTooSmall = true;
         result.area = minimumArea * areaFactor;
@@ -64,20 +74,24 @@ StripDesign DesignStrip(double moment, const SlabSection& section, double areaFa
 
 double BarArea(double diameter, double spacing) { return kPi * diameter * diameter / 4.0 * kStripWidth / spacing; }
 
-BarChoice ChooseBars(double requiredArea, double leastDiameter, double greatestSpacing, const CrackOfBars& crack,
-                     double crackLimit) {
+double GreatestSpacing(double thickness) { return thickness <= 150.0 ? 200.0 : std::min(1.5 * thickness, 250.0); }
+
+BarChoice ChooseBars(const AreaOfBars& requiredArea, double leastDiameter, double greatestDiameter,
+                     double greatestSpacing,
+                     const CrackOfBars& crack, double crackLimit) {
     std::vector<double> spacings;
     for (int s = 100; s <= 250; s += 10) spacings.push_back(s);
     spacings.push_back(300);
     BarChoice best, largest, leastCrack;
     double leastWidth = 0.0;
     for (double d : kDiameters) {
-        if (d < leastDiameter) continue;
+        if (d < leastDiameter || d > greatestDiameter) continue;
+        const double required = requiredArea(d);
         for (double s : spacings) {
             if (s > greatestSpacing) continue;
             const double area = BarArea(d, s);
             if (area > largest.area) largest = {d, s, area, BarFit::TooLittleArea};
-            if (area < requiredArea) continue;
+            if (!(area >= required)) continue;
             const double width = crack(d, area);
             if (width <= crackLimit) {
                 if (best.fit != BarFit::Fits || area < best.area) best = {d, s, area, BarFit::Fits};

@@ -29,16 +29,27 @@ DesignMoments WoodArmer(const BarMoments& m);
 struct SlabSection {
     double thickness = 100.0;      // h
     double barCentroid = 20.0;     // as: from the tension face to the bars' centroid, h0 = h − as
-    double cover = 15.0;           // c, to the bars' surface
+    double cover = 15.0;           // c, from the tension face to the surface of the bars
     double fc = 11.9, ft = 1.27, ftk = 1.78, alpha1 = 1.0, xiB = 0.550;  // concrete; ξb with the steel
     double ec = 2.80e4;            // Ec
     double fy = 300.0, es = 2.0e5; // steel
-    double minimumRatio = 0.0;     // %; 0: max(0.2 %, 45·ft/fy %)
+    double minimumRatio = 0.0;     // %, the least ratio asked for; 0 for none (LeastRatio)
     bool ribbed = true;            // ribbed or plain bars
 };
 
+// The section of a layer of bars of the diameter that lies `below` mm deeper than the face's outer
+// layer (the outer bars' diameter for the inner layer, 0 for the outer one): the bars' centroid
+// c + below + d/2 from the face, but not nearer than the section's own as (the one asked for); their
+// cover c + below.
+SlabSection LayerSection(const SlabSection& section, double below, double diameter);
+
+// The least ratio of a slab's tension bars, %: the one asked for, but at least GB 50010-2002 9.5.1's
+// max(0.2 %, 45·ft/fy %) of the whole section.
+double LeastRatio(const SlabSection& section);
+
 struct StripDesign {
     double area = 0.0;               // mm²/m required, the minimum and the area factor included
+    double leastRatio = 0.0;         // %, ρmin taken (LeastRatio)
     bool sectionTooSmall = false;    // x > ξb·h0, or h0 ≤ 0: the single-reinforced section cannot take the moment
 };
 
@@ -59,14 +70,24 @@ struct BarChoice {
 // The crack width (mm) of a row with bars of the diameter (mm) and area (mm²/m).
 using CrackOfBars = std::function<double(double diameter, double area)>;
 
-// The bars of least area (mm²/m) that give at least the required area and whose crack width is
-// within the limit: diameters 6 … 32 mm not below the least diameter, spacings 100 … 250 mm in steps
-// of 10 and 300 mm, not above the greatest spacing; of equal areas the one of the smaller diameter.
+// The area (mm²/m) that bars of the diameter (mm) must give, which their depth decides
+// (LayerSection); infinite where their section cannot take the moment.
+using AreaOfBars = std::function<double(double diameter)>;
+
+// The bars of least area (mm²/m) that give at least the area their diameter needs and whose crack
+// width is within the limit: diameters 6 … 32 mm from the least to the greatest diameter, spacings
+// 100 … 250 mm in steps of 10 and 300 mm, not above the greatest spacing; of equal areas the one of
+// the smaller diameter.
 // Where the first choice cracks too wide, a closer spacing or a larger bar follows. When none gives
 // the area: the largest bars there are (none at all when the limits leave none), TooLittleArea;
 // when all that give it crack too wide: those of the least crack width, CrackTooWide.
-BarChoice ChooseBars(double requiredArea, double leastDiameter, double greatestSpacing, const CrackOfBars& crack,
-                     double crackLimit);
+BarChoice ChooseBars(const AreaOfBars& requiredArea, double leastDiameter, double greatestDiameter,
+                     double greatestSpacing,
+                     const CrackOfBars& crack, double crackLimit);
+
+// The greatest spacing of a slab's bars, mm (GB 50010-2002 10.1.5): 200 up to 150 mm thick, else
+// 1.5·h but 250 at most.
+double GreatestSpacing(double thickness);
 
 // The area of bars of the diameter at the spacing, mm²/m.
 double BarArea(double diameter, double spacing);

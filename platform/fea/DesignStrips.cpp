@@ -14,6 +14,11 @@ namespace {
 const double kPi = 3.14159265358979323846;
 // At most this many sections across the bars, so that a large slab at a fine mesh stays quick.
 const double kMaximumSections = 4000.0;
+// Within this many of its elements' lengths of a singular point a line's values are the integral
+// of the power law that they follow beyond it (SingularEnds), and the steepest law taken: r^(-0.9),
+// of a re-entrant corner of 330° between simply supported edges (r^(-2/3) at 270°).
+const double kSingularEnd = 25.0;
+const double kSteepestPower = 0.9;
 // The width of the band across a corner's bisector over which its lines are averaged: the
 // moment's peak at the corner's node is integrable along the bisector, but the elements next to it
 // overstate it; a band of this width gives the same mean at 250 mm elements as at 125 mm.
@@ -119,10 +124,73 @@ void LargestWindow(const Run& run, StripMean& best) {
     }
 }
 
-// The runs of a line's pieces: sorted, overlaps clipped, split where they do not touch.
-void ForEachRun(std::vector<Piece>& pieces, double tolerance, StripMean& best) {
+// A singular point on a line: its position along the line, and the reach ρ of its power law.
+struct LinePoint {
+    double at, reach;
+};
+
+// The part of a piece between two of its positions.
+Piece Cut(const Piece& p, double from, double to) {
+    const double length = p.to - p.from;
+    const double f0 = length > 0.0 ? (from - p.from) / length : 0.0, f1 = length > 0.0 ? (to - p.from) / length : 0.0;
+    return {from, to, Blend(p.start, 1.0 - f0, p.end, f0), Blend(p.start, 1.0 - f1, p.end, f1),
+            {p.a.x + f0 * (p.b.x - p.a.x), p.a.y + f0 * (p.b.y - p.a.y)},
+            {p.a.x + f1 * (p.b.x - p.a.x), p.a.y + f1 * (p.b.y - p.a.y)}};
+}
+
+// The values of a run of touching pieces about each singular point on it (a point off the run is
+// left out). At the point the elements' values grow without bound, and their mean over the first
+// few elements is a matter of the mesh; a little further the values follow the singular solution,
+// v ≈ C·r^(-p). So on each side of the point the pieces within its reach ρ are replaced by one
+// whose mean is that law's: the exponent from the integrals I1 over [ρ, 2ρ] and I2 over [2ρ, 4ρ]
+// (I2/I1 = 2^(1-p)), 0 ≤ p ≤ kSteepestPower, and the integral over [0, ρ] is I1/(2^(1-p) − 1).
+// The design value sets the law; the other values take the same multiple of their own I1. A side
+// shorter than 4ρ, or without a positive design value there, keeps its pieces.
+void SingularEnds(std::vector<Piece>& run, const std::vector<LinePoint>& singular) {
+    for (const LinePoint& point : singular) {
+        const Run line(run);
+        if (point.at < line.Begin() || point.at > line.End()) continue;
+        const double rho = point.reach;
+        std::vector<Piece> ends;
+        double from = point.at, to = point.at;
+        for (double side : {-1.0, 1.0}) {
+            const double near = point.at + side * rho, middle = point.at + 2.0 * side * rho, far = point.at + 4.0 * side * rho;
+            if (far < line.Begin() || far > line.End()) continue;
+            auto integral = [&](double a, double b) {
+                return Blend(line.Integral(std::max(a, b)), 1.0, line.Integral(std::min(a, b)), -1.0);
+            };
+            const StripValues i1 = integral(near, middle), i2 = integral(middle, far);
+            if (!(i1.design > 0.0) || !(i2.design > 0.0)) continue;
+            const double power = std::clamp(1.0 - std::log2(i2.design / i1.design), 0.0, kSteepestPower);
+            const StripValues mean = Blend(i1, 1.0 / ((std::pow(2.0, 1.0 - power) - 1.0) * rho), i1, 0.0);
+            const double a = std::min(point.at, near), b = std::max(point.at, near);
+            ends.push_back({a, b, mean, mean, line.PointAt(a), line.PointAt(b)});
+            (side < 0.0 ? from : to) = near;
+        }
+        if (ends.empty()) continue;
+        for (const Piece& p : run) {
+            if (p.to <= from || p.from >= to) {
+                ends.push_back(p);
+                continue;
+            }
+            if (p.from < from) ends.push_back(Cut(p, p.from, from));
+            if (p.to > to) ends.push_back(Cut(p, to, p.to));
+        }
+        std::sort(ends.begin(), ends.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+        run = std::move(ends);
+    }
+}
+
+// The runs of a line's pieces: sorted, overlaps clipped, split where they do not touch; the values
+// about the singular points on the line (positions along it) taken from their power law.
+void ForEachRun(std::vector<Piece>& pieces, const std::vector<LinePoint>& singular, double tolerance, StripMean& best) {
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
     std::vector<Piece> run;
+    auto close = [&]() {
+        SingularEnds(run, singular);
+        LargestWindow(Run(std::move(run)), best);
+        run.clear();
+    };
     for (Piece p : pieces) {
         if (!run.empty() && p.from < run.back().to) {
             if (p.to <= run.back().to) continue;  // within one already there (a line along an element edge)
@@ -131,13 +199,10 @@ void ForEachRun(std::vector<Piece>& pieces, double tolerance, StripMean& best) {
             p.a = {p.a.x + f * (p.b.x - p.a.x), p.a.y + f * (p.b.y - p.a.y)};
             p.from = run.back().to;
         }
-        if (!run.empty() && p.from > run.back().to + tolerance) {
-            LargestWindow(Run(std::move(run)), best);
-            run.clear();
-        }
+        if (!run.empty() && p.from > run.back().to + tolerance) close();
         run.push_back(p);
     }
-    if (!run.empty()) LargestWindow(Run(std::move(run)), best);
+    if (!run.empty()) close();
 }
 
 // Where the line u = constant of the (u, v) frame crosses an element: the piece between its two
@@ -153,7 +218,8 @@ bool CrossElement(const std::array<int, 3>& t, const std::vector<Point2>& uv, co
         const double up = uv[p].x, uq = uv[q].x;
         if ((up - u) * (uq - u) > 0.0 || up == uq) continue;
         const double f = (u - up) / (uq - up);
-        const double at = uv[p].y + f * (uv[q].y - uv[p].y);
+        // At a node exactly its own position, so that both its edges meet the line at one point.
+        const double at = f == 1.0 ? uv[q].y : uv[p].y + f * (uv[q].y - uv[p].y);
         if (found == 1 && at == v[0]) continue;  // through a node: met by both its edges
         v[found] = at;
         value[found++] = Blend(nodal[p], 1.0 - f, nodal[q], f);
@@ -164,13 +230,18 @@ bool CrossElement(const std::array<int, 3>& t, const std::vector<Point2>& uv, co
     return true;
 }
 
+// The mean edge length of the elements, each weighed by its area: that of the elements that cover
+// the slab, not of the many small ones about its singular points.
 double MeanEdgeLength(const Mesh& mesh) {
-    double length = 0.0;
-    for (const auto& t : mesh.triangles)
-        for (int k = 0; k < 3; ++k)
-            length += std::hypot(mesh.nodes[t[(k + 1) % 3]].x - mesh.nodes[t[k]].x,
-                                 mesh.nodes[t[(k + 1) % 3]].y - mesh.nodes[t[k]].y);
-    return mesh.triangles.empty() ? kStripWidth : length / (3.0 * mesh.triangles.size());
+    double length = 0.0, area = 0.0;
+    for (const auto& t : mesh.triangles) {
+        const Point2 &a = mesh.nodes[t[0]], &b = mesh.nodes[t[1]], &c = mesh.nodes[t[2]];
+        const double weight = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
+        length += weight * (std::hypot(b.x - a.x, b.y - a.y) + std::hypot(c.x - b.x, c.y - b.y) +
+                            std::hypot(a.x - c.x, a.y - c.y)) / 3.0;
+        area += weight;
+    }
+    return area > 0.0 ? length / area : kStripWidth;
 }
 
 }  // namespace
@@ -187,35 +258,52 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
         uMin = std::min(uMin, uv[n].x), uMax = std::max(uMax, uv[n].x);
     }
     // Sections a twentieth of the strip apart, and at most half an element's mean edge, midway
-    // between multiples of the spacing so that they seldom run through a node.
+    // between multiples of the spacing so that they seldom run through a node; and a section
+    // through each singular point, where a row's mean is largest. A node that the turn into the
+    // bars' frame leaves a rounding off such a section lies on it, so that a section along an edge
+    // through a corner runs along the edge at any angle of the slab.
     const double step = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), (uMax - uMin) / kMaximumSections);
-    const int sections = static_cast<int>((uMax - uMin) / step) + 1;
-    std::vector<std::vector<Piece>> pieces(sections);
+    std::vector<double> sections;
+    for (double u = uMin + 0.5 * step; u <= uMax; u += step) sections.push_back(u);
+    const double near = 1e-9 * std::max(uMax - uMin, kStripWidth);
+    for (const RefinedPoint& p : mesh.singularPoints) {
+        const double u = c * p.at.x + s * p.at.y;
+        sections.push_back(u);
+        for (Point2& node : uv)
+            if (std::fabs(node.x - u) < near) node.x = u;
+    }
+    std::sort(sections.begin(), sections.end());
+    sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
+    std::vector<std::vector<Piece>> pieces(sections.size());
+    std::vector<std::vector<LinePoint>> singular(sections.size());
+    for (const RefinedPoint& p : mesh.singularPoints) {
+        const auto i = std::lower_bound(sections.begin(), sections.end(), c * p.at.x + s * p.at.y) - sections.begin();
+        singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, kSingularEnd * p.element});
+    }
     for (const auto& t : mesh.triangles) {
         const double low = std::min({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});
         const double high = std::max({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});
-        for (int i = std::max(0, static_cast<int>(std::ceil((low - uMin) / step - 0.5))); i < sections; ++i) {
-            const double u = uMin + (i + 0.5) * step;
-            if (u > high) break;
+        for (auto i = std::lower_bound(sections.begin(), sections.end(), low); i != sections.end() && *i <= high; ++i) {
             Piece piece;
-            if (CrossElement(t, uv, nodal, u, c, s, piece)) pieces[i].push_back(piece);
+            if (CrossElement(t, uv, nodal, *i, c, s, piece)) pieces[std::size_t(i - sections.begin())].push_back(piece);
         }
     }
-    for (std::vector<Piece>& line : pieces) ForEachRun(line, 1e-9 * kStripWidth, best);
+    for (std::size_t i = 0; i < sections.size(); ++i) ForEachRun(pieces[i], singular[i], 1e-9 * kStripWidth, best);
     return best;
 }
 
 StripMean CornerStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, Point2 corner, Point2 direction) {
     StripMean best;
     // v along the bisector, u across it; the band's lines are u = constant, midway between
-    // multiples of the spacing so that none runs through the corner's node.
+    // multiples of the spacing, an even number of them, so that none runs through the corner's
+    // node.
     const double c = direction.y, s = -direction.x;
     std::vector<Point2> uv(mesh.nodes.size());
     for (std::size_t n = 0; n < mesh.nodes.size(); ++n)
         uv[n] = {c * mesh.nodes[n].x + s * mesh.nodes[n].y, -s * mesh.nodes[n].x + c * mesh.nodes[n].y};
     const double u0 = c * corner.x + s * corner.y, start = -s * corner.x + c * corner.y;
     const double tolerance = 1e-9 * kStripWidth;
-    const int lines = static_cast<int>(std::ceil(kCornerBand / std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0)));
+    const int lines = 2 * static_cast<int>(std::ceil(kCornerBand / std::min(kStripWidth / 10.0, MeanEdgeLength(mesh))));
     const double step = kCornerBand / lines;
     StripValues sum;
     double length = 0.0;
@@ -290,6 +378,15 @@ StripMean LargestEdgeStrip(const Mesh& mesh, const std::vector<MeshEdge>& edges,
             break;
         }
     }
+    // The singular points on the edge: its ends at a re-entrant corner or at a hole's corner.
+    std::vector<LinePoint> singular;
+    for (const RefinedPoint& q : mesh.singularPoints)
+        for (const Piece& piece : pieces)
+            if ((piece.a.x == q.at.x && piece.a.y == q.at.y) || (piece.b.x == q.at.x && piece.b.y == q.at.y)) {
+                singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to, kSingularEnd * q.element});
+                break;
+            }
+    SingularEnds(pieces, singular);
     LargestWindow(Run(std::move(pieces)), best);
     return best;
 }

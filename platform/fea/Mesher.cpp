@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "Geometry.h"
 
@@ -25,32 +26,76 @@ using CgalPoint = Kernel::Point_2;
 
 const double kPi = 3.14159265358979323846;
 
-// The graded mesh: elements of a fifth of the element size, but not below 100 mm (where the rows'
-// strip means of a slab of a few metres are within 2 % of a converged model), at the points where
-// the moments concentrate, growing by a quarter of their distance from the nearest such point up
-// to the element size.
+// The graded mesh: elements of a fifth of the element size, but not below 100 mm, at the convex
+// corners of the outline, where the twist concentrates; of a quarter of it along fixed edges, where
+// the moment across the edge is largest; and of kSingularElement or kFreeSingularElement at the
+// points where the moments are singular (Mesher.h). Each grows by a quarter of its distance from
+// the nearest such point or edge up to the element size.
 constexpr double kFinestPart = 0.2;
 constexpr double kFinestLength = 100.0;
+constexpr double kFixedEdgePart = 0.25;
 constexpr double kGrowth = 0.25;
 // A turn of the outline against its sense, or of a hole with it, sharper than this (degrees) makes
 // a corner where the moments concentrate; an arc's chords turn less.
 constexpr double kCornerTurn = 15.0;
 
-// The length the elements should have at each point of the slab.
+// The length the elements should have at each point of the slab, from the points that they grow
+// from (the singular points and the convex corners of the outline, each with its own length) and
+// the fixed edges (with one). A point or an edge farther than size/kGrowth cannot make the length
+// smaller than the size: each is kept in the cells of a grid of that spacing that it can reach
+// (an edge in those about points along it a spacing apart, so that a long edge fills a band of
+// cells rather than its box), and a point looks in its own cell.
 class SizeField {
 public:
-    SizeField(double size, std::vector<Point2> points)
-        : m_size(size), m_finest(std::min(size, std::max(kFinestPart * size, kFinestLength))), m_points(std::move(points)) {}
+    SizeField(double size, std::vector<RefinedPoint> points, std::vector<std::pair<Point2, Point2>> fixedEdges)
+        : m_size(size), m_fixedEdge(kFixedEdgePart * size), m_reach(size / kGrowth), m_points(std::move(points)),
+          m_fixedEdges(std::move(fixedEdges)) {
+        for (std::size_t i = 0; i < m_points.size(); ++i) Enter(m_points[i].at, 1, m_pointCells, i);
+        for (std::size_t i = 0; i < m_fixedEdges.size(); ++i) {
+            const auto& [a, b] = m_fixedEdges[i];
+            const int steps = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / m_reach));
+            for (int k = 0; k <= steps; ++k)
+                Enter({a.x + (b.x - a.x) * k / std::max(steps, 1), a.y + (b.y - a.y) * k / std::max(steps, 1)}, 2, m_edgeCells, i);
+        }
+    }
 
     double At(Point2 p) const {
-        double nearest = 1e300;
-        for (const Point2& q : m_points) nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
-        return std::min(m_size, m_finest + kGrowth * nearest);
+        double length = m_size;
+        const Cell cell = CellOf(p);
+        if (const auto found = m_pointCells.find(cell); found != m_pointCells.end())
+            for (std::size_t i : found->second) {
+                const RefinedPoint& q = m_points[i];
+                length = std::min(length, q.element + kGrowth * std::hypot(p.x - q.at.x, p.y - q.at.y));
+            }
+        if (const auto found = m_edgeCells.find(cell); found != m_edgeCells.end())
+            for (std::size_t i : found->second) {
+                const auto& [a, b] = m_fixedEdges[i];
+                length = std::min(length, m_fixedEdge + kGrowth * DistanceToSegment(p, a, b));
+            }
+        return length;
     }
 
 private:
-    double m_size, m_finest;
-    std::vector<Point2> m_points;
+    using Cell = std::pair<long long, long long>;
+    using Cells = std::map<Cell, std::vector<std::size_t>>;
+
+    Cell CellOf(Point2 p) const {
+        return {static_cast<long long>(std::floor(p.x / m_reach)), static_cast<long long>(std::floor(p.y / m_reach))};
+    }
+    // The index into the cells within `rings` cells of the point's (once each).
+    void Enter(Point2 p, int rings, Cells& cells, std::size_t index) {
+        const Cell at = CellOf(p);
+        for (long long i = at.first - rings; i <= at.first + rings; ++i)
+            for (long long j = at.second - rings; j <= at.second + rings; ++j) {
+                std::vector<std::size_t>& entries = cells[{i, j}];
+                if (entries.empty() || entries.back() != index) entries.push_back(index);
+            }
+    }
+
+    double m_size, m_fixedEdge, m_reach;
+    std::vector<RefinedPoint> m_points;
+    std::vector<std::pair<Point2, Point2>> m_fixedEdges;
+    Cells m_pointCells, m_edgeCells;
 };
 
 // CGAL's size criterion with the size field's length at each triangle's centroid in place of one
@@ -232,10 +277,14 @@ ChordPolygon CanonicalChords(const std::vector<PolygonVertex>& polygon, double s
     return chords;
 }
 
-// The corners of a chord polygon that turn by more than kCornerTurn: the moments concentrate at a
-// re-entrant corner of the outline and at a hole's corners, and the twist at a convex corner of the
-// outline.
-void AddCorners(const std::vector<Point2>& polygon, std::vector<Point2>& corners) {
+// The corners of a counter-clockwise chord polygon that turn by more than kCornerTurn, by the side
+// the slab lies on, with the elements' length there: at a convex corner of the slab, where the twist
+// concentrates, `convex`; where the slab wraps round a corner (a re-entrant corner of the outline,
+// a hole's corner that points into the slab) the moments are singular: a singular point, of
+// kSingularElement where a supported edge holds it (held[i]: chord i is supported), else of
+// kFreeSingularElement.
+void AddCorners(const std::vector<Point2>& polygon, const std::vector<bool>& held, bool slabInside, double convex,
+                std::vector<RefinedPoint>& convexCorners, std::vector<RefinedPoint>& singular) {
     const std::size_t n = polygon.size();
     const double least = std::sin(kCornerTurn * kPi / 180.0);
     for (std::size_t k = 0; k < n; ++k) {
@@ -244,7 +293,11 @@ void AddCorners(const std::vector<Point2>& polygon, std::vector<Point2>& corners
         if (!(l1 > 0.0) || !(l2 > 0.0)) continue;
         const double cross = ((v.x - p.x) * (q.y - v.y) - (v.y - p.y) * (q.x - v.x)) / (l1 * l2);
         const double dot = ((v.x - p.x) * (q.x - v.x) + (v.y - p.y) * (q.y - v.y)) / (l1 * l2);
-        if (std::fabs(cross) > least || dot < 0.0) corners.push_back(v);
+        if (std::fabs(cross) <= least && dot >= 0.0) continue;
+        if ((cross < 0.0) != slabInside)
+            convexCorners.push_back({v, convex});
+        else
+            singular.push_back({v, held[(k + n - 1) % n] || held[k] ? kSingularElement : kFreeSingularElement});
     }
 }
 
@@ -295,13 +348,14 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     }
     domain.outline = outline.points;
     AddPolygon(outline, EdgeSource::Outline, 0, chords);
+    std::vector<ChordPolygon> holes;
     for (std::size_t h = 0; h < slab.holes.size(); ++h) {
         // Pieces of at most an eighth of the hole's width along its edges, so that the field beside
         // a hole of a few elements is resolved.
         const ChordPolygon arcs = CanonicalChords(slab.holes[h], size, tolerance);
-        const ChordPolygon hole = SplitChords(arcs, std::min(size, Width(arcs.points) / 8.0));
-        domain.holes.push_back(hole.points);
-        AddPolygon(hole, EdgeSource::Hole, static_cast<int>(h), chords);
+        holes.push_back(SplitChords(arcs, std::min(size, Width(arcs.points) / 8.0)));
+        domain.holes.push_back(holes.back().points);
+        AddPolygon(holes.back(), EdgeSource::Hole, static_cast<int>(h), chords);
     }
     std::vector<std::vector<Point2>> areaLoadOutlines;
     for (std::size_t i = 0; i < slab.areaLoads.size(); ++i) {
@@ -341,14 +395,45 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
                                                 face->vertex(2)->point());
         face->set_in_domain(domain.Contains({centre.x(), centre.y()}));
     }
-    std::vector<Point2> concentrations;
-    AddCorners(outline.points, concentrations);
-    for (const auto& hole : domain.holes) AddCorners(hole, concentrations);
+    // The points the elements grow from: the convex corners and the singular points, each of these
+    // once, at its smallest length.
+    std::vector<RefinedPoint> refinements;
+    std::vector<RefinedPoint>& singular = mesh.singularPoints;
+    const double convex = std::min(size, std::max(kFinestPart * size, kFinestLength));
+    std::vector<bool> held;
+    std::vector<std::pair<Point2, Point2>> fixedEdges;
+    // A fixed edge grades the mesh where it is straight: along an arc's chords finer elements would
+    // resolve the chords' own corners rather than the arc.
+    auto addFixed = [&](const ChordPolygon& polygon, std::size_t i, double bulge) {
+        if (bulge == 0.0) fixedEdges.push_back({polygon.points[i], polygon.points[(i + 1) % polygon.points.size()]});
+    };
+    for (std::size_t i = 0; i < outline.points.size(); ++i) {
+        const OutlineVertex& segment = slab.outline[std::size_t(outline.source[i])];
+        held.push_back(segment.support != EdgeSupport::Free);
+        if (segment.support == EdgeSupport::Fixed) addFixed(outline, i, segment.bulge);
+    }
+    AddCorners(outline.points, held, true, convex, refinements, singular);
+    for (std::size_t h = 0; h < holes.size(); ++h) {
+        const EdgeSupport support = h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
+        held.assign(holes[h].points.size(), support != EdgeSupport::Free);
+        AddCorners(holes[h].points, held, false, convex, refinements, singular);
+        if (support == EdgeSupport::Fixed)
+            for (std::size_t i = 0; i < holes[h].points.size(); ++i)
+                addFixed(holes[h], i, slab.holes[h][std::size_t(holes[h].source[i])].bulge);
+    }
     for (const OutlineVertex& v : slab.outline)
-        if (v.column) concentrations.push_back({v.x, v.y});
+        if (v.column) singular.push_back({{v.x, v.y}, kFreeSingularElement});
     for (const PointLoad& load : slab.pointLoads)
-        if (load.value != 0.0) concentrations.push_back(load.at);
-    const SizeField field(size, std::move(concentrations));
+        if (load.value != 0.0) singular.push_back({load.at, kFreeSingularElement});
+    std::sort(singular.begin(), singular.end(), [](const RefinedPoint& a, const RefinedPoint& b) {
+        return a.at.x < b.at.x || (a.at.x == b.at.x && (a.at.y < b.at.y || (a.at.y == b.at.y && a.element < b.element)));
+    });
+    singular.erase(std::unique(singular.begin(), singular.end(),
+                               [](const RefinedPoint& a, const RefinedPoint& b) { return a.at.x == b.at.x && a.at.y == b.at.y; }),
+                   singular.end());
+    for (RefinedPoint& q : singular) q.element = std::min(q.element, size);
+    refinements.insert(refinements.end(), singular.begin(), singular.end());
+    const SizeField field(size, std::move(refinements), std::move(fixedEdges));
     Mesher mesher(cdt, GradedCriteria(field));
     mesher.init(true);
     // Each step inserts a point or drops a face; a slab whose refinement would pass the node limit

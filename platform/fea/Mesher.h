@@ -1,8 +1,10 @@
 // The triangle mesh of a slab: a conforming constrained Delaunay triangulation of the outline less
 // its holes, refined until no angle is smaller than about 20.7° (where the outline's own angles
-// allow) and no edge is longer than the element size, graded down to a fifth of it (not below 100 mm)
-// toward the points where the moments concentrate (the corners of the outline and of the holes,
-// columns and point loads). Each polygon is meshed from its least vertex counter-clockwise and each line load
+// allow) and no edge is longer than the element size, graded toward the places where the moments
+// concentrate: down to a fifth of it (not below 100 mm) at the convex corners of the outline, to a
+// quarter along fixed edges, and to kSingularElement or kFreeSingularElement where they are
+// singular (the re-entrant corners of the outline, the corners of the holes, columns and point
+// loads). Each polygon is meshed from its least vertex counter-clockwise and each line load
 // from its least end, so that the mesh does not depend on the order or direction of the input. Outline and hole edges, line loads and the
 // edges of local area loads are edges of the mesh; columns, point loads and the ends of line loads
 // are nodes.
@@ -15,6 +17,17 @@
 #include "PlateModel.h"
 
 namespace qelt::fea {
+
+// The elements' length at a point where the moments are singular, mm. At a re-entrant corner of
+// supported edges they grow as r^(-2/3) toward it (simply supported; r^(-0.46) fixed): their mean
+// along a line through it is finite, but the solution takes the singular part's full strength only
+// from elements this small there (a design row's mean is then within 2 % of a model graded from
+// 0.003 mm, where elements of 2 mm leave rows up to 10 % short; the grading adds about 1300 nodes a
+// point). Where the plate is free to deflect about the point (a corner between free edges, a point
+// load, a column) its moments grow more slowly, about as r^(-0.3) and log r: elements of 0.3 mm do
+// there, and smaller ones would only cost the equations digits.
+constexpr double kSingularElement = 0.01;
+constexpr double kFreeSingularElement = 0.3;
 
 // The most nodes a mesh may have: about 2 GB of memory and a minute or two of one core to solve
 // (bench/plate_fe_bench).
@@ -30,6 +43,12 @@ struct MeshEdge {
     int segment = -1;  // the segment of the outline or of the hole it lies on; -1 on a load
 };
 
+// A point that the mesh is refined toward, and the elements' length there.
+struct RefinedPoint {
+    Point2 at;
+    double element = 0.0;  // mm
+};
+
 struct Mesh {
     std::vector<Point2> nodes;
     std::vector<std::array<int, 3>> triangles;  // counter-clockwise
@@ -37,6 +56,10 @@ struct Mesh {
     std::vector<int> outlineVertexNodes;         // the node at each outline vertex
     std::vector<int> pointLoadNodes;             // the node of each point load
     std::vector<std::vector<Point2>> areaLoadOutlines;  // each area load's polygon as meshed
+    // Where the moments are singular: the re-entrant corners of the outline, the corners of the
+    // holes that point into the slab, columns and point loads (a row's sections pass through
+    // them), each once, with the elements' length there.
+    std::vector<RefinedPoint> singularPoints;
     double minimumAngle = 0.0;                   // degrees, over all triangles
     bool tooLarge = false;                       // refinement stopped at kMaximumNodes
 };

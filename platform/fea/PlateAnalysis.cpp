@@ -41,7 +41,7 @@ bool AllFinite(const Slab& slab) {
     }
     for (const LineLoad& load : slab.lineLoads)
         if (!Finite({load.start.x, load.start.y, load.end.x, load.end.y, load.value1, load.value2})) return false;
-    return Finite({slab.uniformLoad[0], slab.uniformLoad[1]});
+    return Finite({slab.uniformLoad[0], slab.uniformLoad[1], slab.selfWeight});
 }
 
 bool CheckInput(const Slab& slab, std::string& message) {
@@ -144,11 +144,11 @@ PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options) {
         return analysis;
     }
     const Eigen::MatrixXd loads = AssembleLoads(slab, mesh);
-    Eigen::MatrixXd freeLoads(equations.count, kLoadCaseCount);
+    Eigen::MatrixXd freeLoads(equations.count, kActionCount);
     for (std::size_t v = 0; v < equations.free.size(); ++v)
         if (equations.free[v] >= 0) freeLoads.row(equations.free[v]) = loads.row(v);
     const Eigen::MatrixXd solution = solver.Solve(freeLoads);
-    for (int c = 0; c < kLoadCaseCount; ++c) {
+    for (int c = 0; c < kActionCount; ++c) {
         const Eigen::VectorXd values = ExpandSolution(equations, solution.col(c));
         analysis.cases[c] = RecoverResults(mesh, values, rigidity, slab.poisson);
         analysis.reactions[c] = Reactions(mesh, equations, values, loads.col(c), rigidity, slab.poisson);

@@ -1,12 +1,12 @@
 // The plate-bending analysis of a slab: mesh, DKT elements, sparse solve, and the nodal results of
-// the dead and the live load case. The library knows nothing of dialogs, records or stores: its
+// each action (PlateModel.h): the dead loads downward, the live loads, the dead loads upward. The library knows nothing of dialogs, records or stores: its
 // callers turn their own data into a Slab (PlateModel.h) and read plain results back.
 //
 //   Slab slab;                    // outline, holes, loads, thickness, Ec, ν (PlateModel.h)
 //   MeshOptions options;          // element size, meshing rule, bar angle
 //   PlateAnalysis analysis = AnalysePlate(slab, options);
 //   if (analysis.status != AnalysisStatus::Solved) … analysis.message …
-//   analysis.cases[int(LoadCase::Dead)].w[node] …   // mm; moments in kN·m/m
+//   analysis.cases[int(Action::Dead)].w[node] …   // mm; moments in kN·m/m
 //
 // The irregular slab's analysis server goes on with DesignSlab (SlabDesign.h: combinations, rows
 // of moments, bars, crack widths, deflections), RowCrackWidth for other bars, and for its
@@ -37,8 +37,8 @@ struct PlateAnalysis {
     AnalysisStatus status = AnalysisStatus::BadInput;
     std::string message;  // why, when not solved
     Mesh mesh;
-    NodalResults cases[kLoadCaseCount];             // by LoadCase
-    std::vector<double> reactions[kLoadCaseCount];  // kN at each node, against the load
+    NodalResults cases[kActionCount];             // by Action
+    std::vector<double> reactions[kActionCount];  // kN at each node, against the load
 };
 
 PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options);

@@ -15,6 +15,13 @@ enum class EdgeSupport { SimplySupported = 0, Fixed = 1, Free = 2 };
 enum class LoadCase { Dead = 0, Live = 1 };
 constexpr int kLoadCaseCount = 2;
 
+// The actions the slab is analysed for (GB 50009-2001 3.2.5): the permanent loads downward, the
+// self weight among them; the live loads; and the permanent loads upward, an action apart, so that
+// each permanent action takes its own factor, 1.0 where it relieves the effect designed. A dead
+// load acts upward when its values add up below zero.
+enum class Action { Dead = 0, Live = 1, DeadUpward = 2 };
+constexpr int kActionCount = 3;
+
 struct Point2 {
     double x = 0.0, y = 0.0;
 };
@@ -61,6 +68,7 @@ struct Slab {
     std::vector<AreaLoad> areaLoads;
     std::vector<LineLoad> lineLoads;
     double uniformLoad[kLoadCaseCount] = {0.0, 0.0};  // kN/m² over the whole slab, per case
+    double selfWeight = 0.0;                        // kN/m², a permanent load downward over the whole slab
     double thickness = 100.0;                       // mm
     double elasticModulus = 2.80e4;                 // Ec, N/mm²
     double poisson = 0.2;

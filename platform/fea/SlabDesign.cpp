@@ -14,31 +14,41 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// The design moment of one face and direction of a combination at a node: direction 1 of the
-// angle, bottom or top. Across a simply supported or free edge (direction 1 its normal) the moment
-// normal to the edge is 0, its boundary condition, which the elements meet only on average.
-double DesignMoment(const Combinations& c, const CaseFactors& f, int node, double angle, bool bottom, bool freeToTurn) {
-    BarMoments turned = ToBarDirections(CombinedAt(c.dead.mx, c.live.mx, f, node),
-                                        CombinedAt(c.dead.my, c.live.my, f, node),
-                                        CombinedAt(c.dead.mxy, c.live.mxy, f, node), angle);
-    if (freeToTurn) turned.m1 = 0.0;
-    const DesignMoments d = WoodArmer(turned);
+// The design moment of one face and direction of a combination, from each action's moments turned
+// into the bar directions: direction 1, bottom or top. Across a simply supported or free edge
+// (direction 1 its normal) the moment normal to the edge is 0, its boundary condition, which the
+// elements meet only on average.
+double DesignMoment(const BarMoments (&turned)[kActionCount], const CaseFactors& f, bool bottom, bool freeToTurn) {
+    BarMoments m;
+    for (int a = 0; a < kActionCount; ++a) {
+        m.m1 += f.of[a] * turned[a].m1;
+        m.m2 += f.of[a] * turned[a].m2;
+        m.m12 += f.of[a] * turned[a].m12;
+    }
+    if (freeToTurn) m.m1 = 0.0;
+    const DesignMoments d = WoodArmer(m);
     return bottom ? d.bottom1 : d.top1;
 }
 
 // What a row designs with at a node: the largest design moment of the ultimate combinations, and
 // the characteristic and quasi-permanent ones of the serviceability combination whose
-// characteristic moment is largest (Combinations.h), each adjusted.
+// characteristic moment is largest (Combinations.h), each adjusted. The combinations are linear, so
+// each action is turned into the bar directions once.
 StripValues ValuesAt(const Combinations& c, int node, double angle, bool bottom, double adjustment,
                      bool freeToTurn = false) {
+    BarMoments turned[kActionCount];
+    for (int a = 0; a < kActionCount; ++a) {
+        const NodalResults& r = c.cases[a];
+        turned[a] = ToBarDirections(r.mx[std::size_t(node)], r.my[std::size_t(node)], r.mxy[std::size_t(node)], angle);
+    }
     double design = 0.0;
-    for (const CaseFactors& f : c.ultimate) design = std::max(design, DesignMoment(c, f, node, angle, bottom, freeToTurn));
+    for (const CaseFactors& f : c.ultimate) design = std::max(design, DesignMoment(turned, f, bottom, freeToTurn));
     double characteristic = 0.0, quasiPermanent = 0.0;
     for (std::size_t k = 0; k < c.service.size(); ++k) {
-        const double mk = DesignMoment(c, c.service[k].characteristic, node, angle, bottom, freeToTurn);
+        const double mk = DesignMoment(turned, c.service[k].characteristic, bottom, freeToTurn);
         if (k == 0 || mk > characteristic) {
             characteristic = mk;
-            quasiPermanent = DesignMoment(c, c.service[k].quasiPermanent, node, angle, bottom, freeToTurn);
+            quasiPermanent = DesignMoment(turned, c.service[k].quasiPermanent, bottom, freeToTurn);
         }
     }
     return {adjustment * design, adjustment * characteristic, adjustment * quasiPermanent};
@@ -63,14 +73,34 @@ void TakeStrip(DesignRow& row, const StripMean& strip, const Mesh& mesh) {
     row.node = NearestNode(mesh, strip.centre);
 }
 
-void Reinforce(DesignRow& row, const DesignSettings& settings) {
+// The section of the row's bars, of their diameter in their layer.
+SlabSection RowSection(const DesignRow& row, const SlabSection& section, double diameter) {
+    return LayerSection(section, row.below, diameter);
+}
+
+// The bars of a row in its layer, none thicker than the greatest diameter: each diameter needs the
+// area of its own depth.
+void Reinforce(DesignRow& row, const DesignSettings& settings, double greatestDiameter) {
     const SlabSection& section = settings.section;
-    row.strip = DesignStrip(row.moment, section, row.bottom ? settings.bottomAreaFactor : settings.topAreaFactor);
+    const double factor = row.bottom ? settings.bottomAreaFactor : settings.topAreaFactor;
     const double mk = row.characteristic;
-    row.bars = ChooseBars(row.strip.area, settings.leastDiameter, settings.greatestSpacing,
-                          [&](double diameter, double area) { return CrackWidth(mk, diameter, area, section); },
+    auto need = [&](double diameter) {
+        const StripDesign strip = DesignStrip(row.moment, RowSection(row, section, diameter), factor);
+        return strip.sectionTooSmall ? HUGE_VAL : strip.area;
+    };
+    // Bars no thicker than their cover (GB 50010-2002 9.2.1), no farther apart than 10.1.5 allows.
+    row.bars = ChooseBars(need, settings.leastDiameter, greatestDiameter,
+                          std::min(settings.greatestSpacing, GreatestSpacing(section.thickness)),
+                          [&](double diameter, double area) {
+                              return CrackWidth(mk, diameter, area, RowSection(row, section, diameter));
+                          },
                           settings.crackLimit);
-    row.crackWidth = CrackWidth(mk, row.bars.diameter, row.bars.area, section);
+    // The need of the bars chosen, or of the least bars where none were.
+    const SlabSection own =
+        RowSection(row, section, row.bars.diameter > 0.0 ? row.bars.diameter : settings.leastDiameter);
+    row.strip = DesignStrip(row.moment, own, factor);
+    row.effectiveDepth = own.thickness - own.barCentroid;
+    row.crackWidth = CrackWidth(mk, row.bars.diameter, row.bars.area, own);
     row.status = row.strip.sectionTooSmall               ? RowStatus::SectionTooSmall
                  : row.bars.fit == BarFit::TooLittleArea ? RowStatus::NoBars
                  : row.bars.fit == BarFit::CrackTooWide  ? RowStatus::CrackTooWide
@@ -194,7 +224,6 @@ DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings
     const double adjustment = bottom ? settings.positiveAdjustment : settings.negativeAdjustment;
     const std::vector<StripValues> nodal = NodalValues(mesh, c, row.barAngle, bottom, adjustment);
     TakeStrip(row, LargestFieldStrip(mesh, nodal, row.barAngle), mesh);
-    Reinforce(row, settings);
     return row;
 }
 
@@ -219,7 +248,6 @@ DesignRow EdgeRow(const Mesh& mesh, const Combinations& c, const DesignSettings&
                           ValuesAt(c, edge.b, normal, false, settings.negativeAdjustment, freeToTurn));
     }
     TakeStrip(row, LargestEdgeStrip(mesh, edges, ends), mesh);
-    Reinforce(row, settings);
     return row;
 }
 
@@ -232,8 +260,44 @@ DesignRow CornerRow(const Mesh& mesh, const Combinations& c, const DesignSetting
     row.barAngle = AcrossDegrees(bisector.x, bisector.y);
     const std::vector<StripValues> nodal = NodalValues(mesh, c, row.barAngle, false, settings.negativeAdjustment);
     TakeStrip(row, CornerStrip(mesh, nodal, {polygon[vertex].x, polygon[vertex].y}, bisector), mesh);
-    Reinforce(row, settings);
     return row;
+}
+
+// The bars of every row, face by face: of the two field rows of a face the one of the larger
+// moment lies outside, the other one below its bars; the top bars of an edge or a corner, laid over
+// the field bars where they stand, lie outside. Where the inner field row cannot be reinforced under
+// the outer bars chosen, thinner outer bars are tried, down to the least diameter; where none
+// serve, the face keeps the bars of the first try.
+void ReinforceLayers(std::vector<DesignRow>& rows, const DesignSettings& settings) {
+    for (bool bottom : {true, false}) {
+        DesignRow* outer = nullptr;
+        for (DesignRow& row : rows)
+            if (row.place == RowPlace::Field && row.bottom == bottom && (!outer || row.moment > outer->moment))
+                outer = &row;
+        if (!outer) continue;
+        DesignRow* inner = nullptr;
+        for (DesignRow& row : rows) {
+            if (row.bottom != bottom) continue;
+            if (row.place == RowPlace::Field && &row != outer)
+                inner = &row;
+            else if (&row != outer)
+                Reinforce(row, settings, settings.section.cover);
+        }
+        auto reinforceFace = [&](double greatestDiameter) {
+            Reinforce(*outer, settings, greatestDiameter);
+            if (!inner) return outer->status == RowStatus::Designed;
+            inner->below = outer->bars.diameter;
+            Reinforce(*inner, settings, settings.section.cover);
+            return outer->status == RowStatus::Designed && inner->status == RowStatus::Designed;
+        };
+        if (reinforceFace(settings.section.cover)) continue;
+        bool designed = false;
+        for (double greatest = outer->bars.diameter - 1.0;
+             !designed && outer->status == RowStatus::Designed && greatest >= settings.leastDiameter;
+             greatest = outer->bars.diameter - 1.0)
+            designed = reinforceFace(greatest);
+        if (!designed) reinforceFace(settings.section.cover);
+    }
 }
 
 // The largest characteristic deflection of the slab each way, of G + Q or of G alone: downward
@@ -247,9 +311,9 @@ struct Extremes {
 Extremes DeflectionExtremes(const Combinations& c) {
     Extremes e;
     double largest = 0.0;
-    for (int n = 0; n < static_cast<int>(c.dead.w.size()); ++n)
+    for (int n = 0; n < static_cast<int>(c.characteristic.w.size()); ++n)
         for (const ServiceFactors& s : c.service) {
-            const double w = CombinedAt(c.dead.w, c.live.w, s.characteristic, n);
+            const double w = CombinedAt(c, &NodalResults::w, s.characteristic, n);
             if (e.down < 0 || w > largest) e.down = n, largest = w;
             if (-w > e.upward) e.up = n, e.upward = -w;
         }
@@ -262,8 +326,7 @@ Extremes DeflectionExtremes(const Combinations& c) {
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
     SlabDesign design;
     const Mesh& mesh = analysis.mesh;
-    design.combinations = CombineCases(analysis.cases[static_cast<int>(LoadCase::Dead)],
-                                       analysis.cases[static_cast<int>(LoadCase::Live)], settings.factors);
+    design.combinations = CombineCases(analysis.cases, settings.factors);
     const Combinations& c = design.combinations;
     const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
 
@@ -285,6 +348,7 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
         if (HoleSupport(slab, h) != EdgeSupport::Free)
             for (const auto& [vertex, bisector] : SlabCorners(slab.holes[h], false))
                 design.rows.push_back(CornerRow(mesh, c, settings, slab.holes[h], int(h), vertex, bisector));
+    ReinforceLayers(design.rows, settings);
 
     // Long-term deflection both ways: the elastic deflection of the characteristic combination
     // scaled by D/B, B of the face in tension where the deflection comes from: for a slab on
@@ -293,7 +357,7 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     Point2 origin, direction;
     const bool cantilevered = SupportLine(slab, origin, direction);
     if (cantilevered) design.cantileverSpan = 2.0 * LargestDistance(slab, origin, direction);
-    if (mesh.nodes.empty() || c.dead.w.empty()) return design;
+    if (mesh.nodes.empty() || c.characteristic.w.empty()) return design;
     const Extremes extremes = DeflectionExtremes(c);
     design.deflectionNode = extremes.down;
     design.upwardNode = extremes.up;
@@ -301,7 +365,8 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     const double theta = 2.0 * settings.deflectionAdjustment;
     auto deflection = [&](double wk, const DesignRow* row) {
         if (!row || row->bars.area <= 0.0 || !(wk > 0.0)) return 0.0;
-        const double shortTerm = ShortTermStiffness(row->characteristic, row->bars.area, settings.section);
+        const double shortTerm = ShortTermStiffness(row->characteristic, row->bars.area,
+                                                    RowSection(*row, settings.section, row->bars.diameter));
         return wk * rigidity / LongTermStiffness(row->characteristic, row->quasiPermanent, shortTerm, theta);
     };
     auto isField = [](const DesignRow& row, bool bottom) {
@@ -342,7 +407,7 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
 
 double RowCrackWidth(const DesignRow& row, const SlabSection& section, double diameter, double spacing) {
     if (!(spacing > 0.0) || !(diameter > 0.0)) return 0.0;
-    return CrackWidth(row.characteristic, diameter, BarArea(diameter, spacing), section);
+    return CrackWidth(row.characteristic, diameter, BarArea(diameter, spacing), RowSection(row, section, diameter));
 }
 
 }  // namespace qelt::fea

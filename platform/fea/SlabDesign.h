@@ -20,8 +20,8 @@ struct DesignSettings {
     double negativeAdjustment = 1.0;       // times the hogging (top) design moments
     double bottomAreaFactor = 1.0;         // times the bottom bars' required area
     double topAreaFactor = 1.0;            // times the top bars' required area
-    double leastDiameter = 8.0;            // mm
-    double greatestSpacing = 200.0;        // mm
+    double leastDiameter = 8.0;            // mm; the greatest is the section's cover (9.2.1)
+    double greatestSpacing = 200.0;        // mm, at most 10.1.5's (GreatestSpacing)
     double crackLimit = 0.3;               // mm: the largest crack width the bars may give
     double deflectionAdjustment = 1.0;     // θ = 2.0 × this
 };
@@ -30,7 +30,7 @@ struct DesignSettings {
 enum class RowStatus {
     Designed,
     SectionTooSmall,  // the moment needs x > ξb·h0 (or h0 = h − as ≤ 0)
-    NoBars,           // no bars within the least diameter and the greatest spacing give the area
+    NoBars,           // no bars within the least diameter, the cover and the greatest spacing give the area
     CrackTooWide,     // every bars that give the area crack wider than the limit
 };
 
@@ -49,6 +49,11 @@ struct DesignRow {
     int node = -1;                // the node nearest the middle of the governing strip; −1 for an edge without nodes
     Point2 at;                    // the middle of the governing strip
     double barAngle = 0.0;        // degrees, the bars' direction (of an edge row, across the edge's chord)
+    // How much deeper than its face's outer layer the row's bars lie (mm): 0 in the outer layer,
+    // the outer bars' diameter in the inner one (DesignSlab); with the bars' own diameter it gives
+    // their depth (LayerSection).
+    double below = 0.0;
+    double effectiveDepth = 0.0;  // h0 of the row's bars, mm
     double moment = 0.0;          // Wood–Armer design moment, kN·m/m, adjusted, the strip's mean (DesignStrips.h)
     double characteristic = 0.0;  // the same of the characteristic combination (G + Q, or G where Q relieves it)
     double quasiPermanent = 0.0;  // the same of its quasi-permanent one (G + ψq·Q, or G)
@@ -86,6 +91,8 @@ struct SlabDesign {
     double cantileverSpan = 0.0;
 };
 
+// Each face has two layers of field bars: the row of the larger moment lies outside, the other one a
+// bar of it deeper; the top bars of an edge or a corner lie outside.
 // The long-term deflection is checked both ways. The bottom field rows take the downward one with
 // their own stiffness: the largest characteristic deflection × D/B, B the long-term stiffness of
 // the row; the top field rows the upward one with theirs; the other rows the larger of the slab's
@@ -95,7 +102,7 @@ struct SlabDesign {
 // The moment adjustments act on the design, characteristic and quasi-permanent moments alike.
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings);
 
-// The crack width of a row with bars of the diameter at the spacing in place of its own.
+// The crack width of a row with bars of the diameter at the spacing in place of its own, in its layer.
 double RowCrackWidth(const DesignRow& row, const SlabSection& section, double diameter, double spacing);
 
 }  // namespace qelt::fea

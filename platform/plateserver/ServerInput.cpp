@@ -203,7 +203,7 @@ HRESULT FillDesign(const SettingRecord& s, fea::DesignSettings& design, InputSta
                               s.plusReinCoef, s.minusReinCoef, s.reinMinDia,    s.reinMaxDis, s.coluReinMinRate,
                               s.resultantForce, s.crackWidth, s.naoDu,         s.loadZuHe,   s.plusWanJu,
                               s.minusWanJu,   s.boxLength,     s.reinDir,       s.boardWidth, s.everLoadVal,
-                              s.actLoadVal};
+                              s.actLoadVal,   s.selfWeight};
     bool finite = true;
     for (double number : numbers) finite = finite && std::isfinite(number);
     if (!finite || !IsListed(concreteGrades, concrete) || !IsListed(steelGrades, steel)) {
@@ -263,6 +263,7 @@ HRESULT ReadServerInput(const VARIANT& model, const VARIANT& settings, ServerInp
     if (!hasOutline) status = InputStatus::NoOutline;
     input.slab.uniformLoad[static_cast<int>(fea::LoadCase::Dead)] = s->everLoadVal;
     input.slab.uniformLoad[static_cast<int>(fea::LoadCase::Live)] = s->actLoadVal;
+    input.slab.selfWeight = s->selfWeight;
     input.slab.thickness = s->boardWidth;
     input.slab.elasticModulus = input.design.section.ec;
     input.mesh.elementSize = s->boxLength;

@@ -220,6 +220,8 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
                                                            : (row.direction == 0 ? kRowTop1 : kRowTop2);
         record.hole = row.hole;
         record.edge = row.edge;
+        record.leastRatio = row.strip.leastRatio;
+        record.effectiveDepth = row.effectiveDepth;
     }
     return S_OK;
 }

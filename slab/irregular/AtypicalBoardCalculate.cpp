@@ -34,12 +34,14 @@ CString RefusalMessage(const CArray<BoardReinResult, const BoardReinResult&>& ro
         CString line;
         switch (row.m_nFlag) {
         case kRowSectionTooSmall:
-            line.Format("%s:弯矩%.2fkN·m/m超过板厚%.0fmm截面的受弯承载力(受压区高度超过ξb·h0),请加大板厚或提高板砼等级",
-                        (LPCTSTR)name, row.m_dMoment, setting.m_nBoardWidth);
+            line.Format("%s:弯矩%.2fkN·m/m超过板厚%.0fmm截面(h0=%.0fmm)的受弯承载力(受压区高度超过ξb·h0),请加大板厚或提高板砼等级",
+                        (LPCTSTR)name, row.m_dMoment, setting.m_nBoardWidth, row.m_dEffectiveDepth);
             break;
         case kRowNoBars:
-            line.Format("%s:计算面积%.0fmm2/m,受力钢筋最小直径%.0fmm、板分布钢筋最大间距%.0fmm之内没有配筋方案",
-                        (LPCTSTR)name, row.m_dCalArea, setting.m_dReinMinDia, setting.m_dReinMaxDis);
+            line.Format("%s:计算面积%.0fmm2/m(h0=%.0fmm),受力钢筋最小直径%.0fmm、不大于保护层厚度%.0fmm的直径(混凝土规范9.2.1)"
+                        "和板分布钢筋最大间距%.0fmm之内没有配筋方案,请加大保护层厚度(以用更粗的钢筋)或板厚",
+                        (LPCTSTR)name, row.m_dCalArea, row.m_dEffectiveDepth, setting.m_dReinMinDia, setting.m_dProtectWidth,
+                        setting.m_dReinMaxDis);
             break;
         case kRowCrackTooWide:
             line.Format("%s:受力钢筋最小直径%.0fmm、板分布钢筋最大间距%.0fmm之内没有裂缝宽度不超过允许裂缝宽度%.2fmm的配筋方案",
@@ -87,12 +89,11 @@ int CAtypicalBoardParam::Calculate()
         AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
         return 0;
     }
-    // The self weight joins the uniform dead load for this run only; the value held before is put
-    // back exactly, whatever the server answers.
-    const double dStoredDeadLoad = m_param.m_EverLoadVal;
-    if (m_bIsAutoCalSelfH == 1) m_param.m_EverLoadVal += m_param.m_nBoardWidth * kSelfWeightPerMm;
+    // The self weight is a permanent load of its own beside the uniform dead load, which may act
+    // upward against it: it goes to the server for this run only.
+    m_param.m_dSelfWeight = m_bIsAutoCalSelfH == 1 ? m_param.m_nBoardWidth * kSelfWeightPerMm : 0.0;
     const int nResult = SolveOnServer();
-    m_param.m_EverLoadVal = dStoredDeadLoad;
+    m_param.m_dSelfWeight = 0.0;
     if (nResult == 1) m_bModified = 0;
     return nResult;
 }

@@ -2,7 +2,7 @@
 
 #include "resources/IrregularSlabResource.h"
 #include "slab/irregular/AtypicalBoardParam.h"
-#include "slab/irregular/PolygonAlgorithms.h"
+#include "slab/irregular/BoardValidation.h"
 
 namespace {
 
@@ -175,31 +175,8 @@ BOOL CAtypicalBoardDlg::CheckData(CVuskParam*, CStringArray& arrWarnings, CStrin
         arrErrors.Add(strMessage);
         return FALSE;
     }
-    const CBoardData& data = m_pBoardParam->m_BoardData;
-    const BOOL edge = GetBoardPage() == BOARD_PAGE_EDGE;
-    const struct {
-        BOOL failed;
-        const char* message;
-        CStringArray* list;
-    } steps[] = {
-        {edge && data.m_HasBoard == 0, "请输入板边信息", &arrErrors},
-        {data.HasCoincidentPoints(), "多边形不可以有重合点", &arrErrors},
-        {data.HasSelfIntersection(), "多边形不可以自交", &arrErrors},
-        {edge && !data.HolesInsideOutline(), "洞口必须在板边内", &arrErrors},
-        {edge && HolesOverlap(data.m_HoleArray), "洞口之间不可以有重合部分", &arrErrors},
-        {!data.CheckInnerAngles(), "多边形内角应在26.4~(360-26.4)度之间", &arrErrors},
-        {!data.LoadsInsideOutline(), "荷载应在板边的范围内", &arrWarnings},
-        {data.LoadsInHoles(), "荷载应在洞口的范围外", &arrErrors},
-        {edge && !data.CheckHoleDistance(m_pBoardParam->m_param), "提示:洞口与板边的最小距离小于网格长度\n计算误差变大",
-         &arrWarnings},
-    };
-    for (const auto& step : steps) {
-        if (step.failed) {
-            step.list->Add(step.message);
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CheckBoardInput(m_pBoardParam->m_BoardData, GetBoardPage() == BOARD_PAGE_EDGE, m_pBoardParam->m_param,
+                           arrWarnings, arrErrors);
 }
 
 void CAtypicalBoardDlg::OnEdgeStep(int nCode)

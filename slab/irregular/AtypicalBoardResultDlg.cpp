@@ -127,6 +127,7 @@ void CAtypicalBoardResultDlg::SetRows(const CArray<BoardReinResult, const BoardR
         WriteRow(m_table.InsertItem(m_table.GetItemCount(), name), name, rows[i]);
     }
     m_rows.Copy(rows);
+    SetDlgItemText(IDC_BOARD_RATIO_NOTE, rows.GetSize() > 0 ? RaisedRatioNote(rows[0], m_pParam->m_param) : CString());
 }
 
 int CAtypicalBoardResultDlg::RecalcRow()

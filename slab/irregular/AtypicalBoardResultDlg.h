@@ -1,7 +1,8 @@
 #pragma once
 // CAtypicalBoardResultDlg: the panel of "计算结果": the result rows of the last calculation, the
-// bottom bars of each direction and the top bars at each outline edge. Another bar diameter or
-// spacing picked in a row shows its bar area and the server's crack width for those bars.
+// bottom bars of each direction and the top bars at each outline edge, and below them a note where
+// GB 50010-2002 9.5.1 raised the least ratio typed. Another bar diameter or spacing picked in a row
+// shows its bar area and the server's crack width for those bars.
 #include "controls/EditCmbList.h"
 #include "framework/CaltPageDlg.h"
 #include "slab/irregular/BoardReinResult.h"

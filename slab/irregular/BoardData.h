@@ -24,6 +24,11 @@ public:
     int HasSelfIntersection() const;
     int HolesInsideOutline() const;
     int CheckInnerAngles() const;
+    // Where a supported edge meets a corner round which the slab wraps (a re-entrant corner of the
+    // outline, a corner of a supported hole) beside an edge shorter than the slab's thickness: a jog
+    // or notch below the thickness, which a thin plate cannot stand for (its moments there would
+    // govern rows across the whole slab). The refusal naming the first such vertex, else empty.
+    CString ShortEdgeAtSupportedCorner(double thickness) const;
     int LoadsInsideOutline() const;
     int LoadsInHoles() const;
     // 1 when no hole comes closer to the outline than the settings' mesh control length.

@@ -295,9 +295,28 @@ CBoardResultText CBoardDraw::PlaceOnSlab(const CBoardResultText& text, std::vect
     return moved({0.0, 0.0});
 }
 
+std::vector<TextCell> CBoardDraw::VertexNumberCells() const
+{
+    std::vector<TextCell> cells;
+    const CBoardPolyline& outline = m_pBoardData->m_BoardPoly;
+    const double s = DeviceLength(kSymbolLength);
+    const int h = m_canvas.TextHeight(s * 1.2);
+    for (int k = 0; k < outline.GetCount(); ++k) {
+        CString number;
+        number.Format("%d", k + 1);
+        const AcGePoint3d corner = WorldToDevice(outline.GetPoint(k));
+        const int x = static_cast<int>(std::lround(corner.x + s / 3.0));
+        const int y = static_cast<int>(std::lround(corner.y + s / 3.0));
+        const int w = m_canvas.TextWidth(number, h);
+        const AcGePoint3d low = DeviceToWorld(x, y + h);
+        cells.push_back({low, DeviceToWorld(x + w, y + h) - low, DeviceToWorld(x, y) - low});
+    }
+    return cells;
+}
+
 void CBoardDraw::PlaceResultTexts(CArray<CBoardResultText, const CBoardResultText&>& texts) const
 {
-    std::vector<TextCell> taken;
+    std::vector<TextCell> taken = VertexNumberCells();
     for (int i = 0; i < m_pBoardData->m_ResultTexts.GetSize(); ++i)
         if (m_pBoardData->m_ResultTexts[i].GetPicture() == m_nPicture)
             texts.Add(PlaceOnSlab(m_pBoardData->m_ResultTexts[i], taken));

@@ -129,6 +129,10 @@ private:
     // cell joins those taken.
     CBoardResultText PlaceOnSlab(const CBoardResultText& text, std::vector<TextCell>& taken) const;
     BOOL CellOnSlab(const TextCell& cell) const;
-    // Adds the result texts of the current picture, each set by PlaceOnSlab after those before it.
+    // The cells of the outline's vertex numbers as DrawOutline writes them (DrawNumber: a third of a
+    // symbol below and right of the vertex), which the result texts keep clear of.
+    std::vector<TextCell> VertexNumberCells() const;
+    // Adds the result texts of the current picture, each set by PlaceOnSlab after those before it,
+    // clear of the outline's vertex numbers.
     void PlaceResultTexts(CArray<CBoardResultText, const CBoardResultText&>& texts) const;
 };

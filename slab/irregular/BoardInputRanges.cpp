@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -132,6 +133,42 @@ BOOL LoadWithinLimit(double dValue)
     return std::fabs(dValue) <= kBoardLoadLimit;  // also FALSE for not-a-number
 }
 
+// The stored kinds that no control of the pages can give: a hole that is no hole (its support would
+// not be read) and a load neither dead nor live (printed as live, analysed as dead). FALSE with the
+// refusal of the first, naming it and the value.
+BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
+{
+    CString label, value;
+    for (int i = 0; i < data.m_HoleArray.GetSize(); ++i) {
+        if (data.m_HoleArray[i].GetBoardType() == BOARD_HOLE)
+            continue;
+        label.Format("洞口%d的类型", i + 1);
+        value.Format("%d", data.m_HoleArray[i].GetBoardType());
+        strMessage = StoredValueMessage(label, value, "1（洞口）");
+        return FALSE;
+    }
+    const auto refuse = [&](const char* lpszName, int nIndex, int nKind) {
+        if (nKind == LOAD_DEAD || nKind == LOAD_LIVE)
+            return FALSE;
+        label.Format("%s%d的荷载类型", lpszName, nIndex + 1);
+        value.Format("%d", nKind);
+        strMessage = StoredValueMessage(label, value, "5（恒载）或6（活载）");
+        return TRUE;
+    };
+    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i)
+        if (refuse("集中荷载", i, data.m_MassLoadArray[i].GetLoadType()))
+            return FALSE;
+    const struct {
+        const char* name;
+        const CArray<CBoardPolyline, const CBoardPolyline&>& loads;
+    } groups[] = {{"局部荷载", data.m_PartLoadArray}, {"线荷载", data.m_LineLoadArray}, {"梯形荷载", data.m_TrapLoadArray}};
+    for (const auto& group : groups)
+        for (int i = 0; i < group.loads.GetSize(); ++i)
+            if (refuse(group.name, i, group.loads[i].GetLoadType()))
+                return FALSE;
+    return TRUE;
+}
+
 }  // namespace
 
 CString FormatSettingRow(const CBoardSetting& setting, int nRow)
@@ -229,6 +266,8 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         strMessage = "板边或洞口的支座类型应为简支、固支或自由";
         return FALSE;
     }
+    if (!CheckStoredKinds(data, strMessage))
+        return FALSE;
     if (!finite) {
         strMessage.Format("板边、洞口或荷载的坐标的%s", (LPCTSTR)RangeMessage(-kBoardCoordinateLimit, kBoardCoordinateLimit));
         return FALSE;

@@ -193,6 +193,7 @@ void PackSettingRecord(const CBoardSetting& s, VARIANT& v)
         r.boardWidth = s.m_nBoardWidth;
         r.everLoadVal = s.m_EverLoadVal;
         r.actLoadVal = s.m_ActLoadVal;
+        r.selfWeight = s.m_dSelfWeight;
     });
 }
 
@@ -339,6 +340,8 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
         row.m_nHole = r.hole;
         row.m_nEdge = r.edge;
         row.m_nCorner = r.corner;
+        row.m_dLeastRatio = r.leastRatio;
+        row.m_dEffectiveDepth = r.effectiveDepth;
         rows.Add(row);
     });
 }

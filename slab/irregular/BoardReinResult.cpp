@@ -1,6 +1,7 @@
 #include "slab/irregular/BoardReinResult.h"
 
 #include "slab/irregular/BoardData.h"
+#include "slab/irregular/BoardSetting.h"
 
 CString BoardRowName(const BoardReinResult& row, const CBoardData& data)
 {
@@ -27,4 +28,13 @@ CString BoardRowName(const BoardReinResult& row, const CBoardData& data)
     else
         name.Format("%d-%d", k + 1, k + 1 < count ? k + 2 : 1);
     return name;
+}
+
+CString RaisedRatioNote(const BoardReinResult& row, const CBoardSetting& setting)
+{
+    const double typed = setting.m_dColuReinMinRate;
+    CString note;
+    if (typed > 0.0 && row.m_dLeastRatio > typed + 1e-9)
+        note.Format("受拉纵筋最小配筋率输入值%.2f%%小于混凝土规范9.5.1的要求,已按%.3f%%计算", typed, row.m_dLeastRatio);
+    return note;
 }

@@ -10,6 +10,7 @@
 #include "plateserver/interface/PlateSolver.h"
 
 class CBoardData;
+class CBoardSetting;
 
 struct BoardReinResult {
     double m_dMoment = 0.0;      // kN·m per metre
@@ -26,12 +27,19 @@ struct BoardReinResult {
     int m_nHole = -1;            // the hole of a row at a hole's edge or corner, -1 for the others
     int m_nEdge = -1;            // the edge of an edge's row, of the outline or of its hole; -1 for the others
     int m_nCorner = -1;          // the vertex of a corner's row, of the outline or of its hole; -1 for the others
+    double m_dLeastRatio = 0.0;  // %, the least ratio the bars took: the settings', at least GB 50010-2002 9.5.1's
+    double m_dEffectiveDepth = 0.0;  // mm, h0 of the row's bars in their layer
 };
 
 // The name of a row of the slab: "X向正筋", "Y向正筋", "X向负筋", "Y向负筋", an outline edge by its two
 // vertex numbers ("1-2" … "n-1"), a re-entrant corner by its vertex ("阴角4"), a hole's edge by the
 // hole's number and the edge's vertices ("洞1:1-2"), a hole's corner by both numbers ("洞1角3").
 CString BoardRowName(const BoardReinResult& row, const CBoardData& data);
+
+// What the result page and the report say where the bars took a least ratio above the one the
+// settings ask for (GB 50010-2002 9.5.1 raised it): "受拉纵筋最小配筋率输入值0.20%小于混凝土规范9.5.1的
+// 要求,已按0.306%计算"; empty where they took the settings' own or it was left to the code (自动计算).
+CString RaisedRatioNote(const BoardReinResult& row, const CBoardSetting& setting);
 
 // Whether the row holds bars (a diameter and a spacing); a row without them has no scheme.
 inline bool HasBars(const BoardReinResult& row)

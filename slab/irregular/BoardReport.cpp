@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <vector>
 
+#include "host/QeltConcrete.h"
+#include "host/QeltSteelBar.h"
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardNodeList.h"
 #include "slab/irregular/PlaneGeometry.h"
@@ -128,16 +130,15 @@ int DeflectionDivisor(double span)
     return span < 7000.0 ? 200 : span <= 9000.0 ? 250 : 300;
 }
 
-// The governing deflections against their limit. l0 is the slab's short span, the shorter side of
-// the outline's extents; that of a cantilevered slab twice its projection (table 3.3.2, note 4), as
-// the server gives it. A slab that rises somewhere is checked both ways, downward and upward.
+// The governing deflections against their limit. l0 is the slab's own short span, its least width
+// over all directions, whatever the drawing's axes; that of a cantilevered slab twice its
+// projection (table 3.3.2, note 4), as the server gives it. A slab that rises somewhere is checked
+// both ways, downward and upward.
 void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double deflection, double upward,
                     double cantileverSpan)
 {
-    AcGePoint3d lower, upper;
-    GetPolylineExtents(outline, lower, upper);
     const BOOL cantilevered = cantileverSpan > 0.0;
-    const double span = cantilevered ? cantileverSpan : std::min(upper.x - lower.x, upper.y - lower.y);
+    const double span = cantilevered ? cantileverSpan : GetPolylineLeastWidth(outline);
     const int divisor = DeflectionDivisor(span);
     const double allowed = span / divisor;
     const BOOL bothWays = upward > 0.0;
@@ -152,7 +153,8 @@ void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double
         report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
     }
     report.Text(Format("\t\t挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n",
-                       cantilevered ? "悬臂长度的2倍" : "板的短向尺寸", divisor, span, divisor, allowed));
+                       cantilevered ? "悬臂长度的2倍" : "板的短向跨度,即板在各方向上宽度的最小值", divisor, span, divisor,
+                       allowed));
     report.Text(verdict(bothWays ? "向下 " : "", deflection));
     if (bothWays)
         report.Text(verdict("向上 ", upward));
@@ -213,11 +215,12 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Picture(m_ReportPictures[0]);
     report.Text(report.Numbered("\t%d.2 几何条件:\n", 1));
     report.Text(Format("\t\t板厚为:%.0lfmm\n", m_param.m_nBoardWidth));
-    report.Text("\t\t板的各点坐标为:\n");
-    report.Text("\t\t\t点编号\t\tX向坐标\t\tY向坐标\t\t角柱\n");
+    report.Text("\t\t板的各点坐标为(板边支座为该点至下一点的板边的支座):\n");
+    report.Text("\t\t\t点编号\t\tX向坐标\t\tY向坐标\t\t角柱\t\t板边支座\n");
     for (int i = 0; i < outline.GetCount(); ++i)
-        report.Text(Format("\t\t\t %d \t\t%.3lf \t\t%.3lf  \t\t%s\n", i + 1, outline.GetPoint(i).x, outline.GetPoint(i).y,
-                           outline.GetHasColu(i) != 0 ? "是" : "否"));
+        report.Text(Format("\t\t\t %d \t\t%.3lf \t\t%.3lf  \t\t%s\t\t%s\n", i + 1, outline.GetPoint(i).x, outline.GetPoint(i).y,
+                           outline.GetHasColu(i) != 0 ? "是" : "否",
+                           static_cast<LPCTSTR>(CBoardNodeList::SupportText(outline.GetLineType(i)))));
     if (m_BoardData.m_HoleArray.GetSize() > 0)
         report.Text("\t\t洞口的各点坐标为:\n");
     for (int h = 0; h < m_BoardData.m_HoleArray.GetSize(); ++h) {
@@ -229,11 +232,15 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
 
     report.Section(report.Chapter("%s、计算条件:", 2));
     report.Text(report.Numbered("\t%d.1 荷载条件:\n", 2));
-    // The dead load the calculation takes: with the self weight when the slab adds it.
-    if (m_bIsAutoCalSelfH == 1) {
-        const double selfWeight = m_param.m_nBoardWidth * kSelfWeightPerMm;
+    // The dead load the calculation takes: with the self weight when the slab adds it; a uniform
+    // dead load upward is an action apart from the self weight, which the report says.
+    const double selfWeight = m_bIsAutoCalSelfH == 1 ? m_param.m_nBoardWidth * kSelfWeightPerMm : 0.0;
+    if (selfWeight > 0.0 && m_param.m_EverLoadVal >= 0.0) {
         report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (含板自重%.2lf kN/m$2$)\n",
                            m_param.m_EverLoadVal + selfWeight, selfWeight));
+    } else if (selfWeight > 0.0) {
+        report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (向上,另计板自重)\n", m_param.m_EverLoadVal));
+        report.Text(Format("\t\t板自重:          \t\t%.2lf  kN/m$2$\n", selfWeight));
     } else {
         report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (不含板自重)\n", m_param.m_EverLoadVal));
     }
@@ -242,6 +249,9 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(Format("\t\t活载分项系数:    \t\t%.2lf\n", m_param.m_dActLoadCoef));
     report.Text(Format("\t\t活载组合系数:    \t\t%.2lf\n", m_param.m_dLoadZuHe));
     report.Text(Format("\t\t活载准永久值系数:\t\t%.2lf\n", m_param.m_dPreEverCoef));
+    // The combinations of the calculation (fea/Combinations.h).
+    report.Text("\t\t荷载组合(荷载规范3.2.3、3.2.5): γG·G+γQ·Q与1.35G+γQ·ψc·Q取不利者;向下的永久荷载(含板自重)与向上的\n");
+    report.Text("\t\t永久荷载分别组合,其效应对所求截面有利时分项系数取1.0,可变荷载效应有利时不计\n");
     report.Text("\t\t荷载图:\n");
     report.Picture(m_ReportPictures[1]);
     if (bFull)
@@ -250,8 +260,24 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(Format("\t\t材料类型:                \t\t%s\n", "混凝土"));
     report.Text(Format("\t\t混凝土等级:              \t\t%s\n", static_cast<LPCTSTR>(m_param.m_strBoardGrade)));
     report.Text(Format("\t\t纵筋级别:                \t\t%s\n", static_cast<LPCTSTR>(m_param.m_strReinGrade)));
+    if (m_ReinResults.GetSize() > 0) {
+        // The least ratio the server took: the settings', at least 9.5.1's max(0.2 %, 45·ft/fy).
+        const BoardReinResult& first = m_ReinResults[0];
+        const CString typed =
+            m_param.m_dColuReinMinRate > 0.0 ? Format(", 输入值%.2f%%", m_param.m_dColuReinMinRate) : CString();
+        report.Text(Format("\t\t受拉纵筋最小配筋率:      \t\tρmin = max(0.20%%, 45ft/fy%s) = %.3f%%\n",
+                           static_cast<LPCTSTR>(typed), first.m_dLeastRatio));
+        report.Text(Format("\t\t                        \t\t(混凝土规范9.5.1; ft = %.2f N/mm$2$, fy = %.0f N/mm$2$)\n",
+                           CQeltConcrete::GetFt(m_param.m_strBoardGrade), CQeltSteelBar::GetFy(m_param.m_strReinGrade)));
+        const CString note = RaisedRatioNote(first, m_param);
+        if (!note.IsEmpty())
+            report.Text("\t\t" + note + "\n");
+    }
     report.Text(Format("\t\t保护层厚度:              \t\t%.0lf    mm\n", m_param.m_dProtectWidth));
     report.Text(Format("\t\t合力点as:                \t\t%.0lf    mm\n", m_param.m_dResultantForce));
+    // Each row's h0 as the server took it, its bars in their layer (fea/SlabDesign.h).
+    report.Text("\t\t截面有效高度:            \t\th0 = h - as,as取合力点as与钢筋中心至板面距离的较大者:外层c + d/2,\n");
+    report.Text("\t\t                        \t\t内层c + d外层 + d/2(板底、板面各以弯矩较大方向的钢筋为外层,板边、角部的板面钢筋在外层)\n");
     report.Text(Format("\t\t允许裂缝宽度:            \t\t%.2lf   mm\n", m_param.m_dCrackWidth));
     report.Text(Format("\t\t网格控制长度:            \t\t%.0lf   mm\n", m_param.m_dBoxLength));
     report.Text(Format("\t\t配筋方向(度):            \t\t%.1lf   度\n", m_param.m_dReinDir));
@@ -300,13 +326,13 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
         report.Text("\t\t阴角板面钢筋垂直于角平分线,弯矩取角平分线上自阴角起1000mm内的平均值\n");
     if (any([](const BoardReinResult& row) { return row.m_nKind == kRowCorner && row.m_nHole >= 0; }))
         report.Text("\t\t洞口角部板面钢筋垂直于角平分线,弯矩取角平分线上自洞口角点起1000mm内的平均值\n");
-    report.Text("\t  编号    弯矩    计算面积    配筋方案    实配面积    备注\n");
+    report.Text("\t  编号    弯矩    h0    计算面积    配筋方案    实配面积    备注\n");
     for (int i : order) {
         const BoardReinResult& row = m_ReinResults[i];
         const CString name = IsFieldRow(row) ? CString(" 1") : BoardRowName(row, m_BoardData);
-        report.Text(Format("\t  %s     %.3lf     %.0lf       %s       %.0lf      %s\n", static_cast<LPCTSTR>(name),
-                           row.m_dMoment, row.m_dCalArea, static_cast<LPCTSTR>(scheme(row)), row.m_dRealArea,
-                           static_cast<LPCTSTR>(RowRemark(row))));
+        report.Text(Format("\t  %s     %.3lf     %.0lf     %.0lf       %s       %.0lf      %s\n", static_cast<LPCTSTR>(name),
+                           row.m_dMoment, row.m_dEffectiveDepth, row.m_dCalArea, static_cast<LPCTSTR>(scheme(row)),
+                           row.m_dRealArea, static_cast<LPCTSTR>(RowRemark(row))));
     }
     report.Text(report.Numbered("\t%d.3 挠度裂缝:\n", 3));
     report.Text("\t    ==========　裂缝计算结果 ==========\n");

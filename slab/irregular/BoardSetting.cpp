@@ -33,4 +33,5 @@ void CBoardSetting::SetDefault()
     m_nBoardWidth = 100.0;
     m_EverLoadVal = 4.0;
     m_ActLoadVal = 4.0;
+    m_dSelfWeight = 0.0;
 }

@@ -40,4 +40,7 @@ public:
     double m_nBoardWidth;
     double m_EverLoadVal;
     double m_ActLoadVal;
+    // kN/m², the self weight a calculation adds apart from the uniform dead load: set for its run
+    // alone, never stored.
+    double m_dSelfWeight;
 };

@@ -1,5 +1,6 @@
 #include "slab/irregular/BoardValidation.h"
 
+#include <cmath>
 #include <functional>
 
 #include "slab/irregular/PlaneGeometry.h"
@@ -33,6 +34,36 @@ bool AnyLoadPolyline(const CBoardData& data, const std::function<bool(const CBoa
         }
     }
     return false;
+}
+
+// A turn of a polygon's chords sharper than this (radians, 15°) makes a corner where the moments of
+// the plate are singular, as the analysis takes it.
+const double kCornerTurn = 0.2617993877991494;
+
+// The first vertex of the polyline where the slab wraps round a corner (inside the outline, outside
+// a hole) that a supported edge meets (held(i): segment i is supported), with a straight edge there
+// shorter than `least`; -1 where there is none. Its length in `length`.
+int FirstShortEdgeAtCorner(const CBoardPolyline& poly, BOOL bSlabInside, const std::function<bool(int)>& held,
+                               double least, double& length)
+{
+    int orientation = 0;
+    GetPolygonOrientation(poly, orientation);
+    const int count = poly.GetCount();
+    if (orientation == 0 || count < 3)
+        return -1;
+    for (int i = 0; i < count; ++i) {
+        const int before = (i + count - 1) % count;
+        if (poly.GetBulge(before) != 0.0 || poly.GetBulge(i) != 0.0 || !(held(before) || held(i)))
+            continue;
+        const double inside = GetInteriorAngle(poly, orientation, i);
+        const double slab = bSlabInside ? inside : 2.0 * M_PI - inside;
+        if (slab <= M_PI + kCornerTurn)
+            continue;
+        length = std::min(poly.GetChordLength(before), poly.GetChordLength(i));
+        if (length < least)
+            return i;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -104,6 +135,31 @@ int CBoardData::CheckInnerAngles() const
     return AnyShape(*this, [](const CBoardPolyline& p) { return CheckPolylineAngles(p) == 0; }) ? 0 : 1;
 }
 
+CString CBoardData::ShortEdgeAtSupportedCorner(double thickness) const
+{
+    CString message;
+    double length = 0.0;
+    const CBoardPolyline& outline = m_BoardPoly;
+    const int vertex = FirstShortEdgeAtCorner(
+        outline, TRUE, [&](int i) { return outline.GetLineType(i) != EDGE_FREE; }, thickness, length);
+    if (vertex >= 0) {
+        message.Format("板边第%d点处的凹角旁的边长%.1fmm小于板厚%.0fmm,小于板厚的凹凸超出薄板计算的适用范围,请修改板边",
+                       vertex + 1, length, thickness);
+        return message;
+    }
+    for (int h = 0; h < m_HoleArray.GetSize(); ++h) {
+        const CBoardPolyline& hole = m_HoleArray[h];
+        const int corner = FirstShortEdgeAtCorner(
+            hole, FALSE, [&](int) { return hole.m_nHoleSupport != EDGE_FREE; }, thickness, length);
+        if (corner >= 0) {
+            message.Format("洞口%d第%d点处的角旁的边长%.1fmm小于板厚%.0fmm,小于板厚的凹凸超出薄板计算的适用范围,请修改洞口",
+                           h + 1, corner + 1, length, thickness);
+            return message;
+        }
+    }
+    return message;
+}
+
 int CBoardData::LoadsInsideOutline() const
 {
     if (!MassLoadsInsidePolyline(m_MassLoadArray, m_BoardPoly))
@@ -143,9 +199,10 @@ BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSet
     struct Step {
         bool run;
         std::function<bool()> failed;
-        const char* message;
+        CString message;
         CStringArray* list;
     };
+    const CString shortEdge = data.ShortEdgeAtSupportedCorner(setting.m_nBoardWidth);
     const Step steps[] = {
         {bBoundaryPage != FALSE, [&] { return data.m_HasBoard == 0; }, "请输入板边信息", &errors},
         {true, [&] { return data.HasCoincidentPoints() != 0; }, "多边形不可以有重合点", &errors},
@@ -154,6 +211,7 @@ BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSet
         {bBoundaryPage != FALSE, [&] { return HolesOverlap(data.m_HoleArray) != 0; }, "洞口之间不可以有重合部分",
          &errors},
         {true, [&] { return data.CheckInnerAngles() == 0; }, "多边形内角应在26.4~(360-26.4)度之间", &errors},
+        {true, [&] { return !shortEdge.IsEmpty(); }, shortEdge, &errors},
         {true, [&] { return data.LoadsInsideOutline() == 0; }, "荷载应在板边的范围内", &warnings},
         {true, [&] { return data.LoadsInHoles() != 0; }, "荷载应在洞口的范围外", &errors},
         {bBoundaryPage != FALSE, [&] { return data.CheckHoleDistance(setting) == 0; },

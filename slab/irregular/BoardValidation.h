@@ -11,8 +11,8 @@ int PolylineSelfIntersects(const CBoardPolyline& poly);
 int MassLoadsInsidePolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const CBoardPolyline& poly);
 int MassLoadInPolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const CBoardPolyline& poly);
 
-// Runs the checks in order and stops at the first failure, whose message goes to warnings or errors;
-// the outline, hole-placement and hole-distance checks run only on the boundary page. Returns FALSE
-// on a failure, TRUE otherwise.
+// The slab page's input check: runs the checks in order and stops at the first failure, whose
+// message goes to warnings or errors; the outline, hole-placement and hole-distance checks run only
+// on the boundary page. Returns FALSE on a failure, TRUE otherwise.
 BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSetting& setting,
                      CStringArray& warnings, CStringArray& errors);

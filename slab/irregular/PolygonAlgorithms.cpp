@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "slab/irregular/PlaneGeometry.h"
 
@@ -84,6 +85,7 @@ int ArcCrossingsLeftOf(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b, double bulge
     // The arc runs counter-clockwise from its start (a for a positive bulge, else b) to its end.
     const AcGePoint3d start = bulge > 0.0 ? a : b;
     const AcGePoint3d end = bulge > 0.0 ? b : a;
+    // The extremes come in increasing order, so the cuts do.
     double cuts[6];
     int count = 0;
     cuts[count++] = arc.a1;
@@ -91,7 +93,6 @@ int ArcCrossingsLeftOf(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b, double bulge
         if (extreme > arc.a1 && extreme < arc.a1 + span)
             cuts[count++] = extreme;
     }
-    std::sort(cuts + 1, cuts + count);
     cuts[count++] = arc.a1 + span;
     int crossings = 0;
     for (int k = 0; k + 1 < count; ++k) {
@@ -340,6 +341,52 @@ int GetPolylineExtents(const CBoardPolyline& poly, AcGePoint3d& lower, AcGePoint
     return 1;
 }
 
+double GetPolylineLeastWidth(const CBoardPolyline& poly)
+{
+    // The vertices, and each arc at every degree of its turn.
+    std::vector<AcGePoint3d> points;
+    for (int i = 0; i < poly.GetCount(); ++i) {
+        const AcGePoint3d p = Flat(poly.GetPoint(i));
+        points.push_back(p);
+        const double bulge = poly.GetBulge(i);
+        if (bulge == 0.0)
+            continue;
+        const AcGePoint3d c = Flat(GetArcCenter(poly.GetPoint(i), poly.GetPoint(i + 1), bulge));
+        const double turn = 4.0 * std::atan(bulge);
+        const int steps = static_cast<int>(std::ceil(std::fabs(turn) * 180.0 / M_PI));
+        for (int k = 1; k < steps; ++k)
+            points.push_back(Flat(c + Turned(p - c, turn * k / steps)));
+    }
+    // Their convex hull, counter-clockwise (the monotone chain).
+    std::sort(points.begin(), points.end(), [](AcGePoint3d a, AcGePoint3d b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](AcGePoint3d o, AcGePoint3d a, AcGePoint3d b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x) > 0.0;
+    };
+    std::vector<AcGePoint3d> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && !turnsLeft(hull[k - 2], hull[k - 1], points[i])) --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size(), lower = k + 1; i-- > 1;) {
+        while (k >= lower && !turnsLeft(hull[k - 2], hull[k - 1], points[i - 1])) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    // The least width lies across one of the hull's edges: its farthest point from that edge.
+    double least = 0.0;
+    for (std::size_t i = 0; i < hull.size() && hull.size() >= 3; ++i) {
+        const AcGePoint3d a = hull[i], b = hull[(i + 1) % hull.size()];
+        const double length = GetDistance(a, b);
+        double farthest = 0.0;
+        for (const AcGePoint3d q : hull)
+            farthest = std::max(farthest, std::fabs((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / length);
+        if (i == 0 || farthest < least)
+            least = farthest;
+    }
+    return least;
+}
+
 PointArray SamplePolyline(const CBoardPolyline& poly, double step)
 {
     PointArray points;
@@ -408,6 +455,18 @@ int GetPolygonCentroid(const CBoardPolyline& poly, AcGePoint3d& point)
     return 1;
 }
 
+double GetInteriorAngle(const CBoardPolyline& poly, int orientation, int i)
+{
+    const AcGePoint3d before = poly.GetPoint(i == 0 ? -1 : i - 1);
+    const AcGePoint3d after = poly.GetPoint(i + 1);
+    const AcGePoint3d b = poly.GetPoint(i);
+    const AcGePoint3d a = orientation == -1 ? before : after;
+    const AcGePoint3d c = orientation == -1 ? after : before;
+    AcGeVector3d ba = a - b, bc = c - b;
+    ba.z = bc.z = 0.0;
+    return ba.angleTo(bc, AcGeVector3d::kZAxis);
+}
+
 int CheckPolylineAngles(const CBoardPolyline& poly)
 {
     int orientation = 0;
@@ -418,14 +477,7 @@ int CheckPolylineAngles(const CBoardPolyline& poly)
     for (int i = 0; i < count; ++i) {
         if (poly.GetBulge(i == 0 ? -1 : i - 1) != 0.0 || poly.GetBulge(i) != 0.0)
             continue;
-        const AcGePoint3d before = poly.GetPoint(i == 0 ? -1 : i - 1);
-        const AcGePoint3d after = poly.GetPoint(i + 1);
-        const AcGePoint3d b = poly.GetPoint(i);
-        const AcGePoint3d a = orientation == -1 ? before : after;
-        const AcGePoint3d c = orientation == -1 ? after : before;
-        AcGeVector3d ba = a - b, bc = c - b;
-        ba.z = bc.z = 0.0;
-        const double angle = ba.angleTo(bc, AcGeVector3d::kZAxis);
+        const double angle = GetInteriorAngle(poly, orientation, i);
         if (angle < kMinAngle || angle > kMaxAngle)
             return 0;
     }

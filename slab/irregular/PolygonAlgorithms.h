@@ -29,11 +29,18 @@ double GetArcArcCenterLineDistance(const AcGePoint3d& c1, const double& a1, cons
 double GetArcArcDistance(AcGePoint3d p1, AcGePoint3d p2, double bulge1, AcGePoint3d p3, AcGePoint3d p4,
                          double bulge2);
 int GetPolylineExtents(const CBoardPolyline& poly, AcGePoint3d& lower, AcGePoint3d& upper);
+// The least width of the closed polyline over all directions: the distance between the nearest two
+// parallel lines that hold it between them (an arc is taken at every degree of its turn). 0 for
+// fewer than three points not in line.
+double GetPolylineLeastWidth(const CBoardPolyline& poly);
 // Points every step along the polyline from its first vertex, and its last vertex; the step grows
 // so that there are at most 100000, and a polyline whose length is no number gives its vertices.
 PointArray SamplePolyline(const CBoardPolyline& poly, double step);
 int GetPolygonOrientation(const CBoardPolyline& poly, int& orientation);
 int GetPolygonCentroid(const CBoardPolyline& poly, AcGePoint3d& point);
+// The angle inside the closed polyline at vertex i between its two chords, radians (0 … 2π), for
+// the orientation GetPolygonOrientation gives.
+double GetInteriorAngle(const CBoardPolyline& poly, int orientation, int i);
 int CheckPolylineAngles(const CBoardPolyline& poly);
 // 1 inside or on the boundary (within 0.1 of a straight edge, on an arc), -1 outside.
 int PointInPolyline(AcGePoint3d p, const CBoardPolyline& poly);

@@ -98,6 +98,7 @@ struct SettingRecord {
     double boardWidth;
     double everLoadVal;
     double actLoadVal;
+    double selfWeight;  // kN/m², a permanent load downward apart from everLoadVal; 0 when not added
 };
 
 struct ModelRecord {
@@ -129,6 +130,8 @@ struct ResultRecord {
     std::int32_t kind;    // what the row reinforces (PlateRowKind, PlateSolver.h)
     std::int32_t hole;    // the hole of a row at a hole's edge or corner; -1 for the others
     std::int32_t edge;    // the segment of an edge's row (of the outline or of its hole); -1 for the others
+    double leastRatio;    // %, the least ratio of the row's bars: coluReinMinRate, at least GB 50010-2002 9.5.1's
+    double effectiveDepth;  // mm, h0 of the row's bars in their layer
 };
 
 // A variant holding one PointRecord; it is cleared first.

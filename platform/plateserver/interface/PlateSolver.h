@@ -17,7 +17,7 @@ extern const IID IID_IPlateSolver;
 enum PlateResultFlag : std::int32_t {
     kRowDesigned = 1,
     kRowSectionTooSmall = 2,  // the moment needs a compression zone beyond ξb·h0 (or h0 = h - as <= 0)
-    kRowNoBars = 3,           // no bars within the least diameter and the greatest spacing give the area
+    kRowNoBars = 3,           // no bars within the least diameter, the cover and the greatest spacing give the area
     kRowCrackTooWide = 4,     // every bars that give the area crack wider than the allowed width
     kSlabNoOutline = 11,      // no outline
     kSlabBadSettings = 12,    // a grade the tables do not hold, or a setting that is not a number

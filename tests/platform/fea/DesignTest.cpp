@@ -119,6 +119,28 @@ TEST_P(Strip, NeedsTheHandArea) {
 INSTANTIATE_TEST_SUITE_P(Moments, Strip, testing::ValuesIn(kStrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The least ratio is 9.5.1's max(0.2 %, 45·ft/fy) at least, whatever the settings ask: HPB235 on C30
+// (ft 1.43, fy 210) 0.306 %, 368 mm²/m of 1000 × 120, under a typed 0.2 or none; HRB335 on C25 0.2 %,
+// 240 mm²/m, under a typed 0.15; HRB400 on C40 (ft 1.71, fy 360) 0.214 %; a larger typed one holds.
+TEST(Strip, TakesTheLeastRatioOfTheCodeAtLeast) {
+    const struct {
+        double ft, fy, typed, ratio;
+    } cases[] = {
+        {1.43, 210.0, 0.2, 45.0 * 1.43 / 210.0}, {1.43, 210.0, 0.0, 45.0 * 1.43 / 210.0}, {1.27, 300.0, 0.15, 0.2},
+        {1.27, 300.0, 0.25, 0.25},               {1.71, 360.0, 0.2, 45.0 * 1.71 / 360.0},
+    };
+    for (const auto& c : cases) {
+        SlabSection section = C25Hrb335();
+        section.ft = c.ft, section.fy = c.fy, section.minimumRatio = c.typed;
+        const StripDesign d = DesignStrip(0.5, section, 1.0);
+        EXPECT_NEAR(d.leastRatio, c.ratio, 1e-12) << c.fy << " " << c.typed;
+        EXPECT_NEAR(d.area, c.ratio / 100.0 * 1000.0 * 120.0, 1e-9) << c.fy << " " << c.typed;
+    }
+    SlabSection hpb235 = C25Hrb335();
+    hpb235.ft = 1.43, hpb235.fy = 210.0, hpb235.minimumRatio = 0.2;
+    EXPECT_NEAR(DesignStrip(0.5, hpb235, 1.0).area, 367.7, 0.05);
+}
+
 // Bars at the slab's far face (as = h) have no lever arm: too small for any moment, and the least
 // area 0.2 %·1000·120 = 240 mm²/m.
 TEST(Strip, WithoutEffectiveDepthIsTooSmall) {
@@ -134,6 +156,7 @@ struct BarsRow {
     double required, leastDiameter, greatestSpacing;
     double mk, crackLimit;  // the row's characteristic moment (kN·m/m) and the allowed width (mm)
     BarChoice expected;
+    double greatestDiameter = 32.0;
 };
 
 // The crack widths of the section below under Mk = 8 (by hand as in the serviceability test after
@@ -155,6 +178,10 @@ const BarsRow kBars[] = {
     // Spacings of 100 mm only: 8@100 cracks 0.092 > 0.09, 10@100 0.042.
     {"CrackWantsALargerBar", 348.656, 8, 100, 8, 0.09, {10, 100, 785.398, BarFit::Fits}},
     {"CrackTooWideForEveryBar", 348.656, 8, 200, 8, 0.001, {32, 100, 8042.477, BarFit::CrackTooWide}},
+    // Bars no thicker than a cover of 15 mm: 14@100 (1539.4) the most; 1233 needs 14@120 (1282.8),
+    // not 16@160 (1256.6).
+    {"NoThickerThanTheCover", 1233.0, 8, 200, 0, 0.3, {14, 120, 1282.817, BarFit::Fits}, 15.0},
+    {"NothingEnoughWithinTheCover", 1600.0, 8, 200, 0, 0.3, {14, 100, 1539.380, BarFit::TooLittleArea}, 15.0},
 };
 
 void PrintTo(const BarsRow& row, std::ostream* os) { *os << row.name; }
@@ -164,7 +191,8 @@ class Bars : public testing::TestWithParam<BarsRow> {};
 TEST_P(Bars, AreTheLeastThatSufficeAndCrackWithinTheLimit) {
     const BarsRow& row = GetParam();
     const SlabSection section = C25Hrb335();
-    const BarChoice c = ChooseBars(row.required, row.leastDiameter, row.greatestSpacing,
+    const BarChoice c = ChooseBars([&](double) { return row.required; }, row.leastDiameter, row.greatestDiameter,
+                                   row.greatestSpacing,
                                    [&](double d, double area) { return CrackWidth(row.mk, d, area, section); },
                                    row.crackLimit);
     EXPECT_EQ(c.diameter, row.expected.diameter);
@@ -175,6 +203,13 @@ TEST_P(Bars, AreTheLeastThatSufficeAndCrackWithinTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Areas, Bars, testing::ValuesIn(kBars),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The greatest spacing of a slab's bars (GB 50010-2002 10.1.5): 200 mm up to 150 mm thick, 1.5·h
+// above (240 at 160 mm), 250 at most (from 167 mm).
+TEST(Bars, NoFartherApartThanTheCodeAllows) {
+    for (const auto& [thickness, spacing] : {std::pair{100.0, 200.0}, {150.0, 200.0}, {160.0, 240.0}, {200.0, 250.0}})
+        EXPECT_NEAR(GreatestSpacing(thickness), spacing, 1e-9) << thickness;
+}
 
 // 8@140 (As 359.04) under Mk = 8: σsk = 8·10⁶/(0.87·100·359.04) = 256.11, ρte = 0.00598 → 0.01,
 // ψ = 1.1 − 0.65·1.78/(0.01·256.11) = 0.6482, c = 15 → 20;

@@ -87,7 +87,9 @@ TEST(Ordering, RenumbersTheEquationsWithoutChangingTheStiffnessOrTheSolution) {
                 const int oj = ordered.equations.free[valueOf[j]];
                 ASSERT_NEAR(ordered.stiffness.coeff(std::max(oi, oj), std::min(oi, oj)), entry.value(), scale);
             }
-        EXPECT_LT((ordered.values - natural.values).norm(), 1e-10 * natural.values.norm());
+        // The same solution, to the round-off of elements of 0.3 mm at the hole's corners and the
+        // column beside elements of 150 mm, which the orders meet differently.
+        EXPECT_LT((ordered.values - natural.values).norm(), 1e-7 * natural.values.norm());
     }
 }
 

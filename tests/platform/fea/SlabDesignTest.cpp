@@ -252,7 +252,8 @@ TEST(DesignRows, ACantileverTakesTheStiffnessOfItsRoot) {
     const SlabDesign up = DesignSlab(lifted, rising, settings);
     const DesignRow& across = up.rows[0].characteristic > up.rows[1].characteristic ? up.rows[0] : up.rows[1];
     EXPECT_NEAR(across.characteristic, 11.75 * 1.5 * 1.5 / 2.0, 0.03 * 13.2);
-    const double rise = -(rising.cases[0].w[up.upwardNode] + rising.cases[1].w[up.upwardNode]);
+    double rise = 0.0;
+    for (const NodalResults& action : rising.cases) rise -= action.w[up.upwardNode];
     const double bottom = LongTermStiffness(across.characteristic, across.quasiPermanent,
                                             ShortTermStiffness(across.characteristic, across.bars.area, settings.section), 2.0);
     EXPECT_NEAR(up.upwardDeflection, rise * d * 1000.0 / bottom, 1e-9 * up.upwardDeflection);
@@ -277,18 +278,21 @@ TEST_F(ClampedSquare, RowsFollowTheSettings) {
     const SlabDesign design = DesignSlab(slab, analysis, settings);
     const DesignRow& row = design.rows[2];
     EXPECT_NEAR(row.moment, 0.8 * plain.rows[2].moment, 1e-9);
-    EXPECT_NEAR(row.strip.area, 1.5 * DesignStrip(row.moment, settings.section, 1.0).area, 1e-9);
+    // An edge's bars in the outer layer, at their own depth.
+    EXPECT_EQ(row.below, 0.0);
+    const SlabSection own = LayerSection(settings.section, 0.0, row.bars.diameter);
+    EXPECT_NEAR(row.strip.area, 1.5 * DesignStrip(row.moment, own, 1.0).area, 1e-9);
     EXPECT_GE(row.bars.diameter, 10.0);
     EXPECT_GE(row.bars.area, row.strip.area);
     EXPECT_LE(row.crackWidth, 0.1);
     EXPECT_EQ(row.status, RowStatus::Designed);
-    EXPECT_NEAR(row.crackWidth, CrackWidth(row.characteristic, row.bars.diameter, row.bars.area, settings.section), 1e-12);
+    EXPECT_NEAR(row.crackWidth, CrackWidth(row.characteristic, row.bars.diameter, row.bars.area, own), 1e-12);
     EXPECT_NEAR(RowCrackWidth(row, settings.section, 12.0, 150.0),
-                CrackWidth(row.characteristic, 12.0, BarArea(12.0, 150.0), settings.section), 1e-12);
+                CrackWidth(row.characteristic, 12.0, BarArea(12.0, 150.0), LayerSection(settings.section, 0.0, 12.0)), 1e-12);
 }
 
 // Long-term deflection: the largest deflection under G + Q (plate theory: 0.00126·q·a⁴/D at the
-// centre) times D·1000/B of the row's section.
+// centre) times D·1000/B of the row's section, in its layer.
 TEST_F(ClampedSquare, DeflectionIsTheElasticOneScaledByTheLongTermStiffness) {
     settings.deflectionAdjustment = 1.2;
     const SlabDesign design = DesignSlab(slab, analysis, settings);
@@ -298,8 +302,9 @@ TEST_F(ClampedSquare, DeflectionIsTheElasticOneScaledByTheLongTermStiffness) {
     EXPECT_NEAR(analysis.mesh.nodes[design.deflectionNode].y, kA / 2, 1e-6);
     for (int r = 0; r < 2; ++r) {
         const DesignRow& row = design.rows[r];
+        const SlabSection layer = LayerSection(settings.section, row.below, row.bars.diameter);
         const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
-                                           ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.4);
+                                           ShortTermStiffness(row.characteristic, row.bars.area, layer), 2.4);
         EXPECT_NEAR(row.deflection, wk * d * 1000.0 / b, 0.01 * row.deflection) << "row " << r;
     }
     // Nothing rises: the top field rows carry no upward deflection, the others the downward one.
@@ -331,13 +336,13 @@ double NavierStripMx(double q, double a, double b, double nu, double x, double y
 bool TopField(const DesignRow& row) { return row.place == RowPlace::Field && !row.bottom; }
 bool BottomField(const DesignRow& row) { return row.place == RowPlace::Field && row.bottom; }
 
-// A 6 m square, simply supported, 120 mm, ν = 0.2, under a net upward load of 17 kN/m² (dead):
+// A 6 m square, simply supported, 140 mm, ν = 0.2, under a net upward load of 17 kN/m² (dead):
 // it hogs as the same square sags under a downward load. The top rows of both directions take the
 // mean over the middle metre of the centre's section, 1.35 · 17 · 1.576 = 36.2 kN·m/m by Navier's
 // series (the centre's own 0.0442·q·a², Timoshenko's 0.0479 at ν = 0.3 scaled by (1 + 0.2)/(1 + 0.3),
 // less 1.2 % over the metre), within 1 % at 250 mm elements, about the middle. Nothing goes down: the bottom rows take
 // no deflection; the top rows take the upward one, the elastic 0.00406·q·a⁴/D scaled by D/B of
-// their own section.
+// their own section, each in its layer (at 120 mm the inner layer would hold no bars).
 TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
     const double a = 6000.0, q = 17.0;
     // The series itself against Timoshenko's table at ν = 0.3.
@@ -345,12 +350,12 @@ TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
     EXPECT_NEAR(NavierStripMx(1.0, 1.0, 1.0, 0.2, 0.5, 0.5, 0.5), 0.0479 * 1.2 / 1.3, 0.0005);
     Slab slab = Rectangle(a, a, EdgeSupport::SimplySupported);
     slab.poisson = 0.2;
-    slab.thickness = 120.0;
+    slab.thickness = 140.0;
     slab.uniformLoad[0] = -q;
     const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
     DesignSettings settings;
-    settings.section.thickness = 120.0;
+    settings.section.thickness = 140.0;
     const SlabDesign design = DesignSlab(slab, analysis, settings);
     ASSERT_EQ(design.rows.size(), 2u + 4u + 2u);
     const double expected = 1.35 * NavierStripMx(q, 6.0, 6.0, 0.2, 3.0, 2.5, 3.5);
@@ -367,15 +372,16 @@ TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
     // Upward: the largest rise at the centre, as the series' 0.00406·q·a⁴/D.
     const double d = FlexuralRigidity(slab);
     ASSERT_GE(design.upwardNode, 0);
-    const double rise = -analysis.cases[0].w[design.upwardNode];
+    const double rise = -analysis.cases[static_cast<int>(Action::DeadUpward)].w[design.upwardNode];
     EXPECT_NEAR(rise, 0.00406 * q * 1e-3 * std::pow(a, 4) / d, 0.01 * rise);
     double upward = 0.0;
     for (const DesignRow& row : design.rows) {
         if (BottomField(row)) {
             EXPECT_EQ(row.deflection, 0.0);
         } else if (TopField(row)) {
+            const SlabSection layer = LayerSection(settings.section, row.below, row.bars.diameter);
             const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
-                                               ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.0);
+                                               ShortTermStiffness(row.characteristic, row.bars.area, layer), 2.0);
             EXPECT_NEAR(row.deflection, rise * d * 1000.0 / b, 1e-9 * row.deflection);
             upward = std::max(upward, row.deflection);
         }
@@ -481,12 +487,178 @@ TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
     const double wUnit = analyses[0].cases[0].w[unit.deflectionNode];
     const double d = FlexuralRigidity(slab);
     auto longTerm = [&](const DesignRow& row, double wk) {
+        const SlabSection layer = LayerSection(settings.section, row.below, row.bars.diameter);
         const double b = LongTermStiffness(row.characteristic, row.quasiPermanent,
-                                           ShortTermStiffness(row.characteristic, row.bars.area, settings.section), 2.0);
+                                           ShortTermStiffness(row.characteristic, row.bars.area, layer), 2.0);
         return wk * d * 1000.0 / b;
     };
     EXPECT_NEAR(mixed.rows[0].deflection, longTerm(mixed.rows[0], 5.0 * wUnit), 1e-6 * mixed.rows[0].deflection);
     EXPECT_NEAR(mixed.rows[6].deflection, longTerm(mixed.rows[6], 3.0 * wUnit), 1e-6 * mixed.rows[6].deflection);
+}
+
+// Every row of the default mesh (500 mm) is within 2 % below the converged row, and at most 5 %
+// above it: the sections run through the re-entrant and hole corners and through point loads, where
+// the rows' means are largest, and the mesh resolves the singularities there. Simply supported,
+// 120 mm, ν = 0.2, 7 kN/m² dead (4 and the self weight) and 4 live; the rows in the engine's order
+// (bottom 1, 2; the outline's edges; its re-entrant corners; top 1, 2). The converged rows: the 6 m
+// L's top rows 31.9 both ways (as an independent Morley model has them), the others of this engine
+// graded from 0.003 mm at supported corners (0.03 mm at free ones and loads) with elements growing by
+// a twentieth of their distance, where a grading from 0.01 mm differs by under 1 % (2 % at the L's
+// edges beside the corner).
+TEST(DesignRows, TheDefaultMeshIsWithinTwoPercentOfTheConvergedRows) {
+    auto polygon = [](std::vector<Point2> points) {
+        Slab slab;
+        for (const Point2& p : points) slab.outline.push_back(Vertex(p.x, p.y, EdgeSupport::SimplySupported));
+        return slab;
+    };
+    auto withHole = [](Slab slab, double x0, double y0, double x1, double y1) {
+        slab.holes.push_back({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+        slab.holeSupports.push_back(EdgeSupport::Free);
+        return slab;
+    };
+    Slab point = Rectangle(4500, 4500, EdgeSupport::SimplySupported);
+    point.pointLoads.push_back({{2250, 2250}, 60.0, LoadCase::Dead});
+    const struct {
+        const char* name;
+        Slab slab;
+        std::vector<double> converged;
+    } cases[] = {
+        {"6 m L less a 3 m corner", LShape(EdgeSupport::SimplySupported),
+         {11.68, 11.68, 5.97, 4.57, 6.23, 6.23, 4.56, 5.97, 17.14, 31.9, 31.9}},
+        {"8 m × 6 m L less a 4 m × 3 m corner",
+         polygon({{0, 0}, {8000, 0}, {8000, 3000}, {4000, 3000}, {4000, 6000}, {0, 6000}}),
+         {15.60, 15.44, 8.69, 4.90, 7.40, 10.72, 8.18, 8.89, 26.40, 51.57, 41.62}},
+        {"T: a 9 m × 3 m flange on a 3 m × 3 m stem",
+         polygon({{0, 3000}, {0, 6000}, {9000, 6000}, {9000, 3000}, {6000, 3000}, {6000, 0}, {3000, 0}, {3000, 3000}}),
+         {8.84, 11.93, 4.60, 5.02, 4.60, 6.35, 5.18, 3.97, 5.18, 6.35, 15.77, 15.77, 28.69, 31.76}},
+        {"12 m × 8 m with a free 2 m × 1.5 m hole", withHole(Rectangle(12000, 8000, EdgeSupport::SimplySupported), 7000, 3000, 9000, 4500),
+         {73.52, 111.96, 44.82, 44.54, 43.98, 42.36, 44.51, 44.67}},
+        {"7.2 m × 6 m with a free 1 m hole", withHole(Rectangle(7200, 6000, EdgeSupport::SimplySupported), 3100, 2500, 4100, 3500),
+         {33.70, 42.69, 20.79, 20.58, 20.79, 20.57, 20.56, 20.73}},
+        {"4.5 m square with 60 kN at the middle", point, {34.30, 34.31, 14.12, 14.11, 14.11, 14.11, 14.09, 14.10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Slab slab = c.slab;
+        slab.poisson = 0.2;
+        slab.thickness = 120.0;
+        slab.uniformLoad[0] = 7.0, slab.uniformLoad[1] = 4.0;
+        const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = 120.0;
+        const SlabDesign design = DesignSlab(slab, analysis, settings);
+        ASSERT_EQ(design.rows.size(), c.converged.size());
+        for (std::size_t r = 0; r < c.converged.size(); ++r) {
+            EXPECT_GE(design.rows[r].moment, 0.98 * c.converged[r]) << "row " << r;
+            EXPECT_LE(design.rows[r].moment, 1.05 * c.converged[r]) << "row " << r;
+        }
+    }
+}
+
+// The two layers of a face: the bars of the direction of the larger moment lie outside, the others
+// one outer bar deeper, and each layer's h0 is that of its own bars. A 4 m square, simply supported,
+// 120 mm, ν = 0.2, 29 kN/m² dead, C25 / HRB335, cover 20 (bars up to 20 mm), as 30: the bottom
+// moments about 27.8 kN·m/m both ways. Outside, h0 = 120 − max(30, 20 + d/2) = 90 needs 1246 mm²/m,
+// whose least bars are 16@160 (1257); under them the inner layer has no bars (16: h0 = 76, x =
+// 42.7 > ξb·h0 = 41.8; 14: h0 = 77, 1644 > 14@100's 1539; 12: 1600 > 12@100's 1131), so the outer
+// layer takes 14@120 (1283), and the inner one, h0 = 120 − 20 − 14 − 16/2 = 78, 1600 mm²/m: 16@120
+// (1676); its crack width with the cover 20 + 14 to its bars.
+TEST(DesignRows, TheInnerLayerLiesOneOuterBarDeeper) {
+    Slab slab = Rectangle(4000.0, 4000.0, EdgeSupport::SimplySupported);
+    slab.poisson = 0.2;
+    slab.thickness = 120.0;
+    slab.uniformLoad[0] = 29.0;
+    const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    DesignSettings settings;
+    settings.section.thickness = 120.0;
+    settings.section.cover = 20.0;
+    settings.section.barCentroid = 30.0;
+    const SlabDesign design = DesignSlab(slab, analysis, settings);
+    const DesignRow &outer = design.rows[0].moment >= design.rows[1].moment ? design.rows[0] : design.rows[1];
+    const DesignRow &inner = &outer == &design.rows[0] ? design.rows[1] : design.rows[0];
+    ASSERT_NEAR(inner.moment, 27.8, 0.01 * 27.8);
+    // α1·fc·b·x = fy·As, M = α1·fc·b·x·(h0 − x/2).
+    auto area = [](double moment, double h0) {
+        return 11.9 * 1000.0 * (h0 - std::sqrt(h0 * h0 - 2.0 * moment * 1e6 / 11900.0)) / 300.0;
+    };
+    EXPECT_EQ(outer.status, RowStatus::Designed);
+    EXPECT_EQ(outer.effectiveDepth, 90.0);
+    EXPECT_NEAR(outer.strip.area, area(outer.moment, 90.0), 1e-6 * outer.strip.area);
+    EXPECT_EQ(outer.bars.diameter, 14.0);
+    EXPECT_EQ(outer.bars.spacing, 120.0);
+    EXPECT_EQ(inner.status, RowStatus::Designed);
+    EXPECT_EQ(inner.effectiveDepth, 78.0);
+    EXPECT_NEAR(inner.strip.area, area(inner.moment, 78.0), 1e-6 * inner.strip.area);
+    EXPECT_EQ(inner.bars.diameter, 16.0);
+    EXPECT_EQ(inner.bars.spacing, 120.0);
+    // GB 50010-2002 8.1.2 with Mk = M/1.35, ftk 1.78, c = 34.
+    const double as = inner.bars.area, mk = inner.moment / 1.35;
+    const double sigma = mk * 1e6 / (0.87 * 78.0 * as), rhoTe = std::max(as / (0.5 * 1000.0 * 120.0), 0.01);
+    const double psi = std::clamp(1.1 - 0.65 * 1.78 / (rhoTe * sigma), 0.2, 1.0);
+    EXPECT_NEAR(inner.crackWidth, 2.1 * psi * sigma / 2.0e5 * (1.9 * 34.0 + 0.08 * 16.0 / rhoTe), 1e-9);
+    EXPECT_NEAR(RowCrackWidth(inner, settings.section, 16.0, 120.0), inner.crackWidth, 1e-12);
+}
+
+// Each permanent action takes its own factor (GB 50009-2001 3.2.5): the self weight and the dead
+// loads downward are an action apart from a dead load upward, each at 1.0 where it relieves the face
+// designed; and the dead-governed combination takes the settings' γQ·ψc on the live load.
+// - 5.4 m × 4.2 m, simply supported, 140 mm, dead −12 kN/m² with the self weight 3.5, no live load:
+//   the top face takes 1.35·12 − 1.0·3.5 = 12.70 kN/m² upward, as the same slab's bottom face under
+//   12.70 downward, to round-off; across the short span Navier's strip mean of 12.70 over the middle
+//   metre is 14.43 kN·m/m (the two as one action gave 1.35·8.5 = 11.48: 13.0).
+// - A 4.5 m square, 150 mm, dead 4 with the self weight 3.75, live 2, and −60 kN dead at the centre:
+//   the section through the load takes 1.35·60 upward less 1.0·7.75 downward, the live load left
+//   off: 15.67 kN·m/m by Navier's series (the load's strip mean 16.65, the uniform's 6.81), within
+//   −2 % … +3 % at the default elements.
+// - Dead 20 and live 5 kN/m² at γQ = 1.3: the dead load governs, 1.35·20 + 1.3·0.7·5 = 31.55 against
+//   1.2·20 + 1.3·5 = 30.5, so the rows take 31.55/25 of the characteristic moment (1.4·0.7 gave 31.9).
+TEST(DesignRows, EachPermanentActionTakesItsOwnFactor) {
+    auto design = [](Slab slab, double thickness, const LoadFactors& factors = {}) {
+        slab.poisson = 0.2;
+        slab.thickness = thickness;
+        const PlateAnalysis analysis = AnalysePlate(slab, MeshOptions{});
+        EXPECT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = thickness;
+        settings.factors = factors;
+        return DesignSlab(slab, analysis, settings);
+    };
+    Slab lifted = Rectangle(5400.0, 4200.0, EdgeSupport::SimplySupported);
+    lifted.selfWeight = 3.5;
+    lifted.uniformLoad[0] = -12.0;
+    Slab pressed = Rectangle(5400.0, 4200.0, EdgeSupport::SimplySupported);
+    pressed.uniformLoad[0] = 12.70 / 1.35;
+    const SlabDesign up = design(lifted, 140.0), down = design(pressed, 140.0);
+    for (int d = 0; d < 2; ++d) {
+        const DesignRow &top = up.rows[6 + d], &bottom = down.rows[d];
+        ASSERT_TRUE(TopField(top));
+        EXPECT_NEAR(top.moment, bottom.moment, 1e-9 * bottom.moment) << d;
+    }
+    EXPECT_NEAR(up.rows[7].moment, 14.43, 0.015 * 14.43);
+
+    Slab loaded = Rectangle(4500.0, 4500.0, EdgeSupport::SimplySupported);
+    loaded.selfWeight = 3.75;
+    loaded.uniformLoad[0] = 4.0, loaded.uniformLoad[1] = 2.0;
+    loaded.pointLoads.push_back({{2250.0, 2250.0}, -60.0, LoadCase::Dead});
+    const SlabDesign point = design(loaded, 150.0);
+    for (int d = 0; d < 2; ++d) {
+        const DesignRow& top = point.rows[6 + d];
+        ASSERT_TRUE(TopField(top));
+        EXPECT_GE(top.moment, 0.98 * 15.67) << d;
+        EXPECT_LE(top.moment, 1.03 * 15.67) << d;
+        EXPECT_NEAR(top.at.x, 2250.0, 10.0) << d;
+        EXPECT_NEAR(top.at.y, 2250.0, 10.0) << d;
+    }
+
+    Slab plain = Rectangle(6000.0, 6000.0, EdgeSupport::SimplySupported);
+    plain.uniformLoad[0] = 20.0, plain.uniformLoad[1] = 5.0;
+    LoadFactors factors;
+    factors.live = 1.3;
+    const SlabDesign governed = design(plain, 200.0, factors);
+    for (int d = 0; d < 2; ++d)
+        EXPECT_NEAR(governed.rows[d].moment, 31.55 / 25.0 * governed.rows[d].characteristic, 1e-9 * governed.rows[d].moment) << d;
 }
 
 // The top rows of the L-shaped slab (a 6 m square less a 3 m corner, simply supported, 120 mm,

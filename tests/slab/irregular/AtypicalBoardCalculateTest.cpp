@@ -321,23 +321,26 @@ TEST_F(AtypicalBoardCalculate, ADrawnOpeningIsFreeUnlessGivenASupport) {
     }
 }
 
-// An upward load designs the top face. A 6 m square, simply supported, 120 mm, under −20 kN/m² dead
-// with its self weight (3 kN/m²) and no live load, hogs across the middle as the same slab under 17
-// kN/m² downward sags: the top rows of both directions take 1.35 · 17 times Navier's strip mean over
-// the middle metre, 36.2 kN·m/m (ν = 0.2), within 2 % at the default elements; the bottom rows take
-// only the corners' twist. The slab rises: the top rows carry the upward deflection, the bottom rows
-// none, and both reports check it against the limit, beside the downward one.
+// An upward load designs the top face. A 6 m square, simply supported, 150 mm, under −20 kN/m² dead
+// with its self weight (3.75 kN/m²) and no live load, hogs across the middle as the same slab under
+// 1.35 · 20 − 1.0 · 3.75 = 23.25 kN/m² downward sags (the self weight, which relieves the top face,
+// at 1.0): the top rows of both directions take Navier's strip mean of 23.25 kN/m² over the middle
+// metre, 36.6 kN·m/m (ν = 0.2), within 2 % at the default elements (at 120 mm the inner layer, below
+// the outer bars, could not take it); the bottom rows take only the corners' twist. The slab rises:
+// the top rows carry the upward deflection, the bottom rows none, and both reports check it against
+// the limit, beside the downward one.
 TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
     CAtypicalBoardParam param;
     Prepare(param, -20.0);
     param.m_bIsAutoCalSelfH = 1;
-    param.m_param.m_nBoardWidth = 120.0;
+    param.m_param.m_nBoardWidth = 150.0;
+    param.m_param.m_dProtectWidth = 20.0;  // room for bars of up to 20 mm (GB 50010-2002 9.2.1)
     param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
     for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
     param.m_BoardData.m_HasBoard = 1;
     ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
     ASSERT_EQ(param.m_ReinResults.GetSize(), 8);
-    const double expected = 1.35 * NavierStripMy(17.0, 6.0, 6.0, 2.5, 3.5);
+    const double expected = NavierStripMy(1.35 * 20.0 - 1.0 * 3.75, 6.0, 6.0, 2.5, 3.5);
     double upward = 0.0;
     for (int row = 0; row < 8; ++row) {
         const BoardReinResult& r = param.m_ReinResults[row];
@@ -364,6 +367,63 @@ TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
         const std::string rows = ReportRows(*word);
         EXPECT_NE(rows.find(rise), std::string::npos) << rise;
         EXPECT_NE(rows.find(u8"板面配筋方向"), std::string::npos);
+        // The uplift and the self weight are named apart.
+        EXPECT_NE(rows.find(u8"\"\\t\\t均布恒载:        \\t\\t-20.00  kN/m$2$ (向上,另计板自重)\\n\"\n"
+                            u8"\"\\t\\t板自重:          \\t\\t3.75  kN/m$2$\\n\""),
+                  std::string::npos);
+    }
+}
+
+// The least ratio is 9.5.1's max(0.2 %, 45·ft/fy) at least (GB 50010-2002), whatever the settings
+// ask; the rows carry the ratio taken, the result page and both reports say when it raised the one
+// typed. A 4 m square, 120 mm, dead 1 and live 1: every moment needs less than the least area.
+//   C30 (ft 1.43), HPB235 (fy 210), plain bars, 0.2 typed: 45·1.43/210 = 0.306 %: 368 mm²/m, not 240;
+//   the same, 自动计算: 0.306 %, no note; C25 (ft 1.27), HRB335 (fy 300), 0.15 typed: 0.2 %, 240 mm²/m,
+//   not 180; 0.4 typed: 0.4 %, 480 mm²/m, no note.
+TEST_F(AtypicalBoardCalculate, TheLeastRatioIsTheCodesAtLeast) {
+    const struct {
+        const char* concrete;
+        const char* steel;
+        const char* surface;
+        double typed, ratio;
+        const char* line;  // the report's, UTF-8
+        bool raised;
+    } cases[] = {
+        {"C30", "HPB235", "光面钢筋", 0.2, 45.0 * 1.43 / 210.0, u8"ρmin = max(0.20%, 45ft/fy, 输入值0.20%) = 0.306%", true},
+        {"C30", "HPB235", "光面钢筋", 0.0, 45.0 * 1.43 / 210.0, u8"ρmin = max(0.20%, 45ft/fy) = 0.306%", false},
+        {"C25", "HRB335", "带肋钢筋", 0.15, 0.2, u8"ρmin = max(0.20%, 45ft/fy, 输入值0.15%) = 0.200%", true},
+        {"C25", "HRB335", "带肋钢筋", 0.4, 0.4, u8"ρmin = max(0.20%, 45ft/fy, 输入值0.40%) = 0.400%", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CAtypicalBoardParam param;
+        Prepare(param, 1.0);
+        param.m_param.m_ActLoadVal = 1.0;
+        param.m_param.m_nBoardWidth = 120.0;
+        param.m_param.m_strBoardGrade = c.concrete;
+        param.m_param.m_strReinGrade = c.steel;
+        param.m_param.m_strColuReinType = c.surface;
+        param.m_param.m_dColuReinMinRate = c.typed;
+        param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(0, 4000)});
+        for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
+        param.m_BoardData.m_HasBoard = 1;
+        ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
+        const double least = c.ratio / 100.0 * 1000.0 * 120.0;
+        for (int i = 0; i < param.m_ReinResults.GetSize(); ++i) {
+            const BoardReinResult& row = param.m_ReinResults[i];
+            EXPECT_NEAR(row.m_dLeastRatio, c.ratio, 1e-9) << i;
+            EXPECT_NEAR(row.m_dCalArea, least, 1e-6) << i;
+            EXPECT_GE(row.m_dRealArea, least) << i;
+        }
+        const CString note = RaisedRatioNote(param.m_ReinResults[0], param.m_param);
+        EXPECT_EQ(note.IsEmpty(), !c.raised);
+        for (CWordObject* word : {&param.wordS, &param.wordC}) {
+            word->InitData();
+            word == &param.wordS ? param.BuildWordS() : param.BuildWordC();
+            const std::string rows = ReportRows(*word);
+            EXPECT_NE(rows.find(c.line), std::string::npos);
+            EXPECT_EQ(rows.find(u8"小于混凝土规范9.5.1的要求") != std::string::npos, c.raised);
+        }
     }
 }
 
@@ -440,6 +500,7 @@ TEST_F(AtypicalBoardCalculate, ASupportedHoleHasRowsAtItsEdgesAndCorners) {
         CAtypicalBoardParam param;
         param.SetDefaultData();
         param.m_param.m_nBoardWidth = 200.0;
+        param.m_param.m_dProtectWidth = 25.0;  // room for bars of up to 25 mm (GB 50010-2002 9.2.1)
         param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 6000), P(0, 6000)});
         for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, c.outline);
         param.m_BoardData.m_HasBoard = 1;
@@ -469,11 +530,11 @@ TEST_F(AtypicalBoardCalculate, ASupportedHoleHasRowsAtItsEdgesAndCorners) {
 }
 
 // The slabs that were refused for the peaks at their corners: an L (a 6 m square less a 3 m
-// corner, simply supported, 120 mm, 4 kN/m² dead and the self weight, the live load's default) and
-// the 6 m × 4 m slab with a 1 m opening at 100 mm, free or simply supported. Each gets a design,
-// and at 250 mm the same within a few per cent as at 500 mm: but for the rows at corners, and the
-// L's top rows, whose strips run past its re-entrant corner and take its peak, which need finer
-// elements (the engine's tests).
+// corner, simply supported, 130 mm (at 120 its inner top layer takes no bars within the cover), 4
+// kN/m² dead and the self weight, the live load's default) and the 6 m × 4 m slab with a 1 m
+// opening at 100 mm, free or simply supported. Each gets a design, and at 250 mm the same within a
+// few per cent as at 500 mm: but for the rows at corners, and the L's top rows, whose strips run
+// past its re-entrant corner and take its peak, which need finer elements (the engine's tests).
 TEST_F(AtypicalBoardCalculate, AnLShapedSlabAndASlabWithAnOpeningGetDesignsThatConverge) {
     struct Case {
         const char* name;
@@ -483,7 +544,7 @@ TEST_F(AtypicalBoardCalculate, AnLShapedSlabAndASlabWithAnOpeningGetDesignsThatC
         bool topAtACorner;
     };
     const Case cases[] = {
-        {"L", 120.0, {P(0, 0), P(6000, 0), P(6000, 3000), P(3000, 3000), P(3000, 6000), P(0, 6000)}, -1, true},
+        {"L", 130.0, {P(0, 0), P(6000, 0), P(6000, 3000), P(3000, 3000), P(3000, 6000), P(0, 6000)}, -1, true},
         {"free opening", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 2, false},
         {"supported opening", 100.0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}, 0, false},
     };
@@ -530,7 +591,7 @@ public:
     static int s_created;
     static HRESULT s_solveResult;
     static std::int32_t s_flag;
-    static double s_deadLoadSent;
+    static double s_deadLoadSent, s_selfWeightSent;
     static std::vector<ResultRecord> s_rows;  // the rows it answers with after a refusal
 
     static HRESULT Create(REFIID riid, void** ppv)
@@ -564,8 +625,10 @@ public:
     HRESULT Solve(VARIANT, VARIANT settings, std::int32_t* flag) override
     {
         CSafeArrayData data;
-        if (SUCCEEDED(data.Open(settings, VT_RECORD, &GUID_SettingRecord)))
+        if (SUCCEEDED(data.Open(settings, VT_RECORD, &GUID_SettingRecord))) {
             s_deadLoadSent = data.At<SettingRecord>(0).everLoadVal;
+            s_selfWeightSent = data.At<SettingRecord>(0).selfWeight;
+        }
         *flag = s_flag;
         return s_solveResult;
     }
@@ -592,6 +655,7 @@ int FakeSolver::s_created = 0;
 HRESULT FakeSolver::s_solveResult = S_OK;
 std::int32_t FakeSolver::s_flag = 0;
 double FakeSolver::s_deadLoadSent = 0.0;
+double FakeSolver::s_selfWeightSent = 0.0;
 std::vector<ResultRecord> FakeSolver::s_rows;
 
 // Every failure ends with the self weight off again, the modified flag set, no rows and no result
@@ -618,7 +682,7 @@ TEST_F(AtypicalBoardCalculate, EveryFailureLeavesTheObjectConsistent) {
         else RevokePlateServer();
         FakeSolver::s_solveResult = c.solveResult;
         FakeSolver::s_flag = c.flag;
-        FakeSolver::s_deadLoadSent = 0.0;
+        FakeSolver::s_deadLoadSent = FakeSolver::s_selfWeightSent = 0.0;
         FakeSolver::s_rows.clear();
 
         CAtypicalBoardParam param;
@@ -631,10 +695,13 @@ TEST_F(AtypicalBoardCalculate, EveryFailureLeavesTheObjectConsistent) {
         param.m_BoardData.m_ResultPoints.Add(CBoardResultPoint());
 
         EXPECT_EQ(param.Calculate(), 0);
+        // The self weight goes beside the dead load, an action of its own.
         if (c.registered) {
-            EXPECT_EQ(FakeSolver::s_deadLoadSent, 6.5);
+            EXPECT_EQ(FakeSolver::s_deadLoadSent, 4.0);
+            EXPECT_EQ(FakeSolver::s_selfWeightSent, 2.5);
         }
         EXPECT_EQ(param.m_param.m_EverLoadVal, 4.0);
+        EXPECT_EQ(param.m_param.m_dSelfWeight, 0.0);
         EXPECT_EQ(param.m_bModified, 1);
         EXPECT_EQ(param.m_ReinResults.GetSize(), 0);
         EXPECT_EQ(param.m_BoardData.m_ResultLines.GetSize(), 0);
@@ -730,6 +797,33 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "板边或洞口的支座类型应为简支、固支或自由"},
         {"a damaged store", [](CAtypicalBoardParam& p) { p.m_bStoreDamaged = TRUE; },
          "存储的板边、洞口或荷载数据不完整,请重新输入"},
+        // Stored kinds that no control gives, each named with its value.
+        {"a hole of another kind",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500)}));
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(500, 500), P(1000, 500), P(1000, 1000)}));
+             p.m_BoardData.m_HoleArray[1].m_BoardType = 9;
+         },
+         "洞口2的类型：存储的值“9”不可用，应为1（洞口）。"},
+        {"a concentrated load neither dead nor live",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(2000, 2000), 0, 10.0)); },
+         "集中荷载1的荷载类型：存储的值“0”不可用，应为5（恒载）或6（活载）。"},
+        {"a local load neither dead nor live",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_PartLoadArray.Add(Polyline(BOARD_PART_LOAD, 2, {P(500, 500), P(1500, 500), P(1500, 1500)}));
+         },
+         "局部荷载1的荷载类型：存储的值“2”不可用，应为5（恒载）或6（活载）。"},
+        {"a line load neither dead nor live",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 2000), P(3500, 2000)}));
+             p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, 9, {P(500, 3000), P(3500, 3000)}));
+         },
+         "线荷载2的荷载类型：存储的值“9”不可用，应为5（恒载）或6（活载）。"},
+        {"a trapezoid load neither dead nor live",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_TrapLoadArray.Add(Polyline(BOARD_TRAP_LOAD, -1, {P(0, 2000), P(4000, 2000)}));
+         },
+         "梯形荷载1的荷载类型：存储的值“-1”不可用，应为5（恒载）或6（活载）。"},
         // A stored hole's place is checked wherever the slab is calculated from, as the outline's
         // page checks a typed one.
         {"a stored hole outside the outline",
@@ -788,7 +882,8 @@ TEST_F(AtypicalBoardCalculate, ARefusedSectionNamesItsRowsAndTheLimit) {
     for (const char* row : {"\nX向正筋:弯矩", "\nY向正筋:弯矩", "\n1-2:弯矩", "\n2-3:弯矩", "\n3-4:弯矩", "\n4-1:弯矩",
                             "\nX向负筋:弯矩", "\nY向负筋:弯矩"})
         EXPECT_GE(messages[0].Find(row), 0) << row;
-    EXPECT_GE(messages[0].Find("超过板厚60mm截面的受弯承载力(受压区高度超过ξb·h0)"), 0);
+    // The outer bars' h0 = 60 − 30, the as typed.
+    EXPECT_GE(messages[0].Find("超过板厚60mm截面(h0=30mm)的受弯承载力(受压区高度超过ξb·h0),请加大板厚或提高板砼等级"), 0);
 }
 
 // The limits that bars cannot meet, as the server's rows flag them, each in its line.
@@ -805,6 +900,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalOfBarsNamesTheLimits) {
     }
     FakeSolver::s_rows[1].flag = kRowNoBars;
     FakeSolver::s_rows[1].calArea = 2345.0;
+    FakeSolver::s_rows[1].effectiveDepth = 84.0;
     FakeSolver::s_rows[5].flag = kRowCrackTooWide;
     CAtypicalBoardParam param;
     Prepare(param, 4.0);
@@ -813,7 +909,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalOfBarsNamesTheLimits) {
     EXPECT_EQ(param.Calculate(), 0);
     EXPECT_EQ(Messages(),
               std::vector<CString>{"计算超限,请返回修改!\n"
-                                   "Y向正筋:计算面积2345mm2/m,受力钢筋最小直径8mm、板分布钢筋最大间距200mm之内没有配筋方案\n"
+                                   "Y向正筋:计算面积2345mm2/m(h0=84mm),受力钢筋最小直径8mm、不大于保护层厚度15mm的直径(混凝土规范9.2.1)和板分布钢筋最大间距200mm之内没有配筋方案,请加大保护层厚度(以用更粗的钢筋)或板厚\n"
                                    "4-1:受力钢筋最小直径8mm、板分布钢筋最大间距200mm之内没有裂缝宽度不超过允许裂缝宽度0.20mm的配筋方案"});
 }
 

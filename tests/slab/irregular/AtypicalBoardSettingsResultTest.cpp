@@ -225,6 +225,14 @@ TEST_F(PanelPageTest, ResultRows)
     EXPECT_EQ(panel.m_table.GetItemText(1, 3), "无配筋方案");
     ASSERT_EQ(qelt::InteractionLog::Instance().Entries().size(), 1u);
     EXPECT_EQ(qelt::InteractionLog::Instance().Entries()[0].text, "该行没有配筋方案,不能改配钢筋,已恢复原值");
+    // Below the rows a note where 9.5.1 raised the least ratio typed (0.2 % on C25 with HRB335 stays).
+    CString note;
+    panel.GetDlgItemText(IDC_BOARD_RATIO_NOTE, note);
+    EXPECT_EQ(note, "");
+    for (int i = 0; i < rows.GetSize(); ++i) rows[i].m_dLeastRatio = 0.306;
+    panel.SetRows(rows);
+    panel.GetDlgItemText(IDC_BOARD_RATIO_NOTE, note);
+    EXPECT_EQ(note, "受拉纵筋最小配筋率输入值0.20%小于混凝土规范9.5.1的要求,已按0.306%计算");
     panel.DestroyWindow();
 }
 

@@ -26,7 +26,13 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
           u8"集中荷载：存储的值“9”不可用，应为0（集中荷载）或1（局部荷载）。"},
          {"CAtypicalBoardParam//m_nLineOrTrap", StoredValue::FromInt(-1),
           u8"梯形荷载：存储的值“-1”不可用，应为0（梯形荷载）或1（线荷载）。"},
-         {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromInt(9), u8"恒载：存储的值“9”不可用，应为列表中的一项：恒载、活载。"}},
+         {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromInt(9), u8"恒载：存储的值“9”不可用，应为列表中的一项：恒载、活载。"},
+         // Kinds no control gives: a hole that is no hole (read as a simply supported opening) and a
+         // load neither dead nor live (printed as live, analysed as dead).
+         {"CAtypicalBoardParam/m_HoleArray0/m_BoardType", StoredValue::FromInt(0),
+          u8"洞口1的类型：存储的值“0”不可用，应为1（洞口）。"},
+         {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3),
+          u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5（恒载）或6（活载）。"}},
         "out/yxbjs1-full.txt", script);
 }
 

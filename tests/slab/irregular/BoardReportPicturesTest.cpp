@@ -188,6 +188,7 @@ TEST_F(ReportPicturesTest, TheServerPutsEdgeLabelsInsideAlongTheirEdges)
     param.m_BoardData.m_BoardPoly.SetBulge(2, 0.3);
     param.m_BoardData.m_HasBoard = 1;
     param.m_param.m_nBoardWidth = 200.0;
+    param.m_param.m_dProtectWidth = 25.0;  // room for bars of up to 25 mm (GB 50010-2002 9.2.1)
     param.m_param.m_EverLoadVal = 5.0;
     param.m_param.m_ActLoadVal = 0.0;
     param.m_bModified = 1;
@@ -277,6 +278,7 @@ TEST_F(ReportPicturesTest, LabelsKeepOutOfHolesAndOffEachOther)
         slabtest::Polyline(BOARD_HOLE, SEGMENT_HOLE_EDGE, {P(2000, 2000), P(4000, 2000), P(4000, 4000), P(2000, 4000)}));
     param.m_BoardData.m_HoleArray[0].m_nHoleSupport = EDGE_SIMPLE;
     param.m_param.m_nBoardWidth = 200.0;
+    param.m_param.m_dProtectWidth = 25.0;  // room for bars of up to 25 mm (GB 50010-2002 9.2.1)
     param.m_bModified = 1;
     ASSERT_EQ(param.Calculate(), 1);
     CBoardDraw view;
@@ -303,6 +305,50 @@ TEST_F(ReportPicturesTest, LabelsKeepOutOfHolesAndOffEachOther)
                 cells.push_back(cell);
             }
         EXPECT_EQ(cells.size(), 12u);  // the two directions' bottom and top rows, four edges, four corners
+    }
+}
+
+// A label at a vertex of the outline keeps off the vertex's number, which the pictures write below
+// and right of it: the example's L (a 6 m square less a 3 m corner, 120 mm, a fixed and a free edge,
+// a 1 m opening, 10 kN at (4500, 1500)) lifts at its re-entrant corner, vertex 4, and the upward
+// deflection's label there ("f=-1.35", which over the "4" read as "f=41.35") and every other label
+// of the result pictures stay clear of the six numbers.
+TEST_F(ReportPicturesTest, LabelsKeepOffTheVertexNumbers)
+{
+    RegisterPlateServer();
+    CBoardPolyline& outline = param.m_BoardData.m_BoardPoly;
+    outline = slabtest::Polyline(BOARD_OUTLINE, EDGE_SIMPLE,
+                                 {P(0, 0), P(6000, 0), P(6000, 3000), P(3000, 3000), P(3000, 6000), P(0, 6000)});
+    outline.SetLineType(1, EDGE_FIXED);
+    outline.SetLineType(2, EDGE_FREE);
+    param.m_BoardData.m_HasBoard = 1;
+    param.m_BoardData.m_HoleArray.Add(
+        slabtest::Polyline(BOARD_HOLE, SEGMENT_HOLE_EDGE, {P(1000, 1000), P(2000, 1000), P(2000, 2000), P(1000, 2000)}));
+    param.m_BoardData.m_HoleArray[0].m_nHoleSupport = EDGE_FREE;
+    param.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(4500, 1500), LOAD_DEAD, 10.0));
+    param.m_param.m_nBoardWidth = 120.0;
+    param.m_bModified = 1;
+    ASSERT_EQ(param.Calculate(), 1);
+    CBoardDraw view;
+    view.Setup(CRect(0, 0, 500, 500), &param);
+    view.m_canvas.m_bPrint = 1;
+    view.FitReportPicture(500);
+    view.BuildMomentPicture();
+    view.BuildReinPicture();
+    view.BuildReinAreaPicture();
+    view.BuildDeflectionPicture();
+    view.BuildCrackPicture();
+    for (int picture = 4; picture <= 8; ++picture) {
+        SCOPED_TRACE(picture);
+        std::vector<ScreenCell> numbers, labels;
+        for (const auto& text : slabtest::DrawnTexts(param.m_ReportPictures[picture])) {
+            const bool number = text.utf8.size() == 1 && text.utf8[0] >= '1' && text.utf8[0] <= '6';
+            (number ? numbers : labels).push_back(CellOf(text));
+        }
+        ASSERT_EQ(numbers.size(), 6u);
+        ASSERT_FALSE(labels.empty());
+        for (const ScreenCell& label : labels)
+            for (const ScreenCell& number : numbers) EXPECT_FALSE(Overlap(label, number));
     }
 }
 

@@ -69,6 +69,7 @@ void FillSlab(CAtypicalBoardParam& param)
         row.m_dCrack = 0.1 + 0.01 * i;
         row.m_dDeflection = 5.5;
         row.m_nKind = i == 0 ? kRowBottom1 : i == 1 ? kRowBottom2 : kRowEdge;
+        row.m_dEffectiveDepth = i == 1 ? 80.0 : 90.0;  // the bottom's second direction in the inner layer
         row.m_nEdge = i < 2 ? -1 : i - 2;
         param.m_ReinResults.Add(row);
     }
@@ -103,8 +104,8 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
     FillSlab(param);
     const std::string full = Full(), brief = Short();
     const char* const expected[] = {
-        u8"\"\\t\\t\\t 3 \\t\\t4000.000 \\t\\t3000.000  \\t\\t是\\n\"",
-        u8"\"\\t\\t\\t 2 \\t\\t4000.000 \\t\\t0.000  \\t\\t否\\n\"",
+        u8"\"\\t\\t\\t 3 \\t\\t4000.000 \\t\\t3000.000  \\t\\t是\\t\\t固支\\n\"",
+        u8"\"\\t\\t\\t 2 \\t\\t4000.000 \\t\\t0.000  \\t\\t否\\t\\t固支\\n\"",
         u8"\"\\t\\t  集中荷载1\\n\"\n\"\\t\\t\\t类型:活载\\n\"\n\"\\t\\t\\tX向坐标\\t\\t\\tY向坐标\\n\"\n\"\\t\\t\\t2000.000 \\t\\t\\t1500.000\\n\"\n"
         u8"\"\\t\\t\\t荷载值:\"\n\"\\t\\t\\t50.000kN\\n\"",
         u8"\"\\t\\t\\t弦高\\n\"\n\"\\t\\t\\t 1 \\t\\t250.000\\n\"\n\"\\t\\t\\t 2 \\t\\t0.000\\n\"",
@@ -113,15 +114,19 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
         u8"\"\\t\\t  梯形荷载1\\n\"\n\"\\t\\t\\t类型:活载\\n\"",
         u8"\"\\t\\t\\t分布宽度 \\t\\t满布\\n\"",
         u8"\"\\t\\t\\t分布宽度 \\t\\t1500.000mm\\n\"",
-        u8"\"\\t   1     10.000     300       10@200       393      板底配筋方向\\n\"\n"
-        u8"\"\\t   1     11.000     300       10@200       393      板底垂直配筋方向\\n\"\n"
-        "\"\\t  1-2     12.000     300       10@200       393      \\n\"",
-        u8"\"\\t  4-1     15.000     300       10@200       393      \\n\"\n\"\\t4.3 挠度裂缝:\\n\"",
+        u8"\"\\t   1     10.000     90     300       10@200       393      板底配筋方向\\n\"\n"
+        u8"\"\\t   1     11.000     80     300       10@200       393      板底垂直配筋方向\\n\"\n"
+        "\"\\t  1-2     12.000     90     300       10@200       393      \\n\"",
+        u8"\"\\t  4-1     15.000     90     300       10@200       393      \\n\"\n\"\\t4.3 挠度裂缝:\\n\"",
         u8"\"\\t\\t3-4方向裂缝的宽度为:\\t\\t    0.1400 mm\\n\"",
         u8"\"\\t\\t挠度为:    5.5000 mm\\n\"",
         // The allowed crack width, with the bar conditions and against the widths; the rule of the
         // moments before the table.
         u8"\"\\t\\t允许裂缝宽度:            \\t\\t0.30   mm\\n\"",
+        // How each row's h0 was taken, and the rows that print it.
+        u8"\"\\t\\t截面有效高度:            \\t\\th0 = h - as,as取合力点as与钢筋中心至板面距离的较大者:外层c + d/2,\\n\"\n"
+        u8"\"\\t\\t                        \\t\\t内层c + d外层 + d/2(板底、板面各以弯矩较大方向的钢筋为外层,板边、角部的板面钢筋在外层)\\n\"",
+        u8"\"\\t  编号    弯矩    h0    计算面积    配筋方案    实配面积    备注\\n\"",
         u8"\"\\t    ==========　裂缝计算结果 ==========\\n\"\n\"\\t\\t允许裂缝宽度为:    0.30 mm\\n\"",
         u8"\"\\t4.2 弯矩及配筋:\\n\"\n\"\\t\\t弯矩取1000mm宽板带内的平均值:板底、板面钢筋的板带垂直于钢筋,板边、洞边钢筋的板带沿板边、洞边\\n\"",
     };
@@ -132,7 +137,7 @@ TEST_F(BoardReportTest, FullReportOfASlabWithEveryLoad)
     EXPECT_NE(brief.find(u8"\"\\t3.2 弯矩及配筋:\\n\""), std::string::npos);
     // A row without bars says so in place of its scheme.
     param.m_ReinResults[3].m_dSpace = 0.0;
-    EXPECT_NE(Full().find(u8"\"\\t  2-3     13.000     300       无配筋方案       393      \\n\""), std::string::npos);
+    EXPECT_NE(Full().find(u8"\"\\t  2-3     13.000     90     300       无配筋方案       393      \\n\""), std::string::npos);
     EXPECT_NE(brief.find(u8"\"\\t\\t板底垂直配筋方向裂缝的宽度为:    0.1100 mm\\n\"\n\"\\t    ==========　挠度计算结果 ==========\\n\""),
               std::string::npos);
 }
@@ -151,11 +156,11 @@ TEST_F(BoardReportTest, TheLargerDeflectionAgainstItsLimit)
     } cases[] = {
         {4000, 3000, 5.5, 12.0,
          u8"\"\\t\\t挠度为:    12.0000 mm\\n\"\n"
-         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
          u8"\"\\t\\tf = 12.0000 mm ≤ 15.00 mm, 满足规范要求\\n\"", 0.0},
         {4000, 3000, 16.0, 5.5,
          u8"\"\\t\\t挠度为:    16.0000 mm\\n\"\n"
-         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+         u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
          u8"\"\\t\\tf = 16.0000 mm > 15.00 mm, 不满足规范要求\\n\"", 0.0},
         {12000, 8000, 30.0, 31.0, u8"l0/250 = 8000/250 = 32.00 mm\\n\"\n\"\\t\\tf = 31.0000 mm ≤ 32.00 mm, 满足规范要求", 0.0},
         {9500, 12000, 32.0, 31.0, u8"l0/300 = 9500/300 = 31.67 mm\\n\"\n\"\\t\\tf = 32.0000 mm > 31.67 mm, 不满足规范要求", 0.0},
@@ -175,6 +180,44 @@ TEST_F(BoardReportTest, TheLargerDeflectionAgainstItsLimit)
         param.m_ReinResults[1].m_dDeflection = c.row1;
         param.m_ReinResults[0].m_dDeflectionSpan = c.cantileverSpan;
         for (const std::string& rows : {Full(), Short()}) EXPECT_NE(rows.find(c.rows), std::string::npos);
+    }
+}
+
+// The coordinates table names the support of each outline edge, the one from the point to the next,
+// in both reports, as the page's node list does (and the holes' "洞边支座").
+TEST_F(BoardReportTest, TheCoordinatesNameEachEdgesSupport)
+{
+    FillSlab(param);
+    const int supports[] = {EDGE_SIMPLE, EDGE_FIXED, EDGE_FREE, EDGE_SIMPLE};
+    for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, supports[edge]);
+    for (const std::string& rows : {Full(), Short()})
+        EXPECT_NE(rows.find(u8"\"\\t\\t板的各点坐标为(板边支座为该点至下一点的板边的支座):\\n\"\n"
+                            u8"\"\\t\\t\\t点编号\\t\\tX向坐标\\t\\tY向坐标\\t\\t角柱\\t\\t板边支座\\n\"\n"
+                            u8"\"\\t\\t\\t 1 \\t\\t0.000 \\t\\t0.000  \\t\\t否\\t\\t简支\\n\"\n"
+                            u8"\"\\t\\t\\t 2 \\t\\t4000.000 \\t\\t0.000  \\t\\t否\\t\\t固支\\n\"\n"
+                            u8"\"\\t\\t\\t 3 \\t\\t4000.000 \\t\\t3000.000  \\t\\t是\\t\\t自由\\n\"\n"
+                            u8"\"\\t\\t\\t 4 \\t\\t0.000 \\t\\t3000.000  \\t\\t否\\t\\t简支\\n\""),
+                  std::string::npos);
+}
+
+// l0 is the slab's own short span whatever the axes: the 9 m × 3 m slab drawn at 30° checks its
+// 24.9221 mm against 3000/200 = 15.00 mm (not 7098/250 = 28.39, its bounding box's shorter side),
+// as the same slab along the axes does; the report says how l0 was found.
+TEST_F(BoardReportTest, TheDeflectionLimitTakesTheSlabsOwnShortSpan)
+{
+    for (const bool rotated : {true, false}) {
+        SCOPED_TRACE(rotated);
+        param.m_BoardData.Reset();
+        param.m_ReinResults.RemoveAll();
+        FillSlab(param);
+        param.m_BoardData.m_BoardPoly =
+            rotated ? Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(7794.229, 4500), P(6294.229, 7098.076), P(-1500, 2598.076)})
+                    : Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(9000, 0), P(9000, 3000), P(0, 3000)});
+        param.m_ReinResults[0].m_dDeflection = 24.9221;
+        for (const std::string& rows : {Full(), Short()})
+            EXPECT_NE(rows.find(u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    "
+                                u8"l0/200 = 3000/200 = 15.00 mm\\n\"\n\"\\t\\tf = 24.9221 mm > 15.00 mm, 不满足规范要求\\n\""),
+                      std::string::npos);
     }
 }
 
@@ -224,7 +267,7 @@ TEST_F(BoardReportTest, AReentrantCornerRowInBothReports)
     corner.m_dCrack = 0.2127;
     param.m_ReinResults.Add(corner);
     for (const std::string& rows : {Full(), Short()}) {
-        EXPECT_NE(rows.find(u8"\"\\t  阴角4     12.345     300       10@200       393      阴角板面配筋(垂直于角平分线)\\n\""),
+        EXPECT_NE(rows.find(u8"\"\\t  阴角4     12.345     90     300       10@200       393      阴角板面配筋(垂直于角平分线)\\n\""),
                   std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t阴角4处裂缝的宽度为:\\t\\t    0.2127 mm\\n\""), std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t阴角板面钢筋垂直于角平分线,弯矩取角平分线上自阴角起1000mm内的平均值\\n\""),
@@ -250,9 +293,9 @@ TEST_F(BoardReportTest, TheTopBarsOfTheFieldAndTheUpwardDeflection)
     param.m_ReinResults[0].m_dDeflection = 0.0;
     param.m_ReinResults[1].m_dDeflection = 0.0;
     for (const std::string& rows : {Full(), Short()}) {
-        EXPECT_NE(rows.find(u8"\"\\t   1     11.000     300       10@200       393      板底垂直配筋方向\\n\"\n"
-                            u8"\"\\t   1     36.601     300       10@200       393      板面配筋方向\\n\"\n"
-                            u8"\"\\t   1     36.572     300       10@200       393      板面垂直配筋方向\\n\""),
+        EXPECT_NE(rows.find(u8"\"\\t   1     11.000     80     300       10@200       393      板底垂直配筋方向\\n\"\n"
+                            u8"\"\\t   1     36.601     90     300       10@200       393      板面配筋方向\\n\"\n"
+                            u8"\"\\t   1     36.572     90     300       10@200       393      板面垂直配筋方向\\n\""),
                   std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t板底垂直配筋方向裂缝的宽度为:    0.1100 mm\\n\"\n"
                             u8"\"\\t\\t板面平行配筋方向裂缝的宽度为:    0.1432 mm\\n\"\n"
@@ -260,7 +303,7 @@ TEST_F(BoardReportTest, TheTopBarsOfTheFieldAndTheUpwardDeflection)
                   std::string::npos);
         EXPECT_NE(rows.find(u8"\"\\t\\t向下挠度为:    0.0000 mm\\n\"\n"
                             u8"\"\\t\\t向上挠度为:    16.5000 mm\\n\"\n"
-                            u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向尺寸):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+                            u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
                             u8"\"\\t\\t向下 f = 0.0000 mm ≤ 15.00 mm, 满足规范要求\\n\"\n"
                             u8"\"\\t\\t向上 f = 16.5000 mm > 15.00 mm, 不满足规范要求\\n\""),
                   std::string::npos);
@@ -291,11 +334,11 @@ TEST_F(BoardReportTest, TheRowsOfASupportedHole)
     EXPECT_EQ(BoardRowName(edge, param.m_BoardData), "洞1:3-1");
     EXPECT_EQ(BoardRowName(corner, param.m_BoardData), "洞1角2");
     const std::string full = Full(), brief = Short();
-    EXPECT_NE(full.find(u8"\"\\t  洞1:3-1     43.305     300       10@200       393      洞边板面配筋\\n\""), std::string::npos);
+    EXPECT_NE(full.find(u8"\"\\t  洞1:3-1     43.305     90     300       10@200       393      洞边板面配筋\\n\""), std::string::npos);
     EXPECT_NE(full.find(u8"\"\\t\\t洞1:3-1方向裂缝的宽度为:\\t\\t    0.2183 mm\\n\""), std::string::npos);
     EXPECT_EQ(brief.find(u8"洞1:3-1"), std::string::npos);
     for (const std::string* rows : {&full, &brief}) {
-        EXPECT_NE(rows->find(u8"\"\\t  洞1角2     30.292     300       10@200       393      洞口角部板面配筋(垂直于角平分线)\\n\""),
+        EXPECT_NE(rows->find(u8"\"\\t  洞1角2     30.292     90     300       10@200       393      洞口角部板面配筋(垂直于角平分线)\\n\""),
                   std::string::npos);
         EXPECT_NE(rows->find(u8"\"\\t\\t洞1角2处裂缝的宽度为:\\t\\t    0.2371 mm\\n\""), std::string::npos);
         EXPECT_NE(rows->find(u8"\"\\t\\t洞口角部板面钢筋垂直于角平分线,弯矩取角平分线上自洞口角点起1000mm内的平均值\\n\""),

@@ -95,6 +95,40 @@ TEST(BoardChecks, InnerAngles) {
     EXPECT_EQ(data.CheckInnerAngles(), 0);
 }
 
+// A step or notch shorter than the slab's thickness at a corner that a supported edge meets is
+// refused, naming the vertex: a step of 1 or 119 mm in a simply supported edge of a 120 mm slab (its
+// re-entrant corner vertex 3), not one of 120 mm nor one between free edges; a corner of a supported
+// hole beside a 50 mm edge (vertex 3), not of a free hole.
+TEST(BoardChecks, ShortEdgesAtSupportedCorners) {
+    const auto stepped = [](double step, int support) {
+        CBoardPolyline poly =
+            Poly({{0, 0, 0}, {3000, 0, 0}, {3000, step, 0}, {6000, step, 0}, {6000, 4000, 0}, {0, 4000, 0}});
+        for (int i : {1, 2, 3}) poly.SetLineType(i, support);
+        return poly;
+    };
+    const CString tail = "mm小于板厚120mm,小于板厚的凹凸超出薄板计算的适用范围,请修改板边";
+    CBoardData data = Slab();
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), CString());
+    data.m_BoardPoly = stepped(1.0, EDGE_SIMPLE);
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), "板边第3点处的凹角旁的边长1.0" + tail);
+    data.m_BoardPoly = stepped(119.0, EDGE_FIXED);
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), "板边第3点处的凹角旁的边长119.0" + tail);
+    data.m_BoardPoly = stepped(120.0, EDGE_SIMPLE);
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), CString());
+    data.m_BoardPoly = stepped(1.0, EDGE_FREE);
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), CString());
+
+    data = Slab();
+    data.m_HoleArray.Add(Poly({{1000, 1000, 0}, {2000, 1000, 0}, {2000, 1500, 0}, {1950, 1500, 0}, {1950, 2000, 0},
+                               {1000, 2000, 0}},
+                              BOARD_HOLE));
+    data.m_HoleArray[0].m_nHoleSupport = EDGE_FREE;
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), CString());
+    data.m_HoleArray[0].m_nHoleSupport = EDGE_SIMPLE;
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0),
+              CString("洞口1第3点处的角旁的边长50.0mm小于板厚120mm,小于板厚的凹凸超出薄板计算的适用范围,请修改洞口"));
+}
+
 TEST(BoardChecks, LoadPlaces) {
     CBoardData data = Slab();
     data.m_HoleArray.Add(Rect(1000, 1000, 2000, 2000, BOARD_HOLE));
@@ -169,6 +203,11 @@ const InputRow kInputs[] = {
          d.m_MassLoadArray.Add(CMassLoad(P(1500, 1500), LOAD_DEAD, 1));
      },
      TRUE, "荷载应在洞口的范围外", nullptr},
+    {"StepBelowTheThickness",
+     [](CBoardData& d) {
+         d.m_BoardPoly = Poly({{0, 0, 0}, {3000, 0, 0}, {3000, 1, 0}, {6000, 1, 0}, {6000, 4000, 0}, {0, 4000, 0}});
+     },
+     FALSE, "板边第3点处的凹角旁的边长1.0mm小于板厚100mm,小于板厚的凹凸超出薄板计算的适用范围,请修改板边", nullptr},
     {"HoleNearTheEdge", [](CBoardData& d) { d.m_HoleArray.Add(Rect(100, 1000, 1000, 2000, BOARD_HOLE)); }, TRUE,
      nullptr, "提示:洞口与板边的最小距离小于网格长度\n计算误差变大"},
 };

@@ -250,6 +250,27 @@ TEST(Polylines, OrientationCentroidAndExtents) {
     EXPECT_NEAR(upper.y, 15, 1e-12);
 }
 
+// The least width over all directions, whatever the drawing's axes: a 9 m × 3 m rectangle drawn
+// at 30° is 3000 wide (its bounding box 7098); a 6 m × 4 m right triangle 6000·4000/√(6000² + 4000²)
+// = 3328.2 (its box 4000); an L of a 6 m square less its 3 m corner 6000; a circle of four quarter
+// arcs (bulge tan 22.5°) of radius 1500 its diameter, to the arcs' steps of a degree
+// (1500·(1 − cos 0.5°) = 0.06 mm); fewer than three points in line none.
+TEST(Polylines, LeastWidth) {
+    const double b = std::tan(M_PI / 8.0);
+    const struct {
+        const char* name;
+        CBoardPolyline poly;
+        double width, tolerance;
+    } cases[] = {
+        {"rotated rectangle", Poly({{0, 0, 0}, {7794.229, 4500, 0}, {6294.229, 7098.076, 0}, {-1500, 2598.076, 0}}), 3000.0, 0.01},
+        {"triangle", Poly({{0, 0, 0}, {6000, 0, 0}, {0, 4000, 0}}), 6000.0 * 4000.0 / std::hypot(6000.0, 4000.0), 1e-6},
+        {"L", Poly({{0, 0, 0}, {6000, 0, 0}, {6000, 3000, 0}, {3000, 3000, 0}, {3000, 6000, 0}, {0, 6000, 0}}), 6000.0, 1e-9},
+        {"circle", Poly({{1500, 0, b}, {0, 1500, b}, {-1500, 0, b}, {0, -1500, b}}), 3000.0, 0.12},
+        {"in line", Poly({{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}), 0.0, 0.0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(GetPolylineLeastWidth(c.poly), c.width, c.tolerance) << c.name;
+}
+
 CBoardPolyline TriangleWithApex(double degrees)
 {
     const double t = degrees * M_PI / 180.0;

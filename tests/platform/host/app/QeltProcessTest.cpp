@@ -880,7 +880,7 @@ TEST_F(QeltProcessTest, IrregularSlabDrawnAndCalculated) {
     Outcome outcome = Qelt({"run", "C:YXBJS1", "--script", "-", "--store", "s.db", "--out", "out", "--quiet"}, script);
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     const std::string full = ReadFile(m_dir / "out/yxbjs1-full.txt");
-    for (const char* text : {u8"\t\t\t 4 \t\t3000.000 \t\t3000.000  \t\t否\n", u8"\t\t  洞口1\n",
+    for (const char* text : {u8"\t\t\t 4 \t\t3000.000 \t\t3000.000  \t\t否\t\t简支\n", u8"\t\t  洞口1\n",
                              u8"\t\t  集中荷载1\n", u8"\t\t  线荷载1\n", u8"\t  6-1 ", u8"\t\t挠度为:"})
         EXPECT_NE(full.find(text), std::string::npos) << text;
     for (int i = 1; i <= 9; ++i)
@@ -890,18 +890,20 @@ TEST_F(QeltProcessTest, IrregularSlabDrawnAndCalculated) {
 }
 
 // The irregular slab designs the face in tension wherever it is. A 6 m square, simply supported,
-// 120 mm, under −20 kN/m² dead (the self weight added) and no live load hogs across the middle:
-// the reports list the top bars of both directions (about 36 kN·m/m) with their crack widths, and
-// check the upward deflection beside the downward one. A free 6 m square hanging on a fixed 2 m
-// hole, 200 mm, gets a row across each of the hole's edges and one at each of its corners; at 120 mm
-// the hogging there is more than the section can take, and the run is refused with the rows that
-// fail, not calculated without them.
+// 150 mm, under −20 kN/m² dead (the self weight, 3.75 kN/m², relieving it at 1.0: 1.35·20 − 3.75 =
+// 23.25 kN/m²) and no live load hogs across the middle: the reports list the top bars of both
+// directions (36.6 kN·m/m by Navier, of bars up to 20 mm under a cover of 20) with their crack
+// widths, and check the upward deflection beside the downward one. A free 6 m square hanging on a
+// fixed 2 m hole, 200 mm, gets a row across each of the hole's edges and one at each of its
+// corners; at 120 mm the hogging there is more than the section can take, and the run is refused
+// with the rows that fail, not calculated without them.
 TEST_F(QeltProcessTest, IrregularSlabDesignsTheTopFaceWhereItHogs) {
     const std::string square = "click 117\nmouse 685 move 200 200\n"
                                "type 0,0\nkey VK_RETURN\ntype 6000,0\nkey VK_RETURN\ntype 6000,6000\nkey VK_RETURN\n"
                                "type 0,6000\nkey VK_RETURN\nkey VK_RETURN\n";
-    Outcome upward = Qelt({"run", "C:YXBJS1", "--script", Script("up.txt", square + u8"set 713 120\ntab 荷载参数1\n"
-                                                                                     "set 733 -20\nset 735 0\nclick 553\n"),
+    Outcome upward = Qelt({"run", "C:YXBJS1", "--script", Script("up.txt", square + u8"set 713 150\ntab 荷载参数1\n"
+                                                                                     u8"set 733 -20\nset 735 0\ntab 计算参数\n"
+                                                                                     "cell 747 1 4 20\nclick 553\n"),
                            "--store", "s.db", "--out", "up", "--quiet"});
     ASSERT_EQ(upward.code, 0) << upward.err;
     const std::string report = ReadFile(m_dir / "up/yxbjs1-full.txt");
@@ -912,7 +914,7 @@ TEST_F(QeltProcessTest, IrregularSlabDesignsTheTopFaceWhereItHogs) {
     ASSERT_NE(top, std::string::npos);
     const std::size_t line = report.rfind("\n", top) + 1;
     const double moment = std::atof(report.substr(line + 5, 12).c_str());
-    EXPECT_NEAR(moment, 36.2, 0.02 * 36.2) << report.substr(line, top - line);
+    EXPECT_NEAR(moment, 36.6, 0.02 * 36.6) << report.substr(line, top - line);
 
     const std::string hole = square + u8"cell 722 6 1 自由\ncell 722 6 2 自由\ncell 722 6 3 自由\ncell 722 6 4 自由\n"
                                       "click 698\ntype 2000,2000\nkey VK_RETURN\ntype 4000,4000\nkey VK_RETURN\n"
