@@ -67,7 +67,7 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
     const double ft = CQeltConcrete::GetFt(m_strConcrete);
     // 45 ft/fy with the bars' own strength where it lies below the grade's.
     const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
-    const double rhoMin = std::max(0.45 * ft / fyMinimum, 0.002);
+    const double rhoMin = CQeltConcrete::GetFlexMinRatio(ft, fyMinimum);
     const double AsMin = rhoMin * m_dB * m_dH;
     if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
     if (alphaS < m_dAlphaMax) {

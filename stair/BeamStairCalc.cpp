@@ -7,7 +7,6 @@
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
-#include "stair/StairMinRatio.h"
 
 namespace {
 
@@ -268,7 +267,7 @@ void CBeamStairParam::CalMidSteel() {
     const double dAlphaMax = AlphaSMax(strSteelLevel);
     const double L = l1 + l2 + l3;
     const double M = Mmax2 * 1e6;
-    const double dRhoMin = StairMinRatio(ft, fy);
+    const double dRhoMin = CQeltConcrete::GetFlexMinRatio(ft, fy);
     // At as2, or, where no bar keeps its cover there, at the as the next bar able to give the area
     // needs, the area designed again at that h0.
     m_dBeamAs[BEAM_FACE_SPAN] = as2;
@@ -337,7 +336,7 @@ void CBeamStairParam::CalSupportSteel() {
 double CBeamStairParam::SupportMinArea(int nSide, double dFt, double dFy) const {
     // A fixed end: 9.5.1's minimum on b3·h3; a pinned end 0.2 % of it; either at least a quarter of
     // the span bars (10.2.6).
-    const double dRhoMin = IsFixedEnd(nSide) ? StairMinRatio(dFt, dFy) : 0.002;
+    const double dRhoMin = IsFixedEnd(nSide) ? CQeltConcrete::GetFlexMinRatio(dFt, dFy) : 0.002;
     return std::max(dRhoMin * b3 * h3, 0.25 * XLSteelAs);
 }
 

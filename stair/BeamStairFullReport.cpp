@@ -10,7 +10,6 @@
 #include "resources/BeamStairResource.h"
 #include "stair/BeamStairParam.h"
 #include "stair/BeamStairReportRows.h"
-#include "stair/StairMinRatio.h"
 
 namespace {
 
@@ -246,7 +245,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                          "%.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = %.2f*%.2f$2$/8 = %.2f kN·m    "
                          "ρ = A~s~/(b*h~t~) = %.4f%%\n",
                          H, b0, PbG > PbL ? PbG : PbL, B0 / 1000, Mmax1 / 1e6, 100 * dSlabAs / dTread);
-    const double dSlabRhoMin = StairMinRatio(ft, 210);
+    const double dSlabRhoMin = CQeltConcrete::GetFlexMinRatio(ft, 210);
     if (dSlabAs < dSlabRhoMin * dTread)
         BeamStairWriteFormat(r, 0,
                              "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~yv~)} = %.4f%%    A~s~ = ρ~min~*b*h~t~ = "
@@ -257,7 +256,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
 
     BeamStairWriteFormat(r, 0, "\t(2)  梯梁计算：\n\t\tM~max~ =  %.2f kN·m    ρ = A~s~/(b~3~*h~3~) = %.4f%%\n", Mmax2,
                          100 * XLRho);
-    const double dRhoMin = StairMinRatio(ft, fy);
+    const double dRhoMin = CQeltConcrete::GetFlexMinRatio(ft, fy);
     if (dRhoMin > XLRho)
         BeamStairWriteFormat(r, 0,
                              "\t\tρ＜ρ~min~ = max{0.002,(0.45*f~t~/f~y~)} = %.4f%%    A~s~ = ρ~min~*b~3~*h~3~ = "

@@ -6,7 +6,6 @@
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
-#include "stair/StairMinRatio.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void CBeamStairParam::CalSlabSteel() {
     bTDBSteelBig = 0;
     // The strength takes the strip's smaller depth (on the safe side); the minimum the tread's own
     // section (9.5.1), not the strip's.
-    TDBSteelAs = std::max(StripArea(Mmax1, a1fc, fy, bw, hs), StairMinRatio(ft, fy) * TreadArea());
+    TDBSteelAs = std::max(StripArea(Mmax1, a1fc, fy, bw, hs), CQeltConcrete::GetFlexMinRatio(ft, fy) * TreadArea());
     // The bars at as1, or, where none keeps its cover there, at the as the next bar able to give the
     // area needs.
     while (FillSlabTable() == 0 && RaiseTreadAs()) {

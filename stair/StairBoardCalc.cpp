@@ -9,7 +9,6 @@
 #include "host/QeltSteelBar.h"
 #include "stair/StairBarNotation.h"
 #include "stair/StairBoardParam.h"
-#include "stair/StairMinRatio.h"
 
 namespace {
 
@@ -331,7 +330,7 @@ double CStairBoardParam::CalBarArea(double dM, double dFy, double dAlpha1Fc, dou
     WriteRow(pReport, "\t\t配筋率：");
     WriteFormat(pReport, "ρ= %.6f\n", dRho);
     // The minimum ratio of a member in bending over its whole section (GB 50010-2002 9.5.1).
-    const double dRhoMin = StairMinRatio(dFt, dFy);
+    const double dRhoMin = CQeltConcrete::GetFlexMinRatio(dFt, dFy);
     if (dArea < dRhoMin * dB * dH) {
         dArea = dRhoMin * dB * dH;
         WriteFormat(pReport, "\t\tA~s~ < ρ~min~*b*t，ρ~min~ = max{0.2%%,45*f~t~/f~y~%%} = %.4f%%，取A~s~ = ρ~min~*b*t\n",

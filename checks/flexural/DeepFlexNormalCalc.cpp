@@ -140,7 +140,7 @@ double CStlcnDeepFlexNormalParam::GetMinSteelRatio() const {
         return -1;
     }
     if (nClass == DEEP_CLASS_DEEP_BEAM) return m_strSteelBarGrade == "HPB235" ? 0.0025 : 0.002;
-    return GetCodeMinRatio(Ft(), Fy());
+    return CQeltConcrete::GetFlexMinRatio(Ft(), Fy());
 }
 
 BOOL CStlcnDeepFlexNormalParam::IsPminRaised() const {

@@ -37,9 +37,9 @@ double CStlcnFlexNormalParam::CalAsSingle() const { return Alpha1() * Fc() * m_d
 
 double CStlcnFlexNormalParam::CalRatioSingle() const { return CalAsSingle() / (m_dB * m_dH); }
 
-double CStlcnFlexNormalParam::GetMinSteelRatio() const { return GetCodeMinRatio(Ft(), Fy()); }
+double CStlcnFlexNormalParam::GetMinSteelRatio() const { return CQeltConcrete::GetFlexMinRatio(Ft(), Fy()); }
 
-double CStlcnFlexNormalParam::GetMinSteelRatioPs() const { return GetCodeMinRatio(Ft(), FyPs()); }
+double CStlcnFlexNormalParam::GetMinSteelRatioPs() const { return CQeltConcrete::GetFlexMinRatio(Ft(), FyPs()); }
 
 BOOL CStlcnFlexNormalParam::IsPminPlRaised() const { return m_bIsAutoCalt != 1 && m_dPminPl < GetMinSteelRatio(); }
 

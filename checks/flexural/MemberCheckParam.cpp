@@ -57,11 +57,6 @@ CString CStlcnMemberParam::FormatNum(double dValue, int nDecimals) {
     return ftosp(dValue, 3, 1, 0);
 }
 
-double CStlcnMemberParam::GetCodeMinRatio(double dFt, double dFy) {
-    double dRatio = 0.45 * dFt / dFy;
-    return 0.002 > dRatio ? 0.002 : dRatio;
-}
-
 CString CStlcnMemberParam::FactorText(double dFactor) {
     if (std::fabs(dFactor * 10 - std::round(dFactor * 10)) < 1e-9) return FormatNum(dFactor, 1);
     return ftos(dFactor);

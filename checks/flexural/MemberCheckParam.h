@@ -32,9 +32,6 @@ public:
     // Empties the basis lines and adds the one code the member checks follow.
     CStringArray& GetBasisText();
 
-    // The code's minimum ratio of tension steel, max(0.2 %, 0.45·ft/fy), as a fraction.
-    static double GetCodeMinRatio(double dFt, double dFy);
-
     // 10.7.3's as of a deep member with lo/h ≤ 2: 0.1h at mid-span, 0.2h at a support; 0 where lo/h
     // is above 2 and the bars' own distance holds.
     static double DeepCodeAs(double dLo, double dH, BOOL bSupport);

@@ -98,6 +98,8 @@ double CQeltConcrete::GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade, d
     return GetBeta1(lpszConcreteGrade) / (1.0 + dFy / (es * ecu));
 }
 
+double CQeltConcrete::GetFlexMinRatio(double dFt, double dFy) { return std::max(0.002, 0.45 * dFt / dFy); }
+
 double CQeltConcrete::GetBarCover(LPCTSTR lpszGrade, BOOL bSlab) {
     const BOOL bUpToC20 = GetFcuk(lpszGrade) <= 20;
     if (bSlab) return bUpToC20 ? 20 : 15;

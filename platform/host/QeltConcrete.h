@@ -38,6 +38,10 @@ public:
     static double GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade);
     static double GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade, double dFy);
     static CString GetAlpha1Str(LPCTSTR lpszGrade);
+    // 9.5.1's least ratio of a flexural member's tension steel, max(0.2 %, 45·ft/fy %), as a ratio
+    // (0.002 and up), for ft of the concrete and fy of the bars (their own strength where a page
+    // gives one), in N/mm².
+    static double GetFlexMinRatio(double dFt, double dFy);
     // Table 9.2.1's least cover c (mm) of a slab's bars (bSlab) or a beam's.
     static double GetBarCover(LPCTSTR lpszGrade, BOOL bSlab);
     // The as (mm) of a row of bars of dDia (mm): the typed as, or more where the bars need it to keep

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/QeltConcrete.h"
 #include "win/WinTypes.h"
 
 double CalBoardAs(const double& dM, const double& dImpro, const double& dA1, const double& dFc, const double& dH0,
@@ -114,7 +115,7 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
     return 1;
 }
 
-double SlabRibbedMinRatio(double dFt) { return std::max(0.002, 0.45 * dFt / 300.0); }
+double SlabRibbedMinRatio(double dFt) { return CQeltConcrete::GetFlexMinRatio(dFt, 300.0); }
 
 int SlabRibbedArea(int nPlainArea, double dFt, int nThick) {
     const int nMinimum = static_cast<int>(std::ceil(SlabRibbedMinRatio(dFt) * 1000.0 * nThick - 1e-9));

@@ -188,7 +188,7 @@ BOOL CRectBoardParam::OnHelpInfo(HELPINFO*) {
 }
 
 double CRectBoardParam::GetMinRatioLimit() const {
-    return std::max(0.2, 45 * CQeltConcrete::GetFt(m_szConcrete) / CQeltSteelBar::GetFy(m_szSteelBar)) * 0.01;
+    return CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_szConcrete), CQeltSteelBar::GetFy(m_szSteelBar));
 }
 
 RectBoardInputs CRectBoardParam::MakeInputs() const {

@@ -60,6 +60,14 @@ TEST(Materials, RelativeDepthOfTheCompressionZone) {
     EXPECT_NEAR(CQeltConcrete::GetEb("HRB400", "C80"), 0.74 / 1.6, 1e-12);
 }
 
+// 9.5.1: 45·ft/fy % where it is above 0.2 % (C30 with HPB235: 45·1.43/210 = 0.306 %; C40 with
+// HRB400: 0.214 %), else 0.2 % (C25 with HRB335: 0.191 %).
+TEST(Materials, LeastRatioOfFlexuralTensionSteel) {
+    EXPECT_NEAR(CQeltConcrete::GetFlexMinRatio(1.43, 210), 0.0030643, 1e-7);
+    EXPECT_NEAR(CQeltConcrete::GetFlexMinRatio(1.71, 360), 0.0021375, 1e-7);
+    EXPECT_EQ(CQeltConcrete::GetFlexMinRatio(1.27, 300), 0.002);
+}
+
 // Table 9.2.1 in environment class 一: slabs 20 up to C20 and 15 from C25, beams 30 and 25; an
 // unknown grade takes the larger.
 TEST(Materials, CoverOfTheBars) {
