@@ -549,6 +549,35 @@ TEST_F(QeltProcessTest, AReportThatCannotBePrintedFailsTheRun) {
     }
 }
 
+// A standard stream that the caller closed takes no file of the run: what the run prints would
+// otherwise go into the file that got its number, here the Word output, which "加入列表" did not
+// write and which stays as it was. A closed stdout still fails the run.
+TEST_F(QeltProcessTest, AClosedStandardStreamTakesNoFileOfTheRun) {
+    std::string script;
+    for (int i = 0; i < 1000; ++i) script += "read 581\n";  // more than stdout's buffer holds
+    WriteFile(m_dir / "script.txt", script + "click 553\n");
+    const struct {
+        const char* streams;
+        int code;
+        const char* told;
+    } cases[] = {{">&- 2>stderr", 1, "qelt: the report could not be written to stdout: Bad file descriptor"},
+                 {">stdout 2>&-", 0, ""},
+                 {"<&- >&- 2>&-", 1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.streams);
+        WriteFile(m_dir / "w.rtf", "the person's document");
+        WriteFile(m_dir / "stderr", "");
+        const std::string command = "cd " + Quote(m_dir.string()) + " && " + Quote(QELT_PROGRAM) +
+                                    " run C:ZHJMJS --store s.db --out out --word w.rtf --script script.txt " + c.streams;
+        const int status = std::system(("bash -c " + Quote(command)).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.code);
+        EXPECT_NE(ReadFile(m_dir / "stderr").find(c.told), std::string::npos) << ReadFile(m_dir / "stderr");
+        EXPECT_EQ(ReadFile(m_dir / "w.rtf"), "the person's document");
+        EXPECT_EQ(ReadFile(m_dir / "out/zhjmjs-full.txt").rfind(u8"受弯构件", 0), 0u);
+    }
+}
+
 // A script line of any length is named by its start when it is refused.
 TEST_F(QeltProcessTest, ARefusedLongLineIsNamedByItsStart) {
     const std::string digits(10000000, '9');
