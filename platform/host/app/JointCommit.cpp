@@ -292,12 +292,15 @@ std::vector<std::string> JointCommit::PlaceFolders(const std::vector<std::string
     return folders;
 }
 
-std::string JointCommit::Run(std::chrono::milliseconds wait) {
+std::string JointCommit::Run(std::chrono::milliseconds wait, const EmptiedPlaces& emptied) {
     std::vector<std::string> places;
     for (const File& file : m_files) places.push_back(file.path);
     FolderLocks locks;
     const std::string held = locks.Lock(PlaceFolders(places), wait);
     if (!held.empty()) return held;
+    if (emptied) {
+        for (const std::string& place : emptied()) m_files.insert(m_files.empty() ? m_files.end() : m_files.end() - 1, {"", place});
+    }
     std::string error = Begin();
     for (size_t i = 0; error.empty() && i < m_files.size(); ++i) {
         error = Put(i);

@@ -59,9 +59,13 @@ public:
     // Puts back what every place held and ends the journal.
     void Undo();
 
+    // Places that the commit empties, decided only once it holds the folders (what another run's
+    // commit there put in place is seen); they lie in the folders of the files given.
+    using EmptiedPlaces = std::function<std::vector<std::string>()>;
     // Begin, Put for every file, Finish, holding the places' folders (waiting up to `wait` for
-    // another run's commit there); a failure is undone. "" on success, otherwise why not.
-    std::string Run(std::chrono::milliseconds wait);
+    // another run's commit there), with the places that `emptied` gives put before the last file;
+    // a failure is undone. "" on success, otherwise why not.
+    std::string Run(std::chrono::milliseconds wait, const EmptiedPlaces& emptied = {});
 
     // Whether the places of a journal other than the deciding file's can all be one run's outputs.
     using OutputsCheck = std::function<bool(const std::vector<std::string>& paths)>;
