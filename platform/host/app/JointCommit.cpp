@@ -113,9 +113,9 @@ bool Earlier(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-// Whether the file at path (not following a link) can be one that a commit whose journal was
-// written at `time` put in place or kept: its bytes were written before the journal, and it was
-// renamed or linked (which changes it) after.
+// Whether the file at path (not following a link) can be one that a commit whose journal was put
+// in place at `time` put in place or kept: its bytes were written before, and it was renamed or
+// linked (which changes it) after.
 bool FitsTheJournal(const std::string& path, const timespec& time) {
     struct stat info {};
     return lstat(path.c_str(), &info) == 0 && !Earlier(time, info.st_mtim) && !Earlier(info.st_ctim, time);
@@ -169,21 +169,19 @@ bool ParseIdentity(const std::string& text, FileIdentity* identity) {
 }
 
 // Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
-// whether there is one, or why it is none that this program wrote.
-std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, timespec* written) {
+// whether there is one (*info its status), or why it is none that this program wrote.
+std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, struct stat* info) {
     *present = false;
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    if (lstat(path.c_str(), info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
     *present = true;
-    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    if (!S_ISREG(info->st_mode)) return "it is not a regular file";
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);
     std::string why;
-    if (fstat(fd, &info) != 0) why = std::strerror(errno);
-    else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
-    else if (info.st_uid != geteuid()) why = "it belongs to another user";
-    else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
-    *written = info.st_mtim;
+    if (fstat(fd, info) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(info->st_mode)) why = "it is not a regular file";
+    else if (info->st_uid != geteuid()) why = "it belongs to another user";
+    else if (info->st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
     char buffer[65536];
     while (why.empty()) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -380,12 +378,12 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
     return outputs(places) ? "" : "it names files that are not one run's outputs";
 }
 
-std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& written) {
+std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& placed) {
     for (const Entry& entry : entries) {
-        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, written))
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, placed))
             return "it says that the run put " + entry.path +
                    " in place, but that file was not put there after the journal was written";
-        if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, written))
+        if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, placed))
             return "it says that the run kept " + entry.kept + ", but that file was not kept after the journal was written";
     }
     return "";
@@ -440,12 +438,12 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     const std::string done = journal + kDone, written = journal + kNew;
     bool hasWritten = false, hasJournal = false, hasDone = false;
     std::string bytes, ignored;
-    timespec writtenAt{}, ignoredAt{};
+    struct stat info {}, ignoredInfo {};
     std::string named = written;
-    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredAt);
-    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &writtenAt);
+    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredInfo);
+    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &info);
     if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
-    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &writtenAt);
+    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &info);
     std::vector<Entry> entries;
     const std::string store = PlacePath(decider);
     if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, store, outputs, guarded, &entries);
@@ -455,7 +453,11 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     std::vector<std::string> places;
     for (const Entry& entry : entries) places.push_back(entry.path);
     std::string held = why.empty() ? locks.Lock(PlaceFolders(places), wait) : "";
-    if (why.empty() && held.empty()) why = Unproven(entries, writtenAt);
+    // The time that the files must bear out: when the journal was put in place, its change time,
+    // which no one sets back as a modification time is set ("touch -r"). A journal renamed to
+    // "-done" once its files were in place keeps its modification time for that; it has only kept
+    // second names removed.
+    if (why.empty() && held.empty()) why = Unproven(entries, hasDone ? info.st_mtim : info.st_ctim);
     if (!held.empty()) {
         recovery.refusal =
             "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";

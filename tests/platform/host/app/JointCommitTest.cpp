@@ -244,6 +244,26 @@ TEST_F(JointCommitTest, ACopiedProjectsJournalSaysWhichOutputsAreNewer) {
 using qelt::test::IdentityText;
 using qelt::test::JournalBytes;
 
+// A journal planted with the times of the file it names ("touch -r"), as if that file was written
+// before it and put in place after: the journal's change time tells when it was put in place, and
+// the recovery refuses it, the file left as it is.
+TEST_F(JointCommitTest, AJournalsTimesSetToAFilesProveNothing) {
+    const fs::path notes = m_dir / "out/notes.doc";
+    WriteFile(notes, "the person's notes");
+    const std::string store = (m_dir / "s.db").string();
+    WriteFile(Journal(), JournalBytes(store, {{"n", notes.string(), (m_dir / "out/.notes.doc.qelt-old-AAAAAA").string(), "-",
+                                               IdentityText(notes)},
+                                              {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(), IdentityText(store), "1:1"}}));
+    qelt::test::PlantedAfter(Journal(), m_dir, 0);
+    struct stat info {};
+    ASSERT_EQ(stat(notes.c_str(), &info), 0);
+    const timespec times[2] = {info.st_mtim, info.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, Journal().c_str(), times, 0), 0);
+    const std::map<std::string, std::string> before = Snapshot(m_dir);
+    EXPECT_NE(Recover().refusal.find("it says that the run put " + notes.string() + " in place"), std::string::npos);
+    EXPECT_TRUE(Snapshot(m_dir) == before) << "a file changed";
+}
+
 // A journal that this program did not write for the store, at either of its names: the recovery
 // refuses it, naming it, and every file stays as it was, the journal too. Each would otherwise
 // delete or replace a file that no run wrote, or block, or read gigabytes.
@@ -264,7 +284,7 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
         std::function<void(const std::string& journal)> plant;
         bool rootOnly = false;
         const char* why = "";  // what the refusal names
-        bool plantedFirst = false;  // the journal was there before the files were written
+        bool plantedFirst = false;  // the journal was there before the person's file was written
     };
     const Case cases[] = {
         // Each below names places that the outputs check takes and is refused by what it names.
@@ -381,10 +401,14 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
             WriteFile(precious, "precious");
             const std::string journal = (m_dir / name).string();
             c.plant(journal);
-            // Written after the files it names (or before them), however fast the test runs.
-            const time_t at = time(nullptr) + (c.plantedFirst ? -10 : 2);
-            const timespec written[2] = {{at, 0}, {at, 0}};
-            utimensat(AT_FDCWD, journal.c_str(), written, AT_SYMLINK_NOFOLLOW);
+            // Put in place after the files it names (or before the person's file was written),
+            // however fast the test runs.
+            qelt::test::PlantedAfter(journal, m_dir, 2);
+            if (c.plantedFirst) {
+                const time_t at = time(nullptr) + 10;
+                const timespec written[2] = {{at, 0}, {at, 0}};
+                utimensat(AT_FDCWD, (W + "/out/notes.doc").c_str(), written, 0);
+            }
             const std::map<std::string, std::string> before = Snapshot(m_dir);
             const JointCommit::Recovery recovery = Recover({W + "/out/script.txt"});
             EXPECT_NE(recovery.refusal.find("the commit journal " + journal + " "), std::string::npos) << recovery.refusal;
