@@ -15,6 +15,7 @@
 
 #include "host/app/FolderLocks.h"
 #include "host/app/PlacePath.h"
+#include "host/app/StoreOwnFiles.h"
 
 namespace qelt::app {
 namespace fs = std::filesystem;
@@ -121,14 +122,9 @@ bool FitsTheJournal(const std::string& path, const timespec& time) {
     return lstat(path.c_str(), &info) == 0 && !Earlier(time, info.st_mtim) && !Earlier(info.st_ctim, time);
 }
 
-// The files beside the store that no commit touches: its lock, its journal under each of its names.
-std::vector<std::string> StoreOwnFiles(const std::string& store) {
-    return {store + ".lock", store + ".commit", store + ".commit-done", store + ".commit.new"};
-}
-
 // What the place is of the files that no commit touches, or "" when it is none of them: the store
-// (but as the deciding file), its lock, journal or working copies, or a guarded file, whatever the
-// spelling of its path (the folder resolved) or its name (a hard link).
+// (but as the deciding file), its own files beside it or its working copies, or a guarded file,
+// whatever the spelling of its path (the folder resolved) or its name (a hard link).
 std::string GuardedFile(const std::string& place, const std::string& store, const std::vector<std::string>& guarded) {
     const fs::path path(place), storePath(store);
     std::error_code ec;
@@ -136,8 +132,8 @@ std::string GuardedFile(const std::string& place, const std::string& store, cons
     const std::string name = path.filename().string(), storeName = storePath.filename().string();
     if (!ec && folder == storePath.parent_path() && name.compare(0, storeName.size() + 5, storeName + ".run-") == 0)
         return "a working copy of the store";
-    std::vector<std::string> files = StoreOwnFiles(store);
-    files.push_back(store);
+    std::vector<std::string> files = {store};
+    for (const StoreOwnFile& own : StoreOwnFiles(store)) files.push_back(own.path);
     files.insert(files.end(), guarded.begin(), guarded.end());
     const FileIdentity at = IdentityOf(place);
     for (const std::string& file : files) {

@@ -8,6 +8,7 @@
 
 #include "host/app/PlacePath.h"
 #include "host/app/ReportFiles.h"
+#include "host/app/StoreOwnFiles.h"
 #include "host/app/StoreSession.h"
 
 namespace qelt::app {
@@ -68,9 +69,8 @@ std::string CheckRunFiles(const RunFiles& files) {
                                     {"--out " + files.outDir, out, {}, true}};
     if (files.word) named.push_back({"--word " + *files.word, *files.word, {}, true});
     if (files.script) named.push_back({"--script " + *files.script, *files.script, {}});
-    named.push_back({"the store's lock file " + store.string() + ".lock", store.string() + ".lock", {}});
-    for (const char* journal : {".commit", ".commit-done", ".commit.new"})
-        named.push_back({"the store's commit journal " + store.string() + journal, store.string() + journal, {}});
+    for (const StoreOwnFile& own : StoreOwnFiles(store.string()))
+        named.push_back({"the store's " + own.what + " " + own.path, own.path, {}});
     auto isCopy = [storeName](const std::string& name) {
         return name.compare(0, storeName.size() + 5, storeName + ".run-") == 0;
     };

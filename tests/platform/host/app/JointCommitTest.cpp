@@ -327,6 +327,12 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
              WriteFile(j, JournalBytes(store, {{"f", report, reportKept, id(reportKept), id(report)}, storeNotYetPut()}));
          },
          false, "which no commit touches"},
+        {"the rollback journal that another program left beside the store",
+         [&](const std::string& j) {
+             WriteFile(store + "-journal", "another program's change");
+             WriteFile(j, JournalBytes(store, {{"n", store + "-journal", W + "/.s.db-journal.qelt-old-AAAAAA", "-", id(store + "-journal")}, storeNotYetPut()}));
+         },
+         false, "which no commit touches"},
         {"a working copy of the store",
          [&](const std::string& j) {
              WriteFile(W + "/s.db.run-ABCDEF", "a run's copy");

@@ -732,6 +732,8 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
         {{"--word", "s.db.lock"}, "--word s.db.lock and the store's lock file"},
         {{"--word", "./s.db.commit"}, "--word ./s.db.commit and the store's commit journal"},
         {{"--word", "s.db.run-ABCDEF"}, "--word s.db.run-ABCDEF and a working copy of the store"},
+        {{"--word", "s.db-journal"}, "--word s.db-journal and the store's SQLite file"},
+        {{"--word", "here/s.db-wal"}, "--word here/s.db-wal and the store's SQLite file"},
         {{"--word", "script.txt", "--script", "script.txt"}, "--word script.txt and --script script.txt are one file"},
         {{"--word", "out/zhjmjs-short.txt"}, "--word out/zhjmjs-short.txt and a report's name of the command in out"},
         {{"--word", "out/zhjmjs-full-9.png"}, "--word out/zhjmjs-full-9.png and a report's name"},
