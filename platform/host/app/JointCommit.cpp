@@ -122,6 +122,13 @@ bool FitsTheJournal(const std::string& path, const timespec& time) {
     return lstat(path.c_str(), &info) == 0 && !Earlier(time, info.st_mtim) && !Earlier(info.st_ctim, time);
 }
 
+// Whether the file at path (not following a link) can be one that a run wrote: a regular file of
+// this user.
+bool RunCanHaveWritten(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
 // What the place is of the files that no commit touches, or "" when it is none of them: the store
 // (but as the deciding file), its own files beside it or its working copies, or a guarded file,
 // whatever the spelling of its path (the folder resolved) or its name (a hard link).
@@ -376,6 +383,8 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
 
 std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& placed) {
     for (const Entry& entry : entries) {
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !RunCanHaveWritten(entry.path))
+            return "it says that the run put " + entry.path + " in place, but that is no regular file of this user";
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, placed))
             return "it says that the run put " + entry.path +
                    " in place, but that file was not put there after the journal was written";

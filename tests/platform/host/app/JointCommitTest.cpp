@@ -284,7 +284,15 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
         std::function<void(const std::string& journal)> plant;
         bool rootOnly = false;
         const char* why = "";  // what the refusal names
-        bool plantedFirst = false;  // the journal was there before the person's file was written
+        std::function<void()> afterwards = nullptr;  // what changes once the journal is in place
+    };
+    // The person's file written (or changed) after the journal was planted.
+    auto touched = [&](const std::string& name) {
+        return [&W, name] {
+            const time_t at = time(nullptr) + 10;
+            const timespec written[2] = {{at, 0}, {at, 0}};
+            utimensat(AT_FDCWD, (W + name).c_str(), written, 0);
+        };
     };
     const Case cases[] = {
         // Each below names places that the outputs check takes and is refused by what it names.
@@ -299,7 +307,19 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
              WriteFile(W + "/out/notes.doc", "the person's notes");
              WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
          },
-         false, "it says that the run put ", true},
+         false, "it says that the run put ", touched("/out/notes.doc")},
+        {"a pipe of the person's, said to be the run's new file, changed after the journal was planted",
+         [&](const std::string& j) {
+             ASSERT_EQ(mkfifo((W + "/out/fifo").c_str(), 0600), 0);
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/fifo", W + "/out/.fifo.qelt-old-AAAAAA", "-", id(W + "/out/fifo")}, storeNotYetPut()}));
+         },
+         false, "it says that the run put ", [&] { chmod((W + "/out/fifo").c_str(), 0640); }},
+        {"another user's file, said to be the run's new file, given to them after the journal was planted",
+         [&](const std::string& j) {
+             WriteFile(W + "/out/notes.doc", "another user's notes");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
+         },
+         true, "it says that the run put ", [&] { ASSERT_EQ(chown((W + "/out/notes.doc").c_str(), 65534, 65534), 0); }},
         {"a report, said to be the run's, with another file of the person's kept for it",
          [&](const std::string& j) {
              link(precious, reportKept);
@@ -407,14 +427,9 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
             WriteFile(precious, "precious");
             const std::string journal = (m_dir / name).string();
             c.plant(journal);
-            // Put in place after the files it names (or before the person's file was written),
-            // however fast the test runs.
+            // Put in place after the files it names, however fast the test runs.
             qelt::test::PlantedAfter(journal, m_dir, 2);
-            if (c.plantedFirst) {
-                const time_t at = time(nullptr) + 10;
-                const timespec written[2] = {{at, 0}, {at, 0}};
-                utimensat(AT_FDCWD, (W + "/out/notes.doc").c_str(), written, 0);
-            }
+            if (c.afterwards) c.afterwards();
             const std::map<std::string, std::string> before = Snapshot(m_dir);
             const JointCommit::Recovery recovery = Recover({W + "/out/script.txt"});
             EXPECT_NE(recovery.refusal.find("the commit journal " + journal + " "), std::string::npos) << recovery.refusal;
