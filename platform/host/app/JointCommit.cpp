@@ -114,12 +114,18 @@ bool Earlier(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
+// Whether the file at path (not following a link) was written after `time`.
+bool WrittenAfter(const std::string& path, const timespec& time) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && Earlier(time, info.st_mtim);
+}
+
 // Whether the file at path (not following a link) can be one that a commit whose journal was put
 // in place at `time` put in place or kept: its bytes were written before, and it was renamed or
 // linked (which changes it) after.
 bool FitsTheJournal(const std::string& path, const timespec& time) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && !Earlier(time, info.st_mtim) && !Earlier(info.st_ctim, time);
+    return lstat(path.c_str(), &info) == 0 && !WrittenAfter(path, time) && !Earlier(info.st_ctim, time);
 }
 
 // Whether the file at path (not following a link) can be one that a run wrote: a regular file of
@@ -462,7 +468,17 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     // which no one sets back as a modification time is set ("touch -r"). A journal renamed to
     // "-done" once its files were in place keeps its modification time for that; it has only kept
     // second names removed.
-    if (why.empty() && held.empty()) why = Unproven(entries, hasDone ? info.st_mtim : info.st_ctim);
+    const timespec placed = hasDone ? info.st_mtim : info.st_ctim;
+    // An output's place whose file has the number of the one the commit put there but was written
+    // after the journal holds a later file: a run on another store removed the killed run's
+    // temporary file and its own took over the number, or the file was changed since. The
+    // commit's file is gone from there, and going back leaves the place as it is.
+    for (size_t i = 0; why.empty() && held.empty() && i + 1 < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && WrittenAfter(entry.path, placed))
+            entry.fresh = FileIdentity();
+    }
+    if (why.empty() && held.empty()) why = Unproven(entries, placed);
     if (!held.empty()) {
         recovery.refusal =
             "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";

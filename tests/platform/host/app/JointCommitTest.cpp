@@ -216,6 +216,53 @@ TEST_F(JointCommitTest, RecoveryLeavesNewerFilesAtItsPlaces) {
         EXPECT_EQ(entry.path().filename().string().find(".qelt-old-"), std::string::npos) << entry.path();
 }
 
+// Gives the file a modification time after any journal planted so far, however coarse the clock.
+void WrittenLater(const fs::path& path) {
+    const time_t at = time(nullptr) + 10;
+    const timespec written[2] = {{at, 0}, {at, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), written, 0), 0);
+}
+
+// A is killed before its outputs went into place. B, another store writing into the same folder,
+// removes A's temporary files (their writer has ended), and its own file takes over the number of
+// A's: a file written after A's journal, at A's place, with the number of A's file. A's recovery
+// takes it for the later file that it is, leaves it (and says so), and puts the rest back. So
+// with a journal planted before the person's file that it names was written.
+TEST_F(JointCommitTest, ALaterFileWithTheNumberOfTheCommitsIsLeft) {
+    KillAfter(0, m_files, Journal());
+    const fs::path taken = m_dir / "out/.a.txt.qelt-AAAAAA";  // A's file, its number taken over by B's
+    WriteFile(taken, "b's a");
+    WrittenLater(taken);
+    fs::rename(taken, m_dir / "out/a.txt");
+
+    const JointCommit::Recovery recovery = Recover();
+    EXPECT_EQ(recovery.refusal, "");
+    EXPECT_EQ(ReadFile(m_dir / "out/a.txt"), "b's a");
+    EXPECT_FALSE(fs::exists(m_dir / "out/b.txt"));
+    EXPECT_EQ(ReadFile(m_dir / "out/c.txt"), "old c");
+    EXPECT_EQ(ReadFile(m_dir / "s.db"), "old store");
+    ASSERT_EQ(recovery.notes.size(), 1u);
+    EXPECT_NE(recovery.notes[0].find((m_dir / "out/a.txt").string() + " holds a file newer"), std::string::npos);
+    for (const fs::path& folder : {m_dir, m_dir / "out"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".qelt-old-"), std::string::npos) << entry.path();
+
+    TearDown();
+    SetUp();
+    const fs::path notes = m_dir / "out/notes.doc";
+    WriteFile(notes, "the person's notes");
+    const std::string store = (m_dir / "s.db").string();
+    WriteFile(Journal(), qelt::test::JournalBytes(
+                             store, {{"n", notes.string(), (m_dir / "out/.notes.doc.qelt-old-AAAAAA").string(), "-",
+                                      qelt::test::IdentityText(notes)},
+                                     {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(), qelt::test::IdentityText(store), "1:1"}}));
+    qelt::test::PlantedAfter(Journal(), m_dir, 0);
+    WrittenLater(notes);
+    EXPECT_EQ(Recover().refusal, "");
+    EXPECT_EQ(ReadFile(notes), "the person's notes");
+    EXPECT_EQ(ReadFile(m_dir / "s.db"), "old store");
+}
+
 // A project folder copied while a run in it was killed after two of its outputs went into place:
 // the copy's journal belongs to the original store and is refused, saying which outputs of the copy
 // are newer than its store, where their old files are kept, and what to do; nothing is touched.
@@ -286,14 +333,6 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
         const char* why = "";  // what the refusal names
         std::function<void()> afterwards = nullptr;  // what changes once the journal is in place
     };
-    // The person's file written (or changed) after the journal was planted.
-    auto touched = [&](const std::string& name) {
-        return [&W, name] {
-            const time_t at = time(nullptr) + 10;
-            const timespec written[2] = {{at, 0}, {at, 0}};
-            utimensat(AT_FDCWD, (W + name).c_str(), written, 0);
-        };
-    };
     const Case cases[] = {
         // Each below names places that the outputs check takes and is refused by what it names.
         {"a file of the person's, said to be the run's new file",
@@ -302,12 +341,6 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
              WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
          },
          false, "it says that the run put "},
-        {"a file of the person's written after the journal was planted",
-         [&](const std::string& j) {
-             WriteFile(W + "/out/notes.doc", "the person's notes");
-             WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
-         },
-         false, "it says that the run put ", touched("/out/notes.doc")},
         {"a pipe of the person's, said to be the run's new file, changed after the journal was planted",
          [&](const std::string& j) {
              ASSERT_EQ(mkfifo((W + "/out/fifo").c_str(), 0600), 0);
