@@ -60,8 +60,9 @@ bool IsNamedFile(const fs::path& subject, const NamedFile& named) {
 }  // namespace
 
 std::string CheckRunFiles(const RunFiles& files) {
+    // What a link leads to counts: a link to /dev/null names the device, not a file to replace.
     struct stat word {};
-    if (files.word && lstat(files.word->c_str(), &word) == 0 && !S_ISREG(word.st_mode) && !S_ISLNK(word.st_mode))
+    if (files.word && stat(files.word->c_str(), &word) == 0 && !S_ISREG(word.st_mode))
         return "--word " + *files.word + " is not a regular file";
     const fs::path store(FollowLinks(files.store)), out(files.outDir);
     const std::string storeName = store.filename().string();

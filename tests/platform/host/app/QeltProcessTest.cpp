@@ -720,6 +720,7 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
     fs::create_directory_symlink(".", m_dir / "here");
     fs::create_directory(m_dir / "pipes");  // below the folder that the fixture opens each file of
     ASSERT_EQ(mkfifo((m_dir / "pipes/fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", m_dir / "pipes/null");
     const struct {
         std::vector<std::string> options;
         const char* told;
@@ -739,6 +740,7 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
         {{"--word", "out/zhjmjs-full-9.png"}, "--word out/zhjmjs-full-9.png and a report's name"},
         {{"--word", "out"}, "--word out is not a regular file"},
         {{"--word", "pipes/fifo"}, "--word pipes/fifo is not a regular file"},
+        {{"--word", "pipes/null"}, "--word pipes/null is not a regular file"},
         {{"--word", "pics/zhjmjs.png", "--snap", "pics"}, "--word pics/zhjmjs.png and the picture pics/zhjmjs.png"},
         {{"--script", "shot.png", "--snap", "."}, "the picture ./shot.png and --script shot.png are one file"},
         {{"--store", "out/zhjmjs-full.rtf"}, "--store out/zhjmjs-full.rtf and a report's name of the command in out"},
