@@ -120,9 +120,9 @@ bool WrittenAfter(const std::string& path, const timespec& time) {
     return lstat(path.c_str(), &info) == 0 && Earlier(time, info.st_mtim);
 }
 
-// Whether the file at path (not following a link) can be one that a commit whose journal was put
-// in place at `time` put in place or kept: its bytes were written before, and it was renamed or
-// linked (which changes it) after.
+// Whether the file at path (not following a link) can be one that a commit whose journal was made
+// at `time` put in place or kept: its bytes were written before, and it was renamed or linked
+// (which changes it) after.
 bool FitsTheJournal(const std::string& path, const timespec& time) {
     struct stat info {};
     return lstat(path.c_str(), &info) == 0 && !WrittenAfter(path, time) && !Earlier(info.st_ctim, time);
@@ -177,20 +177,32 @@ bool ParseIdentity(const std::string& text, FileIdentity* identity) {
     return true;
 }
 
+// When the open file was made: its birth time, which no call sets (its modification time is set at
+// will, and its change time moves on with any chmod), where the file system keeps one; its
+// modification time otherwise.
+timespec MadeAt(int fd, const struct stat& info) {
+    struct statx made {};
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &made) == 0 && (made.stx_mask & STATX_BTIME))
+        return {made.stx_btime.tv_sec, made.stx_btime.tv_nsec};
+    return info.st_mtim;
+}
+
 // Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
-// whether there is one (*info its status), or why it is none that this program wrote.
-std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, struct stat* info) {
+// whether there is one (*made when it was made), or why it is none that this program wrote.
+std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, timespec* made) {
     *present = false;
-    if (lstat(path.c_str(), info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
     *present = true;
-    if (!S_ISREG(info->st_mode)) return "it is not a regular file";
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);
     std::string why;
-    if (fstat(fd, info) != 0) why = std::strerror(errno);
-    else if (!S_ISREG(info->st_mode)) why = "it is not a regular file";
-    else if (info->st_uid != geteuid()) why = "it belongs to another user";
-    else if (info->st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
+    if (fstat(fd, &info) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
+    else if (info.st_uid != geteuid()) why = "it belongs to another user";
+    else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
+    *made = MadeAt(fd, info);
     char buffer[65536];
     while (why.empty()) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -387,14 +399,14 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
     return outputs(places) ? "" : "it names files that are not one run's outputs";
 }
 
-std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& placed) {
+std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& made) {
     for (const Entry& entry : entries) {
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !RunCanHaveWritten(entry.path))
             return "it says that the run put " + entry.path + " in place, but that is no regular file of this user";
-        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, placed))
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, made))
             return "it says that the run put " + entry.path +
                    " in place, but that file was not put there after the journal was written";
-        if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, placed))
+        if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, made))
             return "it says that the run kept " + entry.kept + ", but that file was not kept after the journal was written";
     }
     return "";
@@ -449,12 +461,12 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     const std::string done = journal + kDone, written = journal + kNew;
     bool hasWritten = false, hasJournal = false, hasDone = false;
     std::string bytes, ignored;
-    struct stat info {}, ignoredInfo {};
+    timespec made{}, ignoredMade{};
     std::string named = written;
-    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredInfo);
-    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &info);
+    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredMade);
+    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &made);
     if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
-    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &info);
+    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &made);
     std::vector<Entry> entries;
     const std::string store = PlacePath(decider);
     if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, store, outputs, guarded, &entries);
@@ -464,21 +476,17 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     std::vector<std::string> places;
     for (const Entry& entry : entries) places.push_back(entry.path);
     std::string held = why.empty() ? locks.Lock(PlaceFolders(places), wait) : "";
-    // The time that the files must bear out: when the journal was put in place, its change time,
-    // which no one sets back as a modification time is set ("touch -r"). A journal renamed to
-    // "-done" once its files were in place keeps its modification time for that; it has only kept
-    // second names removed.
-    const timespec placed = hasDone ? info.st_mtim : info.st_ctim;
-    // An output's place whose file has the number of the one the commit put there but was written
-    // after the journal holds a later file: a run on another store removed the killed run's
+    // The files bear the journal out against when it was made, which a run does once its files are
+    // written and before it puts any in place. An output's place whose file has the number of the
+    // one the commit put there but was written after the journal holds a later file: a run on another store removed the killed run's
     // temporary file and its own took over the number, or the file was changed since. The
     // commit's file is gone from there, and going back leaves the place as it is.
     for (size_t i = 0; why.empty() && held.empty() && i + 1 < entries.size(); ++i) {
         Entry& entry = entries[i];
-        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && WrittenAfter(entry.path, placed))
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && WrittenAfter(entry.path, made))
             entry.fresh = FileIdentity();
     }
-    if (why.empty() && held.empty()) why = Unproven(entries, placed);
+    if (why.empty() && held.empty()) why = Unproven(entries, made);
     if (!held.empty()) {
         recovery.refusal =
             "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";

@@ -14,8 +14,8 @@
 // the deciding file is in place, otherwise back. Either way only a file that is still the one the
 // commit put there, or kept, is renamed or removed: a newer file at a place is left as it is. A
 // journal is taken at its word only where the files bear it out: a file it says the run put in
-// place or kept was written before the journal was put in place and renamed or linked after (which
-// changes the file), one it says the run put in place is a regular file of this user, and it never
+// place or kept was written before the journal was made and renamed or linked after (which changes
+// the file), one it says the run put in place is a regular file of this user, and it never
 // names the store's own files (StoreOwnFiles.h) or working copies, a temporary or kept file of
 // another run, or a file the caller guards (the run's script). Any other journal is refused whole.
 #pragma once
@@ -79,7 +79,7 @@ public:
     // (last) file, each place absolute with its kept name beside it, the other places such that
     // `outputs` takes them and none of them the decider's own files or copies, a temporary or kept
     // file, or one of `guarded`; and the files it says the run put in place (regular files of this
-    // user) or kept written before it was put in place and renamed or linked after. Any other
+    // user) or kept written before it was made and renamed or linked after. Any other
     // journal is refused and nothing is touched. The places' folders are held meanwhile (waiting up
     // to `wait`). Only the holder of the deciding file's lock calls it.
     static Recovery Recover(const std::string& journal, const std::string& decider, const OutputsCheck& outputs,
@@ -102,11 +102,11 @@ private:
     static void Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes);
     // The folders of the places; with the deciding file's only when another place lies there.
     static std::vector<std::string> PlaceFolders(const std::vector<std::string>& places);
-    // Why the files do not bear out the journal put in place at `placed`, or "": a file that it
-    // says the run put in place, or kept under its second name, that was written after that or
-    // not renamed or linked since, or one that it says the run put in place that is no regular
-    // file of this user.
-    static std::string Unproven(const std::vector<Entry>& entries, const timespec& placed);
+    // Why the files do not bear out the journal made at `made`, or "": a file that it says the
+    // run put in place, or kept under its second name, that was written after that or not renamed
+    // or linked since, or one that it says the run put in place that is no regular file of this
+    // user.
+    static std::string Unproven(const std::vector<Entry>& entries, const timespec& made);
     // For a journal of another store, found beside this one (a copied project folder): which
     // outputs here its run replaced, that they are newer than the store (unless the journal is a
     // decided one), and what to do; "" for any other journal.

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PlantedJournal.h"
@@ -188,6 +189,23 @@ TEST_F(JointCommitTest, AKilledCommitIsFinishedByTheNextRun) {
     }
 }
 
+// The modes of the project's files changed after a kill (chmod -R), the journal's last: the
+// journal's change time is then later than the files', which still bear it out.
+TEST_F(JointCommitTest, AKilledCommitIsFinishedAfterItsFilesModesChanged) {
+    KillAfter(2, m_files, Journal());
+    timespec latest{};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir)) {
+        struct stat info {};
+        if (entry.path() == Journal() || chmod(entry.path().c_str(), 0640) != 0 || lstat(entry.path().c_str(), &info) != 0) continue;
+        if (std::tie(info.st_ctim.tv_sec, info.st_ctim.tv_nsec) > std::tie(latest.tv_sec, latest.tv_nsec)) latest = info.st_ctim;
+    }
+    for (struct stat journal {}; std::tie(journal.st_ctim.tv_sec, journal.st_ctim.tv_nsec) <= std::tie(latest.tv_sec, latest.tv_nsec);)
+        ASSERT_TRUE(chmod(Journal().c_str(), 0640) == 0 && stat(Journal().c_str(), &journal) == 0);
+
+    EXPECT_EQ(Recover().refusal, "");
+    ExpectAll(false);
+}
+
 // A is killed after its outputs went into place but before its store; B, another store writing
 // into the same folder, then commits its own outputs there. A's recovery leaves B's files (and says
 // so), leaves empty what A emptied (B's outputs stand so), and puts A's store back as it was.
@@ -256,7 +274,7 @@ TEST_F(JointCommitTest, ALaterFileWithTheNumberOfTheCommitsIsLeft) {
                              store, {{"n", notes.string(), (m_dir / "out/.notes.doc.qelt-old-AAAAAA").string(), "-",
                                       qelt::test::IdentityText(notes)},
                                      {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(), qelt::test::IdentityText(store), "1:1"}}));
-    qelt::test::PlantedAfter(Journal(), m_dir, 0);
+    qelt::test::PlantedAfter(Journal(), m_dir);
     WrittenLater(notes);
     EXPECT_EQ(Recover().refusal, "");
     EXPECT_EQ(ReadFile(notes), "the person's notes");
@@ -301,7 +319,7 @@ TEST_F(JointCommitTest, AJournalsTimesSetToAFilesProveNothing) {
     WriteFile(Journal(), JournalBytes(store, {{"n", notes.string(), (m_dir / "out/.notes.doc.qelt-old-AAAAAA").string(), "-",
                                                IdentityText(notes)},
                                               {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(), IdentityText(store), "1:1"}}));
-    qelt::test::PlantedAfter(Journal(), m_dir, 0);
+    qelt::test::PlantedAfter(Journal(), m_dir);
     struct stat info {};
     ASSERT_EQ(stat(notes.c_str(), &info), 0);
     const timespec times[2] = {info.st_mtim, info.st_mtim};
@@ -461,7 +479,7 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
             const std::string journal = (m_dir / name).string();
             c.plant(journal);
             // Put in place after the files it names, however fast the test runs.
-            qelt::test::PlantedAfter(journal, m_dir, 2);
+            qelt::test::PlantedAfter(journal, m_dir);
             if (c.afterwards) c.afterwards();
             const std::map<std::string, std::string> before = Snapshot(m_dir);
             const JointCommit::Recovery recovery = Recover({W + "/out/script.txt"});

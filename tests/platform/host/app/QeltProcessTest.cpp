@@ -505,10 +505,7 @@ TEST_F(QeltProcessTest, APlantedJournalIsRefusedAndTouchesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.plant(m_dir / c.name);
-        // Written after the files it names, however fast the test runs.
-        const time_t at = time(nullptr) + 2;
-        const timespec written[2] = {{at, 0}, {at, 0}};
-        utimensat(AT_FDCWD, (m_dir / c.name).c_str(), written, AT_SYMLINK_NOFOLLOW);
+        qelt::test::PlantedAfter(m_dir / c.name, m_dir);  // after the files it names, however fast the test runs
         std::map<std::string, std::string> before;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
             if (entry.is_regular_file()) before[entry.path().string()] = ReadFile(entry.path());
