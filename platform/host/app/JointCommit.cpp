@@ -318,7 +318,8 @@ std::string JointCommit::Run(std::chrono::milliseconds wait, const EmptiedPlaces
     const std::string held = locks.Lock(PlaceFolders(places), wait);
     if (!held.empty()) return held;
     if (emptied) {
-        for (const std::string& place : emptied()) m_files.insert(m_files.empty() ? m_files.end() : m_files.end() - 1, {"", place});
+        for (const std::string& place : emptied())
+            m_files.insert(m_files.empty() ? m_files.end() : m_files.end() - 1, {"", place});
     }
     std::string error = Begin();
     for (size_t i = 0; error.empty() && i < m_files.size(); ++i) {
@@ -478,9 +479,10 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     std::string held = why.empty() ? locks.Lock(PlaceFolders(places), wait) : "";
     // The files bear the journal out against when it was made, which a run does once its files are
     // written and before it puts any in place. An output's place whose file has the number of the
-    // one the commit put there but was written after the journal holds a later file: a run on another store removed the killed run's
-    // temporary file and its own took over the number, or the file was changed since. The
-    // commit's file is gone from there, and going back leaves the place as it is.
+    // one the commit put there but was written after the journal holds a later file: a run on
+    // another store removed the killed run's temporary file and its own took over the number, or
+    // the file was changed since. The commit's file is gone from there, and going back leaves the
+    // place as it is.
     for (size_t i = 0; why.empty() && held.empty() && i + 1 < entries.size(); ++i) {
         Entry& entry = entries[i];
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && WrittenAfter(entry.path, made))
