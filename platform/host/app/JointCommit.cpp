@@ -15,6 +15,7 @@
 
 #include "host/app/FolderLocks.h"
 #include "host/app/PlacePath.h"
+#include "host/app/StoreOwnFiles.h"
 
 namespace qelt::app {
 namespace fs = std::filesystem;
@@ -113,22 +114,30 @@ bool Earlier(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-// Whether the file at path (not following a link) can be one that a commit whose journal was
-// written at `time` put in place or kept: its bytes were written before the journal, and it was
-// renamed or linked (which changes it) after.
-bool FitsTheJournal(const std::string& path, const timespec& time) {
+// Whether the file at path (not following a link) was written after `time`.
+bool WrittenAfter(const std::string& path, const timespec& time) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && !Earlier(time, info.st_mtim) && !Earlier(info.st_ctim, time);
+    return lstat(path.c_str(), &info) == 0 && Earlier(time, info.st_mtim);
 }
 
-// The files beside the store that no commit touches: its lock, its journal under each of its names.
-std::vector<std::string> StoreOwnFiles(const std::string& store) {
-    return {store + ".lock", store + ".commit", store + ".commit-done", store + ".commit.new"};
+// Whether the file at path (not following a link) can be one that a commit whose journal was made
+// at `time` put in place or kept: its bytes were written before, and it was renamed or linked
+// (which changes it) after.
+bool FitsTheJournal(const std::string& path, const timespec& time) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && !WrittenAfter(path, time) && !Earlier(info.st_ctim, time);
+}
+
+// Whether the file at path (not following a link) can be one that a run wrote: a regular file of
+// this user.
+bool RunCanHaveWritten(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
 }
 
 // What the place is of the files that no commit touches, or "" when it is none of them: the store
-// (but as the deciding file), its lock, journal or working copies, or a guarded file, whatever the
-// spelling of its path (the folder resolved) or its name (a hard link).
+// (but as the deciding file), its own files beside it or its working copies, or a guarded file,
+// whatever the spelling of its path (the folder resolved) or its name (a hard link).
 std::string GuardedFile(const std::string& place, const std::string& store, const std::vector<std::string>& guarded) {
     const fs::path path(place), storePath(store);
     std::error_code ec;
@@ -136,8 +145,8 @@ std::string GuardedFile(const std::string& place, const std::string& store, cons
     const std::string name = path.filename().string(), storeName = storePath.filename().string();
     if (!ec && folder == storePath.parent_path() && name.compare(0, storeName.size() + 5, storeName + ".run-") == 0)
         return "a working copy of the store";
-    std::vector<std::string> files = StoreOwnFiles(store);
-    files.push_back(store);
+    std::vector<std::string> files = {store};
+    for (const StoreOwnFile& own : StoreOwnFiles(store)) files.push_back(own.path);
     files.insert(files.end(), guarded.begin(), guarded.end());
     const FileIdentity at = IdentityOf(place);
     for (const std::string& file : files) {
@@ -168,9 +177,19 @@ bool ParseIdentity(const std::string& text, FileIdentity* identity) {
     return true;
 }
 
+// When the open file was made: its birth time, which no call sets (its modification time is set at
+// will, and its change time moves on with any chmod), where the file system keeps one; its
+// modification time otherwise.
+timespec MadeAt(int fd, const struct stat& info) {
+    struct statx made {};
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &made) == 0 && (made.stx_mask & STATX_BTIME))
+        return {made.stx_btime.tv_sec, made.stx_btime.tv_nsec};
+    return info.st_mtim;
+}
+
 // Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
-// whether there is one, or why it is none that this program wrote.
-std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, timespec* written) {
+// whether there is one (*made when it was made), or why it is none that this program wrote.
+std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, timespec* made) {
     *present = false;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
@@ -183,7 +202,7 @@ std::string ReadJournal(const std::string& path, bool* present, std::string* byt
     else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
     else if (info.st_uid != geteuid()) why = "it belongs to another user";
     else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
-    *written = info.st_mtim;
+    *made = MadeAt(fd, info);
     char buffer[65536];
     while (why.empty()) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -292,12 +311,16 @@ std::vector<std::string> JointCommit::PlaceFolders(const std::vector<std::string
     return folders;
 }
 
-std::string JointCommit::Run(std::chrono::milliseconds wait) {
+std::string JointCommit::Run(std::chrono::milliseconds wait, const EmptiedPlaces& emptied) {
     std::vector<std::string> places;
     for (const File& file : m_files) places.push_back(file.path);
     FolderLocks locks;
     const std::string held = locks.Lock(PlaceFolders(places), wait);
     if (!held.empty()) return held;
+    if (emptied) {
+        for (const std::string& place : emptied())
+            m_files.insert(m_files.empty() ? m_files.end() : m_files.end() - 1, {"", place});
+    }
     std::string error = Begin();
     for (size_t i = 0; error.empty() && i < m_files.size(); ++i) {
         error = Put(i);
@@ -377,12 +400,14 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
     return outputs(places) ? "" : "it names files that are not one run's outputs";
 }
 
-std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& written) {
+std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& made) {
     for (const Entry& entry : entries) {
-        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, written))
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !RunCanHaveWritten(entry.path))
+            return "it says that the run put " + entry.path + " in place, but that is no regular file of this user";
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, made))
             return "it says that the run put " + entry.path +
                    " in place, but that file was not put there after the journal was written";
-        if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, written))
+        if (entry.old.known && IdentityOf(entry.kept) == entry.old && !FitsTheJournal(entry.kept, made))
             return "it says that the run kept " + entry.kept + ", but that file was not kept after the journal was written";
     }
     return "";
@@ -437,12 +462,12 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     const std::string done = journal + kDone, written = journal + kNew;
     bool hasWritten = false, hasJournal = false, hasDone = false;
     std::string bytes, ignored;
-    timespec writtenAt{}, ignoredAt{};
+    timespec made{}, ignoredMade{};
     std::string named = written;
-    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredAt);
-    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &writtenAt);
+    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredMade);
+    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &made);
     if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
-    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &writtenAt);
+    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &made);
     std::vector<Entry> entries;
     const std::string store = PlacePath(decider);
     if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, store, outputs, guarded, &entries);
@@ -452,7 +477,18 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     std::vector<std::string> places;
     for (const Entry& entry : entries) places.push_back(entry.path);
     std::string held = why.empty() ? locks.Lock(PlaceFolders(places), wait) : "";
-    if (why.empty() && held.empty()) why = Unproven(entries, writtenAt);
+    // The files bear the journal out against when it was made, which a run does once its files are
+    // written and before it puts any in place. An output's place whose file has the number of the
+    // one the commit put there but was written after the journal holds a later file: a run on
+    // another store removed the killed run's temporary file and its own took over the number, or
+    // the file was changed since. The commit's file is gone from there, and going back leaves the
+    // place as it is.
+    for (size_t i = 0; why.empty() && held.empty() && i + 1 < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && WrittenAfter(entry.path, made))
+            entry.fresh = FileIdentity();
+    }
+    if (why.empty() && held.empty()) why = Unproven(entries, made);
     if (!held.empty()) {
         recovery.refusal =
             "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";

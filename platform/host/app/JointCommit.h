@@ -14,9 +14,10 @@
 // the deciding file is in place, otherwise back. Either way only a file that is still the one the
 // commit put there, or kept, is renamed or removed: a newer file at a place is left as it is. A
 // journal is taken at its word only where the files bear it out: a file it says the run put in
-// place or kept was written before the journal and renamed or linked after it (which changes the
-// file), and it never names the store's lock, journal or working copies, a temporary or kept file of another
-// run, or a file the caller guards (the run's script). Any other journal is refused whole.
+// place or kept was written before the journal was made and renamed or linked after (which changes
+// the file), one it says the run put in place is a regular file of this user, and it never
+// names the store's own files (StoreOwnFiles.h) or working copies, a temporary or kept file of
+// another run, or a file the caller guards (the run's script). Any other journal is refused whole.
 #pragma once
 
 #include <chrono>
@@ -59,9 +60,13 @@ public:
     // Puts back what every place held and ends the journal.
     void Undo();
 
+    // Places that the commit empties, decided only once it holds the folders (what another run's
+    // commit there put in place is seen); they lie in the folders of the files given.
+    using EmptiedPlaces = std::function<std::vector<std::string>()>;
     // Begin, Put for every file, Finish, holding the places' folders (waiting up to `wait` for
-    // another run's commit there); a failure is undone. "" on success, otherwise why not.
-    std::string Run(std::chrono::milliseconds wait);
+    // another run's commit there), with the places that `emptied` gives put before the last file;
+    // a failure is undone. "" on success, otherwise why not.
+    std::string Run(std::chrono::milliseconds wait, const EmptiedPlaces& emptied = {});
 
     // Whether the places of a journal other than the deciding file's can all be one run's outputs.
     using OutputsCheck = std::function<bool(const std::vector<std::string>& paths)>;
@@ -72,11 +77,11 @@ public:
     // Finishes the commit that the journal at path describes, if any, once it is one that this
     // program wrote: a regular file of this user, of bounded size, naming `decider` as its deciding
     // (last) file, each place absolute with its kept name beside it, the other places such that
-    // `outputs` takes them and none of them the decider's lock, journal or copies, a temporary or
-    // kept file, or one of `guarded`; and the files it says the run put in place or kept written
-    // before it and renamed or linked after it. Any other journal is refused and nothing is
-    // touched. The places' folders are held meanwhile (waiting up to `wait`). Only the holder of
-    // the deciding file's lock calls it.
+    // `outputs` takes them and none of them the decider's own files or copies, a temporary or kept
+    // file, or one of `guarded`; and the files it says the run put in place (regular files of this
+    // user) or kept written before it was made and renamed or linked after. Any other
+    // journal is refused and nothing is touched. The places' folders are held meanwhile (waiting up
+    // to `wait`). Only the holder of the deciding file's lock calls it.
     static Recovery Recover(const std::string& journal, const std::string& decider, const OutputsCheck& outputs,
                             const std::vector<std::string>& guarded, std::chrono::milliseconds wait);
 
@@ -97,10 +102,11 @@ private:
     static void Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes);
     // The folders of the places; with the deciding file's only when another place lies there.
     static std::vector<std::string> PlaceFolders(const std::vector<std::string>& places);
-    // Why the files do not bear the journal out, or "": a file that it says the run put in place,
-    // or kept under its second name, that was written after the journal or not renamed or linked
-    // since it was.
-    static std::string Unproven(const std::vector<Entry>& entries, const timespec& written);
+    // Why the files do not bear out the journal made at `made`, or "": a file that it says the
+    // run put in place, or kept under its second name, that was written after that or not renamed
+    // or linked since, or one that it says the run put in place that is no regular file of this
+    // user.
+    static std::string Unproven(const std::vector<Entry>& entries, const timespec& made);
     // For a journal of another store, found beside this one (a copied project folder): which
     // outputs here its run replaced, that they are newer than the store (unless the journal is a
     // decided one), and what to do; "" for any other journal.

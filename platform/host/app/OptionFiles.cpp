@@ -8,6 +8,7 @@
 
 #include "host/app/PlacePath.h"
 #include "host/app/ReportFiles.h"
+#include "host/app/StoreOwnFiles.h"
 #include "host/app/StoreSession.h"
 
 namespace qelt::app {
@@ -59,8 +60,9 @@ bool IsNamedFile(const fs::path& subject, const NamedFile& named) {
 }  // namespace
 
 std::string CheckRunFiles(const RunFiles& files) {
+    // What a link leads to counts: a link to /dev/null names the device, not a file to replace.
     struct stat word {};
-    if (files.word && lstat(files.word->c_str(), &word) == 0 && !S_ISREG(word.st_mode) && !S_ISLNK(word.st_mode))
+    if (files.word && stat(files.word->c_str(), &word) == 0 && !S_ISREG(word.st_mode))
         return "--word " + *files.word + " is not a regular file";
     const fs::path store(FollowLinks(files.store)), out(files.outDir);
     const std::string storeName = store.filename().string();
@@ -68,9 +70,8 @@ std::string CheckRunFiles(const RunFiles& files) {
                                     {"--out " + files.outDir, out, {}, true}};
     if (files.word) named.push_back({"--word " + *files.word, *files.word, {}, true});
     if (files.script) named.push_back({"--script " + *files.script, *files.script, {}});
-    named.push_back({"the store's lock file " + store.string() + ".lock", store.string() + ".lock", {}});
-    for (const char* journal : {".commit", ".commit-done", ".commit.new"})
-        named.push_back({"the store's commit journal " + store.string() + journal, store.string() + journal, {}});
+    for (const StoreOwnFile& own : StoreOwnFiles(store.string()))
+        named.push_back({"the store's " + own.what + " " + own.path, own.path, {}});
     auto isCopy = [storeName](const std::string& name) {
         return name.compare(0, storeName.size() + 5, storeName + ".run-") == 0;
     };

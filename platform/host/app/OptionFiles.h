@@ -1,9 +1,10 @@
 // The files that a run's options name are files of their own. The store, the Word output, the
 // output folder and the pictures of the dialog that the run takes may not be, by any spelling of
 // their paths (a link, "./", "..", a hard link), the file of another option, the script, the
-// store's lock, journal or working copies, a report of the command in the output folder or another
-// picture of the run: a run would replace one with the other. A Word output that is there is a
-// regular file or a link, which the run replaces, never a device, a pipe or a folder.
+// store's own files beside it (StoreOwnFiles.h) or its working copies, a report of the command in
+// the output folder or another picture of the run: a run would replace one with the other. A Word
+// output that is there is a regular file or a link to one, which the run replaces, never a device,
+// a pipe or a folder, nor a link to one.
 #pragma once
 
 #include <optional>

@@ -68,14 +68,30 @@ void OutputFiles::Drop(const std::string& path) {
     }
 }
 
-void OutputFiles::Remove(const std::string& path) { m_files.push_back(File{"", path, -1}); }
+void OutputFiles::RemoveEarlier(const std::string& folder, std::function<bool(const std::string& name)> earlier) {
+    m_earlier.push_back({folder, std::move(earlier)});
+}
+
+std::vector<std::string> OutputFiles::EarlierFiles() const {
+    std::vector<std::string> files;
+    for (const Earlier& earlier : m_earlier) {
+        std::error_code ec;
+        for (fs::directory_iterator it(earlier.folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            const std::string path = (fs::path(earlier.folder) / name).string();
+            std::error_code kind;
+            if (earlier.takes(name) && !Holds(path) && !it->is_directory(kind)) files.push_back(path);
+        }
+    }
+    return files;
+}
 
 std::string OutputFiles::Commit(const std::string& journal, std::chrono::milliseconds wait,
                                 const std::vector<JointCommit::File>& after) {
     std::vector<JointCommit::File> files;
     for (const File& file : m_files) files.push_back({file.temporary, file.path});
     files.insert(files.end(), after.begin(), after.end());
-    const std::string error = JointCommit(journal, files).Run(wait);
+    const std::string error = JointCommit(journal, files).Run(wait, [this] { return EarlierFiles(); });
     if (!error.empty()) return error;
     for (File& file : m_files) file.temporary.clear();
     return "";

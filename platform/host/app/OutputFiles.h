@@ -2,11 +2,12 @@
 // at the run's end. Each is first written whole under a temporary name beside its place
 // (host/TemporaryFile.h: the name carries the writing process, synced); only when all of them are
 // written does Commit put them in place together, with the removal of files that the run no longer
-// writes. A file staged and not committed is removed with the object, so a run that fails changes
-// none of them. Staging into a folder first removes the temporary files there whose writer has ended
-// (runs killed before their commit).
+// writes (decided once the commit holds their folder). A file staged and not committed is removed
+// with the object, so a run that fails changes none of them. Staging into a folder first removes
+// the temporary files there whose writer has ended (runs killed before their commit).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     std::string Stage(const std::string& path, const std::string& bytes);
     // Drops a reserved file that turned out not to be wanted (it is removed, path stays as it is).
     void Drop(const std::string& path);
-    // Has the commit remove the file at path.
-    void Remove(const std::string& path);
+    // Has the commit remove each file in the folder whose name `earlier` takes and that the run
+    // does not put in place (a folder stays), as the folder holds them once the commit holds it.
+    void RemoveEarlier(const std::string& folder, std::function<bool(const std::string& name)> earlier);
     // Removes the temporary files in the folder whose writer has ended, once per folder.
     void CleanFolder(const std::string& folder);
     // Puts every staged file in place, in the order staged, and then the files after, as one
@@ -38,18 +40,23 @@ public:
     std::string Commit(const std::string& journal, std::chrono::milliseconds wait,
                        const std::vector<JointCommit::File>& after = {});
 
-    // Whether path is among the files staged.
-    bool Holds(const std::string& path) const;
-
 private:
     struct File {
-        std::string temporary;  // empty for a file that the commit removes
+        std::string temporary;  // empty once it is in place
         std::string path;
         int fd = -1;
     };
+    struct Earlier {
+        std::string folder;
+        std::function<bool(const std::string& name)> takes;
+    };
     void Discard(File& file);
+    bool Holds(const std::string& path) const;
+    // The files that the removals name now.
+    std::vector<std::string> EarlierFiles() const;
 
     std::vector<File> m_files;
+    std::vector<Earlier> m_earlier;
     std::vector<std::string> m_cleanedFolders;
 };
 

@@ -73,13 +73,7 @@ std::string StageReportFiles(OutputFiles& files, const std::string& folder, cons
 }
 
 void RemoveEarlierPictures(const std::string& folder, const std::string& stem, OutputFiles& files) {
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const std::string path = (std::filesystem::path(folder) / name).string();
-        std::error_code kind;
-        if (ReportNameStem(name, true) == stem && !files.Holds(path) && !it->is_directory(kind)) files.Remove(path);
-    }
+    files.RemoveEarlier(folder, [stem](const std::string& name) { return ReportNameStem(name, true) == stem; });
 }
 
 bool AreOneRunsOutputs(const std::vector<std::string>& paths) {

@@ -26,8 +26,9 @@ std::string MakeOutputFolder(const std::string& folder);
 std::string StageReportFiles(OutputFiles& files, const std::string& folder, const std::string& stem,
                              const CWordObject& fullReport, const CWordObject& shortReport);
 
-// Has the commit remove the report pictures of the command that an earlier run left in the folder
-// and that the run's outputs do not hold (a picture numbered beyond the run's last).
+// Has the commit remove the report pictures of the command that earlier runs left in the folder
+// and that the run's outputs do not hold (a picture numbered beyond the run's last), as the folder
+// holds them once the commit holds it.
 void RemoveEarlierPictures(const std::string& folder, const std::string& stem, OutputFiles& files);
 
 // Whether the paths can be one run's outputs: report files of one command in one folder, and at

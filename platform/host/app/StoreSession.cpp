@@ -13,6 +13,7 @@
 #include "host/Store.h"
 #include "host/app/JointCommit.h"
 #include "host/app/ReportFiles.h"
+#include "host/app/StoreOwnFiles.h"
 
 namespace qelt::app {
 namespace fs = std::filesystem;
@@ -124,10 +125,10 @@ std::string StoreSession::Open(const std::string& path, std::chrono::millisecond
     // Another program's SQLite file beside the store holds a change that the store's file does not
     // (a program that holds it open in WAL mode, or was killed within a change): a run, which
     // replaces the file whole, would lose that change or have it laid over its own.
-    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+    for (const std::string& sqlite : SqliteFilesBeside(m_path)) {
         struct stat beside {};
-        if (lstat((m_path + suffix).c_str(), &beside) == 0)
-            return "the store " + m_shown + " has " + m_path + suffix +
+        if (lstat(sqlite.c_str(), &beside) == 0)
+            return "the store " + m_shown + " has " + sqlite +
                    " beside it: another program holds it open or was killed within a change, which that file keeps; a run "
                    "replaces the store whole and would lose it, so nothing was run (end that program, or open the store "
                    "with it once, then run again)";

@@ -6,12 +6,15 @@
 // entered or an action it took. Only a run that comes to 0 changes the store and the output files
 // (it still ends with 1 when stdout does not take what it printed).
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "com/ClassRegistry.h"
@@ -47,6 +50,17 @@ enum ExitCode { kDone = 0, kFailed = 1, kUsage = 2, kStore = 3, kNothingCalculat
 
 // How long a run waits for another run on the same store to end.
 constexpr std::chrono::seconds kStoreWait(30);
+
+// A standard stream that the caller closed (">&-") is held on /dev/null, opened for reading only,
+// so that no file of the run gets its number: what the run prints there would go into that file
+// (the Word output). Writes to it fail as they did, and stdout's failure is still told.
+void HoldClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int held = open("/dev/null", O_RDONLY);  // the lowest free number: fd
+        if (held >= 0 && held != fd) close(held);
+    }
+}
 
 int Fail(int code, const std::string& message) {
     std::cerr << "qelt: " << message << "\n";
@@ -264,6 +278,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    HoldClosedStandardStreams();
     // A reader of stdout that went away fails the writes (told below), not the process.
     std::signal(SIGPIPE, SIG_IGN);
     StdoutBuffer out;

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PlantedJournal.h"
@@ -188,6 +189,23 @@ TEST_F(JointCommitTest, AKilledCommitIsFinishedByTheNextRun) {
     }
 }
 
+// The modes of the project's files changed after a kill (chmod -R), the journal's last: the
+// journal's change time is then later than the files', which still bear it out.
+TEST_F(JointCommitTest, AKilledCommitIsFinishedAfterItsFilesModesChanged) {
+    KillAfter(2, m_files, Journal());
+    timespec latest{};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir)) {
+        struct stat info {};
+        if (entry.path() == Journal() || chmod(entry.path().c_str(), 0640) != 0 || lstat(entry.path().c_str(), &info) != 0) continue;
+        if (std::tie(info.st_ctim.tv_sec, info.st_ctim.tv_nsec) > std::tie(latest.tv_sec, latest.tv_nsec)) latest = info.st_ctim;
+    }
+    for (struct stat journal {}; std::tie(journal.st_ctim.tv_sec, journal.st_ctim.tv_nsec) <= std::tie(latest.tv_sec, latest.tv_nsec);)
+        ASSERT_TRUE(chmod(Journal().c_str(), 0640) == 0 && stat(Journal().c_str(), &journal) == 0);
+
+    EXPECT_EQ(Recover().refusal, "");
+    ExpectAll(false);
+}
+
 // A is killed after its outputs went into place but before its store; B, another store writing
 // into the same folder, then commits its own outputs there. A's recovery leaves B's files (and says
 // so), leaves empty what A emptied (B's outputs stand so), and puts A's store back as it was.
@@ -214,6 +232,53 @@ TEST_F(JointCommitTest, RecoveryLeavesNewerFilesAtItsPlaces) {
     EXPECT_NE(recovery.notes[1].find((m_dir / "out/b.txt").string()), std::string::npos);
     for (const fs::directory_entry& entry : fs::directory_iterator(m_dir / "out"))
         EXPECT_EQ(entry.path().filename().string().find(".qelt-old-"), std::string::npos) << entry.path();
+}
+
+// Gives the file a modification time after any journal planted so far, however coarse the clock.
+void WrittenLater(const fs::path& path) {
+    const time_t at = time(nullptr) + 10;
+    const timespec written[2] = {{at, 0}, {at, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), written, 0), 0);
+}
+
+// A is killed before its outputs went into place. B, another store writing into the same folder,
+// removes A's temporary files (their writer has ended), and its own file takes over the number of
+// A's: a file written after A's journal, at A's place, with the number of A's file. A's recovery
+// takes it for the later file that it is, leaves it (and says so), and puts the rest back. So
+// with a journal planted before the person's file that it names was written.
+TEST_F(JointCommitTest, ALaterFileWithTheNumberOfTheCommitsIsLeft) {
+    KillAfter(0, m_files, Journal());
+    const fs::path taken = m_dir / "out/.a.txt.qelt-AAAAAA";  // A's file, its number taken over by B's
+    WriteFile(taken, "b's a");
+    WrittenLater(taken);
+    fs::rename(taken, m_dir / "out/a.txt");
+
+    const JointCommit::Recovery recovery = Recover();
+    EXPECT_EQ(recovery.refusal, "");
+    EXPECT_EQ(ReadFile(m_dir / "out/a.txt"), "b's a");
+    EXPECT_FALSE(fs::exists(m_dir / "out/b.txt"));
+    EXPECT_EQ(ReadFile(m_dir / "out/c.txt"), "old c");
+    EXPECT_EQ(ReadFile(m_dir / "s.db"), "old store");
+    ASSERT_EQ(recovery.notes.size(), 1u);
+    EXPECT_NE(recovery.notes[0].find((m_dir / "out/a.txt").string() + " holds a file newer"), std::string::npos);
+    for (const fs::path& folder : {m_dir, m_dir / "out"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".qelt-old-"), std::string::npos) << entry.path();
+
+    TearDown();
+    SetUp();
+    const fs::path notes = m_dir / "out/notes.doc";
+    WriteFile(notes, "the person's notes");
+    const std::string store = (m_dir / "s.db").string();
+    WriteFile(Journal(), qelt::test::JournalBytes(
+                             store, {{"n", notes.string(), (m_dir / "out/.notes.doc.qelt-old-AAAAAA").string(), "-",
+                                      qelt::test::IdentityText(notes)},
+                                     {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(), qelt::test::IdentityText(store), "1:1"}}));
+    qelt::test::PlantedAfter(Journal(), m_dir);
+    WrittenLater(notes);
+    EXPECT_EQ(Recover().refusal, "");
+    EXPECT_EQ(ReadFile(notes), "the person's notes");
+    EXPECT_EQ(ReadFile(m_dir / "s.db"), "old store");
 }
 
 // A project folder copied while a run in it was killed after two of its outputs went into place:
@@ -244,6 +309,26 @@ TEST_F(JointCommitTest, ACopiedProjectsJournalSaysWhichOutputsAreNewer) {
 using qelt::test::IdentityText;
 using qelt::test::JournalBytes;
 
+// A journal planted with the times of the file it names ("touch -r"), as if that file was written
+// before it and put in place after: the journal's change time tells when it was put in place, and
+// the recovery refuses it, the file left as it is.
+TEST_F(JointCommitTest, AJournalsTimesSetToAFilesProveNothing) {
+    const fs::path notes = m_dir / "out/notes.doc";
+    WriteFile(notes, "the person's notes");
+    const std::string store = (m_dir / "s.db").string();
+    WriteFile(Journal(), JournalBytes(store, {{"n", notes.string(), (m_dir / "out/.notes.doc.qelt-old-AAAAAA").string(), "-",
+                                               IdentityText(notes)},
+                                              {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(), IdentityText(store), "1:1"}}));
+    qelt::test::PlantedAfter(Journal(), m_dir);
+    struct stat info {};
+    ASSERT_EQ(stat(notes.c_str(), &info), 0);
+    const timespec times[2] = {info.st_mtim, info.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, Journal().c_str(), times, 0), 0);
+    const std::map<std::string, std::string> before = Snapshot(m_dir);
+    EXPECT_NE(Recover().refusal.find("it says that the run put " + notes.string() + " in place"), std::string::npos);
+    EXPECT_TRUE(Snapshot(m_dir) == before) << "a file changed";
+}
+
 // A journal that this program did not write for the store, at either of its names: the recovery
 // refuses it, naming it, and every file stays as it was, the journal too. Each would otherwise
 // delete or replace a file that no run wrote, or block, or read gigabytes.
@@ -264,7 +349,7 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
         std::function<void(const std::string& journal)> plant;
         bool rootOnly = false;
         const char* why = "";  // what the refusal names
-        bool plantedFirst = false;  // the journal was there before the files were written
+        std::function<void()> afterwards = nullptr;  // what changes once the journal is in place
     };
     const Case cases[] = {
         // Each below names places that the outputs check takes and is refused by what it names.
@@ -274,12 +359,18 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
              WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
          },
          false, "it says that the run put "},
-        {"a file of the person's written after the journal was planted",
+        {"a pipe of the person's, said to be the run's new file, changed after the journal was planted",
          [&](const std::string& j) {
-             WriteFile(W + "/out/notes.doc", "the person's notes");
+             ASSERT_EQ(mkfifo((W + "/out/fifo").c_str(), 0600), 0);
+             WriteFile(j, JournalBytes(store, {{"n", W + "/out/fifo", W + "/out/.fifo.qelt-old-AAAAAA", "-", id(W + "/out/fifo")}, storeNotYetPut()}));
+         },
+         false, "it says that the run put ", [&] { chmod((W + "/out/fifo").c_str(), 0640); }},
+        {"another user's file, said to be the run's new file, given to them after the journal was planted",
+         [&](const std::string& j) {
+             WriteFile(W + "/out/notes.doc", "another user's notes");
              WriteFile(j, JournalBytes(store, {{"n", W + "/out/notes.doc", W + "/out/.notes.doc.qelt-old-AAAAAA", "-", id(W + "/out/notes.doc")}, storeNotYetPut()}));
          },
-         false, "it says that the run put ", true},
+         true, "it says that the run put ", [&] { ASSERT_EQ(chown((W + "/out/notes.doc").c_str(), 65534, 65534), 0); }},
         {"a report, said to be the run's, with another file of the person's kept for it",
          [&](const std::string& j) {
              link(precious, reportKept);
@@ -305,6 +396,12 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
          [&](const std::string& j) {
              link(lock(), reportKept);
              WriteFile(j, JournalBytes(store, {{"f", report, reportKept, id(reportKept), id(report)}, storeNotYetPut()}));
+         },
+         false, "which no commit touches"},
+        {"the rollback journal that another program left beside the store",
+         [&](const std::string& j) {
+             WriteFile(store + "-journal", "another program's change");
+             WriteFile(j, JournalBytes(store, {{"n", store + "-journal", W + "/.s.db-journal.qelt-old-AAAAAA", "-", id(store + "-journal")}, storeNotYetPut()}));
          },
          false, "which no commit touches"},
         {"a working copy of the store",
@@ -381,10 +478,9 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
             WriteFile(precious, "precious");
             const std::string journal = (m_dir / name).string();
             c.plant(journal);
-            // Written after the files it names (or before them), however fast the test runs.
-            const time_t at = time(nullptr) + (c.plantedFirst ? -10 : 2);
-            const timespec written[2] = {{at, 0}, {at, 0}};
-            utimensat(AT_FDCWD, journal.c_str(), written, AT_SYMLINK_NOFOLLOW);
+            // Put in place after the files it names, however fast the test runs.
+            qelt::test::PlantedAfter(journal, m_dir);
+            if (c.afterwards) c.afterwards();
             const std::map<std::string, std::string> before = Snapshot(m_dir);
             const JointCommit::Recovery recovery = Recover({W + "/out/script.txt"});
             EXPECT_NE(recovery.refusal.find("the commit journal " + journal + " "), std::string::npos) << recovery.refusal;

@@ -505,10 +505,7 @@ TEST_F(QeltProcessTest, APlantedJournalIsRefusedAndTouchesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.plant(m_dir / c.name);
-        // Written after the files it names, however fast the test runs.
-        const time_t at = time(nullptr) + 2;
-        const timespec written[2] = {{at, 0}, {at, 0}};
-        utimensat(AT_FDCWD, (m_dir / c.name).c_str(), written, AT_SYMLINK_NOFOLLOW);
+        qelt::test::PlantedAfter(m_dir / c.name, m_dir);  // after the files it names, however fast the test runs
         std::map<std::string, std::string> before;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
             if (entry.is_regular_file()) before[entry.path().string()] = ReadFile(entry.path());
@@ -546,6 +543,35 @@ TEST_F(QeltProcessTest, AReportThatCannotBePrintedFailsTheRun) {
         EXPECT_NE(err.find(std::string("qelt: the report could not be written to stdout: ") + c.why), std::string::npos) << err;
         EXPECT_GT(ReadFile(m_dir / "out/zhjmjs-full.txt").size(), 100u);
         EXPECT_GT(fs::file_size(m_dir / "s.db"), 0u);
+    }
+}
+
+// A standard stream that the caller closed takes no file of the run: what the run prints would
+// otherwise go into the file that got its number, here the Word output, which "加入列表" did not
+// write and which stays as it was. A closed stdout still fails the run.
+TEST_F(QeltProcessTest, AClosedStandardStreamTakesNoFileOfTheRun) {
+    std::string script;
+    for (int i = 0; i < 1000; ++i) script += "read 581\n";  // more than stdout's buffer holds
+    WriteFile(m_dir / "script.txt", script + "click 553\n");
+    const struct {
+        const char* streams;
+        int code;
+        const char* told;
+    } cases[] = {{">&- 2>stderr", 1, "qelt: the report could not be written to stdout: Bad file descriptor"},
+                 {">stdout 2>&-", 0, ""},
+                 {"<&- >&- 2>&-", 1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.streams);
+        WriteFile(m_dir / "w.rtf", "the person's document");
+        WriteFile(m_dir / "stderr", "");
+        const std::string command = "cd " + Quote(m_dir.string()) + " && " + Quote(QELT_PROGRAM) +
+                                    " run C:ZHJMJS --store s.db --out out --word w.rtf --script script.txt " + c.streams;
+        const int status = std::system(("bash -c " + Quote(command)).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.code);
+        EXPECT_NE(ReadFile(m_dir / "stderr").find(c.told), std::string::npos) << ReadFile(m_dir / "stderr");
+        EXPECT_EQ(ReadFile(m_dir / "w.rtf"), "the person's document");
+        EXPECT_EQ(ReadFile(m_dir / "out/zhjmjs-full.txt").rfind(u8"受弯构件", 0), 0u);
     }
 }
 
@@ -691,6 +717,7 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
     fs::create_directory_symlink(".", m_dir / "here");
     fs::create_directory(m_dir / "pipes");  // below the folder that the fixture opens each file of
     ASSERT_EQ(mkfifo((m_dir / "pipes/fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", m_dir / "pipes/null");
     const struct {
         std::vector<std::string> options;
         const char* told;
@@ -703,11 +730,14 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
         {{"--word", "s.db.lock"}, "--word s.db.lock and the store's lock file"},
         {{"--word", "./s.db.commit"}, "--word ./s.db.commit and the store's commit journal"},
         {{"--word", "s.db.run-ABCDEF"}, "--word s.db.run-ABCDEF and a working copy of the store"},
+        {{"--word", "s.db-journal"}, "--word s.db-journal and the store's SQLite file"},
+        {{"--word", "here/s.db-wal"}, "--word here/s.db-wal and the store's SQLite file"},
         {{"--word", "script.txt", "--script", "script.txt"}, "--word script.txt and --script script.txt are one file"},
         {{"--word", "out/zhjmjs-short.txt"}, "--word out/zhjmjs-short.txt and a report's name of the command in out"},
         {{"--word", "out/zhjmjs-full-9.png"}, "--word out/zhjmjs-full-9.png and a report's name"},
         {{"--word", "out"}, "--word out is not a regular file"},
         {{"--word", "pipes/fifo"}, "--word pipes/fifo is not a regular file"},
+        {{"--word", "pipes/null"}, "--word pipes/null is not a regular file"},
         {{"--word", "pics/zhjmjs.png", "--snap", "pics"}, "--word pics/zhjmjs.png and the picture pics/zhjmjs.png"},
         {{"--script", "shot.png", "--snap", "."}, "the picture ./shot.png and --script shot.png are one file"},
         {{"--store", "out/zhjmjs-full.rtf"}, "--store out/zhjmjs-full.rtf and a report's name of the command in out"},

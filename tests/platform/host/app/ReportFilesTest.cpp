@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "host/TemporaryFile.h"
 #include "host/WordObject.h"
+#include "host/app/FolderLocks.h"
 #include "mfc/Afx.h"
 #include "mfc/gdi/GdiApi.h"
 
@@ -102,6 +104,33 @@ TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
         OutputFiles files;
         EXPECT_NE(files.Stage((dir / "missing/a.txt").string(), "x").find("cannot write"), std::string::npos);
     }
+    fs::remove_all(dir);
+}
+
+// The pictures that go are those the folder holds once the commit holds it: one that another
+// run's commit put there while this commit waited for the folder goes too, so that the folder
+// holds one run's report whole.
+TEST(ReportFilesTest, EarlierPicturesAreThoseOfTheFolderAtTheCommit) {
+    std::string pattern = (fs::temp_directory_path() / "qelt-files-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path dir = pattern;
+    CWordObject full, brief;
+    full.WriteTitleInfo("标题");
+    OutputFiles files;
+    ASSERT_EQ(StageReportFiles(files, dir.string(), "lxljs", full, brief), "");
+    RemoveEarlierPictures(dir.string(), "lxljs", files);
+    std::string committed = "not run";
+    std::thread commit;
+    {
+        FolderLocks another;  // another run's commit in the folder
+        ASSERT_EQ(another.Lock({dir.string()}, std::chrono::seconds(1)), "");
+        commit = std::thread([&] { committed = files.Commit((dir / "commit").string(), std::chrono::seconds(20)); });
+        std::ofstream(dir / "lxljs-full-3.png") << "another run's picture";
+    }
+    commit.join();
+    EXPECT_EQ(committed, "");
+    EXPECT_TRUE(fs::exists(dir / "lxljs-full.txt"));
+    EXPECT_FALSE(fs::exists(dir / "lxljs-full-3.png"));
     fs::remove_all(dir);
 }
 
