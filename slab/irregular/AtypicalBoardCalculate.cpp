@@ -40,7 +40,7 @@ CString RefusalMessage(const CArray<BoardReinResult, const BoardReinResult&>& ro
         case kRowNoBars:
             line.Format("%s:计算面积%.0fmm2/m(h0=%.0fmm),受力钢筋最小直径%.0fmm、不大于保护层厚度%.0fmm的直径(混凝土规范9.2.1)"
                         "和板分布钢筋最大间距%.0fmm之内没有配筋方案,请加大保护层厚度(以用更粗的钢筋)或板厚",
-                        (LPCTSTR)name, row.m_dCalArea, row.m_dEffectiveDepth, setting.m_dReinMinDia, setting.m_dProtectWidth,
+                        (LPCTSTR)name, row.m_dCalArea, row.m_dEffectiveDepth, setting.m_dReinMinDia, setting.GetCover(),
                         setting.m_dReinMaxDis);
             break;
         case kRowCrackTooWide:

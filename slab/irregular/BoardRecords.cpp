@@ -171,7 +171,7 @@ void PackSettingRecord(const CBoardSetting& s, VARIANT& v)
         r.actLoadCoef = s.m_dActLoadCoef;
         r.preEverCoef = s.m_dPreEverCoef;
         r.importCoef = s.m_dImportCoef;
-        r.protectWidth = s.m_dProtectWidth;
+        r.protectWidth = s.GetCover();
         r.boardGrade = CStringToBstr(s.m_strBoardGrade);
         r.reinGrade = CStringToBstr(s.m_strReinGrade);
         r.plusReinCoef = s.m_dPlusReinCoef;

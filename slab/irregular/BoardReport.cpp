@@ -273,7 +273,10 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
         if (!note.IsEmpty())
             report.Text("\t\t" + note + "\n");
     }
-    report.Text(Format("\t\t保护层厚度:              \t\t%.0lf    mm\n", m_param.m_dProtectWidth));
+    report.Text(Format("\t\t保护层厚度:              \t\t%.0lf    mm\n", m_param.GetCover()));
+    if (m_param.GetCover() > m_param.m_dProtectWidth)
+        report.Text(Format("\t\t                        \t\t(输入值%.0lf mm小于混凝土规范9.2.1板的最小保护层厚度(环境类别一),已按%.0lf mm计算)\n",
+                           m_param.m_dProtectWidth, m_param.GetCover()));
     report.Text(Format("\t\t合力点as:                \t\t%.0lf    mm\n", m_param.m_dResultantForce));
     // Each row's h0 as the server took it, its bars in their layer (fea/SlabDesign.h).
     report.Text("\t\t截面有效高度:            \t\th0 = h - as,as取合力点as与钢筋中心至板面距离的较大者:外层c + d/2,\n");

@@ -1,5 +1,9 @@
 #include "slab/irregular/BoardSetting.h"
 
+#include <algorithm>
+
+#include "host/QeltConcrete.h"
+
 CBoardSetting::CBoardSetting()
 {
     SetDefault();
@@ -34,4 +38,9 @@ void CBoardSetting::SetDefault()
     m_EverLoadVal = 4.0;
     m_ActLoadVal = 4.0;
     m_dSelfWeight = 0.0;
+}
+
+double CBoardSetting::GetCover() const
+{
+    return std::max(m_dProtectWidth, CQeltConcrete::GetBarCover(m_strBoardGrade, TRUE));
 }

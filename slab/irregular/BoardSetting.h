@@ -14,6 +14,10 @@ public:
     // parameters set their own 1.0 afterwards).
     void SetDefault();
 
+    // The bars' cover the design takes, mm: the typed one, at least table 9.2.1's for a slab of the
+    // concrete grade (environment class 一).
+    double GetCover() const;
+
     double m_dEverLoadCoef;
     double m_dActLoadCoef;
     double m_dPreEverCoef;

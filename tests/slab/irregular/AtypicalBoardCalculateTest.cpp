@@ -427,6 +427,42 @@ TEST_F(AtypicalBoardCalculate, TheLeastRatioIsTheCodesAtLeast) {
     }
 }
 
+// The cover is at least table 9.2.1's for a slab (environment class 一): 20 mm up to C20, 15 mm
+// from C25. The 4 m square at 120 mm with as 20 and d8 bars (the minimum governs): at C20 a typed
+// 15 mm is raised to 20, so the outer bars lie at 20 + 4 = 24 and h0 = 96 (100 at the typed 15);
+// at C25 the typed 15 stands, the bars' centroid 19 lies within as 20, h0 = 100.
+TEST_F(AtypicalBoardCalculate, TheCoverIsTheTablesAtLeast) {
+    const struct {
+        const char* concrete;
+        double cover, h0;
+        bool raised;
+    } cases[] = {{"C20", 20.0, 96.0, true}, {"C25", 15.0, 100.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.concrete);
+        CAtypicalBoardParam param;
+        Prepare(param, 1.0);
+        param.m_param.m_ActLoadVal = 1.0;
+        param.m_param.m_nBoardWidth = 120.0;
+        param.m_param.m_strBoardGrade = c.concrete;
+        param.m_param.m_dProtectWidth = 15.0;
+        param.m_param.m_dResultantForce = 20.0;
+        param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(0, 4000)});
+        for (int edge = 0; edge < 4; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
+        param.m_BoardData.m_HasBoard = 1;
+        ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
+        EXPECT_EQ(param.m_param.GetCover(), c.cover);
+        double outer = 0.0;
+        for (int i = 0; i < param.m_ReinResults.GetSize(); ++i)
+            outer = std::max(outer, param.m_ReinResults[i].m_dEffectiveDepth);
+        EXPECT_NEAR(outer, c.h0, 1e-9);
+        param.wordC.InitData();
+        param.BuildWordC();
+        const std::string rows = ReportRows(param.wordC);
+        EXPECT_EQ(rows.find(u8"(输入值15 mm小于混凝土规范9.2.1板的最小保护层厚度(环境类别一),已按20 mm计算)") != std::string::npos,
+                  c.raised);
+    }
+}
+
 // A point load of 100 kN at the middle or a line load of 50 kN/m across it, upward, is designed as
 // the same load downward with the faces swapped: each top row under the load upward is the bottom
 // row of its direction under the load downward, with its bars and crack width, and the upward
