@@ -94,17 +94,18 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strText += strLine;
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
-        // The as raised for the bars' cover, bars chosen that need more than the design's, and a cover
-        // that leaves no room for bars.
+        // The as raised for the bars' cover, the layers of the bottom bars, bars chosen that need more
+        // than the design's, and a cover that leaves no room for bars.
         BOOL bCoverTooThick = FALSE;
         static const LPCTSTR kNames[6] = {"      X向跨中", "      Y向跨中", "      上边支座", "      下边支座",
                                           "      左边支座", "      右边支座"};
         for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition) {
             const int nDia = GetAsDia(nPosition);
-            if (nDia > 0)
+            if (nDia > 0 && nPosition != m_layers.nInner)
                 strText += SlabFormat("%s钢筋d%d保护层(规范9.2.1): as由%dmm加大为%smm，ho = %smm\n", kNames[nPosition], nDia,
                                       in.nAs, static_cast<LPCTSTR>(ftos(GetDesignAs(nPosition))),
                                       static_cast<LPCTSTR>(ftos(in.nThick - GetDesignAs(nPosition))));
+            strText += LayerBriefText(nPosition, kNames[nPosition]);
             strText += OffCoverText(nPosition, kNames[nPosition]);
             bCoverTooThick = bCoverTooThick || IsCoverTooThick(nPosition);
         }

@@ -1,6 +1,7 @@
 #include "slab/rect/RectBoardCalculator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/QeltConcrete.h"
 #include "slab/rect/BoardRein.h"
@@ -10,12 +11,12 @@
 
 CRectBoardCalculator::CRectBoardCalculator()
     : m_schemes{}, m_bStrengthDone(0), m_bDeflectDone(0), m_bCrackDone(0), m_moments{}, m_deflectMoments{},
-      m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0), m_inputs{} {}
+      m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0), m_layers{-1, -1, 0, 0}, m_inputs{} {}
 
 CRectBoardCalculator::CRectBoardCalculator(const RectBoardInputs& inputs)
     : m_schemes{}, m_bStrengthDone(0), m_bDeflectDone(0), m_bCrackDone(0), m_strSteelBar(inputs.szSteelBar),
       m_moments{}, m_deflectMoments{}, m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0),
-      m_inputs(inputs) {
+      m_layers{-1, -1, 0, 0}, m_inputs(inputs) {
     BuildMomentCal();
     for (BoardReinScheme& scheme : m_schemes) scheme.strGrade = m_strSteelBar;
 }
@@ -70,21 +71,27 @@ double CRectBoardCalculator::GetDesignAs(int nPosition) const { return m_moment.
 
 int CRectBoardCalculator::GetAsDia(int nPosition) const { return m_moment.m_nAsDia[SlabAreaIndex(nPosition)]; }
 
-double CRectBoardCalculator::GetNeededAs(int nDia) const {
-    return CQeltConcrete::GetBarsAs(0, nDia, m_inputs.szConcrete, TRUE, m_inputs.nC);
+double CRectBoardCalculator::GetNeededAs(int nPosition, int nDia) const {
+    const double dOwn = CQeltConcrete::GetBarsAs(0, nDia, m_inputs.szConcrete, TRUE, m_inputs.nC);
+    if (nPosition != m_layers.nInner) return dOwn;
+    const int nOuterDia = SlabSchemeAt(m_schemes, m_layers.nOuter).nDiameter;
+    return std::max(dOwn, GetBarsAs(m_layers.nOuter) + 0.5 * (nOuterDia + nDia));
 }
 
 int CRectBoardCalculator::GetFittingDia(int nPosition) const {
     int nFitting = 0;
     for (int nDia : g_nSlabBarDia)
-        if (GetNeededAs(nDia) <= GetDesignAs(nPosition) + 1e-9) nFitting = nDia;
+        if (GetNeededAs(nPosition, nDia) <= GetDesignAs(nPosition) + 1e-9) nFitting = nDia;
     return nFitting;
 }
 
 double CRectBoardCalculator::GetBarsAs(int nPosition) const {
     const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
     const double dAs = GetDesignAs(nPosition);
-    return nDia > 0 ? std::max(dAs, GetNeededAs(nDia)) : dAs;
+    if (nDia <= 0) return dAs;
+    // The inner layer's bars lie on the outer ones, thinner bars than designed higher up.
+    if (nPosition == m_layers.nInner) return GetNeededAs(nPosition, nDia);
+    return std::max(dAs, GetNeededAs(nPosition, nDia));
 }
 
 double CRectBoardCalculator::GetBarsCover(int nPosition) const {
@@ -94,7 +101,7 @@ double CRectBoardCalculator::GetBarsCover(int nPosition) const {
 
 BOOL CRectBoardCalculator::IsSchemeOffCover(int nPosition) const {
     const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
-    return nDia > 0 && GetNeededAs(nDia) > GetDesignAs(nPosition) + 1e-9;
+    return nDia > 0 && GetNeededAs(nPosition, nDia) > GetDesignAs(nPosition) + 1e-9;
 }
 
 BOOL CRectBoardCalculator::IsCoverTooThick(int nPosition) const {
@@ -105,7 +112,7 @@ BOOL CRectBoardCalculator::IsCoverTooThick(int nPosition) const {
         CBoardReinList list(nDia);
         list.SetMaxDia(nDia);
         if (list.Build(nArea) == 0) continue;
-        if (GetNeededAs(nDia) < m_inputs.nThick) return FALSE;
+        if (GetNeededAs(nPosition, nDia) < m_inputs.nThick) return FALSE;
         bGiven = TRUE;
     }
     return bGiven;
@@ -144,10 +151,10 @@ int CRectBoardCalculator::CalStrength() {
     return SLAB_DONE;
 }
 
-void CRectBoardCalculator::PickScheme(BoardReinScheme& scheme, int nArea, int nPosition,
-                                      const SlabBarRules& rules) const {
-    CBoardReinList list(rules.nMinDia);
-    list.SetMaxDia(GetFittingDia(nPosition));
+int CRectBoardCalculator::PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia,
+                                   const SlabBarRules& rules) const {
+    CBoardReinList list(nMinDia);
+    list.SetMaxDia(nMaxDia);
     list.Build(nArea);
     BoardReinScheme picked = list.Pick(nArea);
     // A plain bar from the switch diameter upwards is replaced by a ribbed one for the area scaled
@@ -161,6 +168,69 @@ void CRectBoardCalculator::PickScheme(BoardReinScheme& scheme, int nArea, int nP
     scheme.nDiameter = picked.nDiameter;
     scheme.nSpacing = picked.nSpacing;
     scheme.nArea = picked.nArea;
+    return nArea;
+}
+
+void CRectBoardCalculator::PickScheme(BoardReinScheme& scheme, int nArea, int nPosition,
+                                      const SlabBarRules& rules) const {
+    PickBars(scheme, nArea, rules.nMinDia, GetFittingDia(nPosition), rules);
+}
+
+SlabLayers CRectBoardCalculator::FindLayers() const {
+    const RectBoardInputs& in = m_inputs;
+    const int nMethod = m_moment.GetMethod();
+    int nOuter = -1;
+    if (nMethod == SLAB_STEP_TABLE) {
+        // The short span carries the larger moment; of equal spans the larger moment, y on a tie as the
+        // deflection takes it.
+        const BOOL bXOuter = in.nLength != in.nWidth ? in.nLength < in.nWidth
+                                                     : std::fabs(m_moments.dMx) > std::fabs(m_moments.dMy);
+        nOuter = bXOuter ? POS_XSPAN : POS_YSPAN;
+    } else if (nMethod != SLAB_STEP_CANTILEVER) {
+        // A one-way slab's span bars, the distribution bars across them.
+        const int nDirection = SlabSpanDirection(in, nMethod);
+        if (nDirection != SPAN_NONE) nOuter = nDirection == SPAN_X ? POS_XSPAN : POS_YSPAN;
+    }
+    const int nInner = nOuter == POS_XSPAN ? POS_YSPAN : POS_XSPAN;
+    if (nOuter < 0 || SlabAreaAt(m_nAreas, nOuter) <= 0 || SlabAreaAt(m_nAreas, nInner) <= 0)
+        return SlabLayers{-1, -1, 0, 0};
+    return SlabLayers{nInner, nOuter, 0, 0};
+}
+
+BOOL CRectBoardCalculator::LayInnerBars(const SlabBarRules& rules) {
+    const int nInner = m_layers.nInner, nIndex = SlabAreaIndex(nInner);
+    BoardReinScheme& scheme = m_schemes[SlabSchemeIndex(nInner)];
+    const BoardReinScheme empty = scheme;
+    double dLaidAs = 0, dFailedAs = 0;
+    int nLaidDia = 0, nFailedDia = 0, nLeastExcess = 0;
+    BOOL bFound = FALSE;
+    for (int nDia : g_nSlabBarDia) {
+        const double dAs = GetNeededAs(nInner, nDia);
+        if (nDia < rules.nMinDia || dAs >= m_inputs.nThick) continue;
+        if (nLaidDia == 0) dLaidAs = dAs, nLaidDia = nDia;
+        const int nArea = m_moment.GetAreaAt(nIndex, dAs);
+        if (nArea < 0) {
+            if (nFailedDia == 0) dFailedAs = dAs, nFailedDia = nDia;
+            continue;
+        }
+        BoardReinScheme trial = empty;
+        const int nNeed = PickBars(trial, nArea, nDia, nDia, rules);
+        if (trial.nArea == 0 || (bFound && trial.nArea - nNeed >= nLeastExcess)) continue;
+        scheme = trial;
+        dLaidAs = dAs, nLaidDia = nDia, nLeastExcess = trial.nArea - nNeed;
+        bFound = TRUE;
+    }
+    m_layers.dOuterAs = GetBarsAs(m_layers.nOuter);
+    m_layers.nOuterDia = SlabSchemeAt(m_schemes, m_layers.nOuter).nDiameter;
+    // Where no bar gives the area, the thinnest one at whose h0 the section cannot take the moment lays
+    // the layer, and the design stops there as over-reinforced; else the thinnest that leaves an h0,
+    // whose area finds no scheme. No bar leaves an h0: the area stays where it is and finds none.
+    if (!bFound && nFailedDia > 0) dLaidAs = dFailedAs, nLaidDia = nFailedDia;
+    if (nLaidDia == 0) return FALSE;
+    const BOOL bChanged = std::fabs(m_moment.m_dAs[nIndex] - dLaidAs) > 1e-9;
+    m_moment.m_dAs[nIndex] = dLaidAs;
+    m_moment.m_nAsDia[nIndex] = nLaidDia;
+    return bChanged;
 }
 
 BOOL CRectBoardCalculator::RaiseAs(int nPosition, int nArea, const SlabBarRules& rules) {
@@ -168,7 +238,7 @@ BOOL CRectBoardCalculator::RaiseAs(int nPosition, int nArea, const SlabBarRules&
     double dNext = 0;
     int nNextDia = 0;
     for (int nDia : g_nSlabBarDia) {
-        const double dNeeded = GetNeededAs(nDia);
+        const double dNeeded = GetNeededAs(nPosition, nDia);
         if (nDia < rules.nMinDia || dNeeded <= dAs + 1e-9 || dNeeded >= m_inputs.nThick) continue;
         if (dNext > 0 && dNeeded >= dNext) continue;
         CBoardReinList list(nDia);
@@ -183,18 +253,31 @@ BOOL CRectBoardCalculator::RaiseAs(int nPosition, int nArea, const SlabBarRules&
     return TRUE;
 }
 
+BOOL CRectBoardCalculator::ChooseBars(int nPosition, const SlabBarRules& rules) {
+    const int nArea = SlabAreaAt(m_nAreas, nPosition);
+    BoardReinScheme& scheme = m_schemes[SlabSchemeIndex(nPosition)];
+    PickScheme(scheme, nArea, nPosition, rules);
+    // An edge that needs no bars (a free one) is not raised for bars it does not have.
+    return nArea > 0 && scheme.nArea == 0 && RaiseAs(nPosition, nArea, rules);
+}
+
 int CRectBoardCalculator::DesignBars(const SlabBarRules& rules) {
+    m_layers = SlabLayers{-1, -1, 0, 0};
     for (;;) {
         const int nStatus = CalStrength();
         if (nStatus != SLAB_DONE) return nStatus;
         ClearResults();
+        m_layers = FindLayers();
         BOOL bRaised = FALSE;
-        for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition) {
-            const int nArea = SlabAreaAt(m_nAreas, nPosition);
-            BoardReinScheme& scheme = m_schemes[SlabSchemeIndex(nPosition)];
-            PickScheme(scheme, nArea, nPosition, rules);
-            // An edge that needs no bars (a free one) is not raised for bars it does not have.
-            if (nArea > 0 && scheme.nArea == 0 && RaiseAs(nPosition, nArea, rules)) bRaised = TRUE;
+        for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition)
+            if (nPosition != m_layers.nInner && ChooseBars(nPosition, rules)) bRaised = TRUE;
+        if (m_layers.nInner >= 0 && SlabSchemeAt(m_schemes, m_layers.nOuter).nArea == 0) {
+            // Without outer bars to lie on, the inner ones take a layer of their own.
+            const int nInner = m_layers.nInner;
+            m_layers = SlabLayers{-1, -1, 0, 0};
+            if (ChooseBars(nInner, rules)) bRaised = TRUE;
+        } else if (m_layers.nInner >= 0 && LayInnerBars(rules)) {
+            bRaised = TRUE;
         }
         if (!bRaised) return SLAB_DONE;
     }

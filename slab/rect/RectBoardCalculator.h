@@ -39,6 +39,15 @@ struct SlabBarRules {
     int nSwitchDia;
 };
 
+// The two layers of bottom bars: the bars of the inner layer (a two-way slab's long span, a one-way
+// slab's distribution bars) lie on those of the outer one. The positions (POS_XSPAN, POS_YSPAN; −1 for
+// a slab of one layer), and the as (mm) and diameter of the outer bars the inner ones were designed on.
+struct SlabLayers {
+    int nInner, nOuter;
+    double dOuterAs;
+    int nOuterDia;
+};
+
 class CRectBoardCalculator : public CRectBoardDeflectCal {
 public:
     CRectBoardCalculator();
@@ -53,7 +62,8 @@ public:
     // among the bars that keep 9.2.1's cover there (GB 50010-2002, a slab in environment class 一:
     // as ≥ max(d, table's c, the page's c) + d/2). Where none does, the result's as is raised to the
     // one the next thicker bar that can give the area needs, and the areas are designed again at the
-    // smaller h0, until a scheme fits or no bar can. The moment calculator's status.
+    // smaller h0, until a scheme fits or no bar can. The inner layer of bottom bars lies on the outer
+    // bars chosen (LayInnerBars), and is laid again whenever they change. The moment calculator's status.
     int DesignBars(const SlabBarRules& rules);
     // Every scheme to nothing, with the steel grade.
     void ClearResults();
@@ -80,9 +90,14 @@ public:
     // without a report or when ξ exceeds ξb; 0 when the row is refused.
     double WriteFlexureText(CWordObject* pReport, const double* pMoment, const double* pImpro, const double* pA1,
                             const double* pFc, const double* pH0, const double* pFy, const double* pEb, int* pStep);
-    // The lines that tell a position's as raised for its bars' cover, with the h0 it gives; nothing
-    // where the typed as holds.
+    // The lines that tell a position's as raised for its bars' cover, with the h0 it gives, and for
+    // bottom bars in two layers the layer, with the as and h0 of its bars (an inner layer laid without
+    // bars, none leaving an h0, tells nothing); nothing where the typed as holds and the bars lie in one
+    // layer.
     CString RaisedAsText(int nPosition) const;
+    // The line of the brief report that tells a bottom position's layer, its as and h0, after its
+    // name; nothing where the bars lie in one layer.
+    CString LayerBriefText(int nPosition, LPCTSTR lpszName) const;
     // The line that tells that a position's chosen bars need a larger as than it is designed at, after
     // lpszLead (its indent, and in the brief report the position's name); nothing where they keep
     // their cover.
@@ -126,12 +141,14 @@ public:
     // that raised it above the typed as (0 where the typed as holds).
     double GetDesignAs(int nPosition) const;
     int GetAsDia(int nPosition) const;
-    // The as (mm) that bars of nDia need to keep their cover; the largest bar diameter of the table
-    // that keeps it at a position's as (0 when none does).
-    double GetNeededAs(int nDia) const;
+    // The as (mm) that bars of nDia need at a position to keep their cover, and in the inner layer to
+    // lie on the outer bars chosen: max(own, as of the outer bars + (d of the outer bars + nDia)/2);
+    // the largest bar diameter of the table that keeps it at a position's as (0 when none does).
+    double GetNeededAs(int nPosition, int nDia) const;
     int GetFittingDia(int nPosition) const;
     // The as (mm) and the cover (mm) of a position's chosen bars: the design's as, or the larger one
-    // that they need; the cover held to 9.2.1 (CQeltConcrete::GetBarsCover).
+    // that they need (in the inner layer the one they lie at); the cover held to 9.2.1
+    // (CQeltConcrete::GetBarsCover).
     double GetBarsAs(int nPosition) const;
     double GetBarsCover(int nPosition) const;
     // Whether a position's chosen bars need a larger as than the one it is designed at (bars chosen on
@@ -144,6 +161,7 @@ public:
     CString CoverTooThickText(LPCTSTR lpszLead) const;
     void GetMomentList(SlabMomentList& list) const { m_moment.GetMomentList(list); }
     BoardReinScheme* GetSchemes() { return m_schemes; }
+    const SlabLayers& GetLayers() const { return m_layers; }
     const RectBoardInputs& GetInputs() const { return m_inputs; }
 
     CRectBoardCrackCal m_crack;
@@ -155,15 +173,30 @@ public:
     double m_crackWidths[6];
     int m_nAreas[6];  // top, left, right, bottom support, x span, y span
     double m_dDeflection;
+    SlabLayers m_layers;
 
 private:
     void BuildMomentCal();
-    // The scheme of one result for its required area among the bars that fit at its as, with the grade
-    // switch.
+    // The scheme of least excess for nArea among the bars from nMinDia to nMaxDia (mm), with the grade
+    // switch; the area the scheme must give (nArea, or the ribbed bars' own).
+    int PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia, const SlabBarRules& rules) const;
+    // The scheme of one result for its required area among the bars that fit at its as.
     void PickScheme(BoardReinScheme& scheme, int nArea, int nPosition, const SlabBarRules& rules) const;
+    // The layers of the bottom bars of the moment calculation's step (both −1 for a cantilever, a
+    // slab without bars across its span, or an area of nothing).
+    SlabLayers FindLayers() const;
+    // Lays the inner layer on the outer bars chosen: for each bar diameter its area designed at the as
+    // it lies at, and of those schemes the one of least excess over its own area (the thinner on a
+    // tie), whose as becomes the layer's. Where no diameter gives a scheme, the as of the thinnest bar
+    // whose h0 over-reinforces the section (the design then stops), else of the thinnest that leaves an
+    // h0. TRUE when the layer's as changed (its areas must be designed again).
+    BOOL LayInnerBars(const SlabBarRules& rules);
     // Raises a position's as to the least one that a thicker bar able to give nArea needs; FALSE when
     // there is none (or it leaves no h0).
     BOOL RaiseAs(int nPosition, int nArea, const SlabBarRules& rules);
+    // Picks a position's scheme at its as, and raises the as where no bar that fits gives its area;
+    // TRUE when it was raised.
+    BOOL ChooseBars(int nPosition, const SlabBarRules& rules);
     // Sections 六, 七 and 八 of the full report.
     void WriteDesignSection(CWordObject* pReport);
     void WriteDeflectionSection(CWordObject* pReport);

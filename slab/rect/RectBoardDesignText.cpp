@@ -37,6 +37,27 @@ CString AmplifyText(const RectBoardInputs& in, double& dAs, bool bBottom, LPCTST
     return strText;
 }
 
+// The direction of a span position, as the reports name it ("X", "Y") and as a subscript ("x", "y").
+LPCTSTR SpanWord(int nPosition) { return nPosition == POS_XSPAN ? "X" : "Y"; }
+LPCTSTR SpanIndex(int nPosition) { return nPosition == POS_XSPAN ? "x" : "y"; }
+
+// The formula of the inner layer's as dAs (mm) for bars of nDia and its numbers: on the outer bars'
+// as and diameters, or, where the bars' own cover asks more (a bar thicker than the outer bars' cover
+// and diameter together), the larger of that and max(d, table 9.2.1's c, the page's c) + d/2.
+struct InnerAsText {
+    CString strFormula, strNumbers;
+};
+InnerAsText InnerAs(const SlabLayers& layers, int nDia, double dAs, const CString& strCover, int nC) {
+    const CString strOuterAs = ftos(layers.dOuterAs);
+    const LPCTSTR lpszInner = SpanIndex(layers.nInner), lpszOuter = SpanIndex(layers.nOuter);
+    const CString strFormula = SlabFormat("as~%s~+(d~%s~+d~%s~)/2", lpszOuter, lpszOuter, lpszInner);
+    const CString strNumbers = SlabFormat("%s+(%d+%d)/2", static_cast<LPCTSTR>(strOuterAs), layers.nOuterDia, nDia);
+    if (dAs <= layers.dOuterAs + 0.5 * (layers.nOuterDia + nDia) + 1e-9) return {strFormula, strNumbers};
+    return {SlabFormat("max(%s, max(d,c~min~,c)+d/2)", static_cast<LPCTSTR>(strFormula)),
+            SlabFormat("max(%s, max(%d,%s,%d)+%d/2)", static_cast<LPCTSTR>(strNumbers), nDia,
+                       static_cast<LPCTSTR>(strCover), nC, nDia)};
+}
+
 MinRatioRule RuleOf(int nCode, int nPosition) {
     switch (nCode) {
     case SLAB_CODE_TWO_WAY:
@@ -52,17 +73,53 @@ MinRatioRule RuleOf(int nCode, int nPosition) {
 }  // namespace
 
 CString CRectBoardCalculator::RaisedAsText(int nPosition) const {
-    const int nDia = GetAsDia(nPosition);
-    if (nDia == 0) return CString();
     const RectBoardInputs& in = m_inputs;
+    const SlabLayers& layers = m_layers;
+    const int nDia = GetAsDia(nPosition);
     const double dAs = GetDesignAs(nPosition);
-    const CString strAs = ftos(dAs), strCover = ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE));
-    CString strText =
-        SlabFormat("       钢筋d%d保护层(规范9.2.1): as = max(d,c~min~,c)+d/2 = max(%d,%s,%d)+%d/2 = %smm > %dmm\n", nDia,
-                   nDia, static_cast<LPCTSTR>(strCover), in.nC, nDia, static_cast<LPCTSTR>(strAs), in.nAs);
-    strText += SlabFormat("       所以as加大为%smm，ho = h-as = %d-%s = %smm\n", static_cast<LPCTSTR>(strAs), in.nThick,
-                          static_cast<LPCTSTR>(strAs), static_cast<LPCTSTR>(ftos(in.nThick - dAs)));
+    const CString strAs = ftos(dAs), strH0 = ftos(in.nThick - dAs);
+    const CString strCover = ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE));
+    if (nPosition == layers.nInner && nDia > 0) {
+        const InnerAsText text = InnerAs(layers, nDia, dAs, strCover, in.nC);
+        return SlabFormat("       %s向钢筋在内层，置于%s向钢筋d%d之上: as = %s = %s = %smm\n"
+                          "       ho = h-as = %d-%s = %smm\n",
+                          SpanWord(nPosition), SpanWord(layers.nOuter), layers.nOuterDia,
+                          static_cast<LPCTSTR>(text.strFormula), static_cast<LPCTSTR>(text.strNumbers),
+                          static_cast<LPCTSTR>(strAs), in.nThick, static_cast<LPCTSTR>(strAs),
+                          static_cast<LPCTSTR>(strH0));
+    }
+    CString strText;
+    if (nDia > 0) {
+        strText = SlabFormat("       钢筋d%d保护层(规范9.2.1): as = max(d,c~min~,c)+d/2 = max(%d,%s,%d)+%d/2 = %smm > "
+                             "%dmm\n",
+                             nDia, nDia, static_cast<LPCTSTR>(strCover), in.nC, nDia, static_cast<LPCTSTR>(strAs),
+                             in.nAs);
+        strText += SlabFormat("       所以as加大为%smm，ho = h-as = %d-%s = %smm\n", static_cast<LPCTSTR>(strAs),
+                              in.nThick, static_cast<LPCTSTR>(strAs), static_cast<LPCTSTR>(strH0));
+    }
+    if (nPosition != layers.nOuter) return strText;
+    // The outer layer, with its as and h0 where no raise above has told them.
+    strText += SlabFormat("       %s向钢筋在外层，%s向钢筋置于其上", SpanWord(nPosition), SpanWord(layers.nInner));
+    strText += nDia > 0 ? CString("\n")
+                        : SlabFormat(": as = %smm，ho = h-as = %d-%s = %smm\n", static_cast<LPCTSTR>(strAs), in.nThick,
+                                     static_cast<LPCTSTR>(strAs), static_cast<LPCTSTR>(strH0));
     return strText;
+}
+
+CString CRectBoardCalculator::LayerBriefText(int nPosition, LPCTSTR lpszName) const {
+    const SlabLayers& layers = m_layers;
+    const double dAs = GetDesignAs(nPosition);
+    const CString strAs = ftos(dAs), strH0 = ftos(m_inputs.nThick - dAs);
+    if (nPosition == layers.nOuter)
+        return SlabFormat("%s钢筋在外层: as = %smm，ho = %smm\n", lpszName, static_cast<LPCTSTR>(strAs),
+                          static_cast<LPCTSTR>(strH0));
+    const int nDia = GetAsDia(nPosition);
+    if (nPosition != layers.nInner || nDia == 0) return CString();
+    const CString strCover = ftos(CQeltConcrete::GetBarCover(m_inputs.szConcrete, TRUE));
+    const InnerAsText text = InnerAs(layers, nDia, dAs, strCover, m_inputs.nC);
+    return SlabFormat("%s钢筋在内层(置于%s向钢筋d%d之上): as = %s = %smm，ho = %smm\n", lpszName,
+                      SpanWord(layers.nOuter), layers.nOuterDia, static_cast<LPCTSTR>(text.strNumbers),
+                      static_cast<LPCTSTR>(strAs), static_cast<LPCTSTR>(strH0));
 }
 
 CString CRectBoardCalculator::CoverTooThickText(LPCTSTR lpszLead) const {
@@ -73,9 +130,13 @@ CString CRectBoardCalculator::CoverTooThickText(LPCTSTR lpszLead) const {
 CString CRectBoardCalculator::OffCoverText(int nPosition, LPCTSTR lpszLead) const {
     if (!IsSchemeOffCover(nPosition)) return CString();
     const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
+    const CString strNeeded = ftos(GetNeededAs(nPosition, nDia)), strAs = ftos(GetDesignAs(nPosition));
+    if (nPosition == m_layers.nInner)
+        return SlabFormat("%s钢筋d%d在内层，置于%s向钢筋d%d之上需as≥%smm，大于计算所取as = %smm，不满足规范要求\n", lpszLead,
+                          nDia, SpanWord(m_layers.nOuter), SlabSchemeAt(m_schemes, m_layers.nOuter).nDiameter,
+                          static_cast<LPCTSTR>(strNeeded), static_cast<LPCTSTR>(strAs));
     return SlabFormat("%s钢筋d%d保护层(规范9.2.1)需as≥%smm，大于计算所取as = %smm，不满足规范要求\n", lpszLead, nDia,
-                      static_cast<LPCTSTR>(ftos(GetNeededAs(nDia))),
-                      static_cast<LPCTSTR>(ftos(GetDesignAs(nPosition))));
+                      static_cast<LPCTSTR>(strNeeded), static_cast<LPCTSTR>(strAs));
 }
 
 double CRectBoardCalculator::WriteFlexureText(CWordObject* pReport, const double* pMoment, const double* pImpro,

@@ -32,6 +32,9 @@ public:
     int Calculate() override;
     // The area factors on the span and the support areas (top, left, right, bottom, x span, y span).
     void ApplyMagnify(double* pAreas) const;
+    // The area (mm², as taken: the factors, rounded) of area nIndex with its bars at dAs (mm), the
+    // others' at their m_dAs, after a successful Calculate; −1 when its section cannot take its moment.
+    int GetAreaAt(int nIndex, double dAs) const;
 
     int GetMethod() const { return m_nMethod; }
     int GetSpan() const { return m_nSpan; }
@@ -53,6 +56,7 @@ public:
     double m_dMagnifyValue2;
     int m_nHalfArea;
     int m_nMethod;  // the step that gave the moments
+    int m_nReinKind;  // the design kind of CalBoardRein that gave the areas
     int m_nCase;
     int m_nSpan;
     int m_nAreas[6];  // top, left, right, bottom support, x span, y span
@@ -66,5 +70,8 @@ public:
 
 private:
     int Reinforce(int nKind);
+    // The six areas with the bars at pAs (mm, in the order of the areas), as designed and as taken;
+    // 0, writing nothing, when a section cannot take its moment.
+    int DesignAreas(const double* pAs, double* pDesignAreas, int* pAreas) const;
     void CopyResults();
 };

@@ -11,6 +11,7 @@
 #include "slab/rect/BoardServiceability.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabNumberText.h"
+#include "slab/rect/SlabReportParts.h"
 
 namespace {
 
@@ -141,6 +142,53 @@ TEST(SlabBriefReport, RaisedAsAndBarsOffTheirCover) {
                                  u8"      右边支座钢筋d8保护层(规范9.2.1): as由20mm加大为24mm，ho = 96mm\\n"
                                  u8"      右边支座钢筋d12保护层(规范9.2.1)需as≥26mm，大于计算所取as = 24mm，不满足规范要求\\n\"\n";
     EXPECT_NE(rows.find(expected), std::string::npos) << rows;
+}
+
+// The bottom bars in two layers, set by hand (h 120): the x bars on the y bars d8 at as 30. On them
+// d8 lie at 30 + (8 + 8)/2 = 38; a bar thicker than the outer bars' cover and diameter together lies
+// lower by its own cover: d22 on d6 at 18 (C25: c~min~ 15, the page's c 10) needs max(18 + (6 + 22)/2,
+// max(22, 15, 10) + 22/2) = max(32, 33) = 33. Both reports tell the layers with their as and h0.
+TEST(SlabBriefReport, LayersOfTheBottomBars) {
+    const struct {
+        const char* concrete;
+        double dOuterAs, dInnerAs;
+        int nOuterDia, nInnerDia;
+        const char* brief;  // the report's rows, UTF-8
+        const char* full;   // the text, in the system's own encoding
+    } cases[] = {
+        {"C20", 30, 38, 8, 8,
+         u8"      X向跨中钢筋在内层(置于Y向钢筋d8之上): as = 30+(8+8)/2 = 38mm，ho = 82mm\\n"
+         u8"      Y向跨中钢筋在外层: as = 30mm，ho = 90mm\\n",
+         "       X向钢筋在内层，置于Y向钢筋d8之上: as = as~y~+(d~y~+d~x~)/2 = 30+(8+8)/2 = 38mm\n"
+         "       ho = h-as = 120-38 = 82mm\n"},
+        {"C25", 18, 33, 6, 22,
+         u8"      X向跨中钢筋在内层(置于Y向钢筋d6之上): as = max(18+(6+22)/2, max(22,15,10)+22/2) = 33mm，"
+         u8"ho = 87mm\\n      Y向跨中钢筋在外层: as = 18mm，ho = 102mm\\n",
+         "       X向钢筋在内层，置于Y向钢筋d6之上: as = max(as~y~+(d~y~+d~x~)/2, max(d,c~min~,c)+d/2) = "
+         "max(18+(6+22)/2, max(22,15,10)+22/2) = 33mm\n       ho = h-as = 120-33 = 87mm\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.concrete);
+        RectBoardInputs in = HandInputs();
+        std::strcpy(in.szConcrete, c.concrete);
+        in.nAs = static_cast<int>(c.dOuterAs);
+        in.nC = 10;
+        CRectBoardCalculator calc(in);
+        FillByHand(calc);
+        calc.m_schemes[SCHEME_YSPAN].nDiameter = c.nOuterDia;
+        calc.m_schemes[SCHEME_XSPAN].nDiameter = c.nInnerDia;
+        calc.m_layers = SlabLayers{POS_XSPAN, POS_YSPAN, c.dOuterAs, c.nOuterDia};
+        calc.m_moment.m_dAs[4] = c.dInnerAs;  // the x span's area
+        calc.m_moment.m_nAsDia[4] = c.nInnerDia;
+        EXPECT_EQ(calc.GetBarsAs(POS_XSPAN), c.dInnerAs);
+        EXPECT_FALSE(calc.IsSchemeOffCover(POS_XSPAN));
+        EXPECT_FALSE(calc.IsSchemeOffCover(POS_YSPAN));
+        EXPECT_EQ(calc.RaisedAsText(POS_XSPAN), CString(c.full));
+        CWordObject report;
+        ASSERT_EQ(calc.WriteBriefReport(&report, "LB-2"), 1);
+        const std::string rows = ReportRows(report);
+        EXPECT_NE(rows.find(c.brief), std::string::npos) << rows;
+    }
 }
 
 TEST(SlabBriefReport, NoReportObjectWritesNothing) {

@@ -110,8 +110,9 @@ TEST(SlabFullReportFreeEdge, BothMomentsAndTheLarger) {
 }
 
 // A free edge's deflection in both reports: 4200 × 3000, h 140, top free, bottom fixed, C30, HRB400,
-// gk 5, qk 3.5, ψq 0.5: Mk 0.0609·8.5·4.2² = 9.135 kN·m on the x bars d8@160 (314), f 37.02 mm above
-// 4200/200 (SlabCalculatorTest works it by hand); the slab fails.
+// gk 5, qk 3.5, ψq 0.5: Mk 0.0609·8.5·4.2² = 9.135 kN·m on the x bars d8@160 (314), which lie on the
+// y bars d8 at as 20 + (8 + 8)/2 = 28 (h0 112), f 44.289 mm above 4200/200 (SlabCalculatorTest works it
+// by hand); the slab fails. Both reports say which bars lie inner.
 TEST(SlabFullReportFreeEdge, DeflectionOnTheFreeEdgeFails) {
     TempStore store;
     CRectBoardParam p;
@@ -122,13 +123,19 @@ TEST(SlabFullReportFreeEdge, DeflectionOnTheFreeEdgeFails) {
     p.m_nKindSteel = 1;  // ribbed bars, as the calculation test takes them
     const std::string rows = FullReport(p);
     for (const char* line : {u8"自由边挠度最大，取平行于自由边的X向钢筋及其最大弯矩计算刚度",
-                             u8"= 0.0609*(5.000+3.500)*4.2$2$ = 9.135 kN*m", u8"(0.87*120*314)",
-                             u8"fmax=37.02", u8">fo=21.000mm，不满足规范要求!"})
+                             u8"= 0.0609*(5.000+3.500)*4.2$2$ = 9.135 kN*m", u8"(0.87*112*314)",
+                             u8"fmax=44.289", u8">fo=21.000mm，不满足规范要求!",
+                             u8"       X向钢筋在内层，置于Y向钢筋d8之上: as = as~y~+(d~y~+d~x~)/2 = 20+(8+8)/2 = 28mm\\n"
+                             u8"       ho = h-as = 140-28 = 112mm\\n",
+                             u8"       Y向钢筋在外层，X向钢筋置于其上: as = 20mm，ho = h-as = 140-20 = 120mm\\n"})
         EXPECT_NE(rows.find(line), std::string::npos) << line;
     p.wordS.InitData();
     p.BuildWordS();
-    EXPECT_NE(ReportRows(p.wordS).find(u8"挠度 fmax = 37.02"), std::string::npos);
-    EXPECT_NE(ReportRows(p.wordS).find(u8"> 21.000, 不满足规范要求"), std::string::npos);
+    const std::string brief = ReportRows(p.wordS);
+    for (const char* line : {u8"挠度 fmax = 44.289", u8"> 21.000, 不满足规范要求",
+                             u8"      X向跨中钢筋在内层(置于Y向钢筋d8之上): as = 20+(8+8)/2 = 28mm，ho = 112mm\\n"
+                             u8"      Y向跨中钢筋在外层: as = 20mm，ho = 120mm\\n"})
+        EXPECT_NE(brief.find(line), std::string::npos) << line << brief;
 }
 
 // A one-way slab's span bars take their scheme before the distribution step, and the distribution

@@ -324,8 +324,9 @@ TEST_F(RectBoardPages, ResultPageSpacing) {
 }
 
 // Choosing a listed scheme shows its diameter, spacing and area: d8@110 gives 50.3·1000/110 = 457 mm².
-// The x span's 200 mm² are designed at as 24, where C20's cover of 20 mm (table 9.2.1) holds d8 but
-// not d10 (which needs 25): the list offers no d10.
+// The x bars (the long span's) lie on the y bars d8, which C20's cover of 20 mm (table 9.2.1) holds at as
+// 24: Mx 4.376 kN·m is designed at 24 + (8 + 8)/2 = 32 (h0 68: αs 0.09858, ξ 0.10398, As 226), where d8
+// lies but not d10 (which needs 33): the list offers no d10.
 TEST_F(RectBoardPages, ResultPageSchemeFromTheList) {
     qelt::UserScript script;
     script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Choose(IDC_RBR_LIST_XBOTTOM, "d8@110").Tab("基本参数").Close();
@@ -334,6 +335,8 @@ TEST_F(RectBoardPages, ResultPageSchemeFromTheList) {
     EXPECT_EQ(x.nDiameter, 8);
     EXPECT_EQ(x.nSpacing, 110);
     EXPECT_EQ(x.nArea, 457);
+    EXPECT_EQ(m_param.GetCalc()->GetDesignAs(POS_XSPAN), 32);
+    EXPECT_EQ(m_param.GetCalc()->m_nAreas[4], 226);
     EXPECT_EQ(m_param.GetCalc()->GetFittingDia(POS_XSPAN), 8);
 }
 

@@ -235,7 +235,9 @@ TEST(RectBoardParam, DefaultSlabGetsItsMomentsAndBars) {
 // least the ribbed grade's own minimum of 9.5.1. C20 (ft 1.10), 4000 × 4000 simply supported, h 250,
 // gk 2, qk 1: the plain bars take their minimum 0.45·1.10/210 = 0.2357 % of 250 000 = 589 mm²
 // (d10@130), which as HRB335 is 589·210/300 = 412 but at least 0.2 % of 250 000 = 500 mm² (d8@100,
-// 503). Both reports name the grade of those bars.
+// 503, the y bars, outer of equal spans). The x bars on them take the bars of each diameter at its own
+// as: d8, plain below the switch, give no 589; d10 as HRB335 500 (d10@150, 523); d12 500 (d12@200, 565).
+// Both reports name the grade of those bars.
 TEST(RectBoardParam, RibbedBarsInPlaceOfPlainOnesKeepTheirOwnMinimum) {
     CRectBoardParam p;
     p.m_nTop = p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_SIMPLE;
@@ -252,13 +254,19 @@ TEST(RectBoardParam, RibbedBarsInPlaceOfPlainOnesKeepTheirOwnMinimum) {
     ASSERT_EQ(p.m_bCalculated, 1);
     int nAreas[6];
     p.GetCalc()->GetAreas(nAreas);
+    EXPECT_EQ(nAreas[5], 589);
     EXPECT_EQ(nAreas[4], 589);
-    const BoardReinScheme& s = p.GetCalc()->GetSchemes()[SCHEME_XSPAN];
+    const BoardReinScheme& s = p.GetCalc()->GetSchemes()[SCHEME_YSPAN];
     EXPECT_EQ(s.strGrade, CString("HRB335"));
     EXPECT_GE(s.nArea, 500);
     EXPECT_EQ(s.nArea, 503);
+    const BoardReinScheme& x = p.GetCalc()->GetSchemes()[SCHEME_XSPAN];
+    EXPECT_EQ(x.strGrade, CString("HRB335"));
+    EXPECT_EQ(x.nDiameter, 10);
+    EXPECT_EQ(x.nArea, 523);
     ASSERT_EQ(p.BuildWordS(), 1);
-    EXPECT_NE(ReportRows(p.wordS).find("d8@100(503,HRB335)"), std::string::npos) << ReportRows(p.wordS);
+    EXPECT_NE(ReportRows(p.wordS).find("d10@150(523,HRB335)\\t  d8@100(503,HRB335)"), std::string::npos)
+        << ReportRows(p.wordS);
     ASSERT_EQ(p.BuildWordC(), 1);
     EXPECT_NE(ReportRows(p.wordC).find(u8"钢筋转为HRB335: 计算面积 = max{589*210/300, 0.200%*1000*250} = 500 mm"),
               std::string::npos)

@@ -216,10 +216,14 @@ void PickSchemes(CRectBoardCalculator& calculator) { ASSERT_EQ(calculator.Design
 // slab) with the bars along it, whichever side it lies on. C30 (ftk 2.01, Ec 3.0e4), HRB400 (Es 2.0e5),
 // as 20, ν 0.2, gk 5, qk 3.5, ψq 0.5 (Mq = Mk·6.75/8.5), ρte of d8 bars floored at 0.01:
 // - 4200 × 3000, h 140, top free, bottom fixed, sides simply supported: the free edge's 0.0609·8.5·4.2²
-//   = 9.135 kN·m on the x bars d8@160 (314), h0 120: σsk 278.6, ψ 0.631, Bs 8.778e11, B 4.893e11 N·mm²,
-//   f = 0.00685·8.5·4200⁴/B = 37.02 mm > 21 (the centre's 1.681 kN·m on the y bars gave ψ 0.2 and 19.2).
+//   = 9.135 kN·m on the x bars, the long span's, which lie on the y bars d8@160 (the minimum 280 mm²)
+//   at as 20 + (8 + 8)/2 = 28: Mx = 0.060921·10.9·4.2² = 11.714 kN·m at h0 112 asks αs 0.06530,
+//   ξ 0.06759, As 301 (d8@160, 314; d10 at h0 111 asks 304, d10@200 392); σsk = 9.135e6/(0.87·112·314)
+//   = 298.55, ψ 0.662, Bs 7.336e11, B 4.089e11 N·mm², f = 0.006846·8.5·4200⁴/B = 44.29 mm > 21 (the
+//   coefficients of ratio 0.714 and ν 0.2 between the table's columns; 37.02 at h0 120; the centre's
+//   1.681 kN·m on the y bars gave ψ 0.2 and 19.2).
 // - the same slab turned a quarter (3000 × 4200, left free, right fixed): the same plate, the same
-//   37.02 mm, on the y bars.
+//   44.29 mm, on the y bars.
 // - 3000 × 5400, h 120, top free: 0.1266·8.5·3² = 9.685 kN·m on d8@130 (the list's 386 mm²), h0 100:
 //   σsk 288.3, ψ 0.647, Bs 7.03e11, B 3.918e11, f = 0.01381·8.5·3000⁴/B = 24.27 mm (the centre's 0.0975
 //   gave 20.8).
@@ -234,8 +238,8 @@ TEST(FreeEdges, DeflectionTakesTheFreeEdgesMomentAndBars) {
         double mk;          // kN·m per metre
         double deflection;  // mm; 0: not checked
     } cases[] = {
-        {"long edge free", Slab(2, 0, 1, 1, 4200, 3000), 140, TRUE, 9.135, 37.02},
-        {"turned a quarter", Slab(1, 1, 2, 0, 3000, 4200), 140, FALSE, 9.135, 37.02},
+        {"long edge free", Slab(2, 0, 1, 1, 4200, 3000), 140, TRUE, 9.135, 44.29},
+        {"turned a quarter", Slab(1, 1, 2, 0, 3000, 4200), 140, FALSE, 9.135, 44.29},
         {"short edge free", Slab(2, 0, 1, 1, 3000, 5400), 120, TRUE, 9.685, 24.27},
         {"four posts", [] {
              RectBoardInputs in = Slab(2, 2, 2, 2, 3000, 6000);
@@ -262,10 +266,10 @@ TEST(FreeEdges, DeflectionTakesTheFreeEdgesMomentAndBars) {
             EXPECT_NEAR(calculator.m_dDeflection, c.deflection, 0.02);
         }
     }
-    // The first slab's ψ and B by the hand values above.
-    const double sigma = 9.135e6 / (0.87 * 120 * 314);
+    // The first slab's ψ by the hand values above.
+    const double sigma = 9.135e6 / (0.87 * 112 * 314);
     const BoardPsi psi = CalBoardPsi(314, 140, 2.01, sigma);
-    EXPECT_NEAR(psi.dPsi, 0.631, 5e-4);
+    EXPECT_NEAR(psi.dPsi, 0.662, 5e-4);
 }
 
 // A cantilever fixed at the left takes its stiffness from the bars over the left edge, not from
@@ -342,9 +346,11 @@ TEST(SlabServiceability, StiffnessTakesTheFlooredRhoTe) {
 }
 
 // That slab through the calculator: the design gives 240 mm² (ρmin 0.2 % of 120 mm) both ways,
-// d8@200 (251); the deflection 32.18 mm exceeds l0/200 = 18 mm. Crack widths with c = 15 taken as
-// 20, deq = 8, ρte 0.01: y span σ = 283.91, ψ = 0.6398, w = 2.1·ψ·σ/2e5·(1.9·20 + 0.08·8/0.01) = 0.1946;
-// x span Mx = (0.0317 + 0.2·0.0620)·7·3.6² = 4.0008, σ = 183.21, ψ = 0.3869, w = 0.0759.
+// d8@200 (251); the deflection 32.18 mm exceeds l0/200 = 18 mm. Crack widths with deq = 8, ρte 0.01:
+// y span (the short one, the outer layer at as 20, c = 15 taken as 20) σ = 283.91, ψ = 0.6398,
+// w = 2.1·ψ·σ/2e5·(1.9·20 + 0.08·8/0.01) = 0.1946; x span on it at as 20 + (8 + 8)/2 = 28 (h0 92,
+// c = 28 − 8/2 = 24): Mx = (0.0317 + 0.2·0.0620)·7·3.6² = 4.0008, σ = 199.14, ψ = 0.4439,
+// w = 2.1·ψ·σ/2e5·(1.9·24 + 0.08·8/0.01) = 0.1017 (0.0759 at h0 100, c 20).
 TEST(SlabServiceability, SimplySupportedSlabFailsItsDeflection) {
     RectBoardInputs in = Slab(1, 1, 1, 1, 4800, 3600);
     in.nThick = 120;
@@ -360,7 +366,7 @@ TEST(SlabServiceability, SimplySupportedSlabFailsItsDeflection) {
     EXPECT_NEAR(calculator.GetAllowedDeflection(), 18.0, 1e-9);
     ASSERT_EQ(calculator.CalCrack(), 1);
     EXPECT_NEAR(calculator.m_crackWidths[4], 0.1946, 5e-5);  // y span
-    EXPECT_NEAR(calculator.m_crackWidths[5], 0.0759, 5e-5);  // x span
+    EXPECT_NEAR(calculator.m_crackWidths[5], 0.1017, 5e-5);  // x span
 }
 
 TEST(SlabServiceability, CrackWidthOfOneBarResult) {
@@ -499,23 +505,37 @@ TEST(SlabCover, TypedAsHeldOrRaised) {
 // 24) read as not keeping their cover, and crack at their own as: Mk = 0.07422·5·4.2² = 6.546 kN·m on
 // d12@200 (565) at h0 74: σ = 6.546e6/(0.87·74·565) = 179.97, ρte = 0.0113, ψ = 0.6078, ribbed deq 12,
 // c 20: w = 2.1·ψ·σ/2e5·(1.9·20 + 0.08·12/0.0113) = 0.1412 (0.1345 at the design's h0 76).
+// The x bars lie on them: designed on the y bars' d8 at as 24 + (8 + 8)/2 = 32 (Mx = 0.04326·6.4·4.2² =
+// 4.884 kN·m at h0 68: αs 0.11002, ξ 0.11685, As 254, d8@180, 279), on d12 they need 26 + (12 + 8)/2 = 36
+// and crack there: Mk 3.816 kN·m at h0 64, σ = 245.61, ρte 0.01, ψ = 0.6924, c = 36 − 4 = 32,
+// w = 2.1·ψ·σ/2e5·(1.9·32 + 0.08·8/0.01) = 0.2229.
 TEST(SlabCover, ChosenBarsThatNeedALargerAs) {
     CRectBoardCalculator calculator(LightSlab("C20", 24));
     ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    ASSERT_EQ(calculator.GetLayers().nInner, POS_XSPAN);
+    EXPECT_EQ(calculator.GetDesignAs(POS_XSPAN), 32);
+    EXPECT_EQ(calculator.m_nAreas[4], 254);
+    EXPECT_EQ(calculator.m_schemes[SCHEME_XSPAN].nArea, 279);
+    EXPECT_FALSE(calculator.IsSchemeOffCover(POS_XSPAN));
     calculator.m_schemes[SCHEME_YSPAN] = BoardReinScheme{12, 200, 565, "HRB335"};
     EXPECT_TRUE(calculator.IsSchemeOffCover(POS_YSPAN));
-    EXPECT_FALSE(calculator.IsSchemeOffCover(POS_XSPAN));
+    EXPECT_TRUE(calculator.IsSchemeOffCover(POS_XSPAN));
     EXPECT_EQ(calculator.GetBarsAs(POS_YSPAN), 26);
     EXPECT_EQ(calculator.GetBarsCover(POS_YSPAN), 20);
+    EXPECT_EQ(calculator.GetBarsAs(POS_XSPAN), 36);
+    EXPECT_EQ(calculator.GetBarsCover(POS_XSPAN), 32);
     ASSERT_EQ(calculator.CalCrack(), 1);
     EXPECT_NEAR(calculator.m_crackWidths[4], 0.1412, 5e-5);
+    EXPECT_NEAR(calculator.m_crackWidths[5], 0.2229, 5e-5);
     EXPECT_EQ(calculator.OffCoverText(POS_YSPAN, "     "),
               "     钢筋d12保护层(规范9.2.1)需as≥26mm，大于计算所取as = 24mm，不满足规范要求\n");
+    EXPECT_EQ(calculator.OffCoverText(POS_XSPAN, "     "),
+              "     钢筋d8在内层，置于Y向钢筋d12之上需as≥36mm，大于计算所取as = 32mm，不满足规范要求\n");
 }
 
 // A cover that leaves a slab no room for bars: c 98 in h 100 (as 99, no load: the minimum 200 mm²)
 // asks even 8 mm bars an as of 98 + 4 = 102; no result gets bars, each reads short, and the reports
-// say why.
+// say why. Without outer bars the x bars are no inner layer on them.
 TEST(SlabCover, CoverThatLeavesNoRoomForBars) {
     RectBoardInputs in = LightSlab("C20", 99);
     in.nC = 98;
@@ -525,11 +545,102 @@ TEST(SlabCover, CoverThatLeavesNoRoomForBars) {
     EXPECT_EQ(calculator.m_schemes[SCHEME_YSPAN].nArea, 0);
     EXPECT_TRUE(calculator.IsSchemeShort(POS_YSPAN));
     EXPECT_TRUE(calculator.IsCoverTooThick(POS_YSPAN));
+    EXPECT_EQ(calculator.GetLayers().nInner, -1);
+    EXPECT_TRUE(calculator.IsCoverTooThick(POS_XSPAN));
+    EXPECT_EQ(calculator.RaisedAsText(POS_XSPAN), "");
     EXPECT_EQ(calculator.CoverTooThickText("     "),
               "     钢筋保护层(规范9.2.1，c = 98mm)之下板厚h = 100mm放不下钢筋，请减小保护层厚度或加大板厚\n");
     CRectBoardCalculator held(LightSlab("C20", 24));
     ASSERT_EQ(held.DesignBars(SlabBarRules{8, 0, 12}), 1);
     EXPECT_FALSE(held.IsCoverTooThick(POS_YSPAN));
+}
+
+}  // namespace
+
+namespace {
+
+// The bottom bars in two layers: the short span's outer, the long span's (a one-way slab's
+// distribution bars) on them at as = as of the outer bars + (d outer + d inner)/2, each diameter
+// designed at its own as and the scheme of least excess taken. C20 (fc 9.6, cover 20), HRB335, h 100,
+// as 20, q 14:
+// - 6000 × 4200 simply supported: My = 0.07422·14·4.2² = 18.329 kN·m on the y bars d12@100 at as 26
+//   (d12's own cover); Mx = 0.04326·14·4.2² = 10.683 kN·m: d8 at 36 (h0 64) asks 664 mm², more than
+//   d8 gives; d10 at 37 (h0 63) 680 (d10@110, 713); d12 at 38 (h0 62) αs 0.28951, ξ 0.35117, 697
+//   (d12@160, 706, the least excess); d14 at 39 715 (d14@200, 769).
+// - 3700 × 4000, top fixed: Mx 7.233 kN·m on d8@140 at as 24; My 7.785 kN·m: d8 at 32 (h0 68) asks
+//   423 (d8@110, 457), d10 at 33 (h0 67) αs 0.18065, ξ 0.20081, 431 (d10@180, 436), d12 at 34 439
+//   (d12@200, 565).
+// - a square takes the larger moment outer: simply supported all round both are equal and y is outer
+//   (as the deflection takes y); fixed left and right, the x strip between the fixed edges carries
+//   0.0285 + 0.2·0.0158 = 0.0317 against 0.0158 + 0.2·0.0285 = 0.0215 (the plate with two opposite edges
+//   built in, ν 0 columns of the tables), and x is outer.
+// - a one-way strip across Ly: its distribution bars on its span bars; a cantilever and a strip whose
+//   sides across are free have one layer.
+TEST(SlabLayers, InnerLayerOnTheOuterBars) {
+    const struct {
+        const char* name;
+        RectBoardInputs slab;
+        int nInner, nOuter;
+        double dInnerAs;  // 0: not checked by hand
+        int nArea, nDia, nSpacing;
+    } cases[] = {
+        {"long x", Slab(1, 1, 1, 1, 6000, 4200), POS_XSPAN, POS_YSPAN, 38, 697, 12, 160},
+        {"long y", Slab(0, 1, 1, 1, 3700, 4000), POS_YSPAN, POS_XSPAN, 33, 431, 10, 180},
+        {"square", Slab(1, 1, 1, 1, 4000, 4000), POS_XSPAN, POS_YSPAN, 0, 0, 0, 0},
+        {"square fixed across x", Slab(1, 1, 0, 0, 4000, 4000), POS_YSPAN, POS_XSPAN, 0, 0, 0, 0},
+        {"one-way", Thick(Slab(1, 1, 1, 1, 9000, 4000)), POS_XSPAN, POS_YSPAN, 0, 0, 0, 0},
+        {"cantilever", Thick(Slab(0, 2, 2, 2, 3000, 1500)), -1, -1, 0, 0, 0, 0},
+        {"strip between free edges", Thick(Slab(2, 2, 0, 1, 4000, 6000)), -1, -1, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRectBoardCalculator calculator(c.slab);
+        ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+        const SlabLayers& layers = calculator.GetLayers();
+        EXPECT_EQ(layers.nInner, c.nInner);
+        EXPECT_EQ(layers.nOuter, c.nOuter);
+        if (c.nInner < 0) continue;
+        const BoardReinScheme& inner = SlabSchemeAt(calculator.m_schemes, c.nInner);
+        const BoardReinScheme& outer = SlabSchemeAt(calculator.m_schemes, c.nOuter);
+        ASSERT_GT(inner.nDiameter, 0);
+        const double dInnerAs = calculator.GetBarsAs(c.nOuter) + 0.5 * (outer.nDiameter + inner.nDiameter);
+        EXPECT_EQ(calculator.GetDesignAs(c.nInner), dInnerAs);
+        EXPECT_EQ(calculator.GetBarsAs(c.nInner), dInnerAs);
+        EXPECT_EQ(calculator.GetBarsCover(c.nInner), dInnerAs - 0.5 * inner.nDiameter);
+        EXPECT_FALSE(calculator.HasSchemesOffCover());
+        if (c.dInnerAs == 0) continue;
+        EXPECT_EQ(dInnerAs, c.dInnerAs);
+        EXPECT_EQ(SlabAreaAt(calculator.m_nAreas, c.nInner), c.nArea);
+        EXPECT_EQ(inner.nDiameter, c.nDia);
+        EXPECT_EQ(inner.nSpacing, c.nSpacing);
+        // The result page offers bars no thicker than those the layer was laid with.
+        EXPECT_EQ(calculator.GetFittingDia(c.nInner), c.nDia);
+    }
+}
+
+// An inner layer that no bar can carry stops the design as over-reinforced: 4800 × 3600 simply
+// supported, h 60, C30 (fc 14.3, cover 15), HRB400 (ξb = 0.8/(1 + 360/(0.0033·2e5)) = 0.5176), q 8.9:
+// My = 0.06834·8.9·3.6² = 7.883 kN·m on the y bars at as 20 (h0 40): αs 0.34452, ξ 0.44236, As 703,
+// d10@110 (713); Mx = 0.04410·8.9·3.6² = 5.087 kN·m on them: d8 at 20 + (10 + 8)/2 = 29 (h0 31) asks
+// αs 0.370, ξ 0.490, As 604, more than d8 gives (503 at d8@100); d10 at 30 (h0 30) αs 0.3952, ξ 0.5423
+// > ξb, and thicker bars lie lower still.
+TEST(SlabLayers, InnerLayerThatNoBarCarries) {
+    RectBoardInputs in = Slab(1, 1, 1, 1, 4800, 3600);
+    in.nThick = 60;
+    std::strcpy(in.szConcrete, "C30");
+    std::strcpy(in.szSteelBar, "HRB400");
+    in.dQgk = 4.5, in.dQqk = 2.5;
+    CRectBoardCalculator calculator(in);
+    EXPECT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), SLAB_OVER_REINFORCED);
+    // At h 65 the y bars ask 581 at h0 45 (d10@130, 603), and the x bars on them find bars: d8 at 29
+    // (h0 36) 470 (d8@100, 503), d10 at 30 (h0 35) αs 0.29038, ξ 0.35251, As 490 (d10@160, 490).
+    in.nThick = 65;
+    CRectBoardCalculator thicker(in);
+    ASSERT_EQ(thicker.DesignBars(SlabBarRules{8, 0, 12}), SLAB_DONE);
+    EXPECT_EQ(thicker.GetDesignAs(POS_XSPAN), 30);
+    EXPECT_EQ(thicker.m_nAreas[4], 490);
+    EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nDiameter, 10);
+    EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nSpacing, 160);
 }
 
 }  // namespace
