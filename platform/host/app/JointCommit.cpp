@@ -128,6 +128,38 @@ bool FitsTheJournal(const std::string& path, const timespec& time) {
     return lstat(path.c_str(), &info) == 0 && !WrittenAfter(path, time) && !Earlier(info.st_ctim, time);
 }
 
+// Gives the file at `from` the name `to`, unless `to` names something already (a file, a folder, a
+// link): renameat2's RENAME_NOREPLACE, or on a file system without it a second name and then the
+// first one's removal. false, errno set, when it did not.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (link(from.c_str(), to.c_str()) != 0) return false;
+    if (unlink(from.c_str()) == 0) return true;
+    const int error = errno;
+    unlink(to.c_str());  // the second name just made: the file keeps its first
+    errno = error;
+    return false;
+}
+
+// Moves the file at path aside in its folder to the first of "<name>.interrupted",
+// "<name>.interrupted-2" … that names nothing, a name that no clean-up of this program removes:
+// the new path, or "" and *why when it could not.
+std::string MoveAside(const std::string& path, std::string* why) {
+    constexpr int kNames = 1000;
+    const std::string first = path + ".interrupted";
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string aside = n == 1 ? first : first + "-" + std::to_string(n);
+        if (RenameNoReplace(path, aside)) return aside;
+        if (errno != EEXIST) {
+            *why = "to " + aside + ": " + std::strerror(errno);
+            return "";
+        }
+    }
+    *why = first + " to " + first + "-" + std::to_string(kNames) + " are all taken";
+    return "";
+}
+
 // Whether the file at path (not following a link) can be one that a run wrote: a regular file of
 // this user.
 bool RunCanHaveWritten(const std::string& path) {
@@ -345,6 +377,11 @@ void JointCommit::Forward(const std::string& journal, const std::vector<Entry>& 
 // Each place gets back what it held when it still holds what the commit put there: a place that
 // holds another file now keeps it. A place that the commit emptied gets its file back unless a later
 // run's files stand at the commit's places (that run found it empty and wrote its outputs so).
+// A recovery (notes given) removes or renames over no file at a place: a planted journal can name a
+// file of the person's that nothing here tells from one the killed run put there (chmod'ed, renamed
+// or linked after the journal was made). Such a file is moved aside in its folder first, and named
+// in the notes; where that fails it stays, and nothing goes over it. A commit's own Undo knows the
+// files it put in place and removes them.
 void JointCommit::Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes) {
     auto newer = [](const Entry& entry, const FileIdentity& now) {
         return now.known && !(now == entry.fresh) && !(entry.before == Before::File && now == entry.old);
@@ -357,6 +394,18 @@ void JointCommit::Back(const std::string& journal, const std::vector<Entry>& ent
         const FileIdentity now = IdentityOf(entry.path);
         const bool kept = entry.before == Before::File && IdentityOf(entry.kept) == entry.old;
         const bool put = now == entry.fresh && (entry.fresh.known || !overtaken);
+        if (put && now.known && notes) {
+            std::string why;
+            const std::string aside = MoveAside(entry.path, &why);
+            std::string note = entry.path + " held the interrupted run's file, or one that cannot be told from it";
+            if (aside.empty()) note += ", which cannot be moved aside (" + why + "); it was left as it is";
+            else note += "; it was moved aside to " + aside;
+            if (kept && !aside.empty() && RenameNoReplace(entry.kept, entry.path))
+                note += ", and the file it replaced was put back";
+            else if (kept) note += "; the file it replaced is kept as " + entry.kept;
+            notes->push_back(note);
+            continue;
+        }
         if (put && kept) std::rename(entry.kept.c_str(), entry.path.c_str());
         else if (put && entry.before == Before::Nothing && now.known) unlink(entry.path.c_str());
         else if (kept) unlink(entry.kept.c_str());

@@ -12,12 +12,14 @@
 //
 // A journal that a killed run left is finished by the next run on the store (Recover): forward when
 // the deciding file is in place, otherwise back. Either way only a file that is still the one the
-// commit put there, or kept, is renamed or removed: a newer file at a place is left as it is. A
-// journal is taken at its word only where the files bear it out: a file it says the run put in
-// place or kept was written before the journal was made and renamed or linked after (which changes
-// the file), one it says the run put in place is a regular file of this user, and it never
-// names the store's own files (StoreOwnFiles.h) or working copies, a temporary or kept file of
-// another run, or a file the caller guards (the run's script). Any other journal is refused whole.
+// commit put there, or kept, is renamed or removed: a newer file at a place is left as it is. Going
+// back, the file that the commit put at a place is moved aside to a new name beside it, never
+// removed or renamed over: nothing tells it for sure from a file of the person's. A journal is
+// taken at its word only where the files bear it out: a file it says the run put in place or kept
+// was written before the journal was made and renamed or linked after (which changes the file),
+// one it says the run put in place is a regular file of this user, and it never names the store's
+// own files (StoreOwnFiles.h) or working copies, a temporary or kept file of another run, or a
+// file the caller guards (the run's script). Any other journal is refused whole.
 #pragma once
 
 #include <chrono>
@@ -72,7 +74,7 @@ public:
     using OutputsCheck = std::function<bool(const std::vector<std::string>& paths)>;
     struct Recovery {
         std::string refusal;             // a journal this program did not write for the file: nothing was done
-        std::vector<std::string> notes;  // places left as they were, holding a newer file
+        std::vector<std::string> notes;  // places left holding a newer file, files moved aside or left
     };
     // Finishes the commit that the journal at path describes, if any, once it is one that this
     // program wrote: a regular file of this user, of bounded size, naming `decider` as its deciding

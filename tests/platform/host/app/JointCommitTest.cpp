@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,21 @@ protected:
         }
     }
 
+    // A recovery that went back moved the files of these places aside, each to "<place>.interrupted"
+    // holding the given bytes and named in a note of its own, and made no other note.
+    static void ExpectMovedAside(const JointCommit::Recovery& recovery, const std::map<fs::path, std::string>& moved) {
+        EXPECT_EQ(recovery.notes.size(), moved.size());
+        for (const auto& [place, bytes] : moved) {
+            const std::string aside = place.string() + ".interrupted";
+            EXPECT_EQ(ReadFile(aside), bytes) << aside;
+            const bool named = std::any_of(recovery.notes.begin(), recovery.notes.end(), [&](const std::string& note) {
+                return note.find(place.string() + " held the interrupted run's file") == 0 &&
+                       note.find("moved aside to " + aside) != std::string::npos;
+            });
+            EXPECT_TRUE(named) << aside;
+        }
+    }
+
     // A commit of these files in a child process killed after `put` renames (here: ended there
     // without a word), from the folder `cwd`.
     void KillAfter(size_t put, const std::vector<JointCommit::File>& files, const std::string& journal,
@@ -164,7 +180,8 @@ TEST_F(JointCommitTest, AFailedRenamePutsEveryOldFileBack) {
 
 // A run killed at each point of the commit, its places named relative to its own folder: the next
 // run's recovery (from another folder) leaves all the old files, or all the new ones once the store
-// was in place.
+// was in place. Going back, the new files that the killed run put in place are moved aside, each
+// named in a note.
 TEST_F(JointCommitTest, AKilledCommitIsFinishedByTheNextRun) {
     for (size_t put = 0; put <= 4; ++put) {
         SCOPED_TRACE(testing::Message() << put << " files put in place before the kill");
@@ -181,8 +198,11 @@ TEST_F(JointCommitTest, AKilledCommitIsFinishedByTheNextRun) {
 
         const JointCommit::Recovery recovery = Recover();
         EXPECT_EQ(recovery.refusal, "");
-        EXPECT_TRUE(recovery.notes.empty());
         ExpectAll(put == 4);
+        std::map<fs::path, std::string> moved;
+        if (put >= 1 && put < 4) moved[m_dir / "out/a.txt"] = "new a";
+        if (put >= 2 && put < 4) moved[m_dir / "out/b.txt"] = "new b";
+        ExpectMovedAside(recovery, moved);
         // Recovering again changes nothing.
         EXPECT_EQ(Recover().refusal, "");
         ExpectAll(put == 4);
@@ -202,8 +222,10 @@ TEST_F(JointCommitTest, AKilledCommitIsFinishedAfterItsFilesModesChanged) {
     for (struct stat journal {}; std::tie(journal.st_ctim.tv_sec, journal.st_ctim.tv_nsec) <= std::tie(latest.tv_sec, latest.tv_nsec);)
         ASSERT_TRUE(chmod(Journal().c_str(), 0640) == 0 && stat(Journal().c_str(), &journal) == 0);
 
-    EXPECT_EQ(Recover().refusal, "");
+    const JointCommit::Recovery recovery = Recover();
+    EXPECT_EQ(recovery.refusal, "");
     ExpectAll(false);
+    ExpectMovedAside(recovery, {{m_dir / "out/a.txt", "new a"}, {m_dir / "out/b.txt", "new b"}});
 }
 
 // A is killed after its outputs went into place but before its store; B, another store writing
@@ -327,6 +349,99 @@ TEST_F(JointCommitTest, AJournalsTimesSetToAFilesProveNothing) {
     const std::map<std::string, std::string> before = Snapshot(m_dir);
     EXPECT_NE(Recover().refusal.find("it says that the run put " + notes.string() + " in place"), std::string::npos);
     EXPECT_TRUE(Snapshot(m_dir) == before) << "a file changed";
+}
+
+// A journal planted naming a file of the person's as the one the run put at an output's place, the
+// file then chmod'ed, renamed into the place or linked: each changes it after the journal was made,
+// as a rename into place does, and no time, owner or inode tells it from a file that a killed run
+// put there. Going back, the recovery moves it aside beside its place to the first free
+// "<name>.interrupted", "-2" …, names the new name in a note, and no file's bytes are lost; where it
+// cannot be moved aside it stays, and nothing (not the file said to be kept for it) goes over it.
+TEST_F(JointCommitTest, AFileThatAPlantedJournalNamesIsMovedAsideNeverDeleted) {
+    const std::string longName = std::string(246, 'n') + ".doc";  // with ".interrupted", too long a name
+    auto chmodded = [](const fs::path& file) { ASSERT_EQ(chmod(file.c_str(), 0640), 0); };
+    struct Case {
+        const char* what;
+        std::string place;  // in out/
+        std::string named;  // the file in out/ whose device and inode the journal gives for the run's
+        bool keeps;         // the journal says the place held victim/precious.txt, kept under its second name
+        std::function<void(const fs::path& out)> make;    // before the journal
+        std::function<void(const fs::path& out)> change;  // after it
+        std::string aside;  // where the place's file goes, in out/; "": it stays
+    };
+    const Case cases[] = {
+        {"chmod'ed", "notes.doc", "notes.doc", false, nullptr,
+         [&](const fs::path& out) { chmodded(out / "notes.doc"); }, "notes.doc.interrupted"},
+        {"renamed into the place", "notes.doc", "draft.doc", false, nullptr,
+         [](const fs::path& out) { fs::rename(out / "draft.doc", out / "notes.doc"); }, "notes.doc.interrupted"},
+        {"linked", "notes.doc", "notes.doc", false, nullptr,
+         [](const fs::path& out) { fs::create_hard_link(out / "notes.doc", out / "copy.doc"); }, "notes.doc.interrupted"},
+        {"chmod'ed, the first new name taken", "notes.doc", "notes.doc", false,
+         [](const fs::path& out) { WriteFile(out / "notes.doc.interrupted", "an earlier file"); },
+         [&](const fs::path& out) { chmodded(out / "notes.doc"); }, "notes.doc.interrupted-2"},
+        {"a report chmod'ed, another file of the person's linked under its kept name", "a.txt", "a.txt", true, nullptr,
+         [&](const fs::path& out) {
+             fs::create_hard_link(m_dir / "victim/precious.txt", out / ".a.txt.qelt-old-AAAAAA");
+             chmodded(out / "a.txt");
+         },
+         "a.txt.interrupted"},
+        {"chmod'ed, its name too long for a new one", longName, longName, false, nullptr,
+         [&](const fs::path& out) { chmodded(out / longName); }, ""},
+        {"a report chmod'ed, its file said to be kept, every new name taken", "a.txt", "a.txt", true,
+         [](const fs::path& out) {
+             WriteFile(out / "a.txt.interrupted", "");
+             for (int n = 2; n <= 1000; ++n) WriteFile(out / ("a.txt.interrupted-" + std::to_string(n)), "");
+         },
+         [&](const fs::path& out) {
+             fs::create_hard_link(m_dir / "victim/precious.txt", out / ".a.txt.qelt-old-AAAAAA");
+             chmodded(out / "a.txt");
+         },
+         ""},
+    };
+    // The bytes of every file but the journal, in order: the same once nothing was lost.
+    auto contents = [&] {
+        std::vector<std::string> all;
+        for (const auto& [path, bytes] : Snapshot(m_dir))
+            if (path != Journal()) all.push_back(bytes);
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const fs::path out = m_dir / "out", place = out / c.place;
+        const std::string store = (m_dir / "s.db").string(), precious = (m_dir / "victim/precious.txt").string();
+        fs::create_directory(m_dir / "victim");
+        WriteFile(precious, "precious");
+        if (c.named != "a.txt") WriteFile(out / c.named, "the person's notes");
+        if (c.make) c.make(out);
+        const std::string kept = (out / ("." + c.place + ".qelt-old-AAAAAA")).string();
+        WriteFile(Journal(), JournalBytes(store, {{c.keeps ? "f" : "n", place.string(), kept,
+                                                   c.keeps ? IdentityText(precious) : "-", IdentityText(out / c.named)},
+                                                  {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(), IdentityText(store), "1:1"}}));
+        qelt::test::PlantedAfter(Journal(), m_dir);
+        c.change(out);
+        const std::string bytes = ReadFile(place);
+        const std::vector<std::string> before = contents();
+
+        const JointCommit::Recovery recovery = Recover();
+        EXPECT_EQ(recovery.refusal, "");
+        EXPECT_TRUE(contents() == before) << "a file's bytes were lost";
+        EXPECT_FALSE(fs::exists(Journal()));
+        ASSERT_EQ(recovery.notes.size(), 1u);
+        const std::string& note = recovery.notes[0];
+        if (c.aside.empty()) {
+            EXPECT_EQ(ReadFile(place), bytes);
+            EXPECT_NE(note.find(place.string() + " held the interrupted run's file"), std::string::npos) << note;
+            EXPECT_NE(note.find("cannot be moved aside"), std::string::npos) << note;
+            EXPECT_EQ(c.keeps, note.find("the file it replaced is kept as " + kept) != std::string::npos) << note;
+        } else {
+            EXPECT_EQ(ReadFile(out / c.aside), bytes);
+            EXPECT_NE(note.find("moved aside to " + (out / c.aside).string()), std::string::npos) << note;
+            EXPECT_EQ(fs::exists(place), c.keeps);
+        }
+    }
 }
 
 // A journal that this program did not write for the store, at either of its names: the recovery

@@ -408,7 +408,8 @@ TEST_F(QeltProcessTest, LeftoversOfKilledRunsAreRemoved) {
 // after some of the renames) leaves a journal that names its places whole. The next run on the
 // store finishes the commit before it starts, started from another folder, and also after another
 // store's run wrote its outputs into the same folder: each committed file stays, the killed run's
-// files are all old or (once its store was in place) all new, and nothing of it is left beside them.
+// files are all old or (once its store was in place) all new, and nothing of it is left beside them
+// but the report it put in place before its store, moved aside and named on stderr.
 TEST_F(QeltProcessTest, ACommitCutShortIsFinishedByTheNextRun) {
     // The killed run's store: a store of its own run.
     ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "k.db", "--quiet", "--script", "-"}, "set 581 350\nclick 553\n").code, 0);
@@ -456,6 +457,17 @@ TEST_F(QeltProcessTest, ACommitCutShortIsFinishedByTheNextRun) {
             // Another store's file at a place of a commit undone is left, and the run says so.
             EXPECT_EQ(another && put < 2, next.err.find("holds a file newer than the interrupted run's") != std::string::npos)
                 << next.err;
+            const bool movedAside = put == 1 && !another;
+            const fs::path aside = m_dir / "out/zhjmjs-full.txt.interrupted";
+            EXPECT_EQ(fs::exists(aside), movedAside);
+            if (movedAside) {
+                EXPECT_EQ(ReadFile(aside), "the killed run's report");
+                EXPECT_NE(next.err.find("qelt: " + (m_dir / "out/zhjmjs-full.txt").string() +
+                                        " held the interrupted run's file, or one that cannot be told from it; it was "
+                                        "moved aside to " + aside.string() + ", and the file it replaced was put back\n"),
+                          std::string::npos)
+                    << next.err;
+            }
             for (const fs::path& folder : {m_dir, m_dir / "out"}) {
                 for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
                     const std::string name = entry.path().filename().string();
@@ -520,6 +532,31 @@ TEST_F(QeltProcessTest, APlantedJournalIsRefusedAndTouchesNothing) {
         EXPECT_TRUE(before == after) << "a file changed";
         fs::remove(m_dir / c.name);
     }
+}
+
+// A journal planted naming a file of the person's beside the store (in the place of the Word output)
+// as the file the run put there, the file chmod'ed afterwards as a rename into place would change
+// it: the run moves the file aside, names its new name on stderr and goes on; its bytes stay.
+TEST_F(QeltProcessTest, AFileThatAPlantedJournalNamesIsMovedAsideAndNamed) {
+    ASSERT_EQ(Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"}).code, 0);
+    const std::string W = m_dir.string();
+    WriteFile(m_dir / "notes.doc", "the person's notes");
+    WriteFile(m_dir / "s.db.commit",
+              qelt::test::JournalBytes(W + "/s.db", {{"n", W + "/notes.doc", W + "/.notes.doc.qelt-old-AAAAAA", "-",
+                                                      qelt::test::IdentityText(m_dir / "notes.doc")},
+                                                     {"f", W + "/s.db", W + "/.s.db.qelt-old-AAAAAA",
+                                                      qelt::test::IdentityText(m_dir / "s.db"), "1:1"}}));
+    qelt::test::PlantedAfter(m_dir / "s.db.commit", m_dir);
+    ASSERT_EQ(chmod((m_dir / "notes.doc").c_str(), 0640), 0);
+
+    Outcome outcome = Qelt({"run", "C:ZHJMJS", "--store", "s.db", "--out", "out", "--quiet"});
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(ReadFile(m_dir / "notes.doc.interrupted"), "the person's notes");
+    EXPECT_FALSE(fs::exists(m_dir / "notes.doc"));
+    EXPECT_NE(outcome.err.find("qelt: " + W + "/notes.doc held the interrupted run's file, or one that cannot be told from "
+                               "it; it was moved aside to " + W + "/notes.doc.interrupted\n"),
+              std::string::npos)
+        << outcome.err;
 }
 
 // stdout that takes nothing (a full disk, a pipe whose reader has gone): the run fails with one

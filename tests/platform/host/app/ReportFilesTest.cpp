@@ -67,13 +67,14 @@ TEST(ReportFilesTest, WritesBothReportsAndTheirPicturesNumberedInOrder) {
 }
 
 // The files of a run go into place together or not at all, and pictures of an earlier run of the
-// command that this run did not write again are removed with them (another command's are not).
+// command that this run did not write again are removed with them (another command's are not, nor
+// one that a recovery moved aside).
 TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
     std::string pattern = (fs::temp_directory_path() / "qelt-files-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(pattern.data()));
     const fs::path dir = pattern;
     for (const char* name : {"lxljs-full.txt", "lxljs-full-1.png", "lxljs-full-5.png", "lxljs-short-2.png",
-                             "lxljs-full-x.png", "lxljs1-full-3.png", "zhjmjs-full-1.png"})
+                             "lxljs-full-x.png", "lxljs1-full-3.png", "zhjmjs-full-1.png", "lxljs-full-2.png.interrupted"})
         std::ofstream(dir / name) << "earlier";
     CWordObject full, brief;
     full.WriteTitleInfo("标题");
@@ -86,7 +87,8 @@ TEST(ReportFilesTest, OutputsGoInPlaceTogetherAndEarlierPicturesGo) {
     }
     EXPECT_NE(ReadFile(dir / "lxljs-full.txt"), "earlier");
     for (const char* gone : {"lxljs-full-1.png", "lxljs-full-5.png", "lxljs-short-2.png"}) EXPECT_FALSE(fs::exists(dir / gone)) << gone;
-    for (const char* kept : {"lxljs-full-x.png", "lxljs1-full-3.png", "zhjmjs-full-1.png"}) EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    for (const char* kept : {"lxljs-full-x.png", "lxljs1-full-3.png", "zhjmjs-full-1.png", "lxljs-full-2.png.interrupted"})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
 
     // A folder in the place of a report: nothing of the run reaches the folder.
     fs::create_directory(dir / "zhjmjs-short.txt");
