@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,7 +170,8 @@ bool RunCanHaveWritten(const std::string& path) {
 
 // What the place is of the files that no commit touches, or "" when it is none of them: the store
 // (but as the deciding file), its own files beside it or its working copies, or a guarded file,
-// whatever the spelling of its path (the folder resolved) or its name (a hard link).
+// whatever the spelling of its path (the folder resolved) or its name (a hard link), or another
+// store's own file or working copy.
 std::string GuardedFile(const std::string& place, const std::string& store, const std::vector<std::string>& guarded) {
     const fs::path path(place), storePath(store);
     std::error_code ec;
@@ -187,6 +189,7 @@ std::string GuardedFile(const std::string& place, const std::string& store, cons
                                                    fs::path(spelled).filename() == path.filename());
         if (samePath || (at.known && (IdentityOf(file) == at || FollowedIdentityOf(file) == at))) return file;
     }
+    if (const std::optional<StoreOwnFile> own = StoreOwningFile(place)) return "the " + own->what + " of " + own->path;
     return "";
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "host/app/PlacePath.h"
@@ -95,6 +96,14 @@ std::string CheckRunFiles(const RunFiles& files) {
             if (o == s || (o < s && named[o].replaced)) continue;  // each pair once
             if (IsNamedFile(named[s].path, named[o]))
                 return named[s].label + " and " + named[o].label + " are one file; give each a file of its own";
+        }
+    }
+    // Nor may they be another store's own file: a run would break that store's lock or journal.
+    for (const NamedFile& file : named) {
+        if (!file.replaced) continue;
+        for (const fs::path& spelled : {fs::path(PlacePath(file.path.string())), Resolved(file.path)}) {
+            if (const std::optional<StoreOwnFile> own = StoreOwningFile(spelled.string()))
+                return file.label + " is the " + own->what + " of the store " + own->path + "; give it a file of its own";
         }
     }
     return "";

@@ -2,6 +2,7 @@
 // commit journal under each name it takes, and the files that SQLite keeps beside a database.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct StoreOwnFile {
 };
 
 std::vector<StoreOwnFile> StoreOwnFiles(const std::string& store);
+
+// The store whose own file, or working copy, the path names by its name, when a database lies
+// beside it under the name's stem ("a.db" for "a.db.lock" or "a.db.run-Ab12Cd"): path is that
+// store, what how a message names the file. A run that replaced it would break that store's lock,
+// journal or copy, whichever store the run itself is on.
+std::optional<StoreOwnFile> StoreOwningFile(const std::string& path);
 
 // The files that SQLite keeps beside a database while a program holds it open or was killed
 // within a change: its rollback journal, its WAL and the WAL's index.

@@ -513,6 +513,13 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
              WriteFile(j, JournalBytes(store, {{"f", report, reportKept, id(reportKept), id(report)}, storeNotYetPut()}));
          },
          false, "which no commit touches"},
+        {"another store's lock, said to be the run's new file, its mode changed after the journal was planted",
+         [&](const std::string& j) {
+             WriteFile(W + "/other.db", std::string("SQLite format 3\0", 16) + "another store");
+             WriteFile(W + "/other.db.lock", "");
+             WriteFile(j, JournalBytes(store, {{"n", W + "/other.db.lock", W + "/.other.db.lock.qelt-old-AAAAAA", "-", id(W + "/other.db.lock")}, storeNotYetPut()}));
+         },
+         false, "which no commit touches: the lock file of ", [&] { chmod((W + "/other.db.lock").c_str(), 0640); }},
         {"the rollback journal that another program left beside the store",
          [&](const std::string& j) {
              WriteFile(store + "-journal", "another program's change");

@@ -755,6 +755,9 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
     fs::create_directory(m_dir / "pipes");  // below the folder that the fixture opens each file of
     ASSERT_EQ(mkfifo((m_dir / "pipes/fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", m_dir / "pipes/null");
+    // Another store beside the store, with its lock.
+    fs::copy_file(m_dir / "s.db", m_dir / "other.db");
+    WriteFile(m_dir / "other.db.lock", "");
     const struct {
         std::vector<std::string> options;
         const char* told;
@@ -782,6 +785,10 @@ TEST_F(QeltProcessTest, OptionsThatNameOneFileAreRefused) {
         {{"--store", "script.txt", "--script", "script.txt"}, "--store script.txt and --script script.txt are one file"},
         {{"--out", "s.db"}, "--store s.db and --out s.db are one file"},
         {{"--out", "script.txt", "--script", "script.txt"}, "--out script.txt and --script script.txt are one file"},
+        {{"--store", "other.db.lock"}, "--store other.db.lock is the lock file of the store "},
+        {{"--store", "here/other.db.commit"}, "--store here/other.db.commit is the commit journal of the store "},
+        {{"--word", "./other.db-journal"}, "--word ./other.db-journal is the SQLite file of the store "},
+        {{"--word", "other.db.run-Ab12Cd"}, "--word other.db.run-Ab12Cd is the working copy of the store "},
     };
     const std::map<std::string, std::string> before = FolderFiles(m_dir);
     for (const auto& c : cases) {
