@@ -60,6 +60,7 @@ BOOL KeyedValues::GetText(LPCTSTR key, char* buffer, int size, LPCTSTR defaultVa
         ReportProblem("\"%s\" holds a text of %zu bytes, longer than its buffer of %d; the default is used",
                       text::GbkToUtf8ForDisplay(key).c_str(), stored->size(), size);
         stored.reset();
+        CountUnreadStoredValue();
     }
     const std::string& text = stored ? *stored : fallback;
     std::string::size_type length = stored ? text.size() : FittingLength(text, size);

@@ -25,6 +25,7 @@ struct Connection {
     std::string path;
     std::string shown;  // the name that messages give the file
     std::string failure;  // the reason of the last failure reported
+    int unreadValues = 0;  // stored values that a read could not take (UnreadStoredValueCount)
 
     void Close() {
         sqlite3_finalize(write);
@@ -221,6 +222,10 @@ bool IsStoreOpen() { return g_store.db != nullptr; }
 
 const std::string& StorePath() { return g_store.path; }
 
+void CountUnreadStoredValue() { ++g_store.unreadValues; }
+
+int UnreadStoredValueCount() { return g_store.unreadValues; }
+
 bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value) {
     if (!g_store.db) {
         ReportProblem("no store is open; the value of \"%s\" was not stored",
@@ -303,9 +308,11 @@ std::optional<T> ReadAs(StoreSpace space, std::string_view key, ValueKind wanted
     std::optional<StoredValue> value = ReadStoredValue(space, key);
     if (!value) return std::nullopt;
     std::optional<T> result = ((*value).*convert)();
-    if (!result)
+    if (!result) {
         ReportProblem("store %s: \"%s\" holds %s, not %s; the default is used", g_store.shown.c_str(),
                       text::GbkToUtf8ForDisplay(key).c_str(), value->Describe().c_str(), KindName(wanted));
+        CountUnreadStoredValue();
+    }
     return result;
 }
 

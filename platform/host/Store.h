@@ -39,6 +39,12 @@ bool IsStoreOpen();
 // The path of the open store, "" when none is open.
 const std::string& StorePath();
 
+// How many stored values the reads from the open store could not take as they were asked for (of
+// another kind, or a text too long for its buffer), each reported and its default used in its
+// place: a calculation on them took values that nobody gave. Counted anew for each store opened.
+void CountUnreadStoredValue();
+int UnreadStoredValueCount();
+
 // Writes one value in its own transaction. False, with a diagnostic, when no store is open or the
 // write failed; the value stored before then stands.
 bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value);

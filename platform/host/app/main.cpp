@@ -21,6 +21,7 @@
 #include "host/CommandReports.h"
 #include "host/Help.h"
 #include "host/ReportText.h"
+#include "host/Store.h"
 #include "host/VuskApp.h"
 #include "host/VuskMainInfo.h"
 #include "host/VuskWorkDlg.h"
@@ -251,6 +252,12 @@ int Run(const Options& options) {
     for (const std::string& why : snapErrors) std::cerr << "qelt: " << why << "\n";
     if (!snapErrors.empty()) return Fail(kFailed, "a picture failed; the outputs and the store were left as they were");
 
+    // A stored value that the run could not read as its page asks (of another kind, a text too long)
+    // gave way to its default: the run calculated from a value that nobody gave, and would store it.
+    if (qelt::host::UnreadStoredValueCount() > 0)
+        return Fail(kStore, "the store " + storePath +
+                                " holds values that the run cannot read (named above), whose defaults it took; no report "
+                                "was written and the store was left as it was");
     // The run's last step decides: an input check that refused (in a command without reports too), a
     // calculation that refused, or gave an empty report, or a drawing that the page declined, ends the
     // run with nothing written or stored, whatever an earlier step gave. A run whose last step sent a
