@@ -28,17 +28,21 @@ CString StoredNumberText(double dValue)
     return strText;
 }
 
+// Limits that no value meets (the lower above the upper, each set by other values of the page) are
+// named as such: the value cannot be mended in its own box.
 CString StoredRangeBound(double dLower, double dUpper)
 {
     CString strText;
-    strText.Format("%s与%s之间的数", (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
+    strText.Format(dLower <= dUpper ? "%s与%s之间的数" : "不小于%s且不大于%s的数，没有这样的数，请修改其它参数",
+                   (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
     return strText;
 }
 
 CString StoredIntRangeBound(int nLower, int nUpper)
 {
     CString strText;
-    strText.Format("%d与%d之间的整数", nLower, nUpper);
+    strText.Format(nLower <= nUpper ? "%d与%d之间的整数" : "不小于%d且不大于%d的整数，没有这样的整数，请修改其它参数",
+                   nLower, nUpper);
     return strText;
 }
 

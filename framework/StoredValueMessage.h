@@ -10,7 +10,7 @@ CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBou
 // A stored number as the refusal names it: every digit that tells it apart ("nan", "5e-324").
 CString StoredNumberText(double dValue);
 
-// What a control takes, as the refusal names it.
+// What a control takes, as the refusal names it; limits that no value meets say so.
 CString StoredRangeBound(double dLower, double dUpper);   // "0.9与10之间的数"
 CString StoredIntRangeBound(int nLower, int nUpper);      // "1与100之间的整数"
 CString StoredItemsBound(const CStringArray& arrItems);  // "列表中的一项：C15、C20"

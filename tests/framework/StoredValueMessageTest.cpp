@@ -23,4 +23,13 @@ TEST(StoredValueMessage, TheLabelsOwnPunctuationGivesWay) {
     for (const auto& c : cases) EXPECT_EQ(StoredValueMessage(c.label, "X", "一个数字"), c.message) << c.label;
 }
 
+// A range names its limits; one whose lower limit lies above its upper one (both set by other values
+// of the page, as a plate's bar spacing by its thickness) is none that a value can meet.
+TEST(StoredValueMessage, ARangeThatNoValueMeetsSaysSo) {
+    EXPECT_EQ(StoredIntRangeBound(96, 96), "96与96之间的整数");
+    EXPECT_EQ(StoredIntRangeBound(96, 80), "不小于96且不大于80的整数，没有这样的整数，请修改其它参数");
+    EXPECT_EQ(StoredRangeBound(0.9, 10), "0.9与10之间的数");
+    EXPECT_EQ(StoredRangeBound(10, 0.9), "不小于10且不大于0.9的数，没有这样的数，请修改其它参数");
+}
+
 }  // namespace
