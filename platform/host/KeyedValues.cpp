@@ -32,12 +32,14 @@ bool KeyedValues::KeyGiven(LPCTSTR key, const char* operation) const {
 BOOL KeyedValues::Get(LPCTSTR key, int& value, int defaultValue) const {
     auto stored = KeyGiven(key, "GetValue") ? ReadStoredInt(m_space, key) : std::nullopt;
     value = stored ? *stored : defaultValue;
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromInt(defaultValue));
     return stored.has_value();
 }
 
 BOOL KeyedValues::Get(LPCTSTR key, double& value, double defaultValue) const {
     auto stored = KeyGiven(key, "GetValue") ? ReadStoredDouble(m_space, key) : std::nullopt;
     value = stored ? *stored : defaultValue;
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromDouble(defaultValue));
     return stored.has_value();
 }
 
@@ -46,6 +48,7 @@ BOOL KeyedValues::Get(LPCTSTR key, CString& value, LPCTSTR defaultValue) const {
     // Copied before the assignment: the default may be the value's own text.
     std::string text = stored ? *stored : std::string(defaultValue ? defaultValue : "");
     value = CString(std::string_view(text));
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromText(text));
     return stored.has_value();
 }
 
@@ -60,12 +63,13 @@ BOOL KeyedValues::GetText(LPCTSTR key, char* buffer, int size, LPCTSTR defaultVa
         ReportProblem("\"%s\" holds a text of %zu bytes, longer than its buffer of %d; the default is used",
                       text::GbkToUtf8ForDisplay(key).c_str(), stored->size(), size);
         stored.reset();
-        CountUnreadStoredValue();
+        NoteUnreadStoredValue(m_space, key);
     }
     const std::string& text = stored ? *stored : fallback;
     std::string::size_type length = stored ? text.size() : FittingLength(text, size);
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromText(std::string_view(buffer, length)));
     return stored.has_value();
 }
 

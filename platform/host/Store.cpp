@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "host/Problem.h"
@@ -25,7 +27,9 @@ struct Connection {
     std::string path;
     std::string shown;  // the name that messages give the file
     std::string failure;  // the reason of the last failure reported
-    int unreadValues = 0;  // stored values that a read could not take (UnreadStoredValueCount)
+    // The stored values that a read could not take, by space and key, with the default taken in
+    // their place where the reader told it (UnreadStoredValueCount).
+    std::map<std::pair<StoreSpace, std::string>, std::optional<StoredValue>> unread;
 
     void Close() {
         sqlite3_finalize(write);
@@ -222,9 +226,16 @@ bool IsStoreOpen() { return g_store.db != nullptr; }
 
 const std::string& StorePath() { return g_store.path; }
 
-void CountUnreadStoredValue() { ++g_store.unreadValues; }
+void NoteUnreadStoredValue(StoreSpace space, std::string_view key) {
+    g_store.unread.emplace(std::make_pair(space, std::string(key)), std::nullopt);
+}
 
-int UnreadStoredValueCount() { return g_store.unreadValues; }
+void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken) {
+    const auto unread = g_store.unread.find({space, std::string(key)});
+    if (unread != g_store.unread.end()) unread->second = taken;
+}
+
+int UnreadStoredValueCount() { return static_cast<int>(g_store.unread.size()); }
 
 bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value) {
     if (!g_store.db) {
@@ -244,6 +255,11 @@ bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue&
         ReportStoreFailure("the value of \"" + text::GbkToUtf8ForDisplay(key) + "\" was not stored");
         return false;
     }
+    // A value other than the default taken for an unread one was given in its place.
+    const auto unread = g_store.unread.find({space, std::string(key)});
+    if (unread != g_store.unread.end() && unread->second &&
+        (unread->second->kind != value.kind || unread->second->bytes != value.bytes))
+        g_store.unread.erase(unread);
     return true;
 }
 
@@ -311,7 +327,7 @@ std::optional<T> ReadAs(StoreSpace space, std::string_view key, ValueKind wanted
     if (!result) {
         ReportProblem("store %s: \"%s\" holds %s, not %s; the default is used", g_store.shown.c_str(),
                       text::GbkToUtf8ForDisplay(key).c_str(), value->Describe().c_str(), KindName(wanted));
-        CountUnreadStoredValue();
+        NoteUnreadStoredValue(space, key);
     }
     return result;
 }

@@ -39,10 +39,14 @@ bool IsStoreOpen();
 // The path of the open store, "" when none is open.
 const std::string& StorePath();
 
-// How many stored values the reads from the open store could not take as they were asked for (of
-// another kind, or a text too long for its buffer), each reported and its default used in its
-// place: a calculation on them took values that nobody gave. Counted anew for each store opened.
-void CountUnreadStoredValue();
+// The stored values that the reads from the open store could not take as they were asked for (of
+// another kind, or a text too long for its buffer), each reported and a default used in its place:
+// a calculation on them took values that nobody gave, unless the run stored another value under
+// the key than the default taken (typed in its place). Kept anew for each store opened.
+void NoteUnreadStoredValue(StoreSpace space, std::string_view key);
+// The default that the reader took for an unread value (for other keys nothing is noted).
+void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken);
+// How many unread values no value given in their place stands for.
 int UnreadStoredValueCount();
 
 // Writes one value in its own transaction. False, with a diagnostic, when no store is open or the

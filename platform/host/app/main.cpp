@@ -253,11 +253,12 @@ int Run(const Options& options) {
     if (!snapErrors.empty()) return Fail(kFailed, "a picture failed; the outputs and the store were left as they were");
 
     // A stored value that the run could not read as its page asks (of another kind, a text too long)
-    // gave way to its default: the run calculated from a value that nobody gave, and would store it.
+    // gave way to its default: unless a value was typed in its place, the run calculated from a
+    // value that nobody gave, and would store it.
     if (qelt::host::UnreadStoredValueCount() > 0)
         return Fail(kStore, "the store " + storePath +
-                                " holds values that the run cannot read (named above), whose defaults it took; no report "
-                                "was written and the store was left as it was");
+                                " holds values that the run cannot read (named above), whose defaults it took: type a "
+                                "value in the place of each; no report was written and the store was left as it was");
     // The run's last step decides: an input check that refused (in a command without reports too), a
     // calculation that refused, or gave an empty report, or a drawing that the page declined, ends the
     // run with nothing written or stored, whatever an earlier step gave. A run whose last step sent a

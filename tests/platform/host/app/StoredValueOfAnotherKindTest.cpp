@@ -1,7 +1,7 @@
 // A stored value that the page cannot read as it asks (a text where it reads a number, a number where
 // it reads a list's text, a number's bytes cut short): the run would take the default in its place,
 // calculate from it and store it. It is refused instead (exit 3), naming the key and what it holds;
-// the report and the store stay as they were.
+// the report and the store stay as they were. A value typed in its place lifts the refusal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +47,16 @@ TEST_F(FlexureStore, AValueOfAnotherKindIsRefused) {
         EXPECT_EQ(Read("out/zhjmjs-full.txt"), report);
         EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
     }
+    // A value typed in the place of the one that cannot be read is taken, and stored as typed; one
+    // typed elsewhere is not.
+    fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+    PutStoredValue(m_dir / "store.db", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"));
+    EXPECT_EQ(Run("set 583 700\nclick 553\n"), 3) << Read("stderr");
+    EXPECT_EQ(Run("set 581 260\nclick 553\n"), 0) << Read("stderr");
+    EXPECT_NE(Read("out/zhjmjs-full.txt").find("b=260mm"), std::string::npos);
+    qelt::host::OpenStore((m_dir / "store.db").string());
+    EXPECT_EQ(qelt::host::ReadStoredDouble(qelt::host::StoreSpace::Parameters, "CStlcnFlexNormalParam//dB"), 260.0);
+    qelt::host::CloseStore();
 }
 
 }  // namespace
