@@ -3,9 +3,9 @@
 // their paths (a link, "./", "..", a hard link), the file of another option, the script, the
 // store's own files beside it (StoreOwnFiles.h) or its working copies, a report of the command in
 // the output folder or another picture of the run: a run would replace one with the other. Nor may
-// they be the own file or working copy of another store. A Word
-// output that is there is a regular file or a link to one, which the run replaces, never a device,
-// a pipe or a folder, nor a link to one.
+// they be the own file or working copy of another store. A Word output that is there is a regular
+// file or a link to one, which the run replaces, never a device, a pipe or a folder, nor a link to
+// one.
 #pragma once
 
 #include <optional>
