@@ -53,6 +53,31 @@ const TypeRow kTypes[] = {
     {kItemRing, 8, 1u << 0, 0},
 };
 
+// The tree's items in order: the group of detailing types (its children below it) and each type.
+struct TreeItem {
+    LPCTSTR lpszText;
+    DWORD_PTR dwData;
+    BOOL bChild;
+};
+
+const TreeItem kTreeItems[] = {{"构造预埋件 ", kItemGroup, FALSE}, {"构造-钢板锚板", kItemPlate, TRUE},
+                               {"构造-角钢锚板", kItemAngleDetail, TRUE}, {"直锚筋", kItemStraight, FALSE},
+                               {"角钢锚筋", kItemAngle, FALSE}, {"直锚筋+弯折锚筋", kItemBent, FALSE},
+                               {"直锚筋+抗剪钢板", kItemShearKey, FALSE}, {"直锚筋+端板", kItemEndPlate, FALSE},
+                               {"吊环", kItemRing, FALSE}};
+
+// The item text of a type.
+LPCTSTR TypeName(DWORD_PTR dwItemData) {
+    for (const TreeItem& item : kTreeItems)
+        if (item.dwData == dwItemData) return item.lpszText;
+    return "";
+}
+
+// The type offers load case nCase (0..4).
+BOOL OffersCase(const TypeRow& type, int nCase) {
+    return nCase >= 0 && nCase < 5 && (type.nCases & (1u << nCase));
+}
+
 }  // namespace
 
 CPreComDlg::CPreComDlg(CWnd* pParent) : CCaltPageDlg(IDD, pParent) {}
@@ -141,18 +166,9 @@ void CPreComDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 void CPreComDlg::FillTree() {
-    struct Item {
-        LPCTSTR lpszText;
-        DWORD_PTR dwData;
-        BOOL bChild;
-    } items[] = {{"构造预埋件 ", kItemGroup, FALSE}, {"构造-钢板锚板", kItemPlate, TRUE},
-                 {"构造-角钢锚板", kItemAngleDetail, TRUE}, {"直锚筋", kItemStraight, FALSE},
-                 {"角钢锚筋", kItemAngle, FALSE}, {"直锚筋+弯折锚筋", kItemBent, FALSE},
-                 {"直锚筋+抗剪钢板", kItemShearKey, FALSE}, {"直锚筋+端板", kItemEndPlate, FALSE},
-                 {"吊环", kItemRing, FALSE}};
     HTREEITEM hGroup = NULL;
     HTREEITEM hBySub[9] = {};
-    for (const Item& item : items) {
+    for (const TreeItem& item : kTreeItems) {
         HTREEITEM hItem = m_ctrlTree.InsertItem(item.lpszText, item.bChild ? hGroup : TVI_ROOT);
         m_ctrlTree.SetItemData(hItem, item.dwData);
         if (item.dwData == kItemGroup) hGroup = hItem;
@@ -166,7 +182,7 @@ void CPreComDlg::FillTree() {
     }
     // A stored type that no item stands for selects none.
     CStringArray arrTypes;
-    for (const Item& item : items)
+    for (const TreeItem& item : kTreeItems)
         if (item.dwData != kItemGroup) arrTypes.Add(item.lpszText);
     CString strSub;
     strSub.Format("%d", m_nSubSelect);
@@ -217,7 +233,7 @@ void CPreComDlg::SelectPage(DWORD_PTR dwItemData) {
     // The case last chosen on the page; the type's own for a page that keeps none.
     const CPreComAnchorGroup* pGroup = m_record.GetAnchorGroup(m_nSubSelect);
     const int nCase = pGroup ? pGroup->m_nLoadCase : pType->nChecked;
-    if (nCase >= 0 && nCase < 5 && (pType->nCases & (1u << nCase))) {
+    if (OffersCase(*pType, nCase)) {
         CheckDlgButton(kLoadCaseButtons[nCase], BST_CHECKED);
         OnLoadCase(nCase);
     } else {
@@ -332,9 +348,30 @@ void CPreComDlg::OnOK() {
     CCaltPageDlg::OnOK();
 }
 
+CString CPreComDlg::GetHiddenLoadCaseRefusal() {
+    for (const TypeRow& type : kTypes) {
+        const CPreComAnchorGroup* pGroup = type.nSub == m_nSubSelect ? nullptr : m_record.GetAnchorGroup(type.nSub);
+        if (!pGroup || OffersCase(type, pGroup->m_nLoadCase)) continue;
+        CStringArray arrCases;
+        for (int nCase = 0; nCase < 5; ++nCase) {
+            if (!OffersCase(type, nCase)) continue;
+            CString strCase;
+            GetDlgItemText(kLoadCaseButtons[nCase], strCase);
+            arrCases.Add(strCase);
+        }
+        CString strBox, strLabel, strCase;
+        GetDlgItemText(IDC_PRECOM_CASES, strBox);
+        strLabel.Format("%s（%s）", (LPCTSTR)strBox, TypeName(type.dwItemData));
+        strCase.Format("%d", pGroup->m_nLoadCase);
+        return StoredValueMessage(strLabel, strCase, StoredItemsBound(arrCases));
+    }
+    return CString();
+}
+
 BOOL CPreComDlg::CanDraw() {
     const CPreComPage* pPage = GetPage(m_nSubSelect);
-    const CString strRefusal = pPage ? pPage->GetDrawingRefusal() : CString();
+    CString strRefusal = pPage ? pPage->GetDrawingRefusal() : CString();
+    if (strRefusal.IsEmpty()) strRefusal = GetHiddenLoadCaseRefusal();
     if (strRefusal.IsEmpty()) return TRUE;
     qelt::host::CalculationStepScope step;  // the refusal is the drawing's own outcome
     CCheckPromptDlg dlgPrompt;

@@ -80,6 +80,10 @@ private:
     BOOL IsRefused(int nID) const;
     // Notes on the case buttons a stored case nCase that the type does not offer, with those it does.
     void RefuseLoadCase(int nCase);
-    // The page drawn can be drawn; else its refusal is shown and the drawing declined.
+    // The page drawn can be drawn and no other type's stored load case is one that type does not
+    // offer; else the refusal is shown and the drawing declined.
     BOOL CanDraw();
+    // The refusal of the first type not shown whose stored load case it does not offer (the drawing
+    // would store it again, unseen), naming the case box and the type; empty where there is none.
+    CString GetHiddenLoadCaseRefusal();
 };

@@ -79,4 +79,38 @@ TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
     }
 }
 
+// A type not shown keeps its stored load case, which the drawing would store again unseen: one that
+// the type does not offer is refused on drawing, naming the box, the type and its cases; choosing a
+// case on that type's page lets the drawing go on and stores it.
+TEST_F(EmbedStore, ACaseThatAnotherTypeDoesNotOfferIsRefusedOnDrawing) {
+    const struct {
+        const char* key;
+        int nCase;
+        const char* message;
+        const char* type;
+        int nChosen;
+        const char* stored;
+    } kCases[] = {
+        {"CPreComD_mSub4/m_nLoadCase", 9, u8"预埋件承载力设计值（角钢锚筋）：存储的值“9”不可用，应为列表中的一项：拉、剪、拉弯剪。",
+         u8"角钢锚筋", IDC_PRECOM_TENSION_BEND_SHEAR, "CPreComD_mSub4/m_nLoadCase = int 3\n"},
+        {"CPreComD_mSub7/m_nLoadCase", 2, u8"预埋件承载力设计值（直锚筋+端板）：存储的值“2”不可用，应为列表中的一项：拉、拉弯剪。",
+         u8"直锚筋+端板", IDC_PRECOM_TENSION, "CPreComD_mSub7/m_nLoadCase = int 0\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::remove(m_dir / "store.db");
+        PutStoredValue(m_dir / "store.db", c.key, StoredValue::FromInt(c.nCase), m_space);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run("click 1\n"), 4);
+        EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored);
+        const std::string tree = std::to_string(IDC_PRECOM_TREE);
+        ASSERT_EQ(Run("pick " + tree + " " + c.type + "\ncheck " + std::to_string(c.nChosen) + " on\npick " + tree +
+                      u8" 直锚筋\nclick 1\n"),
+                  0)
+            << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.stored), std::string::npos) << Read("stdout");
+    }
+}
+
 }  // namespace
