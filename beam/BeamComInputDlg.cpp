@@ -13,6 +13,7 @@
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
+#include "host/QeltSteelBar.h"
 #include "mfc/gdi/DC.h"
 #include "mfc/stdctrl/Static.h"
 #include "mfc/user/ControlList.h"
@@ -403,6 +404,14 @@ BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray& arrWarnings, CString
     CheckStoredValues(arrErrors);
     // Every span's own height, so that no span is left with bars outside its section.
     if (arrErrors.GetSize() == nErrors && 2 * m_dCover >= SmallestHeight()) arrErrors.Add("保护层厚度太大，请重新输入！");
+    // The bars' own strength may lie below their grade's, never above table 4.2.3-1's fy.
+    const double fy = CQeltSteelBar::GetFy(m_pBeam->m_strMainReinLv);
+    if (arrErrors.GetSize() == nErrors && m_pBeam->m_IntensionCheck && m_pBeam->m_StlIntension > fy) {
+        CString strError;
+        strError.Format("指定主筋强度%g大于%s钢筋的强度设计值fy=%g(规范表4.2.3-1)，请重新输入！", m_pBeam->m_StlIntension,
+                        (LPCTSTR)m_pBeam->m_strMainReinLv, fy);
+        arrErrors.Add(strError);
+    }
     // A span shortened after its loads were entered may leave them off it.
     const int nOutside = m_pBeam->FindSpanWithLoadOutside();
     if (nOutside >= 0) {

@@ -80,6 +80,9 @@ void CContinuousBeam::FindDesignWarnings(CStringArray& arrWarnings) {
             const double dSpan = m_MidModulus * GetSpanSagging(span, dPos).m_dValue;
             const double Ml = m_TipModulus * std::max(-span.getNegMoment(0), 0.0);
             const double Mr = m_TipModulus * std::max(-span.getNegMoment(BEAM_ENVELOPE_POINTS - 1), 0.0);
+            // A span whose own factor reduces nothing and with no support moment at its ends has
+            // nothing redistributed: it is designed for its whole M0.
+            if (m_MidModulus >= 1 && Ml == 0 && Mr == 0) continue;
             const double M0 = GetSimplySupportedMoment(i);
             const double dLeast = kEquilibriumFactor * M0 - (Ml + Mr) / 2;
             if (dSpan >= dLeast - 1e-9 * M0) continue;

@@ -131,6 +131,51 @@ TEST_F(ContinuousBeamInputValues, StoredValuesBeyondTheBoxesStopTheCalculation) 
     }
 }
 
+// The main bars' own strength may lie below their grade's fy of table 4.2.3-1, never above it: the
+// stored span's HPB235 bars (fy 210) calculate at 210 typed or stored, and 210.5 typed or 300
+// stored stops the calculation, naming the strength and the grade's fy.
+TEST_F(ContinuousBeamInputValues, TheBarsOwnStrengthKeepsWithinTheirGrade) {
+    const struct {
+        const char* pszTyped;  // null: the stored strength, not typed
+        double dStored;
+        const char* pszError;
+    } cases[] = {
+        {"210", 210, nullptr},
+        {"210.5", 210, "指定主筋强度210.5大于HPB235钢筋的强度设计值fy=210(规范表4.2.3-1)，请重新输入！"},
+        {nullptr, 210, nullptr},
+        {nullptr, 300, "指定主筋强度300大于HPB235钢筋的强度设计值fy=210(规范表4.2.3-1)，请重新输入！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped ? c.pszTyped : "stored");
+        CContinuousBeam beam;
+        CSteelSpan* pSpan = new CSteelSpan;
+        pSpan->m_dSpanLen = 6;
+        pSpan->m_dSecWidth = 300;
+        pSpan->m_dSecHeight = 600;
+        beam.AddSpan(pSpan);
+        beam.SetCurrentCom(0);
+        pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        beam.m_IntensionCheck = c.pszTyped ? 0 : 1;
+        beam.m_StlIntension = c.dStored;
+        ASSERT_TRUE(beam.WriteParam("CContinuousBeam/"));
+        qelt::InteractionLog::Instance().Clear();
+        m_beam.m_ResultArr.RemoveAll();
+        qelt::UserScript script;
+        if (c.pszTyped) script.Check(IDC_CB_OWN_STRENGTH, true).Set(IDC_CB_STRENGTH, c.pszTyped);
+        script.Click(IDC_WORK_CALCULATE);
+        Run(script);
+        const std::vector<CString> prompts = Texts("prompt");
+        if (!c.pszError) {
+            EXPECT_TRUE(prompts.empty());
+            EXPECT_EQ(3, m_beam.m_ResultArr.GetSize());
+            continue;
+        }
+        ASSERT_EQ(1u, prompts.size());
+        EXPECT_GE(prompts[0].Find(c.pszError), 0);
+        EXPECT_EQ(0, m_beam.m_ResultArr.GetSize());
+    }
+}
+
 // An empty store holds no beam: the first "计算" is told so and calculates nothing.
 TEST_F(ContinuousBeamInputValues, TheFirstCalculationOfAnEmptyStoreFindsNoBeam) {
     qelt::UserScript script;

@@ -68,6 +68,36 @@ TEST(ContinuousBeamWarnings, MomentAdjustmentBeyondItsBounds) {
     }
 }
 
+// One span of 6 m, 250 × 500, dead 20 kN/m (1.35: M0 = 121.5 kN·m). Simply supported, its supports
+// carry no moment, so a support factor of 0.75 reduces nothing and the span keeps its M0; a span
+// factor of 0.98 designs 119.07 below 1.02 M0 = 123.93. Fixed at both ends the supports' −81 at 0.75
+// (60.75) leave the span's 40.5 below 123.93 − 60.75 = 63.18.
+TEST(ContinuousBeamWarnings, ASpanWithoutSupportMomentsKeepsItsWholeMoment) {
+    struct Case {
+        int nEnd;
+        double dSpan, dSupport;
+        const char* pszWarning;
+    } cases[] = {
+        {BEAM_END_SIMPLE, 1, 0.75, nullptr},
+        {BEAM_END_SIMPLE, 0.98, 1, "第1跨跨中设计弯矩119.07kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=123.93kN·m(M0=121.50kN·m)。"},
+        {BEAM_END_FIXED, 1, 0.75, "第1跨跨中设计弯矩40.50kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=63.18kN·m(M0=121.50kN·m)。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nEnd << " " << c.dSpan << " " << c.dSupport);
+        CContinuousBeam beam;
+        beam.m_nLeftSupport = beam.m_nRightSupport = c.nEnd;
+        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 20.0);
+        beam.m_MidModulus = c.dSpan;
+        beam.m_TipModulus = c.dSupport;
+        CStringArray arrWarnings;
+        beam.FindDesignWarnings(arrWarnings);
+        ASSERT_EQ(c.pszWarning ? 1 : 0, arrWarnings.GetSize());
+        if (c.pszWarning) EXPECT_EQ(CString(c.pszWarning), arrWarnings[0]);
+    }
+}
+
 // A span of 2 m and 500 deep (l/h = 4) is a deep flexural member; 2.5 m (l/h = 5) is not; nor is a
 // cantilever of 2 m.
 TEST(ContinuousBeamWarnings, DeepSpans) {
