@@ -545,7 +545,7 @@ BOOL CBeamStairParam::WriteBeamCrack(CWordObject* r, const BeamStairBeamCheck& c
     StairAddPsiBound(s, c.dPsiRaw, "\t\t   ");
     s += "\t6.计算最大裂缝宽度\n";
     s.AppendFormat("\t\td~eq~ = d/ν~i~ = %d/%.1lf = %.2lf mm (%s)\n", nDia, c.dNuI, c.dDeq,
-                   (LPCTSTR)m_strSteelStypeVor);
+                   (LPCTSTR)StairBarSurface(strSteelLevel, m_strSteelStypeVor));
     s += "\t\tω~max~ =α~cr~*ψ*σ~sk~/E~S~*(1.9*C+0.08*d~eq~/ρ~te~) (混凝土规范式 8.1.2－1)\n";
     s.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%.2lf/%.3lf%%)\n", 2.1, c.dPsi,
                    c.dSigmaSk, m_dEs * 1e-5, c.dCover, c.dDeq, 100 * c.dRhoTe);

@@ -215,7 +215,7 @@ StairSlabCase CStairBoardParam::GetSlabCase() const {
     slab.dEs5 = m_dEs5;
     slab.dCover = m_dC;
     slab.strConcrete = M_STRCONCRETE;
-    slab.strSurface = m_strSteelStypeVor;
+    slab.strSurface = StairBarSurface(M_STRSTEEL, m_strSteelStypeVor);
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;
     slab.dLim2 = m_dFlexibilityLim2;

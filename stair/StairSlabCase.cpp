@@ -2,6 +2,7 @@
 
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
+#include "host/QeltSteelBar.h"
 #include "host/WordObject.h"
 
 namespace {
@@ -28,6 +29,10 @@ void StairAddPsiBound(CString& strText, double dPsi, LPCTSTR lpszIndent) {
 
 void StairAddRhoTeFloor(CString& strText, double dRhoTe, LPCTSTR lpszIndent) {
     if (dRhoTe < 0.01) strText.AppendFormat("%s因为ρ~te~ < 1.000%%，所以取ρ~te~ = 1.000%%\n", lpszIndent);
+}
+
+CString StairBarSurface(LPCTSTR lpszGrade, const CString& strSurface) {
+    return CQeltSteelBar::IsPlain(lpszGrade) ? CString("光面钢筋") : strSurface;
 }
 
 double StairCrackCover(double dCover) {

@@ -69,6 +69,10 @@ struct StairSlabCheck {
 // Works both checks out.
 StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab);
 
+// The surface of the bars that the crack width's νi takes: "光面钢筋" for a grade of plain bars
+// (HPB235) whatever the page says, else the page's strSurface.
+CString StairBarSurface(LPCTSTR lpszGrade, const CString& strSurface);
+
 // The cover that the crack width takes: c below 20 mm counts as 20, above 65 mm as 65
 // (GB 50010-2002 8.1.2), on the result pages and in the reports alike.
 double StairCrackCover(double dCover);

@@ -8,11 +8,12 @@ namespace {
 struct SteelGrade {
     const char* name;
     double fy, fyCompression, es;
+    bool plain;  // plain round bars (HPB235, cold-drawn grade I), the others ribbed
 };
 
 const SteelGrade kGrades[] = {
-    {"HPB235", 210, 210, 2.1e5}, {"HRB335", 300, 300, 2.0e5}, {"HRB400", 360, 360, 2.0e5},
-    {"RRB400", 360, 360, 2.0e5}, {"冷拉钢筋", 250, 210, 2.1e5},
+    {"HPB235", 210, 210, 2.1e5, true},  {"HRB335", 300, 300, 2.0e5, false}, {"HRB400", 360, 360, 2.0e5, false},
+    {"RRB400", 360, 360, 2.0e5, false}, {"冷拉钢筋", 250, 210, 2.1e5, true},
 };
 
 // value(grade) of the grade lpszGrade, 0 for an unknown grade.
@@ -33,6 +34,10 @@ double CQeltSteelBar::GetFy_(LPCTSTR lpszGrade) {
 
 double CQeltSteelBar::GetEs(LPCTSTR lpszGrade) {
     return Of(lpszGrade, [](const SteelGrade& g) { return g.es; });
+}
+
+BOOL CQeltSteelBar::IsPlain(LPCTSTR lpszGrade) {
+    return Of(lpszGrade, [](const SteelGrade& g) { return g.plain ? 1.0 : 0.0; }) != 0.0;
 }
 
 double CQeltSteelBar::GetSteelBarArea(double dDiameter, int nCount) {

@@ -1,11 +1,11 @@
 // CQeltSteelBar: reinforcing steel after GB 50010-2002, by grade text, in N/mm²:
 //
-//   grade      fy   f'y   Es
-//   HPB235     210  210   2.1·10⁵
-//   HRB335     300  300   2.0·10⁵
-//   HRB400     360  360   2.0·10⁵
-//   RRB400     360  360   2.0·10⁵
-//   冷拉钢筋   250  210   2.1·10⁵
+//   grade      fy   f'y   Es        surface
+//   HPB235     210  210   2.1·10⁵   plain
+//   HRB335     300  300   2.0·10⁵   ribbed
+//   HRB400     360  360   2.0·10⁵   ribbed
+//   RRB400     360  360   2.0·10⁵   ribbed
+//   冷拉钢筋   250  210   2.1·10⁵   plain
 //
 // 冷拉钢筋 (cold-drawn bars) left the code in 2002; the values are those of cold-drawn grade I bars
 // (d ≤ 12 mm) in the code of 1989, the cold-drawn bars used for slabs and stirrups: cold drawing
@@ -28,6 +28,9 @@ public:
     static double GetFy(LPCTSTR lpszGrade);
     static double GetFy_(LPCTSTR lpszGrade);
     static double GetEs(LPCTSTR lpszGrade);
+    // Whether the grade's bars are plain round bars (HPB235 and the cold-drawn ones), whose surface
+    // factor νi in the crack width is 0.7 (GB 50010-2002 table 8.1.2-2) whatever a page says of it.
+    static BOOL IsPlain(LPCTSTR lpszGrade);
 
     // The area of nCount bars of the diameter (mm): nCount·π·d²/4 in mm². A negative diameter or
     // count gives 0, with a diagnostic.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/QeltConcrete.h"
+#include "host/QeltSteelBar.h"
 #include "slab/rect/BoardRein.h"
 #include "slab/rect/SlabRecords.h"
 #include "slab/rect/SlabReportParts.h"
@@ -143,12 +144,16 @@ int CRectBoardCalculator::CalStrength() {
         in.dWq);
     m_crack = CRectBoardCrackCal(in.nTop, in.nLeft, in.nRight, in.nBottom, in.nTopLeft, in.nTopRight,
                                  in.nBottomLeft, in.nBottomRight, in.nLength, in.nWidth, in.nThick, in.nAs, m_schemes,
-                                 in.szConcrete, in.szSteelBar, in.nKindSteel, in.dQgk, in.dQqk, in.dBS, in.dB,
+                                 in.szConcrete, in.szSteelBar, BarsRibbed(), in.dQgk, in.dQqk, in.dBS, in.dB,
                                  in.nBoardKind, in.nHalfArea, in.dUserValue, in.dCrackWidth);
     m_bStrengthDone = 1;
     m_bDeflectDone = 0;
     m_bCrackDone = 0;
     return SLAB_DONE;
+}
+
+BOOL CRectBoardCalculator::BarsRibbed() const {
+    return m_inputs.nKindSteel && !CQeltSteelBar::IsPlain(m_inputs.szSteelBar);
 }
 
 int CRectBoardCalculator::PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia,

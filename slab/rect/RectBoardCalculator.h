@@ -58,6 +58,9 @@ public:
     // The moment calculator's status; on success the areas and moments are kept and both checks are
     // prepared.
     int CalStrength();
+    // Whether the bars are ribbed (νi 1.0 in the crack width): as the page says, but a grade of plain
+    // bars (HPB235) is plain whatever it says.
+    BOOL BarsRibbed() const;
     // The strength design with its bars: each result's area at its as and the scheme of least excess
     // among the bars that keep 9.2.1's cover there (GB 50010-2002, a slab in environment class 一:
     // as ≥ max(d, table's c, the page's c) + d/2). Where none does, the result's as is raised to the

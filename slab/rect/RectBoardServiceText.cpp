@@ -399,7 +399,7 @@ void CRectBoardCalculator::WriteCrackText(CWordObject* pReport, const double* pM
     const double dBarsAs = GetBarsAs(nPosition), dCover = GetBarsCover(nPosition);
     const double dH0 = nH - dBarsAs;
     const CString strH0 = ftos(dH0);
-    const double dVi = in.nKindSteel ? 1.0 : 0.7;
+    const double dVi = BarsRibbed() ? 1.0 : 0.7;
     const double dC = SlabCrackCover(dCover);
     const int nN = nSpacing > 0 ? 1000 / nSpacing : 0;
     const double dSigma = dMk / (0.87 * dH0 * dAs);
@@ -411,7 +411,7 @@ void CRectBoardCalculator::WriteCrackText(CWordObject* pReport, const double* pM
     const double dDeq = nD / dVi;
     const double dWidth = 2.1 * dPsi * dSigma / dEs * (1.9 * dC + 0.08 * dDeq / dRhoTe);
     try {
-        WriteReportText(pReport, SlabFormat(in.nKindSteel ? "     %d) 带肋钢筋,所以取值v~i~=%.1lf\n"
+        WriteReportText(pReport, SlabFormat(BarsRibbed() ? "     %d) 带肋钢筋,所以取值v~i~=%.1lf\n"
                                                            : "     %d) 光面钢筋,所以取值v~i~=%.1lf\n",
                                             (*pStep)++, dVi));
         const CString strCover = ftos(dCover), strTableCover = ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE));

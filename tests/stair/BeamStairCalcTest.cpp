@@ -115,6 +115,22 @@ TEST(BeamStairCalc, WorkedExampleWithTheDefaults) {
     EXPECT_NEAR(c.dWmax, 0.1124, 1e-4);
 }
 
+// HPB235 bars are plain whatever the page's 受拉区纵向钢筋类别 says (νi 0.7, table 8.1.2-2): the defaults'
+// stair beam of 4d10 called 带肋钢筋 keeps deq 10/0.7 and ω 0.1124 mm (0.0889 with deq 10); HRB335 bars
+// called so are ribbed.
+TEST(BeamStairCalc, PlainGradeIsPlainWhateverThePageSays) {
+    CBeamStairParam p = DefaultStair();
+    p.m_strSteelStypeVor = "带肋钢筋";
+    p.Calculate();
+    ASSERT_EQ(p.shpbar1_Dia, 10);
+    ASSERT_EQ(p.shpbar1_Int, 4);
+    const BeamStairBeamCheck c = p.EvaluateBeam(13.18504, 11.65416);
+    EXPECT_NEAR(c.dDeq, 10 / 0.7, 1e-12);
+    EXPECT_NEAR(c.dWmax, 0.1124, 1e-4);
+    p.strSteelLevel = "HRB335";
+    EXPECT_NEAR(p.EvaluateBeam(13.18504, 11.65416).dDeq, 10, 1e-12);
+}
+
 // The bars keep the cover of table 9.2.1 (environment class 一) on the defaults (C30): the stair beam's
 // 10 mm bars need as2 25 + 5 = 30 (a beam's 25), the tread's 6 mm bars as1 max(6, 15, c 20) + 3 = 23
 // (a slab's 15 and the page's c). Just at those the typed values hold, just below they are raised to

@@ -148,6 +148,18 @@ const SpanCase kSpans[] = {
     {"C, long landing", 3, 1000, 4000, 0, 0, 1.1, 4.1},
 };
 
+// HPB235 bars are plain whatever the page's 受拉区纵向钢筋类别 says (νi 0.7, table 8.1.2-2); HRB335 bars
+// called ribbed are ribbed.
+TEST(StairBoardCalc, PlainGradeIsPlainWhateverThePageSays) {
+    CStairBoardParam p;
+    p.m_strSteelStypeVor = "带肋钢筋";
+    p.Calculate();
+    EXPECT_EQ(p.GetSlabCase().strSurface, CString("光面钢筋"));
+    EXPECT_NEAR(StairSlabEvaluate(p.GetSlabCase()).dDeq, p.m_nBarDia[0] / 0.7, 1e-12);
+    p.M_STRSTEEL = "HRB335";
+    EXPECT_EQ(p.GetSlabCase().strSurface, CString("带肋钢筋"));
+}
+
 TEST(StairBoardCalc, SpanAndLargestMomentOfEveryType) {
     for (const SpanCase& c : kSpans) {
         SCOPED_TRACE(c.name);

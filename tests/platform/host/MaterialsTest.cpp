@@ -40,15 +40,17 @@ TEST(Materials, SteelOfTheCode) {
     struct Case {
         const char* grade;
         double fy, fyCompression, es;
+        BOOL plain;
     } cases[] = {
-        {"HPB235", 210, 210, 2.1e5}, {"HRB335", 300, 300, 2.0e5}, {"HRB400", 360, 360, 2.0e5},
-        {"RRB400", 360, 360, 2.0e5}, {"冷拉钢筋", 250, 210, 2.1e5},
+        {"HPB235", 210, 210, 2.1e5, TRUE},  {"HRB335", 300, 300, 2.0e5, FALSE}, {"HRB400", 360, 360, 2.0e5, FALSE},
+        {"RRB400", 360, 360, 2.0e5, FALSE}, {"冷拉钢筋", 250, 210, 2.1e5, TRUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
         EXPECT_EQ(CQeltSteelBar::GetFy(c.grade), c.fy);
         EXPECT_EQ(CQeltSteelBar::GetFy_(c.grade), c.fyCompression);
         EXPECT_EQ(CQeltSteelBar::GetEs(c.grade), c.es);
+        EXPECT_EQ(CQeltSteelBar::IsPlain(c.grade), c.plain);
     }
 }
 

@@ -369,6 +369,31 @@ TEST(SlabServiceability, SimplySupportedSlabFailsItsDeflection) {
     EXPECT_NEAR(calculator.m_crackWidths[5], 0.1017, 5e-5);  // x span
 }
 
+// HPB235 bars are plain whatever the page's 钢筋类别 says (νi 0.7, table 8.1.2-2): the slab above with
+// HPB235 takes ρmin 45·1.43/210 = 0.3064 % (367.7 mm²) and its moment 386.4 mm² at h0 100, d8@130
+// (386); the y span: σ = 6.19981e6/(0.87·100·386) = 184.616, ψ = 1.1 − 0.65·2.01/(0.01·184.616) =
+// 0.39232, deq = 8/0.7, w = 2.1·ψ·σ/2.1e5·(1.9·20 + 0.08·11.4286/0.01) = 0.09374 (0.07388 with deq 8).
+TEST(SlabServiceability, PlainGradeIsPlainWhateverThePageSays) {
+    for (int nKind : {0, 1}) {
+        RectBoardInputs in = Slab(1, 1, 1, 1, 4800, 3600);
+        in.nThick = 120;
+        std::strcpy(in.szConcrete, "C30");
+        std::strcpy(in.szSteelBar, "HPB235");
+        in.dQgk = 4.5, in.dQqk = 2.5, in.nKindSteel = nKind;
+        CRectBoardCalculator calculator(in);
+        ASSERT_EQ(calculator.CalStrength(), 1);
+        PickSchemes(calculator);
+        ASSERT_EQ(calculator.m_schemes[SCHEME_YSPAN].nArea, 386) << nKind;
+        EXPECT_FALSE(calculator.BarsRibbed()) << nKind;
+        ASSERT_EQ(calculator.CalCrack(), 1);
+        EXPECT_NEAR(calculator.m_crackWidths[4], 0.09374, 5e-5) << nKind;
+    }
+    RectBoardInputs in = Slab(1, 1, 1, 1, 4800, 3600);
+    EXPECT_TRUE(CRectBoardCalculator(in).BarsRibbed());
+    in.nKindSteel = 0;
+    EXPECT_FALSE(CRectBoardCalculator(in).BarsRibbed());
+}
+
 TEST(SlabServiceability, CrackWidthOfOneBarResult) {
     BoardReinScheme schemes[6] = {};
     schemes[1] = BoardReinScheme{10, 200, 392, CString()};  // x span, plain bars
