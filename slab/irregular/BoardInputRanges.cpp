@@ -13,7 +13,8 @@
 // live load's factors 0 … 1, a cover of 10 … 50 mm, amplifications 0.85 … 1.5, the list's bar
 // diameters and spacings, the least ratio 0.15 … 1 % (or 自动计算), a bar centroid of 15 … 100 mm,
 // an allowed crack width of 0.05 … 0.4 mm (GB 50010-2002 3.3.4 allows 0.2 … 0.4), θ adjusted to
-// 1.0 … 4.0 (θ ≥ 1; the settings' own default adjustment is 2.0), moment adjustments 0.5 … 1.5,
+// 1.6 … 4.0 (8.2.5 takes θ no lower than 1.6, where ρ′ = ρ; the settings' own default adjustment is
+// 2.0), moment adjustments 0.5 … 1.5,
 // a mesh length of 50 … 2000 mm (finer meshes of large slabs pass the server's node limit), bar
 // directions of a half turn either way and 1 … 50 contour lines.
 const BoardSettingRow kBoardSettingRows[kBoardSettingRowCount] = {
@@ -36,7 +37,7 @@ const BoardSettingRow kBoardSettingRows[kBoardSettingRowCount] = {
     {"合力点As(mm)", "15|20|25|30|35|40|45|50|55|60|65|70", &CBoardSetting::m_dResultantForce, nullptr, nullptr,
      "%.0lf", 15.0, 100.0},
     {"允许裂缝宽度(mm)", "0.1|0.15|0.2|0.25|0.3", &CBoardSetting::m_dCrackWidth, nullptr, nullptr, "%.2lf", 0.05, 0.4},
-    {"荷载长期作用挠度增大系数θ的调整系数", "", &CBoardSetting::m_dNaoDu, nullptr, nullptr, "%.2lf", 0.5, 2.0},
+    {"荷载长期作用挠度增大系数θ的调整系数", "", &CBoardSetting::m_dNaoDu, nullptr, nullptr, "%.2lf", 0.8, 2.0},
     {"活荷载的组合值系数", "", &CBoardSetting::m_dLoadZuHe, nullptr, nullptr, "%.1lf", 0.0, 1.0},
     {"正弯矩的调整系数", "", &CBoardSetting::m_dPlusWanJu, nullptr, nullptr, "%.1lf", 0.5, 1.5},
     {"负弯矩的调整系数", "", &CBoardSetting::m_dMinusWanJu, nullptr, nullptr, "%.1lf", 0.5, 1.5},
