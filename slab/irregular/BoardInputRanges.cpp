@@ -134,39 +134,46 @@ BOOL LoadWithinLimit(double dValue)
     return std::fabs(dValue) <= kBoardLoadLimit;  // also FALSE for not-a-number
 }
 
-// The stored kinds that no control of the pages can give: a hole that is no hole (its support would
-// not be read) and a load neither dead nor live (printed as live, analysed as dead). FALSE with the
-// refusal of the first, naming it and the value.
+// The stored kinds that no control of the pages can give: an outline, hole or local, line or
+// trapezoid load of another kind than its own (a hole's support would not be read, the pages take
+// the others for what they are not), and a load neither dead nor live (printed as live, analysed as
+// dead). FALSE with the refusal of the first, naming it and the value.
 BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
 {
     CString label, value;
-    for (int i = 0; i < data.m_HoleArray.GetSize(); ++i) {
-        if (data.m_HoleArray[i].GetBoardType() == BOARD_HOLE)
-            continue;
-        label.Format("洞口%d的类型", i + 1);
-        value.Format("%d", data.m_HoleArray[i].GetBoardType());
-        strMessage = StoredValueMessage(label, value, "1（洞口）");
+    const auto refuse = [&](const CString& strLabel, int nValue, const char* lpszBound) {
+        value.Format("%d", nValue);
+        strMessage = StoredValueMessage(strLabel, value, lpszBound);
         return FALSE;
-    }
-    const auto refuse = [&](const char* lpszName, int nIndex, int nKind) {
-        if (nKind == LOAD_DEAD || nKind == LOAD_LIVE)
-            return FALSE;
-        label.Format("%s%d的荷载类型", lpszName, nIndex + 1);
-        value.Format("%d", nKind);
-        strMessage = StoredValueMessage(label, value, "5（恒载）或6（活载）");
-        return TRUE;
     };
-    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i)
-        if (refuse("集中荷载", i, data.m_MassLoadArray[i].GetLoadType()))
-            return FALSE;
+    const auto isLoadKind = [](int nKind) { return nKind == LOAD_DEAD || nKind == LOAD_LIVE; };
+    const char* const lpszLoadKinds = "5（恒载）或6（活载）";
+    if (data.m_BoardPoly.GetCount() > 0 && data.m_BoardPoly.GetBoardType() != BOARD_OUTLINE)
+        return refuse("板边的类型", data.m_BoardPoly.GetBoardType(), "0（板边）");
+    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
+        label.Format("集中荷载%d的荷载类型", i + 1);
+        if (!isLoadKind(data.m_MassLoadArray[i].GetLoadType()))
+            return refuse(label, data.m_MassLoadArray[i].GetLoadType(), lpszLoadKinds);
+    }
     const struct {
         const char* name;
-        const CArray<CBoardPolyline, const CBoardPolyline&>& loads;
-    } groups[] = {{"局部荷载", data.m_PartLoadArray}, {"线荷载", data.m_LineLoadArray}, {"梯形荷载", data.m_TrapLoadArray}};
+        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
+        int kind;
+        const char* bound;
+    } groups[] = {{"洞口", data.m_HoleArray, BOARD_HOLE, "1（洞口）"},
+                  {"局部荷载", data.m_PartLoadArray, BOARD_PART_LOAD, "3（局部荷载）"},
+                  {"线荷载", data.m_LineLoadArray, BOARD_LINE_LOAD, "4（线荷载）"},
+                  {"梯形荷载", data.m_TrapLoadArray, BOARD_TRAP_LOAD, "5（梯形荷载）"}};
     for (const auto& group : groups)
-        for (int i = 0; i < group.loads.GetSize(); ++i)
-            if (refuse(group.name, i, group.loads[i].GetLoadType()))
-                return FALSE;
+        for (int i = 0; i < group.polylines.GetSize(); ++i) {
+            const CBoardPolyline& poly = group.polylines[i];
+            label.Format("%s%d的类型", group.name, i + 1);
+            if (poly.GetBoardType() != group.kind)
+                return refuse(label, poly.GetBoardType(), group.bound);
+            label.Format("%s%d的荷载类型", group.name, i + 1);
+            if (group.kind != BOARD_HOLE && !isLoadKind(poly.GetLoadType()))
+                return refuse(label, poly.GetLoadType(), lpszLoadKinds);
+        }
     return TRUE;
 }
 
