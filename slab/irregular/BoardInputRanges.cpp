@@ -13,7 +13,8 @@
 // live load's factors 0 … 1, a cover of 10 … 50 mm, amplifications 0.85 … 1.5, the list's bar
 // diameters and spacings, the least ratio 0.15 … 1 % (or 自动计算), a bar centroid of 15 … 100 mm,
 // an allowed crack width of 0.05 … 0.4 mm (GB 50010-2002 3.3.4 allows 0.2 … 0.4), θ adjusted to
-// 1.0 … 4.0 (θ ≥ 1; the settings' own default adjustment is 2.0), moment adjustments 0.5 … 1.5,
+// 1.6 … 4.0 (8.2.5 takes θ no lower than 1.6, where ρ′ = ρ; the settings' own default adjustment is
+// 2.0), moment adjustments 0.5 … 1.5,
 // a mesh length of 50 … 2000 mm (finer meshes of large slabs pass the server's node limit), bar
 // directions of a half turn either way and 1 … 50 contour lines.
 const BoardSettingRow kBoardSettingRows[kBoardSettingRowCount] = {
@@ -36,7 +37,7 @@ const BoardSettingRow kBoardSettingRows[kBoardSettingRowCount] = {
     {"合力点As(mm)", "15|20|25|30|35|40|45|50|55|60|65|70", &CBoardSetting::m_dResultantForce, nullptr, nullptr,
      "%.0lf", 15.0, 100.0},
     {"允许裂缝宽度(mm)", "0.1|0.15|0.2|0.25|0.3", &CBoardSetting::m_dCrackWidth, nullptr, nullptr, "%.2lf", 0.05, 0.4},
-    {"荷载长期作用挠度增大系数θ的调整系数", "", &CBoardSetting::m_dNaoDu, nullptr, nullptr, "%.2lf", 0.5, 2.0},
+    {"荷载长期作用挠度增大系数θ的调整系数", "", &CBoardSetting::m_dNaoDu, nullptr, nullptr, "%.2lf", 0.8, 2.0},
     {"活荷载的组合值系数", "", &CBoardSetting::m_dLoadZuHe, nullptr, nullptr, "%.1lf", 0.0, 1.0},
     {"正弯矩的调整系数", "", &CBoardSetting::m_dPlusWanJu, nullptr, nullptr, "%.1lf", 0.5, 1.5},
     {"负弯矩的调整系数", "", &CBoardSetting::m_dMinusWanJu, nullptr, nullptr, "%.1lf", 0.5, 1.5},
@@ -133,39 +134,46 @@ BOOL LoadWithinLimit(double dValue)
     return std::fabs(dValue) <= kBoardLoadLimit;  // also FALSE for not-a-number
 }
 
-// The stored kinds that no control of the pages can give: a hole that is no hole (its support would
-// not be read) and a load neither dead nor live (printed as live, analysed as dead). FALSE with the
-// refusal of the first, naming it and the value.
+// The stored kinds that no control of the pages can give: an outline, hole or local, line or
+// trapezoid load of another kind than its own (a hole's support would not be read, the pages take
+// the others for what they are not), and a load neither dead nor live (printed as live, analysed as
+// dead). FALSE with the refusal of the first, naming it and the value.
 BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
 {
     CString label, value;
-    for (int i = 0; i < data.m_HoleArray.GetSize(); ++i) {
-        if (data.m_HoleArray[i].GetBoardType() == BOARD_HOLE)
-            continue;
-        label.Format("洞口%d的类型", i + 1);
-        value.Format("%d", data.m_HoleArray[i].GetBoardType());
-        strMessage = StoredValueMessage(label, value, "1（洞口）");
+    const auto refuse = [&](const CString& strLabel, int nValue, const char* lpszBound) {
+        value.Format("%d", nValue);
+        strMessage = StoredValueMessage(strLabel, value, lpszBound);
         return FALSE;
-    }
-    const auto refuse = [&](const char* lpszName, int nIndex, int nKind) {
-        if (nKind == LOAD_DEAD || nKind == LOAD_LIVE)
-            return FALSE;
-        label.Format("%s%d的荷载类型", lpszName, nIndex + 1);
-        value.Format("%d", nKind);
-        strMessage = StoredValueMessage(label, value, "5（恒载）或6（活载）");
-        return TRUE;
     };
-    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i)
-        if (refuse("集中荷载", i, data.m_MassLoadArray[i].GetLoadType()))
-            return FALSE;
+    const auto isLoadKind = [](int nKind) { return nKind == LOAD_DEAD || nKind == LOAD_LIVE; };
+    const char* const lpszLoadKinds = "5（恒载）或6（活载）";
+    if (data.m_BoardPoly.GetCount() > 0 && data.m_BoardPoly.GetBoardType() != BOARD_OUTLINE)
+        return refuse("板边的类型", data.m_BoardPoly.GetBoardType(), "0（板边）");
+    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
+        label.Format("集中荷载%d的荷载类型", i + 1);
+        if (!isLoadKind(data.m_MassLoadArray[i].GetLoadType()))
+            return refuse(label, data.m_MassLoadArray[i].GetLoadType(), lpszLoadKinds);
+    }
     const struct {
         const char* name;
-        const CArray<CBoardPolyline, const CBoardPolyline&>& loads;
-    } groups[] = {{"局部荷载", data.m_PartLoadArray}, {"线荷载", data.m_LineLoadArray}, {"梯形荷载", data.m_TrapLoadArray}};
+        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
+        int kind;
+        const char* bound;
+    } groups[] = {{"洞口", data.m_HoleArray, BOARD_HOLE, "1（洞口）"},
+                  {"局部荷载", data.m_PartLoadArray, BOARD_PART_LOAD, "3（局部荷载）"},
+                  {"线荷载", data.m_LineLoadArray, BOARD_LINE_LOAD, "4（线荷载）"},
+                  {"梯形荷载", data.m_TrapLoadArray, BOARD_TRAP_LOAD, "5（梯形荷载）"}};
     for (const auto& group : groups)
-        for (int i = 0; i < group.loads.GetSize(); ++i)
-            if (refuse(group.name, i, group.loads[i].GetLoadType()))
-                return FALSE;
+        for (int i = 0; i < group.polylines.GetSize(); ++i) {
+            const CBoardPolyline& poly = group.polylines[i];
+            label.Format("%s%d的类型", group.name, i + 1);
+            if (poly.GetBoardType() != group.kind)
+                return refuse(label, poly.GetBoardType(), group.bound);
+            label.Format("%s%d的荷载类型", group.name, i + 1);
+            if (group.kind != BOARD_HOLE && !isLoadKind(poly.GetLoadType()))
+                return refuse(label, poly.GetLoadType(), lpszLoadKinds);
+        }
     return TRUE;
 }
 

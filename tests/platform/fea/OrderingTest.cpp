@@ -88,8 +88,12 @@ TEST(Ordering, RenumbersTheEquationsWithoutChangingTheStiffnessOrTheSolution) {
                 ASSERT_NEAR(ordered.stiffness.coeff(std::max(oi, oj), std::min(oi, oj)), entry.value(), scale);
             }
         // The same solution, to the round-off of elements of 0.3 mm at the hole's corners and the
-        // column beside elements of 150 mm, which the orders meet differently.
-        EXPECT_LT((ordered.values - natural.values).norm(), 1e-7 * natural.values.norm());
+        // column and of a few millimetres along the fixed edge's ends beside elements of 150 mm,
+        // which the orders meet differently: a deflection's stiffness goes as the element's length
+        // to the fourth, so that a ratio of 500 leaves round-off of about 1e-16 · 500⁴ ≈ 6e-6
+        // (nested dissection's order meets it at 1.6e-6); a renumbering that mixed values up would
+        // be off by their whole size.
+        EXPECT_LT((ordered.values - natural.values).norm(), 1e-5 * natural.values.norm());
     }
 }
 

@@ -501,7 +501,11 @@ TEST(DesignRows, EachFaceTakesTheCombinationThatBendsItMost) {
 // the rows' means are largest, and the mesh resolves the singularities there. Simply supported,
 // 120 mm, ν = 0.2, 7 kN/m² dead (4 and the self weight) and 4 live; the rows in the engine's order
 // (bottom 1, 2; the outline's edges; its re-entrant corners; top 1, 2). The converged rows: the 6 m
-// L's top rows 31.9 both ways (as an independent Morley model has them), the others of this engine
+// L's top rows 31.9 both ways (as an independent Morley model has them); the point load's bottom
+// rows by Navier's series, the mean of mx over the metre of the section through the load (mxy is
+// nil there): per kN/m² 0.87935, per kN 0.27753 (summed to 800 terms each way and the tail, which
+// halves as the terms double), so G = 7·0.87935 + 60·0.27753 = 22.807 and Q = 4·0.87935 = 3.517
+// give 1.35·22.807 + 1.4·0.7·3.517 = 34.24 (1.2·G + 1.4·Q = 32.29); the others of this engine
 // graded from 0.003 mm at supported corners (0.03 mm at free ones and loads) with elements growing by
 // a twentieth of their distance, where a grading from 0.01 mm differs by under 1 % (2 % at the L's
 // edges beside the corner).
@@ -535,7 +539,7 @@ TEST(DesignRows, TheDefaultMeshIsWithinTwoPercentOfTheConvergedRows) {
          {73.52, 111.96, 44.82, 44.54, 43.98, 42.36, 44.51, 44.67}},
         {"7.2 m × 6 m with a free 1 m hole", withHole(Rectangle(7200, 6000, EdgeSupport::SimplySupported), 3100, 2500, 4100, 3500),
          {33.70, 42.69, 20.79, 20.58, 20.79, 20.57, 20.56, 20.73}},
-        {"4.5 m square with 60 kN at the middle", point, {34.30, 34.31, 14.12, 14.11, 14.11, 14.11, 14.09, 14.10}},
+        {"4.5 m square with 60 kN at the middle", point, {34.24, 34.24, 14.12, 14.11, 14.11, 14.11, 14.09, 14.10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -841,6 +841,23 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
              p.m_BoardData.m_HoleArray[1].m_BoardType = 9;
          },
          "洞口2的类型：存储的值“9”不可用，应为1（洞口）。"},
+        {"an outline of another kind", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.m_BoardType = BOARD_HOLE; },
+         "板边的类型：存储的值“1”不可用，应为0（板边）。"},
+        {"a local load of another kind",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_PartLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 500), P(1500, 500), P(1500, 1500)}));
+         },
+         "局部荷载1的类型：存储的值“4”不可用，应为3（局部荷载）。"},
+        {"a line load of another kind",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_TRAP_LOAD, LOAD_LIVE, {P(500, 2000), P(3500, 2000)}));
+         },
+         "线荷载1的类型：存储的值“5”不可用，应为4（线荷载）。"},
+        {"a trapezoid load of another kind",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_TrapLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(0, 2000), P(4000, 2000)}));
+         },
+         "梯形荷载1的类型：存储的值“4”不可用，应为5（梯形荷载）。"},
         {"a concentrated load neither dead nor live",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(2000, 2000), 0, 10.0)); },
          "集中荷载1的荷载类型：存储的值“0”不可用，应为5（恒载）或6（活载）。"},

@@ -68,6 +68,8 @@ const GridRow kGridRows[] = {
     {15, "1.5", {"0", "2.5"}},          {16, "0.5", {"1.2", "-0.5"}},      {17, "1.2", {"0.2", "1e308"}},
     {18, "0.8", {"1.6"}},               {19, "2", {"12.5", "4", "0"}},     {20, "300", {"20", "1e9"}},
     {21, "45", {"200", "nan"}},         {22, "20", {"0", "51", "2.5"}},
+    // θ = 2.0 × the adjustment: 1.6 at 0.8, 8.2.5's least; 1.5 below it is refused.
+    {15, "0.8", {"0.75"}},
 };
 
 // Every row takes what its range allows and refuses the rest with its message, keeping its setting

@@ -31,6 +31,8 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
          // load neither dead nor live (printed as live, analysed as dead).
          {"CAtypicalBoardParam/m_HoleArray0/m_BoardType", StoredValue::FromInt(0),
           u8"洞口1的类型：存储的值“0”不可用，应为1（洞口）。"},
+         {"CAtypicalBoardParam/m_BoardPoly/m_BoardType", StoredValue::FromInt(9),
+          u8"板边的类型：存储的值“9”不可用，应为0（板边）。"},
          {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3),
           u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5（恒载）或6（活载）。"}},
         "out/yxbjs1-full.txt", script);
