@@ -109,7 +109,8 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                          (LPCTSTR)strConcreteLevel, fc, ftk, ft);
     BeamStairWriteFormat(r, 0, "\t\t梯梁纵筋强度等级: %s\t\t\t\t\tE~S~ = %.0lf N/mm$2$\n\t\tf~y~ = %.1f N/mm$2$\n",
                          (LPCTSTR)strSteelLevel, m_dEs, fy);
-    BeamStairWriteFormat(r, 0, "\t\t受拉区纵向钢筋类别：%s\n", (LPCTSTR)m_strSteelStypeVor);
+    BeamStairWriteFormat(r, 0, "\t\t受拉区纵向钢筋类别：%s\n",
+                         (LPCTSTR)StairBarSurface(strSteelLevel, m_strSteelStypeVor));
     BeamStairWriteFormat(r, 0, "\t\t其余钢筋选用HPB235钢\t\t\t\t\t\tf~yv~ = 210.0 N/mm$2$\n");
     BeamStairWriteFormat(r, 0, "\t\t保护层厚度: c = %.0lf mm\n", m_dC);
     BeamStairWriteFormat(r, 0, "\t\t环境类别一类，规范表9.2.1：梯段板c~min~ = %s mm，梯梁c~min~ = %s mm，且c≥d\n",
