@@ -102,12 +102,20 @@ void CPreComPage::ShowLoad(UINT nID, double dValue) {
 }
 
 void CPreComPage::ShowStored(std::initializer_list<std::pair<UINT, int>> values) {
+    m_bShowingStored = TRUE;
     for (const auto& value : values) ShowInt(value.first, value.second);
+    m_bShowingStored = FALSE;
 }
 
 void CPreComPage::ShowStoredLoads(UINT nIDN, UINT nIDM, UINT nIDV, const CPreComForces& forces) {
     const std::pair<UINT, double> loads[] = {{nIDN, forces.m_dForceN}, {nIDM, forces.m_dForceM}, {nIDV, forces.m_dForceV}};
+    m_bShowingStored = TRUE;
     for (const auto& load : loads) ShowLoad(load.first, load.second);
+    m_bShowingStored = FALSE;
+}
+
+BOOL CPreComPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    return m_bShowingStored || CDialog::OnCommand(wParam, lParam);
 }
 
 void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1) {

@@ -142,6 +142,9 @@ protected:
     static CString BarText(int nSteelD);
     static CString LayoutText(int nRows, int nColumns);
 
+    // The notices of the edits while ShowStored or ShowStoredLoads writes into them are left unhandled:
+    // they are no person's typing, and the first reading takes those values as stored ones.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
@@ -149,4 +152,5 @@ protected:
 
 private:
     BOOL m_bReadingStored = FALSE;  // ReadStoredInputs is running
+    BOOL m_bShowingStored = FALSE;  // ShowStored or ShowStoredLoads is writing the edits
 };

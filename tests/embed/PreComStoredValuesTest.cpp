@@ -3,6 +3,7 @@
 // what the control takes; a valid value entered in its place first lets the run go on.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -45,6 +46,36 @@ TEST_F(EmbedStore, ValuesNoControlHoldsAreRefused) {
          {"CPreComPreCom/m_bIsLeft", StoredValue::FromInt(5), u8"平面：存储的值“5”不可用，应为0（不选）或1（选中）。"},
          {"CPreComPreCom/m_nDraw", StoredValue::FromInt(0), u8"比例 1:：存储的值“0”不可用，应为1与32767之间的整数。"}},
         "out/ymjjs-full.txt");
+}
+
+// The edits of a type not shown are written before the page's first reading, the bar count's edit
+// telling each change: a stored count or length beyond its edit's limits is refused as stored, where
+// the count's own range prompt came up as the page opened and the run ended with exit 2, and a la of
+// -1 became 250 unseen. Page 1 (d 6, t 6) takes n in 1..6 and la ≥ max(250, 20·6).
+TEST_F(EmbedStore, CountsAndLengthsOfAPageNotShownAreRefused) {
+    ExpectEachRefused(
+        {{"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(-1), u8"锚筋数量 n：存储的值“-1”不可用，应为1与6之间的整数。"},
+         {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(0), u8"锚筋数量 n：存储的值“0”不可用，应为1与6之间的整数。"},
+         {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(7), u8"锚筋数量 n：存储的值“7”不可用，应为1与6之间的整数。"},
+         {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(INT_MAX),
+          u8"锚筋数量 n：存储的值“2147483647”不可用，应为1与6之间的整数。"},
+         {"CPreComD_mSub1/m_nAnchorLa", StoredValue::FromInt(-1), u8"锚固长度 la：存储的值“-1”不可用，应为250与32767之间的整数。"},
+         {"CPreComD_mSub1/m_nAnchorLa", StoredValue::FromInt(249), u8"锚固长度 la：存储的值“249”不可用，应为250与32767之间的整数。"},
+         {"CPreComD_mSub2/m_nSteelN", StoredValue::FromInt(0), u8"锚筋数量 n：存储的值“0”不可用，应为1与6之间的整数。"}},
+        "out/ymjjs-full.txt");
+}
+
+// A stored count at either end of its edit's range runs, and the drawing stores it as it was.
+TEST_F(EmbedStore, CountsAtTheEndsOfTheirRangeRun) {
+    for (int nCount : {1, 6}) {
+        SCOPED_TRACE(nCount);
+        std::filesystem::remove(m_dir / "store.db");
+        PutStoredValue(m_dir / "store.db", "CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(nCount), m_space);
+        ASSERT_EQ(Run(""), 0) << Read("stderr");
+        ASSERT_EQ(Run("click 1\n"), 0) << Read("stderr");
+        EXPECT_NE(Read("stdout").find("CPreComD_mSub1/m_nSteelN = int " + std::to_string(nCount) + "\n"), std::string::npos)
+            << Read("stdout");
+    }
 }
 
 // A valid value entered where the store gave one the control refused lets the run draw, and the
