@@ -88,10 +88,7 @@ double CBoardPolyline::GetLineDis(int index) const
 {
     if (index == GetCount())
         index = 0;
-    index = Resolve(index);
-    if (index < 0 || index >= GetCount() || index >= m_LineDisArray.GetSize())
-        return 0.0;
-    return m_LineDisArray[index];
+    return GetChordLength(index);
 }
 
 int CBoardPolyline::GetLineType(int index) const

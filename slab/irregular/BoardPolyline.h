@@ -36,6 +36,8 @@ public:
     AcGePoint3d GetLastPoint() const;
     int GetPoints(PointArray& points) const;
     double GetBulge(int index) const;
+    // The chord of segment index (the count stands for 0) from its vertices, never the stored
+    // m_LineDisArray, which a store may hold at any value.
     double GetLineDis(int index) const;
     int GetLineType(int index) const;
     // The support of segment index: a hole's support for every edge of a hole, else its line type.

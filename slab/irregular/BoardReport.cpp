@@ -87,8 +87,9 @@ void LoadRows(CReportWriter& report, const CBoardData& data)
         report.Text(LoadKindRow(load.GetLoadType()));
         VertexRows(report, load);
         report.Text("\t\t\t边长或弧长\n");
-        for (int i = 0; i < load.m_DisArray.GetSize(); ++i)
-            report.Text(Format("\t\t\t %d \t\t%.3lf\n", i + 1, load.m_DisArray[i]));
+        // From the vertices, as the picture's, not the stored m_DisArray.
+        for (int i = 0; i < load.GetCount(); ++i)
+            report.Text(Format("\t\t\t %d \t\t%.3lf\n", i + 1, load.GetSegLength(i)));
         // The chord height of each segment, not its bulge.
         report.Text("\t\t\t弦高\n");
         for (int i = 0; i < load.m_BulgeArray.GetSize(); ++i)

@@ -1,10 +1,13 @@
 // The irregular slab's stored choices that its pages show as check boxes and radio buttons: a flag
 // that is neither of the two a box or a pair of boxes takes is refused before anything is
 // calculated, naming the control, the value and what it takes, and the store is left as it was.
+// Stored lengths that the vertices give are not read from the store.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "OddStore.h"
 
@@ -36,6 +39,42 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
          {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3),
           u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5（恒载）或6（活载）。"}},
         "out/yxbjs1-full.txt", script);
+}
+
+// The lengths a polyline stores beside its vertices are drawn and printed from the vertices: a
+// store holding nan, an infinity or another length there (the outline's first edge is 6000 mm, the
+// local load's sides 2000, 2000 and √(2000² + 2000²) = 2828.427 mm) gives the report of the first
+// run, pictures and all. The calculation never reads them.
+TEST_F(AtypicalBoardStoredFlags, AStoredLengthIsNotShown) {
+    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
+    std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+    script = script.substr(0, script.rfind("click 553")) +
+             "check 717 on\nset 738 2\nmouse 685 move 200 200\n"
+             "type 3500,500\nkey VK_RETURN\ntype 5500,500\nkey VK_RETURN\ntype 5500,2500\nkey VK_RETURN\nkey VK_RETURN\n"
+             "click 553\n";
+    ASSERT_EQ(Run(script), 0) << Read("stderr");
+    namespace fs = std::filesystem;
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    const char* const files[] = {"out/yxbjs1-full.txt", "out/yxbjs1-full-1.png", "out/yxbjs1-full-2.png"};
+    std::vector<std::string> first;
+    for (const char* file : files) first.push_back(Read(file));
+    ASSERT_NE(first[0].find("\t\t\t 3 \t\t2828.427\n"), std::string::npos) << first[0];
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        const char* key;
+        std::vector<double> lengths;
+    } cases[] = {{"CAtypicalBoardParam/m_BoardPoly/m_LineDisArray", {1000, 3000, 3000, 3000, 3000, 6000}},
+                 {"CAtypicalBoardParam/m_BoardPoly/m_LineDisArray", {nan, 3000, 3000, 3000, 3000, inf}},
+                 {"CAtypicalBoardParam/m_HoleArray0/m_LineDisArray", {-inf, 1000, 1000, nan}},
+                 {"CAtypicalBoardParam/m_PartLoadArray0/m_DisArray", {nan, 2000, inf}},
+                 {"CAtypicalBoardParam/m_PartLoadArray0/m_DisArray", {1, 2000, 2000}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromDoubles(c.lengths.data(), c.lengths.size()));
+        ASSERT_EQ(Run(""), 0) << Read("stderr");
+        for (std::size_t i = 0; i < std::size(files); ++i) EXPECT_TRUE(Read(files[i]) == first[i]) << files[i];
+    }
 }
 
 }  // namespace
