@@ -147,17 +147,10 @@ TEST_F(ContinuousBeamInputValues, TheBarsOwnStrengthKeepsWithinTheirGrade) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped ? c.pszTyped : "stored");
-        CContinuousBeam beam;
-        CSteelSpan* pSpan = new CSteelSpan;
-        pSpan->m_dSpanLen = 6;
-        pSpan->m_dSecWidth = 300;
-        pSpan->m_dSecHeight = 600;
-        beam.AddSpan(pSpan);
-        beam.SetCurrentCom(0);
-        pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
-        beam.m_IntensionCheck = c.pszTyped ? 0 : 1;
-        beam.m_StlIntension = c.dStored;
-        ASSERT_TRUE(beam.WriteParam("CContinuousBeam/"));
+        StoreOneSpan([&c](CContinuousBeam& beam) {
+            beam.m_IntensionCheck = c.pszTyped ? 0 : 1;
+            beam.m_StlIntension = c.dStored;
+        });
         qelt::InteractionLog::Instance().Clear();
         m_beam.m_ResultArr.RemoveAll();
         qelt::UserScript script;

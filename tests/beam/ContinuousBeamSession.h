@@ -2,6 +2,8 @@
 // beam stored beforehand (the work dialog reads it when it opens).
 #pragma once
 
+#include <functional>
+
 #include "WorkSession.h"
 #include "beam/BeamComInputDlg.h"
 #include "beam/BeamComOutputDlg.h"
@@ -22,8 +24,9 @@ protected:
     }
     CVuskParam& Param() override { return m_beam; }
 
-    // Stores one span of 6 m, 300 × 600, under 10 kN/m of dead load, with the settings' defaults.
-    static void StoreOneSpan() {
+    // Stores one span of 6 m, 300 × 600, under 10 kN/m of dead load, with the settings' defaults
+    // and what adjust changes of them.
+    static void StoreOneSpan(const std::function<void(CContinuousBeam&)>& adjust = {}) {
         CContinuousBeam beam;
         CSteelSpan* pSpan = new CSteelSpan;
         pSpan->m_dSpanLen = 6;
@@ -32,6 +35,7 @@ protected:
         beam.AddSpan(pSpan);
         beam.SetCurrentCom(0);
         pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        if (adjust) adjust(beam);
         ASSERT_TRUE(beam.WriteParam("CContinuousBeam/"));
     }
 

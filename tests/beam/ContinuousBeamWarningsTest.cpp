@@ -94,7 +94,9 @@ TEST(ContinuousBeamWarnings, ASpanWithoutSupportMomentsKeepsItsWholeMoment) {
         CStringArray arrWarnings;
         beam.FindDesignWarnings(arrWarnings);
         ASSERT_EQ(c.pszWarning ? 1 : 0, arrWarnings.GetSize());
-        if (c.pszWarning) EXPECT_EQ(CString(c.pszWarning), arrWarnings[0]);
+        if (c.pszWarning) {
+            EXPECT_EQ(CString(c.pszWarning), arrWarnings[0]);
+        }
     }
 }
 
