@@ -40,6 +40,8 @@ BOOL CQeltSteelBar::IsPlain(LPCTSTR lpszGrade) {
     return Of(lpszGrade, [](const SteelGrade& g) { return g.plain ? 1.0 : 0.0; }) != 0.0;
 }
 
+CString CQeltSteelBar::GetSurface(LPCTSTR lpszGrade) { return IsPlain(lpszGrade) ? "光面钢筋" : "带肋钢筋"; }
+
 double CQeltSteelBar::GetSteelBarArea(double dDiameter, int nCount) {
     if (!(dDiameter >= 0.0) || nCount < 0) {
         qelt::host::ReportProblem("no bar area for %d bars of diameter %g; the area is 0", nCount, dDiameter);

@@ -31,6 +31,9 @@ public:
     // Whether the grade's bars are plain round bars (HPB235 and the cold-drawn ones), whose surface
     // factor νi in the crack width is 0.7 (GB 50010-2002 table 8.1.2-2) whatever a page says of it.
     static BOOL IsPlain(LPCTSTR lpszGrade);
+    // The surface as the crack width takes it: "光面钢筋" for a plain grade, else "带肋钢筋" (HRB335,
+    // HRB400 and RRB400 are ribbed whatever a page's list of bar kinds says).
+    static CString GetSurface(LPCTSTR lpszGrade);
 
     // The area of nCount bars of the diameter (mm): nCount·π·d²/4 in mm². A negative diameter or
     // count gives 0, with a diagnostic.

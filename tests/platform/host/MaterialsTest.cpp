@@ -51,6 +51,7 @@ TEST(Materials, SteelOfTheCode) {
         EXPECT_EQ(CQeltSteelBar::GetFy_(c.grade), c.fyCompression);
         EXPECT_EQ(CQeltSteelBar::GetEs(c.grade), c.es);
         EXPECT_EQ(CQeltSteelBar::IsPlain(c.grade), c.plain);
+        EXPECT_EQ(CQeltSteelBar::GetSurface(c.grade), c.plain ? "光面钢筋" : "带肋钢筋");
     }
 }
 
