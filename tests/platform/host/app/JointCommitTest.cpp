@@ -248,6 +248,7 @@ TEST_F(JointCommitTest, AKilledCommitIsFinishedByTheNextRun) {
 // at each step. The recovery that ends leaves all the old files, every new one moved aside whole,
 // or all the new ones, and names each empty place whose old file it put back.
 TEST_F(JointCommitTest, RecoveriesKilledAtEachStepLoseNothing) {
+    if (!qelt::test::KilledAtCall(1, [] { unlink("/nonexistent/qelt"); })) GTEST_SKIP() << "no child can be traced here";
     // The places left empty beside a kept old file.
     auto emptied = [this] {
         std::vector<fs::path> places;

@@ -38,19 +38,19 @@ inline bool ChangesAFolder(const __ptrace_syscall_info& call) {
 }
 
 // true when the child was killed (SIGKILL) at its `step`th such call (1 for the first), false
-// when the work ended before it made that many; the child is traced, so nothing of the kill is
-// left to chance.
+// when the work ended before it made that many, or where no process can be traced; the child is
+// traced, so nothing of the kill is left to chance.
 inline bool KilledAtCall(int step, const std::function<void()>& work) {
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(127);  // untraced, it would stop for good
         raise(SIGSTOP);
         work();
         _exit(0);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     int calls = 0, signal = 0;
     for (;;) {

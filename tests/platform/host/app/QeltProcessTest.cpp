@@ -131,7 +131,7 @@ TEST_F(QeltProcessTest, RunWithoutScriptCalculatesAndWritesTheReports) {
 // the project's group, writing it through the group, keeps the group and the modes. After each the
 // owner's next run goes on as before.
 TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root runs as other users";
+    if (geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "only root runs as other users, with setpriv";
     constexpr unsigned kOwner = 61234, kMate = 61235, kGroup = 61234;  // ids that no account has
     auto as = [](unsigned user) {
         return "setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(user) +
