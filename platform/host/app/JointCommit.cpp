@@ -335,7 +335,20 @@ void JointCommit::Finish() {
     Forward(m_journal, m_entries);
 }
 
-void JointCommit::Undo() { Back(m_journal, m_entries, nullptr); }
+std::vector<std::string> JointCommit::Undo() {
+    Back(m_journal, m_entries, nullptr);
+    return NotPutBack(m_entries);
+}
+
+std::vector<std::string> JointCommit::NotPutBack(const std::vector<Entry>& entries) {
+    std::vector<std::string> left;
+    for (const Entry& entry : entries) {
+        const FileIdentity now = IdentityOf(entry.path);
+        if (entry.before == Before::File ? !(now == entry.old) : entry.before == Before::Nothing && now.known)
+            left.push_back(entry.path);
+    }
+    return left;
+}
 
 std::vector<std::string> JointCommit::PlaceFolders(const std::vector<std::string>& places) {
     std::vector<std::string> folders;
@@ -351,18 +364,29 @@ std::string JointCommit::Run(std::chrono::milliseconds wait, const EmptiedPlaces
     for (const File& file : m_files) places.push_back(file.path);
     FolderLocks locks;
     const std::string held = locks.Lock(PlaceFolders(places), wait);
-    if (!held.empty()) return held;
+    if (!held.empty()) return held + "; the outputs and the store were left as they were";
     if (emptied) {
         for (const std::string& place : emptied())
             m_files.insert(m_files.empty() ? m_files.end() : m_files.end() - 1, {"", place});
     }
     std::string error = Begin();
+    std::vector<std::string> left;
     for (size_t i = 0; error.empty() && i < m_files.size(); ++i) {
         error = Put(i);
-        if (!error.empty()) Undo();
+        if (!error.empty()) left = Undo();
     }
-    if (error.empty()) Finish();
-    return error;
+    if (error.empty()) {
+        Finish();
+        return "";
+    }
+    if (left.empty()) return error + "; the outputs and the store were left as they were";
+    // A file system that turned read-only half-way takes no rename back: the journal stays, and the
+    // next run on the store finishes going back.
+    std::string named;
+    for (const std::string& place : left) named += (named.empty() ? "" : ", ") + place;
+    return error + "; the store was left as it was, but the outputs " + named +
+           " hold this run's files, or none, in place of what they held (the file system refused the renames back): the "
+           "next run on the store puts that back";
 }
 
 bool JointCommit::Decided(const Entry& decider) {
@@ -378,8 +402,9 @@ void JointCommit::Forward(const std::string& journal, const std::vector<Entry>& 
 }
 
 // Each place gets back what it held when it still holds what the commit put there: a place that
-// holds another file now keeps it. A place that the commit emptied gets its file back unless a later
-// run's files stand at the commit's places (that run found it empty and wrote its outputs so).
+// holds another file now keeps it. An empty place gets its old file back, whoever emptied it (the
+// commit, or a recovery killed after it moved the run's file aside): a kept file goes only once
+// its place holds a file.
 // A recovery (notes given) removes or renames over no file at a place: a planted journal can name a
 // file of the person's that nothing here tells from one the killed run put there (chmod'ed, renamed
 // or linked after the journal was made). Such a file is moved aside in its folder first, and named
@@ -389,15 +414,22 @@ void JointCommit::Back(const std::string& journal, const std::vector<Entry>& ent
     auto newer = [](const Entry& entry, const FileIdentity& now) {
         return now.known && !(now == entry.fresh) && !(entry.before == Before::File && now == entry.old);
     };
-    const bool overtaken = std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) {
-        return entry.before != Before::Other && newer(entry, IdentityOf(entry.path));
-    });
     for (const Entry& entry : entries) {
         if (entry.before == Before::Other) continue;
         const FileIdentity now = IdentityOf(entry.path);
         const bool kept = entry.before == Before::File && IdentityOf(entry.kept) == entry.old;
-        const bool put = now == entry.fresh && (entry.fresh.known || !overtaken);
-        if (put && now.known && notes) {
+        const bool put = entry.fresh.known && now == entry.fresh;
+        if (!now.known && kept) {
+            // The kept name may be the old file's only one: a recovery killed after it moved the
+            // run's file aside leaves the place empty. It goes back, replacing nothing.
+            const bool back = RenameNoReplace(entry.kept, entry.path);
+            if (notes && back) notes->push_back(entry.path + " was empty; the file it held before the interrupted run was put back");
+            else if (notes)
+                notes->push_back(entry.path + " is empty, and the file it held before the interrupted run cannot be put back (" +
+                                 std::strerror(errno) + "); it is kept as " + entry.kept);
+            continue;
+        }
+        if (put && notes) {
             std::string why;
             const std::string aside = MoveAside(entry.path, &why);
             std::string note = entry.path + " held the interrupted run's file, or one that cannot be told from it";
@@ -410,12 +442,15 @@ void JointCommit::Back(const std::string& journal, const std::vector<Entry>& ent
             continue;
         }
         if (put && kept) std::rename(entry.kept.c_str(), entry.path.c_str());
-        else if (put && entry.before == Before::Nothing && now.known) unlink(entry.path.c_str());
+        else if (put && entry.before == Before::Nothing) unlink(entry.path.c_str());
         else if (kept) unlink(entry.kept.c_str());
         if (newer(entry, now) && notes)
             notes->push_back(entry.path + " holds a file newer than the interrupted run's; it was left as it is");
     }
     for (const Entry& entry : entries) SyncFolder(Folder(entry.path));
+    // A commit's own undo that could not give a place back what it held (its folder turned
+    // read-only) keeps the journal, for the next run on the store to finish going back.
+    if (!notes && !NotPutBack(entries).empty()) return;
     unlink(journal.c_str());
     SyncFolder(Folder(journal));
 }

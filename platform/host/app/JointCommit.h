@@ -59,15 +59,16 @@ public:
     std::string Put(size_t i);
     // Once every file is in place: the old files go and the journal ends.
     void Finish();
-    // Puts back what every place held and ends the journal.
-    void Undo();
+    // Puts back what every place held and ends the journal; the places that could not be given
+    // back what they held (a file system that turned read-only: the journal stays for the next run).
+    std::vector<std::string> Undo();
 
     // Places that the commit empties, decided only once it holds the folders (what another run's
     // commit there put in place is seen); they lie in the folders of the files given.
     using EmptiedPlaces = std::function<std::vector<std::string>()>;
     // Begin, Put for every file, Finish, holding the places' folders (waiting up to `wait` for
     // another run's commit there), with the places that `emptied` gives put before the last file;
-    // a failure is undone. "" on success, otherwise why not.
+    // a failure is undone. "" on success, otherwise why not and what the places hold.
     std::string Run(std::chrono::milliseconds wait, const EmptiedPlaces& emptied = {});
 
     // Whether the places of a journal other than the deciding file's can all be one run's outputs.
@@ -100,6 +101,8 @@ private:
     static std::string Parse(const std::string& bytes, const std::string& store, const OutputsCheck& outputs,
                              const std::vector<std::string>& guarded, std::vector<Entry>* entries);
     static bool Decided(const Entry& decider);
+    // The places that do not hold what they held before the commit.
+    static std::vector<std::string> NotPutBack(const std::vector<Entry>& entries);
     static void Forward(const std::string& journal, const std::vector<Entry>& entries);
     static void Back(const std::string& journal, const std::vector<Entry>& entries, std::vector<std::string>* notes);
     // The folders of the places; with the deciding file's only when another place lies there.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "host/TemporaryFile.h"
+#include "host/app/PlaceOwner.h"
 
 namespace qelt::app {
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ std::string OutputFiles::Reserve(const std::string& path, std::string* error) {
         *error = "cannot write " + path + ": " + std::strerror(errno);
         return "";
     }
+    TakePlaceOwner(fd, path);
     m_files.push_back(File{temporary, path, fd});
     return temporary;
 }

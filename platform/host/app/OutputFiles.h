@@ -1,10 +1,11 @@
 // The files that a run writes (the reports, their pictures, the Word output), put in place together
 // at the run's end. Each is first written whole under a temporary name beside its place
-// (host/TemporaryFile.h: the name carries the writing process, synced); only when all of them are
-// written does Commit put them in place together, with the removal of files that the run no longer
-// writes (decided once the commit holds their folder). A file staged and not committed is removed
-// with the object, so a run that fails changes none of them. Staging into a folder first removes
-// the temporary files there whose writer has ended (runs killed before their commit).
+// (host/TemporaryFile.h: the name carries the writing process, synced), with the owner of the file it
+// replaces (PlaceOwner.h); only when all of them are written does Commit put them in place
+// together, with the removal of files that the run no longer writes (decided once the commit holds
+// their folder). A file staged and not committed is removed with the object, so a run that fails
+// changes none of them. Staging into a folder first removes the temporary files there whose writer
+// has ended (runs killed before their commit).
 #pragma once
 
 #include <functional>
@@ -36,7 +37,8 @@ public:
     void CleanFolder(const std::string& folder);
     // Puts every staged file in place, in the order staged, and then the files after, as one
     // (JointCommit, under the journal, waiting up to `wait` for another run's commit in the same
-    // folders): "" on success, otherwise why not, and every place holds what it held before.
+    // folders): "" on success, otherwise why not, and every place holds what it held before, or
+    // the message names those that could not be given it back (the next run on the store does).
     std::string Commit(const std::string& journal, std::chrono::milliseconds wait,
                        const std::vector<JointCommit::File>& after = {});
 

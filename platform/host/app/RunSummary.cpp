@@ -28,7 +28,7 @@ std::string RunSummary() {
     std::string out;
     if (entry.strType.IsEmpty() && entry.strNumber.IsEmpty() && entry.strDimInfo.IsEmpty() &&
         entry.strLoadInfo.IsEmpty() && entry.strResultInfo.IsEmpty()) {
-        out += "list entry: none (the command did not describe itself for the list)\n";
+        out += u8"list entry: none (the run did not add the member to the list with \"加入列表\")\n";
     } else {
         out += "list entry of " + text::GbkToUtf8ForDisplay(entry.strCommand.Str()) + ":\n";
         out += Field("type", entry.strType);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "host/Store.h"
 #include "host/app/JointCommit.h"
+#include "host/app/PlaceOwner.h"
 #include "host/app/ReportFiles.h"
 #include "host/app/StoreOwnFiles.h"
 
@@ -87,16 +89,20 @@ std::string StoreSession::Lock(std::chrono::milliseconds wait) {
         return "cannot use the store " + m_shown + ": its lock file " + lockPath + " cannot be made (" +
                std::strerror(errno) + ")";
     const auto deadline = std::chrono::steady_clock::now() + wait;
+    char waited[32];
+    std::snprintf(waited, sizeof waited, "%g", std::chrono::duration_cast<std::chrono::duration<double>>(wait).count());
+    bool told = false;
     while (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return "cannot lock the store " + m_shown + ": " + std::strerror(errno);
-        if (std::chrono::steady_clock::now() >= deadline) {
-            const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(wait).count();
-            char waited[32];
-            std::snprintf(waited, sizeof waited, "%g", seconds);
+        if (std::chrono::steady_clock::now() >= deadline)
             return "the store " + m_shown + " is in use by another run, which did not end within " + waited +
                    " s; nothing was run";
-        }
+        // A wait of seconds is told as it begins, not only when it fails.
+        if (!told)
+            std::cerr << "qelt: the store " << m_shown << " is in use by another run; waiting up to " << waited
+                      << " s for it to end\n";
+        told = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return "";
@@ -166,6 +172,7 @@ std::string StoreSession::MakeWorkingCopy(unsigned mode, bool copy) {
     }
     m_workPath = work;
     std::string error;
+    TakePlaceOwner(fd, m_path);
     if (fchmod(fd, mode) != 0) error = "cannot make a working copy of the store " + m_shown + ": " + std::strerror(errno);
     if (error.empty() && copy) {
         const std::string why = CopyFile(m_path, fd);

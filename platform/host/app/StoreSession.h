@@ -12,7 +12,8 @@
 //   left untouched, and messages name the store, never the working copy.
 // - The run works on a copy beside the store (the run's writes are one transaction on it), which
 //   replaces the store only at Replace, after Prepare has committed and synced it: a run that fails
-//   or is interrupted leaves the store as it was. The copy keeps the store's permission bits.
+//   or is interrupted leaves the store as it was. The copy keeps the store's permission bits, and its
+//   owner and group (PlaceOwner.h).
 // - Under the lock, a commit that a killed run left half done is finished (forward or back, as its
 //   journal says), and copies and journals that killed runs left beside the store are removed. A
 //   journal that no run on this store wrote is refused (Open fails) and touches nothing.
@@ -44,8 +45,9 @@ public:
     // "" on success, otherwise why not; the working copy is then discarded.
     std::string Prepare();
     // Puts the outputs staged in place and then the prepared working copy in the store's place, as
-    // one (JointCommit, under the journal "<store>.commit"). "" on success, otherwise why not; the
-    // store and the outputs are then as they were.
+    // one (JointCommit, under the journal "<store>.commit"). "" on success, otherwise why not and
+    // what the store and the outputs hold: as they were, or the outputs that the next run gives
+    // back what they held.
     std::string Replace(OutputFiles& outputs);
     // What finishing a killed run's commit left as it was (a newer file at a place), for the person.
     const std::vector<std::string>& RecoveryNotes() const { return m_notes; }

@@ -150,7 +150,7 @@ int Finish(StoreSession& store, OutputFiles& outputs, const Options& options, co
     if (!error.empty()) return Fail(kStore, error + "; the outputs and the store were left as they were");
     if (fullReport) RemoveEarlierPictures(options.outDir, stem, outputs);
     error = store.Replace(outputs);
-    if (!error.empty()) return Fail(kFailed, error + "; the outputs and the store were left as they were");
+    if (!error.empty()) return Fail(kFailed, error);
     if (fullReport && !options.quiet) std::cout << qelt::report::ReportText(*fullReport);
     std::cout << RunSummary();
     return kDone;

@@ -57,10 +57,25 @@ Conversion Utf8ToGbk(std::string_view utf8) { return Convert("GBK", "UTF-8", utf
 
 Conversion GbkToUtf8(std::string_view gbk) { return Convert("UTF-8", "GBK", gbk); }
 
-std::string GbkToUtf8ForDisplay(std::string_view gbk) {
+namespace {
+
+std::string Escaped(unsigned char byte) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    return escaped;
+}
+
+// Whether the byte at i would act on a terminal instead of showing: a control byte other than a
+// tab, a newline or the carriage return of a line end ("\r\n", as the system's own texts end lines).
+bool IsTerminalControl(std::string_view text, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    return c >= 1 && c < 0x20 && c != '\t' && c != '\n' && !(c == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+}
+
+// A text without terminal controls, shown: what does not convert is escaped byte by byte.
+std::string ShownWithoutControls(std::string_view gbk) {
     Conversion whole = GbkToUtf8(gbk);
     if (whole.ok) return whole.text;
-    // Convert character by character, escaping what does not convert.
     std::string shown;
     for (size_t i = 0; i < gbk.size();) {
         size_t width = IsGbkLead(static_cast<unsigned char>(gbk[i])) && i + 1 < gbk.size() ? 2 : 1;
@@ -69,11 +84,23 @@ std::string GbkToUtf8ForDisplay(std::string_view gbk) {
             shown += one.text;
             i += width;
         } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(gbk[i]));
-            shown += escaped;
+            shown += Escaped(static_cast<unsigned char>(gbk[i]));
             i += 1;
         }
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::string GbkToUtf8ForDisplay(std::string_view gbk) {
+    std::string shown;
+    size_t start = 0;
+    for (size_t i = 0; i <= gbk.size(); ++i) {
+        if (i < gbk.size() && !IsTerminalControl(gbk, i)) continue;
+        shown += ShownWithoutControls(gbk.substr(start, i - start));
+        if (i < gbk.size()) shown += Escaped(static_cast<unsigned char>(gbk[i]));
+        start = i + 1;
     }
     return shown;
 }

@@ -16,7 +16,8 @@ struct Conversion {
 Conversion Utf8ToGbk(std::string_view utf8);
 Conversion GbkToUtf8(std::string_view gbk);
 
-// For display only: GBK to UTF-8 where a byte sequence that is not GBK shows as "\xNN".
+// For display only: GBK to UTF-8 where a byte sequence that is not GBK, and a control byte that
+// would act on a terminal (any of 1–31 but a tab, a newline and the "\r" of "\r\n"), shows as "\xNN".
 std::string GbkToUtf8ForDisplay(std::string_view gbk);
 
 // For display only: a UTF-8 text of more than maxCharacters characters cut after that many, with

@@ -5,6 +5,7 @@
 #include "mfc/base/GbkText.h"
 #include "mfc/stdctrl/EditPaint.h"
 #include "mfc/user/DialogManager.h"
+#include "mfc/user/LibraryTexts.h"
 #include "mfc/user/Metrics.h"
 #include "mfc/user/WindowClass.h"
 
@@ -22,6 +23,7 @@ public:
         switch (message) {
         case WM_SETTEXT:
             window.text = reinterpret_cast<LPCTSTR>(lParam);
+            NoteLength(window);
             m_start = m_end = 0;
             m_modified = false;
             m_canUndo = false;
@@ -47,6 +49,7 @@ public:
         case EM_LIMITTEXT: {
             const DWORD largest = (window.style & ES_MULTILINE) ? kLargestMultiLineLimit : kLargestSingleLineLimit;
             m_limit = wParam ? static_cast<DWORD>(std::min<WPARAM>(wParam, largest)) : largest;
+            NoteLength(window);
             return true;
         }
         case EM_GETLIMITTEXT:
@@ -244,6 +247,25 @@ private:
         }
     }
 
+    // A text that the program gives a one-line box beyond its limit (a stored one; typing one is
+    // refused) is noted, its start and its length, for the input check to name with the limit; a
+    // text within the limit given later takes that note away. A box of several lines is the
+    // program's own display as often as an input, and is left as it is.
+    void NoteLength(qelt::WindowRecord& window) {
+        const size_t length = window.text.Str().size();
+        if (length > static_cast<size_t>(m_limit) && !(window.style & ES_MULTILINE)) {
+            constexpr size_t kShownBytes = 40;
+            CString shown(std::string_view(window.text.Str()).substr(0, qelt::gbk::PrefixLength(window.text.Str(), kShownBytes)));
+            CString tail;
+            tail.Format("…（共%zu字节）", length);
+            m_lengthBound.Format(qelt::texts::kTextSize, static_cast<unsigned>(m_limit));
+            window.unheldValue = shown + tail;
+            window.unheldBound = m_lengthBound;
+        } else if (window.unheldValue && !m_lengthBound.IsEmpty() && window.unheldBound == m_lengthBound) {
+            window.unheldValue.reset();
+        }
+    }
+
     static void NotifyChange(qelt::WindowRecord& window) {
         HWND self = window.handle;
         ::InvalidateRect(self, nullptr, TRUE);
@@ -254,6 +276,7 @@ private:
     int m_start = 0;
     int m_end = 0;
     DWORD m_limit = kInitialLimit;
+    CString m_lengthBound;  // what the note of a text beyond the limit says the box takes
     bool m_modified = false;
     bool m_canUndo = false;
     CString m_undoText;

@@ -56,11 +56,20 @@ void Tell(const char* text, const CString& first = CString(), const CString& sec
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
+// An edit box whose note is of a text beyond its limit holds that text whole: it is read back as
+// any other, and DDV_MaxChars refuses it.
+bool HoldsTextBeyondItsLimit(HWND control) {
+    char className[8] = "";
+    ::GetClassName(control, className, sizeof className);
+    return qelt::gbk::CompareNoCase(className, "Edit") == 0 &&
+           static_cast<LRESULT>(::GetWindowTextLength(control)) > ::SendMessage(control, EM_GETLIMITTEXT, 0, 0);
+}
+
 // A control that holds a value the program gave it and it cannot hold (a stored one, which the
 // page's input check names) is not read back: its member keeps that value, and nothing is refused
 // on its account on the way.
 bool KeepsUnheldValue(CDataExchange* pDX, HWND control) {
-    return pDX->m_bSaveAndValidate && control && qelt::UnheldValue(control).has_value();
+    return pDX->m_bSaveAndValidate && control && qelt::UnheldValue(control).has_value() && !HoldsTextBeyondItsLimit(control);
 }
 
 CString TextOf(HWND control) {

@@ -13,5 +13,7 @@ constexpr const char* kRealRange = "请输入一个介于 %1 和 %2 之间的数
 constexpr const char* kStringSize = "请输入不超过 %1 个字符。";
 // What a box of a real number takes, as a refusal of a value the program gave it names it.
 constexpr const char* kRealValue = "一个数字";
+// What an edit box takes of a text, as that refusal names it; %u stands for its limit in bytes.
+constexpr const char* kTextSize = "不超过%u字节的文字";
 
 }  // namespace qelt::texts

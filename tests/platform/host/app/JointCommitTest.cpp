@@ -19,7 +19,9 @@
 #include <tuple>
 #include <vector>
 
+#include "KilledAtCall.h"
 #include "PlantedJournal.h"
+#include "ReadOnlyFile.h"
 #include "host/app/FolderLocks.h"
 
 namespace qelt::app {
@@ -108,9 +110,17 @@ protected:
     }
 
     // A recovery that went back moved the files of these places aside, each to "<place>.interrupted"
-    // holding the given bytes and named in a note of its own, and made no other note.
-    static void ExpectMovedAside(const JointCommit::Recovery& recovery, const std::map<fs::path, std::string>& moved) {
-        EXPECT_EQ(recovery.notes.size(), moved.size());
+    // holding the given bytes and named in a note of its own, put the old files back at the empty
+    // places `restored`, each named in a note, and made no other note.
+    static void ExpectMovedAside(const JointCommit::Recovery& recovery, const std::map<fs::path, std::string>& moved,
+                                 const std::vector<fs::path>& restored = {}) {
+        EXPECT_EQ(recovery.notes.size(), moved.size() + restored.size());
+        for (const fs::path& place : restored) {
+            const bool named = std::any_of(recovery.notes.begin(), recovery.notes.end(), [&](const std::string& note) {
+                return note == place.string() + " was empty; the file it held before the interrupted run was put back";
+            });
+            EXPECT_TRUE(named) << place;
+        }
         for (const auto& [place, bytes] : moved) {
             const std::string aside = place.string() + ".interrupted";
             EXPECT_EQ(ReadFile(aside), bytes) << aside;
@@ -178,6 +188,26 @@ TEST_F(JointCommitTest, AFailedRenamePutsEveryOldFileBack) {
     EXPECT_FALSE(fs::exists(Journal()));
 }
 
+// The outputs' folder turns read-only (here: immutable) after two files went into place: the
+// commit's undo cannot rename them back, names both, and keeps the journal; the next run's recovery
+// gives every place back what it held.
+TEST_F(JointCommitTest, AnUndoThatCannotRenameNamesItsPlacesForTheNextRun) {
+    JointCommit commit(Journal(), m_files);
+    ASSERT_EQ(commit.Begin(), "");
+    ASSERT_EQ(commit.Put(0), "");
+    ASSERT_EQ(commit.Put(1), "");
+    if (!qelt::test::SetImmutable(m_dir / "out", true)) GTEST_SKIP() << "no immutable folders here";
+    const std::vector<std::string> left = commit.Undo();
+    qelt::test::SetImmutable(m_dir / "out", false);
+    EXPECT_EQ(left, (std::vector<std::string>{(m_dir / "out/a.txt").string(), (m_dir / "out/b.txt").string()}));
+    ASSERT_TRUE(fs::exists(Journal()));
+
+    const JointCommit::Recovery recovery = Recover();
+    EXPECT_EQ(recovery.refusal, "");
+    ExpectAll(false);
+    ExpectMovedAside(recovery, {{m_dir / "out/a.txt", "new a"}, {m_dir / "out/b.txt", "new b"}});
+}
+
 // A run killed at each point of the commit, its places named relative to its own folder: the next
 // run's recovery (from another folder) leaves all the old files, or all the new ones once the store
 // was in place. Going back, the new files that the killed run put in place are moved aside, each
@@ -202,10 +232,75 @@ TEST_F(JointCommitTest, AKilledCommitIsFinishedByTheNextRun) {
         std::map<fs::path, std::string> moved;
         if (put >= 1 && put < 4) moved[m_dir / "out/a.txt"] = "new a";
         if (put >= 2 && put < 4) moved[m_dir / "out/b.txt"] = "new b";
-        ExpectMovedAside(recovery, moved);
+        std::vector<fs::path> restored;
+        if (put == 3) restored.push_back(m_dir / "out/c.txt");  // the killed run emptied it
+        ExpectMovedAside(recovery, moved, restored);
         // Recovering again changes nothing.
         EXPECT_EQ(Recover().refusal, "");
         ExpectAll(put == 4);
+    }
+}
+
+// A run killed at each point of the commit, then its recovery killed at each of its own steps;
+// where the commit put files in place, emptied one and kept the rest (the richest journal), the
+// recovery after that killed at each step too, and where the first kill left a place empty (the
+// run's file moved aside, its old file not yet back), the run that restores it killed a third time
+// at each step. The recovery that ends leaves all the old files, every new one moved aside whole,
+// or all the new ones, and names each empty place whose old file it put back.
+TEST_F(JointCommitTest, RecoveriesKilledAtEachStepLoseNothing) {
+    if (!qelt::test::KilledAtCall(1, [] { unlink("/nonexistent/qelt"); })) GTEST_SKIP() << "no child can be traced here";
+    // The places left empty beside a kept old file.
+    auto emptied = [this] {
+        std::vector<fs::path> places;
+        for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+            bool kept = false;
+            for (const fs::directory_entry& entry : fs::directory_iterator(m_dir / "out"))
+                kept = kept || entry.path().filename().string().rfind("." + std::string(name) + ".qelt-old-", 0) == 0;
+            if (kept && !fs::exists(m_dir / "out" / name)) places.push_back(m_dir / "out" / name);
+        }
+        return places;
+    };
+    // The commit killed after `put` renames, then a recovery killed at each call of `kills` in turn,
+    // and (`finish`) the recovery that ends; false when a recovery ended before its call was reached.
+    auto replay = [&](size_t put, const std::vector<int>& kills, bool finish = true) {
+        TearDown();
+        SetUp();
+        KillAfter(put, m_files, Journal());
+        for (int call : kills) {
+            if (!qelt::test::KilledAtCall(call, [this] { (void)Recover(); })) return false;
+        }
+        if (!finish) return true;
+        SCOPED_TRACE(testing::Message() << put << " files put in place, recoveries killed at calls " <<
+                     testing::PrintToString(kills));
+        const std::vector<fs::path> empty = put < 4 ? emptied() : std::vector<fs::path>();  // forward, they stay so
+        const JointCommit::Recovery recovery = Recover();
+        EXPECT_EQ(recovery.refusal, "");
+        ExpectAll(put == 4);
+        if (put >= 1 && put < 4) {
+            EXPECT_EQ(ReadFile(m_dir / "out/a.txt.interrupted"), "new a");
+        }
+        if (put >= 2 && put < 4) {
+            EXPECT_EQ(ReadFile(m_dir / "out/b.txt.interrupted"), "new b");
+        }
+        EXPECT_FALSE(fs::exists(m_dir / "out/a.txt.interrupted-2")) << "a file was moved aside twice";
+        for (const fs::path& place : empty) {
+            EXPECT_TRUE(std::count(recovery.notes.begin(), recovery.notes.end(),
+                                   place.string() + " was empty; the file it held before the interrupted run was put back"))
+                << place;
+        }
+        return true;
+    };
+    for (size_t put = 0; put <= 4; ++put) {
+        for (int first = 1; replay(put, {first}); ++first) {
+            if (put != 3) continue;
+            for (int second = 1; replay(put, {first, second}); ++second) {
+            }
+            if (!replay(put, {first}, false) || emptied().empty()) continue;
+            for (int second = 1; replay(put, {first, second}, false); ++second) {
+                for (int third = 1; replay(put, {first, second, third}); ++third) {
+                }
+            }
+        }
     }
 }
 
@@ -230,7 +325,8 @@ TEST_F(JointCommitTest, AKilledCommitIsFinishedAfterItsFilesModesChanged) {
 
 // A is killed after its outputs went into place but before its store; B, another store writing
 // into the same folder, then commits its own outputs there. A's recovery leaves B's files (and says
-// so), leaves empty what A emptied (B's outputs stand so), and puts A's store back as it was.
+// so), puts back what A emptied (its kept file is that file's only name; the note names it), and
+// puts A's store back as it was.
 TEST_F(JointCommitTest, RecoveryLeavesNewerFilesAtItsPlaces) {
     KillAfter(3, m_files, Journal());
     WriteFile(m_dir / "out/.a.txt.qelt-DDDDDD", "b's a");
@@ -247,11 +343,12 @@ TEST_F(JointCommitTest, RecoveryLeavesNewerFilesAtItsPlaces) {
     EXPECT_EQ(recovery.refusal, "");
     EXPECT_EQ(ReadFile(m_dir / "out/a.txt"), "b's a");
     EXPECT_EQ(ReadFile(m_dir / "out/b.txt"), "b's b");
-    EXPECT_FALSE(fs::exists(m_dir / "out/c.txt")) << "A emptied it and B wrote none";
+    EXPECT_EQ(ReadFile(m_dir / "out/c.txt"), "old c");
     EXPECT_EQ(ReadFile(m_dir / "s.db"), "old store");
-    ASSERT_EQ(recovery.notes.size(), 2u);
+    ASSERT_EQ(recovery.notes.size(), 3u);
     EXPECT_NE(recovery.notes[0].find((m_dir / "out/a.txt").string() + " holds a file newer"), std::string::npos);
     EXPECT_NE(recovery.notes[1].find((m_dir / "out/b.txt").string()), std::string::npos);
+    EXPECT_EQ(recovery.notes[2], (m_dir / "out/c.txt").string() + " was empty; the file it held before the interrupted run was put back");
     for (const fs::directory_entry& entry : fs::directory_iterator(m_dir / "out"))
         EXPECT_EQ(entry.path().filename().string().find(".qelt-old-"), std::string::npos) << entry.path();
 }

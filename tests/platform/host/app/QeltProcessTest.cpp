@@ -19,6 +19,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ReferencePicture.h"
@@ -77,7 +78,7 @@ protected:
     Outcome Qelt(const std::vector<std::string>& args, const std::string& input = "", const fs::path& cwd = {}) {
         WriteFile(m_dir / "stdin", input);
         std::string command = "cd " + Quote(cwd.empty() ? m_dir.string() : cwd.string()) + " && HOME=" + Quote((m_dir / "home").string()) +
-                              " XDG_DATA_HOME=" + Quote((m_dir / "data").string()) + " " + Quote(QELT_PROGRAM);
+                              " XDG_DATA_HOME=" + Quote((m_dir / "data").string()) + " " + m_runAs + Quote(QELT_PROGRAM);
         for (const std::string& arg : args) command += " " + Quote(arg);
         command += " >" + Quote((m_dir / "stdout").string()) + " 2>" + Quote((m_dir / "stderr").string()) + " <" +
                    Quote((m_dir / "stdin").string());
@@ -95,6 +96,7 @@ protected:
     }
 
     fs::path m_dir;
+    std::string m_runAs;  // what runs qelt as another user ("setpriv …"); empty: this one
 };
 
 TEST_F(QeltProcessTest, ListShowsTheCommandsInUtf8) {
@@ -122,6 +124,73 @@ TEST_F(QeltProcessTest, RunWithoutScriptCalculatesAndWritesTheReports) {
     ASSERT_EQ(quiet.code, 0) << quiet.err;
     EXPECT_EQ(quiet.out.find(fullText), std::string::npos);
     EXPECT_NE(quiet.out.find("list entry"), std::string::npos);
+}
+
+// Runs on a person's project by another user: root keeps the store's owner, group and mode and gives
+// every output it replaces, or writes anew, the owner and group it had (the folder's); a user of
+// the project's group, writing it through the group, keeps the group and the modes. After each the
+// owner's next run goes on as before.
+TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
+    if (geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "only root runs as other users, with setpriv";
+    constexpr unsigned kOwner = 61234, kMate = 61235, kGroup = 61234;  // ids that no account has
+    auto as = [](unsigned user) {
+        return "setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(user) +
+               " --groups=" + std::to_string(kGroup) + " ";
+    };
+    ASSERT_EQ(chmod(m_dir.c_str(), 0755), 0);
+    const fs::path project = m_dir / "project";
+    fs::create_directory(project);
+    ASSERT_EQ(chown(project.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(chmod(project.c_str(), 0775), 0);
+    const std::vector<std::string> run = {"run", "C:ZHJMJS", "--store", "project/s.db", "--out", "project/out"};
+    // Every file of the project: its owner, group and permission bits.
+    auto owners = [&] {
+        std::map<std::string, std::tuple<unsigned, unsigned, unsigned>> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(project)) {
+            struct stat info {};
+            if (lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
+                files[entry.path().string()] = {info.st_uid, info.st_gid, info.st_mode & 07777};
+        }
+        return files;
+    };
+    m_runAs = as(kOwner);
+    Outcome outcome = Qelt(run);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    ASSERT_EQ(chmod((project / "s.db").c_str(), 0600), 0);
+    const auto before = owners();
+
+    m_runAs.clear();
+    outcome = Qelt(run);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_TRUE(owners() == before) << "root's run changed an owner, a group or a mode";
+    m_runAs = as(kOwner);
+    outcome = Qelt(run);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+
+    // The project shared with its group: the output folder, the store and the reports that the group
+    // writes.
+    ASSERT_EQ(chmod((project / "out").c_str(), 0775), 0);
+    for (const auto& [path, owner] : owners())
+        ASSERT_EQ(chmod(path.c_str(), path.find("/out/") == std::string::npos ? 0660 : 0664), 0);
+    m_runAs = as(kMate);
+    outcome = Qelt(run);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    for (const auto& [path, owner] : owners()) {
+        if (path.find(".lock") != std::string::npos) continue;  // made by the owner's first run, never replaced
+        EXPECT_EQ(std::get<0>(owner), kMate) << path;
+        EXPECT_EQ(std::get<1>(owner), kGroup) << path;
+        EXPECT_EQ(std::get<2>(owner), path.find("/out/") == std::string::npos ? 0660u : 0664u) << path;
+    }
+    // The owner's run and root's keep the group's access in turn: the other user goes on after them.
+    m_runAs = as(kOwner);
+    outcome = Qelt(run);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    m_runAs.clear();
+    outcome = Qelt(run);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    m_runAs = as(kMate);
+    outcome = Qelt(run);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
 }
 
 TEST_F(QeltProcessTest, ScriptTypesIntoThePageAndTheStoreKeepsIt) {
@@ -722,8 +791,13 @@ TEST_F(QeltProcessTest, RunsAtOnceOnOneStoreKeepBothEdits) {
                                 " run C:ZHJMJS --store s.db --script a.txt --out a --quiet >a.log 2>&1 & " + qelt +
                                 " run C:XJMJS --store s.db --script b.txt --out b --quiet >b.log 2>&1 & wait)";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    ASSERT_EQ(ReadFile(m_dir / "a.log").find("qelt:"), std::string::npos) << ReadFile(m_dir / "a.log");
-    ASSERT_EQ(ReadFile(m_dir / "b.log").find("qelt:"), std::string::npos) << ReadFile(m_dir / "b.log");
+    // Neither says more than that it waits for the other.
+    for (const char* log : {"a.log", "b.log"}) {
+        std::istringstream lines(ReadFile(m_dir / log));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("qelt:", 0) == 0) EXPECT_NE(line.find("is in use by another run; waiting up to 30 s"), std::string::npos) << line;
+        }
+    }
     EXPECT_NE(Qelt({"run", "C:ZHJMJS", "--store", "s.db"}).out.find(u8"b=310mm"), std::string::npos);
     EXPECT_NE(Qelt({"run", "C:XJMJS", "--store", "s.db"}).out.find(u8"b=320mm"), std::string::npos);
 }

@@ -144,8 +144,9 @@ TEST_F(StoreSessionTest, NewStoresAndStoresBehindLinks) {
     EXPECT_TRUE(fs::is_symlink(m_dir / "dangling.db"));
 }
 
-// A run finds another holding the store: it waits for it, and is refused once the bound has passed,
-// without touching the store. A run that was never replaced leaves no working copy behind.
+// A run finds another holding the store: it says once that it waits, and for what, waits for it,
+// and is refused once the bound has passed, without touching the store. A run that was never
+// replaced leaves no working copy behind.
 TEST_F(StoreSessionTest, RunsOnOneStoreTakeTurns) {
     const fs::path store = m_dir / "s.db";
     ASSERT_EQ(RunStoring(store.string(), 1, "first"), "");
@@ -153,7 +154,10 @@ TEST_F(StoreSessionTest, RunsOnOneStoreTakeTurns) {
     ASSERT_EQ(flock(other, LOCK_EX), 0);
     {
         StoreSession session;
+        testing::internal::CaptureStderr();
         const std::string error = session.Open(store.string(), milliseconds(200));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qelt: the store " + store.string() + " is in use by another run; waiting up to 0.2 s for it to end\n");
         EXPECT_NE(error.find("is in use by another run"), std::string::npos) << error;
     }
     // The other run ends while this one waits.

@@ -70,6 +70,16 @@ TEST(Encoding, DisplayEscapesWhatDoesNotConvertAndKeepsTheRest) {
     EXPECT_EQ(qelt::text::GbkToUtf8ForDisplay(std::string("a\xFF") + "矩"), "a\\xFF\xE7\x9F\xA9");
 }
 
+// A control byte would act on the terminal (a colour, a window title, a bell): it shows as "\xNN"
+// beside the text, a lone GBK lead before it too; a tab, a newline and a line's "\r\n" stay.
+TEST(Encoding, DisplayEscapesControlBytes) {
+    using qelt::text::GbkToUtf8ForDisplay;
+    EXPECT_EQ(GbkToUtf8ForDisplay("\x1b[31mRED\x1b]0;pwn\x07"), "\\x1B[31mRED\\x1B]0;pwn\\x07");
+    EXPECT_EQ(GbkToUtf8ForDisplay(std::string("\x01") + "矩\x1f" + "\x81\x08" + "形"),
+              "\\x01\xE7\x9F\xA9\\x1F\\x81\\x08\xE5\xBD\xA2");
+    EXPECT_EQ(GbkToUtf8ForDisplay("a\tb\nc\r\nd\re\r"), "a\tb\nc\r\nd\\x0De\\x0D");
+}
+
 // A long text is cut between characters, never within one, and says how long it was.
 TEST(Encoding, DisplayClipsALongTextAfterWholeCharacters) {
     using qelt::text::ClipForDisplay;
