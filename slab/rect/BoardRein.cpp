@@ -86,18 +86,18 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
             }
         }
     } else {
-        // A one-way strip: the span bars along it, distribution bars across it.
+        // A one-way strip: the span bars along it, distribution bars across it (GB 50010-2002
+        // 10.1.8), free edges beside it or not.
         const double dDistribution = 0.0015 * 1000.0 * nThick;
-        auto across = [&](double dMain, BOOL bBothFree) {
-            if (bBothFree) return 0.0;
+        auto across = [&](double dMain) {
             return nKind == REIN_ONE_WAY ? std::max(0.15 * dMain, dDistribution) : dMin;
         };
         if (std::fabs(moments.dMx) > 0.0001) {
             if (!design.Size(moments.dMx, AREA_X, dArea)) return 0;
-            dArea[AREA_Y] = across(dArea[AREA_X], pEdges[EDGE_TOP] == SLAB_FREE && pEdges[EDGE_BOTTOM] == SLAB_FREE);
+            dArea[AREA_Y] = across(dArea[AREA_X]);
         } else if (std::fabs(moments.dMy) > 0.0001) {
             if (!design.Size(moments.dMy, AREA_Y, dArea)) return 0;
-            dArea[AREA_X] = across(dArea[AREA_Y], pEdges[EDGE_LEFT] == SLAB_FREE && pEdges[EDGE_RIGHT] == SLAB_FREE);
+            dArea[AREA_X] = across(dArea[AREA_Y]);
         } else {
             // No load: the minimum both ways.
             dArea[AREA_X] = dArea[AREA_Y] = dMin;

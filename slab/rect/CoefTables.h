@@ -17,3 +17,8 @@ extern const double g_dElasticTable11[11 * 22];
 extern const double g_dElasticTable12[11 * 22];
 extern const double g_dElasticTable13[21 * 22];
 
+
+// Cases 9 and 10: the largest hogging moment along a fixed side edge, by the ratios of their tables,
+// for Poisson's ratio 0, 1/6 and 0.3.
+extern const double g_dSideEdgeMaxTable9[22 * 4];
+extern const double g_dSideEdgeMaxTable10[22 * 4];

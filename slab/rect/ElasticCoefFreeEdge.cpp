@@ -103,8 +103,13 @@ int LookupFreeEdge(int nCase, const double& dLx, const double& dLy, double* pCoe
             *pEdgeMoment[nOpposite] = std::fabs(g[D] * dScale);
             dOppositeList = g[D];
         } else if (nCase >= 9) {
-            *pEdgeMoment[nSide1] = *pEdgeMoment[nSide2] = std::fabs(g[E] * dScale);
-            dSideList = g[E];
+            // The side edges are designed for their largest hogging, which lies next to the free
+            // edge, not for the mid-edge moment E.
+            double vSide[3];
+            ResolveRow(nCase == 9 ? g_dSideEdgeMaxTable9 : g_dSideEdgeMaxTable10, 4, nRow, nNeighbour, dRatio, vSide);
+            const double dSide = std::min(g[E], AtPoisson(vSide, dPoisson));
+            *pEdgeMoment[nSide1] = *pEdgeMoment[nSide2] = std::fabs(dSide * dScale);
+            dSideList = dSide;
             (bFreeTopBottom ? list.M0xz : list.M0yz) = g[A];
             if (nCase == 10) {
                 *pEdgeMoment[nOpposite] = std::fabs(g[F] * dScale);

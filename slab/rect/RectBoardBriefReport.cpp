@@ -1,5 +1,7 @@
 // The slab's brief report and the row writers of both reports.
+#include "framework/LoadFactorCode.h"
 #include "host/Numbers.h"
+#include "host/QeltSteelBar.h"
 #include "slab/rect/BoardServiceability.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabReportParts.h"
@@ -63,6 +65,17 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
                        PostWord(in.nTopRight));
         WriteReportText(pReport, strText);
         strText.Format("三.荷载参数\n   ｑgk = %.3lfkN/m$2$\n   ｑqk = %.3lfkN/m$2$\n", in.dQgk, in.dQqk);
+        // A partial factor below GB 50009-2001 3.2.5's, taken as the engineer typed it.
+        const struct {
+            LoadFactorKind nKind;
+            LPCTSTR lpszName;
+            double dValue;
+        } factors[] = {{LOAD_FACTOR_DEAD, "γG", in.dRg}, {LOAD_FACTOR_LIVE, "γQ", in.dRq}};
+        for (const auto& factor : factors) {
+            if (CLoadFactorCode::IsBelowCode(factor.nKind, factor.dValue, in.dQqk))
+                strText += SlabFormat("   %s = %.3lf%s\n", factor.lpszName, factor.dValue,
+                                      static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(factor.nKind, factor.dValue, in.dQqk)));
+        }
         WriteReportText(pReport, strText);
 
         strText = "四.荷载参数\n   (1)跨中:          [水平]          [竖向]\n";
@@ -93,7 +106,15 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strLine.Format("      裂缝宽度        %.4lf        %.4lf       %.4lf        %.4lf\n", w[0], w[1], w[2], w[3]);
         strText += strLine;
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
+        const CString strSurface = SurfaceOverrideNote();
+        if (!strSurface.IsEmpty()) strText += "      裂缝宽度按" + CQeltSteelBar::GetSurface(in.szSteelBar) + "计算" + strSurface + "\n";
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
+        strText += HingeXiText("      ");
+        static const LPCTSTR kSides[4] = {"上边", "下边", "左边", "右边"};
+        for (int nPosition = POS_TOP; nPosition <= POS_RIGHT; ++nPosition)
+            if (in.nBoardKind == 0 && SlabIsFixedSideOfFreeEdge(in, m_moment.GetCase(), nPosition))
+                strText += SlabFormat("      %s支座按沿该边的最大负弯矩%.3lf设计(位于自由边附近)\n", kSides[nPosition - POS_TOP],
+                                      SlabMomentAt(m, nPosition) * 0.000001);
         // The as raised for the bars' cover, the layers of the bottom bars, bars chosen that need more
         // than the design's, and a cover that leaves no room for bars.
         BOOL bCoverTooThick = FALSE;

@@ -153,7 +153,37 @@ int CRectBoardCalculator::CalStrength() {
 }
 
 BOOL CRectBoardCalculator::BarsRibbed() const {
-    return m_inputs.nKindSteel && !CQeltSteelBar::IsPlain(m_inputs.szSteelBar);
+    return !CQeltSteelBar::IsPlain(m_inputs.szSteelBar);
+}
+
+const double CRectBoardCalculator::kHingeXi = 0.35;
+
+double CRectBoardCalculator::GetSectionXi(int nPosition) const {
+    const double dM = std::fabs(SlabMomentAt(m_moments, nPosition));
+    const double dH0 = m_inputs.nThick - GetDesignAs(nPosition);
+    if (!(dM > 0) || !(dH0 > 0)) return 0;
+    const double dAlphaS = m_inputs.dImpro * dM / (m_moment.m_dA1 * m_moment.m_dFc * 1000 * dH0 * dH0);
+    return dAlphaS < 0.5 ? 1 - std::sqrt(1 - 2 * dAlphaS) : 1.0;
+}
+
+CString CRectBoardCalculator::HingeXiText(LPCTSTR lpszLead) const {
+    CString strText;
+    if (m_inputs.nBoardKind != 1) return strText;
+    static const LPCTSTR kNames[6] = {"X向跨中", "Y向跨中", "上边支座", "下边支座", "左边支座", "右边支座"};
+    for (int nPosition = POS_XSPAN; nPosition <= POS_RIGHT; ++nPosition) {
+        const double dXi = GetSectionXi(nPosition);
+        if (dXi > kHingeXi)
+            strText += SlabFormat("%s%s塑性铰截面 ξ = %.3lf > %.2lf (规范5.3.3)，转动能力不足，不满足要求\n", lpszLead,
+                                  kNames[nPosition], dXi, kHingeXi);
+    }
+    return strText;
+}
+
+CString CRectBoardCalculator::SurfaceOverrideNote() const {
+    if (!m_inputs.nKindSteel == !BarsRibbed()) return CString();
+    return SlabFormat("(按钢筋等级%s取%s，不取所选的%s，规范表8.1.2-2)", m_inputs.szSteelBar,
+                      static_cast<LPCTSTR>(CQeltSteelBar::GetSurface(m_inputs.szSteelBar)),
+                      m_inputs.nKindSteel ? "带肋钢筋" : "光面钢筋");
 }
 
 int CRectBoardCalculator::PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia,

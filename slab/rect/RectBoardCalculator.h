@@ -58,9 +58,11 @@ public:
     // The moment calculator's status; on success the areas and moments are kept and both checks are
     // prepared.
     int CalStrength();
-    // Whether the bars are ribbed (νi 1.0 in the crack width): as the page says, but a grade of plain
-    // bars (HPB235) is plain whatever it says.
+    // Whether the bars are ribbed (νi 1.0 in the crack width): from the grade (table 8.1.2-2), whatever
+    // the page's 钢筋类别 says; where the page said otherwise, the note that says which kind was taken
+    // (nothing where it agrees).
     BOOL BarsRibbed() const;
+    CString SurfaceOverrideNote() const;
     // The strength design with its bars: each result's area at its as and the scheme of least excess
     // among the bars that keep 9.2.1's cover there (GB 50010-2002, a slab in environment class 一:
     // as ≥ max(d, table's c, the page's c) + d/2). Where none does, the result's as is raised to the
@@ -109,8 +111,7 @@ public:
     // slab code (0 one-way, 1 cantilever, 2 two-way, 3 one-way after a failed lookup).
     void WriteReinLimitText(CWordObject* pReport, const int* pCode, const int* pPosition, int* pStep);
     // The distribution bars of a one-way slab (code 0 or 3) across its span bars (POS_XSPAN or
-    // POS_YSPAN), after their scheme; FALSE, writing nothing, where the slab takes none (free on
-    // both sides across it) or the row is refused.
+    // POS_YSPAN), after their scheme; FALSE, writing nothing, where the row is refused.
     BOOL WriteDistributionText(CWordObject* pReport, int nCode, int nPosition, int* pStep);
     // The long-term deflection text of section 七 (four rows).
     struct DeflectionText {
@@ -162,6 +163,13 @@ public:
     // the slab (as ≥ h); the line that says so (nothing where it has a scheme or another cause).
     BOOL IsCoverTooThick(int nPosition) const;
     CString CoverTooThickText(LPCTSTR lpszLead) const;
+    // The relative depth ξ of a position's compression zone under its design moment at its design as
+    // (0 without a moment). A plastic slab's hinges, its spans and fixed edges, must rotate until the
+    // mechanism forms: ξ at most 0.35 (GB 50010-2002 5.3.3). The lines that name each hinge beyond it
+    // with its ξ, after lpszLead; nothing for an elastic slab or where every hinge keeps the bound.
+    static const double kHingeXi;
+    double GetSectionXi(int nPosition) const;
+    CString HingeXiText(LPCTSTR lpszLead) const;
     void GetMomentList(SlabMomentList& list) const { m_moment.GetMomentList(list); }
     BoardReinScheme* GetSchemes() { return m_schemes; }
     const SlabLayers& GetLayers() const { return m_layers; }

@@ -9,7 +9,7 @@
 CRectBoardDeflectCal::CRectBoardDeflectCal()
     : m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(0), m_dBarsAs(0), m_dQgk(0), m_dQqk(0), m_dWq(0),
       m_dBS(0), m_dB(0), m_dUserValue(0), m_nBoardKind(0), m_nHalfArea(0), m_nSpan(0), m_dFleLim1(0), m_dFleLim2(0),
-      m_dFleLim3(0), m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE),
+      m_dFleLim3(0), m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_dStripCoef(0), m_bAlongX(FALSE),
       m_serviceMoments{} {}
 
 CRectBoardDeflectCal::CRectBoardDeflectCal(
@@ -24,7 +24,7 @@ CRectBoardDeflectCal::CRectBoardDeflectCal(
       m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(nAsUsed), m_dBarsAs(nAs), m_dQgk(dQgk), m_dQqk(dQqk),
       m_dWq(dWq), m_dBS(dBS), m_dB(dB), m_dUserValue(dUserValue), m_nBoardKind(nBoardKind), m_nHalfArea(nHalfArea),
       m_nSpan(0), m_dFleLim1(dFleLim1), m_dFleLim2(dFleLim2), m_dFleLim3(dFleLim3), m_nDeflectCase(0),
-      m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_bAlongX(FALSE), m_serviceMoments{} {
+      m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_dStripCoef(0), m_bAlongX(FALSE), m_serviceMoments{} {
     if (pszConcrete && pszSteelX && pszSteelY) {
         m_dFtk = CQeltConcrete::GetFtk(pszConcrete);
         m_dEc = CQeltConcrete::GetEc(pszConcrete);
@@ -90,11 +90,19 @@ int CRectBoardDeflectCal::FindBasis(Basis& basis) const {
             basis.nCase = DEFLECT_TABLE;
             basis.dCoef = dCoef[3];
         } else {
-            // The plastic tables give no deflection: the short strip between its end supports.
+            // The plastic tables give no deflection: the short strip between its end supports. At
+            // service the slab is elastic, so the stiffness is taken at no less than the strip's own
+            // span moment (GB 50010-2002 8.2.2): the plastic span moment lies below it.
             double dG;
             StripCase(bLxShort ? SlabStrip{true, nEdges[EDGE_LEFT], nEdges[EDGE_RIGHT], 0}
                                : SlabStrip{false, nEdges[EDGE_BOTTOM], nEdges[EDGE_TOP], 0},
                       basis.nCase, dG);
+            const double dStripMk = dG * dQk * basis.nSpan * static_cast<double>(basis.nSpan);
+            if (dStripMk > basis.dMk) {
+                basis.dStripCoef = dG;
+                basis.dMk = dStripMk;
+                basis.dMq = dG * dQq * basis.nSpan * static_cast<double>(basis.nSpan);
+            }
         }
         return SLAB_DONE;
     }
@@ -123,6 +131,7 @@ int CRectBoardDeflectCal::Calculate() {
     m_dDeflectCoef = basis.dCoef;
     m_dMk = basis.dMk;
     m_dMq = basis.dMq;
+    m_dStripCoef = basis.dStripCoef;
     if (m_dMk <= 0.0) {
         // No load, no deflection.
         m_dF = 0.0;

@@ -43,6 +43,9 @@ public:
     double m_dFleLim1, m_dFleLim2, m_dFleLim3;
     int m_nDeflectCase;
     double m_dDeflectCoef, m_dF, m_dMk, m_dMq;
+    // A plastic slab's service moments taken at its strip's own span moment, this coefficient of
+    // q·l0² (0 where the plastic span moment is the larger).
+    double m_dStripCoef;
     BOOL m_bAlongX;
     SlabMoments m_serviceMoments;
 
@@ -55,6 +58,7 @@ private:
         BOOL bAlongX;
         int nSpan, nCase;
         double dCoef, dMk, dMq;
+        double dStripCoef;
     };
     // SLAB_DONE with the basis, or the status that stops the calculation.
     int FindBasis(Basis& basis) const;

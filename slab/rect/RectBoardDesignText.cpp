@@ -164,6 +164,8 @@ double CRectBoardCalculator::WriteFlexureText(CWordObject* pReport, const double
     strText += SlabFormat("     %d) 计算相对受压区高度\n", (*pStep)++);
     strText += "       ξ = 1-sqrt(1-2*αs) = ";
     strText += SlabFormat("1-sqrt(1-2*%.3lf) = %.3lf\n", dAlphaS, dXi);
+    if (m_inputs.nBoardKind == 1 && dXi > kHingeXi)
+        strText += SlabFormat("       ξ = %.3lf > %.2lf，塑性铰截面转动能力不足(规范5.3.3)，不满足要求\n", dXi, kHingeXi);
     strText += SlabFormat("     %d) 计算受拉钢筋面积\n", (*pStep)++);
     strText += "       As = α1*fc*b*ho*ξ/fy = ";
     strText += SlabFormat("%.3lf*%.1lf*%d*%s*%.3lf/%.0lf\n", *pA1, *pFc, 1000, static_cast<LPCTSTR>(strH0), dXi, *pFy);
@@ -322,8 +324,6 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
     if (!pReport) return FALSE;
     const RectBoardInputs& in = m_inputs;
     const bool bX = nPosition == POS_XSPAN;
-    if (bX ? in.nTop == SLAB_FREE && in.nBottom == SLAB_FREE : in.nLeft == SLAB_FREE && in.nRight == SLAB_FREE)
-        return FALSE;
     const int nH = in.nThick;
     const double dRhoMinPercent = 100 * in.dP, dMinArea = in.dP * 1000 * nH;
     // 15 % of the span area as designed, at least its minimum and before its factor.

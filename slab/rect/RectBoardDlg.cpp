@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/LoadFactorCode.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "mfc/stdctrl/ComboBox.h"
@@ -375,7 +376,13 @@ BOOL CRectBoardDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CSt
     const int nErrors = arrErrors.GetSize();
     if (pParam) static_cast<CRectBoardParam*>(pParam)->CheckInputs(arrErrors);
     if (arrErrors.GetSize() > nErrors) return FALSE;
-    if (m_nAs >= m_nC) return TRUE;
-    arrWarnings.Add("纵筋合力点至近边距离as应大于保护层厚度c");
-    return FALSE;
+    const int nWarnings = arrWarnings.GetSize();
+    if (m_nAs < m_nC) arrWarnings.Add("纵筋合力点至近边距离as应大于保护层厚度c");
+    // Factors below GB 50009-2001 3.2.5's, typed or stored, are asked about once; "否" goes on with them.
+    if (pParam) {
+        const CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
+        CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_DEAD, p->m_dRg, p->m_dQqk);
+        CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_LIVE, p->m_dRq, p->m_dQqk);
+    }
+    return arrWarnings.GetSize() == nWarnings;
 }

@@ -2,6 +2,7 @@
 // reinforcement blocks of every slab case. Sections 七 and 八 are in RectBoardServiceText.cpp.
 #include <memory>
 
+#include "framework/LoadFactorCode.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -140,13 +141,16 @@ int CRectBoardCalculator::WriteFullReport(CWordObject* pReport, const CString& s
                         SlabFormat("  fy = %d N/mm$2$  Es = %s N/mm$2$\n     最小配筋率: ρ= %.3lf%%\n"
                                    "     纵向受拉钢筋合力点至近边距离: as = % dmm\n"
                                    "     保护层厚度: c = % dmm (环境类别一类，规范表9.2.1: c~min~ = %smm，且c≥d)\n"
-                                   "   3.荷载信息(均布荷载)\n     永久荷载分项系数: γ~G~ = %.3lf\n"
-                                   "     可变荷载分项系数: γ~Q~ = %.3lf\n     准永久值系数: ψq = %.3lf\n"
+                                   "   3.荷载信息(均布荷载)\n     永久荷载分项系数: γ~G~ = %.3lf%s\n"
+                                   "     可变荷载分项系数: γ~Q~ = %.3lf%s\n     准永久值系数: ψq = %.3lf\n"
                                    "     永久荷载标准值: ｑgk = %.3lfkN/m$2$\n     可变荷载标准值: ｑqk = %.3lfkN/m$2$\n",
                                    static_cast<int>(CQeltSteelBar::GetFy(in.szSteelBar) + 0.5),
                                    static_cast<LPCTSTR>(NumToStrExp(dEs, 1)), in.dP * 100, in.nAs, in.nC,
                                    static_cast<LPCTSTR>(ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE))), in.dRg,
-                                   in.dRq, in.dWq, in.dQgk, in.dQqk) +
+                                   static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, in.dRg, in.dQqk)),
+                                   in.dRq,
+                                   static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(LOAD_FACTOR_LIVE, in.dRq, in.dQqk)),
+                                   in.dWq, in.dQgk, in.dQqk) +
                             CombinationLines(in));
         WriteReportText(pReport, CString("   4.计算方法:") + (in.nBoardKind == 1 ? "塑性板\n" : "弹性板\n") +
                                      "   5.边界条件(上端/下端/左端/右端):" + SlabEdgeWords(in));
@@ -287,6 +291,8 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
                                ? SlabFormat("          = %.1lf*%.3lf\n", in.dB, dSpan)
                                : SlabFormat("          = %.1lf*%.3lf = 0.000\n", 0.0, dSpan);
             } else {
+                if (SlabIsFixedSideOfFreeEdge(in, m_moment.GetCase(), s.nPosition))
+                    strText += "       该固定边与自由边相交，取沿该边的最大负弯矩(位于自由边附近)\n";
                 strText += SlabFormat("       %s = 表中系数%s*Lo$2$\n", s.lpszName, static_cast<LPCTSTR>(strTerms));
                 strText += SlabFormat("          = %.4lf*%s*%s$2$\n", dM / dScale, static_cast<LPCTSTR>(strValues),
                                       static_cast<LPCTSTR>(strLo));

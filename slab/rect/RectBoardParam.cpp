@@ -15,6 +15,7 @@
 #include "mfc/user/MessageBox.h"
 #include "slab/rect/SlabInputRanges.h"
 #include "slab/rect/SlabRecords.h"
+#include "slab/rect/SlabSteps.h"
 
 IMPLEMENT_DYNAMIC(CRectBoardParam, CVuskParam)
 
@@ -313,13 +314,25 @@ void CRectBoardParam::CalBoard() {
         switch (nStatus) {
         case SLAB_OVER_REINFORCED: AfxMessageBox("板超筋，请加大板厚或者提高混凝土强度"); break;
         case SLAB_UNSUPPORTED: AfxMessageBox("均布荷载下四边支撑类型不符合要求"); break;
-        case SLAB_RATIO_OUTSIDE: AfxMessageBox("板边长比例不合理，导致查表失败"); break;
+        case SLAB_RATIO_OUTSIDE: AfxMessageBox(SlabRatioOutsideText(m_calc.m_moment.GetCase())); break;
         case SLAB_PARAMETER_OUTSIDE:
             AfxMessageBox(m_nBoardKind == 0 ? "泊松比的范围值应为[0,0.3]" : "β范围值应为[1.2,2.0]");
             break;
         default: break;
         }
         return;
+    }
+    // Plastic hinges beyond ξ 0.35 are asked about; "否" or no answer goes on, the reports name them.
+    const CString strHinges = m_calc.HingeXiText("");
+    if (!strHinges.IsEmpty()) {
+        CCheckPromptDlg prompt;
+        prompt.m_nMode = CHECK_PROMPT_ASK;
+        prompt.m_strMessage = strHinges + "建议加大板厚或改按弹性板计算\n";
+        prompt.m_strMessage.Replace("\n", "\r\n");
+        if (prompt.DoModal() == IDOK) {
+            m_bCalculated = 0;
+            return;
+        }
     }
     m_bCalculated = 1;
 }
@@ -333,7 +346,7 @@ void CRectBoardParam::GetListData() {
                             : "板计算类型:%s\nh=%dmm Lx=%dmm\nLy=%dmm ρmin=%.3lf%%\nβ=%.1lf γo=%.1lf\n混凝土等级=%s\n"
                               "钢筋等级= %s\n钢筋类别=%s\nas=%dmm c=%dmm",
                    bElastic ? "弹性板" : "塑性板", m_nThick, m_nLength, m_nWidth, m_dP * 100, bElastic ? m_dBS : m_dB,
-                   m_dImpro, m_szConcrete, m_szSteelBar, m_nKindSteel == 0 ? "光面钢筋" : "带肋钢筋", m_nAs, m_nC);
+                   m_dImpro, m_szConcrete, m_szSteelBar, static_cast<LPCTSTR>(CQeltSteelBar::GetSurface(m_szSteelBar)), m_nAs, m_nC);
     g_VuskMainInfo.SetCurCmdDimInfo(strText);
     g_VuskMainInfo.SetCurCmdNumber(strNumber);
     strText.Format("Qgk=%.1lfkN/m2\nQqk=%.1lfkN/m2\nγG=%.1lf\nγQ=%.1lf\nψq=%.1lf", m_dQgk, m_dQqk, m_dRg, m_dRq, m_dWq);

@@ -5,6 +5,7 @@
 
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
+#include "host/QeltSteelBar.h"
 #include "slab/rect/BoardServiceability.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabNumberText.h"
@@ -70,13 +71,18 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
         const int nCase = m_moment.GetCase();
         const bool bFreeEdge = in.nBoardKind != 1 && nCase >= 7 && nCase <= 13;
         const double dScale = (in.dQgk + in.dQqk) * dLo2;
+        const CString strPlastic = in.nHalfArea ? SlabFormat("%.4lf*%.4lf", notes.dC, notes.dZeta)
+                                                : SlabFormat("%.4lf", notes.dZeta);
         const CString strCoef = bFreeEdge            ? SlabFormat("%.4lf", dScale > 0 ? dMk / dScale : 0.0)
                                 : in.nBoardKind != 1 ? CString(m_bAlongX ? notes.szMxText : notes.szMyText)
-                                : in.nHalfArea       ? SlabFormat("%.4lf*%.4lf", notes.dC, notes.dZeta)
-                                                     : SlabFormat("%.4lf", notes.dZeta);
+                                : m_dStripCoef > 0   ? SlabFormat("%.4lf", m_dStripCoef)
+                                                     : strPlastic;
         CString strText = bFreeEdge ? CString(m_bAlongX ? "     自由边挠度最大，取平行于自由边的X向钢筋及其最大弯矩计算刚度\n"
                                                         : "     自由边挠度最大，取平行于自由边的Y向钢筋及其最大弯矩计算刚度\n")
                                     : CString();
+        if (in.nBoardKind == 1 && m_dStripCoef > 0)
+            strText += SlabFormat("     使用阶段板处于弹性状态，刚度按板带自身的跨中弯矩系数%.4lf计算(大于塑性跨中弯矩系数%s)\n",
+                                  m_dStripCoef, static_cast<LPCTSTR>(strPlastic));
         strText += "     Mk = Mgk + Mqk\n";
         strText += SlabFormat("        = %s*(%.3lf+%.3lf)*%s$2$ = %.3lf kN*m\n", static_cast<LPCTSTR>(strCoef), in.dQgk,
                               in.dQqk, static_cast<LPCTSTR>(strLo), dMk * 0.000001);
@@ -411,9 +417,9 @@ void CRectBoardCalculator::WriteCrackText(CWordObject* pReport, const double* pM
     const double dDeq = nD / dVi;
     const double dWidth = 2.1 * dPsi * dSigma / dEs * (1.9 * dC + 0.08 * dDeq / dRhoTe);
     try {
-        WriteReportText(pReport, SlabFormat(BarsRibbed() ? "     %d) 带肋钢筋,所以取值v~i~=%.1lf\n"
-                                                           : "     %d) 光面钢筋,所以取值v~i~=%.1lf\n",
-                                            (*pStep)++, dVi));
+        WriteReportText(pReport, SlabFormat("     %d) %s为%s,所以取值v~i~=%.1lf%s\n", (*pStep)++, in.szSteelBar,
+                                            static_cast<LPCTSTR>(CQeltSteelBar::GetSurface(in.szSteelBar)), dVi,
+                                            static_cast<LPCTSTR>(SurfaceOverrideNote())));
         const CString strCover = ftos(dCover), strTableCover = ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE));
         if (dBarsAs > in.nAs)
             WriteReportText(pReport, SlabFormat("     %d) C = as-d/2 = %s-%d/2 = %smm\n", (*pStep)++,

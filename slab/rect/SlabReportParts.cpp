@@ -39,6 +39,14 @@ int SlabFirstFixedEdge(const RectBoardInputs& in) {
     return -1;
 }
 
+bool SlabIsFixedSideOfFreeEdge(const RectBoardInputs& in, int nCase, int nPosition) {
+    if (nCase != 9 && nCase != 10) return false;
+    const bool bFreeTopBottom = in.nTop == SLAB_FREE || in.nBottom == SLAB_FREE;
+    const bool bSide = bFreeTopBottom ? nPosition == POS_LEFT || nPosition == POS_RIGHT
+                                      : nPosition == POS_TOP || nPosition == POS_BOTTOM;
+    return bSide && SlabEdgeAt(in, nPosition) == SLAB_FIXED;
+}
+
 int SlabSpanDirection(const RectBoardInputs& in, int nMethod) {
     const bool bByRatio = nMethod == SLAB_STEP_RATIO_STRIP || nMethod == SLAB_STEP_FALLBACK_STRIP;
     const bool bTopBottomFree = in.nTop == SLAB_FREE && in.nBottom == SLAB_FREE;

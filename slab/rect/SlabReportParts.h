@@ -19,6 +19,9 @@ CString SlabEdgeWords(const RectBoardInputs& in);
 int SlabEdgeAt(const RectBoardInputs& in, int nPosition);
 // The first fixed edge in the order top, bottom, left, right as a position; −1 when none is.
 int SlabFirstFixedEdge(const RectBoardInputs& in);
+// Whether a support position is a fixed edge that meets the free edge of elastic case 9 or 10: its
+// bars are designed for the largest hogging along it, next to the free edge.
+bool SlabIsFixedSideOfFreeEdge(const RectBoardInputs& in, int nCase, int nPosition);
 // The direction a one-way slab of the moment calculation's step spans in: x between free top and
 // bottom edges or across the shorter Lx, y between free left and right edges or across the shorter
 // (or equal) Ly, as the calculators take it.

@@ -50,12 +50,16 @@ int ChooseSlabStep(const int* pEdges, int nLx, int nLy, const SlabStepRules& rul
     }
     // 3. A one-way slab by the span ratio (strictly above the limit).
     const double dRatio = nLx > nLy ? static_cast<double>(nLx) / nLy : static_cast<double>(nLy) / nLx;
+    // A strip that would end at a free edge leaves the slab to its table case, whose lookup tells a
+    // ratio outside the table.
+    const int nTableCase = bElastic ? FindElasticCase(pEdges) : FindPlasticCase(pEdges, nLx, nLy);
     if ((!rules.bDesign || bElastic) && dRatio > rules.dRatioLimit) {
         strip = ShortStrip(pEdges, nLx, nLy);
-        return IsFree(strip.nEnd0) || IsFree(strip.nEnd1) ? SLAB_STEP_NONE : SLAB_STEP_RATIO_STRIP;
+        if (!IsFree(strip.nEnd0) && !IsFree(strip.nEnd1)) return SLAB_STEP_RATIO_STRIP;
+        if (nTableCase <= 0) return SLAB_STEP_NONE;
     }
     // 4. The coefficient table.
-    nCase = bElastic ? FindElasticCase(pEdges) : FindPlasticCase(pEdges, nLx, nLy);
+    nCase = nTableCase;
     if (nCase > 0) return SLAB_STEP_TABLE;
     // 5. A strip across the shorter span.
     if (rules.bDesign && nPosts > 0) return SLAB_STEP_NONE;
@@ -98,4 +102,12 @@ void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabM
     if (nCase < 7 || nCase > 13) return;
     if (list.Mox != 0.0) moments.dMx = std::max(moments.dMx, list.Mox * dScale);
     if (list.Moy != 0.0) moments.dMy = std::max(moments.dMy, list.Moy * dScale);
+}
+
+CString SlabRatioOutsideText(int nCase) {
+    if (nCase >= 14) return "塑性板按长边与短边之比1≤n≤2计算，n超出此范围；请改用弹性板，按单向板设计";
+    const double dLow = nCase >= 7 && nCase <= 10 ? 0.3 : 0.5, dHigh = nCase >= 7 && nCase <= 10 ? 2.0 : 1.0;
+    CString strText;
+    strText.Format("板边长比%s超出本支撑条件弹性系数表的范围[%.1f,%.1f]", GetSlabTableNotes().szRatioText, dLow, dHigh);
+    return strText;
 }

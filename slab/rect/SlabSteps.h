@@ -2,6 +2,7 @@
 // free edges, a cantilever, a strip by the span ratio, the coefficient table, a fallback strip.
 #pragma once
 
+#include "mfc/Afx.h"
 #include "slab/rect/SlabRecords.h"
 
 enum {
@@ -47,3 +48,8 @@ int LookupSlabCase(int nCase, double dLx, double dLy, const int* pEdges, double 
 // larger of the centre moment and the free edge's (the list's Mox and Moy, coefficients of the
 // lookup, times dScale = q·l²). Every other case is left as it is.
 void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabMoments& moments);
+
+// The refusal of a table case (1–22) whose side ratio lies outside its table: the ratio the lookup
+// wrote (SlabTableNotes) with the table's range, or for the plastic method its range 1 ≤ n ≤ 2 and
+// the elastic method as the way to design the slab one-way.
+CString SlabRatioOutsideText(int nCase);

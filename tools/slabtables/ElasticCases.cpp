@@ -24,6 +24,23 @@ double LargestAtTenths(double length, Value value) {
 // High enough for four printed digits of every tabulated quantity, low enough for a quick check.
 const int kRitzOrder = 24;
 
+// The plate of cases 9 and 10: the free edge at the top (y = ratio), of length 1; the fixed side
+// edges at x = 0 and x = 1.
+RitzPlate FreeTopPlate(int elasticCase, double ratio, double poisson) {
+    RitzPlate plate;
+    plate.order = kRitzOrder;
+    plate.poisson = poisson;
+    plate.lx = 1.0;
+    plate.ly = ratio;
+    plate.left = plate.right = Edge::Fixed;
+    plate.bottom = elasticCase == 9 ? Edge::Simple : Edge::Fixed;
+    plate.top = Edge::Free;
+    return plate;
+}
+
+// Points along a side edge: fine enough to find the peak in the band next to the free edge.
+const int kSideEdgeSteps = 2000;
+
 }  // namespace
 
 std::vector<double> NoFreeEdgeRow(int elasticCase, double ratio, bool crossed) {
@@ -110,13 +127,7 @@ std::vector<double> RitzRow(int elasticCase, double ratio, bool crossed) {
     for (double nu : kPoissonColumns) {
         plate.poisson = nu;
         if (elasticCase <= 10) {
-            // The free edge at the top, of length 1; the fixed side edges at x = 0 and x = 1.
-            plate.lx = 1.0;
-            plate.ly = ratio;
-            plate.left = plate.right = Edge::Fixed;
-            plate.bottom = elasticCase == 9 ? Edge::Simple : Edge::Fixed;
-            plate.top = Edge::Free;
-            const RitzSolution s(plate);
+            const RitzSolution s(FreeTopPlate(elasticCase, ratio, nu));
             const PlateValues corner = s.At(0, ratio), edge = s.At(0.5, ratio), c = s.At(0.5, ratio / 2);
             const PlateValues side = s.At(0, ratio / 2), opposite = s.At(0.5, 0);
             if (elasticCase == 9)
@@ -145,6 +156,17 @@ std::vector<double> RitzRow(int elasticCase, double ratio, bool crossed) {
     }
     std::vector<double> row;
     for (const auto& group : groups) row.insert(row.end(), group.begin(), group.end());
+    return row;
+}
+
+std::vector<double> SideEdgeMaxRow(int elasticCase, double ratio) {
+    std::vector<double> row;
+    for (double nu : kPoissonColumns) {
+        const RitzSolution s(FreeTopPlate(elasticCase, ratio, nu));
+        double largest = 0.0;
+        for (int k = 0; k <= kSideEdgeSteps; ++k) largest = std::min(largest, s.At(0, ratio * k / kSideEdgeSteps).ms);
+        row.push_back(largest);
+    }
     return row;
 }
 

@@ -28,6 +28,12 @@ std::vector<double> FreeEdgeRow(int elasticCase, double ratio);
 // ratio 0 (crossed as for cases 2 and 3), cases 9–13 with a group of three per quantity.
 std::vector<double> RitzRow(int elasticCase, double ratio, bool crossed);
 
+// Cases 9 and 10 (one free edge, the side edges fixed; l the length of the free edge): the largest
+// hogging moment along a fixed side edge, negative as the tables hold support moments, one value per
+// Poisson's ratio. It lies close to the free edge (within about a twentieth of l), far above the
+// mid-edge moment of the tables' group E.
+std::vector<double> SideEdgeMaxRow(int elasticCase, double ratio);
+
 extern const double kPoissonColumns[3];
 
 }  // namespace slabtables

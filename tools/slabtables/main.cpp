@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ElasticCases.h"
 #include "ElasticTables.h"
 #include "PrintedRows.h"
 
@@ -62,6 +63,25 @@ void WriteElasticTable(FILE* out, int elasticCase) {
     std::fprintf(out, "};\n");
 }
 
+// Cases 9 and 10: the largest hogging moment along a fixed side edge, by the free-edge tables'
+// ratios, one column per Poisson's ratio.
+void WriteSideEdgeTable(FILE* out, int elasticCase) {
+    const std::vector<double> ratios = ElasticShape(elasticCase).ratios;
+    std::fprintf(out, "\nconst double g_dSideEdgeMaxTable%d[%d * 4] = {\n", elasticCase, static_cast<int>(ratios.size()));
+    for (double ratio : ratios) {
+        std::string line = "    ";
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f,", ratio);
+        line += text;
+        for (double value : SideEdgeMaxRow(elasticCase, ratio)) {
+            std::snprintf(text, sizeof text, " %.4f,", Rounded(value, 4));
+            line += text;
+        }
+        std::fprintf(out, "%s\n", line.c_str());
+    }
+    std::fprintf(out, "};\n");
+}
+
 FILE* OpenSource(const std::string& path) {
     FILE* out = std::fopen(path.c_str(), "w");
     if (!out) {
@@ -87,6 +107,11 @@ int main(int argc, char** argv) {
                  "\n// (moments in q·l², deflections in q·l⁴/D) in the columns of each case.\n");
     for (int c = 1; c <= 13; ++c)
         if (IsGenerated(c)) WriteElasticTable(elastic, c);
+    std::fprintf(elastic,
+                 "\n// One free edge with fixed side edges (cases 9 and 10): the ratio, then the largest hogging"
+                 "\n// moment along a side edge (in q·l², l the free edge's length) for Poisson's ratio 0, 1/6"
+                 "\n// and 0.3. It lies next to the free edge, well above the mid-edge moment.\n");
+    for (int c : {9, 10}) WriteSideEdgeTable(elastic, c);
     std::fclose(elastic);
     return 0;
 }

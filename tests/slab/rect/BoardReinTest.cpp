@@ -70,12 +70,12 @@ TEST(BoardRein, EachAreaAtItsOwnH0) {
 }
 
 TEST(BoardRein, OneWayDistributionBars) {
-    const int edges[8] = {2, 1, 1, 2, 0, 0, 0, 0};  // top and bottom free: nothing across
+    const int edges[8] = {2, 1, 1, 2, 0, 0, 0, 0};  // top and bottom free: distribution bars all the same
     SlabMoments m{};
     m.dMx = MomentFor(400.5);
     const Design between = Designed(REIN_ONE_WAY, edges, m);
     EXPECT_NEAR(between.areas[XSPAN], 400.5, 1e-6);
-    EXPECT_EQ(between.areas[YSPAN], 0);
+    EXPECT_EQ(between.areas[YSPAN], 150);  // max(0.15·400.5, 0.15 %·1000·100)
     EXPECT_EQ(between.areas[TOP], 0);
     EXPECT_EQ(between.areas[LEFT], 200);
     const int supported[8] = {1, 1, 1, 1, 0, 0, 0, 0};

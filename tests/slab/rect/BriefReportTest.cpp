@@ -31,8 +31,11 @@ RectBoardInputs HandInputs() {
     in.nAs = 30;  // every bar below keeps C20's cover of 20 mm there (d12 needs 26)
     in.dQgk = 7;
     in.dQqk = 2.5;
+    in.dRg = 1.2;
+    in.dRq = 1.4;
     std::strcpy(in.szConcrete, "C20");
     std::strcpy(in.szSteelBar, "HRB335");
+    in.nKindSteel = 1;
     return in;
 }
 

@@ -111,14 +111,15 @@ TEST(ElasticLookup, FreeEdgeSpanIsTheFreeEdgesLength) {
 }
 
 TEST(ElasticLookup, FreeEdgeSupportsAndSecondCoefficient) {
-    // Case 10, free Left, square, ν = 0: Right takes F, Top and Bottom E.
+    // Case 10, free Left, square, ν = 0: Right takes F, Top and Bottom (meeting the free edge) their
+    // largest hogging 0.0890 next to the free edge, not the mid-edge E 0.0665.
     const Lookup r = Looked(10, 5000, 5000, Edges(0, 2, 0, 0), 0.0);
     ASSERT_EQ(r.result, 1);
     EXPECT_DOUBLE_EQ(r.list.M0x, -0.0568);
-    EXPECT_DOUBLE_EQ(r.list.M0y, -0.0665);
+    EXPECT_DOUBLE_EQ(r.list.M0y, -0.0890);
     EXPECT_DOUBLE_EQ(r.list.M0yz, -0.0886);
     EXPECT_NEAR(r.moments.dRight, 0.0568 * 25e6, 1e-6);
-    EXPECT_NEAR(r.moments.dTop, 0.0665 * 25e6, 1e-6);
+    EXPECT_NEAR(r.moments.dTop, 0.0890 * 25e6, 1e-6);
     EXPECT_DOUBLE_EQ(r.moments.dLeft, 0.0);
     // Case 8 at ratio 0.30: the centre moment across the free edge is negative and keeps its sign.
     const Lookup c8 = Looked(8, 10000, 3000, Edges(2, 1, 1, 0), 0.0);

@@ -52,6 +52,29 @@ TEST_F(RectBoardCommand, ScriptGivesThatSlabsReports) {
     EXPECT_GT(fs::file_size(m_dir / "out/jxbjs-full-1.png"), 0u);
 }
 
+// γG and γQ of 1.0 on the default slab with qk 5 (gk 7): below GB 50009-2001 3.2.5's 1.2 and 1.3 (an
+// industrial floor above 4 kN/m²). The warning is asked once before the calculation: "否" goes on
+// with the typed factors, q = max(7 + 5, 1.35·7 + 0.7·1.0·5) = 12.950 kN/m² (15.400 at the code's),
+// and both reports say the factors are below the code's; "是" goes back and nothing is calculated.
+TEST_F(RectBoardCommand, LoadFactorsBelowTheCodeAreAskedAboutAndNamed) {
+    const std::string script = u8"set 403 1.0\nset 405 1.0\nset 393 5\nclick 553\n";
+    ASSERT_EQ(Run(script + "answer no\n"), 0) << Read("stderr");
+    const std::string stderrText = Read("stderr");
+    EXPECT_NE(stderrText.find(u8"1.  恒载分项系数γG=1.00小于GB 50009-2001第3.2.5条规定的1.2。"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find(u8"2.  活载分项系数γQ=1.00小于GB 50009-2001第3.2.5条规定的1.3(活荷载标准值大于4kN/m2的工业房屋楼面)。"),
+              std::string::npos);
+    const std::string full = Read("out/jxbjs-full.txt");
+    EXPECT_NE(full.find(u8"永久荷载分项系数: γG = 1.000（小于GB 50009-2001第3.2.5条规定的1.2）"), std::string::npos) << full;
+    EXPECT_NE(full.find(u8"可变荷载分项系数: γQ = 1.000（小于GB 50009-2001第3.2.5条规定的1.3"), std::string::npos);
+    EXPECT_NE(full.find(u8"= 12.950kN/m"), std::string::npos);
+    const std::string brief = Read("out/jxbjs-short.txt");
+    EXPECT_NE(brief.find(u8"   γG = 1.000（小于GB 50009-2001第3.2.5条规定的1.2）"), std::string::npos) << brief;
+    EXPECT_NE(brief.find(u8"   γQ = 1.000（小于GB 50009-2001第3.2.5条规定的1.3"), std::string::npos);
+
+    EXPECT_NE(Run(script + "answer yes\n"), 0);
+    EXPECT_NE(Read("stderr").find("nothing was calculated"), std::string::npos) << Read("stderr");
+}
+
 class RectBoardStore : public OddStoreCommand {
 protected:
     RectBoardStore() : OddStoreCommand("C:JXBJS") {}

@@ -18,6 +18,7 @@
 #include "mfc/person/UserScript.h"
 #include "slab/rect/BoardRein.h"
 #include "slab/rect/RectBoardParam.h"
+#include "slab/rect/SlabReportParts.h"
 #include "slab/rect/SlabSteps.h"
 
 namespace {
@@ -336,6 +337,23 @@ TEST(RectBoardParam, StoppingStatusesShowTheirMessageAndLeaveNoResult) {
         {"all edges free",
          [](CRectBoardParam& p) { p.m_nTop = p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_FREE; },
          "均布荷载下四边支撑类型不符合要求"},
+        // Supports of a table case (free top and left meeting at a post, the others simply supported)
+        // whose side ratio 2600/5400 = 0.481 lies below the table's 0.5: the ratio is named, not the
+        // supports.
+        {"side ratio outside the table",
+         [](CRectBoardParam& p) {
+             p.m_nTop = p.m_nLeft = SLAB_FREE;
+             p.m_nBottom = p.m_nRight = SLAB_SIMPLE;
+             p.m_nTopLeft = 1;
+             p.m_nLength = 5400, p.m_nWidth = 2600;
+         },
+         "板边长比Ly/Lx=2600/5400=0.481超出本支撑条件弹性系数表的范围[0.5,1.0]"},
+        {"plastic past a side ratio of 2",
+         [](CRectBoardParam& p) {
+             p.m_nBoardKind = 1;
+             p.m_nLength = 6600, p.m_nWidth = 3000;
+         },
+         "塑性板按长边与短边之比1≤n≤2计算，n超出此范围；请改用弹性板，按单向板设计"},
         {"Poisson's ratio", [](CRectBoardParam& p) { p.m_dBS = 0.5; }, "泊松比的范围值应为[0,0.3]"},
         {"beta", [](CRectBoardParam& p) { p.m_nBoardKind = 1; p.m_dB = 3.0; }, "β范围值应为[1.2,2.0]"},
         // A stored value that is no number is outside the range as well, not a report of nan.
@@ -396,6 +414,159 @@ TEST(RectBoardParam, BriefReportFollowsTheCalculation) {
     }
 }
 
+// A plastic slab's hinges must rotate until the mechanism forms: ξ ≤ 0.35 at each span and fixed
+// edge (GB 50010-2002 5.3.3). 3300 × 6600 × 110, fixed all round, β 2.0, C20, HPB235, c 20, gk 8,
+// qk 16 (q = 1.2·8 + 1.4·16 = 32): the long left and right edges carry 21.780 kN·m/m, for which d16
+// keeps its cover at as = 20 + 16/2 = 28, h0 82: αs = 21.78e6/(9.6·1000·82²) = 0.3374, ξ = 1 −
+// √(1 − 2αs) = 0.430. "是" goes back without a result, "否" goes on and both reports name the hinge.
+TEST(RectBoardParam, PlasticHingesBeyondXiOfPoint35AreAskedAbout) {
+    for (int nAnswer : {IDYES, IDNO}) {
+        SCOPED_TRACE(nAnswer);
+        CRectBoardParam p;
+        p.m_nBoardKind = 1;
+        p.m_nLength = 3300, p.m_nWidth = 6600, p.m_nThick = 110;
+        p.m_dB = 2.0;
+        std::strcpy(p.m_szSteelBar, "HPB235");
+        p.m_dP = 0.003;  // above HPB235's least ratio, which would ask first
+        p.m_nC = 20;
+        p.m_dQgk = 8, p.m_dQqk = 16;
+        qelt::InteractionLog::Instance().Clear();
+        qelt::UserScript script;
+        script.Answer(nAnswer);
+        qelt::ScopedUserScript scope(script);
+        p.CalBoard();
+        EXPECT_FALSE(script.Failed()) << script.Error();
+        const std::vector<CString> shown = TextsShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], CString("左边支座塑性铰截面 ξ = 0.430 > 0.35 (规范5.3.3)，转动能力不足，不满足要求\r\n"
+                                    "右边支座塑性铰截面 ξ = 0.430 > 0.35 (规范5.3.3)，转动能力不足，不满足要求\r\n"
+                                    "建议加大板厚或改按弹性板计算\r\n\r\n是否返回修改"));
+        EXPECT_EQ(p.m_bCalculated, nAnswer == IDNO ? 1 : 0);
+        if (nAnswer == IDYES) continue;
+        const double dH0 = 110 - 28, dAlphaS = 21.78e6 / (9.6 * 1000 * dH0 * dH0);
+        EXPECT_NEAR(p.GetCalc()->GetSectionXi(POS_LEFT), 1 - std::sqrt(1 - 2 * dAlphaS), 2e-4);
+        EXPECT_LE(p.GetCalc()->GetSectionXi(POS_XSPAN), 0.35);
+        ASSERT_EQ(p.BuildWordS(), 1);
+        EXPECT_NE(ReportRows(p.wordS).find(u8"      左边支座塑性铰截面 ξ = 0.430 > 0.35"), std::string::npos);
+        p.wordC.InitData();
+        ASSERT_EQ(p.BuildWordC(), 1);
+        EXPECT_NE(ReportRows(p.wordC).find(u8"       ξ = 0.430 > 0.35，塑性铰截面转动能力不足(规范5.3.3)，不满足要求"),
+                  std::string::npos);
+    }
+}
+
+// GB 50010-2002 10.1.8: a one-way slab's distribution bars give max(15 % of its span bars, 0.15 %·b·h),
+// between two free edges as well. Fixed at top and bottom, free at the sides, q 14: 2800 × 3400 × 120
+// spans y with My = 14·3.4²/24 = 6.74 kN·m (about 250 mm², 15 % of it below 0.15 %·1000·120 = 180);
+// 4700 × 6400 × 210: My = 23.9 kN·m (about 440 mm²) against 0.15 %·1000·210 = 315.
+TEST(RectBoardParam, OneWaySlabBetweenFreeEdgesGetsDistributionBars) {
+    const struct {
+        int nLength, nWidth, nThick, nArea;
+    } cases[] = {{2800, 3400, 120, 180}, {4700, 6400, 210, 315}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nThick);
+        CRectBoardParam p;
+        p.m_nTop = p.m_nBottom = SLAB_FIXED;
+        p.m_nLeft = p.m_nRight = SLAB_FREE;
+        p.m_nLength = c.nLength, p.m_nWidth = c.nWidth, p.m_nThick = c.nThick;
+        p.CalBoard();
+        ASSERT_EQ(p.m_bCalculated, 1);
+        int nAreas[6];
+        p.GetCalc()->GetAreas(nAreas);
+        EXPECT_EQ(nAreas[4], c.nArea);
+        EXPECT_GE(p.GetCalc()->GetSchemes()[SCHEME_XSPAN].nArea, c.nArea);
+        p.wordC.InitData();
+        ASSERT_EQ(p.BuildWordC(), 1);
+        EXPECT_NE(ReportRows(p.wordC).find(u8"计算横跨分布钢筋面积"), std::string::npos);
+    }
+}
+
+// HRB335 bars are ribbed (νi 1.0, table 8.1.2-2) whatever the page's 钢筋类别 says: the default slab
+// with 光面钢筋 takes the ribbed bars' span crack widths 0.1903 and 0.1763 mm (0.2348 and 0.2237 at
+// νi 0.7), and both reports say which kind it took.
+TEST(RectBoardParam, RibbedGradeIsRibbedWhateverThePageSays) {
+    CRectBoardParam p;
+    p.m_nKindSteel = 0;
+    p.CalBoard();
+    ASSERT_EQ(p.m_bCalculated, 1);
+    ASSERT_EQ(p.BuildWordS(), 1);
+    ASSERT_TRUE(p.GetCalc()->BarsRibbed());
+    EXPECT_NEAR(p.GetCalc()->m_crackWidths[5], 0.1903, 5e-5);
+    EXPECT_NEAR(p.GetCalc()->m_crackWidths[4], 0.1763, 5e-5);
+    const std::string note = u8"(按钢筋等级HRB335取带肋钢筋，不取所选的光面钢筋，规范表8.1.2-2)";
+    EXPECT_NE(ReportRows(p.wordS).find(u8"      裂缝宽度按带肋钢筋计算" + note), std::string::npos);
+    p.wordC.InitData();
+    ASSERT_EQ(p.BuildWordC(), 1);
+    EXPECT_NE(ReportRows(p.wordC).find(u8"HRB335为带肋钢筋,所以取值v~i~=1.0" + note),
+              std::string::npos);
+}
+
+// At service a plastic slab is elastic: its deflection takes the stiffness at no less than its
+// strip's own span moment. 6900 × 3700 × 90, the left edge simply supported, the others fixed, β
+// 1.87, C30, HPB235: the strip across the short span is fixed at both ends, Mk = (7 + 4)·3.7²/24 =
+// 6.2746 kN·m and Mq = (7 + 1.0·4)·3.7²/24 (ψq 1.0), above the plastic span moment.
+TEST(RectBoardParam, PlasticDeflectionTakesTheStripsServiceMoment) {
+    CRectBoardParam p;
+    p.m_nBoardKind = 1;
+    p.m_nLeft = SLAB_SIMPLE;
+    p.m_nLength = 6900, p.m_nWidth = 3700, p.m_nThick = 90;
+    p.m_dB = 1.87;
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HPB235");
+    p.m_dP = 0.0031;
+    p.CalBoard();
+    ASSERT_EQ(p.m_bCalculated, 1);
+    p.wordC.InitData();
+    ASSERT_EQ(p.BuildWordC(), 1);
+    const CRectBoardCalculator& calc = *p.GetCalc();
+    SlabMoments m{};
+    calc.m_moment.GetMoments(m);
+    EXPECT_LT(m.dMy, (1.2 * 7 + 1.4 * 4) * 3700.0 * 3700 / 24);  // the plastic span moment, below the strip's
+    EXPECT_NEAR(calc.m_dMk, 11 * 3700.0 * 3700 / 24, 1);
+    EXPECT_NEAR(calc.m_dMq, 11 * 3700.0 * 3700 / 24, 1);
+    const std::string rows = ReportRows(p.wordC);
+    EXPECT_NE(rows.find(u8"刚度按板带自身的跨中弯矩系数0.0417计算"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"= 0.0417*(7.000+4.000)*3.7"), std::string::npos) << rows;
+}
+
+// A fixed edge that meets a free edge is designed for its largest hogging, next to the free edge, and
+// its crack width is checked there. 6000 × 4500 × 160, the top edge free, the others fixed, C30,
+// HRB400, ν 0.2, gk 5.2, qk 3.5: near the free edge the slab spans between the side edges as a strip
+// fixed at both ends; a plate gives 0.0894·q·a² = 0.0894·11.14·6² = 35.85 kN·m/m there (q = 1.2·5.2 +
+// 1.4·3.5), where the mid-edge moment is 21.014. At service (q 8.7) the same coefficient.
+TEST(RectBoardParam, FixedEdgesMeetingAFreeEdgeTakeTheirLargestHogging) {
+    CRectBoardParam p;
+    p.m_nTop = SLAB_FREE;
+    p.m_nLength = 6000, p.m_nWidth = 4500, p.m_nThick = 160;
+    p.m_nAs = 20, p.m_nC = 15;
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HRB400");
+    p.m_nKindSteel = 1;
+    p.m_dQgk = 5.2, p.m_dQqk = 3.5, p.m_dWq = 0.5;
+    p.CalBoard();
+    ASSERT_EQ(p.m_bCalculated, 1);
+    ASSERT_EQ(p.BuildWordS(), 1);
+    const CRectBoardCalculator& calc = *p.GetCalc();
+    const double dPlate = 0.0894 * (1.2 * 5.2 + 1.4 * 3.5) * 36e6;
+    for (double dMoment : {calc.m_moments.dLeft, calc.m_moments.dRight}) {
+        EXPECT_GE(dMoment, dPlate * 0.999);
+        EXPECT_LE(dMoment, dPlate * 1.01);
+    }
+    SlabMoments service{};
+    calc.m_crack.GetMoments(service);
+    EXPECT_NEAR(service.dLeft / ((5.2 + 3.5) * 36e6), calc.m_moments.dLeft / ((1.2 * 5.2 + 1.4 * 3.5) * 36e6), 1e-9);
+    int nAreas[6];
+    calc.GetAreas(nAreas);
+    EXPECT_GE(nAreas[1], 764);  // the plate's moment at h0 140 needs 764 mm²/m
+    EXPECT_GT(calc.m_crackWidths[2], 0);
+    const std::string brief = ReportRows(p.wordS);
+    EXPECT_NE(brief.find(u8"      左边支座按沿该边的最大负弯矩"), std::string::npos) << brief;
+    EXPECT_NE(brief.find(u8"      右边支座按沿该边的最大负弯矩"), std::string::npos) << brief;
+    p.wordC.InitData();
+    ASSERT_EQ(p.BuildWordC(), 1);
+    EXPECT_NE(ReportRows(p.wordC).find(u8"该固定边与自由边相交，取沿该边的最大负弯矩(位于自由边附近)"), std::string::npos);
+}
+
 TEST(RectBoardParam, ListEntry) {
     CRectBoardParam p;
     p.strNumber = "LB-3";
@@ -404,7 +575,7 @@ TEST(RectBoardParam, ListEntry) {
     EXPECT_EQ(e.strType, CString("矩形板计算"));
     EXPECT_EQ(e.strNumber, CString("LB-3"));
     EXPECT_EQ(e.strDimInfo, CString("板计算类型:弹性板\nh=100mm Lx=6000mm\nLy=4200mm ρmin=0.200%\nμ=0.2 γo=1.0\n"
-                                    "混凝土等级=C20\n钢筋等级= HRB335\n钢筋类别=光面钢筋\nas=20mm c=10mm"));
+                                    "混凝土等级=C20\n钢筋等级= HRB335\n钢筋类别=带肋钢筋\nas=20mm c=10mm"));
     EXPECT_EQ(e.strLoadInfo, CString("Qgk=7.0kN/m2\nQqk=4.0kN/m2\nγG=1.2\nγQ=1.4\nψq=1.0"));
     EXPECT_EQ(e.strResultInfo, CString(""));
     EXPECT_EQ(e.nBPrint, 1);

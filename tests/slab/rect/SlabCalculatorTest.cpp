@@ -64,7 +64,9 @@ const StepCase kSteps[] = {
      kQ * 16e6 * 9 / 128},
     {"StripBetweenFreeEdgesFixedEnd", Thick(Slab(2, 2, 0, 1, 4000, 6000)), 1, -2, 4000, &SlabMoments::dLeft, kQ * 16e6 / 8},
     {"PostsWithoutACase", WithPost(Slab(1, 1, 1, 1, 5000, 4000)), 2, 0, 0, nullptr, 0},
-    {"FreeEndAcrossTheStrip", Slab(1, 2, 1, 1, 12000, 4000), 2, 0, 0, nullptr, 0},
+    // Past the one-way ratio a strip across Ly would end at the free bottom edge: the free-edge table
+    // takes the slab (Ly/Lx = 0.333 within its 0.3 … 2.0), l the free edge's 12000.
+    {"FreeEndAcrossTheStripTakesTheTable", Thick(Slab(1, 2, 1, 1, 12000, 4000)), 1, 1, 12000, &SlabMoments::dMx, -1},
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
@@ -369,11 +371,11 @@ TEST(SlabServiceability, SimplySupportedSlabFailsItsDeflection) {
     EXPECT_NEAR(calculator.m_crackWidths[5], 0.1017, 5e-5);  // x span
 }
 
-// HPB235 bars are plain whatever the page's 钢筋类别 says (νi 0.7, table 8.1.2-2): the slab above with
+// HPB235 bars are plain, HRB335 ones ribbed, whatever the page's 钢筋类别 says (νi 0.7, table 8.1.2-2): the slab above with
 // HPB235 takes ρmin 45·1.43/210 = 0.3064 % (367.7 mm²) and its moment 386.4 mm² at h0 100, d8@130
 // (386); the y span: σ = 6.19981e6/(0.87·100·386) = 184.616, ψ = 1.1 − 0.65·2.01/(0.01·184.616) =
 // 0.39232, deq = 8/0.7, w = 2.1·ψ·σ/2.1e5·(1.9·20 + 0.08·11.4286/0.01) = 0.09374 (0.07388 with deq 8).
-TEST(SlabServiceability, PlainGradeIsPlainWhateverThePageSays) {
+TEST(SlabServiceability, SurfaceComesFromTheGradeWhateverThePageSays) {
     for (int nKind : {0, 1}) {
         RectBoardInputs in = Slab(1, 1, 1, 1, 4800, 3600);
         in.nThick = 120;
@@ -388,10 +390,12 @@ TEST(SlabServiceability, PlainGradeIsPlainWhateverThePageSays) {
         ASSERT_EQ(calculator.CalCrack(), 1);
         EXPECT_NEAR(calculator.m_crackWidths[4], 0.09374, 5e-5) << nKind;
     }
+    // HRB335 is ribbed whatever the page says.
     RectBoardInputs in = Slab(1, 1, 1, 1, 4800, 3600);
-    EXPECT_TRUE(CRectBoardCalculator(in).BarsRibbed());
-    in.nKindSteel = 0;
-    EXPECT_FALSE(CRectBoardCalculator(in).BarsRibbed());
+    for (int nKind : {0, 1}) {
+        in.nKindSteel = nKind;
+        EXPECT_TRUE(CRectBoardCalculator(in).BarsRibbed()) << nKind;
+    }
 }
 
 TEST(SlabServiceability, CrackWidthOfOneBarResult) {
@@ -599,8 +603,8 @@ namespace {
 //   (as the deflection takes y); fixed left and right, the x strip between the fixed edges carries
 //   0.0285 + 0.2·0.0158 = 0.0317 against 0.0158 + 0.2·0.0285 = 0.0215 (the plate with two opposite edges
 //   built in, ν 0 columns of the tables), and x is outer.
-// - a one-way strip across Ly: its distribution bars on its span bars; a cantilever and a strip whose
-//   sides across are free have one layer.
+// - a one-way strip across Ly: its distribution bars on its span bars, between free edges as well; a
+//   cantilever has one layer.
 TEST(SlabLayers, InnerLayerOnTheOuterBars) {
     const struct {
         const char* name;
@@ -615,7 +619,7 @@ TEST(SlabLayers, InnerLayerOnTheOuterBars) {
         {"square fixed across x", Slab(1, 1, 0, 0, 4000, 4000), POS_YSPAN, POS_XSPAN, 0, 0, 0, 0},
         {"one-way", Thick(Slab(1, 1, 1, 1, 9000, 4000)), POS_XSPAN, POS_YSPAN, 0, 0, 0, 0},
         {"cantilever", Thick(Slab(0, 2, 2, 2, 3000, 1500)), -1, -1, 0, 0, 0, 0},
-        {"strip between free edges", Thick(Slab(2, 2, 0, 1, 4000, 6000)), -1, -1, 0, 0, 0, 0},
+        {"strip between free edges", Thick(Slab(2, 2, 0, 1, 4000, 6000)), POS_YSPAN, POS_XSPAN, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

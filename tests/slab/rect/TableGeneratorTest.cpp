@@ -6,10 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "slabtables/ElasticCases.h"
 #include "slabtables/ElasticTables.h"
 #include "slabtables/PlasticRules.h"
 #include "slabtables/PrintedRows.h"
 #include "slab/rect/CoefTables.h"
+#include "slab/rect/ElasticLookups.h"
 
 namespace {
 
@@ -73,6 +75,41 @@ TEST(TableGenerator, CommittedRowsAreTheGeneratorsOwn) {
             EXPECT_NEAR(committed[c + 1], std::round(row[c] / unit) * unit, unit * 1e-3)
                 << "case " << elasticCase << " column " << c + 1;
         }
+    }
+}
+
+// A fixed edge that meets a free edge hogs most next to the free edge, 0.014–0.046 of the free
+// edge's length from it. Converged plates at ν 0.2 give these largest values along it (q·a², a the
+// free edge, λ = b/a); the committed tables, looked up at ν 0.2, give each within 1 %.
+TEST(TableGenerator, SideEdgeMaximaResolveTheBandNextToTheFreeEdge) {
+    const double ratios[7] = {0.50, 0.75, 1.00, 1.25, 1.50, 1.75, 2.00};
+    const struct {
+        int elasticCase;
+        double plate[7];
+    } cases[] = {{10, {0.0739, 0.0894, 0.0911, 0.0901, 0.0893, 0.0889, 0.0887}},   // opposite edge fixed
+                 {9, {0.0898, 0.0923, 0.0909, 0.0897, 0.0890, 0.0888, 0.0887}}};  // opposite edge simply supported
+    for (const auto& c : cases) {
+        for (int i = 0; i < 7; ++i) {
+            const int edges[8] = {SLAB_FREE, SLAB_FIXED, SLAB_FIXED, c.elasticCase == 9 ? SLAB_SIMPLE : SLAB_FIXED};
+            double coef[10] = {};
+            SlabMoments moments{};
+            SlabMomentList list{};
+            int nSpan = 0;
+            ASSERT_EQ(GetElasticCoef(c.elasticCase, 6000, 6000 * ratios[i], coef, moments, list, edges, nSpan, 1.0, 0.2), 1);
+            EXPECT_NEAR(-list.M0x / c.plate[i], 1.0, 0.01) << "case " << c.elasticCase << " ratio " << ratios[i];
+            EXPECT_NEAR(moments.dLeft, -list.M0x * 6000.0 * 6000.0, 1e-6);
+            EXPECT_EQ(moments.dRight, moments.dLeft);
+        }
+    }
+}
+
+// The committed side-edge maxima are the generator's own, rounded.
+TEST(TableGenerator, CommittedSideEdgeMaximaAreTheGeneratorsOwn) {
+    const int r = 9;  // ratio 0.75
+    for (int elasticCase : {9, 10}) {
+        const double* committed = (elasticCase == 9 ? g_dSideEdgeMaxTable9 : g_dSideEdgeMaxTable10) + 4 * r;
+        const std::vector<double> row = SideEdgeMaxRow(elasticCase, committed[0]);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(committed[c + 1], std::round(row[c] * 1e4) / 1e4, 1e-7) << elasticCase;
     }
 }
 
