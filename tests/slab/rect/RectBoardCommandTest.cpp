@@ -61,7 +61,7 @@ TEST_F(RectBoardCommand, LoadFactorsBelowTheCodeAreAskedAboutAndNamed) {
     ASSERT_EQ(Run(script + "answer no\n"), 0) << Read("stderr");
     const std::string stderrText = Read("stderr");
     EXPECT_NE(stderrText.find(u8"1.  恒载分项系数γG=1.00小于GB 50009-2001第3.2.5条规定的1.2。"), std::string::npos) << stderrText;
-    EXPECT_NE(stderrText.find(u8"2.  活载分项系数γQ=1.00小于GB 50009-2001第3.2.5条规定的1.3(活荷载标准值大于4kN/m2的工业房屋楼面)。"),
+    EXPECT_NE(stderrText.find(u8"2.  活载分项系数γQ=1.00小于GB 50009-2001第3.2.5条规定的1.3(活荷载标准值大于4kN/㎡的工业房屋楼面)。"),
               std::string::npos);
     const std::string full = Read("out/jxbjs-full.txt");
     EXPECT_NE(full.find(u8"永久荷载分项系数: γG = 1.000（小于GB 50009-2001第3.2.5条规定的1.2）"), std::string::npos) << full;
