@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+const char kEmbedRuleBarSpacing[] = "锚筋间距不应小于3d(GB 50010-2002第10.9节)";
+const char kEmbedRuleShearRowSpacing[] = "受剪预埋件锚筋间距不应小于6d(GB 50010-2002第10.9节)";
+const char kEmbedRulePlateByBar[] = "锚板厚度宜大于0.6d(GB 50010-2002第10.9节)";
+const char kEmbedRulePlateBySpacing[] = "受拉和受弯预埋件锚板厚度宜大于b/8(GB 50010-2002第10.9节)";
+const char kEmbedRuleTensionAnchorage[] = "受拉锚筋的锚固长度不应小于la(GB 50010-2002第9.3.1条)";
+const char kEmbedRuleShearAnchorage[] = "受剪锚筋的锚固长度不应小于15d(GB 50010-2002第10.9节)";
+const char kEmbedRuleEdge[] = "锚筋中心至锚板边缘的距离不应小于2d(GB 50010-2002第10.9节)";
+
 int GetMinPlateThickness(int nSteelD) {
     // 0.6·d in tenths, its whole part, and one more.
     return 6 * nSteelD / 10 + 1;

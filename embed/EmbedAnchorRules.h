@@ -9,6 +9,16 @@ int GetMinPlateThickness(int nSteelD);
 // above b/8 (GB 50010-2002 10.9.6), ⌊b/8⌋ + 1.
 int GetMinPlateThicknessForSpacing(int nSteelB);
 
+// The detailing rules behind the limits that one input sets for another, as a page names them when
+// such a limit changes an edit.
+extern const char kEmbedRuleBarSpacing[];      // b, b1 ≥ 3·d
+extern const char kEmbedRuleShearRowSpacing[]; // b1 ≥ 6·d in shear
+extern const char kEmbedRulePlateByBar[];      // t > 0.6·d
+extern const char kEmbedRulePlateBySpacing[];  // t > b/8 in tension and bending
+extern const char kEmbedRuleTensionAnchorage[]; // la of 9.3.1
+extern const char kEmbedRuleShearAnchorage[];  // la ≥ 15·d in shear
+extern const char kEmbedRuleEdge[];            // c ≥ 2·d
+
 // Least lap of a detailing bar welded along an angle's leg: max(30, 4·d).
 int GetLeastAngleLap(int nSteelD);
 

@@ -52,9 +52,11 @@ void CalcEndPlateAnchors(const CPreComSub7& in, int nSlabScale, double dK, CEmbe
     const double theta = std::atan2(N, V);
     const double e = M / N, e1 = 1000 * e;
     const double z = (rows - 1) * static_cast<double>(in.m_nSteelB1);
-    const double V0 = 0.001 * alphaV * alphaR * n * fy * As1;
+    // 10.9.1-1 along the ratio, V/(K·V0) + N·(1 + e/(1.625·αr·z))/Nu ≤ 1: K reduces the shear term once,
+    // and the tension term through Nu, which holds K and ψ already.
+    const double V0 = 0.001 * alphaV * alphaR * n * fy * As1 * dK;
     const double Q = (1 + e1 / (1.625 * alphaR * z)) * V0 / Nu;
-    const double R1 = 0.001 * n * alphaV * alphaR * dK * fy * psi * As1 / (std::cos(theta) + Q * std::sin(theta));
+    const double R1 = V0 / (std::cos(theta) + Q * std::sin(theta));
     // As satisfies 10.9.1-1 and -2 alike: the smaller capacity, whatever the scale of the ratio.
     double Ru = R1;
     if (e != 0) Ru = std::min(R1, Nu / ((1 + 2 * e1 / (alphaR * z)) * std::sin(theta)));

@@ -6,10 +6,11 @@
 #include "embed/EmbedCtrlReaders.h"
 
 int CorrectIntInput(const CString& strText, int nStored, const std::vector<EmbedIntLimit>& limits,
-                    BOOL& bRewrite) {
+                    BOOL& bRewrite, LPCTSTR* plpszRule) {
     int nRead = nStored;
     const BOOL bRead = GetCtrlInt(strText, nRead, 32767, -32768);
     int nValue = bRead ? nRead : nStored;
+    LPCTSTR lpszRule = nullptr;
     for (const EmbedIntLimit& limit : limits) {
         const BOOL bBelow = limit.bTrigger ? nValue < limit.dTrigger : nValue < limit.nBound;
         if (limit.bLower && bBelow) {
@@ -20,7 +21,9 @@ int CorrectIntInput(const CString& strText, int nStored, const std::vector<Embed
             continue;
         }
         nStored = nValue;
+        lpszRule = limit.lpszRule;
     }
+    if (plpszRule) *plpszRule = lpszRule;
     // Limits that contradict each other may bring a value back to the one typed: it stands as typed.
     bRewrite = !bRead || nValue != nRead;
     return nValue;

@@ -6,25 +6,28 @@
 #include "mfc/base/String.h"
 
 // One limit of an integer edit: a lower bound (value below it is raised) or an upper bound. A lower
-// limit with bTrigger applies only to a value below dTrigger (a bound rounded up from a real one).
+// limit with bTrigger applies only to a value below dTrigger (a bound rounded up from a real one). A
+// bound that another input sets names its rule, as the person is told when it changes the edit.
 struct EmbedIntLimit {
     BOOL bLower;
     int nBound;
     BOOL bTrigger = FALSE;
     double dTrigger = 0;
+    LPCTSTR lpszRule = nullptr;
 };
 
-inline EmbedIntLimit EmbedLower(int nBound) { return {TRUE, nBound}; }
-inline EmbedIntLimit EmbedUpper(int nBound) { return {FALSE, nBound}; }
+inline EmbedIntLimit EmbedLower(int nBound, LPCTSTR lpszRule = nullptr) { return {TRUE, nBound, FALSE, 0, lpszRule}; }
+inline EmbedIntLimit EmbedUpper(int nBound, LPCTSTR lpszRule = nullptr) { return {FALSE, nBound, FALSE, 0, lpszRule}; }
 // A lower limit nBound that applies only when the value is below dTrigger.
 inline EmbedIntLimit EmbedLowerBelow(int nBound, double dTrigger) { return {TRUE, nBound, TRUE, dTrigger}; }
 
 // The value an integer edit stands for. A text that does not read falls back to the stored value; then
 // each limit in turn replaces a value beyond it by the stored value or the bound, whichever lies
 // inside, and the result becomes the stored value for the next limit. bRewrite says the edit must show
-// the result again ("%d") because it differs from what was typed: the text was refused.
+// the result again ("%d") because it differs from what was typed: the text was refused. plpszRule, when
+// given, receives the rule of the last limit that changed the value (nullptr for none or no rule).
 int CorrectIntInput(const CString& strText, int nStored, const std::vector<EmbedIntLimit>& limits,
-                    BOOL& bRewrite);
+                    BOOL& bRewrite, LPCTSTR* plpszRule = nullptr);
 
 // The whole numbers that the limits let pass, nLower to nUpper, the reader's own range where no limit
 // bounds a side; nLower lies above nUpper when limits contradict each other and no number passes.

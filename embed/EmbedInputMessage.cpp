@@ -23,6 +23,25 @@ CString GetDoubleRangeMessage(double dLower, double dUpper) {
     return strMessage;
 }
 
+CString GetIntBoundText(int nLower, int nUpper) {
+    CString strText;
+    if (nLower > nUpper)
+        return GetIntRangeMessage(nLower, nUpper);
+    else if (nUpper == 32767)
+        strText.Format("应不小于%d", nLower);
+    else if (nLower == -32768)
+        strText.Format("应不大于%d", nUpper);
+    else
+        strText.Format("应在%d与%d之间", nLower, nUpper);
+    return strText;
+}
+
+CString GetDoubleBoundText(double dLower, double dUpper) {
+    CString strText;
+    strText.Format("应在%s与%s之间", (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
+    return strText;
+}
+
 void TellRefusal(CWnd* pDialog, UINT nID, const CString& strMessage) {
     if (nID == 0 || nID != GetEditedControl()) return;
     CCheckPromptDlg dlgPrompt;

@@ -14,6 +14,10 @@ UINT GetEditedControl();
 CString GetIntRangeMessage(int nLower, int nUpper);
 // "请输入一个在%s与%s之间的实数", the bounds in the host's number format.
 CString GetDoubleRangeMessage(double dLower, double dUpper);
+// The bounds as a rule, where the limits that set them name none: "应不小于8", "应不大于128", "应在45与96
+// 之间", or the range message of limits that no whole number meets.
+CString GetIntBoundText(int nLower, int nUpper);
+CString GetDoubleBoundText(double dLower, double dUpper);
 
 // When nID is the edit being typed into: the message in the check-result prompt, then the edit focused
 // with its text selected. Nothing otherwise.

@@ -19,9 +19,11 @@ BOOL CalcShearKeyShear(const CPreComSub6& in, double dK, double& dVu, BOOL& bSha
     GetConcreteStrength(in.m_nConLevel, fc, fcm, ft, kc);
     const double alphaR = GetRowFactor(in.m_nSteelN0);
     const double alphaV = GetShearFactor(d, fc, fy);
-    // The anchors by 10.9.1 (αv holds the concrete's strength) and the key's 0.7·fc·Av; the key may
-    // give no more than 30 % of that capacity.
-    dVu = EmbedCapacity(0.001 * dK * (alphaR * alphaV * fy * n * gamma * As1 + 0.7 * Av * fc));
-    bShareWithin = 0.0007 * Av * fc * dK <= 0.3 * dVu;
+    // The anchors by 10.9.1 (αv holds the concrete's strength) and the key's 0.7·fc·Av. The key may
+    // carry no more than 30 % of the whole: beyond that the whole is what the anchors carry as 70 %.
+    const double dAnchors = 0.001 * dK * alphaR * alphaV * fy * n * gamma * As1;
+    const double dKey = 0.0007 * dK * Av * fc;
+    bShareWithin = dKey <= 0.3 * (dAnchors + dKey);
+    dVu = EmbedCapacity(bShareWithin ? dAnchors + dKey : std::min(dAnchors + dKey, dAnchors / 0.7));
     return TRUE;
 }

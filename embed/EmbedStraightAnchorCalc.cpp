@@ -12,7 +12,7 @@ void CalcStraightAnchors(const CPreComSub3& in, int nSlabScale, double dK, CEmbe
     if (t == 0 || b == 0 || d == 0 || la == 0) return;
 
     const double psi = GetAnchorageFactor(la, GetAnchorLength(d, in.m_nConLevel));
-    double fc = 0, fcm = 0, ft = 0, kc = 0;
+    double fc = 0, fcm = 0, ft = 0, kc = 0;  // kc: the class factor, which no capacity here takes
     GetConcreteStrength(in.m_nConLevel, fc, fcm, ft, kc);
     const double As1 = GetAnchorSteelArea(d);
     const double fy = GetAnchorSteelFy(d);
@@ -31,8 +31,9 @@ void CalcStraightAnchors(const CPreComSub3& in, int nSlabScale, double dK, CEmbe
     const double z = (in.m_nSteelN0 - 1) * static_cast<double>(in.m_nSteelB1);
     const double e = in.m_nShearE;
     // 10.9.1-1 and -2 under V with the lever arm e (M = V·e, N = 0): As satisfies both, so the
-    // shear is the smaller; -2 holds no shear term and bounds nothing without a moment.
-    double Ve = 0.001 * alphaR * fy * n * As1 * psi * dK / (1 / alphaV + e / (1.3 * alphaB * psi * z));
+    // shear is the smaller; -2 holds no shear term and bounds nothing without a moment. K reduces the
+    // anchors once; ψ, of a short anchorage, the bars' tension from the moment alone.
+    double Ve = 0.001 * alphaR * fy * n * As1 * dK / (1 / alphaV + e / (1.3 * alphaB * psi * z));
     if (e > 0) Ve = std::min(Ve, Nu * alphaR * z / (2 * e));
     out.m_dVu = EmbedCapacity(Vu);
     out.m_dVe = EmbedCapacity(Ve);
@@ -42,7 +43,7 @@ void CalcStraightAnchors(const CPreComSub3& in, int nSlabScale, double dK, CEmbe
     if (N > 0) {
         const double theta = V == 0 ? M_PI / 2 : std::atan(N / V);
         const double Q = alphaR * alphaV / (0.8 * alphaB * psi) * (1 + e0 / (1.625 * alphaR * z));
-        const double R1 = 0.001 * fy * n * alphaV * alphaR * As1 * psi * dK / (std::cos(theta) + Q * std::sin(theta));
+        const double R1 = 0.001 * fy * n * alphaV * alphaR * As1 * dK / (std::cos(theta) + Q * std::sin(theta));
         // As satisfies 10.9.1-1 and -2 alike: the capacity along the ratio is the smaller, whatever
         // the scale of the typed N : M : V.
         double R = R1;
@@ -55,24 +56,14 @@ void CalcStraightAnchors(const CPreComSub3& in, int nSlabScale, double dK, CEmbe
         out.m_dR = out.m_dRN = out.m_dRV = out.m_dRM = 0;
     }
 
-    // Compression-bending-shear takes no moment from the page (its M box stays disabled and shows 0):
-    // the moment is the capacity Mc of 10.9.1-4, and the shear is taken at M = 0, so e0 = 0 in the
-    // kc method and 10.9.1-3's M − 0.4Nz is nil.
-    const double Mc = 0.001 * z * (0.4 * N + alphaR * Nu / 2);
-    out.m_dMc = EmbedCapacity(Mc);
-    double Vc = 0;
-    out.m_nVcRule = EMBED_PRESS_SHEAR_KC;
-    if (N > 0) {
-        const double T = (V / N - 0.3) / (0.7 * kc);
-        Vc = Vu / N >= T ? (0.3 * N + kc * Vu) * gamma * dK
-                         : (0.3 * N + kc * Vu + kc * alphaV * N * 0.4 / (1.3 * alphaB * psi)) * gamma * dK;
-        // No more than 10.9.1-3 gives for the same anchors, V ≤ 0.3N + αr·αv·fy·As; where the two
-        // agree (within 1e-6 kN) the kc method is said to give it.
-        const double V3 = 0.3 * N + 0.001 * alphaR * alphaV * fy * n * As1;
-        if (V3 < Vc - 1e-6) {
-            Vc = V3;
-            out.m_nVcRule = EMBED_PRESS_SHEAR_FORMULA_3;
-        }
-    }
-    out.m_dVc = EmbedCapacity(Vc);
+    // Compression-bending-shear by 10.9.1-3 and -4, K on the anchors' fy·As alone and M − 0.4Nz taken
+    // as 0 below 0.4Nz: the shear at the typed M, and the moment at the typed V.
+    const double F = 0.001 * dK * alphaR * fy * n * As1;  // kN
+    const double M0 = 0.0004 * N * z;                     // 0.4Nz, kN·m
+    const double lever = 1.3 * alphaB * psi * z;          // mm
+    out.m_dVc = N > 0 ? EmbedCapacity(0.3 * N + alphaV * F - alphaV * std::max(M - M0, 0.0) * 1000 / lever) : 0;
+    const double Mc3 = M0 + 0.001 * lever * (F - (V - 0.3 * N) / alphaV);
+    const double Mc4 = M0 + 0.0004 * alphaB * psi * z * F;
+    out.m_nMcRule = Mc3 < Mc4 ? EMBED_PRESS_MOMENT_FORMULA_3 : EMBED_PRESS_MOMENT_FORMULA_4;
+    out.m_dMc = N > 0 ? EmbedCapacity(std::min(Mc3, Mc4)) : 0;
 }

@@ -8,6 +8,7 @@
 #include "embed/EmbedInputMessage.h"
 #include "embed/EmbedMaterials.h"
 #include "embed/PreComDlg.h"
+#include "framework/CheckPromptDlg.h"
 #include "framework/StoredValueMessage.h"
 #include "mfc/user/UnheldValue.h"
 #include "resources/EmbedResource.h"
@@ -54,14 +55,19 @@ void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedInt
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
     const std::vector<EmbedIntLimit> rules(limits);
-    const int nValue = CorrectIntInput(strText, nStored, rules, bRewrite);
+    LPCTSTR lpszRule = nullptr;
+    const int nValue = CorrectIntInput(strText, nStored, rules, bRewrite, &lpszRule);
     int nLower = 0, nUpper = 0;
     GetIntRange(rules, nLower, nUpper);
     if (KeepStoredRefusal(nID, bRewrite, strText, StoredIntRangeBound(nLower, nUpper))) return;
     nStored = nValue;
     if (!bRewrite) return;
     ShowInt(nID, nStored);
-    TellRefusal(this, nID, GetIntRangeMessage(nLower, nUpper));
+    const CString strRange = GetIntRangeMessage(nLower, nUpper);
+    TellRefusal(this, nID, strRange);
+    CString strNew;
+    strNew.Format("%d", nStored);
+    NoteChangedBox(nID, strText, strNew, lpszRule ? CString(lpszRule) : GetIntBoundText(nLower, nUpper));
 }
 
 void CPreComPage::ReadDouble(UINT nID, double& dStored, double dMin, double dMax) {
@@ -75,7 +81,34 @@ void CPreComPage::ReadDouble(UINT nID, double& dStored, double dMin, double dMax
     dStored = dValue;
     if (!bRewrite) return;
     ShowLoad(nID, dStored);
-    TellRefusal(this, nID, GetDoubleRangeMessage(dMin, dMax));
+    const CString strRange = GetDoubleRangeMessage(dMin, dMax);
+    TellRefusal(this, nID, strRange);
+    CString strNew;
+    GetDlgItemText(nID, strNew);
+    NoteChangedBox(nID, strText, strNew, GetDoubleBoundText(dMin, dMax));
+}
+
+// Only an edit that another input changed is noted: the one typed into was told at once.
+void CPreComPage::NoteChangedBox(UINT nID, const CString& strOld, const CString& strNew, const CString& strRule) {
+    if (m_bReadingStored || nID == GetEditedControl()) return;
+    CString strLabel;
+    if (const CWnd* pLabel = GetDlgItem(nID)->GetWindow(GW_HWNDPREV)) pLabel->GetWindowText(strLabel);
+    const CString strColon("：");  // the load edits' labels end in one
+    if (strLabel.Right(strColon.GetLength()) == strColon) strLabel = strLabel.Left(strLabel.GetLength() - strColon.GetLength());
+    CString strLine;
+    strLine.Format("%s由%s改为%s:%s", (LPCTSTR)strLabel, (LPCTSTR)strOld, (LPCTSTR)strNew, (LPCTSTR)strRule);
+    m_arrChangedBoxes.Add(strLine);
+}
+
+void CPreComPage::TellChangedBoxes() {
+    if (m_arrChangedBoxes.GetSize() == 0) return;
+    CString strMessage = "以下数值随其它参数修改:";
+    for (INT_PTR i = 0; i < m_arrChangedBoxes.GetSize(); ++i) strMessage += "\r\n" + m_arrChangedBoxes[i];
+    m_arrChangedBoxes.RemoveAll();
+    CCheckPromptDlg dlgPrompt;
+    dlgPrompt.m_nMode = CHECK_PROMPT_NOTICE;
+    dlgPrompt.m_strMessage = strMessage;
+    dlgPrompt.DoModal();
 }
 
 BOOL CPreComPage::KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strValue, const CString& strBound) {
@@ -114,36 +147,45 @@ void CPreComPage::ShowStoredLoads(UINT nIDN, UINT nIDM, UINT nIDV, const CPreCom
     m_bShowingStored = FALSE;
 }
 
+// A person's change that moved other edits says so once it is handled.
 BOOL CPreComPage::OnCommand(WPARAM wParam, LPARAM lParam) {
-    return m_bShowingStored || CDialog::OnCommand(wParam, lParam);
+    if (m_bShowingStored) return TRUE;
+    // The edits that the handler writes notify in turn: the outermost command tells, once.
+    ++m_nCommandDepth;
+    const BOOL bHandled = CDialog::OnCommand(wParam, lParam);
+    if (--m_nCommandDepth == 0) TellChangedBoxes();
+    return bHandled;
 }
 
 void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1) {
     const int d = g.m_nSteelD;
     if (IsShearCase()) {
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(6 * d)});
-        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d)});  // 10.9.8: 15·d in shear
-        ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d))});
-        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d, kEmbedRuleShearAnchorage)});  // 10.9.8
+        ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
         return;
     }
     const BOOL bShear = CarriesShear();
     if (bShear)
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d), EmbedUpper(300)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(300)});
     else
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
-    ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel)), EmbedLower(15 * d)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
+    ReadInt(nIDLa, g.m_nAnchorLa,
+            {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage),
+             EmbedLower(15 * d, kEmbedRuleShearAnchorage)});
     ReadInt(nIDT, g.m_nSlabT,
-            {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB))});
+            {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
+             EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB), kEmbedRulePlateBySpacing)});
     if (bShear)
         ReadInt(nIDB1, g.m_nSteelB1,
-                {EmbedLower(70), EmbedLower(6 * d), EmbedUpper(300), EmbedUpper(16 * g.m_nSlabT)});
+                {EmbedLower(70), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedUpper(300), EmbedUpper(16 * g.m_nSlabT)});
     else
-        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d), EmbedUpper(16 * g.m_nSlabT)});
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * g.m_nSlabT)});
 }
 
 void CPreComPage::ReadEdge(UINT nID, int& nStored, int t, int d) {
-    ReadInt(nID, nStored, {EmbedLower(20), EmbedUpper(12 * t), EmbedLower(2 * d)});
+    ReadInt(nID, nStored, {EmbedLower(20), EmbedUpper(12 * t), EmbedLower(2 * d, kEmbedRuleEdge)});
 }
 
 void CPreComPage::DrawSectionLoads(CEmbedPicture& pic, int xFace) const {

@@ -142,8 +142,15 @@ protected:
     static CString BarText(int nSteelD);
     static CString LayoutText(int nRows, int nColumns);
 
+    // An edit that a limit set by another input changed, noted as "钢板厚度 t由12改为26:<rule>" (the
+    // rule, or the edit's range where its limit names none); TellChangedBoxes shows what was noted in
+    // one notice. The edit typed into and the first reading note nothing.
+    void NoteChangedBox(UINT nID, const CString& strOld, const CString& strNew, const CString& strRule);
+    void TellChangedBoxes();
+
     // The notices of the edits while ShowStored or ShowStoredLoads writes into them are left unhandled:
-    // they are no person's typing, and the first reading takes those values as stored ones.
+    // they are no person's typing, and the first reading takes those values as stored ones. Any other
+    // command tells afterwards which edits it changed besides its own.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
@@ -153,4 +160,6 @@ protected:
 private:
     BOOL m_bReadingStored = FALSE;  // ReadStoredInputs is running
     BOOL m_bShowingStored = FALSE;  // ShowStored or ShowStoredLoads is writing the edits
+    CStringArray m_arrChangedBoxes;  // NoteChangedBox's lines not yet told
+    int m_nCommandDepth = 0;         // OnCommand calls under way
 };

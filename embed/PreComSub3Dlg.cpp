@@ -1,7 +1,6 @@
 #include "embed/PreComSub3Dlg.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "embed/EmbedAnchorRules.h"
 #include "embed/EmbedMaterials.h"
@@ -27,7 +26,7 @@ BEGIN_MESSAGE_MAP(CPreComSub3Dlg, CPreComPage)
     ON_EN_KILLFOCUS(IDC_P3_V, OnInputChange)
 END_MESSAGE_MAP()
 
-CPreComSub3Dlg::CPreComSub3Dlg() : CPreComPage(IDD), m_bMomentShownAsNone(FALSE) {}
+CPreComSub3Dlg::CPreComSub3Dlg() : CPreComPage(IDD) {}
 
 BOOL CPreComSub3Dlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -43,7 +42,6 @@ BOOL CPreComSub3Dlg::OnInitDialog() {
                 {IDC_P3_CA, g.m_nSteelCa}, {IDC_P3_B1, g.m_nSteelB1}, {IDC_P3_CB, g.m_nSteelCb},
                 {IDC_P3_B, g.m_nSteelB}});
     ShowStoredLoads(IDC_P3_N, IDC_P3_M, IDC_P3_V, g);
-    m_bMomentShownAsNone = FALSE;
     ReadStoredInputs();
     ShowResults();
     return TRUE;
@@ -61,26 +59,29 @@ void CPreComSub3Dlg::ReadInputs() {
     // 10.9.3: the anchors of every case with shear at most 300 apart, their rows at least max(6d, 70).
     const BOOL bCarriesShear = CarriesShear();
     if (bCarriesShear)
-        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(3 * d)});
+        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     else
-        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
+        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     // 10.9.8: anchors in shear at least 15·d; in tension la of 9.3.1.
     if (bShear)
-        ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d)});
+        ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d, kEmbedRuleShearAnchorage)});
     else
-        ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel))});
+        ReadInt(IDC_P3_LA, g.m_nAnchorLa,
+                {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage)});
     if (bShear)
-        ReadInt(IDC_P3_T, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d))});
+        ReadInt(IDC_P3_T, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
     else
         ReadInt(IDC_P3_T, g.m_nSlabT,
-                {EmbedLower(6), EmbedLower(GetMinPlateThickness(d)), EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB))});
+                {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
+                 EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB), kEmbedRulePlateBySpacing)});
     const int t = g.m_nSlabT;
     if (bShear)
-        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d)});
+        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
     else if (bCarriesShear)
-        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedLower(6 * d), EmbedUpper(300), EmbedUpper(16 * t)});
+        ReadInt(IDC_P3_B1, g.m_nSteelB1,
+                {EmbedLower(70), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedUpper(300), EmbedUpper(16 * t)});
     else
-        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d), EmbedUpper(16 * t)});
+        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * t)});
     ReadEdge(IDC_P3_CA, g.m_nSteelCa, t, d);
     ReadEdge(IDC_P3_CB, g.m_nSteelCb, t, d);
     // A negative lever arm falls back to the stored one, at least 1; 0 is taken.
@@ -127,60 +128,30 @@ void CPreComSub3Dlg::ShowPageResults() {
         ShowCapacities(FormatCapacity(m_results.m_dRN), FormatCapacity(m_results.m_dRM), FormatCapacity(m_results.m_dRV));
         break;
     case PRECOM_PRESS_BEND_SHEAR:
-        Enable(IDC_P3_N, TRUE);
-        Enable(IDC_P3_V, TRUE);
+        for (UINT nID : {IDC_P3_N, IDC_P3_M, IDC_P3_V}) Enable(nID, TRUE);
         ShowCapacities(strNone, FormatCapacity(m_results.m_dMc), FormatCapacity(m_results.m_dVc));
         break;
     }
-    SetDlgItemText(IDC_P3_VC_RULE, GetLoadCase() == PRECOM_PRESS_BEND_SHEAR ? PressShearRuleText() : "");
-    ShowMomentInput();
+    const BOOL bPress = GetLoadCase() == PRECOM_PRESS_BEND_SHEAR;
+    SetDlgItemText(IDC_P3_N_LABEL, bPress ? "压力：" : "拉力：");
+    SetDlgItemText(IDC_P3_VC_RULE, bPress ? PressMomentRuleText() : "");
 }
 
-// Compression-bending-shear takes no moment: its disabled M box shows the 0 the calculation takes, and
-// the stored moment, kept, comes back into the box with the next case.
-void CPreComSub3Dlg::ShowMomentInput() {
-    const BOOL bNone = GetLoadCase() == PRECOM_PRESS_BEND_SHEAR;
-    if (bNone == m_bMomentShownAsNone) return;
-    m_bMomentShownAsNone = bNone;
-    ShowLoad(IDC_P3_M, bNone ? 0.0 : Group().m_dForceM);
+// Which formula bounds the moment of the compression-bending-shear case; the shear is 10.9.1-3's.
+LPCTSTR CPreComSub3Dlg::PressMomentRuleText() const {
+    return m_results.m_nMcRule == EMBED_PRESS_MOMENT_FORMULA_4 ? "V由GB 50010-2002式(10.9.1-3)、M由式(10.9.1-4)控制"
+                                                               : "V、M均由GB 50010-2002式(10.9.1-3)控制";
 }
 
-// Which rule gives the shear of the compression-bending-shear case.
-LPCTSTR CPreComSub3Dlg::PressShearRuleText() const {
-    return m_results.m_nVcRule == EMBED_PRESS_SHEAR_FORMULA_3 ? "V由GB 50010-2002式(10.9.1-3)控制"
-                                                              : "V由kc公式控制,不超过式(10.9.1-3)";
-}
-
-void CPreComSub3Dlg::RaiseAnchorLength() {
-    CPreComSub3& g = Group();
-    g.m_nAnchorLa = std::max(g.m_nAnchorLa, GetAnchorLength(g.m_nSteelD, g.m_nConLevel));
-    ShowInt(IDC_P3_LA, g.m_nAnchorLa);
-}
-
-void CPreComSub3Dlg::RaiseShearAnchorLength() {
-    CPreComSub3& g = Group();
-    g.m_nAnchorLa = std::max({g.m_nAnchorLa, 250, 15 * g.m_nSteelD});
-    ShowInt(IDC_P3_LA, g.m_nAnchorLa);
-}
-
+// A new bar moves the edits that its diameter bounds (la, t, the spacings and edges) through the
+// limits of the reading, each said to the person.
 void CPreComSub3Dlg::OnBarChange() {
     CComboBox* pBars = static_cast<CComboBox*>(GetDlgItem(IDC_P3_D));
     if (pBars->GetCurSel() < 0) {
         pBars->SetCurSel(0);
         return;
     }
-    CPreComSub3& g = Group();
-    ReadBar(IDC_P3_D, g.m_nSteelD);
-    const int d = g.m_nSteelD;
-    if (IsShearCase())
-        RaiseShearAnchorLength();
-    else
-        RaiseAnchorLength();
-    ShowInt(IDC_P3_T, std::max(g.m_nSlabT, std::max(static_cast<int>(std::floor(0.6 * d)), 6)));
-    const int v = std::max({2 * d, 20, g.m_nSteelCa});
-    for (UINT nID : {IDC_P3_CA, IDC_P3_CB, IDC_P3_B, IDC_P3_B1}) ShowInt(nID, v);
-    ReadInputs();
-    ShowResults();
+    ReadAndShow();
 }
 
 void CPreComSub3Dlg::OnLayoutChange() {

@@ -18,10 +18,6 @@ public:
 
     // The nine capacities from the record and the two unstored lists (width and K).
     void Calculate();
-    // la raised to the required anchorage length of the bar (outside the shear case).
-    void RaiseAnchorLength();
-    // la raised to at least 250 and 15·d (in the shear case, 10.9.8).
-    void RaiseShearAnchorLength();
     void DrawPlan() override;
     void DrawSection() override;
 
@@ -36,9 +32,5 @@ protected:
 
 private:
     CPreComSub3& Group() { return m_pParam->m_Sub3; }
-    LPCTSTR PressShearRuleText() const;
-    // The M box: the stored moment, or 0 in compression-bending-shear.
-    void ShowMomentInput();
-
-    BOOL m_bMomentShownAsNone;  // the M box shows 0 for compression-bending-shear, not the stored M
+    LPCTSTR PressMomentRuleText() const;
 };

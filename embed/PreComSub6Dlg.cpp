@@ -63,7 +63,7 @@ void CPreComSub6Dlg::Calculate() {
     BOOL bWithin = FALSE;
     if (!CalcShearKeyShear(Group(), ReadFactorK(IDC_P6_K), m_dVu, bWithin)) return;
     SetDlgItemText(IDC_P6_SHARE, bWithin ? "抗剪钢板所承担的剪力应小于总承载力的30%,当前满足条件."
-                                         : "抗剪钢板所承担的剪力应小于总承载力的30%,当前不满足条件.");
+                                         : "抗剪钢板所承担的剪力应小于总承载力的30%,当前不满足条件,V取锚筋承担的剪力/0.7.");
 }
 
 void CPreComSub6Dlg::ShowPageResults() {

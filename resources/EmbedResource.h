@@ -63,6 +63,7 @@
 #define IDC_P3_M 374
 #define IDC_P3_V 446
 #define IDC_P3_VC_RULE 610
+#define IDC_P3_N_LABEL 611
 
 // Page 4.
 #define IDD_PRECOM_SUB4 124

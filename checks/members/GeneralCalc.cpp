@@ -188,6 +188,8 @@ BOOL CStlcnGeneralParam::IsCapacityCapped() const {
     return !IsLessEqual(m_dSteelTorque, CalSectionLimit());
 }
 
+BOOL CStlcnGeneralParam::IsConstructOnly() const { return IsDesignMode() && m_strNote2 == kConstructOnly; }
+
 BOOL CStlcnGeneralParam::IsSectionRefused() const { return IsDesignMode() && m_strNote1 == kSectionRefused; }
 
 double CStlcnGeneralParam::GetMaxHoopInterval() const {
@@ -249,54 +251,77 @@ int CStlcnGeneralParam::CheckConstructFlange() {
     return 0;
 }
 
-void CStlcnGeneralParam::CheckMinRatio(double dWidth, double dHeight, double dAst1, double dAstl, double& dPsv,
-                                       double& dPtl, double& dAst1Used, double& dAstlUsed, double& dMinAst1,
-                                       double& dMinAstl, CString& strHoopNote, CString& strVertiNote,
-                                       LPCTSTR lpszHoopLine, LPCTSTR lpszVertiLine) {
-    CString strLine;
+// The design adopts a minimum area in place of a smaller calculated one, and says so with the minimum's
+// formula; the capacity takes the steel as given, and a ratio below its minimum is a failing verdict
+// only.
+void CStlcnGeneralParam::CheckMinRatio(BOOL bFlange, double dAst1, double dAstl, double& dPsv, double& dPtl,
+                                       double& dAst1Used, double& dAstlUsed, double& dMinAst1, double& dMinAstl,
+                                       CString& strHoopNote, CString& strVertiNote) {
+    double dWidth = bFlange ? GetFlangeWidth() - m_dSectionWidth : m_dSectionWidth;
+    double dHeight = bFlange ? m_dTopCaltHeight : m_dSectionHeight;
     dPsv = m_dHoopSteelCount * dAst1 / (dWidth * m_dHoopSteelInterval);
+    dAst1Used = dAst1;
     if (dPsv >= GetPsvMin()) {
         strHoopNote = "满足最小配箍率要求";
-        dAst1Used = dAst1;
     } else {
         dMinAst1 = GetPsvMin() / m_dHoopSteelCount * dWidth * m_dHoopSteelInterval;
-        strLine.Format(lpszHoopLine, RoundHalfUp(dMinAst1));
-        strHoopNote = "不满足最小配箍率要求\n" + strLine;
-        dAst1Used = dMinAst1;
+        strHoopNote = "不满足最小配箍率要求";
+        if (IsDesignMode()) {
+            strHoopNote += "\n" + MinAreaLine(TRUE, bFlange, dMinAst1);
+            dAst1Used = dMinAst1;
+        }
     }
     dPtl = dAstl / (dWidth * dHeight);
+    dAstlUsed = dAstl;
     if (dPtl >= GetPtlMin()) {
         strVertiNote = "满足最小配筋率要求";
-        dAstlUsed = dAstl;
     } else {
         dMinAstl = GetPtlMin() * dWidth * dHeight;
-        strLine.Format(lpszVertiLine, RoundHalfUp(dMinAstl));
-        strVertiNote = "不满足最小配筋率要求\n" + strLine;
-        dAstlUsed = dMinAstl;
+        strVertiNote = "不满足最小配筋率要求";
+        if (IsDesignMode()) {
+            strVertiNote += "\n" + MinAreaLine(FALSE, bFlange, dMinAstl);
+            dAstlUsed = dMinAstl;
+        }
     }
+}
+
+// "所以，计算面积为:Astl=ρtl,min*b*h=0.404%*300*600=728mm²": the minimum area a design adopts, of a
+// stirrup leg (bHoop) or of all longitudinal bars, in the rectangle or web or in the flange. A T
+// section's lines end with a line break.
+CString CStlcnGeneralParam::MinAreaLine(BOOL bHoop, BOOL bFlange, double dArea) const {
+    CString strB = FormatNum(m_dSectionWidth, 0);
+    CString strWidth = bFlange ? "(b'f-b)" : "b";
+    CString strWidthValue = bFlange ? "(" + FormatNum(GetFlangeWidth(), 0) + "-" + strB + ")" : strB;
+    CString strLine;
+    if (bHoop)
+        strLine.Format("      所以，计算面积为:Ast1=ρsv,min*%s*s/n=%s%%*%s*%s/%s=%dmm$2$", (LPCTSTR)strWidth,
+                       (LPCTSTR)FormatNum(GetPsvMin() * 100, 3), (LPCTSTR)strWidthValue,
+                       (LPCTSTR)FormatNum(m_dHoopSteelInterval, 0), (LPCTSTR)FormatNum(m_dHoopSteelCount, 0),
+                       RoundHalfUp(dArea));
+    else
+        strLine.Format("      所以，计算面积为:Astl=ρtl,min*%s*%s=%s%%*%s*%s=%dmm$2$", (LPCTSTR)strWidth,
+                       bFlange ? "h'f" : "h", (LPCTSTR)FormatNum(GetPtlMin() * 100, 3), (LPCTSTR)strWidthValue,
+                       (LPCTSTR)FormatNum(bFlange ? m_dTopCaltHeight : m_dSectionHeight, 0), RoundHalfUp(dArea));
+    if (IsTSection()) strLine += "\n";
+    return strLine;
 }
 
 void CStlcnGeneralParam::CheckMinRatioRect() {
-    CheckMinRatio(m_dSectionWidth, m_dSectionHeight, m_dSqrtSimpleHoopAst1, m_dSqrtAllVertiAstl, m_dSquarePsv,
-                  m_dSquarePtl, m_dSqrtSimpleHoopAst1Used, m_dSqrtAllVertiAstlUsed, m_dMinHoopAst1, m_dMinAllVertiAstl,
-                  m_strNote4, m_strNote5, "      所以，计算面积为:Ast1=ρsv*b*s/n=%dmm$2$",
-                  "      所以，计算面积为:Astl=ρtl*b*h=%dmm$2$");
+    CheckMinRatio(FALSE, m_dSqrtSimpleHoopAst1, m_dSqrtAllVertiAstl, m_dSquarePsv, m_dSquarePtl,
+                  m_dSqrtSimpleHoopAst1Used, m_dSqrtAllVertiAstlUsed, m_dMinHoopAst1, m_dMinAllVertiAstl, m_strNote4,
+                  m_strNote5);
 }
 
 void CStlcnGeneralParam::CheckMinRatioWeb() {
-    CheckMinRatio(m_dSectionWidth, m_dSectionHeight, m_dBoardHoopAst1, m_dBoardAllVertiAstl, m_dTBoardPsv, m_dTBoardPtl,
-                  m_dBoardHoopAst1Used, m_dBoardAllVertiAstlUsed, m_dMinHoopAst1, m_dMinAllVertiAstl, m_strNote4,
-                  m_strNote5, "      所以，计算面积为:Ast1=ρsv*b*s/n=%dmm$2$\n",
-                  "      所以，计算面积为:Astl=ρtl*b*h=%dmm$2$\n");
+    CheckMinRatio(FALSE, m_dBoardHoopAst1, m_dBoardAllVertiAstl, m_dTBoardPsv, m_dTBoardPtl, m_dBoardHoopAst1Used,
+                  m_dBoardAllVertiAstlUsed, m_dMinHoopAst1, m_dMinAllVertiAstl, m_strNote4, m_strNote5);
 }
 
 void CStlcnGeneralParam::CheckMinRatioFlange() {
     // The flange's minimum areas show only in its verdicts.
     double dMinAst1 = 0, dMinAstl = 0;
-    CheckMinRatio(GetFlangeWidth() - m_dSectionWidth, m_dTopCaltHeight, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl,
-                  m_dTEdgePsv, m_dTEdgePtl, m_dEdgeHoopAst1Used, m_dEdgeAllVertiAstlUsed, dMinAst1, dMinAstl,
-                  m_strNote6, m_strNote7, "      所以，计算面积为:Ast1=ρsv*(b'f-b)*s/n=%dmm$2$\n",
-                  "      所以，计算面积为:Astl=ρtl*(b'f-b)*h'f=%dmm$2$\n");
+    CheckMinRatio(TRUE, m_dEdgeHoopAst1, m_dEdgeAllVertiAstl, m_dTEdgePsv, m_dTEdgePtl, m_dEdgeHoopAst1Used,
+                  m_dEdgeAllVertiAstlUsed, dMinAst1, dMinAstl, m_strNote6, m_strNote7);
 }
 
 void CStlcnGeneralParam::CalDesignRect() {

@@ -91,13 +91,22 @@ void CStlcnGeneralDlg::SetData(CVuskParam* pParam) {
     SetComboBoxText(IDC_CHECK_GO, p->m_dImportantCoef);
     ShowFlaggedCombo(IDC_GN_PSVMIN, p->m_bIsAutoCaltPsv, kAutoRatio, ftos(p->m_dPsvmin));
     ShowFlaggedCombo(IDC_GN_PTLMIN, p->m_bIsAutoCaltPtl, kAutoRatio, ftos(p->m_dPtlmin));
-    SetEditText(IDC_GN_T, ftosp(p->m_dTwistMoment, 3, 0, 0));
-    SetEditText(IDC_GN_RECT_AST1, ftosp(p->m_dSqrtSimpleHoopAst1Used, 2, 0, 0));
-    SetEditText(IDC_GN_WEB_AST1, ftosp(p->m_dBoardHoopAst1Used, 2, 0, 0));
-    SetEditText(IDC_GN_FLANGE_AST1, ftosp(p->m_dEdgeHoopAst1Used, 2, 0, 0));
-    SetEditText(IDC_GN_RECT_ASTL, ftosp(p->m_dSqrtAllVertiAstlUsed, 0, 0, 0));
-    SetEditText(IDC_GN_WEB_ASTL, ftosp(p->m_dBoardAllVertiAstlUsed, 0, 0, 0));
-    SetEditText(IDC_GN_FLANGE_ASTL, ftosp(p->m_dEdgeAllVertiAstlUsed, 0, 0, 0));
+    // The boxes open to the engineer show what was typed, unrounded; the results (T of the capacity,
+    // the areas of the design) show rounded in their disabled boxes.
+    BOOL bCapacity = p->m_strCaltType == kCapacity;
+    SetEditText(IDC_GN_T, bCapacity ? ftosp(p->m_dTwistMoment, 3, 0, 0) : ftos(p->m_dTwistMoment));
+    const struct {
+        UINT nID;
+        double dGiven, dAdopted;
+        int nDecimals;
+    } areas[] = {{IDC_GN_RECT_AST1, p->m_dSqrtSimpleHoopAst1, p->m_dSqrtSimpleHoopAst1Used, 2},
+                 {IDC_GN_WEB_AST1, p->m_dBoardHoopAst1, p->m_dBoardHoopAst1Used, 2},
+                 {IDC_GN_FLANGE_AST1, p->m_dEdgeHoopAst1, p->m_dEdgeHoopAst1Used, 2},
+                 {IDC_GN_RECT_ASTL, p->m_dSqrtAllVertiAstl, p->m_dSqrtAllVertiAstlUsed, 0},
+                 {IDC_GN_WEB_ASTL, p->m_dBoardAllVertiAstl, p->m_dBoardAllVertiAstlUsed, 0},
+                 {IDC_GN_FLANGE_ASTL, p->m_dEdgeAllVertiAstl, p->m_dEdgeAllVertiAstlUsed, 0}};
+    for (const auto& area : areas)
+        SetEditText(area.nID, bCapacity ? ftos(area.dGiven) : ftosp(area.dAdopted, area.nDecimals, 0, 0));
     if (p->IsSectionRefused()) ClearDesignResults();
     SetChecked(IDC_GN_DESIGN, p->m_strCaltType == kDesign);
     SetChecked(IDC_GN_CAPACITY, p->m_strCaltType == kCapacity);

@@ -74,6 +74,8 @@ public:
     // Whether the design's section condition failed ("/strNote1" of the design mode): then nothing is
     // designed, and the reports and the page show no areas.
     BOOL IsSectionRefused() const;
+    // The design found the torque within 0.7·ft·Wt/γo: the areas are the construction minima.
+    BOOL IsConstructOnly() const;
     // 0.7·ft·Wt/γo (kN·m): up to it construction steel suffices (7.6.2).
     double CalConstructLimit() const;
     // The stirrups' largest spacing of table 10.2.10 (10.2.12), and whether s lies beyond it.
@@ -164,10 +166,12 @@ private:
                            double& dAstlUsed) const;
     // The required areas of a part for its torque (kN·m) and modulus, with the current core.
     void CalAst(double dTorque, double dWt, double& dAst1, double& dAstl);
-    // The minimum ratios of a part; dMinAst1 and dMinAstl receive the minimum areas.
-    void CheckMinRatio(double dWidth, double dHeight, double dAst1, double dAstl, double& dPsv, double& dPtl,
-                       double& dAst1Used, double& dAstlUsed, double& dMinAst1, double& dMinAstl, CString& strHoopNote,
-                       CString& strVertiNote, LPCTSTR lpszHoopLine, LPCTSTR lpszVertiLine);
+    // The minimum ratios of the rectangle or web, or of the flange; dMinAst1 and dMinAstl receive the
+    // minimum areas of a ratio below its minimum.
+    void CheckMinRatio(BOOL bFlange, double dAst1, double dAstl, double& dPsv, double& dPtl, double& dAst1Used,
+                       double& dAstlUsed, double& dMinAst1, double& dMinAstl, CString& strHoopNote,
+                       CString& strVertiNote);
+    CString MinAreaLine(BOOL bHoop, BOOL bFlange, double dArea) const;
     // ζ of given bars with the current core, and its clipped value.
     void CalZetaOf(double dAst1, double dAstl, double& dZeta, double& dZetaUsed) const;
     // A part's torque capacity (N·mm) with the current core.
@@ -187,6 +191,7 @@ private:
     void AddMinRatioLines(LPCTSTR lpszPart, BOOL bFlange);
     void AddZetaLines(LPCTSTR lpszHeading, double dAst1, double dAstl, double dZeta, double dAst1Taken);
     void AddShortVerdicts(CStringArray& arrResults) const;
+    void AddGoverningMinima(CStringArray& arrResults) const;
     void AddSpacingLine();
     CString AreaText(BOOL bReport) const;
 };

@@ -505,6 +505,7 @@ void CStlcnGeneralParam::GetShortReportText(CStringArray& arrLoads, CStringArray
     if (IsDesignMode()) {
         arrLoads.Add(strT);
         arrResults.Add(IsSectionRefused() ? CString("    截面不符合要求,未配筋\n") : AreaText(TRUE));
+        if (!IsSectionRefused()) AddGoverningMinima(arrResults);
         if (!IsSectionRefused() && IsHoopIntervalTooLarge()) AddLine(arrResults, "    箍筋间距%s\n", kSpacingVerdict);
     } else {
         arrLoads.Add(AreaText(TRUE));
@@ -531,6 +532,26 @@ void CStlcnGeneralParam::AddShortVerdicts(CStringArray& arrResults) const {
     }
     if (IsZetaBelowMin()) AddLine(arrResults, "    %s\n", kZetaVerdict);
     if (IsHoopIntervalTooLarge()) AddLine(arrResults, "    箍筋间距%s\n", kSpacingVerdict);
+}
+
+// The design's areas that a minimum ratio gives, as its full report adopts them: every one of
+// construction steel, else each whose calculated ratio lies below its minimum.
+void CStlcnGeneralParam::AddGoverningMinima(CStringArray& arrResults) const {
+    BOOL bT = IsTSection();
+    BOOL bConstruct = IsConstructOnly();
+    const struct {
+        LPCTSTR lpszPart;
+        LPCTSTR lpszArea;
+        LPCTSTR lpszRatio;
+        const CString& strNote;
+    } areas[] = {{bT ? "腹板" : "", "Asv1", "最小配箍率", m_strNote4},
+                 {bT ? "腹板" : "", "Astl", "最小配筋率", m_strNote5},
+                 {"翼缘", "Asv1", "最小配箍率", m_strNote6},
+                 {"翼缘", "Astl", "最小配筋率", m_strNote7}};
+    for (int i = 0; i < (bT ? 4 : 2); i++) {
+        if (bConstruct || areas[i].strNote.Find("不满足") == 0)
+            AddLine(arrResults, "    %s%s由%s控制\n", areas[i].lpszPart, areas[i].lpszArea, areas[i].lpszRatio);
+    }
 }
 
 void CStlcnGeneralParam::FillListText() {

@@ -24,38 +24,40 @@ struct StraightCase {
     CEmbedStraightResults expected;
 };
 
+// Compression-bending-shear by 10.9.1-3 and -4 with K on the anchors' F = K·αr·fy·As alone, M0 = 0.4·N·z:
+// Vc = 0.3N + αv·F − αv·max(M − M0, 0)/(1.3·αb·ψ·z) at the typed M, Mc = min(M0 + 1.3·αb·ψ·z·(F − (V − 0.3N)/αv),
+// M0 + 0.4·αb·ψ·z·F) at the typed V.
 const StraightCase kStraight[] = {
     // The defaults: y/t = 45/8 < 8 keeps αb = 0.6 + 0.25·8/8 = 0.85 (no raise); Nu = 0.0008·210·4·0.85·50.27
-    // = 28.71, Vu = 0.001·210·4·0.7·50.27 = 29.56. Compression-bending-shear takes no moment (the M of
-    // 1 is tension-bending-shear's): T = (1/1 − 0.3)/(0.7·1.0) = 1 ≤ Vu/N, the kc method gives
-    // 0.3 + 1.0·29.556 = 29.856, as 10.9.1-3 does (0.3 + 1.0·0.7·210·201.06/1000): the kc method is
-    // named. Mc = 0.045·(0.4·1 + 28.71/2) = 0.664 (10.9.1-4).
+    // = 28.71, Vu = 0.001·210·4·0.7·50.27 = 29.56. Compression with N 1, M 1, V 1 (z 45, M0 0.018):
+    // F = 42.223, Vc = 0.3 + 0.7·42.223 − 0.7·0.982e3/(1.3·0.85·45) = 16.032; Mc = min(2.068, 0.018 +
+    // 0.4·0.85·0.045·42.223 = 0.664), -4 governs.
     {"defaults", 0, 8, 2, 2, 8, 250, 45, 45, 8, 1, 1, 1, 0, 1.0,
-     {28.711644, 29.556104, 26.564433, 0.893495, 0.631797, 0.631797, 0.631797, 29.856104, 0.664012,
-      EMBED_PRESS_SHEAR_KC}},
+     {28.711644, 29.556104, 26.564433, 0.893495, 0.631797, 0.631797, 0.631797, 16.032072, 0.664012,
+      EMBED_PRESS_MOMENT_FORMULA_4}},
     // d 20 in C20, 3 × 3, width 1.2b = 108 < 8·14: αb = 0.6 + 0.25·14/20 = 0.775; K 0.7, la 780 = la_req:
-    // ψ 1. The kc method's (0.3·50 + 1.0·229.42)·0.7 = 171.10 lies below 10.9.1-3's
-    // 0.3·50 + 0.9·0.4293·300·2827.4/1000 = 342.75.
+    // ψ 1. M 5 lies 1.4 above M0 = 0.4·50·0.18 = 3.6; F = 0.7·0.9·300·2827.4/1000 = 534.385,
+    // Vc = 15 + 0.4293·534.385 − 0.4293·1.4e3/(1.3·0.775·180) = 241.110; Mc = 3.6 + 0.4·0.775·0.18·534.385.
     {"3x3 d20", 0, 20, 3, 3, 14, 780, 90, 90, 50, 50, 20, 5, 1, 0.7,
-     {368.131827, 229.424829, 205.142301, 177.434801, 164.744077, 65.897631, 16.474408, 171.097380, 33.418678,
-      EMBED_PRESS_SHEAR_KC}},
+     {368.131827, 229.424829, 205.142301, 177.434801, 164.744077, 65.897631, 16.474408, 241.110492, 33.418678,
+      EMBED_PRESS_MOMENT_FORMULA_4}},
     // No moment: e0 = 0, R = R1 and RM = 0; αb = 0.6 + 0.25·10/16 = 0.75625. 10.9.1-3 gives
-    // 0.3·10 + 196.058 = 199.058 below the kc method's 0.3·10 + 1.182·196.058.
+    // 0.3·10 + 196.058 = 199.058.
     {"no moment", 1, 16, 2, 3, 10, 600, 60, 60, 8, 10, 5, 0, 0, 1.0,
      {218.956442, 196.057793, 182.639235, 157.084898, 140.501004, 70.250502, 0, 199.057793, 6.808693,
-      EMBED_PRESS_SHEAR_FORMULA_3}},
-    // d 25 with la 500 < la_req 975: ψ = 0.513 shrinks Nu, not Vu; αb = 0.6 + 0.25·16/25 = 0.76.
-    // 10.9.1-3 with no moment: 0.3·1 + 1.0·0.3578·300·1963.5/1000 = 211.044 (αv 2·√(9.6/300) = 0.3578),
-    // the kc method's 0.3 + 1.0·210.744 alike (C20, kc 1.0).
+      EMBED_PRESS_MOMENT_FORMULA_4}},
+    // d 25 with la 500 < la_req 975: ψ = 0.513 shrinks Nu and the bars' tension from a moment, not the
+    // shear: Ve = 0.001·300·4·490.87/(1/0.3578 + 8/(1.3·0.76·0.513·150)) = 203.096 (ψ once; it took
+    // 104.15 with ψ on the shear too), αb = 0.6 + 0.25·16/25 = 0.76. Vc = 0.3 + 210.744 −
+    // 0.3578·0.94e3/(1.3·0.76·0.513·150) = 206.619 at M 1 above M0 = 0.06.
     {"short la", 0, 25, 2, 2, 16, 500, 75, 150, 8, 1, 1, 1, 0, 1.0,
-     {183.662340, 210.744442, 104.151710, 18.121240, 12.813652, 12.813652, 12.813652, 211.044442, 13.834675,
-      EMBED_PRESS_SHEAR_KC}},
+     {183.662340, 210.744442, 203.095834, 18.121240, 12.813652, 12.813652, 12.813652, 206.619381, 13.834675,
+      EMBED_PRESS_MOMENT_FORMULA_4}},
     // 3 × 2 HRB335 d 16 in C30, t 14, b 100 (y/t = 7.1: αb = 0.6 + 0.25·14/16 = 0.81875, not 0.859),
-    // N 100 (compression takes no moment; z 200): the kc method gives 0.3·100 + 1.364·193.43 = 293.84; 10.9.1-3
-    // gives 0.3·100 + 0.9·0.59385·300·1206.37/1000 = 223.43, which governs. Mc = 0.2·(40 + 0.9·237.05/2).
+    // N 100, M 8 = M0 (z 200): Vc = 0.3·100 + 0.9·0.59385·300·1206.37/1000 = 223.43. Mc = 8 + 0.4·0.81875·0.2·325.72.
     {"compression within 10.9.1-3", 2, 16, 3, 2, 14, 500, 100, 100, 8, 100, 1, 8, 0, 1.0,
      {237.052015, 193.428809, 189.206236, 125.504400, 125.498126, 1.254981, 10.039850, 223.428809, 29.334681,
-      EMBED_PRESS_SHEAR_FORMULA_3}},
+      EMBED_PRESS_MOMENT_FORMULA_4}},
 };
 
 TEST(EmbedStraightAnchors, CapacitiesOfEveryLoadCase) {
@@ -86,30 +88,87 @@ TEST(EmbedStraightAnchors, CapacitiesOfEveryLoadCase) {
         EXPECT_NEAR(r.m_dRM, x.m_dRM, 1e-5);
         EXPECT_NEAR(r.m_dVc, x.m_dVc, 1e-5);
         EXPECT_NEAR(r.m_dMc, x.m_dMc, 1e-5);
-        EXPECT_EQ(r.m_nVcRule, x.m_nVcRule);
+        EXPECT_EQ(r.m_nMcRule, x.m_nMcRule);
     }
 }
 
-// The moment of the group is tension-bending-shear's; compression-bending-shear, whose M box the page
-// keeps disabled, takes none: the defaults' Vc 29.856 and Mc 0.664 (above) whatever M is stored.
-TEST(EmbedStraightAnchors, CompressionTakesNoStoredMoment) {
-    for (double dM : {0.0, 0.001, 8.0, 1e6}) {
-        SCOPED_TRACE(dM);
-        CPreComSub3 in;
-        in.m_nConLevel = 0;
-        in.m_nSteelD = 8;
-        in.m_nSteelN0 = in.m_nSteelN1 = 2;
-        in.m_nSlabT = 8;
-        in.m_nAnchorLa = 250;
-        in.m_nSteelB = in.m_nSteelB1 = 45;
-        in.m_nShearE = 8;
-        in.m_dForceN = in.m_dForceV = 1;
-        in.m_dForceM = dM;
+// 2 × 2 II-16 HRB335 in C30, t 14, b 100, b1 200 (z 200), la 480 ≥ 30·16 (ψ 1): As = 804.25, αv =
+// 2.72·√(14.3/300) = 0.593849, αb = 0.6 + 0.25·14/16 = 0.81875.
+CPreComSub3 PressPlate(double dN, double dM, double dV) {
+    CPreComSub3 in;
+    in.m_nConLevel = 2;
+    in.m_nSteelD = 16;
+    in.m_nSteelN0 = in.m_nSteelN1 = 2;
+    in.m_nSlabT = 14;
+    in.m_nAnchorLa = 480;
+    in.m_nSteelB = 100;
+    in.m_nSteelB1 = 200;
+    in.m_nShearE = 8;
+    in.m_dForceN = dN;
+    in.m_dForceM = dM;
+    in.m_dForceV = dV;
+    return in;
+}
+
+// Compression-bending-shear takes the typed moment, and its V and M hold together: with N 100 (M0 =
+// 0.4·100·0.2 = 8) 10.9.1-3 leaves V = 30 + 0.593849·241.274 − 0.593849·(M − 8)·1e3/(1.3·0.81875·200), 173.28
+// up to M0, 139.80 at M 20 and 129.20 at M 23.80 (-4's moment); at V 150 it leaves M = 8 + 0.2129·(241.274 −
+// 120/0.593849) = 16.35 whatever M is, below -4's 23.80. N 100, M 20, V 150 fails both ways: it needs As =
+// 120e3/(0.593849·300) + 12e6/(1.3·0.81875·300·200) = 861.5 > 804.25.
+TEST(EmbedStraightAnchors, CompressionTakesTheTypedMoment) {
+    const struct {
+        double dM, dV;
+        double dVc, dMc;
+        int nRule;
+    } cases[] = {
+        {0.001, 150, 173.280599, 16.345311, EMBED_PRESS_MOMENT_FORMULA_3},
+        {8, 150, 173.280599, 16.345311, EMBED_PRESS_MOMENT_FORMULA_3},
+        {20, 150, 139.804651, 16.345311, EMBED_PRESS_MOMENT_FORMULA_3},
+        {23.80, 150, 129.203934, 16.345311, EMBED_PRESS_MOMENT_FORMULA_3},
+        // A small V: -4's 8 + 0.4·0.81875·0.2·241.274 = 23.80 governs.
+        {20, 40, 139.804651, 23.803468, EMBED_PRESS_MOMENT_FORMULA_4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "M " << c.dM << " V " << c.dV);
         CEmbedStraightResults r;
-        CalcStraightAnchors(in, 0, 1.0, r);
-        EXPECT_NEAR(r.m_dVc, 29.856104, 1e-5);
-        EXPECT_NEAR(r.m_dMc, 0.664012, 1e-5);
-        EXPECT_EQ(r.m_nVcRule, EMBED_PRESS_SHEAR_KC);
+        CalcStraightAnchors(PressPlate(100, c.dM, c.dV), 0, 1.0, r);
+        EXPECT_NEAR(r.m_dVc, c.dVc, 1e-5);
+        EXPECT_NEAR(r.m_dMc, c.dMc, 1e-5);
+        EXPECT_EQ(r.m_nMcRule, c.nRule);
+    }
+    // The failing part reads as failing on both: V 150 > Vc and M 20 > Mc.
+    CEmbedStraightResults r;
+    CalcStraightAnchors(PressPlate(100, 20, 150), 0, 1.0, r);
+    EXPECT_LT(r.m_dVc, 150);
+    EXPECT_LT(r.m_dMc, 20);
+}
+
+// K reduces the anchors' fy·As once and never 0.3N: C25 2 × 2 II-16 (αv = 2.72·√(11.9/300) = 0.541729),
+// N 259.26, V 157.9 with no moment gives 77.778 + K·0.541729·300·804.25/1000: 169.27 at K 0.7, 208.48 at
+// 1.0; C30 2 × 2 II-14 (αv 0.628782, As 615.75), z 150, N 300, V 170: 90 + K·116.15, 171.31 at K 0.7.
+TEST(EmbedStraightAnchors, CompressionTakesKOnTheAnchorsOnce) {
+    const struct {
+        int nConLevel, nD, nT, nB, nB1, nLa;
+        double dN, dV, dK;
+        double dVc;
+    } cases[] = {
+        {1, 16, 11, 48, 164, 684, 259.26, 157.9, 0.7, 169.271637},
+        {1, 16, 11, 48, 164, 684, 259.26, 157.9, 1.0, 208.483195},
+        {2, 14, 14, 100, 150, 480, 300, 170, 0.7, 171.306472},
+        {2, 14, 14, 100, 150, 480, 300, 170, 1.0, 206.152103},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "d " << c.nD << " K " << c.dK);
+        CPreComSub3 in = PressPlate(c.dN, 0.001, c.dV);
+        in.m_nConLevel = c.nConLevel;
+        in.m_nSteelD = c.nD;
+        in.m_nSlabT = c.nT;
+        in.m_nSteelB = c.nB;
+        in.m_nSteelB1 = c.nB1;
+        in.m_nAnchorLa = c.nLa;
+        CEmbedStraightResults r;
+        CalcStraightAnchors(in, 0, c.dK, r);
+        EXPECT_NEAR(r.m_dVc, c.dVc, 1e-5);
     }
 }
 
@@ -459,6 +518,47 @@ TEST(EmbedEndPlate, TensionBendingShearTakesTheSmallerFormulaAtEveryScale) {
     }
 }
 
+// 10.9.1-1 along the ratio takes K and ψ once: R = 1/(cos θ/(K·V0) + sin θ·(1 + e/(1.625·αr·z))/Nu), Nu holding
+// both. 4 × 4 II-12 in C30 with a backing plate (αb 1), K 0.8, b 300, b1 195 (z 585, αr 0.85), la 532 (ψ 1),
+// end plates 26: αv = 3.04·√(14.3/300) = 0.663714, K·V0 = 0.8·0.663714·0.85·16·300·113.10/1000 = 245.01, Nu
+// = N1 = 0.0008·0.8·16·300·113.10 = 347.44 (N3 371.21, the cones far more). Along 0.108 : 0.05 : 0.088
+// (e 462.96 mm) -1 gives 164.26 and -2 156.59, which governs: N 121.39, M 56.20, V 98.91 (111.30, 51.53,
+// 90.69 with K twice on the tension). I-10 in C30 with la 100 (ψ 0.4): the cones' Nu 13.350 and V0 =
+// 0.7·4·210·78.54/1000 = 46.18 along 1 : 0 : 1 give 1/(0.7071/46.18 + 0.7071/13.350) = 14.646 (5.858 with
+// ψ on the shear as well).
+TEST(EmbedEndPlate, TensionBendingShearTakesKAndPsiOnce) {
+    struct Row {
+        const char* name;
+        int nConLevel, nD, nRows, nT, nLa, nB1, nB, nBe, nTe, nScale;
+        double dK, dN, dM, dV;
+        double dRuN, dRuM, dRuV;
+    } rows[] = {
+        {"K 0.8", 2, 12, 4, 40, 532, 195, 300, 26, 13, 3, 0.8, 0.108, 0.05, 0.088, 121.391922, 56.199964, 98.911936},
+        {"short la", 2, 10, 2, 8, 100, 45, 45, 45, 8, 0, 1.0, 1, 0, 1, 10.356186, 0, 10.356186},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CPreComSub7 in;
+        in.m_nConLevel = row.nConLevel;
+        in.m_nSteelD = row.nD;
+        in.m_nSteelN0 = in.m_nSteelN1 = row.nRows;
+        in.m_nSlabT = row.nT;
+        in.m_nAnchorLa = row.nLa;
+        in.m_nSteelB1 = row.nB1;
+        in.m_nSteelB = row.nB;
+        in.m_nSlabBe = row.nBe;
+        in.m_nSlabTe = row.nTe;
+        in.m_dForceN = row.dN;
+        in.m_dForceM = row.dM;
+        in.m_dForceV = row.dV;
+        CEmbedAngleResults r;
+        CalcEndPlateAnchors(in, row.nScale, row.dK, r);
+        EXPECT_NEAR(r.m_dRuN, row.dRuN, 1e-5);
+        EXPECT_NEAR(r.m_dRuM, row.dRuM, 1e-5);
+        EXPECT_NEAR(r.m_dRuV, row.dRuV, 1e-5);
+    }
+}
+
 TEST(EmbedEndPlate, NothingToComputeShowsZero) {
     // A group without a bar leaves the results as they start: 0, never an unset value.
     CPreComSub7 in;
@@ -517,14 +617,17 @@ TEST(EmbedShearKey, ShearAndTheShareOfTheKey) {
         // C20: the key's 0.7·200·9.6/1000 = 1.344 against 0.3·30.90.
         {"defaults", 0, 8, 2, 250, 20, 10, 30.900104, TRUE},
         // C25, 4 × II-12 (αv = 3.04·√(11.9/300) = 0.605463): 0.605463·300·452.39/1000 = 82.171 and the
-        // key's 0.0007·8000·11.9 = 66.64, above 0.3·148.811; no kc (1.182 gave 175.895).
-        {"big key", 1, 12, 2, 500, 200, 40, 0.001 * 3.04 * std::sqrt(11.9 / 300) * 300 * 4 * M_PI * 36 + 66.64, FALSE},
+        // key's 0.0007·8000·11.9 = 66.64, above 0.3·148.811; no kc (1.182 gave 175.895). The key may carry
+        // 30 % at most: the anchors' 82.171 as 70 %, 117.39, not the sum 148.81.
+        {"big key", 1, 12, 2, 500, 200, 40, 0.001 * 3.04 * std::sqrt(11.9 / 300) * 300 * 4 * M_PI * 36 / 0.7, FALSE},
+        // The same anchors with a key of 120 × 40: 82.171 + 39.984 = 122.16 above 117.39, which is shown.
+        {"key of 120 x 40", 1, 12, 2, 500, 120, 40, 0.001 * 3.04 * std::sqrt(11.9 / 300) * 300 * 4 * M_PI * 36 / 0.7, FALSE},
         // C30, 2 × 3 II-16 (αv = 0.593849): the anchors carry 0.593849·300·1206.37/1000 = 214.92 and a key
         // of 7200 mm² 0.7·14.3·7200/1000 = 72.07: 286.99 (391.46 with kc 1.364). The key may give 30 %,
         // 3/7 of the anchors' 214.92 = 92.11: Av 9200 (92.09) passes, 9240 (92.49) does not.
         {"key within 30 %", 2, 16, 3, 500, 180, 40, kAnchors2x3 + 72.072, TRUE},
         {"key at 30 %", 2, 16, 3, 500, 230, 40, kAnchors2x3 + 92.092, TRUE},
-        {"key beyond 30 %", 2, 16, 3, 500, 231, 40, kAnchors2x3 + 92.4924, FALSE},
+        {"key beyond 30 %", 2, 16, 3, 500, 231, 40, kAnchors2x3 / 0.7, FALSE},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

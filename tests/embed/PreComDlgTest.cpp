@@ -83,9 +83,9 @@ TEST_F(PreComDlg, StraightBarsByLoadCase) {
     // The defaults (N = V = M = 1, b1 = 70, the least row spacing of shear anchors, so z = 70; Nu 28.71,
     // αv 0.7, αb 0.85). Bending-shear with e 8: 10.9.1-1 gives 210·4·50.27/(1/0.7 + 8/(1.3·0.85·70))/1000
     // = 27.56. Tension-bending-shear (e0 = 1000 mm): 10.9.1-2, 28.71/((1 + 2000/70)·sin 45°) = 1.373, along
-    // 45°: 0.97 each. Compression-bending-shear takes no moment, its disabled M box shows 0: Vc = 0.3·1 +
-    // 1.0·29.556 = 29.86 by the kc method (10.9.1-3 gives as much), Mc = 0.07·(0.4 + 28.71/2) = 1.03 by
-    // 10.9.1-4.
+    // 45°: 0.97 each. Compression-bending-shear takes the typed M 1 (M0 = 0.4·1·0.07 = 0.028, F = 0.21·4·50.27
+    // = 42.223): 10.9.1-3 leaves Vc = 0.3 + 0.7·42.223 − 0.7·0.972e3/(1.3·0.85·70) = 21.06, and M at V 1 below
+    // 3.22, -4's 0.028 + 0.4·0.85·0.07·42.223 = 1.03 governing.
     struct Row {
         UINT nCase;
         const char *pszN, *pszM, *pszV;
@@ -95,7 +95,7 @@ TEST_F(PreComDlg, StraightBarsByLoadCase) {
         {IDC_PRECOM_SHEAR, "--", "--", "29.56", "", "1.000"},
         {IDC_PRECOM_BEND_SHEAR, "--", "--", "27.56", "", "1.000"},
         {IDC_PRECOM_TENSION_BEND_SHEAR, "0.97", "0.97", "0.97", "", "1.000"},
-        {IDC_PRECOM_PRESS_BEND_SHEAR, "--", "1.03", "29.86", "V由kc公式控制,不超过式(10.9.1-3)", "0.000"},
+        {IDC_PRECOM_PRESS_BEND_SHEAR, "--", "1.03", "21.06", "V由GB 50010-2002式(10.9.1-3)、M由式(10.9.1-4)控制", "1.000"},
         {IDC_PRECOM_TENSION, "28.71", "--", "--", "", "1.000"},
     };
     for (const Row& row : rows) {
@@ -107,27 +107,41 @@ TEST_F(PreComDlg, StraightBarsByLoadCase) {
         EXPECT_EQ(Text(Sub(3), IDC_P3_VC_RULE), CString(row.pszRule));
         EXPECT_EQ(Text(Sub(3), IDC_P3_M), CString(row.pszMBox));
         EXPECT_EQ(Enabled(Sub(3), IDC_P3_E), row.nCase == IDC_PRECOM_BEND_SHEAR);
-        EXPECT_EQ(Enabled(Sub(3), IDC_P3_M), row.nCase == IDC_PRECOM_TENSION_BEND_SHEAR);
+        EXPECT_EQ(Enabled(Sub(3), IDC_P3_M),
+                  row.nCase == IDC_PRECOM_TENSION_BEND_SHEAR || row.nCase == IDC_PRECOM_PRESS_BEND_SHEAR);
+        EXPECT_EQ(Text(Sub(3), IDC_P3_N_LABEL), CString(row.nCase == IDC_PRECOM_PRESS_BEND_SHEAR ? "压力：" : "拉力："));
         EXPECT_EQ(Enabled(Sub(3), IDC_P3_N),
                   row.nCase == IDC_PRECOM_TENSION_BEND_SHEAR || row.nCase == IDC_PRECOM_PRESS_BEND_SHEAR);
     }
 }
 
-// A moment typed in tension-bending-shear is kept for it but changes nothing in compression-bending-
-// shear, whose M box shows 0 (the defaults' Vc 29.86 and Mc 1.03), and comes back with the case.
-TEST_F(PreComDlg, CompressionIgnoresTheMomentOfTensionBendingShear) {
-    Click(IDC_PRECOM_TENSION_BEND_SHEAR);
-    Type(Sub(3), IDC_P3_M, "5");
-    EXPECT_EQ(Page().m_record.m_Sub3.m_dForceM, 5);
+// Compression-bending-shear takes the moment typed: 2 × 2 II-16 in C30, t 14, b 100, b1 200, la 480, N 100
+// (M0 = 8), V 150. At M 20 10.9.1-3 leaves V 139.80 and, at V 150, M 16.35 (worked in EmbedCapacityCalcTest):
+// the part fails on both. At M 8 the V is 173.28; the M at V 150 stays.
+TEST_F(PreComDlg, CompressionTakesTheTypedMoment) {
     Click(IDC_PRECOM_PRESS_BEND_SHEAR);
-    EXPECT_EQ(Text(Sub(3), IDC_P3_M), CString("0.000"));
-    EXPECT_EQ(Shown(IDC_PRECOM_M), CString("1.03"));
-    EXPECT_EQ(Shown(IDC_PRECOM_V), CString("29.86"));
-    Type(Sub(3), IDC_P3_V, "2");  // a reading in compression leaves the moment alone
-    EXPECT_EQ(Page().m_record.m_Sub3.m_dForceM, 5);
+    CWnd* pSub = Sub(3);
+    Choose(pSub, IDC_P3_CONCRETE, "C30及以上");
+    Choose(pSub, IDC_P3_D, "II-16");
+    Type(pSub, IDC_P3_T, "14");
+    Type(pSub, IDC_P3_B, "100");
+    Type(pSub, IDC_P3_B1, "200");
+    Type(pSub, IDC_P3_LA, "480");
+    Type(pSub, IDC_P3_N, "100");
+    Type(pSub, IDC_P3_V, "150");
+    Type(pSub, IDC_P3_M, "20");
+    EXPECT_EQ(Page().m_record.m_Sub3.m_dForceM, 20);
+    EXPECT_EQ(Shown(IDC_PRECOM_N), CString("--"));
+    EXPECT_EQ(Shown(IDC_PRECOM_M), CString("16.35"));
+    EXPECT_EQ(Shown(IDC_PRECOM_V), CString("139.80"));
+    EXPECT_EQ(Text(pSub, IDC_P3_VC_RULE), CString("V、M均由GB 50010-2002式(10.9.1-3)控制"));
+    Type(pSub, IDC_P3_M, "8");
+    EXPECT_EQ(Shown(IDC_PRECOM_M), CString("16.35"));
+    EXPECT_EQ(Shown(IDC_PRECOM_V), CString("173.28"));
+    // The moment is the group's, tension-bending-shear's too.
     Click(IDC_PRECOM_TENSION_BEND_SHEAR);
-    EXPECT_EQ(Text(Sub(3), IDC_P3_M), CString("5.000"));
-    EXPECT_TRUE(Enabled(Sub(3), IDC_P3_M));
+    EXPECT_EQ(Text(pSub, IDC_P3_M), CString("8"));
+    EXPECT_EQ(Text(pSub, IDC_P3_N_LABEL), CString("拉力："));
 }
 
 // A row spacing that tension allows and a case with shear does not (10.9.3: b1 ≥ max(6d, 70)): the

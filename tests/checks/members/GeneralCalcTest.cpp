@@ -117,7 +117,7 @@ TEST(GeneralCalc, DesignRatiosAndVerdicts) {
     t.Calculate();
     EXPECT_NEAR(t.m_dTw, 18.716577540107, 1e-9);
     EXPECT_NEAR(t.m_dTf, 1.283422459893, 1e-9);
-    EXPECT_EQ(t.m_strNote5, CString("不满足最小配筋率要求\n      所以，计算面积为:Astl=ρtl*b*h=550mm$2$\n"));
+    EXPECT_EQ(t.m_strNote5, CString("不满足最小配筋率要求\n      所以，计算面积为:Astl=ρtl,min*b*h=0.400%*250*550=550mm$2$\n"));
     EXPECT_NEAR(t.m_dBoardAllVertiAstlUsed, 550, 1e-9);
     EXPECT_NEAR(t.m_dMinAllVertiAstl, 550, 1e-9);
     EXPECT_NEAR(t.m_dBoardAllVertiAstl, 531.64793296, 1e-6);  // the required area stays
@@ -280,15 +280,32 @@ TEST(GeneralCalc, CapacityOfATSection) {
     EXPECT_EQ(p.m_strNote1, CString("截面不符合条件,取T=29.920kN*m"));
 }
 
-// A given stirrup below the minimum: the verdict names the minimum, which becomes the adopted area.
+// A given stirrup below the minimum: the capacity, which designs no area, gives the failing verdict only
+// and keeps the stirrup given, 20 (the minimum 0.2 %·250·100/2 = 25 is not taken).
 TEST(GeneralCalc, CapacityWithStirrupsBelowTheMinimum) {
     CStlcnGeneralParam p;
     p.m_strCaltType = kCapacity;
     p.m_dSqrtSimpleHoopAst1 = 20;
     p.Calculate();
-    EXPECT_EQ(p.m_strNote4, CString("不满足最小配箍率要求\n      所以，计算面积为:Ast1=ρsv*b*s/n=25mm$2$"));
-    EXPECT_NEAR(p.m_dSqrtSimpleHoopAst1Used, 25, 1e-12);
+    EXPECT_EQ(p.m_strNote4, CString("不满足最小配箍率要求"));
+    EXPECT_EQ(p.m_dSqrtSimpleHoopAst1Used, 20);
     EXPECT_EQ(p.m_dSqrtSimpleHoopAst1, 20);
+}
+
+// The design adopts the minima with their formula: a web of 300 × 600 in C30 (ρtl,min 0.6·√2·1.43/300 =
+// 0.404 % above the page's 0.4) and its stirrups at the page's 0.2 %: 0.404 %·300·600 = 728, 0.2 %·300·150/2 = 45.
+TEST(GeneralCalc, DesignNamesTheMinimumItAdopts) {
+    CStlcnGeneralParam p;
+    p.m_dSectionWidth = 300;
+    p.m_dSectionHeight = 600;
+    p.m_strConcreteGrade = "C30";
+    p.m_dHoopSteelInterval = 150;
+    p.m_dSteelGradeRatio = 1.2;
+    p.m_dTwistMoment = 25;
+    p.m_bIsAutoCaltPtl = 1;
+    p.Calculate();
+    EXPECT_EQ(p.m_strNote5, CString("不满足最小配筋率要求\n      所以，计算面积为:Astl=ρtl,min*b*h=0.404%*300*600=728mm$2$"));
+    EXPECT_NEAR(p.m_dSqrtAllVertiAstlUsed, 0.6 * std::sqrt(2.0) * 1.43 / 300 * 300 * 600, 1e-9);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(GeneralPage, TakesBackWhatItShows) {
     EXPECT_EQ(Text(IDC_GN_RECT_ASTL), CString("584"));
     EXPECT_EQ(Text(IDC_GN_PSVMIN), CString("自动计算"));
     EXPECT_EQ(Text(IDC_GN_PTLMIN), CString("0.45"));
-    EXPECT_EQ(Text(IDC_GN_T), CString("20.000"));
+    EXPECT_EQ(Text(IDC_GN_T), CString("20"));  // the design's T as typed
 
     CStlcnGeneralParam taken;
     taken.m_dPsvmin = 0.3;
@@ -227,9 +227,11 @@ TEST_F(GeneralPage, TestsTheInput) {
         for (int i = 0; i < arrErrors.GetSize(); i++) EXPECT_EQ(arrErrors[i], CString(c.errors[i]));
         ASSERT_EQ(arrWarnings.GetSize(), static_cast<int>(c.warnings.size()));
         for (int i = 0; i < arrWarnings.GetSize(); i++) EXPECT_EQ(arrWarnings[i], CString(c.warnings[i]));
-        // A refused design shows no areas; otherwise the boxes keep what they showed.
-        BOOL bRefusedDesign = !c.errors.empty() && p.m_strCaltType == "已知扭矩求配筋";
-        EXPECT_EQ(Text(IDC_GN_RECT_AST1), bRefusedDesign ? CString() : CString("50.30"));
+        // A refused design shows no areas; otherwise the boxes keep what they showed: the design's
+        // result rounded, the capacity's input as given.
+        BOOL bDesign = p.m_strCaltType == "已知扭矩求配筋";
+        BOOL bRefusedDesign = !c.errors.empty() && bDesign;
+        EXPECT_EQ(Text(IDC_GN_RECT_AST1), bRefusedDesign ? CString() : CString(bDesign ? "50.30" : "50.3"));
     }
 }
 
@@ -301,6 +303,30 @@ TEST_F(GeneralSession, SectionTooSmallIsNotDesigned) {
     EXPECT_EQ(m_param.m_dSqrtSimpleHoopAst1, 0);  // the emptied box taken back at closing
     EXPECT_EQ(m_param.m_dSqrtAllVertiAstl, 0);
     EXPECT_EQ(m_param.wordC.GetRowCount(), 0);
+}
+
+// The capacity takes the steel as typed and never writes into its boxes: Asv1 20 and Astl 200 on the
+// default beam (bcor 190, hcor 490, Ucor 1360, Acor 93100, Wt 14.583e6) give ζ = 300·200·100/(210·20·1360)
+// = 1.050 and T = (0.35·1.10·14.583e6 + 1.2·√1.050·210·20·93100/100)/1e6 = 10.424, with ρsv 0.160 % and ρtl
+// 0.145 % below the page's 0.2 % and 0.4 %, not the 13.262 of the minima 25 and 550. A second calculation
+// finds the same.
+TEST_F(GeneralSession, CapacityTakesTheSteelAsTyped) {
+    qelt::UserScript script;
+    script.Click(IDC_GN_CAPACITY)
+        .Set(IDC_GN_RECT_AST1, "20")
+        .Set(IDC_GN_RECT_ASTL, "200")
+        .Click(IDC_WORK_CALCULATE)
+        .Click(IDC_WORK_CALCULATE)
+        .Close();
+    Run(script);
+    EXPECT_NEAR(m_param.m_dTwistMoment, 10.424, 1e-9);  // the page's 10.424 taken back at closing
+    EXPECT_EQ(m_param.m_dSqrtSimpleHoopAst1, 20);
+    EXPECT_EQ(m_param.m_dSqrtAllVertiAstl, 200);
+    EXPECT_EQ(m_param.m_strNote4, CString("不满足最小配箍率要求"));
+    EXPECT_EQ(m_param.m_strNote5, CString("不满足最小配筋率要求"));
+    double dAstl = 0;
+    EXPECT_TRUE(CVuskSave::GetValue("CStlcnGeneralParam//dSqrtAllVertiAstl", dAstl, 0.0));
+    EXPECT_EQ(dAstl, 200);
 }
 
 // The T web's longitudinal area below its minimum shows the minimum after the calculation.

@@ -121,7 +121,7 @@ const LineCase kLineCases[] = {
      u8"=3.000×10$6$mm$3$", u8"    b'f取b+6h'f=850mm\\n"},
     // The flange's stirrup leg 58.78 < 0.2 %·(850 − 250)·100/2 = 60: the leg's minimum, named as a leg.
     {"flange beyond b + 6h'f, stirrup minimum", [](CStlcnGeneralParam& p) { SetTFlange(p, 1200); },
-     u8"所以，计算面积为:Ast1=ρsv*(b'f-b)*s/n=60mm$2$", nullptr},
+     u8"所以，计算面积为:Ast1=ρsv,min*(b'f-b)*s/n=0.200%*(850-250)*100/2=60mm$2$", u8"    翼缘Asv1由最小配箍率控制\\n"},
     // hw/b = (570 − 40)/100 = 5.3: the factor 0.25 − (5.3 − 4)·0.025 = 0.2175.
     {"hw/b 5.3",
      [](CStlcnGeneralParam& p) {
@@ -148,14 +148,15 @@ const LineCase kLineCases[] = {
     {"edge beam, 10.2.5 governs", SetEdgeBeam,
      u8"      0.6*sqrt(2.0)*ft/fy=0.6*sqrt(2.0)*1.43/300=0.404%>0.400%,取ρtl,min=0.404%    【10.2.5】\\n",
      u8"    Astl=728mm$2$\\n"},
-    {"edge beam, governing area", SetEdgeBeam, u8"所以，计算面积为:Astl=ρtl*b*h=728mm$2$", nullptr},
+    {"edge beam, governing area", SetEdgeBeam, u8"所以，计算面积为:Astl=ρtl,min*b*h=0.404%*300*600=728mm$2$",
+     u8"    Astl由最小配筋率控制\\n"},
     // A page's ratio just above the code's: 0.405 % of 180000 = 729.
     {"edge beam, page's ratio governs",
      [](CStlcnGeneralParam& p) {
          SetEdgeBeam(p);
          p.m_dPtlmin = 0.405;
      },
-     u8"所以，计算面积为:Astl=ρtl*b*h=729mm$2$", u8"    Astl=729mm$2$\\n"},
+     u8"所以，计算面积为:Astl=ρtl,min*b*h=0.405%*300*600=729mm$2$", u8"    Astl=729mm$2$\\n"},
     // One leg: Asv1 57.60 < 0.2 %·300·150 = 90 > 0.28·1.43/210·300·150 = 85.8.
     {"edge beam, one leg",
      [](CStlcnGeneralParam& p) {
