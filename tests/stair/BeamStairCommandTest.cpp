@@ -97,4 +97,27 @@ TEST_F(BeamStairCommand, StoredChoiceOutsideItsListIsRefused) {
         "out/lshltjs-full.txt");
 }
 
+// The smallest bar of HRB400 (12 mm) in pairs where the need is below half their area: shape A, 14
+// steps 280 × 160, t 60, stair beam 150 × 250, W 1800, q 3.5, qm 1.7, C30, as 35. Both ends fixed, ①
+// needs 97.08 mm² and gets 2f12 = 2·π·12²/4 = 226.19 mm² (2·25 + 2·12 + 25 = 99 ≤ 150); both ends
+// pinned, ② and ⑤ need 0.2 %·150·250 = 75.00 mm² and get 2f12 as well.
+TEST_F(BeamStairCommand, PairOfTheSmallestBarWhereTheNeedIsSmall) {
+    const std::string stair = u8"choose 680 #0\nset 417 280\nset 776 160\nset 763 14\nset 546 60\nset 299 150\n"
+                              u8"set 782 250\nset 232 1800\nset 765 3.5\nset 764 1.7\nchoose 228 C30\nchoose 109 HRB400\n"
+                              u8"choose 229 带肋钢筋\nset 285 35\n";
+    ASSERT_EQ(Run(stair + u8"choose 242 两端固定\nclick 553\n"), 0) << Read("stderr");
+    EXPECT_FALSE(Has(Read("stderr"), u8"钢筋1无配筋!")) << Read("stderr");
+    std::string full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"As = 97.08 mm")) << full;
+    EXPECT_TRUE(Has(full, u8"采用方案：2f12\n\t\t实配面积：Ag = 226mm")) << full;
+    EXPECT_FALSE(Has(full, u8"0f0"));
+    EXPECT_FALSE(Has(full, u8"实配面积小于计算面积"));
+    const std::string brief = Read("out/lshltjs-short.txt");
+    EXPECT_FALSE(Has(brief, u8"不满足")) << brief;
+    ASSERT_EQ(Run(stair + u8"choose 242 两端简支\nclick 553\n"), 0) << Read("stderr");
+    full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"As = 75.00 mm")) << full;
+    EXPECT_FALSE(Has(full, u8"0f0")) << full;
+}
+
 }  // namespace
