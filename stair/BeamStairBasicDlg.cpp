@@ -1,7 +1,6 @@
 #include "stair/BeamStairBasicDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "framework/StoredValueMessage.h"
 #include "host/QeltConcrete.h"
@@ -154,8 +153,8 @@ void CBeamStairBasicDlg::ApplyPlatformRule() {
     EnableControl(IDC_BS_L2, bUpper);
     EnableControl(IDC_BS_L3, bLower);
     EnableControl(IDC_BS_H4, m_nShape != BEAM_STAIR_A);
-    if (bUpper && std::atoi(GetEditText(IDC_BS_L2)) == 0) SetEditText(IDC_BS_L2, "500");
-    if (bLower && std::atoi(GetEditText(IDC_BS_L3)) == 0) SetEditText(IDC_BS_L3, "500");
+    if (bUpper && ReadsZeroOrEmpty(GetEditText(IDC_BS_L2))) SetEditText(IDC_BS_L2, "500");
+    if (bLower && ReadsZeroOrEmpty(GetEditText(IDC_BS_L3))) SetEditText(IDC_BS_L3, "500");
 }
 
 BOOL CBeamStairBasicDlg::IsEnabled(UINT nID) const {

@@ -1,7 +1,6 @@
 #include "stair/StairBoardInputDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
@@ -183,9 +182,16 @@ void CStairBoardInputDlg::ApplyKindRule(BOOL bAlways) {
     const BOOL bUpper = m_nKind == STAIR_KIND_D || m_nKind == STAIR_KIND_E;
     EnableControl(IDC_SB_L2, bLower);
     EnableControl(IDC_SB_L3, bUpper);
+    // The box's own text decides, not the value last taken from it: a length typed since stays.
     const char* pszDefault = m_nKind == STAIR_KIND_E ? "500" : "1000";
-    if (bLower && (bAlways || m_dL2 == 0)) SetDlgItemText(IDC_SB_L2, pszDefault);
-    if (bUpper && (bAlways || m_dL3 == 0)) SetDlgItemText(IDC_SB_L3, pszDefault);
+    if (bLower && (bAlways || LandingReadsZero(IDC_SB_L2))) SetDlgItemText(IDC_SB_L2, pszDefault);
+    if (bUpper && (bAlways || LandingReadsZero(IDC_SB_L3))) SetDlgItemText(IDC_SB_L3, pszDefault);
+}
+
+BOOL CStairBoardInputDlg::LandingReadsZero(UINT nID) const {
+    CString strText;
+    GetDlgItemText(nID, strText);
+    return ReadsZeroOrEmpty(strText);
 }
 
 void CStairBoardInputDlg::SetData(CVuskParam* pParam) {

@@ -111,4 +111,22 @@ TEST_F(StairBoardCommand, StoredChoiceOutsideItsListIsRefused) {
         "out/bshltjs-full.txt");
 }
 
+// Kind A calculated, then kind C with L2 800 typed, then kind E with L3 700: the typed 800 stays, L0 =
+// L1 + L2 + L3 + (b1 + b2)/2 = 2.52 + 0.80 + 0.70 + 0.20 = 4.22 m and As 900.08 mm² (L2 500 gave 3.92 m
+// and 769.66). A landing box that reads 0 or is empty takes the kind's default.
+TEST_F(StairBoardCommand, TypedLandingStaysWhenTheKindChanges) {
+    const std::string base = u8"choose 663 #0\nchoose 457 C30\nchoose 466 HRB400\nset 461 10\nset 460 2520\n"
+                             u8"set 458 1500\nset 467 130\nset 455 200\nset 456 200\nset 462 3.5\nset 465 1.0\n";
+    ASSERT_EQ(Run(base + "click 553\nchoose 663 #2\nset 470 800\nchoose 663 #4\nset 459 700\nread 470\nclick 553\n"), 0)
+        << Read("stderr");
+    EXPECT_NE(Read("stdout").find("470 800"), std::string::npos) << Read("stdout");
+    const std::string full = Read("out/bshltjs-full.txt");
+    EXPECT_NE(full.find(u8"下平台宽: L2 = 800 mm"), std::string::npos) << full;
+    EXPECT_NE(full.find(u8"= 4.22 m"), std::string::npos);
+    EXPECT_NE(full.find(u8"计算面积As：900.08 mm"), std::string::npos);
+    // Kind A's calculation leaves the lower landing 0: kind C then shows its default 1000.
+    ASSERT_EQ(Run(base + "click 553\nchoose 663 #2\nread 470\n"), 0) << Read("stderr");
+    EXPECT_NE(Read("stdout").find("470 1000"), std::string::npos) << Read("stdout");
+}
+
 }  // namespace
