@@ -10,6 +10,7 @@
 #include "resources/BeamStairResource.h"
 #include "stair/BeamStairParam.h"
 #include "stair/BeamStairReportRows.h"
+#include "stair/StairLoadFactors.h"
 
 namespace {
 
@@ -93,9 +94,11 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                          "%.2lfkN/m\n",
                          lv, lm, lx);
     BeamStairWriteFormat(r, 0,
-                         "\t\t永久荷载分项系数: γ~G~ = %.2f\t\t\t\t\t可变荷载分项系数: γ~Q~ = %.2f\n\t\t准永久值系数: "
-                         "ψ~q~ = %.2f\n",
-                         m_dRg, m_dRq, m_dWq);
+                         "\t\t永久荷载分项系数: γ~G~ = %s\t\t\t\t\t可变荷载分项系数: γ~Q~ = %s\n\t\t准永久值系数: "
+                         "ψ~q~ = %s\n",
+                         (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_DEAD, m_dRg, lv),
+                         (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_LIVE, m_dRq, lv),
+                         (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_QUASI_PERMANENT, m_dWq, lv));
     BeamStairWriteFormat(r, 0, "4．材料信息：\n");
     const double fc = CQeltConcrete::GetFc(strConcreteLevel);
     const double ftk = CQeltConcrete::GetFtk(strConcreteLevel);
