@@ -254,7 +254,7 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nFa
     r.dBs = m_dEs * r.dA1 * r.dH0 * r.dH0 / (1.15 * r.dPsi + 0.2 + 6 * r.dAlphaE * r.dRho);
     r.dB = dMk * r.dBs / (dMq + dMk);
     r.dCover = StairCrackCover(BarCover(nFace, nDia));
-    r.dNuI = StairBarSurface(strSteelLevel, m_strSteelStypeVor) == "光面钢筋" ? 0.7 : 1.0;
+    r.dNuI = CQeltSteelBar::IsPlain(strSteelLevel) ? 0.7 : 1.0;
     r.dDeq = nDia / r.dNuI;
     r.dWmax = 2.1 * r.dPsi * r.dSigmaSk / m_dEs * (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTe);
     return r;

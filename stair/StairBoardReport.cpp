@@ -112,7 +112,7 @@ void CStairBoardParam::WriteFullReport(CWordObject* pReport) {
     WriteFormat(pReport, " \t\tE~s~ = %.2f×10$5$ N/mm$2$\n\t\t保护层厚度：c = %.1lf mm\t\t\t\tR~s~=20 kN/m$3$\n", m_dEs5, m_dC);
     WriteFormat(pReport, "\t\t环境类别一类，规范表9.2.1：c~min~ = %s mm，且c≥d\n",
                 (LPCTSTR)ftos(CQeltConcrete::GetBarCover(M_STRCONCRETE, TRUE)));
-    WriteFormat(pReport, "\t\t受拉区纵向钢筋类别：%s\n", (LPCTSTR)StairBarSurface(M_STRSTEEL, m_strSteelStypeVor));
+    WriteFormat(pReport, "\t\t受拉区纵向钢筋类别：%s\n", (LPCTSTR)StairBarSurfaceText(M_STRSTEEL, m_strSteelStypeVor));
     WriteFormat(pReport, "\t\t梯段板纵筋合力点至近边距离：a~s~ = %.2lf mm\n", M_AS);
     if (M_BUILDING == 0)
         WriteFormat(pReport, "\t\t支座负筋系数：α = %.2f\n", M_DSACLE);

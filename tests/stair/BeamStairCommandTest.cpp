@@ -60,18 +60,25 @@ TEST_F(BeamStairCommand, HelpOfTheDrawingPageIsTold) {
 // the report names them plain as the crack width takes them. By hand, Qk = 11.60 kN/m, Mk =
 // 11.60·3.08²/8 = 13.75 kN·m, As 4d10 = 314.2, σsk = 13.75e6/(0.87·320·314.2) = 157.2, ρte =
 // 314.2/35000 = 0.0090 → 0.01, ψ = 1.1 - 0.65·2.01/(0.01·157.2) = 0.269, deq = 10/0.7 = 14.29, c = 30 -
-// 10/2 = 25: ω = 2.1·0.269·157.2/2.1e5·(1.9·25 + 0.08·14.29/0.01) = 0.0684 mm. HRB335 stays ribbed.
+// 10/2 = 25: ω = 2.1·0.269·157.2/2.1e5·(1.9·25 + 0.08·14.29/0.01) = 0.0684 mm. HRB335 is ribbed, called so
+// or not.
 TEST_F(BeamStairCommand, PlainGradeIsReportedPlainWhateverThePageSays) {
     const std::string stair = u8"set 510 LT-2\nchoose 242 两端简支\nset 417 280\nset 776 165\nset 763 12\nset 546 50\n"
                               u8"set 419 200\nset 778 600\nset 421 200\nset 780 600\nset 299 200\nset 782 350\n"
                               u8"set 232 1800\nset 765 3.5\nset 764 1.7\nchoose 228 C30\nchoose 229 带肋钢筋\n";
     ASSERT_EQ(Run(stair + "choose 109 HPB235\nclick 553\n"), 0) << Read("stderr");
     std::string full = Read("out/lshltjs-full.txt");
-    EXPECT_TRUE(Has(full, u8"受拉区纵向钢筋类别：光面钢筋"));
+    EXPECT_TRUE(Has(full, u8"受拉区纵向钢筋类别：光面钢筋（按HPB235取，非所选带肋钢筋）")) << full;
     EXPECT_TRUE(Has(full, u8"deq = d/νi = 10/0.7 = 14.29 mm (光面钢筋)"));
     EXPECT_TRUE(Has(full, u8"= 0.0684 mm"));
     ASSERT_EQ(Run(stair + "choose 109 HRB335\nclick 553\n"), 0) << Read("stderr");
-    EXPECT_TRUE(Has(Read("out/lshltjs-full.txt"), u8"受拉区纵向钢筋类别：带肋钢筋"));
+    EXPECT_TRUE(Has(Read("out/lshltjs-full.txt"), u8"受拉区纵向钢筋类别：带肋钢筋\n"));
+    // HRB335 on a page that says 光面钢筋 is ribbed all the same (νi 1.0), and the report says so.
+    ASSERT_EQ(Run(stair + u8"choose 109 HRB335\nchoose 229 光面钢筋\nclick 553\n"), 0) << Read("stderr");
+    full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"受拉区纵向钢筋类别：带肋钢筋（按HRB335取，非所选光面钢筋）")) << full;
+    EXPECT_TRUE(Has(full, u8"/1.0 = ")) << full;
+    EXPECT_FALSE(Has(full, u8"/0.7 = ")) << full;
 }
 
 // A stored value that no page would have taken is refused with its range before anything is

@@ -47,19 +47,24 @@ TEST_F(StairBoardCommand, ScriptGivesThatStairsReports) {
 // report names them plain as the crack width takes them. By hand, Mk = (8.827 + 2.0)·3.0²/8 = 12.180
 // kN·m, As 785.4, σsk = 12.180e6/(0.87·105·785.4) = 169.77, ρte = 785.4/65000 = 0.01208, ψ = 1.1 -
 // 0.65·2.01/(0.01208·169.77) = 0.463, deq = 10/0.7 = 14.29, c 20: ω = 2.1·0.463·169.77/2.1e5·(1.9·20 +
-// 0.08·14.29/0.01208) = 0.1042 mm. HRB335 bars called so stay ribbed.
+// 0.08·14.29/0.01208) = 0.1042 mm. HRB335 bars are ribbed, called so or not.
 TEST_F(StairBoardCommand, PlainGradeIsReportedPlainWhateverThePageSays) {
     const std::string flight = u8"set 510 AT-1\nchoose 457 C30\nset 314 20\nset 288 25\nchoose 229 带肋钢筋\nset 461 11\n"
                                "set 460 2800\nset 458 1650\nset 467 130\nset 455 200\nset 456 200\nset 462 2.0\n"
                                "set 465 1.7\n";
     ASSERT_EQ(Run(flight + "choose 466 HPB235\nclick 553\n"), 0) << Read("stderr");
     std::string full = Read("out/bshltjs-full.txt");
-    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：光面钢筋"), std::string::npos);
+    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：光面钢筋（按HPB235取，非所选带肋钢筋）"), std::string::npos) << full;
     EXPECT_NE(full.find("/(10*0.7*10)\n\t\t  = 14.29"), std::string::npos);
     EXPECT_NE(full.find(u8"= 0.1042 mm"), std::string::npos);
     ASSERT_EQ(Run(flight + "choose 466 HRB335\nclick 553\n"), 0) << Read("stderr");
     full = Read("out/bshltjs-full.txt");
-    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：带肋钢筋"), std::string::npos);
+    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：带肋钢筋\n"), std::string::npos);
+    EXPECT_NE(full.find(u8"带肋钢筋,所以取值Vi=1.0"), std::string::npos);
+    // HRB335 on a page that says 光面钢筋 is ribbed all the same, and the report says so.
+    ASSERT_EQ(Run(flight + u8"choose 466 HRB335\nchoose 229 光面钢筋\nclick 553\n"), 0) << Read("stderr");
+    full = Read("out/bshltjs-full.txt");
+    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：带肋钢筋（按HRB335取，非所选光面钢筋）"), std::string::npos) << full;
     EXPECT_NE(full.find(u8"带肋钢筋,所以取值Vi=1.0"), std::string::npos);
 }
 
