@@ -1,7 +1,6 @@
 #include "stair/BeamStairBasicDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "framework/StoredValueMessage.h"
 #include "host/QeltConcrete.h"
@@ -11,6 +10,7 @@
 #include "mfc/user/UnheldValue.h"
 #include "stair/BeamStairParam.h"
 #include "stair/StairBoardParam.h"
+#include "stair/StairLoadFactors.h"
 #include "stair/StairNumberReaders.h"
 
 namespace {
@@ -154,8 +154,8 @@ void CBeamStairBasicDlg::ApplyPlatformRule() {
     EnableControl(IDC_BS_L2, bUpper);
     EnableControl(IDC_BS_L3, bLower);
     EnableControl(IDC_BS_H4, m_nShape != BEAM_STAIR_A);
-    if (bUpper && std::atoi(GetEditText(IDC_BS_L2)) == 0) SetEditText(IDC_BS_L2, "500");
-    if (bLower && std::atoi(GetEditText(IDC_BS_L3)) == 0) SetEditText(IDC_BS_L3, "500");
+    if (bUpper && ReadsZeroOrEmpty(GetEditText(IDC_BS_L2))) SetEditText(IDC_BS_L2, "500");
+    if (bLower && ReadsZeroOrEmpty(GetEditText(IDC_BS_L3))) SetEditText(IDC_BS_L3, "500");
 }
 
 BOOL CBeamStairBasicDlg::IsEnabled(UINT nID) const {
@@ -287,7 +287,7 @@ BOOL CBeamStairBasicDlg::CheckRanges(const CBeamStairParam& p, CStringArray& arr
     return TRUE;
 }
 
-BOOL CBeamStairBasicDlg::CheckDepths(const CBeamStairParam& p, CStringArray& arrWarnings) const {
+void CBeamStairBasicDlg::AddDepthWarning(const CBeamStairParam& p, CStringArray& arrWarnings) const {
     // Landing-beam depths: an end that the flight reaches needs h3/cosα + h, a platform end h3.
     const double G = p.h3 / std::cos(std::atan(p.h / p.b)) + p.h;
     CString strMessage;
@@ -304,9 +304,7 @@ BOOL CBeamStairBasicDlg::CheckDepths(const CBeamStairParam& p, CStringArray& arr
         else
             strMessage.Format("h2>=h3, 即大于%d。", static_cast<int>(p.h3));
     }
-    if (strMessage.IsEmpty()) return TRUE;
-    arrWarnings.Add(strMessage);
-    return FALSE;
+    if (!strMessage.IsEmpty()) arrWarnings.Add(strMessage);
 }
 
 BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) {
@@ -328,7 +326,11 @@ BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings
         arrErrors.Add("截面无法计算：h3-as2>=1mm, 且(h*cosα+t)/2-as1>=1mm");
         return FALSE;
     }
-    if (!CheckDepths(*p, arrWarnings)) return FALSE;
+    // A warning answered 否 goes on to the calculation: it is gathered here, and every refusal after
+    // it still comes (the refusal alone is shown then).
+    const int nWarnings = arrWarnings.GetSize();
+    AddDepthWarning(*p, arrWarnings);
+    StairAddLoadFactorWarnings(arrWarnings, p->m_dRg, p->m_dRq, p->m_dWq, p->lv);
 
     // The force run, then the over-reinforcement outcomes of the calculation's own tests.
     p->CalBeamForces(0);
@@ -353,11 +355,8 @@ BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings
             return FALSE;
         }
     }
-    if (p->XLSteelAsReal == 0) {
-        arrWarnings.Add("钢筋1无配筋!");
-        return FALSE;
-    }
-    return TRUE;
+    if (p->XLSteelAsReal == 0) arrWarnings.Add("钢筋1无配筋!");
+    return arrWarnings.GetSize() == nWarnings;
 }
 
 BOOL CBeamStairBasicDlg::PreTranslateMessage(MSG* pMsg) {

@@ -48,14 +48,14 @@ protected:
     // field's value back into the edit otherwise.
     void TakeLimit(UINT nID, CBeamStairParam& p);
     // The input tests, each adding the first failure's message; FALSE when one failed: a number
-    // edit whose text is no number, a value outside its range (errors), a landing beam too shallow
-    // (a warning).
+    // edit whose text is no number, a value outside its range (errors).
     // CheckChoices adds a refusal for each stored choice that the page does not offer: a shape, a
     // support condition, a grade or a bar kind.
     BOOL CheckChoices(const CBeamStairParam& p, CStringArray& arrErrors) const;
     BOOL CheckTexts(CStringArray& arrErrors) const;
     BOOL CheckRanges(const CBeamStairParam& p, CStringArray& arrErrors) const;
-    BOOL CheckDepths(const CBeamStairParam& p, CStringArray& arrWarnings) const;
+    // Adds the warning of the first landing beam too shallow for the flight it carries.
+    void AddDepthWarning(const CBeamStairParam& p, CStringArray& arrWarnings) const;
 
     CSubStatic m_ctrlSelector;
     CToolTipCtrl m_ctrlTip;

@@ -254,7 +254,7 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nFa
     r.dBs = m_dEs * r.dA1 * r.dH0 * r.dH0 / (1.15 * r.dPsi + 0.2 + 6 * r.dAlphaE * r.dRho);
     r.dB = dMk * r.dBs / (dMq + dMk);
     r.dCover = StairCrackCover(BarCover(nFace, nDia));
-    r.dNuI = StairBarSurface(strSteelLevel, m_strSteelStypeVor) == "光面钢筋" ? 0.7 : 1.0;
+    r.dNuI = CQeltSteelBar::IsPlain(strSteelLevel) ? 0.7 : 1.0;
     r.dDeq = nDia / r.dNuI;
     r.dWmax = 2.1 * r.dPsi * r.dSigmaSk / m_dEs * (1.9 * r.dCover + 0.08 * r.dDeq / r.dRhoTe);
     return r;
@@ -380,18 +380,22 @@ int CBeamStairParam::FillFaceTable(int nFace, double R, BarScheme* pScheme, doub
     int aDia[8];
     const int nDia = BeamDiameters(strSteelLevel, h3, aDia);
     int nCount = 0;
+    BOOL bSmallest = TRUE;
     // Every n·a between R and 2·R of the bars that keep their cover at the face's as, within the two
-    // bar-count limits of the clear spacing and the side cover.
+    // bar-count limits of the clear spacing and the side cover; two of the smallest bar that fits
+    // whatever 2·R is, so that a need below half their area still gets the pair, never no bars.
     for (int i = 0; i < nDia && BeamNeededAs(aDia[i]) <= m_dBeamAs[nFace] + 1e-9; i++) {
         const int d = aDia[i];
         const double a = M_PI * d * d / 4;
         const double dSides = 2 * BeamSideCover(d);
         const int nMax1 = Truncate((b3 - dSides + dGap) / (d + dGap));
         const int nMax2 = Truncate((b3 - dSides + dGapFactor * d) / ((dGapFactor + 1) * d));
-        if (nMax1 < 2) continue;
         const int nMax = nMax1 < nMax2 ? nMax1 : nMax2;
+        if (nMax < 2) continue;
+        const BOOL bSmallestPair = bSmallest && R > 0;
+        bSmallest = FALSE;
         for (int n = 2; n <= nMax && nCount < MaxSchemes; n++) {
-            if (R <= n * a && n * a <= 2 * R) {
+            if (R <= n * a && (n * a <= 2 * R || (n == 2 && bSmallestPair))) {
                 pScheme[nCount].Dia = d;
                 pScheme[nCount].Int = n;
                 pArea[nCount] = n * a;

@@ -10,6 +10,7 @@
 #include "resources/BeamStairResource.h"
 #include "stair/BeamStairParam.h"
 #include "stair/BeamStairReportRows.h"
+#include "stair/StairLoadFactors.h"
 
 namespace {
 
@@ -93,9 +94,11 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                          "%.2lfkN/m\n",
                          lv, lm, lx);
     BeamStairWriteFormat(r, 0,
-                         "\t\t永久荷载分项系数: γ~G~ = %.2f\t\t\t\t\t可变荷载分项系数: γ~Q~ = %.2f\n\t\t准永久值系数: "
-                         "ψ~q~ = %.2f\n",
-                         m_dRg, m_dRq, m_dWq);
+                         "\t\t永久荷载分项系数: γ~G~ = %s\t\t\t\t\t可变荷载分项系数: γ~Q~ = %s\n\t\t准永久值系数: "
+                         "ψ~q~ = %s\n",
+                         (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_DEAD, m_dRg, lv),
+                         (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_LIVE, m_dRq, lv),
+                         (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_QUASI_PERMANENT, m_dWq, lv));
     BeamStairWriteFormat(r, 0, "4．材料信息：\n");
     const double fc = CQeltConcrete::GetFc(strConcreteLevel);
     const double ftk = CQeltConcrete::GetFtk(strConcreteLevel);
@@ -110,7 +113,7 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
     BeamStairWriteFormat(r, 0, "\t\t梯梁纵筋强度等级: %s\t\t\t\t\tE~S~ = %.0lf N/mm$2$\n\t\tf~y~ = %.1f N/mm$2$\n",
                          (LPCTSTR)strSteelLevel, m_dEs, fy);
     BeamStairWriteFormat(r, 0, "\t\t受拉区纵向钢筋类别：%s\n",
-                         (LPCTSTR)StairBarSurface(strSteelLevel, m_strSteelStypeVor));
+                         (LPCTSTR)StairBarSurfaceText(strSteelLevel, m_strSteelStypeVor));
     BeamStairWriteFormat(r, 0, "\t\t其余钢筋选用HPB235钢\t\t\t\t\t\tf~yv~ = 210.0 N/mm$2$\n");
     BeamStairWriteFormat(r, 0, "\t\t保护层厚度: c = %.0lf mm\n", m_dC);
     BeamStairWriteFormat(r, 0, "\t\t环境类别一类，规范表9.2.1：梯段板c~min~ = %s mm，梯梁c~min~ = %s mm，且c≥d\n",
@@ -118,9 +121,9 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
                          (LPCTSTR)ftos(CQeltConcrete::GetBarCover(strConcreteLevel, FALSE)));
     BeamStairWriteFormat(r, 0, "\t\t顶棚厚度 c~1~ ＝ 20mm\t\t\t\t\t\t顶棚容重 R~s~ ＝20.0 kN/m$3$\n");
     BeamStairWriteFormat(r, 0,
-                         "\t\t混凝土容重 R~c~ ＝25.0 kN/m$3$\t\t\t\t\t混凝土弹性模量 E~c~ = %.2f×10$4$ N/mm$2$\n\t\t钢"
-                         "筋弹性模量 E~s~ = 2.1×10$5$ N/mm$2$\n",
-                         Ec / 1e4);
+                         "\t\t混凝土容重 R~c~ ＝25.0 kN/m$3$\t\t\t\t\t混凝土弹性模量 E~c~ = %.2f×10$4$ N/mm$2$\n\t\t梯"
+                         "段板钢筋(HPB235)弹性模量 E~s~ = %.1f×10$5$ N/mm$2$\n",
+                         Ec / 1e4, CQeltSteelBar::GetEs("HPB235") * 1e-5);
     BeamStairWriteFormat(r, 0,
                          "\t\t梯段板纵向受力钢筋合力点至近边距离\t\ta~s1~ = %.0f mm\n\t\t梯梁纵向受力钢筋合力点至近边距离\t"
                          "\ta~s2~ = %.0f mm\n",
@@ -546,7 +549,7 @@ BOOL CBeamStairParam::WriteBeamCrack(CWordObject* r, const BeamStairBeamCheck& c
     StairAddPsiBound(s, c.dPsiRaw, "\t\t   ");
     s += "\t6.计算最大裂缝宽度\n";
     s.AppendFormat("\t\td~eq~ = d/ν~i~ = %d/%.1lf = %.2lf mm (%s)\n", nDia, c.dNuI, c.dDeq,
-                   (LPCTSTR)StairBarSurface(strSteelLevel, m_strSteelStypeVor));
+                   (LPCTSTR)CQeltSteelBar::GetSurface(strSteelLevel));
     s += "\t\tω~max~ =α~cr~*ψ*σ~sk~/E~S~*(1.9*C+0.08*d~eq~/ρ~te~) (混凝土规范式 8.1.2－1)\n";
     s.AppendFormat("\t\t     = %.1lf*%.3lf*%.3lf/%.1lf×10$5$*(1.9*%.0lf+0.08*%.2lf/%.3lf%%)\n", 2.1, c.dPsi,
                    c.dSigmaSk, m_dEs * 1e-5, c.dCover, c.dDeq, 100 * c.dRhoTe);
@@ -554,7 +557,7 @@ BOOL CBeamStairParam::WriteBeamCrack(CWordObject* r, const BeamStairBeamCheck& c
     StairWriteRow(r, s);
     const BOOL bOK = c.dWmax <= m_dCrackWidth;
     if (bOK)
-        BeamStairWriteFormat(r, 0, "\t\t     ≤ %.2lf mm满足规范要求\n", m_dCrackWidth);
+        BeamStairWriteFormat(r, 0, "\t\t     ≤ %.2lf mm,满足规范要求\n", m_dCrackWidth);
     else
         BeamStairWriteFormat(r, 6, "\t\t     ＞ %.2lf mm,不满足规范要求\n", m_dCrackWidth);
     return bOK;

@@ -5,6 +5,7 @@
 #include "host/WordObject.h"
 #include "stair/BeamStairParam.h"
 #include "stair/BeamStairReportRows.h"
+#include "stair/StairLoadFactors.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ void CBeamStairParam::WriteShortReport(CWordObject* r) {
     BeamStairWriteFormat(r, 0, "\t\t可变荷载：q = %.3lfkN/m$2$", lv);
     BeamStairWriteFormat(r, 0, "\t\t面层荷载：qm = %.3lfkN/m$2$", lm);
     BeamStairWriteFormat(r, 0, "\t\t栏杆荷载：qf = %.3lfkN/m\n", lx);
+    CStringArray arrBelowCode;
+    StairAddLoadFactorWarnings(arrBelowCode, m_dRg, m_dRq, m_dWq, lv);
+    for (int i = 0; i < arrBelowCode.GetSize(); i++) StairWriteRow(r, "\t\t" + arrBelowCode[i] + "\n", 6);
     WriteResultRows(r, "四、计算结果");
     if (m_bIsCalRAL == 1) WriteServiceabilityVerdicts(r);
     WriteShortfallVerdict(r);

@@ -109,7 +109,7 @@ StairSlabCase CBeamStairParam::GetSlabCase() const {
     slab.dEs5 = CQeltSteelBar::GetEs("HPB235") * 1e-5;
     slab.dCover = m_dC;
     slab.strConcrete = strConcreteLevel;
-    slab.strSurface = "光面钢筋";  // HPB235 bars are plain, whatever the stair beam's bars are
+    slab.strSurface = CQeltSteelBar::GetSurface("HPB235");  // the tread's bars, whatever the stair beam's are
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;
     slab.dLim2 = m_dFlexibilityLim2;

@@ -1,7 +1,6 @@
 #include "stair/StairBoardInputDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
@@ -13,6 +12,7 @@
 #include "mfc/user/LibraryTexts.h"
 #include "mfc/user/MessageBox.h"
 #include "stair/StairBoardParam.h"
+#include "stair/StairLoadFactors.h"
 #include "stair/StairNumberReaders.h"
 
 namespace {
@@ -183,9 +183,16 @@ void CStairBoardInputDlg::ApplyKindRule(BOOL bAlways) {
     const BOOL bUpper = m_nKind == STAIR_KIND_D || m_nKind == STAIR_KIND_E;
     EnableControl(IDC_SB_L2, bLower);
     EnableControl(IDC_SB_L3, bUpper);
+    // The box's own text decides, not the value last taken from it: a length typed since stays.
     const char* pszDefault = m_nKind == STAIR_KIND_E ? "500" : "1000";
-    if (bLower && (bAlways || m_dL2 == 0)) SetDlgItemText(IDC_SB_L2, pszDefault);
-    if (bUpper && (bAlways || m_dL3 == 0)) SetDlgItemText(IDC_SB_L3, pszDefault);
+    if (bLower && (bAlways || LandingReadsZero(IDC_SB_L2))) SetDlgItemText(IDC_SB_L2, pszDefault);
+    if (bUpper && (bAlways || LandingReadsZero(IDC_SB_L3))) SetDlgItemText(IDC_SB_L3, pszDefault);
+}
+
+BOOL CStairBoardInputDlg::LandingReadsZero(UINT nID) const {
+    CString strText;
+    GetDlgItemText(nID, strText);
+    return ReadsZeroOrEmpty(strText);
 }
 
 void CStairBoardInputDlg::SetData(CVuskParam* pParam) {
@@ -292,7 +299,7 @@ BOOL CStairBoardInputDlg::CheckChoices(const CStairBoardParam& p, CStringArray& 
     return arrErrors.GetSize() == nErrors;
 }
 
-BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringArray& arrErrors) {
+BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) {
     // The control values were taken by GetData just before; a text it refused stops here, told once.
     if (m_nRefusedID == 0) TakeControls();
     if (m_nRefusedID != 0) {
@@ -339,6 +346,9 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringAr
     // The section needs a lever arm h0 = t - as.
     if (!(m_dT - m_dAs >= 1)) arrErrors.Add("梯板有效高度t-as必须不小于1mm");
     if (arrErrors.GetSize() != nErrors) return FALSE;
+    // A factor below the code's is asked about; answered 否, the refusals below still come.
+    const int nWarnings = arrWarnings.GetSize();
+    if (p) StairAddLoadFactorWarnings(arrWarnings, p->m_dRg, p->m_dRq, p->m_dWq, m_dQ);
     // A flight whose section cannot take its moment has no bars to design.
     if (p && !p->Calculate()) {
         const double dArea = p->m_dAs1 > p->m_dAs23 ? p->m_dAs1 : p->m_dAs23;
@@ -355,7 +365,7 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray&, CStringAr
             arrErrors.Add(strNoBars);
         }
     }
-    return arrErrors.GetSize() == nErrors;
+    return arrErrors.GetSize() == nErrors && arrWarnings.GetSize() == nWarnings;
 }
 
 void CStairBoardInputDlg::OnOK() {

@@ -5,6 +5,7 @@
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
 #include "host/QeltPath.h"
+#include "host/QeltSteelBar.h"
 #include "mfc/base/Array.h"
 #include "resources/StairResource.h"
 #include "stair/StairBarNotation.h"
@@ -215,7 +216,7 @@ StairSlabCase CStairBoardParam::GetSlabCase() const {
     slab.dEs5 = m_dEs5;
     slab.dCover = m_dC;
     slab.strConcrete = M_STRCONCRETE;
-    slab.strSurface = StairBarSurface(M_STRSTEEL, m_strSteelStypeVor);
+    slab.strSurface = CQeltSteelBar::GetSurface(M_STRSTEEL);
     slab.dCrackLimit = m_dCrackWidth;
     slab.dLim1 = m_dFlexibilityLim1;
     slab.dLim2 = m_dFlexibilityLim2;

@@ -5,6 +5,7 @@
 #include "mfc/gdi/DC.h"
 #include "stair/StairBarNotation.h"
 #include "stair/StairBoardParam.h"
+#include "stair/StairLoadFactors.h"
 
 namespace {
 
@@ -95,8 +96,10 @@ void CStairBoardParam::WriteFullReport(CWordObject* pReport) {
     WriteFormat(pReport, "\t\t可变荷载：q = %.2fkN/m$2$\t\t\t面层荷载：q~m~ = %.2fkN/m$2$\n\t\t栏杆荷载：q~f~ = %.2fkN/m\n", M_P,
                 M_PM, M_PF);
     WriteFormat(pReport,
-                "\t\t永久荷载分项系数: γ~G~ = %.2f\t\t可变荷载分项系数: γ~Q~ = %.2f\n\t\t准永久值系数: ψ~q~ = %.2f\n",
-                m_dRg, m_dRq, m_dWq);
+                "\t\t永久荷载分项系数: γ~G~ = %s\t\t可变荷载分项系数: γ~Q~ = %s\n\t\t准永久值系数: ψ~q~ = %s\n",
+                (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_DEAD, m_dRg, M_P),
+                (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_LIVE, m_dRq, M_P),
+                (LPCTSTR)StairLoadFactorText(LOAD_FACTOR_QUASI_PERMANENT, m_dWq, M_P));
 
     WriteRow(pReport, "\t4.材料信息：\n");
     WriteRow(pReport, "\t\t混凝土强度等级: ");
@@ -109,7 +112,7 @@ void CStairBoardParam::WriteFullReport(CWordObject* pReport) {
     WriteFormat(pReport, " \t\tE~s~ = %.2f×10$5$ N/mm$2$\n\t\t保护层厚度：c = %.1lf mm\t\t\t\tR~s~=20 kN/m$3$\n", m_dEs5, m_dC);
     WriteFormat(pReport, "\t\t环境类别一类，规范表9.2.1：c~min~ = %s mm，且c≥d\n",
                 (LPCTSTR)ftos(CQeltConcrete::GetBarCover(M_STRCONCRETE, TRUE)));
-    WriteFormat(pReport, "\t\t受拉区纵向钢筋类别：%s\n", (LPCTSTR)StairBarSurface(M_STRSTEEL, m_strSteelStypeVor));
+    WriteFormat(pReport, "\t\t受拉区纵向钢筋类别：%s\n", (LPCTSTR)StairBarSurfaceText(M_STRSTEEL, m_strSteelStypeVor));
     WriteFormat(pReport, "\t\t梯段板纵筋合力点至近边距离：a~s~ = %.2lf mm\n", M_AS);
     if (M_BUILDING == 0)
         WriteFormat(pReport, "\t\t支座负筋系数：α = %.2f\n", M_DSACLE);
@@ -142,6 +145,9 @@ void CStairBoardParam::WriteShortReport(CWordObject* pReport) {
     WriteFormat(pReport, "    可变荷载：q = %.2lfkN/m$2$\n", M_P);
     WriteFormat(pReport, "    面层荷载：qm = %.2lfkN/m$2$\n", M_PM);
     WriteFormat(pReport, "    栏杆荷载：qf = %.2lfkN/m\n", M_PF);
+    CStringArray arrBelowCode;
+    StairAddLoadFactorWarnings(arrBelowCode, m_dRg, m_dRq, m_dWq, M_P);
+    for (int i = 0; i < arrBelowCode.GetSize(); i++) WriteRow(pReport, "    " + arrBelowCode[i] + "\n", 6);
     WriteRow(pReport, "四. 计算结果\n");
     WriteBarBlocks(pReport, TRUE);
     if (m_bIsCalRAL) {

@@ -31,8 +31,12 @@ void StairAddRhoTeFloor(CString& strText, double dRhoTe, LPCTSTR lpszIndent) {
     if (dRhoTe < 0.01) strText.AppendFormat("%s因为ρ~te~ < 1.000%%，所以取ρ~te~ = 1.000%%\n", lpszIndent);
 }
 
-CString StairBarSurface(LPCTSTR lpszGrade, const CString& strSurface) {
-    return CQeltSteelBar::IsPlain(lpszGrade) ? CString("光面钢筋") : strSurface;
+CString StairBarSurfaceText(LPCTSTR lpszGrade, const CString& strListed) {
+    const CString strSurface = CQeltSteelBar::GetSurface(lpszGrade);
+    if (strListed.IsEmpty() || strListed == strSurface) return strSurface;
+    CString strText;
+    strText.Format("%s（按%s取，非所选%s）", (LPCTSTR)strSurface, lpszGrade, (LPCTSTR)strListed);
+    return strText;
 }
 
 double StairCrackCover(double dCover) {

@@ -69,9 +69,10 @@ struct StairSlabCheck {
 // Works both checks out.
 StairSlabCheck StairSlabEvaluate(const StairSlabCase& slab);
 
-// The surface of the bars that the crack width's νi takes: "光面钢筋" for a grade of plain bars
-// (HPB235) whatever the page says, else the page's strSurface.
-CString StairBarSurface(LPCTSTR lpszGrade, const CString& strSurface);
+// The bars' surface as a report names it: the grade's (CQeltSteelBar::GetSurface), which the crack
+// width's νi takes whatever the page's list says, with the grade and the listed kind after it where
+// the list says otherwise: "带肋钢筋（按HRB335取，非所选光面钢筋）".
+CString StairBarSurfaceText(LPCTSTR lpszGrade, const CString& strListed);
 
 // The cover that the crack width takes: c below 20 mm counts as 20, above 65 mm as 65
 // (GB 50010-2002 8.1.2), on the result pages and in the reports alike.

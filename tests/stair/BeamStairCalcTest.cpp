@@ -127,8 +127,15 @@ TEST(BeamStairCalc, PlainGradeIsPlainWhateverThePageSays) {
     const BeamStairBeamCheck c = p.EvaluateBeam(13.18504, 11.65416);
     EXPECT_NEAR(c.dDeq, 10 / 0.7, 1e-12);
     EXPECT_NEAR(c.dWmax, 0.1124, 1e-4);
+    // A ribbed grade is ribbed whatever the page's list says: νi 1.0 of table 8.1.2-2, deq = d, and by
+    // hand (Es kept at 2.1e5) ω = 2.1·0.4017·178.67/2.1e5·(1.9·25 + 0.08·10/0.010472) = 0.0889 mm.
     p.strSteelLevel = "HRB335";
-    EXPECT_NEAR(p.EvaluateBeam(13.18504, 11.65416).dDeq, 10, 1e-12);
+    for (const char* pszListed : {"带肋钢筋", "光面钢筋"}) {
+        p.m_strSteelStypeVor = pszListed;
+        const BeamStairBeamCheck ribbed = p.EvaluateBeam(13.18504, 11.65416);
+        EXPECT_NEAR(ribbed.dDeq, 10, 1e-12) << pszListed;
+        EXPECT_NEAR(ribbed.dWmax, 0.0889, 1e-4) << pszListed;
+    }
 }
 
 // The bars keep the cover of table 9.2.1 (environment class 一) on the defaults (C30): the stair beam's

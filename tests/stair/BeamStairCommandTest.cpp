@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -58,18 +60,25 @@ TEST_F(BeamStairCommand, HelpOfTheDrawingPageIsTold) {
 // the report names them plain as the crack width takes them. By hand, Qk = 11.60 kN/m, Mk =
 // 11.60·3.08²/8 = 13.75 kN·m, As 4d10 = 314.2, σsk = 13.75e6/(0.87·320·314.2) = 157.2, ρte =
 // 314.2/35000 = 0.0090 → 0.01, ψ = 1.1 - 0.65·2.01/(0.01·157.2) = 0.269, deq = 10/0.7 = 14.29, c = 30 -
-// 10/2 = 25: ω = 2.1·0.269·157.2/2.1e5·(1.9·25 + 0.08·14.29/0.01) = 0.0684 mm. HRB335 stays ribbed.
+// 10/2 = 25: ω = 2.1·0.269·157.2/2.1e5·(1.9·25 + 0.08·14.29/0.01) = 0.0684 mm. HRB335 is ribbed, called so
+// or not.
 TEST_F(BeamStairCommand, PlainGradeIsReportedPlainWhateverThePageSays) {
     const std::string stair = u8"set 510 LT-2\nchoose 242 两端简支\nset 417 280\nset 776 165\nset 763 12\nset 546 50\n"
                               u8"set 419 200\nset 778 600\nset 421 200\nset 780 600\nset 299 200\nset 782 350\n"
                               u8"set 232 1800\nset 765 3.5\nset 764 1.7\nchoose 228 C30\nchoose 229 带肋钢筋\n";
     ASSERT_EQ(Run(stair + "choose 109 HPB235\nclick 553\n"), 0) << Read("stderr");
     std::string full = Read("out/lshltjs-full.txt");
-    EXPECT_TRUE(Has(full, u8"受拉区纵向钢筋类别：光面钢筋"));
+    EXPECT_TRUE(Has(full, u8"受拉区纵向钢筋类别：光面钢筋（按HPB235取，非所选带肋钢筋）")) << full;
     EXPECT_TRUE(Has(full, u8"deq = d/νi = 10/0.7 = 14.29 mm (光面钢筋)"));
     EXPECT_TRUE(Has(full, u8"= 0.0684 mm"));
     ASSERT_EQ(Run(stair + "choose 109 HRB335\nclick 553\n"), 0) << Read("stderr");
-    EXPECT_TRUE(Has(Read("out/lshltjs-full.txt"), u8"受拉区纵向钢筋类别：带肋钢筋"));
+    EXPECT_TRUE(Has(Read("out/lshltjs-full.txt"), u8"受拉区纵向钢筋类别：带肋钢筋\n"));
+    // HRB335 on a page that says 光面钢筋 is ribbed all the same (νi 1.0), and the report says so.
+    ASSERT_EQ(Run(stair + u8"choose 109 HRB335\nchoose 229 光面钢筋\nclick 553\n"), 0) << Read("stderr");
+    full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"受拉区纵向钢筋类别：带肋钢筋（按HRB335取，非所选光面钢筋）")) << full;
+    EXPECT_TRUE(Has(full, u8"/1.0 = ")) << full;
+    EXPECT_FALSE(Has(full, u8"/0.7 = ")) << full;
 }
 
 // A stored value that no page would have taken is refused with its range before anything is
@@ -95,6 +104,95 @@ TEST_F(BeamStairCommand, StoredChoiceOutsideItsListIsRefused) {
          {"CBeamStairParam//strSteelLevel", StoredValue::FromText("XYZ"), u8"钢筋等级：存储的值“XYZ”不可用，应为列表中的一项："},
          {"CBeamStairParam//m_strSteelStypeVor", StoredValue::FromText("XYZ"), u8"受拉区纵向钢筋类别：存储的值“XYZ”不可用"}},
         "out/lshltjs-full.txt");
+}
+
+// Shape A, 16 steps 280 × 160, t 80, landing beams 200 × 400, stair beam 150 × 250, W 2400, q 9.0,
+// qm 2.0, C25 (α1fc 11.9), HRB400 (αs,max 0.384), as 35, the deflection and crack box off. The landing
+// beams are shallower than h3/cosα + h: a warning, whatever it is answered, never hides the refusal
+// after it. Lower end fixed: αs = 62.12e6/(11.9·150·215²) = 0.753 > 0.384. Both ends pinned with t 40,
+// stair beam 150 × 220, q 12, C20 (fc 9.6): V 70.2 kN > 0.25·9.6·150·190 = 68.4 kN (7.5.1).
+const char kShallowLandingBeams[] = u8"choose 680 #0\nset 449 0.5\nset 776 160\nset 763 16\nset 778 400\nset 780 400\n"
+                                    u8"set 299 150\nset 232 2400\nset 764 2.0\nchoose 109 HRB400\nchoose 229 带肋钢筋\n"
+                                    u8"set 285 35\ncheck 148 off\n";
+
+TEST_F(BeamStairCommand, DepthWarningNeverHidesARefusal) {
+    const struct {
+        const char *stair, *refusal;
+    } kCases[] = {
+        {u8"choose 242 上端简支下端固定\nset 417 280\nset 546 80\nset 782 250\nset 765 9.0\nchoose 228 C25\n",
+         u8"右支座处超筋!"},
+        {u8"choose 242 两端简支\nset 417 300\nset 546 40\nset 782 220\nset 765 12\nchoose 228 C20\n", u8"配箍计算超筋!"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.refusal);
+        EXPECT_EQ(Run(std::string(kShallowLandingBeams) + c.stair + "click 553\n"), 4);
+        EXPECT_TRUE(Has(Read("stderr"), c.refusal)) << Read("stderr");
+        EXPECT_FALSE(Has(Read("stderr"), u8"是否返回修改"));
+        EXPECT_FALSE(fs::exists(m_dir / "out/lshltjs-full.txt"));
+    }
+    // Deep enough landing beams and a section that holds: the warning alone, 是 stays, 否 goes on.
+    const std::string held = std::string(kShallowLandingBeams) +
+                             u8"choose 242 两端简支\nset 417 280\nset 546 80\nset 782 350\nset 765 3.5\nchoose 228 C30\nclick 553\n";
+    EXPECT_EQ(Run(held + "answer yes\n"), 4);
+    EXPECT_TRUE(Has(Read("stderr"), u8"h1>=h3/cos(a)+h")) << Read("stderr");
+    ASSERT_EQ(Run(held + "answer no\n"), 0) << Read("stderr");
+    // The pinned ends' top bars: 0.2 %·150·350 = 105.00 mm², two 12 mm bars.
+    const std::string full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"钢筋②计算面积：As = 105.00 mm")) << full;
+    EXPECT_TRUE(Has(full, u8"采用方案： 2f12"));
+}
+
+// The smallest bar of HRB400 (12 mm) in pairs where the need is below half their area: shape A, 14
+// steps 280 × 160, t 60, stair beam 150 × 250, W 1800, q 3.5, qm 1.7, C30, as 35. Both ends fixed, ①
+// needs 97.08 mm² and gets 2f12 = 2·π·12²/4 = 226.19 mm² (2·25 + 2·12 + 25 = 99 ≤ 150); both ends
+// pinned, ② and ⑤ need 0.2 %·150·250 = 75.00 mm² and get 2f12 as well.
+TEST_F(BeamStairCommand, PairOfTheSmallestBarWhereTheNeedIsSmall) {
+    const std::string stair = u8"choose 680 #0\nset 417 280\nset 776 160\nset 763 14\nset 546 60\nset 299 150\n"
+                              u8"set 782 250\nset 232 1800\nset 765 3.5\nset 764 1.7\nchoose 228 C30\nchoose 109 HRB400\n"
+                              u8"choose 229 带肋钢筋\nset 285 35\n";
+    ASSERT_EQ(Run(stair + u8"choose 242 两端固定\nclick 553\n"), 0) << Read("stderr");
+    EXPECT_FALSE(Has(Read("stderr"), u8"钢筋1无配筋!")) << Read("stderr");
+    std::string full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"As = 97.08 mm")) << full;
+    EXPECT_TRUE(Has(full, u8"采用方案：2f12\n\t\t实配面积：Ag = 226mm")) << full;
+    EXPECT_FALSE(Has(full, u8"0f0"));
+    EXPECT_FALSE(Has(full, u8"实配面积小于计算面积"));
+    const std::string brief = Read("out/lshltjs-short.txt");
+    EXPECT_FALSE(Has(brief, u8"不满足")) << brief;
+    ASSERT_EQ(Run(stair + u8"choose 242 两端简支\nclick 553\n"), 0) << Read("stderr");
+    full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"As = 75.00 mm")) << full;
+    EXPECT_FALSE(Has(full, u8"0f0")) << full;
+}
+
+// A factor below GB 50009-2001's is asked about; 是 stays, 否 goes on and both reports name it. γQ 1.3
+// is below the code's 1.4 at q 3.5 and the code's own above 4 kN/m² (3.2.5). Asked or not, the
+// refusal of an over-reinforced end still comes.
+TEST_F(BeamStairCommand, LoadFactorBelowTheCodeIsAskedAbout) {
+    std::string example;
+    {
+        std::ifstream file(QELT_EXAMPLES "/lshltjs.txt");
+        example.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    const std::string stair = example.substr(0, example.find("click 553"));
+    ASSERT_FALSE(stair.empty());
+    EXPECT_EQ(Run(stair + "set 449 0.2\nclick 553\nanswer yes\n"), 4);
+    EXPECT_TRUE(Has(Read("stderr"), u8"准永久值系数ψq=0.20小于GB 50009-2001表4.1.1规定的0.3。")) << Read("stderr");
+    ASSERT_EQ(Run(stair + "set 449 0.2\nset 405 1.3\nclick 553\nanswer no\n"), 0) << Read("stderr");
+    EXPECT_TRUE(Has(Read("stderr"), u8"活载分项系数γQ=1.30小于GB 50009-2001第3.2.5条规定的1.4。"));
+    const std::string full = Read("out/lshltjs-full.txt");
+    EXPECT_TRUE(Has(full, u8"ψq = 0.20（小于GB 50009-2001表4.1.1规定的0.3）")) << full;
+    EXPECT_TRUE(Has(full, u8"γQ = 1.30（小于GB 50009-2001第3.2.5条规定的1.4）"));
+    EXPECT_TRUE(Has(full, u8"γG = 1.20\t"));
+    const std::string brief = Read("out/lshltjs-short.txt");
+    EXPECT_TRUE(Has(brief, u8"准永久值系数ψq=0.20小于GB 50009-2001表4.1.1规定的0.3。")) << brief;
+    EXPECT_FALSE(Has(brief, u8"γG"));
+    ASSERT_EQ(Run(stair + "set 449 0.5\nset 765 4.5\nset 405 1.3\nclick 553\n"), 0) << Read("stderr");
+    EXPECT_FALSE(Has(Read("out/lshltjs-full.txt"), u8"小于GB 50009-2001"));
+    EXPECT_EQ(Run(std::string(kShallowLandingBeams) + u8"set 449 0.2\nchoose 242 上端简支下端固定\nset 417 280\n"
+                  u8"set 546 80\nset 782 250\nset 765 9.0\nchoose 228 C25\nclick 553\n"),
+              4);
+    EXPECT_TRUE(Has(Read("stderr"), u8"右支座处超筋!")) << Read("stderr");
 }
 
 }  // namespace

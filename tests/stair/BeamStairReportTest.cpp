@@ -91,9 +91,10 @@ TEST(BeamStairReport, WorkedRowsOfTheDefaults) {
         "\t\t实际配筋率：ρ = 0.5818%\n",
         "\t\t采用方案：2d6@150\n",
         "\t\t梯梁纵筋强度等级: HPB235\t\t\t\t\tE~S~ = 210000 N/mm$2$\n",
+        "\t\t梯段板钢筋(HPB235)弹性模量 E~s~ = 2.1×10$5$ N/mm$2$\n",
         "\t(3)  最大挠度：f = 5.31 mm\n",
         " ≤ 1/200，满足要求。\n",
-        "\t\t     ≤ 0.30 mm满足规范要求\n",
+        "\t\t     ≤ 0.30 mm,满足规范要求\n",
     };
     for (const char* row : rows) EXPECT_GE(FindRow(full, row), 0) << row;
     // Pinned ends: both supports print the construction row continued by their area.
@@ -193,7 +194,7 @@ TEST(BeamStairReport, FixedEndCrackWidthAndTheSectionsRatios) {
     };
     for (const char* row : rows) EXPECT_GE(FindRow(full, row), 0) << row;
     const int nEnd = FindRow(full, "\t(2)  上端固定支座（钢筋②）：\n");
-    const int nMidVerdict = FindRow(full, "\t\t     ≤ 0.25 mm满足规范要求\n");
+    const int nMidVerdict = FindRow(full, "\t\t     ≤ 0.25 mm,满足规范要求\n");
     const int nEndVerdict = FindRow(full, "\t\t     ＞ 0.25 mm,不满足规范要求\n");
     ASSERT_GE(nEndVerdict, 0);
     EXPECT_LT(nMidVerdict, nEnd);

@@ -47,19 +47,24 @@ TEST_F(StairBoardCommand, ScriptGivesThatStairsReports) {
 // report names them plain as the crack width takes them. By hand, Mk = (8.827 + 2.0)·3.0²/8 = 12.180
 // kN·m, As 785.4, σsk = 12.180e6/(0.87·105·785.4) = 169.77, ρte = 785.4/65000 = 0.01208, ψ = 1.1 -
 // 0.65·2.01/(0.01208·169.77) = 0.463, deq = 10/0.7 = 14.29, c 20: ω = 2.1·0.463·169.77/2.1e5·(1.9·20 +
-// 0.08·14.29/0.01208) = 0.1042 mm. HRB335 bars called so stay ribbed.
+// 0.08·14.29/0.01208) = 0.1042 mm. HRB335 bars are ribbed, called so or not.
 TEST_F(StairBoardCommand, PlainGradeIsReportedPlainWhateverThePageSays) {
     const std::string flight = u8"set 510 AT-1\nchoose 457 C30\nset 314 20\nset 288 25\nchoose 229 带肋钢筋\nset 461 11\n"
                                "set 460 2800\nset 458 1650\nset 467 130\nset 455 200\nset 456 200\nset 462 2.0\n"
                                "set 465 1.7\n";
     ASSERT_EQ(Run(flight + "choose 466 HPB235\nclick 553\n"), 0) << Read("stderr");
     std::string full = Read("out/bshltjs-full.txt");
-    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：光面钢筋"), std::string::npos);
+    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：光面钢筋（按HPB235取，非所选带肋钢筋）"), std::string::npos) << full;
     EXPECT_NE(full.find("/(10*0.7*10)\n\t\t  = 14.29"), std::string::npos);
     EXPECT_NE(full.find(u8"= 0.1042 mm"), std::string::npos);
     ASSERT_EQ(Run(flight + "choose 466 HRB335\nclick 553\n"), 0) << Read("stderr");
     full = Read("out/bshltjs-full.txt");
-    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：带肋钢筋"), std::string::npos);
+    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：带肋钢筋\n"), std::string::npos);
+    EXPECT_NE(full.find(u8"带肋钢筋,所以取值Vi=1.0"), std::string::npos);
+    // HRB335 on a page that says 光面钢筋 is ribbed all the same, and the report says so.
+    ASSERT_EQ(Run(flight + u8"choose 466 HRB335\nchoose 229 光面钢筋\nclick 553\n"), 0) << Read("stderr");
+    full = Read("out/bshltjs-full.txt");
+    EXPECT_NE(full.find(u8"受拉区纵向钢筋类别：带肋钢筋（按HRB335取，非所选光面钢筋）"), std::string::npos) << full;
     EXPECT_NE(full.find(u8"带肋钢筋,所以取值Vi=1.0"), std::string::npos);
 }
 
@@ -109,6 +114,73 @@ TEST_F(StairBoardCommand, StoredChoiceOutsideItsListIsRefused) {
          {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："},
          {"CVuskParam//m_bIsCalRAL", StoredValue::FromInt(9), u8"是否计算挠度裂缝：存储的值“9”不可用，应为0（不选）或1（选中）。"}},
         "out/bshltjs-full.txt");
+}
+
+// The example's flight (examples/bshltjs.txt) with q 3.5 kN/m².
+const char kExampleFlight[] = u8"set 510 AT-1\nchoose 457 C30\nchoose 466 HRB335\nset 314 20\nset 288 25\n"
+                              u8"choose 229 带肋钢筋\nset 461 11\nset 460 2800\nset 458 1650\nset 467 130\nset 455 200\n"
+                              u8"set 456 200\nset 462 3.5\nset 465 1.7\nset 403 1.2\nset 405 1.4\nset 449 0.5\n";
+
+// A factor below GB 50009-2001's is asked about before the calculation; 是 stays (exit 4), 否 goes on
+// and both reports name it. ψq 0.01 lets the flight's deflection pass, 14.463 ≤ 15.000 mm, where the
+// code's least 0.3 (table 4.1.1) fails it, 15.156 > 15.000; γG and γQ 1.0 take As from 587.79 down to
+// 542.46 mm². γQ 1.3 is the code's for q above 4 kN/m² (3.2.5) and asks nothing there.
+TEST_F(StairBoardCommand, LoadFactorBelowTheCodeIsAskedAbout) {
+    const struct {
+        const char *factors, *warning, *fullNote, *result;
+    } kCases[] = {
+        {"set 449 0.01\n", u8"准永久值系数ψq=0.01小于GB 50009-2001表4.1.1规定的0.3。",
+         u8"ψq = 0.01（小于GB 50009-2001表4.1.1规定的0.3）", u8"fmax=14.463mm≤f0=15.000mm，满足规范要求!"},
+        {"set 403 1.0\nset 405 1.0\n", u8"恒载分项系数γG=1.00小于GB 50009-2001第3.2.5条规定的1.2。",
+         u8"γQ = 1.00（小于GB 50009-2001第3.2.5条规定的1.4）", u8"计算面积As：542.46 mm"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.factors);
+        EXPECT_EQ(Run(std::string(kExampleFlight) + c.factors + "click 553\nanswer yes\n"), 4);
+        EXPECT_NE(Read("stderr").find(c.warning), std::string::npos) << Read("stderr");
+        ASSERT_EQ(Run(std::string(kExampleFlight) + c.factors + "click 553\nanswer no\n"), 0) << Read("stderr");
+        const std::string full = Read("out/bshltjs-full.txt");
+        EXPECT_NE(full.find(c.fullNote), std::string::npos) << full;
+        EXPECT_NE(full.find(c.result), std::string::npos) << full;
+        EXPECT_NE(Read("out/bshltjs-short.txt").find(c.warning), std::string::npos);
+    }
+    // The code's own factors ask nothing and give the code's results.
+    ASSERT_EQ(Run(std::string(kExampleFlight) + "set 449 0.3\nclick 553\n"), 0) << Read("stderr");
+    std::string full = Read("out/bshltjs-full.txt");
+    EXPECT_EQ(Read("stderr").find(u8"是否返回修改"), std::string::npos) << Read("stderr");
+    EXPECT_NE(full.find(u8"fmax=15.156mm＞f0=15.000mm，不满足规范要求!"), std::string::npos) << full;
+    EXPECT_EQ(full.find(u8"小于GB 50009-2001"), std::string::npos);
+    ASSERT_EQ(Run(std::string(kExampleFlight) + "click 553\n"), 0) << Read("stderr");
+    EXPECT_NE(Read("out/bshltjs-full.txt").find(u8"计算面积As：587.79 mm"), std::string::npos);
+    // γQ 1.3: below the code's 1.4 for q 3.5, the code's own for q 4.5.
+    EXPECT_EQ(Run(std::string(kExampleFlight) + "set 405 1.3\nclick 553\nanswer yes\n"), 4);
+    EXPECT_NE(Read("stderr").find(u8"活载分项系数γQ=1.30小于GB 50009-2001第3.2.5条规定的1.4。"), std::string::npos);
+    ASSERT_EQ(Run(std::string(kExampleFlight) + "set 462 4.5\nset 405 1.3\nclick 553\n"), 0) << Read("stderr");
+    EXPECT_EQ(Read("out/bshltjs-full.txt").find(u8"小于GB 50009-2001"), std::string::npos);
+}
+
+// A factor's warning answered 否 never hides a refusal: the undesignable flight is refused with it.
+TEST_F(StairBoardCommand, LoadFactorWarningNeverHidesARefusal) {
+    EXPECT_EQ(Run("set 449 0.01\nset 467 300\nset 462 300\nclick 553\n"), 4);
+    EXPECT_NE(Read("stderr").find(u8"梯板配筋未完成"), std::string::npos) << Read("stderr");
+}
+
+// Kind A calculated, then kind C with L2 800 typed, then kind E with L3 700: the typed 800 stays, L0 =
+// L1 + L2 + L3 + (b1 + b2)/2 = 2.52 + 0.80 + 0.70 + 0.20 = 4.22 m and As 900.08 mm² (L2 500 gave 3.92 m
+// and 769.66). A landing box that reads 0 or is empty takes the kind's default.
+TEST_F(StairBoardCommand, TypedLandingStaysWhenTheKindChanges) {
+    const std::string base = u8"choose 663 #0\nchoose 457 C30\nchoose 466 HRB400\nset 461 10\nset 460 2520\n"
+                             u8"set 458 1500\nset 467 130\nset 455 200\nset 456 200\nset 462 3.5\nset 465 1.0\n";
+    ASSERT_EQ(Run(base + "click 553\nchoose 663 #2\nset 470 800\nchoose 663 #4\nset 459 700\nread 470\nclick 553\n"), 0)
+        << Read("stderr");
+    EXPECT_NE(Read("stdout").find("470 800"), std::string::npos) << Read("stdout");
+    const std::string full = Read("out/bshltjs-full.txt");
+    EXPECT_NE(full.find(u8"下平台宽: L2 = 800 mm"), std::string::npos) << full;
+    EXPECT_NE(full.find(u8"= 4.22 m"), std::string::npos);
+    EXPECT_NE(full.find(u8"计算面积As：900.08 mm"), std::string::npos);
+    // Kind A's calculation leaves the lower landing 0: kind C then shows its default 1000.
+    ASSERT_EQ(Run(base + "click 553\nchoose 663 #2\nread 470\n"), 0) << Read("stderr");
+    EXPECT_NE(Read("stdout").find("470 1000"), std::string::npos) << Read("stdout");
 }
 
 }  // namespace
