@@ -4,9 +4,11 @@
 #include <cstdarg>
 #include <vector>
 
+#include "framework/LoadFactorCode.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "slab/irregular/AtypicalBoardParam.h"
+#include "slab/irregular/BoardDesignFactors.h"
 #include "slab/irregular/BoardNodeList.h"
 #include "slab/irregular/PlaneGeometry.h"
 #include "slab/irregular/PolygonAlgorithms.h"
@@ -245,10 +247,15 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     } else {
         report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (不含板自重)\n", m_param.m_EverLoadVal));
     }
-    report.Text(Format("\t\t恒载分项系数:    \t\t%.2lf\n", m_param.m_dEverLoadCoef));
+    report.Text(Format("\t\t恒载分项系数:    \t\t%.2lf%s\n", m_param.m_dEverLoadCoef,
+                       static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, m_param.m_dEverLoadCoef))));
     report.Text(Format("\t\t均布活载:        \t\t%.2lf  kN/m$2$\n", m_param.m_ActLoadVal));
-    report.Text(Format("\t\t活载分项系数:    \t\t%.2lf\n", m_param.m_dActLoadCoef));
-    report.Text(Format("\t\t活载组合系数:    \t\t%.2lf\n", m_param.m_dLoadZuHe));
+    report.Text(Format("\t\t活载分项系数:    \t\t%.2lf%s\n", m_param.m_dActLoadCoef,
+                       static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(LOAD_FACTOR_LIVE, m_param.m_dActLoadCoef,
+                                                                              m_param.m_ActLoadVal))));
+    report.Text(Format("\t\t活载组合系数:    \t\t%.2lf%s\n", m_param.m_dLoadZuHe,
+                       static_cast<LPCTSTR>(
+                           CLoadFactorCode::FormatReportNote(LOAD_FACTOR_COMBINATION, m_param.m_dLoadZuHe))));
     report.Text(Format("\t\t活载准永久值系数:\t\t%.2lf\n", m_param.m_dPreEverCoef));
     // The combinations of the calculation (fea/Combinations.h).
     report.Text("\t\t荷载组合(荷载规范3.2.3、3.2.5): γG·G+γQ·Q与1.35G+γQ·ψc·Q取不利者;向下的永久荷载(含板自重)与向上的\n");
@@ -286,8 +293,19 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(Format("\t\t网格控制长度:            \t\t%.0lf   mm\n", m_param.m_dBoxLength));
     report.Text(Format("\t\t配筋方向(度):            \t\t%.1lf   度\n", m_param.m_dReinDir));
     report.Text(Format("\t\t结构重要性系数:          \t\t%.1lf\n", m_param.m_dImportCoef));
-    report.Text(Format("\t\t正弯矩调整系数:          \t\t%.1lf\n", m_param.m_dPlusWanJu));
-    report.Text(Format("\t\t负弯矩调整系数:          \t\t%.1lf\n", m_param.m_dMinusWanJu));
+    // The factors on the design moments and on the bars' areas; a factor below 1.0 lowers the bars
+    // to no less than the least ratio above.
+    const struct {
+        const char* row;
+        double value;
+    } designFactors[] = {
+        {"\t\t正弯矩调整系数:          \t\t%.2lf%s\n", m_param.m_dPlusWanJu},
+        {"\t\t负弯矩调整系数:          \t\t%.2lf%s\n", m_param.m_dMinusWanJu},
+        {"\t\t正筋(板底)面积放大系数:  \t\t%.2lf%s\n", m_param.m_dPlusReinCoef},
+        {"\t\t负筋(板面)面积放大系数:  \t\t%.2lf%s\n", m_param.m_dMinusReinCoef},
+    };
+    for (const auto& factor : designFactors)
+        report.Text(Format(factor.row, factor.value, static_cast<LPCTSTR>(ReducingFactorNote(factor.value))));
     // θ as the deflection takes it: 2.0 (GB 50010-2002 8.2.5, ρ' = 0) times the settings' factor.
     report.Text(Format("\t\t荷载长期作用挠度增大系数θ:\t\t%.2lf\n", kThetaWithoutCompressionBars * m_param.m_dNaoDu));
 
