@@ -52,10 +52,13 @@ StripDesign DesignStrip(double moment, const SlabSection& section, double areaFa
     StripDesign result;
     const double h0 = section.thickness - section.barCentroid;
     result.leastRatio = LeastRatio(section);
-    const double minimumArea = result.leastRatio / 100.0 * kStripWidth * section.thickness;
+    // The factor acts on the area of the moment and on the minimum, which it only ever raises: the
+    // least ratio of 9.5.1 holds after a factor below 1.0.
+    const double minimumArea =
+        result.leastRatio / 100.0 * kStripWidth * section.thickness * std::max(areaFactor, 1.0);
     if (!(h0 > 0.0)) {
         result.sectionTooSmall = true;
-        result.area = minimumArea * areaFactor;
+        result.area = minimumArea;
         return result;
     }
     const double m = std::max(moment, 0.0) * 1e6;  // N·mm per metre
@@ -67,8 +70,7 @@ StripDesign DesignStrip(double moment, const SlabSection& section, double areaFa
         result.sectionTooSmall = true;
         x = xLimit;
     }
-    const double area = std::max(force * x / section.fy, minimumArea);
-    result.area = area * areaFactor;
+    result.area = std::max(force * x / section.fy * areaFactor, minimumArea);
     return result;
 }
 

@@ -53,7 +53,8 @@ struct StripDesign {
     bool sectionTooSmall = false;    // x > ξb·h0, or h0 ≤ 0: the single-reinforced section cannot take the moment
 };
 
-// α1·fc·b·x = fy·As with M = α1·fc·b·x·(h0 − x/2), b = 1000 mm, As ≥ ρmin·b·h, times the factor.
+// α1·fc·b·x = fy·As with M = α1·fc·b·x·(h0 − x/2), b = 1000 mm, times the factor, and at least
+// ρmin·b·h times the factor where it is above 1.0: a factor below 1.0 never goes below 9.5.1's ρmin.
 // A section too small gets the area at x = ξb·h0 (what it can hold at most) and the flag; one
 // without an effective depth (h0 = h − as ≤ 0) gets the minimum area and the flag.
 StripDesign DesignStrip(double moment, const SlabSection& section, double areaFactor);

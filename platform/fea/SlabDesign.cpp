@@ -361,6 +361,9 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     const Extremes extremes = DeflectionExtremes(c);
     design.deflectionNode = extremes.down;
     design.upwardNode = extremes.up;
+    if (extremes.down >= 0 && extremes.downward > 0.0)
+        design.downwardSpan = LeastSupportedSpan(slab, JustInside(mesh, extremes.down));
+    if (extremes.up >= 0) design.upwardSpan = LeastSupportedSpan(slab, JustInside(mesh, extremes.up));
     const double rigidity = FlexuralRigidity(slab) * 1000.0;  // N·mm² per metre
     const double theta = 2.0 * settings.deflectionAdjustment;
     auto deflection = [&](double wk, const DesignRow* row) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Combinations.h"
+#include "DeflectionSpan.h"
 #include "Design.h"
 #include "PlateAnalysis.h"
 
@@ -89,6 +90,10 @@ struct SlabDesign {
     // l0 of the deflection limit of a cantilevered slab (every support on one straight line): twice
     // the slab's largest distance from that line, mm; 0 for any other slab.
     double cantileverSpan = 0.0;
+    // The least span between two supported edges through the point of the largest deflection, each
+    // way (DeflectionSpan.h), the point on an edge taken just inside the slab; not found where
+    // nothing deflects that way or no line through the point meets two supported edges.
+    SupportedSpan downwardSpan, upwardSpan;
 };
 
 // Each face has two layers of field bars: the row of the larger moment lies outside, the other one a

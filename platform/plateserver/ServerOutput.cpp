@@ -222,6 +222,22 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
         record.edge = row.edge;
         record.leastRatio = row.strip.leastRatio;
         record.effectiveDepth = row.effectiveDepth;
+        const fea::SupportedSpan* span = row.place != fea::RowPlace::Field ? nullptr
+                                         : row.bottom                      ? &design.downwardSpan
+                                                                           : &design.upwardSpan;
+        if (span && span->found) {
+            record.spanLength = span->length;
+            record.spanAtX = span->through.x;
+            record.spanAtY = span->through.y;
+            record.spanFromX = span->from.at.x;
+            record.spanFromY = span->from.at.y;
+            record.spanToX = span->to.at.x;
+            record.spanToY = span->to.at.y;
+            record.spanFromHole = span->from.hole;
+            record.spanFromEdge = span->from.segment;
+            record.spanToHole = span->to.hole;
+            record.spanToEdge = span->to.segment;
+        }
     }
     return S_OK;
 }

@@ -342,6 +342,9 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
         row.m_nCorner = r.corner;
         row.m_dLeastRatio = r.leastRatio;
         row.m_dEffectiveDepth = r.effectiveDepth;
+        if (r.spanLength > 0.0)
+            row.m_Span = {r.spanLength, r.spanAtX,      r.spanAtY,     r.spanFromX,   r.spanFromY, r.spanToX,
+                          r.spanToY,    r.spanFromHole, r.spanFromEdge, r.spanToHole, r.spanToEdge};
         rows.Add(row);
     });
 }

@@ -12,6 +12,16 @@
 class CBoardData;
 class CBoardSetting;
 
+// The least span between two supported edges through the point of a field row's deflection, as the
+// server found it (the deflection limit's l0 where it is below the slab's own short span).
+struct BoardDeflectionSpan {
+    double m_dLength = 0.0;  // mm; 0 where no line through the point meets two supported edges
+    double m_dAtX = 0.0, m_dAtY = 0.0;
+    double m_dFromX = 0.0, m_dFromY = 0.0, m_dToX = 0.0, m_dToY = 0.0;
+    int m_nFromHole = -1, m_nFromEdge = -1;  // the edge of each end: its hole (-1 the outline) and segment
+    int m_nToHole = -1, m_nToEdge = -1;
+};
+
 struct BoardReinResult {
     double m_dMoment = 0.0;      // kN·m per metre
     double m_dCalArea = 0.0;     // required bar area, mm² per metre
@@ -29,6 +39,7 @@ struct BoardReinResult {
     int m_nCorner = -1;          // the vertex of a corner's row, of the outline or of its hole; -1 for the others
     double m_dLeastRatio = 0.0;  // %, the least ratio the bars took: the settings', at least GB 50010-2002 9.5.1's
     double m_dEffectiveDepth = 0.0;  // mm, h0 of the row's bars in their layer
+    BoardDeflectionSpan m_Span;      // of the field rows: the bottom ones downward, the top ones upward
 };
 
 // The name of a row of the slab: "X向正筋", "Y向正筋", "X向负筋", "Y向负筋", an outline edge by its two

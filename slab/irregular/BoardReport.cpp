@@ -1,12 +1,15 @@
 // The irregular slab's calculation reports: the short one and the full one, which adds the member
 // code, every load and the rows of the edges (of the outline and of the fixed holes).
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <vector>
 
+#include "framework/LoadFactorCode.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "slab/irregular/AtypicalBoardParam.h"
+#include "slab/irregular/BoardDesignFactors.h"
 #include "slab/irregular/BoardNodeList.h"
 #include "slab/irregular/PlaneGeometry.h"
 #include "slab/irregular/PolygonAlgorithms.h"
@@ -131,34 +134,82 @@ int DeflectionDivisor(double span)
     return span < 7000.0 ? 200 : span <= 9000.0 ? 250 : 300;
 }
 
-// The governing deflections against their limit. l0 is the slab's own short span, its least width
-// over all directions, whatever the drawing's axes; that of a cantilevered slab twice its
-// projection (table 3.3.2, note 4), as the server gives it. A slab that rises somewhere is checked
-// both ways, downward and upward.
-void DeflectionRows(CReportWriter& report, const CBoardPolyline& outline, double deflection, double upward,
-                    double cantileverSpan)
+// The deflection limit of one way: l0, its divisor and the limit, and how l0 was found.
+struct DeflectionLimit {
+    double span = 0.0;
+    int divisor = 200;
+    double allowed = 0.0;
+    CString how;
+};
+
+// The name of the edge a span ends at: "板边3-4" on the outline, "洞1:1-2" on a hole.
+CString SpanEdgeName(int hole, int edge, const CBoardData& data)
 {
+    BoardReinResult row;
+    row.m_nKind = kRowEdge;
+    row.m_nHole = hole;
+    row.m_nEdge = edge;
+    const CString name = BoardRowName(row, data);
+    return hole >= 0 ? name : "板边" + name;
+}
+
+// l0 of table 3.3.2 is the span of the part that deflects: the least span between two supported
+// edges through the point of the largest deflection, where the server found one, never more than
+// the slab's own short span (its least width over all directions, whatever the drawing's axes;
+// that of a cantilevered slab twice its projection, table 3.3.2 note 4, as the server gives it).
+DeflectionLimit LimitOf(const CBoardData& data, double cantileverSpan, const BoardDeflectionSpan& through)
+{
+    DeflectionLimit limit;
     const BOOL cantilevered = cantileverSpan > 0.0;
-    const double span = cantilevered ? cantileverSpan : GetPolylineLeastWidth(outline);
-    const int divisor = DeflectionDivisor(span);
-    const double allowed = span / divisor;
-    const BOOL bothWays = upward > 0.0;
-    auto verdict = [&](const char* way, double f) {
-        return f <= allowed ? Format("\t\t%sf = %.4lf mm ≤ %.2lf mm, 满足规范要求\n", way, f, allowed)
-                            : Format("\t\t%sf = %.4lf mm > %.2lf mm, 不满足规范要求\n", way, f, allowed);
-    };
-    if (bothWays) {
-        report.Text(Format("\t\t向下挠度为:    %.4lf mm\n", deflection));
-        report.Text(Format("\t\t向上挠度为:    %.4lf mm\n", upward));
-    } else {
-        report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
+    limit.span = cantilevered ? cantileverSpan : GetPolylineLeastWidth(data.m_BoardPoly);
+    limit.how = cantilevered ? "悬臂长度的2倍" : "板的短向跨度,即板在各方向上宽度的最小值";
+    // Half a millimetre below it at least: the same span found both ways keeps the short span's name.
+    if (through.m_dLength > 0.0 && through.m_dLength < limit.span - 0.5) {
+        limit.span = through.m_dLength;
+        const double angle = std::atan2(through.m_dToY - through.m_dFromY, through.m_dToX - through.m_dFromX) * 180.0 /
+                             3.14159265358979323846;
+        limit.how = Format("过最大挠度点(%.0f, %.0f)沿%.1f°方向的直线两端所遇支承边%s与%s之间的最小跨度",
+                           through.m_dAtX, through.m_dAtY, angle < 0.0 ? angle + 180.0 : angle,
+                           static_cast<LPCTSTR>(SpanEdgeName(through.m_nFromHole, through.m_nFromEdge, data)),
+                           static_cast<LPCTSTR>(SpanEdgeName(through.m_nToHole, through.m_nToEdge, data)));
     }
-    report.Text(Format("\t\t挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n",
-                       cantilevered ? "悬臂长度的2倍" : "板的短向跨度,即板在各方向上宽度的最小值", divisor, span, divisor,
-                       allowed));
-    report.Text(verdict(bothWays ? "向下 " : "", deflection));
-    if (bothWays)
-        report.Text(verdict("向上 ", upward));
+    limit.divisor = DeflectionDivisor(limit.span);
+    limit.allowed = limit.span / limit.divisor;
+    return limit;
+}
+
+// The governing deflections against their limit, each way with the l0 of its own point. A slab
+// that rises somewhere is checked both ways, downward and upward.
+void DeflectionRows(CReportWriter& report, const CBoardData& data, double deflection, double upward,
+                    double cantileverSpan, const BoardDeflectionSpan& downwardSpan, const BoardDeflectionSpan& upwardSpan)
+{
+    const BOOL bothWays = upward > 0.0;
+    const DeflectionLimit down = LimitOf(data, cantileverSpan, downwardSpan);
+    const DeflectionLimit up = LimitOf(data, cantileverSpan, upwardSpan);
+    auto limitRow = [&](const char* way, const DeflectionLimit& limit) {
+        return Format("\t\t%s挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n", way,
+                      static_cast<LPCTSTR>(limit.how), limit.divisor, limit.span, limit.divisor, limit.allowed);
+    };
+    auto verdict = [&](const char* way, double f, const DeflectionLimit& limit) {
+        return f <= limit.allowed ? Format("\t\t%sf = %.4lf mm ≤ %.2lf mm, 满足规范要求\n", way, f, limit.allowed)
+                                  : Format("\t\t%sf = %.4lf mm > %.2lf mm, 不满足规范要求\n", way, f, limit.allowed);
+    };
+    if (!bothWays) {
+        report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
+        report.Text(limitRow("", down));
+        report.Text(verdict("", deflection, down));
+        return;
+    }
+    report.Text(Format("\t\t向下挠度为:    %.4lf mm\n", deflection));
+    report.Text(Format("\t\t向上挠度为:    %.4lf mm\n", upward));
+    if (down.how == up.how && down.span == up.span) {
+        report.Text(limitRow("", down));
+    } else {
+        report.Text(limitRow("向下", down));
+        report.Text(limitRow("向上", up));
+    }
+    report.Text(verdict("向下 ", deflection, down));
+    report.Text(verdict("向上 ", upward, up));
 }
 
 // What the report says of a row beside its numbers: the field rows their face and direction, the
@@ -245,10 +296,15 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     } else {
         report.Text(Format("\t\t均布恒载:        \t\t%.2lf  kN/m$2$ (不含板自重)\n", m_param.m_EverLoadVal));
     }
-    report.Text(Format("\t\t恒载分项系数:    \t\t%.2lf\n", m_param.m_dEverLoadCoef));
+    report.Text(Format("\t\t恒载分项系数:    \t\t%.2lf%s\n", m_param.m_dEverLoadCoef,
+                       static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, m_param.m_dEverLoadCoef))));
     report.Text(Format("\t\t均布活载:        \t\t%.2lf  kN/m$2$\n", m_param.m_ActLoadVal));
-    report.Text(Format("\t\t活载分项系数:    \t\t%.2lf\n", m_param.m_dActLoadCoef));
-    report.Text(Format("\t\t活载组合系数:    \t\t%.2lf\n", m_param.m_dLoadZuHe));
+    report.Text(Format("\t\t活载分项系数:    \t\t%.2lf%s\n", m_param.m_dActLoadCoef,
+                       static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(LOAD_FACTOR_LIVE, m_param.m_dActLoadCoef,
+                                                                              m_param.m_ActLoadVal))));
+    report.Text(Format("\t\t活载组合系数:    \t\t%.2lf%s\n", m_param.m_dLoadZuHe,
+                       static_cast<LPCTSTR>(
+                           CLoadFactorCode::FormatReportNote(LOAD_FACTOR_COMBINATION, m_param.m_dLoadZuHe))));
     report.Text(Format("\t\t活载准永久值系数:\t\t%.2lf\n", m_param.m_dPreEverCoef));
     // The combinations of the calculation (fea/Combinations.h).
     report.Text("\t\t荷载组合(荷载规范3.2.3、3.2.5): γG·G+γQ·Q与1.35G+γQ·ψc·Q取不利者;向下的永久荷载(含板自重)与向上的\n");
@@ -286,8 +342,19 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(Format("\t\t网格控制长度:            \t\t%.0lf   mm\n", m_param.m_dBoxLength));
     report.Text(Format("\t\t配筋方向(度):            \t\t%.1lf   度\n", m_param.m_dReinDir));
     report.Text(Format("\t\t结构重要性系数:          \t\t%.1lf\n", m_param.m_dImportCoef));
-    report.Text(Format("\t\t正弯矩调整系数:          \t\t%.1lf\n", m_param.m_dPlusWanJu));
-    report.Text(Format("\t\t负弯矩调整系数:          \t\t%.1lf\n", m_param.m_dMinusWanJu));
+    // The factors on the design moments and on the bars' areas; a factor below 1.0 lowers the bars
+    // to no less than the least ratio above.
+    const struct {
+        const char* row;
+        double value;
+    } designFactors[] = {
+        {"\t\t正弯矩调整系数:          \t\t%.2lf%s\n", m_param.m_dPlusWanJu},
+        {"\t\t负弯矩调整系数:          \t\t%.2lf%s\n", m_param.m_dMinusWanJu},
+        {"\t\t正筋(板底)面积放大系数:  \t\t%.2lf%s\n", m_param.m_dPlusReinCoef},
+        {"\t\t负筋(板面)面积放大系数:  \t\t%.2lf%s\n", m_param.m_dMinusReinCoef},
+    };
+    for (const auto& factor : designFactors)
+        report.Text(Format(factor.row, factor.value, static_cast<LPCTSTR>(ReducingFactorNote(factor.value))));
     // θ as the deflection takes it: 2.0 (GB 50010-2002 8.2.5, ρ' = 0) times the settings' factor.
     report.Text(Format("\t\t荷载长期作用挠度增大系数θ:\t\t%.2lf\n", kThetaWithoutCompressionBars * m_param.m_dNaoDu));
 
@@ -342,6 +409,7 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text("\t    ==========　裂缝计算结果 ==========\n");
     report.Text(Format("\t\t允许裂缝宽度为:    %.2lf mm\n", m_param.m_dCrackWidth));
     double downward = 0.0, upward = 0.0, span = 0.0;
+    BoardDeflectionSpan downwardSpan, upwardSpan;
     for (int i : order) {
         const BoardReinResult& row = m_ReinResults[i];
         if (IsFieldRow(row))
@@ -350,12 +418,18 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
             report.Text(Format(row.m_nKind == kRowCorner ? "\t\t%s处裂缝的宽度为:\t\t    %.4lf mm\n"
                                                         : "\t\t%s方向裂缝的宽度为:\t\t    %.4lf mm\n",
                                static_cast<LPCTSTR>(BoardRowName(row, m_BoardData)), row.m_dCrack));
-        if (row.m_nKind == kRowBottom1 || row.m_nKind == kRowBottom2)
+        if (row.m_nKind == kRowBottom1 || row.m_nKind == kRowBottom2) {
             downward = std::max(downward, row.m_dDeflection);
+            if (row.m_Span.m_dLength > 0.0)
+                downwardSpan = row.m_Span;
+        }
         span = std::max(span, row.m_dDeflectionSpan);
-        if (IsTopFieldRow(row))
+        if (IsTopFieldRow(row)) {
             upward = std::max(upward, row.m_dDeflection);
+            if (row.m_Span.m_dLength > 0.0)
+                upwardSpan = row.m_Span;
+        }
     }
     report.Text("\t    ==========　挠度计算结果 ==========\n");
-    DeflectionRows(report, outline, downward, upward, span);
+    DeflectionRows(report, m_BoardData, downward, upward, span, downwardSpan, upwardSpan);
 }

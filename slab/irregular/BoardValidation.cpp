@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "slab/irregular/BoardDesignFactors.h"
 #include "slab/irregular/PlaneGeometry.h"
 #include "slab/irregular/PolygonAlgorithms.h"
 
@@ -217,11 +218,16 @@ BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSet
         {bBoundaryPage != FALSE, [&] { return data.CheckHoleDistance(setting) == 0; },
          "提示:洞口与板边的最小距离小于网格长度\n计算误差变大", &warnings},
     };
+    // An error stops the checks; a warning is noted and the checks after it still run, so that an
+    // engineer who answers it 否 has every other one asked too.
+    const int nWarnings = warnings.GetSize();
     for (const Step& step : steps) {
         if (step.run && step.failed()) {
             step.list->Add(step.message);
-            return FALSE;
+            if (step.list == &errors)
+                return FALSE;
         }
     }
-    return TRUE;
+    AddDesignFactorWarnings(setting, warnings);
+    return warnings.GetSize() == nWarnings;
 }

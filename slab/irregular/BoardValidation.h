@@ -11,8 +11,9 @@ int PolylineSelfIntersects(const CBoardPolyline& poly);
 int MassLoadsInsidePolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const CBoardPolyline& poly);
 int MassLoadInPolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const CBoardPolyline& poly);
 
-// The slab page's input check: runs the checks in order and stops at the first failure, whose
-// message goes to warnings or errors; the outline, hole-placement and hole-distance checks run only
-// on the boundary page. Returns FALSE on a failure, TRUE otherwise.
+// The slab page's input check: runs the checks in order and stops at the first error; a warning
+// is added and the checks go on, the settings' factors that lower the design last
+// (BoardDesignFactors.h). The outline, hole-placement and hole-distance checks run only on the
+// boundary page. Returns FALSE on an error or a warning, TRUE otherwise.
 BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSetting& setting,
                      CStringArray& warnings, CStringArray& errors);

@@ -132,6 +132,14 @@ struct ResultRecord {
     std::int32_t edge;    // the segment of an edge's row (of the outline or of its hole); -1 for the others
     double leastRatio;    // %, the least ratio of the row's bars: coluReinMinRate, at least GB 50010-2002 9.5.1's
     double effectiveDepth;  // mm, h0 of the row's bars in their layer
+    // The least span between two supported edges through the point of the row's deflection (the
+    // bottom field rows the downward one, the top field rows the upward one), mm; 0 where no line
+    // through it meets two supported edges, and on the other rows. Its point and its two ends, each
+    // on segment spanFromEdge (spanToEdge) of the outline (hole −1) or of hole spanFromHole (spanToHole).
+    double spanLength;
+    double spanAtX, spanAtY;
+    double spanFromX, spanFromY, spanToX, spanToY;
+    std::int32_t spanFromHole, spanFromEdge, spanToHole, spanToEdge;
 };
 
 // A variant holding one PointRecord; it is cleared first.

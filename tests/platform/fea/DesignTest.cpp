@@ -98,6 +98,11 @@ const StripRow kStrips[] = {
     {"MinimumGoverns", 2.0, 0.0, 1.0, 240.0, false},
     {"GivenMinimum", 2.0, 0.25, 1.0, 300.0, false},
     {"AreaFactor", 10.0, 0.0, 1.1, 383.522, false},
+    // A factor below 1.0 lowers the flexural area (0.85 × 348.656) but never below ρmin·b·h; one
+    // above 1.0 raises the minimum as well (1.2 × 240).
+    {"AreaFactorBelowOne", 10.0, 0.0, 0.85, 296.358, false},
+    {"AreaFactorBelowOneOnTheMinimum", 2.0, 0.0, 0.85, 240.0, false},
+    {"AreaFactorAboveOneOnTheMinimum", 2.0, 0.0, 1.2, 288.0, false},
     {"NoMoment", 0.0, 0.0, 1.0, 240.0, false},
     // αs = 0.504: no x; the area at x = ξb·h0 = 55 mm with the flag.
     {"SectionTooSmall", 60.0, 0.0, 1.0, 2181.667, true},

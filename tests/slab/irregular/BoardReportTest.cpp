@@ -221,6 +221,50 @@ TEST_F(BoardReportTest, TheDeflectionLimitTakesTheSlabsOwnShortSpan)
     }
 }
 
+// l0 is the span of the part that deflects: the L of 7 × 7 m with 2.5 m legs deflects most in its
+// leg, whose supported edges 1-2 and 3-4 are 2500 apart through the point (5000, 1250): 18.94 mm
+// fails 2500/200 = 12.50 (not 6718/200 = 33.59 of the hull's width). Upward, the point at the
+// junction spans the diagonal 3535.5 between edges 6-1 and 1-2 (17.68). A span the server found no
+// shorter than the slab's own short span (a rectangle's) keeps that one and its name.
+TEST_F(BoardReportTest, TheDeflectionLimitTakesTheSpanThroughThePointOfTheLargestDeflection)
+{
+    FillSlab(param);
+    param.m_BoardData.m_BoardPoly = Polyline(
+        BOARD_OUTLINE, 0, {P(0, 0), P(7000, 0), P(7000, 2500), P(2500, 2500), P(2500, 7000), P(0, 7000)});
+    BoardReinResult& bottom = param.m_ReinResults[0];
+    bottom.m_dDeflection = 18.94;
+    bottom.m_Span = {2500, 5000, 1250, 5000, 0, 5000, 2500, -1, 0, -1, 2};
+    std::string rows = Full();
+    EXPECT_NE(rows.find(u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取过最大挠度点(5000, 1250)沿"
+                        u8"90.0°方向的直线两端所遇支承边板边1-2与板边3-4之间的最小跨度):    l0/200 = 2500/200 = 12.50 mm\\n\"\n"
+                        u8"\"\\t\\tf = 18.9400 mm > 12.50 mm, 不满足规范要求\\n\""),
+              std::string::npos)
+        << rows;
+
+    // Each way its own point: the upward one at the junction (the top field rows carry it).
+    BoardReinResult top = bottom;
+    top.m_nKind = kRowTop1;
+    top.m_dDeflection = 16.0;
+    top.m_Span = {3535.534, 1250, 1250, 0, 2500, 2500, 0, -1, 5, -1, 0};
+    param.m_ReinResults.Add(top);
+    for (const std::string& report : {Full(), Short()}) {
+        EXPECT_NE(report.find(u8"向下挠度限值(混凝土规范表3.3.2,l0取过最大挠度点(5000, 1250)"), std::string::npos);
+        EXPECT_NE(report.find(u8"\"\\t\\t向上挠度限值(混凝土规范表3.3.2,l0取过最大挠度点(1250, 1250)沿135.0°方向的直线两端所遇支承边"
+                              u8"板边6-1与板边1-2之间的最小跨度):    l0/200 = 3536/200 = 17.68 mm\\n\""),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find(u8"\"\\t\\t向下 f = 18.9400 mm > 12.50 mm, 不满足规范要求\\n\"\n"
+                              u8"\"\\t\\t向上 f = 16.0000 mm ≤ 17.68 mm, 满足规范要求\\n\""),
+                  std::string::npos);
+    }
+
+    // A span no shorter than the least width keeps the short span: a 6000 × 4000 rectangle.
+    param.m_ReinResults.RemoveAt(param.m_ReinResults.GetSize() - 1);
+    param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(6000, 0), P(6000, 4000), P(0, 4000)});
+    bottom.m_Span = {4000, 3000, 2000, 3000, 0, 3000, 4000, -1, 0, -1, 2};
+    EXPECT_NE(Full().find(u8"l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 4000/200 = 20.00 mm"), std::string::npos);
+}
+
 // The report states the loads the calculation took: the dead load with the self weight when the
 // slab adds it (120 mm · 25 kN/m³ = 3.00 kN/m², 4.00 + 3.00 = 7.00), and θ = 2.0 times the grid's
 // adjustment factor (1.0 → 2.00, 0.75 → 1.50).

@@ -234,3 +234,97 @@ INSTANTIATE_TEST_SUITE_P(Table, InputTest, testing::ValuesIn(kInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The settings' factors that lower the design: each below the code's (or below 1.0) is asked
+// about with the code's value, and the checks go on after it.
+struct FactorRow {
+    const char* name;
+    void (*set)(CBoardSetting&);
+    std::vector<const char*> warnings;
+};
+
+const FactorRow kFactors[] = {
+    {"TheCodesOwn", [](CBoardSetting&) {}, {}},
+    {"DeadOneFromTheList", [](CBoardSetting& s) { s.m_dEverLoadCoef = 1.0; },
+     {"恒载分项系数γG=1.00小于GB 50009-2001第3.2.5条规定的1.2。"}},
+    {"DeadAndLiveNinePointNine",
+     [](CBoardSetting& s) {
+         s.m_dEverLoadCoef = 0.9;
+         s.m_dActLoadCoef = 0.9;
+     },
+     {"恒载分项系数γG=0.90小于GB 50009-2001第3.2.5条规定的1.2。",
+      "活载分项系数γQ=0.90小于GB 50009-2001第3.2.5条规定的1.4。"}},
+    // 1.3 is the code's only for an industrial floor of a live load above 4 kN/m².
+    {"LiveOnePointThreeOnFour", [](CBoardSetting& s) { s.m_dActLoadCoef = 1.3; },
+     {"活载分项系数γQ=1.30小于GB 50009-2001第3.2.5条规定的1.4。"}},
+    {"LiveOnePointThreeAboveFour",
+     [](CBoardSetting& s) {
+         s.m_dActLoadCoef = 1.3;
+         s.m_ActLoadVal = 5.0;
+     },
+     {}},
+    {"CombinationZero", [](CBoardSetting& s) { s.m_dLoadZuHe = 0.0; },
+     {"组合值系数ψc=0.00小于GB 50009-2001表4.1.1规定的0.7。"}},
+    {"CombinationAboveTheCodes", [](CBoardSetting& s) { s.m_dLoadZuHe = 0.9; }, {}},
+    {"MomentsAndAreasBelowOne",
+     [](CBoardSetting& s) {
+         s.m_dPlusWanJu = 0.5;
+         s.m_dMinusWanJu = 0.99;
+         s.m_dPlusReinCoef = 0.85;
+         s.m_dMinusReinCoef = 0.9;
+     },
+     {"正弯矩的调整系数=0.50小于1.0,配筋将低于按计算弯矩所需的配筋(不低于混凝土规范9.5.1的最小配筋率)。",
+      "负弯矩的调整系数=0.99小于1.0,配筋将低于按计算弯矩所需的配筋(不低于混凝土规范9.5.1的最小配筋率)。",
+      "正筋放大系数=0.85小于1.0,配筋将低于按计算弯矩所需的配筋(不低于混凝土规范9.5.1的最小配筋率)。",
+      "负筋放大系数=0.90小于1.0,配筋将低于按计算弯矩所需的配筋(不低于混凝土规范9.5.1的最小配筋率)。"}},
+    {"MomentsAndAreasAboveOne",
+     [](CBoardSetting& s) {
+         s.m_dPlusWanJu = 1.5;
+         s.m_dMinusReinCoef = 1.3;
+     },
+     {}},
+};
+
+void PrintTo(const FactorRow& row, std::ostream* os) { *os << row.name; }
+class FactorTest : public testing::TestWithParam<FactorRow> {};
+TEST_P(FactorTest, EachFactorBelowTheCodesIsAsked) {
+    const FactorRow& row = GetParam();
+    CBoardSetting setting;
+    row.set(setting);
+    CStringArray warnings, errors;
+    const BOOL ok = CheckBoardInput(Slab(), TRUE, setting, warnings, errors);
+    EXPECT_EQ(ok, row.warnings.empty() ? TRUE : FALSE);
+    EXPECT_EQ(errors.GetSize(), 0);
+    ASSERT_EQ(warnings.GetSize(), static_cast<int>(row.warnings.size()));
+    for (std::size_t i = 0; i < row.warnings.size(); ++i)
+        EXPECT_EQ(warnings[int(i)], CString(row.warnings[i]));
+}
+INSTANTIATE_TEST_SUITE_P(Table, FactorTest, testing::ValuesIn(kFactors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A warning does not end the checks: the ones after it are still asked, and an error after it
+// still refuses the slab.
+TEST(BoardChecks, AWarningGoesOnToTheChecksAfterIt) {
+    CBoardSetting setting;
+    setting.m_dEverLoadCoef = 1.0;
+    CBoardData data = Slab();
+    data.m_MassLoadArray.Add(CMassLoad(P(7000, 100), LOAD_DEAD, 1));
+    data.m_HoleArray.Add(Rect(100, 1000, 1000, 2000, BOARD_HOLE));
+    CStringArray warnings, errors;
+    EXPECT_EQ(CheckBoardInput(data, TRUE, setting, warnings, errors), FALSE);
+    EXPECT_EQ(errors.GetSize(), 0);
+    ASSERT_EQ(warnings.GetSize(), 3);
+    EXPECT_EQ(warnings[0], CString("荷载应在板边的范围内"));
+    EXPECT_EQ(warnings[1], CString("提示:洞口与板边的最小距离小于网格长度\n计算误差变大"));
+    EXPECT_EQ(warnings[2], CString("恒载分项系数γG=1.00小于GB 50009-2001第3.2.5条规定的1.2。"));
+
+    data.m_MassLoadArray.Add(CMassLoad(P(500, 1500), LOAD_DEAD, 1));  // in the hole
+    warnings.RemoveAll();
+    EXPECT_EQ(CheckBoardInput(data, TRUE, setting, warnings, errors), FALSE);
+    ASSERT_EQ(errors.GetSize(), 1);
+    EXPECT_EQ(errors[0], CString("荷载应在洞口的范围外"));
+}
+
+}  // namespace

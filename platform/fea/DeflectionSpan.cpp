@@ -1,0 +1,104 @@
+#include "DeflectionSpan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Geometry.h"
+
+namespace qelt::fea {
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const int kDirections = 1800;        // 0.1° apart over half a turn
+const double kChordTolerance = 0.1;  // mm, an arc's sagitta as chords
+const double kInside = 1.0;          // mm, how far inside a node on an edge is taken
+
+struct BoundaryChord {
+    Point2 a, b;
+    int hole = -1;
+    int segment = -1;
+    bool supported = false;
+};
+
+std::vector<BoundaryChord> Chords(const Slab& slab) {
+    std::vector<BoundaryChord> chords;
+    auto add = [&](const std::vector<PolygonVertex>& polygon, int hole, auto supportedSegment) {
+        const ChordPolygon c = ToChords(polygon, 1e300, kChordTolerance);
+        for (std::size_t i = 0, n = c.points.size(); i < n; ++i)
+            chords.push_back({c.points[i], c.points[(i + 1) % n], hole, c.source[i], supportedSegment(c.source[i])});
+    };
+    add(std::vector<PolygonVertex>(slab.outline.begin(), slab.outline.end()), -1,
+        [&](int segment) { return slab.outline[std::size_t(segment)].support != EdgeSupport::Free; });
+    for (std::size_t h = 0; h < slab.holes.size(); ++h) {
+        const bool supported = h < slab.holeSupports.size() && slab.holeSupports[h] != EdgeSupport::Free;
+        add(slab.holes[h], int(h), [&](int) { return supported; });
+    }
+    return chords;
+}
+
+// The first chord that the ray from p along d meets, at distance t > 0; none (t infinite) where it
+// meets nothing.
+struct Hit {
+    double t = HUGE_VAL;
+    const BoundaryChord* chord = nullptr;
+};
+
+Hit FirstHit(const std::vector<BoundaryChord>& chords, Point2 p, Point2 d) {
+    Hit hit;
+    for (const BoundaryChord& c : chords) {
+        const double ex = c.b.x - c.a.x, ey = c.b.y - c.a.y;
+        const double denominator = d.x * ey - d.y * ex;
+        if (std::fabs(denominator) < 1e-12) continue;
+        const double wx = c.a.x - p.x, wy = c.a.y - p.y;
+        const double t = (wx * ey - wy * ex) / denominator;
+        const double s = (wx * d.y - wy * d.x) / denominator;
+        if (t > 1e-9 && s >= -1e-12 && s <= 1.0 + 1e-12 && t < hit.t) hit = {t, &c};
+    }
+    return hit;
+}
+
+}  // namespace
+
+SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through) {
+    SupportedSpan span;
+    span.through = through;
+    const std::vector<BoundaryChord> chords = Chords(slab);
+    for (int k = 0; k < kDirections; ++k) {
+        const double angle = kPi * k / kDirections;
+        const Point2 d{std::cos(angle), std::sin(angle)};
+        const Hit ahead = FirstHit(chords, through, d), back = FirstHit(chords, through, {-d.x, -d.y});
+        if (!ahead.chord || !back.chord || !ahead.chord->supported || !back.chord->supported) continue;
+        const double length = ahead.t + back.t;
+        if (span.found && length >= span.length) continue;
+        span.found = true;
+        span.length = length;
+        span.from = {back.chord->hole, back.chord->segment, {through.x - back.t * d.x, through.y - back.t * d.y}};
+        span.to = {ahead.chord->hole, ahead.chord->segment, {through.x + ahead.t * d.x, through.y + ahead.t * d.y}};
+    }
+    return span;
+}
+
+Point2 JustInside(const Mesh& mesh, int node) {
+    const Point2 p = mesh.nodes[std::size_t(node)];
+    bool onEdge = false;
+    for (const MeshEdge& edge : mesh.edges)
+        if ((edge.source == EdgeSource::Outline || edge.source == EdgeSource::Hole) && (edge.a == node || edge.b == node))
+            onEdge = true;
+    if (!onEdge) return p;
+    Point2 middle{0.0, 0.0};
+    int count = 0;
+    for (const auto& t : mesh.triangles)
+        if (t[0] == node || t[1] == node || t[2] == node) {
+            for (int v : t) middle.x += mesh.nodes[std::size_t(v)].x / 3.0, middle.y += mesh.nodes[std::size_t(v)].y / 3.0;
+            ++count;
+        }
+    if (count == 0) return p;
+    const double dx = middle.x / count - p.x, dy = middle.y / count - p.y, length = std::hypot(dx, dy);
+    if (!(length > 0.0)) return p;
+    const double step = std::min(kInside, length);
+    return {p.x + dx / length * step, p.y + dy / length * step};
+}
+
+}  // namespace qelt::fea

@@ -1,0 +1,35 @@
+// The span l0 of a deflection limit (GB 50010-2002 table 3.3.2) is that of the part of the slab
+// that deflects: through the point of the largest deflection, the least distance between two
+// supported edges (of the outline or of a supported hole) that a straight line through it meets
+// first on either side. A line that ends at a free edge or a free hole spans nothing.
+#pragma once
+
+#include "Mesher.h"
+#include "PlateModel.h"
+
+namespace qelt::fea {
+
+// Where a span ends: on segment `segment` of the outline (hole −1) or of hole `hole`.
+struct SpanEnd {
+    int hole = -1;
+    int segment = -1;
+    Point2 at;
+};
+
+struct SupportedSpan {
+    bool found = false;  // some line through the point meets a supported edge on either side
+    Point2 through;      // the point
+    double length = 0.0; // mm, |to − from|
+    SpanEnd from, to;
+};
+
+// The least span through `through` (inside the slab) between two supported edges, over every
+// direction (arcs as chords within 0.1 mm, the directions 0.1° apart).
+SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through);
+
+// The node's place taken just inside the slab: a node on the outline or on a hole's edge moved
+// 1 mm toward the middle of its elements, so that the edge it lies on is not met at once; any
+// other node where it is.
+Point2 JustInside(const Mesh& mesh, int node);
+
+}  // namespace qelt::fea

@@ -1,0 +1,118 @@
+// The least span between two supported edges through a point, against the slabs' own dimensions:
+// a rectangle's short span, an L's or U's leg, the diagonal of an L's junction, the band beside a
+// supported hole, the outer span beside a free hole; none where every line through the point ends
+// at a free edge on one side.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "SlabFixtures.h"
+#include "fea/DeflectionSpan.h"
+
+namespace {
+
+using namespace fea_test;
+
+const EdgeSupport S = EdgeSupport::SimplySupported, F = EdgeSupport::Free, C = EdgeSupport::Fixed;
+
+Slab Outline(std::vector<OutlineVertex> vertices) {
+    Slab slab;
+    slab.outline = std::move(vertices);
+    return slab;
+}
+
+// The L: 7 × 7 m with 2.5 m legs.
+Slab SevenMetreL() {
+    return Outline({Vertex(0, 0, S), Vertex(7000, 0, S), Vertex(7000, 2500, S), Vertex(2500, 2500, S),
+                    Vertex(2500, 7000, S), Vertex(0, 7000, S)});
+}
+
+// A U 9 m wide and 6 m high with 3 m legs.
+Slab NineMetreU() {
+    return Outline({Vertex(0, 0, S), Vertex(9000, 0, S), Vertex(9000, 6000, S), Vertex(6000, 6000, S),
+                    Vertex(6000, 3000, S), Vertex(3000, 3000, S), Vertex(3000, 6000, S), Vertex(0, 6000, S)});
+}
+
+// A 6 m square with a 2 m hole in its middle.
+Slab SquareWithHole(EdgeSupport hole) {
+    Slab slab = Rectangle(6000, 6000, S);
+    slab.holes.push_back({{2000, 2000, 0}, {4000, 2000, 0}, {4000, 4000, 0}, {2000, 4000, 0}});
+    slab.holeSupports.push_back(hole);
+    return slab;
+}
+
+// A 6000 × 4000 rectangle turned by 30° about the origin.
+Slab TurnedRectangle() {
+    const double c = std::cos(3.14159265358979323846 / 6), s = std::sin(3.14159265358979323846 / 6);
+    auto at = [&](double x, double y) { return Vertex(c * x - s * y, s * x + c * y, S); };
+    return Outline({at(0, 0), at(6000, 0), at(6000, 4000), at(0, 4000)});
+}
+
+struct SpanRow {
+    const char* name;
+    Slab (*slab)();
+    Point2 through;
+    bool found;
+    double length;
+    Point2 from, to;  // the ends, in either order
+};
+
+const SpanRow kSpans[] = {
+    {"RectangleShortSpan", [] { return Rectangle(6000, 4000, S); }, {3000, 2000}, true, 4000, {3000, 0}, {3000, 4000}},
+    {"FixedRectangle", [] { return Rectangle(6000, 4000, C); }, {3000, 2000}, true, 4000, {3000, 0}, {3000, 4000}},
+    // Near a corner the chord across it is the least: from (0, 2000) to (2000, 0) through (1000, 1000).
+    {"NearACorner", [] { return Rectangle(6000, 4000, S); }, {1000, 1000}, true, 2828.427, {0, 2000}, {2000, 0}},
+    {"TurnedRectangle", TurnedRectangle, {1598.08, 3232.05}, true, 4000, {2598.08, 1500}, {598.08, 4964.10}},
+    // The leg spans 2.5 m between its supported edges; the junction's least chord is its diagonal.
+    {"LInTheLeg", SevenMetreL, {5000, 1250}, true, 2500, {5000, 0}, {5000, 2500}},
+    {"LAtTheJunction", SevenMetreL, {1250, 1250}, true, 3535.534, {0, 0}, {2500, 2500}},
+    {"UInTheLeg", [] { return NineMetreU(); }, {1500, 4500}, true, 3000, {0, 4500}, {3000, 4500}},
+    // The top edge free: the vertical lines end at it; the horizontal one spans 6 m.
+    {"FreeTopEdge",
+     [] { return Outline({Vertex(0, 0, S), Vertex(6000, 0, S), Vertex(6000, 4000, F), Vertex(0, 4000, S)}); },
+     {3000, 2000}, true, 6000, {0, 2000}, {6000, 2000}},
+    {"Cantilever",
+     [] { return Outline({Vertex(0, 0, C), Vertex(6000, 0, F), Vertex(6000, 2000, F), Vertex(0, 2000, F)}); },
+     {3000, 1000}, false, 0, {}, {}},
+    {"BesideASupportedHole", [] { return SquareWithHole(S); }, {3000, 1000}, true, 2000, {3000, 0}, {3000, 2000}},
+    {"BesideAFreeHole", [] { return SquareWithHole(F); }, {1999, 3000}, true, 6000, {1999, 0}, {1999, 6000}},
+};
+
+void PrintTo(const SpanRow& row, std::ostream* os) { *os << row.name; }
+class Span : public testing::TestWithParam<SpanRow> {};
+
+TEST_P(Span, IsTheLeastBetweenTwoSupportedEdges) {
+    const SpanRow& row = GetParam();
+    const SupportedSpan span = LeastSupportedSpan(row.slab(), row.through);
+    ASSERT_EQ(span.found, row.found);
+    if (!row.found) return;
+    EXPECT_NEAR(span.length, row.length, 0.05);
+    const bool asGiven = std::hypot(span.from.at.x - row.from.x, span.from.at.y - row.from.y) < 1.0;
+    const Point2 from = asGiven ? row.from : row.to, to = asGiven ? row.to : row.from;
+    EXPECT_NEAR(span.from.at.x, from.x, 1.0);
+    EXPECT_NEAR(span.from.at.y, from.y, 1.0);
+    EXPECT_NEAR(span.to.at.x, to.x, 1.0);
+    EXPECT_NEAR(span.to.at.y, to.y, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, Span, testing::ValuesIn(kSpans),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ends name their edges: the L's leg from its bottom edge (segment 0) to the top of the leg
+// (segment 2); the band beside the supported hole from the outline's bottom to the hole's edge 0.
+TEST(Span, NamesTheEdgesAtItsEnds) {
+    SupportedSpan leg = LeastSupportedSpan(SevenMetreL(), {5000, 1250});
+    if (leg.from.segment != 0) std::swap(leg.from, leg.to);
+    EXPECT_EQ(leg.from.hole, -1);
+    EXPECT_EQ(leg.from.segment, 0);
+    EXPECT_EQ(leg.to.hole, -1);
+    EXPECT_EQ(leg.to.segment, 2);
+    SupportedSpan band = LeastSupportedSpan(SquareWithHole(S), {3000, 1000});
+    if (band.from.hole != -1) std::swap(band.from, band.to);
+    EXPECT_EQ(band.from.segment, 0);
+    EXPECT_EQ(band.to.hole, 0);
+    EXPECT_EQ(band.to.segment, 0);
+}
+
+}  // namespace
