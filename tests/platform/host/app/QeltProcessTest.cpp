@@ -795,7 +795,9 @@ TEST_F(QeltProcessTest, RunsAtOnceOnOneStoreKeepBothEdits) {
     for (const char* log : {"a.log", "b.log"}) {
         std::istringstream lines(ReadFile(m_dir / log));
         for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("qelt:", 0) == 0) EXPECT_NE(line.find("is in use by another run; waiting up to 30 s"), std::string::npos) << line;
+            if (line.rfind("qelt:", 0) == 0) {
+                EXPECT_NE(line.find("is in use by another run; waiting up to 30 s"), std::string::npos) << line;
+            }
         }
     }
     EXPECT_NE(Qelt({"run", "C:ZHJMJS", "--store", "s.db"}).out.find(u8"b=310mm"), std::string::npos);
