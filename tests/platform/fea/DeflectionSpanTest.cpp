@@ -22,7 +22,7 @@ Slab Outline(std::vector<OutlineVertex> vertices) {
     return slab;
 }
 
-// The L: 7 × 7 m with 2.5 m legs.
+// An L of 7 × 7 m with 2.5 m legs.
 Slab SevenMetreL() {
     return Outline({Vertex(0, 0, S), Vertex(7000, 0, S), Vertex(7000, 2500, S), Vertex(2500, 2500, S),
                     Vertex(2500, 7000, S), Vertex(0, 7000, S)});
