@@ -26,7 +26,7 @@ FactorName NameOf(LoadFactorKind nKind) {
 CString CodeValueText(LoadFactorKind nKind, double dLiveLoad) {
     CString strText;
     strText.Format("GB 50009-2001%s规定的%g", NameOf(nKind).clause, CLoadFactorCode::GetLeast(nKind, dLiveLoad));
-    if (nKind == LOAD_FACTOR_LIVE && dLiveLoad > kHeavyLiveLoad) strText += "(活荷载标准值大于4kN/m²的工业房屋楼面)";
+    if (nKind == LOAD_FACTOR_LIVE && dLiveLoad > kHeavyLiveLoad) strText += "(活荷载标准值大于4kN/m2的工业房屋楼面)";
     return strText;
 }
 

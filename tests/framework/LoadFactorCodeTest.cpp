@@ -27,8 +27,8 @@ TEST(LoadFactorCode, AFactorBelowTheCodesIsNamedWithTheCodesValue) {
         // An industrial floor above 4 kN/m² may take 1.3, and the warning says why the value is 1.3.
         {LOAD_FACTOR_LIVE, 1.3, 4.01, "", ""},
         {LOAD_FACTOR_LIVE, 1.0, 5.0,
-         "活载分项系数γQ=1.00小于GB 50009-2001第3.2.5条规定的1.3(活荷载标准值大于4kN/m²的工业房屋楼面)。",
-         "（小于GB 50009-2001第3.2.5条规定的1.3(活荷载标准值大于4kN/m²的工业房屋楼面)）"},
+         "活载分项系数γQ=1.00小于GB 50009-2001第3.2.5条规定的1.3(活荷载标准值大于4kN/m2的工业房屋楼面)。",
+         "（小于GB 50009-2001第3.2.5条规定的1.3(活荷载标准值大于4kN/m2的工业房屋楼面)）"},
         {LOAD_FACTOR_COMBINATION, 0.7, 0, "", ""},
         {LOAD_FACTOR_COMBINATION, 0.0, 0, "组合值系数ψc=0.00小于GB 50009-2001表4.1.1规定的0.7。",
          "（小于GB 50009-2001表4.1.1规定的0.7）"},
