@@ -7,6 +7,7 @@
 
 #include "beam/ContinuousBeam.h"
 #include "beam/LimitFigure.h"
+#include "framework/LoadFactorCode.h"
 #include "mfc/gdi/GdiObjects.h"
 #include "sibling/BeamRecords.h"
 
@@ -38,6 +39,18 @@ int PointAt(const CSteelSpan& span, double x) {
     return span.m_dSpanLen > 0 ? static_cast<int>(std::lround(x / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
 }
 
+// The page's factors that the combinations named use and that lie below GB 50009-2001 3.2.5's, each
+// with its note: " 恒载系数（小于GB 50009-2001第3.2.5条规定的1.2）". The permanent-governed
+// combination takes 1.35 for the dead load, the page's factor only for the live load.
+CString FactorNotes(const CContinuousBeam& beam, BOOL bVariableNamed) {
+    CString strNotes;
+    if (bVariableNamed && CLoadFactorCode::IsBelowCode(LOAD_FACTOR_DEAD, beam.m_dConLoadScale))
+        strNotes += " 恒载系数" + CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, beam.m_dConLoadScale);
+    if (CLoadFactorCode::IsBelowCode(LOAD_FACTOR_LIVE, beam.m_dVarLoadScale))
+        strNotes += " 活载系数" + CLoadFactorCode::FormatReportNote(LOAD_FACTOR_LIVE, beam.m_dVarLoadScale);
+    return strNotes;
+}
+
 // The line naming the basic combination that gives a section's design values: one name when one
 // combination gives them all, otherwise each value's. Nothing without a calculation of this run.
 class CombinationNames {
@@ -57,7 +70,7 @@ public:
         const CString strNames = m_nPermanent == 0         ? m_beam.GetCombinationName(FALSE)
                                  : m_nPermanent == m_nCount ? m_beam.GetCombinationName(TRUE)
                                                             : m_strEach;
-        WriteLine(word, "\t\t\t\t 控制组合: " + strNames + "\n");
+        WriteLine(word, "\t\t\t\t 控制组合: " + strNames + FactorNotes(m_beam, m_nPermanent < m_nCount) + "\n");
     }
 
 private:
@@ -118,8 +131,10 @@ int CContinuousBeam::BuildWordC() {
                          Formatted("支座弯矩调整系数： %5.2f\n", m_TipModulus));
     WriteLine(wordC, "\t(说明：弯矩调整系数只影响配筋)\n");
     WriteLine(wordC, m_CalBeamWeightCheck ? "\t自动计算梁自重： 是\n" : "\t自动计算梁自重： 否\n");
-    WriteLine(wordC, Formatted("\t恒载系数： %5.2f\t\t", m_dConLoadScale) +
-                         Formatted("活载系数： %5.2f\n", m_dVarLoadScale));
+    WriteLine(wordC, Formatted("\t恒载系数： %5.2f", m_dConLoadScale) +
+                         CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, m_dConLoadScale) +
+                         Formatted("\t\t活载系数： %5.2f", m_dVarLoadScale) +
+                         CLoadFactorCode::FormatReportNote(LOAD_FACTOR_LIVE, m_dVarLoadScale) + "\n");
     WriteLine(wordC, "\t(恒载效应对截面有利时，其分项系数取1.0)\n");
     wordC.WriteSectionTitle("二、\t荷载数据");
     WriteLoadCases(wordC);
