@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
+#include "beam/DesignGrade.h"
 #include "beam/LimitFigure.h"
 #include "framework/LoadFactorCode.h"
 #include "mfc/gdi/GdiObjects.h"
@@ -37,6 +38,12 @@ int GoverningShearEnvelope(const CSteelSpan& span, int j) {
 // The envelope point nearest to x (m) on the span.
 int PointAt(const CSteelSpan& span, double x) {
     return span.m_dSpanLen > 0 ? static_cast<int>(std::lround(x / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
+}
+
+// That the bars of a grade the code no longer holds were designed with another's values.
+void WriteGradeNote(CWordObject& word, const CContinuousBeam& beam) {
+    const CString strNote = DesignGradeNote(beam.m_strMainReinLv, beam.m_strHoopReinLv);
+    if (!strNote.IsEmpty()) WriteLine(word, strNote);
 }
 
 // The page's factors that the combinations named use and that lie below GB 50009-2001 3.2.5's, each
@@ -113,6 +120,7 @@ int CContinuousBeam::BuildWordS() {
     wordS.WriteSectionTitle("三、\t荷载数据");
     WriteLoadCases(wordS);
     wordS.WriteSectionTitle("四、\t内力及配筋");
+    WriteGradeNote(wordS, *this);
     WriteForceSection(wordS);
     return TRUE;
 }
@@ -124,6 +132,7 @@ int CContinuousBeam::BuildWordC() {
     const CString strNumberLine = Formatted("\t构件编号: %s\n", (LPCTSTR)strNumber);
     WriteLine(wordC, Formatted("%s\t混凝土： %s\t\t", (LPCTSTR)strNumberLine, (LPCTSTR)m_strConLevel) + "主筋： " +
                          m_strMainReinLv + "\t\t箍筋： " + m_strHoopReinLv + "\n");
+    WriteGradeNote(wordC, *this);
     WriteLine(wordC, Formatted("\t保护层厚度as(mm)： %5.2f\t\t", m_ProtectAs) +
                          (m_IntensionCheck ? Formatted("指定主筋强度： %7.2fN/mm$2$\n", m_StlIntension)
                                            : CString("指定主筋强度： 无\n")));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beam/DesignGrade.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 
@@ -25,7 +26,7 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
     : m_h(h),
       m_b(b),
       m_strConcrete(lpszConcrete),
-      m_strSteel(lpszSteel),
+      m_strSteel(DesignGrade(lpszSteel)),
       m_bOwnStrength(bOwnStrength),
       m_dOwnStrength(dOwnStrength),
       m_as(dAs),

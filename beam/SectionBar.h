@@ -17,7 +17,7 @@
 class CSectionBar {
 public:
     // h and b in mm (whole millimetres); the main bars' strength is dOwnStrength when bOwnStrength
-    // is set, else the steel grade's.
+    // is set, else the steel grade's. The grade's values are those DesignGrade names.
     CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, double dAs, int bOwnStrength,
                 double dOwnStrength);
 
