@@ -650,4 +650,46 @@ TEST(ContinuousBeamDesign, ColdStretchedBarsAreDesignedAsHpb235) {
     EXPECT_EQ(results[1].StiArea, results[0].StiArea);
 }
 
+// A cantilever of 1.6 m, 300 × 300, beside a span of 4.69 m, 200 × 550, C20 (α1 fc 9.6, cover 30:
+// every bar needs as ≥ 36, above the typed 35), HRB335, dead 10 kN/m on the span and q on the
+// cantilever. Support 1 takes b 200 and h 300: M = −1.35 q 1.6²/2; one row of at most four 12 mm bars
+// (452.4) is short, so the top takes two rows at h0 = 300 − 36 − 25 = 239 (αs,max 0.39875 with
+// ξb 0.550 beyond q 26: compression bars As′ = (M − αs,max α1 fc b h0²)/(300 (239 − 36))), the
+// bottom 0.3 As. From q 24 the bottom lies above 2D12 (226.19) and 1.25 As below 3D12 (339.29):
+// nothing within 25 % above it, where it was refused; it takes 3D12, the next count above As.
+TEST(ContinuousBeamDesign, AFeasibleSectionIsNeverRefusedForWantOfAScheme) {
+    const struct {
+        double q;
+        const char *pszTop, *pszBottom;
+        double dTop, dBottom;
+    } cases[] = {
+        {22, "4D12+3D12", "2D12", 682.45, 204.74},  // ξ 0.44616: within the window, as before
+        {24, "4D12+3D12", "3D12", 774.48, 232.34},  // ξ 0.50633
+        {25, "4D12+4D12", "3D12", 824.99, 247.50},  // ξ 0.53935
+        {26, "4D12+4D12", "3D12", 860.92, 258.28},  // As′ 19.64
+        {26.5, "4D12+4D12", "3D12", 875.11, 262.53},  // As′ 33.83
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        CContinuousBeam beam;
+        beam.m_nLeftSupport = BEAM_END_FREE;
+        beam.AddSpan(NewSpan(1.6, 300, 300));
+        beam.AddSpan(NewSpan(4.69, 200, 550));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        beam.m_strConLevel = "C20";
+        beam.m_strMainReinLv = "HRB335";
+        ASSERT_EQ(1, beam.Calculate());
+        EXPECT_NEAR(-1.35 * c.q * 1.6 * 1.6 / 2, beam.m_TipDesignArr[1]->m_dHogging, 1e-9);
+        const SectionResult& support = beam.m_ResultArr[2];
+        EXPECT_EQ(CString(c.pszTop), support.TopBar.GetText("HRB335"));
+        EXPECT_NEAR(c.dTop, support.TopMainArea, 0.005);
+        EXPECT_EQ(CString(c.pszBottom), support.BotBar.GetText("HRB335"));
+        EXPECT_NEAR(c.dBottom, support.BotMainArea, 0.005);
+        EXPECT_EQ(36, beam.m_TipDesignArr[1]->m_dBotAs);
+        EXPECT_EQ(36, beam.m_TipDesignArr[1]->m_dTopAs);
+    }
+}
+
 }  // namespace
