@@ -549,6 +549,7 @@ void CBeamComInputDlg::FillFromBeam() {
     m_bFilling = TRUE;
     m_listSpan.DeleteAllItems();
     m_treeLoad.DeleteAllItems();
+    const double dEditorLength = m_dEditSpanLen;
     for (int i = 0; i < m_pBeam->getSpanNum(); ++i) {
         const CSteelSpan& span = *m_pBeam->getSpan(i);
         m_dEditSpanLen = span.m_dSpanLen;
@@ -556,6 +557,9 @@ void CBeamComInputDlg::FillFromBeam() {
         m_nEditWidth = static_cast<int>(span.m_dSecWidth);
         AddSpanRow(i);
     }
+    // The editor keeps the last span; a stored length that is no number stays out of its box, whose
+    // refusal could not name the span: the input check names it with its span.
+    if (!std::isfinite(m_dEditSpanLen)) m_dEditSpanLen = dEditorLength;
     BuildTreeFromBeam();
     ResetSelection();
     SetComboBoxText(IDC_CB_CONCRETE, m_pBeam->m_strConLevel);
@@ -597,7 +601,9 @@ void CBeamComInputDlg::ShowSpanRow(int i) {
 
 void CBeamComInputDlg::LoadSpanToEditor(int i) {
     if (i < 0 || i >= m_listSpan.GetItemCount()) return ShowAssert(1425);
-    m_dEditSpanLen = std::atof(m_listSpan.GetItemText(i, 1));
+    // A length that is no number (a stored one) leaves the box as it was, as in FillFromBeam.
+    const double dLength = std::atof(m_listSpan.GetItemText(i, 1));
+    if (std::isfinite(dLength)) m_dEditSpanLen = dLength;
     int nWidth = 0, nHeight = 0;
     if (std::sscanf(m_listSpan.GetItemText(i, 2), "%d*%d", &nWidth, &nHeight) != 2 || nWidth <= 0 || nHeight <= 0)
         return ShowAssert(1573);
