@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beam/BeamLoadPictures.h"
+#include "beam/DesignGrade.h"
 #include "beam/RangedValue.h"
 #include "framework/InputValidator.h"
 #include "framework/StoredValueMessage.h"
@@ -404,12 +405,15 @@ BOOL CBeamComInputDlg::CheckData(CVuskParam*, CStringArray& arrWarnings, CString
     CheckStoredValues(arrErrors);
     // Every span's own height, so that no span is left with bars outside its section.
     if (arrErrors.GetSize() == nErrors && 2 * m_dCover >= SmallestHeight()) arrErrors.Add("保护层厚度太大，请重新输入！");
-    // The bars' own strength may lie below their grade's, never above table 4.2.3-1's fy.
-    const double fy = CQeltSteelBar::GetFy(m_pBeam->m_strMainReinLv);
+    // The bars' own strength may lie below their grade's, never above table 4.2.3-1's fy (冷拉钢筋
+    // at HPB235's).
+    const CString strGrade = m_pBeam->m_strMainReinLv, strDesignGrade = DesignGrade(strGrade);
+    const double fy = CQeltSteelBar::GetFy(strDesignGrade);
     if (arrErrors.GetSize() == nErrors && m_pBeam->m_IntensionCheck && m_pBeam->m_StlIntension > fy) {
+        const CString strBars = strDesignGrade == strGrade ? strGrade + "钢筋" : strGrade + "(按" + strDesignGrade + ")";
         CString strError;
-        strError.Format("指定主筋强度%g大于%s钢筋的强度设计值fy=%g(规范表4.2.3-1)，请重新输入！", m_pBeam->m_StlIntension,
-                        (LPCTSTR)m_pBeam->m_strMainReinLv, fy);
+        strError.Format("指定主筋强度%g大于%s的强度设计值fy=%g(规范表4.2.3-1)，请重新输入！", m_pBeam->m_StlIntension,
+                        (LPCTSTR)strBars, fy);
         arrErrors.Add(strError);
     }
     // A span shortened after its loads were entered may leave them off it.
@@ -545,6 +549,7 @@ void CBeamComInputDlg::FillFromBeam() {
     m_bFilling = TRUE;
     m_listSpan.DeleteAllItems();
     m_treeLoad.DeleteAllItems();
+    const double dEditorLength = m_dEditSpanLen;
     for (int i = 0; i < m_pBeam->getSpanNum(); ++i) {
         const CSteelSpan& span = *m_pBeam->getSpan(i);
         m_dEditSpanLen = span.m_dSpanLen;
@@ -552,6 +557,9 @@ void CBeamComInputDlg::FillFromBeam() {
         m_nEditWidth = static_cast<int>(span.m_dSecWidth);
         AddSpanRow(i);
     }
+    // The editor keeps the last span; a stored length that is no number stays out of its box, whose
+    // refusal could not name the span: the input check names it with its span.
+    if (!std::isfinite(m_dEditSpanLen)) m_dEditSpanLen = dEditorLength;
     BuildTreeFromBeam();
     ResetSelection();
     SetComboBoxText(IDC_CB_CONCRETE, m_pBeam->m_strConLevel);
@@ -593,7 +601,9 @@ void CBeamComInputDlg::ShowSpanRow(int i) {
 
 void CBeamComInputDlg::LoadSpanToEditor(int i) {
     if (i < 0 || i >= m_listSpan.GetItemCount()) return ShowAssert(1425);
-    m_dEditSpanLen = std::atof(m_listSpan.GetItemText(i, 1));
+    // A length that is no number (a stored one) leaves the box as it was, as in FillFromBeam.
+    const double dLength = std::atof(m_listSpan.GetItemText(i, 1));
+    if (std::isfinite(dLength)) m_dEditSpanLen = dLength;
     int nWidth = 0, nHeight = 0;
     if (std::sscanf(m_listSpan.GetItemText(i, 2), "%d*%d", &nWidth, &nHeight) != 2 || nWidth <= 0 || nHeight <= 0)
         return ShowAssert(1573);

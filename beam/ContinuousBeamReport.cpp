@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
+#include "beam/DesignGrade.h"
 #include "beam/LimitFigure.h"
+#include "framework/LoadFactorCode.h"
 #include "mfc/gdi/GdiObjects.h"
 #include "sibling/BeamRecords.h"
 
@@ -38,6 +40,24 @@ int PointAt(const CSteelSpan& span, double x) {
     return span.m_dSpanLen > 0 ? static_cast<int>(std::lround(x / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
 }
 
+// That the bars of a grade the code no longer holds were designed with another's values.
+void WriteGradeNote(CWordObject& word, const CContinuousBeam& beam) {
+    const CString strNote = DesignGradeNote(beam.m_strMainReinLv, beam.m_strHoopReinLv);
+    if (!strNote.IsEmpty()) WriteLine(word, strNote);
+}
+
+// The page's factors that the combinations named use and that lie below GB 50009-2001 3.2.5's, each
+// with its note: " 恒载系数（小于GB 50009-2001第3.2.5条规定的1.2）". The permanent-governed
+// combination takes 1.35 for the dead load, the page's factor only for the live load.
+CString FactorNotes(const CContinuousBeam& beam, BOOL bVariableNamed) {
+    CString strNotes;
+    if (bVariableNamed && CLoadFactorCode::IsBelowCode(LOAD_FACTOR_DEAD, beam.m_dConLoadScale))
+        strNotes += " 恒载系数" + CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, beam.m_dConLoadScale);
+    if (CLoadFactorCode::IsBelowCode(LOAD_FACTOR_LIVE, beam.m_dVarLoadScale))
+        strNotes += " 活载系数" + CLoadFactorCode::FormatReportNote(LOAD_FACTOR_LIVE, beam.m_dVarLoadScale);
+    return strNotes;
+}
+
 // The line naming the basic combination that gives a section's design values: one name when one
 // combination gives them all, otherwise each value's. Nothing without a calculation of this run.
 class CombinationNames {
@@ -57,7 +77,7 @@ public:
         const CString strNames = m_nPermanent == 0         ? m_beam.GetCombinationName(FALSE)
                                  : m_nPermanent == m_nCount ? m_beam.GetCombinationName(TRUE)
                                                             : m_strEach;
-        WriteLine(word, "\t\t\t\t 控制组合: " + strNames + "\n");
+        WriteLine(word, "\t\t\t\t 控制组合: " + strNames + FactorNotes(m_beam, m_nPermanent < m_nCount) + "\n");
     }
 
 private:
@@ -100,6 +120,7 @@ int CContinuousBeam::BuildWordS() {
     wordS.WriteSectionTitle("三、\t荷载数据");
     WriteLoadCases(wordS);
     wordS.WriteSectionTitle("四、\t内力及配筋");
+    WriteGradeNote(wordS, *this);
     WriteForceSection(wordS);
     return TRUE;
 }
@@ -111,6 +132,7 @@ int CContinuousBeam::BuildWordC() {
     const CString strNumberLine = Formatted("\t构件编号: %s\n", (LPCTSTR)strNumber);
     WriteLine(wordC, Formatted("%s\t混凝土： %s\t\t", (LPCTSTR)strNumberLine, (LPCTSTR)m_strConLevel) + "主筋： " +
                          m_strMainReinLv + "\t\t箍筋： " + m_strHoopReinLv + "\n");
+    WriteGradeNote(wordC, *this);
     WriteLine(wordC, Formatted("\t保护层厚度as(mm)： %5.2f\t\t", m_ProtectAs) +
                          (m_IntensionCheck ? Formatted("指定主筋强度： %7.2fN/mm$2$\n", m_StlIntension)
                                            : CString("指定主筋强度： 无\n")));
@@ -118,8 +140,10 @@ int CContinuousBeam::BuildWordC() {
                          Formatted("支座弯矩调整系数： %5.2f\n", m_TipModulus));
     WriteLine(wordC, "\t(说明：弯矩调整系数只影响配筋)\n");
     WriteLine(wordC, m_CalBeamWeightCheck ? "\t自动计算梁自重： 是\n" : "\t自动计算梁自重： 否\n");
-    WriteLine(wordC, Formatted("\t恒载系数： %5.2f\t\t", m_dConLoadScale) +
-                         Formatted("活载系数： %5.2f\n", m_dVarLoadScale));
+    WriteLine(wordC, Formatted("\t恒载系数： %5.2f", m_dConLoadScale) +
+                         CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, m_dConLoadScale) +
+                         Formatted("\t\t活载系数： %5.2f", m_dVarLoadScale) +
+                         CLoadFactorCode::FormatReportNote(LOAD_FACTOR_LIVE, m_dVarLoadScale) + "\n");
     WriteLine(wordC, "\t(恒载效应对截面有利时，其分项系数取1.0)\n");
     wordC.WriteSectionTitle("二、\t荷载数据");
     WriteLoadCases(wordC);

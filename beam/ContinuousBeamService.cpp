@@ -8,13 +8,14 @@
 #include "beam/SectionBar.h"
 #include "beam/TransformCal.h"
 #include "host/QeltConcrete.h"
+#include "host/QeltSteelBar.h"
 
 namespace {
 
 // The equivalent diameter deq = Σ n d² / Σ n ν d (mm) of a bar scheme of 8.1.2: ν = 0.7 for plain
-// bars (HPB235), 1.0 for ribbed ones.
+// bars (HPB235 and the cold-stretched bars drawn from it), 1.0 for ribbed ones.
 double EquivalentDiameter(const CBarScheme& bars, LPCTSTR lpszGrade) {
-    const double dNu = CString(lpszGrade) == "HPB235" ? 0.7 : 1.0;
+    const double dNu = CQeltSteelBar::IsPlain(lpszGrade) ? 0.7 : 1.0;
     const double d1 = g_BarDiameters[bars.m_nDiaOne];
     const double d2 = bars.m_nNumTwo > 0 ? g_BarDiameters[bars.m_nDiaTwo] : 0;
     return (bars.m_nNumOne * d1 * d1 + bars.m_nNumTwo * d2 * d2) / (dNu * (bars.m_nNumOne * d1 + bars.m_nNumTwo * d2));

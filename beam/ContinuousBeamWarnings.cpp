@@ -1,5 +1,6 @@
-// What the input check asks the engineer about before a calculation ("是否返回修改"): spans that are
-// deep flexural members (l/h < 5), and moment adjustment factors beyond what redistribution allows:
+// What the input check asks the engineer about before a calculation ("是否返回修改"): load factors
+// below GB 50009-2001 3.2.5's, spans that are deep flexural members (l/h < 5), and moment
+// adjustment factors beyond what redistribution allows:
 // a support reduced by more than 25 %, or a span designed for less than equilibrium leaves it,
 // Mspan ≥ 1.02·M0 − (Ml + Mr)/2 with the adjusted design moments and M0 the span's own largest
 // moment simply supported under the same combination.
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "beam/ContinuousBeam.h"
+#include "framework/LoadFactorCode.h"
 #include "host/QeltConcrete.h"
 
 namespace {
@@ -56,6 +58,9 @@ double CContinuousBeam::GetSimplySupportedMoment(int i) const {
 }
 
 void CContinuousBeam::FindDesignWarnings(CStringArray& arrWarnings) {
+    // The beam carries line and point loads, no area load: γQ 1.4.
+    CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_DEAD, m_dConLoadScale);
+    CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_LIVE, m_dVarLoadScale);
     for (int i = 0; i < getSpanNum(); ++i) {
         const CSteelSpan& span = *m_SpanArr[i];
         if (IsCantileverSpan(i) || !IsDeepFlexural(span.m_dSpanLen, span.m_dSecHeight)) continue;

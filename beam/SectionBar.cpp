@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beam/DesignGrade.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 
@@ -25,10 +26,11 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
     : m_h(h),
       m_b(b),
       m_strConcrete(lpszConcrete),
-      m_strSteel(lpszSteel),
+      m_strSteel(DesignGrade(lpszSteel)),
       m_bOwnStrength(bOwnStrength),
       m_dOwnStrength(dOwnStrength),
       m_as(dAs),
+      m_bLeastAbove(FALSE),
       m_asBot(dAs),
       m_asTop(dAs),
       m_fy(0),
@@ -119,6 +121,7 @@ int CSectionBar::ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CB
         int nUpper = std::min(n, kMax);
         if (kMax < 2 && list.GetCount() == 0) nUpper = std::min(n, 2);
         const int kMin = std::max(static_cast<int>(std::floor(As / a1)) + 1, 2);
+        if (m_bLeastAbove && kMin > nUpper) nUpper = std::min(n, kMin);
         for (int k = kMin; k <= nUpper; ++k) list.Add(new CBarScheme{i, 0, k, 0});
     }
     return list.GetCount() > 0 ? SECTION_ONE_ROW : nCode;
@@ -133,11 +136,12 @@ int CSectionBar::EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrV
     const int n1 = BarsPerRow(d1, bTop, as);
     const int n2 = BarsPerRow(d2, bTop, as);
     if (n1 * a1 + n2 * a2 < As) return SECTION_TOO_SMALL;
-    const int nUpper1 = std::min(n1, static_cast<int>(std::floor(1.25 * As / a1)));
+    const int nUpper1 = m_bLeastAbove ? n1 : std::min(n1, static_cast<int>(std::floor(1.25 * As / a1)));
     if (nUpper1 < 2) return SECTION_NO_SCHEME;
     for (int k1 = 2; k1 <= nUpper1; ++k1) {
         const int kMin2 = std::max(static_cast<int>(std::floor((As - k1 * a1) / a2)) + 1, 2);
-        const int kMax2 = std::min({static_cast<int>(std::floor((1.25 * As - k1 * a1) / a2)), 9, n2, k1});
+        const int kWithin = static_cast<int>(std::floor((1.25 * As - k1 * a1) / a2));
+        const int kMax2 = std::min({m_bLeastAbove ? std::max(kWithin, kMin2) : kWithin, 9, n2, k1});
         for (int k2 = kMin2; k2 <= kMax2; ++k2)
             if (SchemeFits(CBarScheme{i, j, k1, k2}, bTop, as)) list.Add(new CBarScheme{i, j, k1, k2});
     }
@@ -202,21 +206,35 @@ BOOL CSectionBar::RaiseAs(double& dAs) const {
     return TRUE;
 }
 
-void CSectionBar::DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
+BOOL CSectionBar::SearchRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
     m_asBot = m_asTop = m_as;
     for (;;) {
-        // Whether a face found a scheme in any arrangement: only a face that found none goes on to
-        // larger bars.
-        BOOL bBottomFits = FALSE, bTopFits = FALSE;
+        // Whether a face found a scheme in every arrangement and in any: only a face that found
+        // none goes on to larger bars, or, with the least bars above the areas, a face that missed
+        // one where the faces never fit together.
+        BOOL bBottomAlways = TRUE, bTopAlways = TRUE, bBottomFits = FALSE, bTopFits = FALSE;
         for (int k = 0; k < nRows; ++k) {
-            if (DesignTwoMoments(design, rows[k][0], rows[k][1])) return;
+            if (DesignTwoMoments(design, rows[k][0], rows[k][1])) return TRUE;
+            bBottomAlways = bBottomAlways && design.m_nBotCode >= 0;
+            bTopAlways = bTopAlways && design.m_nTopCode >= 0;
             bBottomFits = bBottomFits || design.m_nBotCode >= 0;
             bTopFits = bTopFits || design.m_nTopCode >= 0;
         }
+        if (m_bLeastAbove && bBottomFits && bTopFits) {
+            bBottomFits = bBottomAlways;
+            bTopFits = bTopAlways;
+        }
         const BOOL bBottom = !bBottomFits && RaiseAs(m_asBot);
         const BOOL bTop = !bTopFits && RaiseAs(m_asTop);
-        if (!bBottom && !bTop) return;
+        if (!bBottom && !bTop) return FALSE;
     }
+}
+
+void CSectionBar::DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
+    if (SearchRows(design, rows, nRows)) return;
+    m_bLeastAbove = TRUE;
+    SearchRows(design, rows, nRows);
+    m_bLeastAbove = FALSE;
 }
 
 void CSectionBar::DesignWithRows(SectionDesign& design, double M1, double M2, BOOL bBottomOneRow, BOOL bTopOneRow) {

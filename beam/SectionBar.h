@@ -7,7 +7,10 @@
 // the outer bars' centres as from the sides, and a second row lies max(25, d) clear below the first
 // with the two rows' centroid no more than kSecondRowOffset in from the first row's. Where no scheme
 // fits at the typed as, a face is designed at the least as that bars of a larger diameter need (its
-// h0 that much smaller), which the design keeps.
+// h0 that much smaller), which the design keeps. Where the schemes within 25 % above each face's
+// area find no arrangement in which both faces fit, each face takes the least bars above its area
+// (the next count of each diameter), the as of a face raised wherever its bars need it: a section
+// is refused only where no bars fit at all.
 #pragma once
 
 #include "beam/SectionDesign.h"
@@ -17,7 +20,7 @@
 class CSectionBar {
 public:
     // h and b in mm (whole millimetres); the main bars' strength is dOwnStrength when bOwnStrength
-    // is set, else the steel grade's.
+    // is set, else the steel grade's. The grade's values are those DesignGrade names.
     CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, double dAs, int bOwnStrength,
                 double dOwnStrength);
 
@@ -55,8 +58,11 @@ private:
     BOOL FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     BOOL DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
-    // scheme until one fits or no larger bar is left.
+    // scheme until one fits or no larger bar is left; then once more with the least bars above
+    // each area (m_bLeastAbove).
     void DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
+    // One search of DesignRows; FALSE when no arrangement fits both faces.
+    BOOL SearchRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
     // The next as above dAs that a bar of the table needs; FALSE when none does.
     BOOL RaiseAs(double& dAs) const;
 
@@ -65,6 +71,7 @@ private:
     int m_bOwnStrength;
     double m_dOwnStrength;
     double m_as;         // the typed as (mm)
+    BOOL m_bLeastAbove;  // each count of bars that lies within 25 % above its area, or the next above
     double m_asBot, m_asTop;  // the as each face is designed at (mm)
     double m_fy;         // N/mm²
     double m_dAlpha1Fc;  // the compression block's stress α1·fc (N/mm²)

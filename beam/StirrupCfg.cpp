@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beam/DesignGrade.h"
 #include "beam/ReportAssert.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -123,8 +124,7 @@ int CStirrupCfg::EnumOptions(StirrupOptionSet& set, double dAsvPerS) const {
 }
 
 double CStirrupCfg::DesignStrength(LPCTSTR lpszGrade) {
-    if (CString(lpszGrade) == "冷拉钢筋") return 210;
-    return std::min(CQeltSteelBar::GetFy(lpszGrade), 360.0);
+    return std::min(CQeltSteelBar::GetFy(DesignGrade(lpszGrade)), 360.0);
 }
 
 int CStirrupCfg::MaxSpacing(double V) const {

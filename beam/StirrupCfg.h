@@ -33,7 +33,7 @@ public:
     double RequiredAsv(const ShearSection& section) const;
 
     // The stirrups' design strength fyv (N/mm²) of table 4.2.3-1 for their grade, at most 360 as
-    // 4.2.3 allows for shear; 冷拉钢筋, which the table no longer holds, 210.
+    // 4.2.3 allows for shear; 冷拉钢筋, which the table no longer holds, HPB235's 210 (DesignGrade).
     static double DesignStrength(LPCTSTR lpszGrade);
     // Largest spacing (mm) of table 10.2.10 for the section height, V (kN) above 0.7 ft b h0 or not,
     // and smallest diameter index allowed for the height (10.2.11); both within the bounds of the

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beam/ContinuousBeam.h"
+#include "beam/DesignGrade.h"
 #include "beam/ReportAssert.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -48,7 +49,7 @@ void CTransformCal::SetSection(double b, double h, double h0) {
     m_dMk = std::fabs(m_dMk) * 1e6;
     m_dFtk = CQeltConcrete::GetFtk(m_pBeam->m_strConLevel);
     m_dEc = CQeltConcrete::GetEc(m_pBeam->m_strConLevel);
-    m_dEs = CQeltSteelBar::GetEs(m_pBeam->m_strMainReinLv);
+    m_dEs = CQeltSteelBar::GetEs(DesignGrade(m_pBeam->m_strMainReinLv));
 }
 
 void CTransformCal::CalcStiffness() {

@@ -38,6 +38,13 @@ TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
          {"CContinuousBeam/ComNum", StoredValue::FromInt(0), u8"第3跨荷载的工况序号：存储的值“3”不可用，应为0与0之间的整数。"},
          {"CContinuousBeam/_COM_1", StoredValue::FromInt(2), u8"工况2：存储的值“2”不可用，应为列表中的一项：恒载、活载。"},
          {"CContinuousBeam/CContinuousBeam/m_dSpanLen_0", 0.3, u8"第1跨跨度：存储的值“0.3”不可用，应为1与1000之间的数。"},
+         // A length that is no number is named with its span too, the last one (the span editor's)
+         // as any other.
+         {"CContinuousBeam/CContinuousBeam/m_dSpanLen_2", std::nan(""), u8"第3跨跨度：存储的值“nan”不可用，应为1与1000之间的数。"},
+         {"CContinuousBeam/CContinuousBeam/m_dSpanLen_2", -std::numeric_limits<double>::infinity(),
+          u8"第3跨跨度：存储的值“-inf”不可用，应为1与1000之间的数。"},
+         {"CContinuousBeam/CContinuousBeam/m_dSpanLen_1", std::numeric_limits<double>::infinity(),
+          u8"第2跨跨度：存储的值“inf”不可用，应为1与1000之间的数。"},
          {"CContinuousBeam/m_dSecHeight1", 30.0, u8"第2跨高：存储的值“30”不可用，应为31与10000之间的整数。"},
          {"CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", -5.0,
           u8"第1跨工况1的q(kN/m)：存储的值“-5”不可用，应为0.01与10000之间的数。"},

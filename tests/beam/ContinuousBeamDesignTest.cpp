@@ -610,4 +610,86 @@ TEST(ContinuousBeamDesign, CompressionBarsByCalculationHoldTheStirrupSpacing) {
     }
 }
 
+// 冷拉钢筋 are designed as HPB235, the bar they are drawn from (fy = f′y = 210, Es 2.1e5, plain). One
+// span of 6.3 m, 300 × 650, C35 (α1 fc 16.7), dead 36 kN/m: M = 1.35 · 36 · 6.3²/8 = 241.12 kN·m.
+// One row at h0 615 would need 2003.78 mm², more than 6 of 20 mm give (1885.0; 22 mm needs as 36),
+// so two rows at h0 590: αs = 0.13826, As = 2103.19 mm² on 6R18+4R14 (2142.57), where fy 250 gave
+// 1683.17. The crack width and deflection are those of the same bars in HPB235.
+TEST(ContinuousBeamDesign, ColdStretchedBarsAreDesignedAsHpb235) {
+    SectionResult results[2];
+    const char* grades[2] = {"冷拉钢筋", "HPB235"};
+    for (int g = 0; g < 2; ++g) {
+        CContinuousBeam beam;
+        beam.AddSpan(NewSpan(6.3, 300, 650));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 36.0);
+        beam.m_strConLevel = "C35";
+        beam.m_strMainReinLv = grades[g];
+        beam.m_strHoopReinLv = grades[g];
+        ASSERT_EQ(1, beam.Calculate());
+        EXPECT_NEAR(241.12, beam.m_MidDesignArr[0]->m_dSagging, 0.005);
+        results[g] = beam.m_ResultArr[1];
+        // Both reports say so: the full one below the grades, the short one above the sections.
+        ASSERT_TRUE(beam.BuildWordS());
+        ASSERT_TRUE(beam.BuildWordC());
+        const std::string strNote =
+            u8R"("\t(冷拉钢筋按HPB235计算：fy=f′y=210N/mm$2$，Es=2.1×10$5$N/mm$2$，光面钢筋；GB 50010-2002表4.2.3-1无冷拉钢筋)\n")";
+        const std::string strFull = ReportRows(beam.wordC), strShort = ReportRows(beam.wordS);
+        EXPECT_EQ(g == 0, strFull.find(u8"箍筋： " + std::string(g == 0 ? u8"冷拉钢筋" : "HPB235") + "\\n\"\n" + strNote) !=
+                              std::string::npos)
+            << strFull;
+        EXPECT_EQ(g == 0, strShort.find(u8"四、\\t内力及配筋\\n\"\n" + strNote) != std::string::npos) << strShort;
+    }
+    EXPECT_NEAR(2103.19, results[0].BotMainArea, 0.01);
+    EXPECT_EQ(CString("6R18+4R14"), results[0].BotBar.GetText("冷拉钢筋"));
+    EXPECT_EQ(CString("6d18+4d14"), results[1].BotBar.GetText("HPB235"));
+    EXPECT_GT(results[0].Crack, 0);
+    EXPECT_EQ(results[1].Crack, results[0].Crack);
+    EXPECT_EQ(results[1].Deform, results[0].Deform);
+    EXPECT_EQ(results[1].StiInt, results[0].StiInt);
+    EXPECT_EQ(results[1].StiArea, results[0].StiArea);
+}
+
+// A cantilever of 1.6 m, 300 × 300, beside a span of 4.69 m, 200 × 550, C20 (α1 fc 9.6, cover 30:
+// every bar needs as ≥ 36, above the typed 35), HRB335, dead 10 kN/m on the span and q on the
+// cantilever. Support 1 takes b 200 and h 300: M = −1.35 q 1.6²/2; one row of at most four 12 mm bars
+// (452.4) is short, so the top takes two rows at h0 = 300 − 36 − 25 = 239 (αs,max 0.39875 with
+// ξb 0.550 beyond q 26: compression bars As′ = (M − αs,max α1 fc b h0²)/(300 (239 − 36))), the
+// bottom 0.3 As. From q 24 the bottom lies above 2D12 (226.19) and 1.25 As below 3D12 (339.29):
+// nothing within 25 % above it, where it was refused; it takes 3D12, the next count above As.
+TEST(ContinuousBeamDesign, AFeasibleSectionIsNeverRefusedForWantOfAScheme) {
+    const struct {
+        double q;
+        const char *pszTop, *pszBottom;
+        double dTop, dBottom;
+    } cases[] = {
+        {22, "4D12+3D12", "2D12", 682.45, 204.74},  // ξ 0.44616: within the window, as before
+        {24, "4D12+3D12", "3D12", 774.48, 232.34},  // ξ 0.50633
+        {25, "4D12+4D12", "3D12", 824.99, 247.50},  // ξ 0.53935
+        {26, "4D12+4D12", "3D12", 860.92, 258.28},  // As′ 19.64
+        {26.5, "4D12+4D12", "3D12", 875.11, 262.53},  // As′ 33.83
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        CContinuousBeam beam;
+        beam.m_nLeftSupport = BEAM_END_FREE;
+        beam.AddSpan(NewSpan(1.6, 300, 300));
+        beam.AddSpan(NewSpan(4.69, 200, 550));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        beam.m_strConLevel = "C20";
+        beam.m_strMainReinLv = "HRB335";
+        ASSERT_EQ(1, beam.Calculate());
+        EXPECT_NEAR(-1.35 * c.q * 1.6 * 1.6 / 2, beam.m_TipDesignArr[1]->m_dHogging, 1e-9);
+        const SectionResult& support = beam.m_ResultArr[2];
+        EXPECT_EQ(CString(c.pszTop), support.TopBar.GetText("HRB335"));
+        EXPECT_NEAR(c.dTop, support.TopMainArea, 0.005);
+        EXPECT_EQ(CString(c.pszBottom), support.BotBar.GetText("HRB335"));
+        EXPECT_NEAR(c.dBottom, support.BotMainArea, 0.005);
+        EXPECT_EQ(36, beam.m_TipDesignArr[1]->m_dBotAs);
+        EXPECT_EQ(36, beam.m_TipDesignArr[1]->m_dTopAs);
+    }
+}
+
 }  // namespace

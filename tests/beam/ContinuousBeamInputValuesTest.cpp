@@ -133,21 +133,26 @@ TEST_F(ContinuousBeamInputValues, StoredValuesBeyondTheBoxesStopTheCalculation) 
 
 // The main bars' own strength may lie below their grade's fy of table 4.2.3-1, never above it: the
 // stored span's HPB235 bars (fy 210) calculate at 210 typed or stored, and 210.5 typed or 300
-// stored stops the calculation, naming the strength and the grade's fy.
+// stored stops the calculation, naming the strength and the grade's fy. Cold-stretched bars are
+// designed as HPB235: 210 calculates, 250 (their strength of the code of 1989) is refused.
 TEST_F(ContinuousBeamInputValues, TheBarsOwnStrengthKeepsWithinTheirGrade) {
     const struct {
         const char* pszTyped;  // null: the stored strength, not typed
         double dStored;
         const char* pszError;
+        const char* pszGrade = "HPB235";
     } cases[] = {
         {"210", 210, nullptr},
         {"210.5", 210, "指定主筋强度210.5大于HPB235钢筋的强度设计值fy=210(规范表4.2.3-1)，请重新输入！"},
         {nullptr, 210, nullptr},
         {nullptr, 300, "指定主筋强度300大于HPB235钢筋的强度设计值fy=210(规范表4.2.3-1)，请重新输入！"},
+        {nullptr, 210, nullptr, "冷拉钢筋"},
+        {nullptr, 250, "指定主筋强度250大于冷拉钢筋(按HPB235)的强度设计值fy=210(规范表4.2.3-1)，请重新输入！", "冷拉钢筋"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped ? c.pszTyped : "stored");
         StoreOneSpan([&c](CContinuousBeam& beam) {
+            beam.m_strMainReinLv = c.pszGrade;
             beam.m_IntensionCheck = c.pszTyped ? 0 : 1;
             beam.m_StlIntension = c.dStored;
         });

@@ -42,14 +42,16 @@ TEST_F(RectSlabStore, NumbersThatNoTextGivesAreRefusedByTheInputCheck) {
                       "out/jxbjs-full.txt", Example("jxbjs.txt"));
 }
 
-// The span editor shows the last span of the three: its box holds that span's length.
+// The span editor shows the last span of the three; a length that is no number stays out of its box
+// and is named with its span, as a finite bad length is.
 class ContinuousBeamSpanStore : public OddStoreCommand {
 protected:
     ContinuousBeamSpanStore() : OddStoreCommand("C:LXLJS") {}
 };
 
 TEST_F(ContinuousBeamSpanStore, ALastSpanThatIsNoNumberIsRefusedByTheInputCheck) {
-    ExpectEachRefused({{"CContinuousBeam/CContinuousBeam/m_dSpanLen_2", std::nan(""), u8"跨度：存储的值“nan”不可用，应为一个数字。"}},
+    ExpectEachRefused({{"CContinuousBeam/CContinuousBeam/m_dSpanLen_2", std::nan(""),
+                        u8"第3跨跨度：存储的值“nan”不可用，应为1与1000之间的数。"}},
                       "out/lxljs-full.txt", Example("lxljs.txt"));
 }
 
