@@ -36,3 +36,8 @@ extern const double g_dLargestSpanTable7[22 * 7];
 extern const double g_dLargestSpanTable8[22 * 7];
 extern const double g_dLargestSpanTable9[22 * 7];
 extern const double g_dLargestSpanTable10[22 * 7];
+
+// Cases 5 and 6: the largest hogging moment along the fixed edge across the table's x axis, then
+// along the one across its y axis, by the ratios of their tables (no ν: the edges are clamped).
+extern const double g_dFixedEdgeMaxTable5[11 * 3];
+extern const double g_dFixedEdgeMaxTable6[21 * 3];

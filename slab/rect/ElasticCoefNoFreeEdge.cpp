@@ -18,15 +18,16 @@ struct CaseColumns {
     bool bSymmetric;  // 21 rows rising, then falling
     int mx, mxMax, my, myMax, sx, sy, f, fMax;
     const double* pLargest;  // the largest span moments anywhere in the slab (7 columns)
+    const double* pFixedEdges;  // a fixed edge meets a simply supported one: its largest hogging
 };
 
 const CaseColumns g_cases[6] = {
-    {g_dElasticTable1, 4, 11, false, 1, 0, 2, 0, 0, 0, 3, 0, g_dLargestSpanTable1},
-    {g_dElasticTable2, 8, 21, true, 1, 2, 3, 4, 5, 0, 6, 7, g_dLargestSpanTable2},
-    {g_dElasticTable3, 5, 21, true, 1, 0, 2, 0, 3, 0, 4, 0, g_dLargestSpanTable3},
-    {g_dElasticTable4, 6, 11, false, 1, 0, 2, 0, 3, 4, 5, 0, g_dLargestSpanTable4},
-    {g_dElasticTable5, 9, 11, false, 1, 2, 3, 4, 5, 6, 7, 8, g_dLargestSpanTable5},
-    {g_dElasticTable6, 9, 21, true, 1, 2, 3, 4, 5, 6, 7, 8, g_dLargestSpanTable6},
+    {g_dElasticTable1, 4, 11, false, 1, 0, 2, 0, 0, 0, 3, 0, g_dLargestSpanTable1, nullptr},
+    {g_dElasticTable2, 8, 21, true, 1, 2, 3, 4, 5, 0, 6, 7, g_dLargestSpanTable2, nullptr},
+    {g_dElasticTable3, 5, 21, true, 1, 0, 2, 0, 3, 0, 4, 0, g_dLargestSpanTable3, nullptr},
+    {g_dElasticTable4, 6, 11, false, 1, 0, 2, 0, 3, 4, 5, 0, g_dLargestSpanTable4, nullptr},
+    {g_dElasticTable5, 9, 11, false, 1, 2, 3, 4, 5, 6, 7, 8, g_dLargestSpanTable5, g_dFixedEdgeMaxTable5},
+    {g_dElasticTable6, 9, 21, true, 1, 2, 3, 4, 5, 6, 7, 8, g_dLargestSpanTable6, g_dFixedEdgeMaxTable6},
 };
 
 // Whether the table's x axis runs along the slab's x (horizontal).
@@ -110,8 +111,15 @@ int LookupNoFreeEdge(int nCase, const double& dLx, const double& dLy, double* pC
         list.Mymax = dMyCoef;
     }
 
-    // Supports: a fixed edge across the table's x axis takes m'_x, one along it m'_y.
-    const double sx = at(c.sx), sy = at(c.sy);
+    // Supports: a fixed edge across the table's x axis takes m'_x, one along it m'_y; where it meets
+    // a simply supported edge, the largest hogging along it, off the middle of the edge.
+    double sx = at(c.sx), sy = at(c.sy);
+    if (c.pFixedEdges) {
+        double vEdges[2];
+        ResolveRow(c.pFixedEdges, 3, nRow, nNeighbour, dRatio, vEdges);
+        if (LargestGoverns(-vEdges[0], sx)) sx = vEdges[0];
+        if (LargestGoverns(-vEdges[1], sy)) sy = vEdges[1];
+    }
     auto support = [&](int nEdge, bool bAcrossX) {
         if (pEdges[nEdge] != SLAB_FIXED) return 0.0;
         return std::fabs((bAcrossX ? sx : sy) * dScale);

@@ -236,6 +236,25 @@ std::vector<double> LargestSpanRow(int elasticCase, double ratio, bool crossed) 
     return alongX;
 }
 
+std::vector<double> FixedEdgeMaxRow(int elasticCase, double ratio, bool crossed) {
+    // The plate of the case's rows: fixed at x = 0 (case 6: and x = lx) and y = 0. Along a clamped
+    // edge the moment does not depend on ν (nor does the plate, without a free edge).
+    RitzPlate plate;
+    plate.order = kRitzOrder;
+    plate.lx = crossed ? 1.0 / ratio : 1.0;
+    plate.ly = crossed ? 1.0 : 1.0 / ratio;
+    plate.left = plate.bottom = Edge::Fixed;
+    plate.right = elasticCase == 5 ? Edge::Simple : Edge::Fixed;
+    plate.top = Edge::Simple;
+    const RitzSolution s(plate);
+    double alongY = 0.0, alongX = 0.0;
+    for (int k = 0; k <= kSideEdgeSteps; ++k) {
+        alongY = std::min(alongY, s.At(0, plate.ly * k / kSideEdgeSteps).ms);
+        alongX = std::min(alongX, s.At(plate.lx * k / kSideEdgeSteps, 0).mt);
+    }
+    return {alongY, alongX};
+}
+
 std::vector<double> SideEdgeMaxRow(int elasticCase, double ratio) {
     std::vector<double> row;
     for (double nu : kPoissonColumns) {

@@ -40,6 +40,11 @@ std::vector<double> SideEdgeMaxRow(int elasticCase, double ratio);
 // a slab fixed on its long sides, the span across a free edge.
 std::vector<double> LargestSpanRow(int elasticCase, double ratio, bool crossed);
 
+// Cases 5 and 6 (a fixed edge that meets a simply supported one): the largest hogging moment along
+// the fixed edge across the table's x axis, then along the one across its y axis, negative as the
+// tables hold them. Next to a simply supported edge the peak moves off the middle of the edge.
+std::vector<double> FixedEdgeMaxRow(int elasticCase, double ratio, bool crossed);
+
 extern const double kPoissonColumns[3];
 
 }  // namespace slabtables

@@ -183,3 +183,27 @@ TEST(TableGenerator, CommittedLargestSpanMomentsAreTheGeneratorsOwn) {
         for (int c = 0; c < 6; ++c) EXPECT_NEAR(committed[c + 1], std::round(row[c] * 1e4) / 1e4, 1e-7) << r.nCase;
     }
 }
+
+// Where a fixed edge meets a simply supported one its hogging peaks off the middle of the edge,
+// toward the simply supported end. Converged plates of our own give the largest along each edge (in
+// q·l², l the shorter span); the lookups give them within 1 %, not the mid-edge m' (0.0938 and
+// 0.0760 for the first slab, 0.0782 for the second's short edges).
+TEST(TableGenerator, FixedEdgesMeetingASimpleOneTakeTheirLargestHogging) {
+    const int S = SLAB_SIMPLE, C = SLAB_FIXED;
+    const struct {
+        int nCase;
+        double dLx, dLy;
+        int edges[8];  // top, left, right, bottom
+        double dTop, dLeft;
+    } cases[] = {{5, 4800, 3600, {C, C, S, S}, 0.0953, 0.0784}, {6, 9200, 5000, {C, C, C, S}, 0.1100, 0.0808}};
+    for (const auto& c : cases) {
+        double coef[10] = {};
+        SlabMoments moments{};
+        SlabMomentList list{};
+        int nSpan = 0;
+        ASSERT_EQ(GetElasticCoef(c.nCase, c.dLx, c.dLy, coef, moments, list, c.edges, nSpan, 1.0, 0.2), 1);
+        const double dScale = static_cast<double>(nSpan) * nSpan;
+        EXPECT_NEAR(moments.dTop / dScale / c.dTop, 1.0, 0.01) << c.nCase;
+        EXPECT_NEAR(moments.dLeft / dScale / c.dLeft, 1.0, 0.01) << c.nCase;
+    }
+}
