@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "slab/rect/CoefTables.h"
 #include "slab/rect/ElasticLookups.h"
@@ -40,9 +41,17 @@ int LookupFreeEdge(int nCase, const double& dLx, const double& dLy, double* pCoe
     const bool bLxShort = dLx < dLy - 0.0001;
     // One free edge: the span across it over its length; posts: the shorter span over the longer.
     const bool bLxFirst = bOneFreeEdge ? !bFreeTopBottom : bLxShort;
-    const double dRatio = bLxFirst ? dLx / dLy : dLy / dLx;
+    double dRatio = bLxFirst ? dLx / dLy : dLy / dLx;
     WriteRatioText(bLxFirst, dLx, dLy, dRatio);
     const double dLow = bOneFreeEdge ? 0.3 : 0.5, dHigh = bOneFreeEdge ? 2.0 : 1.0;
+    if (bOneFreeEdge && dRatio > dHigh + 0.0001) {
+        // Longer across the free edge than the table: beyond twice the free edge's length the slab
+        // near the free edge, and the strip far from it, are those of the table's last row.
+        dRatio = dHigh;
+        char* pszText = GetSlabTableNotes().szRatioText;
+        const size_t nUsed = std::strlen(pszText);
+        std::snprintf(pszText + nUsed, 50 - nUsed, "，按表的边界%.1f查表", dHigh);
+    }
     if (dRatio < dLow - 0.0001 || dRatio > dHigh + 0.0001) return 0;
 
     int nRow, nNeighbour;

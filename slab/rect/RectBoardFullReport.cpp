@@ -209,9 +209,12 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
         // The long span over the short, at most the one-way limit.
         const bool bLxLong = in.nLength >= in.nWidth;
         const int nLong = bLxLong ? in.nLength : in.nWidth, nShort = bLxLong ? in.nWidth : in.nLength;
-        CString strCase = SlabFormat(bLxLong ? "(lx/ly=%d/%d=%.3lf≤%.3lf" : "(ly/lx=%d/%d=%.3lf≤%.3lf", nLong, nShort,
-                                     static_cast<double>(nLong) / nShort, in.dUserValue);
-        strCase += " 所以按双向板计算):\n";
+        const double dLongOverShort = static_cast<double>(nLong) / nShort;
+        CString strCase = SlabFormat(bLxLong ? "(lx/ly=%d/%d=%.3lf" : "(ly/lx=%d/%d=%.3lf", nLong, nShort, dLongOverShort);
+        // A slab with a free edge past the one-way limit: the strip would miss the free edge's moments.
+        strCase += dLongOverShort > in.dUserValue
+                       ? SlabFormat(">%.3lf，但板有自由边，按双向板计算):\n", in.dUserValue)
+                       : SlabFormat("≤%.3lf 所以按双向板计算):\n", in.dUserValue);
         const double dQ = GetSlabDesignLoad(in.dRg, in.dRq, in.dQgk, in.dQqk).dQ;
         const CString strTerms = LoadTerms(in), strValues = LoadValues(in);
         const double dScale = dQ * nLo * static_cast<double>(nLo);
