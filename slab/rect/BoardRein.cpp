@@ -87,11 +87,10 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
         }
     } else {
         // A one-way strip: the span bars along it, distribution bars across it (GB 50010-2002
-        // 10.1.8), free edges beside it or not.
-        const double dDistribution = 0.0015 * 1000.0 * nThick;
-        auto across = [&](double dMain) {
-            return nKind == REIN_ONE_WAY ? std::max(0.15 * dMain, dDistribution) : dMin;
-        };
+        // 10.1.8: 15 % of the main bars at least), free edges beside it or not; the fallback strip
+        // keeps the minimum ratio across it where that is more.
+        const double dDistribution = nKind == REIN_ONE_WAY ? 0.0015 * 1000.0 * nThick : dMin;
+        auto across = [&](double dMain) { return std::max(0.15 * dMain, dDistribution); };
         if (std::fabs(moments.dMx) > 0.0001) {
             if (!design.Size(moments.dMx, AREA_X, dArea)) return 0;
             dArea[AREA_Y] = across(dArea[AREA_X]);

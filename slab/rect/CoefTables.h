@@ -22,3 +22,22 @@ extern const double g_dElasticTable13[21 * 22];
 // for Poisson's ratio 0, 1/6 and 0.3.
 extern const double g_dSideEdgeMaxTable9[22 * 4];
 extern const double g_dSideEdgeMaxTable10[22 * 4];
+
+// Cases 1–10: the largest span moment anywhere in the slab along the table's x axis (one free
+// edge: parallel to it), then along its y axis, by the ratios of their tables, for Poisson's ratio
+// 0, 1/6 and 0.3 each.
+extern const double g_dLargestSpanTable1[11 * 7];
+extern const double g_dLargestSpanTable2[21 * 7];
+extern const double g_dLargestSpanTable3[21 * 7];
+extern const double g_dLargestSpanTable4[11 * 7];
+extern const double g_dLargestSpanTable5[11 * 7];
+extern const double g_dLargestSpanTable6[21 * 7];
+extern const double g_dLargestSpanTable7[22 * 7];
+extern const double g_dLargestSpanTable8[22 * 7];
+extern const double g_dLargestSpanTable9[22 * 7];
+extern const double g_dLargestSpanTable10[22 * 7];
+
+// Cases 5 and 6: the largest hogging moment along the fixed edge across the table's x axis, then
+// along the one across its y axis, by the ratios of their tables (no ν: the edges are clamped).
+extern const double g_dFixedEdgeMaxTable5[11 * 3];
+extern const double g_dFixedEdgeMaxTable6[21 * 3];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "slab/rect/CoefTables.h"
 #include "slab/rect/ElasticLookups.h"
@@ -16,28 +17,18 @@ struct FreeEdgeTable {
     int nStride, nCount;
     int nSlots[8];  // the coefficient-row slot of each group A, B, …
     int nDeflections[3];  // the deflection groups (−1: none)
+    const double* pLargest;  // one free edge: the largest span moments anywhere in the slab
 };
 
 const FreeEdgeTable g_tables[7] = {
-    {g_dElasticTable7, 16, 22, {0, 1, 5, 2, 6}, {3, 4, -1}},
-    {g_dElasticTable8, 19, 22, {0, 1, 6, 5, 2, 7}, {4, 5, -1}},
-    {g_dElasticTable9, 22, 22, {5, 0, 1, 6, 7, 2, 8}, {5, 6, -1}},
-    {g_dElasticTable10, 25, 22, {5, 6, 0, 1, 7, 8, 2, 9}, {6, 7, -1}},
-    {g_dElasticTable11, 22, 11, {0, 1, 5, 6, 2, 7, 8}, {4, 5, 6}},
-    {g_dElasticTable12, 22, 11, {0, 1, 5, 6, 2, 7, 8}, {4, 5, 6}},
-    {g_dElasticTable13, 22, 21, {0, 1, 5, 6, 2, 7, 8}, {4, 5, 6}},
+    {g_dElasticTable7, 16, 22, {0, 1, 5, 2, 6}, {3, 4, -1}, g_dLargestSpanTable7},
+    {g_dElasticTable8, 19, 22, {0, 1, 6, 5, 2, 7}, {4, 5, -1}, g_dLargestSpanTable8},
+    {g_dElasticTable9, 22, 22, {5, 0, 1, 6, 7, 2, 8}, {5, 6, -1}, g_dLargestSpanTable9},
+    {g_dElasticTable10, 25, 22, {5, 6, 0, 1, 7, 8, 2, 9}, {6, 7, -1}, g_dLargestSpanTable10},
+    {g_dElasticTable11, 22, 11, {0, 1, 5, 6, 2, 7, 8}, {4, 5, 6}, nullptr},
+    {g_dElasticTable12, 22, 11, {0, 1, 5, 6, 2, 7, 8}, {4, 5, 6}, nullptr},
+    {g_dElasticTable13, 22, 21, {0, 1, 5, 6, 2, 7, 8}, {4, 5, 6}, nullptr},
 };
-
-const double kSixth = 1.0 / 6.0;
-
-// A group's value at Poisson's ratio ν from its three columns (ν = 0, 1/6, 0.3).
-double AtPoisson(const double* pGroup, double dPoisson) {
-    if (std::fabs(dPoisson) <= 0.0001) return pGroup[0];
-    if (std::fabs(dPoisson - kSixth) <= 0.0001) return pGroup[1];
-    if (std::fabs(dPoisson - 0.3) <= 0.0001) return pGroup[2];
-    if (dPoisson < kSixth) return InterpolateRow(0.0, pGroup[0], kSixth, pGroup[1], dPoisson);
-    return InterpolateRow(kSixth, pGroup[1], 0.3, pGroup[2], dPoisson);
-}
 
 bool IsFree(const int* pEdges, int nEdge) { return pEdges[nEdge] == SLAB_FREE; }
 
@@ -50,9 +41,17 @@ int LookupFreeEdge(int nCase, const double& dLx, const double& dLy, double* pCoe
     const bool bLxShort = dLx < dLy - 0.0001;
     // One free edge: the span across it over its length; posts: the shorter span over the longer.
     const bool bLxFirst = bOneFreeEdge ? !bFreeTopBottom : bLxShort;
-    const double dRatio = bLxFirst ? dLx / dLy : dLy / dLx;
+    double dRatio = bLxFirst ? dLx / dLy : dLy / dLx;
     WriteRatioText(bLxFirst, dLx, dLy, dRatio);
     const double dLow = bOneFreeEdge ? 0.3 : 0.5, dHigh = bOneFreeEdge ? 2.0 : 1.0;
+    if (bOneFreeEdge && dRatio > dHigh + 0.0001) {
+        // Longer across the free edge than the table: beyond twice the free edge's length the slab
+        // near the free edge, and the strip far from it, are those of the table's last row.
+        dRatio = dHigh;
+        char* pszText = GetSlabTableNotes().szRatioText;
+        const size_t nUsed = std::strlen(pszText);
+        std::snprintf(pszText + nUsed, 50 - nUsed, "，按表的边界%.1f查表", dHigh);
+    }
     if (dRatio < dLow - 0.0001 || dRatio > dHigh + 0.0001) return 0;
 
     int nRow, nNeighbour;
@@ -81,6 +80,7 @@ int LookupFreeEdge(int nCase, const double& dLx, const double& dLy, double* pCoe
 
     moments = SlabMoments{};
     double dMxCoef, dMyCoef;
+    double dLargestX = 0.0, dLargestY = 0.0;
     double dL;
     if (bOneFreeEdge) {
         dL = bFreeTopBottom ? dLx : dLy;
@@ -118,6 +118,16 @@ int LookupFreeEdge(int nCase, const double& dLx, const double& dLy, double* pCoe
         }
         list.Mx = dMxCoef;
         list.My = dMyCoef;
+        // Parallel to the free edge the slab bends most at the free edge, across it somewhere between
+        // the centre and the free edge: each direction takes the largest anywhere in the slab.
+        double vLargest[6];
+        ResolveRow(t.pLargest, 7, nRow, nNeighbour, dRatio, vLargest);
+        // The free edge's own moment already designs the bars along it where it is the largest.
+        double dLargestParallel = AtPoisson(vLargest, dPoisson);
+        if (!LargestGoverns(dLargestParallel, std::max(dParallel, dFreeEdge))) dLargestParallel = 0.0;
+        const double dLargestAcross = AtPoisson(vLargest + 3, dPoisson);
+        dLargestX = bFreeTopBottom ? dLargestParallel : dLargestAcross;
+        dLargestY = bFreeTopBottom ? dLargestAcross : dLargestParallel;
     } else {
         dL = bLxShort ? dLy : dLx;
         if (nCase == 13) {
@@ -137,13 +147,21 @@ int LookupFreeEdge(int nCase, const double& dLx, const double& dLy, double* pCoe
         }
     }
     const double dScale = dQ * dL * dL;
+    SlabTableNotes& notes = GetSlabTableNotes();
+    notes.dLargestX = LargestGoverns(dLargestX, dMxCoef) ? dLargestX : 0.0;
+    notes.dLargestY = LargestGoverns(dLargestY, dMyCoef) ? dLargestY : 0.0;
+    if (notes.dLargestX > 0) dMxCoef = notes.dLargestX;
+    if (notes.dLargestY > 0) dMyCoef = notes.dLargestY;
+    if (notes.dLargestX > 0 || notes.dLargestY > 0) {
+        list.Mxmax = dMxCoef;
+        list.Mymax = dMyCoef;
+    }
     moments.dMx = dMxCoef * dScale;
     moments.dMy = dMyCoef * dScale;
     if (nCase == 11 || nCase == 13) {
         moments.dMx = std::fabs(moments.dMx);
         moments.dMy = std::fabs(moments.dMy);
     }
-    SlabTableNotes& notes = GetSlabTableNotes();
     std::snprintf(notes.szMxText, 50, "%.4lf", dMxCoef);
     std::snprintf(notes.szMyText, 50, "%.4lf", dMyCoef);
     nSpan = static_cast<int>(dL);

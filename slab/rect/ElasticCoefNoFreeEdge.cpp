@@ -17,15 +17,17 @@ struct CaseColumns {
     int nStride, nCount;
     bool bSymmetric;  // 21 rows rising, then falling
     int mx, mxMax, my, myMax, sx, sy, f, fMax;
+    const double* pLargest;  // the largest span moments anywhere in the slab (7 columns)
+    const double* pFixedEdges;  // a fixed edge meets a simply supported one: its largest hogging
 };
 
 const CaseColumns g_cases[6] = {
-    {g_dElasticTable1, 4, 11, false, 1, 0, 2, 0, 0, 0, 3, 0},
-    {g_dElasticTable2, 8, 21, true, 1, 2, 3, 4, 5, 0, 6, 7},
-    {g_dElasticTable3, 5, 21, true, 1, 0, 2, 0, 3, 0, 4, 0},
-    {g_dElasticTable4, 6, 11, false, 1, 0, 2, 0, 3, 4, 5, 0},
-    {g_dElasticTable5, 9, 11, false, 1, 2, 3, 4, 5, 6, 7, 8},
-    {g_dElasticTable6, 9, 21, true, 1, 2, 3, 4, 5, 6, 7, 8},
+    {g_dElasticTable1, 4, 11, false, 1, 0, 2, 0, 0, 0, 3, 0, g_dLargestSpanTable1, nullptr},
+    {g_dElasticTable2, 8, 21, true, 1, 2, 3, 4, 5, 0, 6, 7, g_dLargestSpanTable2, nullptr},
+    {g_dElasticTable3, 5, 21, true, 1, 0, 2, 0, 3, 0, 4, 0, g_dLargestSpanTable3, nullptr},
+    {g_dElasticTable4, 6, 11, false, 1, 0, 2, 0, 3, 4, 5, 0, g_dLargestSpanTable4, nullptr},
+    {g_dElasticTable5, 9, 11, false, 1, 2, 3, 4, 5, 6, 7, 8, g_dLargestSpanTable5, g_dFixedEdgeMaxTable5},
+    {g_dElasticTable6, 9, 21, true, 1, 2, 3, 4, 5, 6, 7, 8, g_dLargestSpanTable6, g_dFixedEdgeMaxTable6},
 };
 
 // Whether the table's x axis runs along the slab's x (horizontal).
@@ -71,7 +73,14 @@ int LookupNoFreeEdge(int nCase, const double& dLx, const double& dLy, double* pC
 
     const double kx = c.mxMax ? std::max(at(c.mx), at(c.mxMax)) : at(c.mx);
     const double ky = c.myMax ? std::max(at(c.my), at(c.myMax)) : at(c.my);
-    const double dTableX = kx + dPoisson * ky, dTableY = ky + dPoisson * kx;
+    // Away from the centre a slab may bend more than at the table's point (the long span of a slab
+    // fixed on its long sides, a long simply supported slab): each direction takes the larger.
+    double vLargest[6];
+    ResolveRow(c.pLargest, 7, nRow, nNeighbour, dRatio, vLargest);
+    const double dLargestX = AtPoisson(vLargest, dPoisson), dLargestY = AtPoisson(vLargest + 3, dPoisson);
+    const double dPointX = kx + dPoisson * ky, dPointY = ky + dPoisson * kx;
+    const bool bLargestX = LargestGoverns(dLargestX, dPointX), bLargestY = LargestGoverns(dLargestY, dPointY);
+    const double dTableX = bLargestX ? dLargestX : dPointX, dTableY = bLargestY ? dLargestY : dPointY;
     const double dPlainX = at(c.mx) + dPoisson * at(c.my), dPlainY = at(c.my) + dPoisson * at(c.mx);
     const double dL = bLxShort ? dLx : dLy;
     const double dScale = dQ * dL * dL;
@@ -87,11 +96,30 @@ int LookupNoFreeEdge(int nCase, const double& dLx, const double& dLy, double* pC
         list.Mymax = dMyCoef;
     }
     SlabTableNotes& notes = GetSlabTableNotes();
-    std::snprintf(notes.szMxText, 50, "(%.4lf+%.4lf*%.3lf)", bHorizontal ? kx : ky, bHorizontal ? ky : kx, dPoisson);
-    std::snprintf(notes.szMyText, 50, "(%.4lf+%.4lf*%.3lf)", bHorizontal ? ky : kx, bHorizontal ? kx : ky, dPoisson);
+    notes.dLargestX = (bHorizontal ? bLargestX : bLargestY) ? dMxCoef : 0.0;
+    notes.dLargestY = (bHorizontal ? bLargestY : bLargestX) ? dMyCoef : 0.0;
+    auto coefText = [&](char* pszText, double dLargest, double dOwn, double dOther) {
+        if (dLargest > 0)
+            std::snprintf(pszText, 50, "%.4lf", dLargest);
+        else
+            std::snprintf(pszText, 50, "(%.4lf+%.4lf*%.3lf)", dOwn, dOther, dPoisson);
+    };
+    coefText(notes.szMxText, notes.dLargestX, bHorizontal ? kx : ky, bHorizontal ? ky : kx);
+    coefText(notes.szMyText, notes.dLargestY, bHorizontal ? ky : kx, bHorizontal ? kx : ky);
+    if (notes.dLargestX > 0 || notes.dLargestY > 0) {
+        list.Mxmax = dMxCoef;
+        list.Mymax = dMyCoef;
+    }
 
-    // Supports: a fixed edge across the table's x axis takes m'_x, one along it m'_y.
-    const double sx = at(c.sx), sy = at(c.sy);
+    // Supports: a fixed edge across the table's x axis takes m'_x, one along it m'_y; where it meets
+    // a simply supported edge, the largest hogging along it, off the middle of the edge.
+    double sx = at(c.sx), sy = at(c.sy);
+    if (c.pFixedEdges) {
+        double vEdges[2];
+        ResolveRow(c.pFixedEdges, 3, nRow, nNeighbour, dRatio, vEdges);
+        if (LargestGoverns(-vEdges[0], sx)) sx = vEdges[0];
+        if (LargestGoverns(-vEdges[1], sy)) sy = vEdges[1];
+    }
     auto support = [&](int nEdge, bool bAcrossX) {
         if (pEdges[nEdge] != SLAB_FIXED) return 0.0;
         return std::fabs((bAcrossX ? sx : sy) * dScale);

@@ -209,9 +209,12 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
         // The long span over the short, at most the one-way limit.
         const bool bLxLong = in.nLength >= in.nWidth;
         const int nLong = bLxLong ? in.nLength : in.nWidth, nShort = bLxLong ? in.nWidth : in.nLength;
-        CString strCase = SlabFormat(bLxLong ? "(lx/ly=%d/%d=%.3lf≤%.3lf" : "(ly/lx=%d/%d=%.3lf≤%.3lf", nLong, nShort,
-                                     static_cast<double>(nLong) / nShort, in.dUserValue);
-        strCase += " 所以按双向板计算):\n";
+        const double dLongOverShort = static_cast<double>(nLong) / nShort;
+        CString strCase = SlabFormat(bLxLong ? "(lx/ly=%d/%d=%.3lf" : "(ly/lx=%d/%d=%.3lf", nLong, nShort, dLongOverShort);
+        // A slab with a free edge past the one-way limit: the strip would miss the free edge's moments.
+        strCase += dLongOverShort > in.dUserValue
+                       ? SlabFormat(">%.3lf，但板有自由边，按双向板计算):\n", in.dUserValue)
+                       : SlabFormat("≤%.3lf 所以按双向板计算):\n", in.dUserValue);
         const double dQ = GetSlabDesignLoad(in.dRg, in.dRq, in.dQgk, in.dQqk).dQ;
         const CString strTerms = LoadTerms(in), strValues = LoadValues(in);
         const double dScale = dQ * nLo * static_cast<double>(nLo);
@@ -229,8 +232,14 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
             }
             return strText;
         };
-        auto elasticSpan = [&](LPCTSTR lpszName, const char* pszCoef) {
-            CString strText = SlabFormat("       %s = 表中系数%s*Lo$2$\n", lpszName, static_cast<LPCTSTR>(strTerms));
+        // A direction whose largest moment lies away from the table's point is designed for it.
+        auto largestNote = [&](LPCTSTR lpszName, double dLargest) {
+            return dLargest > 0 ? SlabFormat("       板内%s向最大弯矩不在板中心，取板内最大值设计:\n", lpszName[1] == 'x' ? "X" : "Y")
+                                : CString();
+        };
+        auto elasticSpan = [&](LPCTSTR lpszName, const char* pszCoef, double dLargest) {
+            CString strText = largestNote(lpszName, dLargest);
+            strText += SlabFormat("       %s = 表中系数%s*Lo$2$\n", lpszName, static_cast<LPCTSTR>(strTerms));
             strText += SlabFormat("          = %s*%s*%s$2$\n", pszCoef, static_cast<LPCTSTR>(strValues),
                                   static_cast<LPCTSTR>(strLo));
             return strText;
@@ -238,13 +247,21 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
         // A span parallel to a free edge: the centre and the free edge's moment, the larger designed.
         SlabMomentList list;
         m_moment.GetMomentList(list);
-        auto freeEdgeSpan = [&](LPCTSTR lpszName, double dCentre, double dFreeEdge) {
+        auto freeEdgeSpan = [&](LPCTSTR lpszName, double dCentre, double dFreeEdge, double dLargest) {
             CString strText = SlabFormat("       跨中%s = 表中系数%s*Lo$2$\n", lpszName, static_cast<LPCTSTR>(strTerms));
             strText += SlabFormat("          = %.4lf*%s*%s$2$ = %.3lf kN*m\n", dCentre / dScale,
                                   static_cast<LPCTSTR>(strValues), static_cast<LPCTSTR>(strLo), dCentre * 0.000001);
             strText += SlabFormat("       自由边Mo%s = 表中系数%s*Lo$2$\n", lpszName + 1, static_cast<LPCTSTR>(strTerms));
             strText += SlabFormat("          = %.4lf*%s*%s$2$ = %.3lf kN*m\n", dFreeEdge / dScale,
                                   static_cast<LPCTSTR>(strValues), static_cast<LPCTSTR>(strLo), dFreeEdge * 0.000001);
+            if (dLargest > 0) {
+                strText += largestNote(lpszName, dLargest);
+                strText += SlabFormat("       板内%s = %.4lf*%s*%s$2$ = %.3lf kN*m\n", lpszName, dLargest,
+                                      static_cast<LPCTSTR>(strValues), static_cast<LPCTSTR>(strLo), dLargest * dScale * 0.000001);
+                strText += SlabFormat("       平行于自由边的钢筋按三者最大值计算:\n       %s = max(%.3lf, %.3lf, %.3lf)\n",
+                                      lpszName, dCentre * 0.000001, dFreeEdge * 0.000001, dLargest * dScale * 0.000001);
+                return strText;
+            }
             strText += SlabFormat("       平行于自由边的钢筋按二者较大值计算:\n       %s = max(%.3lf, %.3lf)\n", lpszName,
                                   dCentre * 0.000001, dFreeEdge * 0.000001);
             return strText;
@@ -253,8 +270,8 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
         int nBlock = 1, nStep = 1;
         // X span, written with the case row.
         rows.Write(strCase + SlabFormat("   %d.X向底板钢筋\n", nBlock++) + SlabFormat("     %d) 确定X向板底弯矩\n", nStep++));
-        CString strText = bFreeX      ? freeEdgeSpan("Mx", list.Mx, list.Mox)
-                          : !bPlastic ? elasticSpan("Mx", notes.szMxText)
+        CString strText = bFreeX      ? freeEdgeSpan("Mx", list.Mx, list.Mox, notes.dLargestX)
+                          : !bPlastic ? elasticSpan("Mx", notes.szMxText, notes.dLargestX)
                           : bLxShort ? plasticSpan("Mx")
                                      : SlabFormat("       Mx = αMy\n          = %.4lf*%.3lf\n", notes.dAlpha, m.dMy * 0.000001);
         rows.Write(strText + result("          = %.3lf kN*m\n", m.dMx));
@@ -263,8 +280,8 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
         // Y span.
         nStep = 1;
         rows.Write(SlabFormat("   %d.Y向底板钢筋\n", nBlock++) + SlabFormat("     %d) 确定Y向板底弯矩\n", nStep++));
-        strText = bFreeY      ? freeEdgeSpan("My", list.My, list.Moy)
-                  : !bPlastic ? elasticSpan("My", notes.szMyText)
+        strText = bFreeY      ? freeEdgeSpan("My", list.My, list.Moy, notes.dLargestY)
+                  : !bPlastic ? elasticSpan("My", notes.szMyText, notes.dLargestY)
                   : bLxShort ? SlabFormat("       My = αMx\n          = %.4lf*%.3lf\n", notes.dAlpha, m.dMx * 0.000001)
                              : plasticSpan("My");
         rows.Write(strText + result("          = %.3lf kN*m\n", m.dMy));

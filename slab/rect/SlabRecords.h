@@ -23,6 +23,9 @@ struct SlabMomentList {
 struct SlabTableNotes {
     double dAlpha, dZeta, dC;
     char szMxText[50], szMyText[50], szRatioText[50];
+    // An elastic lookup's largest span coefficient of the slab along x and y where it, not the
+    // table's point, designs the bars; 0 where the table's point governs.
+    double dLargestX, dLargestY;
 };
 
 // The one record the lookups of every calculator write.

@@ -53,7 +53,11 @@ int ChooseSlabStep(const int* pEdges, int nLx, int nLy, const SlabStepRules& rul
     // A strip that would end at a free edge leaves the slab to its table case, whose lookup tells a
     // ratio outside the table.
     const int nTableCase = bElastic ? FindElasticCase(pEdges) : FindPlasticCase(pEdges, nLx, nLy);
-    if ((!rules.bDesign || bElastic) && dRatio > rules.dRatioLimit) {
+    // A slab with one free edge is no strip either: next to the free edge it bends and, where its side
+    // edges are fixed, hogs more than a strip (q·l²/12 at a fixed end, where a plate gives 0.0887·q·l²
+    // at ν 0.2); its table, at the bound of its ratios, designs it.
+    const bool bOneFreeEdgeTable = bElastic && nTableCase >= 7 && nTableCase <= 10;
+    if ((!rules.bDesign || bElastic) && dRatio > rules.dRatioLimit && !bOneFreeEdgeTable) {
         strip = ShortStrip(pEdges, nLx, nLy);
         if (!IsFree(strip.nEnd0) && !IsFree(strip.nEnd1)) return SLAB_STEP_RATIO_STRIP;
         if (nTableCase <= 0) return SLAB_STEP_NONE;

@@ -38,3 +38,14 @@ void ResolveRow(const double* pTable, int nStride, int nRow, int nNeighbour, dou
     for (int c = 1; c < nStride; ++c)
         pOut[c - 1] = bExact ? pRow[c] : InterpolateRow(pRow[0], pRow[c], pOther[0], pOther[c], x);
 }
+
+double AtPoisson(const double* pGroup, double dPoisson) {
+    const double kSixth = 1.0 / 6.0;
+    if (std::fabs(dPoisson) <= 0.0001) return pGroup[0];
+    if (std::fabs(dPoisson - kSixth) <= 0.0001) return pGroup[1];
+    if (std::fabs(dPoisson - 0.3) <= 0.0001) return pGroup[2];
+    if (dPoisson < kSixth) return InterpolateRow(0.0, pGroup[0], kSixth, pGroup[1], dPoisson);
+    return InterpolateRow(kSixth, pGroup[1], 0.3, pGroup[2], dPoisson);
+}
+
+bool LargestGoverns(double dLargest, double dPoint) { return dLargest > 1.005 * std::fabs(dPoint); }

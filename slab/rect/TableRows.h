@@ -18,3 +18,12 @@ double InterpolateRow(const double& x0, const double& y0, const double& x1, cons
 // Every column of a row after the ratio, at ratio x: the row itself when its ratio is within
 // 0.0001 of x, else interpolated between it and nNeighbour. pOut receives nStride − 1 values.
 void ResolveRow(const double* pTable, int nStride, int nRow, int nNeighbour, double x, double* pOut);
+
+// A group's value at Poisson's ratio ν from its three columns (ν = 0, 1/6, 0.3), interpolated
+// linearly between them.
+double AtPoisson(const double* pGroup, double dPoisson);
+
+// Whether a slab's largest moment of a direction, away from the table's point, designs it: where it
+// exceeds the point's value by more than the tables' own precision (0.5 %; their four decimals and
+// the interpolation in ν), so that a slab bending most at the point keeps the point's value.
+bool LargestGoverns(double dLargest, double dPoint);

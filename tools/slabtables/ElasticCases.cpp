@@ -1,6 +1,8 @@
 #include "ElasticCases.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "LevySeries.h"
 #include "RitzPlate.h"
@@ -40,6 +42,29 @@ RitzPlate FreeTopPlate(int elasticCase, double ratio, double poisson) {
 
 // Points along a side edge: fine enough to find the peak in the band next to the free edge.
 const int kSideEdgeSteps = 2000;
+
+// The largest of value(x, y) over 0 ≤ x ≤ lx, 0 ≤ y ≤ ly: a grid of kSlabSteps intervals each way,
+// then finer grids around the best point until a step is below 1/5000 of the spans.
+const int kSlabSteps = 40;
+template <typename Value>
+double LargestOverSlab(double lx, double ly, Value value) {
+    double bestX = 0.0, bestY = 0.0, best = value(0.0, 0.0);
+    double hx = lx / kSlabSteps, hy = ly / kSlabSteps;
+    double x0 = 0.0, y0 = 0.0;
+    int steps = kSlabSteps;
+    while (true) {
+        for (int i = 0; i <= steps; ++i)
+            for (int j = 0; j <= steps; ++j) {
+                const double x = std::clamp(x0 + i * hx, 0.0, lx), y = std::clamp(y0 + j * hy, 0.0, ly);
+                const double v = value(x, y);
+                if (v > best) best = v, bestX = x, bestY = y;
+            }
+        if (hx < lx / 5000 && hy < ly / 5000) return best;
+        x0 = bestX - hx, y0 = bestY - hy;
+        hx /= 4, hy /= 4;
+        steps = 8;
+    }
+}
 
 }  // namespace
 
@@ -157,6 +182,77 @@ std::vector<double> RitzRow(int elasticCase, double ratio, bool crossed) {
     std::vector<double> row;
     for (const auto& group : groups) row.insert(row.end(), group.begin(), group.end());
     return row;
+}
+
+std::vector<double> LargestSpanRow(int elasticCase, double ratio, bool crossed) {
+    std::vector<double> alongX, alongY;
+    for (double nu : kPoissonColumns) {
+        // Each case's plate as its table's row sets it up, its moments along the table's x and y.
+        std::function<PlateValues(double, double)> at;
+        double lx, ly;
+        bool swapped = false;  // the plate's s (ms) runs along the table's y
+        std::unique_ptr<RitzSolution> ritz;
+        LevyPlate levy;
+        levy.poisson = nu;
+        if (elasticCase == 1) {
+            levy.a = 1.0, levy.b = 1.0 / ratio;
+        } else if (elasticCase <= 3) {
+            levy.a = crossed ? 1.0 : 1.0 / ratio;
+            levy.b = crossed ? 1.0 / ratio : 1.0;
+            levy.edge0 = Edge::Fixed;
+            levy.edge1 = elasticCase == 3 ? Edge::Fixed : Edge::Simple;
+            swapped = true;
+        } else if (elasticCase == 7 || elasticCase == 8) {
+            levy.a = 1.0, levy.b = ratio;
+            levy.edge0 = elasticCase == 8 ? Edge::Fixed : Edge::Simple;
+            levy.edge1 = Edge::Free;
+        } else if (elasticCase <= 6) {
+            RitzPlate plate;
+            plate.order = kRitzOrder;
+            plate.poisson = nu;
+            plate.lx = crossed ? 1.0 / ratio : 1.0;
+            plate.ly = crossed ? 1.0 : 1.0 / ratio;
+            plate.left = plate.bottom = Edge::Fixed;
+            plate.right = elasticCase == 5 ? Edge::Simple : Edge::Fixed;
+            plate.top = elasticCase == 4 ? Edge::Fixed : Edge::Simple;
+            ritz = std::make_unique<RitzSolution>(plate);
+            lx = plate.lx, ly = plate.ly;
+        } else {
+            ritz = std::make_unique<RitzSolution>(FreeTopPlate(elasticCase, ratio, nu));
+            lx = 1.0, ly = ratio;
+        }
+        if (ritz) {
+            at = [&](double x, double y) { return ritz->At(x, y); };
+        } else {
+            lx = levy.a, ly = levy.b;
+            at = [&](double s, double t) { return LevyAt(levy, s, t); };
+        }
+        const double ms = LargestOverSlab(lx, ly, [&](double x, double y) { return at(x, y).ms; });
+        const double mt = LargestOverSlab(lx, ly, [&](double x, double y) { return at(x, y).mt; });
+        alongX.push_back(swapped ? mt : ms);
+        alongY.push_back(swapped ? ms : mt);
+    }
+    alongX.insert(alongX.end(), alongY.begin(), alongY.end());
+    return alongX;
+}
+
+std::vector<double> FixedEdgeMaxRow(int elasticCase, double ratio, bool crossed) {
+    // The plate of the case's rows: fixed at x = 0 (case 6: and x = lx) and y = 0. Along a clamped
+    // edge the moment does not depend on ν (nor does the plate, without a free edge).
+    RitzPlate plate;
+    plate.order = kRitzOrder;
+    plate.lx = crossed ? 1.0 / ratio : 1.0;
+    plate.ly = crossed ? 1.0 : 1.0 / ratio;
+    plate.left = plate.bottom = Edge::Fixed;
+    plate.right = elasticCase == 5 ? Edge::Simple : Edge::Fixed;
+    plate.top = Edge::Simple;
+    const RitzSolution s(plate);
+    double alongY = 0.0, alongX = 0.0;
+    for (int k = 0; k <= kSideEdgeSteps; ++k) {
+        alongY = std::min(alongY, s.At(0, plate.ly * k / kSideEdgeSteps).ms);
+        alongX = std::min(alongX, s.At(plate.lx * k / kSideEdgeSteps, 0).mt);
+    }
+    return {alongY, alongX};
 }
 
 std::vector<double> SideEdgeMaxRow(int elasticCase, double ratio) {

@@ -34,6 +34,17 @@ std::vector<double> RitzRow(int elasticCase, double ratio, bool crossed);
 // mid-edge moment of the tables' group E.
 std::vector<double> SideEdgeMaxRow(int elasticCase, double ratio);
 
+// Cases 1–10: the largest span moment anywhere in the slab along the table's x axis, then along
+// its y axis (cases 7–10: parallel, then perpendicular to the free edge), each for Poisson's ratio
+// 0, 1/6 and 0.3. Away from the centre where the slab is long or has a free edge: the long span of
+// a slab fixed on its long sides, the span across a free edge.
+std::vector<double> LargestSpanRow(int elasticCase, double ratio, bool crossed);
+
+// Cases 5 and 6 (a fixed edge that meets a simply supported one): the largest hogging moment along
+// the fixed edge across the table's x axis, then along the one across its y axis, negative as the
+// tables hold them. Next to a simply supported edge the peak moves off the middle of the edge.
+std::vector<double> FixedEdgeMaxRow(int elasticCase, double ratio, bool crossed);
+
 extern const double kPoissonColumns[3];
 
 }  // namespace slabtables

@@ -82,6 +82,43 @@ void WriteSideEdgeTable(FILE* out, int elasticCase) {
     std::fprintf(out, "};\n");
 }
 
+// Cases 1–10: the largest span moments anywhere in the slab, by the table's rows: along the table's
+// x axis, then its y axis, one column per Poisson's ratio.
+void WriteLargestSpanTable(FILE* out, int elasticCase) {
+    const std::vector<double> ratios = ElasticShape(elasticCase).ratios;
+    std::fprintf(out, "\nconst double g_dLargestSpanTable%d[%d * 7] = {\n", elasticCase, static_cast<int>(ratios.size()));
+    for (int r = 0; r < static_cast<int>(ratios.size()); ++r) {
+        std::string line = "    ";
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f,", ratios[r]);
+        line += text;
+        for (double value : LargestSpanRow(elasticCase, ratios[r], r > 10)) {
+            std::snprintf(text, sizeof text, " %.4f,", Rounded(value, 4));
+            line += text;
+        }
+        std::fprintf(out, "%s\n", line.c_str());
+    }
+    std::fprintf(out, "};\n");
+}
+
+// Cases 5 and 6: the largest hogging moments along the fixed edges, by the tables' rows.
+void WriteFixedEdgeTable(FILE* out, int elasticCase) {
+    const std::vector<double> ratios = ElasticShape(elasticCase).ratios;
+    std::fprintf(out, "\nconst double g_dFixedEdgeMaxTable%d[%d * 3] = {\n", elasticCase, static_cast<int>(ratios.size()));
+    for (int r = 0; r < static_cast<int>(ratios.size()); ++r) {
+        std::string line = "    ";
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f,", ratios[r]);
+        line += text;
+        for (double value : FixedEdgeMaxRow(elasticCase, ratios[r], r > 10)) {
+            std::snprintf(text, sizeof text, " %.4f,", Rounded(value, 4));
+            line += text;
+        }
+        std::fprintf(out, "%s\n", line.c_str());
+    }
+    std::fprintf(out, "};\n");
+}
+
 FILE* OpenSource(const std::string& path) {
     FILE* out = std::fopen(path.c_str(), "w");
     if (!out) {
@@ -112,6 +149,16 @@ int main(int argc, char** argv) {
                  "\n// moment along a side edge (in q·l², l the free edge's length) for Poisson's ratio 0, 1/6"
                  "\n// and 0.3. It lies next to the free edge, well above the mid-edge moment.\n");
     for (int c : {9, 10}) WriteSideEdgeTable(elastic, c);
+    std::fprintf(elastic,
+                 "\n// Cases 1–10: the ratio, then the largest span moment anywhere in the slab (in q·l²) along the"
+                 "\n// table's x axis (one free edge: parallel to it), then along its y axis, each for Poisson's"
+                 "\n// ratio 0, 1/6 and 0.3. Where the slab is long or has a free edge it lies away from the centre.\n");
+    for (int c = 1; c <= 10; ++c) WriteLargestSpanTable(elastic, c);
+    std::fprintf(elastic,
+                 "\n// Cases 5 and 6: the ratio, then the largest hogging moment (in q·l²) along the fixed edge"
+                 "\n// across the table's x axis and along the one across its y axis. Where a fixed edge meets a"
+                 "\n// simply supported one the peak lies off the middle of the edge, above the tables' m'.\n");
+    for (int c : {5, 6}) WriteFixedEdgeTable(elastic, c);
     std::fclose(elastic);
     return 0;
 }

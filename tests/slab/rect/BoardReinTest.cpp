@@ -84,6 +84,9 @@ TEST(BoardRein, OneWayDistributionBars) {
     m.dMx = MomentFor(1200.5);
     EXPECT_NEAR(Designed(REIN_ONE_WAY, supported, m).areas[YSPAN], 0.15 * 1200.5, 1e-6);
     EXPECT_NEAR(Designed(REIN_ONE_WAY, supported, m, 100, 1).areas[LEFT], 1200.5 / 3, 1e-6);
+    // The fallback strip too: 15 % of 1400.5 mm² (1.4 % of the section) is 210, above its minimum 200.
+    m.dMx = MomentFor(1400.5);
+    EXPECT_NEAR(Designed(REIN_FALLBACK_STRIP, supported, m).areas[YSPAN], 0.15 * 1400.5, 1e-6);
 }
 
 TEST(BoardRein, CantileverBottomBars) {

@@ -106,7 +106,15 @@ TEST(ElasticLookup, FreeEdgeSpanIsTheFreeEdgesLength) {
     const Lookup left = Looked(7, 4000, 6000, Edges(1, 2, 1, 1), 0.0);
     EXPECT_STREQ(GetSlabTableNotes().szRatioText, "Lx/Ly=4000/6000=0.667");
     EXPECT_EQ(left.span, 6000);
-    EXPECT_EQ(Looked(7, 4000, 8200, Edges(2, 1, 1, 1), 0.0).result, 0);  // 2.05
+    // Longer across the free edge than 2.0 (2.05): the table's bound, where the slab near the free edge
+    // and the strip far from it no longer change; below 0.3 (0.25) the strip would end at the free edge.
+    const Lookup beyond = Looked(7, 4000, 8200, Edges(2, 1, 1, 1), 0.0);
+    ASSERT_EQ(beyond.result, 1);
+    EXPECT_STREQ(GetSlabTableNotes().szRatioText, "Ly/Lx=8200/4000=2.050，按表的边界2.0查表");
+    const Lookup bound = Looked(7, 4000, 8000, Edges(2, 1, 1, 1), 0.0);
+    EXPECT_EQ(beyond.span, 4000);
+    EXPECT_DOUBLE_EQ(beyond.moments.dMx, bound.moments.dMx);
+    EXPECT_DOUBLE_EQ(beyond.moments.dMy, bound.moments.dMy);
     EXPECT_EQ(Looked(7, 4000, 1000, Edges(2, 1, 1, 1), 0.0).result, 0);  // 0.25
 }
 

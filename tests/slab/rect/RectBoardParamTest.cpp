@@ -280,14 +280,15 @@ TEST(RectBoardParam, RibbedBarsInPlaceOfPlainOnesKeepTheirOwnMinimum) {
 }
 
 // Bars chosen below their need fail in both reports. The example panel (4800 × 3600, h 120, C30,
-// HRB400, top and left fixed, q = 1.2·4.5 + 1.4·2.5 = 8.9 kN/m²): the top support's 0.0938·8.9·3.6² =
-// 10.819 kN·m needs αs 0.07566, ξ 0.07877, As = 14.3·1000·100·ξ/360 = 313 mm²; d8@160 (314) gives
-// it, d8@180 (279) does not.
+// HRB400, top and left fixed, q = 1.2·4.5 + 1.4·2.5 = 8.9 kN/m²): the top support's largest hogging,
+// off the middle of the edge toward the simply supported one (0.0953 by a plate; mid-edge 0.0938),
+// 0.0953·8.9·3.6² = 10.992 kN·m needs αs 0.07687, ξ 0.08008, As = 14.3·1000·100·ξ/360 = 318 mm²;
+// d8@150 (335) gives it, d8@160 (314) does not.
 TEST(RectBoardParam, BarsChosenBelowTheirNeedFail) {
     const struct {
         int spacing, area;
         bool short_;
-    } cases[] = {{160, 314, false}, {180, 279, true}};
+    } cases[] = {{150, 335, false}, {160, 314, true}};
     for (const auto& c : cases) {
         CRectBoardParam p;
         p.m_nLength = 4800, p.m_nWidth = 3600, p.m_nThick = 120, p.m_nAs = 20, p.m_nC = 15;
@@ -301,7 +302,7 @@ TEST(RectBoardParam, BarsChosenBelowTheirNeedFail) {
         ASSERT_EQ(p.m_bCalculated, 1);
         int nAreas[6];
         p.GetCalc()->GetAreas(nAreas);
-        ASSERT_EQ(nAreas[0], 313);
+        ASSERT_EQ(nAreas[0], 318);
         p.GetCalc()->GetSchemes()[SCHEME_TOP] = BoardReinScheme{8, c.spacing, c.area, "HRB400"};
         ASSERT_EQ(p.BuildWordS(), 1);
         ASSERT_EQ(p.BuildWordC(), 1);

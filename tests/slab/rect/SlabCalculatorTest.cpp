@@ -141,8 +141,10 @@ TEST(FreeEdges, BarsAlongAFreeEdgeTakeTheLargerMoment) {
         int l;
     } cases[] = {
         // Top free, three edges simply supported, 4000²: centre 0.0768 + 0.25·0.0031 = 0.077575,
-        // free edge 0.1083 + 0.25·0.0034 = 0.10915: Mx 17.813 kN·m, not 12.660.
-        {"one free edge", Slab(2, 1, 1, 1, 4000, 4000), 0.10915, 0.0315 + 0.25 * 0.0075, 4000},
+        // free edge 0.1083 + 0.25·0.0034 = 0.10915: Mx 17.813 kN·m, not 12.660. Across the free edge
+        // the slab bends most 0.41·l from the opposite edge, not at the centre (0.0334): Lévy's series
+        // gives 0.03425 there, the table of largest moments 0.0325 + 0.25·(0.0395 − 0.0325) = 0.03425.
+        {"one free edge", Slab(2, 1, 1, 1, 4000, 4000), 0.10915, 0.03425, 4000},
         // Top and left free with a post between them, 4000²: centre 0.0674 + 0.25·0.0052 = 0.0687,
         // free edges 0.1158 + 0.25·0.0020 = 0.1163 both ways.
         {"two free edges and a post", WithPost(Slab(2, 1, 2, 1, 4000, 4000)), 0.1163, 0.1163, 4000},

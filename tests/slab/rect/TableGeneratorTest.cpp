@@ -130,3 +130,80 @@ TEST(TableGenerator, YieldLineCoefficientRoundsHalvesUp) {
 }
 
 }  // namespace
+
+// Each direction is designed for its largest moment anywhere in the slab, where a long slab or a
+// free edge puts it away from the centre. Converged plates of our own (q = 1, in q·l², l the table's
+// span: the shorter one, or the free edge's length) give these largest values; the lookups give
+// them to within 1.5 % above, never below.
+TEST(TableGenerator, EachDirectionTakesTheSlabsLargestMoment) {
+    const int S = SLAB_SIMPLE, C = SLAB_FIXED, F = SLAB_FREE;
+    const struct {
+        const char* what;
+        int nCase;
+        double dLx, dLy, dPoisson;
+        int edges[8];  // top, left, right, bottom
+        double dSpan, dLargestX, dLargestY;  // 0: the direction is not checked here
+    } cases[] = {
+        {"5300 x 9000, top free: across the free edge", 7, 5300, 9000, 0.2, {F, S, S, S}, 5300, 0, 0.036454},
+        {"4300 x 6300, fixed on its long sides: the long span", 3, 4300, 6300, 0.2, {S, C, C, S}, 4300, 0, 0.017854},
+        {"9500 x 5600, simply supported, ν 0: the long span", 1, 9500, 5600, 0.0, {S, S, S, S}, 5600, 0.026742, 0},
+        {"4700 x 3900, left free, top and bottom fixed: across the free edge", 9, 4700, 3900, 0.2, {C, F, S, C}, 3900,
+         0.017535, 0},
+        {"6000 x 4500, top free, three fixed: across the free edge", 10, 6000, 4500, 0.2, {F, C, C, C}, 6000, 0,
+         0.012260},
+    };
+    for (const auto& c : cases) {
+        double coef[10] = {};
+        SlabMoments moments{};
+        SlabMomentList list{};
+        int nSpan = 0;
+        ASSERT_EQ(GetElasticCoef(c.nCase, c.dLx, c.dLy, coef, moments, list, c.edges, nSpan, 1.0, c.dPoisson), 1) << c.what;
+        ASSERT_EQ(nSpan, c.dSpan) << c.what;
+        const double dScale = c.dSpan * c.dSpan;
+        if (c.dLargestX > 0) {
+            EXPECT_GE(moments.dMx / dScale, c.dLargestX * 0.999) << c.what;
+            EXPECT_LE(moments.dMx / dScale, c.dLargestX * 1.015) << c.what;
+        }
+        if (c.dLargestY > 0) {
+            EXPECT_GE(moments.dMy / dScale, c.dLargestY * 0.999) << c.what;
+            EXPECT_LE(moments.dMy / dScale, c.dLargestY * 1.015) << c.what;
+        }
+    }
+}
+
+// The committed largest span moments are the generator's own, rounded.
+TEST(TableGenerator, CommittedLargestSpanMomentsAreTheGeneratorsOwn) {
+    const struct {
+        int nCase, nRow;
+        const double* pTable;
+    } rows[] = {{3, 15, g_dLargestSpanTable3}, {9, 9, g_dLargestSpanTable9}};
+    for (const auto& r : rows) {
+        const double* committed = r.pTable + 7 * r.nRow;
+        const std::vector<double> row = LargestSpanRow(r.nCase, committed[0], r.nRow > 10);
+        for (int c = 0; c < 6; ++c) EXPECT_NEAR(committed[c + 1], std::round(row[c] * 1e4) / 1e4, 1e-7) << r.nCase;
+    }
+}
+
+// Where a fixed edge meets a simply supported one its hogging peaks off the middle of the edge,
+// toward the simply supported end. Converged plates of our own give the largest along each edge (in
+// q·l², l the shorter span); the lookups give them within 1 %, not the mid-edge m' (0.0938 and
+// 0.0760 for the first slab, 0.0782 for the second's short edges).
+TEST(TableGenerator, FixedEdgesMeetingASimpleOneTakeTheirLargestHogging) {
+    const int S = SLAB_SIMPLE, C = SLAB_FIXED;
+    const struct {
+        int nCase;
+        double dLx, dLy;
+        int edges[8];  // top, left, right, bottom
+        double dTop, dLeft;
+    } cases[] = {{5, 4800, 3600, {C, C, S, S}, 0.0953, 0.0784}, {6, 9200, 5000, {C, C, C, S}, 0.1100, 0.0808}};
+    for (const auto& c : cases) {
+        double coef[10] = {};
+        SlabMoments moments{};
+        SlabMomentList list{};
+        int nSpan = 0;
+        ASSERT_EQ(GetElasticCoef(c.nCase, c.dLx, c.dLy, coef, moments, list, c.edges, nSpan, 1.0, 0.2), 1);
+        const double dScale = static_cast<double>(nSpan) * nSpan;
+        EXPECT_NEAR(moments.dTop / dScale / c.dTop, 1.0, 0.01) << c.nCase;
+        EXPECT_NEAR(moments.dLeft / dScale / c.dLeft, 1.0, 0.01) << c.nCase;
+    }
+}
