@@ -412,21 +412,14 @@ BOOL CBeamStairResultDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
         {pDia5 && pDia5->IsWindowEnabled() && (s5 < 30 || s5 < 1.5 * d5),
          "钢筋5间距应大于30及1.5*d, 请增加b3或减少钢筋根数。"},
     };
+    // Every failing test is told: answered 否, none of them is left unsaid behind the first.
+    const int nBefore = arrWarnings.GetSize();
     for (const auto& test : tests) {
-        if (test.bFails) {
-            arrWarnings.Add(test.pszMessage);
-            return FALSE;
-        }
+        if (test.bFails) arrWarnings.Add(test.pszMessage);
     }
-    if (p->HasShortSchemes()) {
-        arrWarnings.Add("实配面积小于计算面积");
-        return FALSE;
-    }
-    if (p->HasSchemesOffCover()) {
-        arrWarnings.Add("钢筋保护层不满足规范9.2.1");
-        return FALSE;
-    }
-    return TRUE;
+    if (p->HasShortSchemes()) arrWarnings.Add("实配面积小于计算面积");
+    if (p->HasSchemesOffCover()) arrWarnings.Add("钢筋保护层不满足规范9.2.1");
+    return arrWarnings.GetSize() == nBefore;
 }
 
 BOOL CBeamStairResultDlg::OnHelpInfo(HELPINFO*) { return TRUE; }

@@ -71,6 +71,27 @@ TEST_F(BeamStairResultSession, SpacingOfTheChosenBarsIsWarned) {
     }
 }
 
+// Two failing tests at once: 6d10 for ① leaves a clear spacing of (200 - 2·25 - 60)/5 = 18 < 25, and
+// 2d6@200 gives 0.2827 mm²/mm of stirrups where 0.3269 is needed. The one prompt names both, so that
+// answering 否 to the first leaves neither unsaid.
+TEST_F(BeamStairResultSession, EveryFailingTestIsToldInOnePrompt) {
+    qelt::UserScript script;
+    script.Tab("计算结果")
+        .Choose(IDC_BS_DIA1, "10")
+        .Choose(IDC_BS_NUM1, "6")
+        .Choose(IDC_BS_DIA3, "6")
+        .Choose(IDC_BS_SPACE3, "200")
+        .Click(IDC_WORK_CALCULATE)
+        .Answer(IDNO)
+        .Close();
+    Run(script);
+    const std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_GE(prompts[0].Find("1.  钢筋1间距应大于25及d, 请增加b3或减少钢筋根数。"), 0);
+    EXPECT_GE(prompts[0].Find("2.  实配面积小于计算面积"), 0);
+    EXPECT_EQ(StairRows(m_param.wordS).back().strText, CString("\t\t实配面积小于计算面积，不满足规范要求!\n"));
+}
+
 // Schemes below their required area (the defaults need 298.34 mm² of ①, 0.3269 mm²/mm of stirrups
 // ③ and 110.06 mm² of ⑥ over a tread strip 335.41 wide): the page's check asks, and both reports put
 // the red verdict under the scheme, the short one closing on it. 2d10 = 157.08 (ρ 157.08/(200·270) =
