@@ -14,6 +14,7 @@ const double kPi = 3.14159265358979323846;
 const int kDirections = 1800;        // 0.1° apart over half a turn
 const double kChordTolerance = 0.1;  // mm, an arc's sagitta as chords
 const double kInside = 1.0;          // mm, how far inside a node on an edge is taken
+const double kBesideVertex = 1e-7;   // radians either side of a vertex's direction: 1 μm at 10 m
 
 struct BoundaryChord {
     Point2 a, b;
@@ -59,14 +60,29 @@ Hit FirstHit(const std::vector<BoundaryChord>& chords, Point2 p, Point2 d) {
     return hit;
 }
 
+// The directions to follow, in radians over half a turn: every 0.1°, and a hair to either side of
+// the direction of each boundary vertex. A line that passes a free hole or a corner closely spans
+// the slab only within the narrow fan of directions those vertices bound (a point 1 mm beside a free
+// hole's side 1.3 m long: ±0.044°), which the even steps can fall between.
+std::vector<double> Directions(const std::vector<BoundaryChord>& chords, Point2 through) {
+    std::vector<double> angles;
+    for (int k = 0; k < kDirections; ++k) angles.push_back(kPi * k / kDirections);
+    for (const BoundaryChord& c : chords) {
+        if (std::hypot(c.a.x - through.x, c.a.y - through.y) < kInside) continue;
+        const double angle = std::atan2(c.a.y - through.y, c.a.x - through.x);
+        angles.push_back(angle + kBesideVertex);
+        angles.push_back(angle - kBesideVertex);
+    }
+    return angles;
+}
+
 }  // namespace
 
 SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through) {
     SupportedSpan span;
     span.through = through;
     const std::vector<BoundaryChord> chords = Chords(slab);
-    for (int k = 0; k < kDirections; ++k) {
-        const double angle = kPi * k / kDirections;
+    for (const double angle : Directions(chords, through)) {
         const Point2 d{std::cos(angle), std::sin(angle)};
         const Hit ahead = FirstHit(chords, through, d), back = FirstHit(chords, through, {-d.x, -d.y});
         if (!ahead.chord || !back.chord || !ahead.chord->supported || !back.chord->supported) continue;

@@ -24,7 +24,8 @@ struct SupportedSpan {
 };
 
 // The least span through `through` (inside the slab) between two supported edges, over every
-// direction (arcs as chords within 0.1 mm, the directions 0.1° apart).
+// direction (arcs as chords within 0.1 mm; the directions 0.1° apart and either side of each
+// boundary vertex, so that a line passing a hole or a corner closely is met).
 SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through);
 
 // The node's place taken just inside the slab: a node on the outline or on a hole's edge moved

@@ -32,8 +32,10 @@ double DesignMoment(const BarMoments (&turned)[kActionCount], const CaseFactors&
 
 // What a row designs with at a node: the largest design moment of the ultimate combinations, and
 // the characteristic and quasi-permanent ones of the serviceability combination whose
-// characteristic moment is largest (Combinations.h), each adjusted. The combinations are linear, so
-// each action is turned into the bar directions once.
+// characteristic moment is largest (Combinations.h), each adjusted; an adjustment below 1.0 lowers
+// the design moment only, as the slab in service still carries its elastic moments, which crack it
+// and set its stiffness. The combinations are linear, so each action is turned into the bar
+// directions once.
 StripValues ValuesAt(const Combinations& c, int node, double angle, bool bottom, double adjustment,
                      bool freeToTurn = false) {
     BarMoments turned[kActionCount];
@@ -51,7 +53,8 @@ StripValues ValuesAt(const Combinations& c, int node, double angle, bool bottom,
             quasiPermanent = DesignMoment(turned, c.service[k].quasiPermanent, bottom, freeToTurn);
         }
     }
-    return {adjustment * design, adjustment * characteristic, adjustment * quasiPermanent};
+    const double service = std::max(adjustment, 1.0);
+    return {adjustment * design, service * characteristic, service * quasiPermanent};
 }
 
 int NearestNode(const Mesh& mesh, Point2 p) {

@@ -104,7 +104,9 @@ struct SlabDesign {
 // two deflections (each the larger of its pair of field rows). A cantilevered slab's deflection
 // comes from its root: downward with the stiffness of the fixed edge's top row of the largest
 // moment (0 without a fixed edge), upward with that of the bottom field row of the largest moment.
-// The moment adjustments act on the design, characteristic and quasi-permanent moments alike.
+// The moment adjustments act on the design moments; on the characteristic and quasi-permanent ones
+// (crack widths, stiffness) only where they raise them: the service moments are never below the
+// elastic ones.
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings);
 
 // The crack width of a row with bars of the diameter at the spacing in place of its own, in its layer.

@@ -49,6 +49,26 @@ Slab TurnedRectangle() {
     return Outline({at(0, 0), at(6000, 0), at(6000, 4000), at(0, 4000)});
 }
 
+// A 9 × 9 m L with 3 m legs turned by 30.05° about the origin, with a free hole 0.6 × 2.6 m across
+// its leg (x 6000 … 6600, y 200 … 2800): only lines within ±0.044° of the leg's width pass 1 mm
+// beside the hole's side, a fan that the 0.1° steps (120.0°, 120.1°) step over.
+Point2 TurnedBy3005(double x, double y) {
+    const double a = 30.05 * 3.14159265358979323846 / 180.0, c = std::cos(a), s = std::sin(a);
+    return {c * x - s * y, s * x + c * y};
+}
+
+Slab TurnedLWithALongFreeHole() {
+    auto at = [](double x, double y) { const Point2 p = TurnedBy3005(x, y); return Vertex(p.x, p.y, S); };
+    Slab slab = Outline({at(0, 0), at(9000, 0), at(9000, 3000), at(3000, 3000), at(3000, 9000), at(0, 9000)});
+    std::vector<PolygonVertex> hole;
+    for (const Point2& p : {TurnedBy3005(6000, 200), TurnedBy3005(6600, 200), TurnedBy3005(6600, 2800),
+                            TurnedBy3005(6000, 2800)})
+        hole.push_back({p.x, p.y, 0.0});
+    slab.holes.push_back(hole);
+    slab.holeSupports.push_back(F);
+    return slab;
+}
+
 struct SpanRow {
     const char* name;
     Slab (*slab)();
@@ -77,6 +97,8 @@ const SpanRow kSpans[] = {
      {3000, 1000}, false, 0, {}, {}},
     {"BesideASupportedHole", [] { return SquareWithHole(S); }, {3000, 1000}, true, 2000, {3000, 0}, {3000, 2000}},
     {"BesideAFreeHole", [] { return SquareWithHole(F); }, {1999, 3000}, true, 6000, {1999, 0}, {1999, 6000}},
+    {"PastALongFreeHoleTurned", TurnedLWithALongFreeHole, TurnedBy3005(5999, 1500), true, 3000, TurnedBy3005(5999, 0),
+     TurnedBy3005(5999, 3000)},
 };
 
 void PrintTo(const SpanRow& row, std::ostream* os) { *os << row.name; }

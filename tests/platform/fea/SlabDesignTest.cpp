@@ -291,6 +291,33 @@ TEST_F(ClampedSquare, RowsFollowTheSettings) {
                 CrackWidth(row.characteristic, 12.0, BarArea(12.0, 150.0), LayerSection(settings.section, 0.0, 12.0)), 1e-12);
 }
 
+// A moment adjustment below 1.0 lowers the bars, not the moments the slab carries in service: the
+// crack widths and the stiffness keep the elastic characteristic and quasi-permanent moments. The
+// square's bottom rows designed at half their moment keep the crack width of those moments on the
+// bars chosen, and the deflection with them; an adjustment above 1.0 raises them all.
+TEST_F(ClampedSquare, AdjustmentsBelowOneLeaveTheServiceMoments) {
+    const SlabDesign plain = DesignSlab(slab, analysis, settings);
+    for (double adjustment : {0.5, 1.2}) {
+        DesignSettings adjusted = settings;
+        adjusted.positiveAdjustment = adjustment;
+        adjusted.negativeAdjustment = adjustment;
+        const SlabDesign design = DesignSlab(slab, analysis, adjusted);
+        const double service = std::max(adjustment, 1.0);
+        for (std::size_t r = 0; r < design.rows.size(); ++r) {
+            const DesignRow &row = design.rows[r], &own = plain.rows[r];
+            EXPECT_NEAR(row.moment, adjustment * own.moment, 1e-9) << adjustment << " row " << r;
+            EXPECT_NEAR(row.characteristic, service * own.characteristic, 1e-9) << adjustment << " row " << r;
+            EXPECT_NEAR(row.quasiPermanent, service * own.quasiPermanent, 1e-9) << adjustment << " row " << r;
+        }
+        for (int r = 0; r < 2; ++r) {
+            const DesignRow& row = design.rows[r];
+            const SlabSection layer = LayerSection(settings.section, row.below, row.bars.diameter);
+            EXPECT_NEAR(row.crackWidth, CrackWidth(service * plain.rows[r].characteristic, row.bars.diameter, row.bars.area, layer),
+                        1e-12) << adjustment << " row " << r;
+        }
+    }
+}
+
 // Long-term deflection: the largest deflection under G + Q (plate theory: 0.00126·q·a⁴/D at the
 // centre) times D·1000/B of the row's section, in its layer.
 TEST_F(ClampedSquare, DeflectionIsTheElasticOneScaledByTheLongTermStiffness) {
