@@ -471,6 +471,7 @@ void CBeamComOutputDlg::RedesignSection() {
     m_pBeam->GetRecordSection(m_nCurRow, b, h);
     CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_pBeam->m_strConLevel, m_pBeam->m_strMainReinLv,
                     m_pBeam->m_ProtectAs, m_pBeam->m_IntensionCheck, m_pBeam->m_StlIntension);
+    bar.SetMinimumSection(m_pBeam->GetRecordMinimumSection(m_nCurRow));
     bar.DesignWithRows(*m_pSpareDesign, M1, M2, m_nBotLayer == 0, m_nTopLayer == 0);
     m_lstBotScheme.DeleteAllItems();
     m_lstTopScheme.DeleteAllItems();

@@ -420,9 +420,12 @@ void CContinuousBeam::DesignSections() {
     for (int r = 0; r < m_ResultArr.GetSize(); ++r) m_ResultArr[r].StiGrade = m_strHoopReinLv;
 }
 
-void CContinuousBeam::DesignSection(double b, double h, double M1, double M2, SectionDesign*& pSlot) {
+void CContinuousBeam::DesignSection(int r, double M1, double M2, SectionDesign*& pSlot) {
+    double b = 0, h = 0;
+    GetRecordSection(r, b, h);
     CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_strConLevel, m_strMainReinLv, m_ProtectAs,
                     m_IntensionCheck, m_StlIntension);
+    bar.SetMinimumSection(GetRecordMinimumSection(r));
     if (pSlot) {
         ReportAssert("ContinuousBeam", 155);
         delete pSlot;
@@ -507,9 +510,7 @@ void CContinuousBeam::DesignSupport(int nSupport) {
     const int nSpans = getSpanNum();
     const CSteelSpan& span = *m_SpanArr[nSupport < nSpans ? nSupport : nSpans - 1];
     const int j = nSupport < nSpans ? 0 : BEAM_ENVELOPE_POINTS - 1;
-    double b = 0, h = 0;
-    GetRecordSection(2 * nSupport, b, h);
-    DesignSection(b, h, span.getPosMoment(j) * m_TipModulus, span.getNegMoment(j) * m_TipModulus,
+    DesignSection(2 * nSupport, span.getPosMoment(j) * m_TipModulus, span.getNegMoment(j) * m_TipModulus,
                   m_TipDesignArr[nSupport]);
     SectionResult& result = AddResult(*m_TipDesignArr[nSupport]);
     // A free end carries no moment: its bars are detailing, with no area required.
@@ -525,8 +526,7 @@ void CContinuousBeam::DesignSpans() {
         double dHogging, dPos;
         const double dSagging = GetSpanSagging(span, dPos).m_dValue;
         span.GetCenMaxNegMom(dHogging, dPos);
-        DesignSection(span.m_dSecWidth, span.m_dSecHeight, dSagging * m_MidModulus, dHogging * m_MidModulus,
-                      m_MidDesignArr[i]);
+        DesignSection(2 * i + 1, dSagging * m_MidModulus, dHogging * m_MidModulus, m_MidDesignArr[i]);
         AddResult(*m_MidDesignArr[i]);
     }
     if (nSpans > 0) DesignSupport(nSpans);

@@ -109,8 +109,9 @@ public:
     void DesignSpans();
     // Designs support k (0 … n) from the envelopes into its slot and appends its record.
     void DesignSupport(int nSupport);
-    // Designs a section of b × h (mm) for the sagging M1 and hogging M2 (kN·m) into the slot.
-    void DesignSection(double b, double h, double M1, double M2, SectionDesign*& pSlot);
+    // Designs the section of record r (GetRecordSection, its least ratio on GetRecordMinimumSection)
+    // for the sagging M1 and hogging M2 (kN·m) into the slot.
+    void DesignSection(int r, double M1, double M2, SectionDesign*& pSlot);
     // Designs the stirrups of span i into its slot, for the sections of AddShearSections at the h0 of
     // its bars (GetShearDepth); pointLoads: the beam analysed under its forces alone.
     void DesignStirrups(int i, const CSteelBeam& pointLoads);
@@ -132,6 +133,12 @@ public:
     // The section (mm) record r is designed and checked with: a mid-span's that of its span, a
     // support's the less favourable of the spans meeting there (the smaller width and height).
     BOOL GetRecordSection(int r, double& b, double& h) const;
+    // The spans a record lies in: a mid-span's own span twice, a support's the spans meeting there
+    // (an end support's its span twice); FALSE for no such record.
+    BOOL GetRecordSpans(int r, const CSteelSpan*& pLeft, const CSteelSpan*& pRight) const;
+    // The gross area b·h (mm²) that 9.5.1's least ratio of record r's bars applies to: a mid-span's
+    // its span's, a support's the larger of the spans meeting there, into which its bars run.
+    double GetRecordMinimumSection(int r) const;
     // The as (mm) of a face's bars: the typed one, or more where their first row needs it to keep
     // 9.2.1's cover.
     double GetBarsAs(const CBarScheme& bars) const;

@@ -61,15 +61,27 @@ double CContinuousBeam::GetShearDepth(int i) const {
     return h0;
 }
 
-BOOL CContinuousBeam::GetRecordSection(int r, double& b, double& h) const {
-    b = h = 0;
+BOOL CContinuousBeam::GetRecordSpans(int r, const CSteelSpan*& pLeft, const CSteelSpan*& pRight) const {
     const int nSpans = getSpanNum();
     if (r < 0 || r > 2 * nSpans || nSpans == 0) return FALSE;
-    const int nLeft = r % 2 ? r / 2 : std::max(r / 2 - 1, 0);
-    const int nRight = r % 2 ? r / 2 : std::min(r / 2, nSpans - 1);
-    b = std::min(m_SpanArr[nLeft]->m_dSecWidth, m_SpanArr[nRight]->m_dSecWidth);
-    h = std::min(m_SpanArr[nLeft]->m_dSecHeight, m_SpanArr[nRight]->m_dSecHeight);
+    pLeft = m_SpanArr[r % 2 ? r / 2 : std::max(r / 2 - 1, 0)];
+    pRight = m_SpanArr[r % 2 ? r / 2 : std::min(r / 2, nSpans - 1)];
     return TRUE;
+}
+
+BOOL CContinuousBeam::GetRecordSection(int r, double& b, double& h) const {
+    b = h = 0;
+    const CSteelSpan *pLeft = nullptr, *pRight = nullptr;
+    if (!GetRecordSpans(r, pLeft, pRight)) return FALSE;
+    b = std::min(pLeft->m_dSecWidth, pRight->m_dSecWidth);
+    h = std::min(pLeft->m_dSecHeight, pRight->m_dSecHeight);
+    return TRUE;
+}
+
+double CContinuousBeam::GetRecordMinimumSection(int r) const {
+    const CSteelSpan *pLeft = nullptr, *pRight = nullptr;
+    if (!GetRecordSpans(r, pLeft, pRight)) return 0;
+    return std::max(pLeft->m_dSecWidth * pLeft->m_dSecHeight, pRight->m_dSecWidth * pRight->m_dSecHeight);
 }
 
 void CContinuousBeam::GetRecordServiceMoments(int r, double& dSagging, double& dHogging) const {

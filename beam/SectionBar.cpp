@@ -33,6 +33,7 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
       m_bLeastAbove(FALSE),
       m_asBot(dAs),
       m_asTop(dAs),
+      m_dMinimumSection(static_cast<double>(b) * h),
       m_fy(0),
       m_dAlpha1Fc(0),
       m_dAlphaMax(0),
@@ -70,7 +71,7 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
     // 45 ft/fy with the bars' own strength where it lies below the grade's.
     const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
     const double rhoMin = CQeltConcrete::GetFlexMinRatio(ft, fyMinimum);
-    const double AsMin = rhoMin * m_dB * m_dH;
+    const double AsMin = rhoMin * m_dMinimumSection;
     if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
     if (alphaS < m_dAlphaMax) {
         const double gammaS = 0.5 * (1 + std::sqrt(1 - 2 * alphaS));

@@ -23,6 +23,9 @@ public:
     // is set, else the steel grade's. The grade's values are those DesignGrade names.
     CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, double dAs, int bOwnStrength,
                 double dOwnStrength);
+    // The gross area b·h (mm²) that 9.5.1's least ratio applies to, b·h of the section designed
+    // unless set: a support's bars run into both spans that meet there, the larger of them.
+    void SetMinimumSection(double dArea) { m_dMinimumSection = dArea; }
 
     // Required tension As and compression As′ (mm²) for a moment magnitude M in N·mm, both faces at
     // the typed as; bTensionOneRow and bCompressionOneRow: one row of bars on that side (two rows
@@ -73,6 +76,7 @@ private:
     double m_as;         // the typed as (mm)
     BOOL m_bLeastAbove;  // each count of bars that lies within 25 % above its area, or the next above
     double m_asBot, m_asTop;  // the as each face is designed at (mm)
+    double m_dMinimumSection;  // b·h for the least ratio (mm²)
     double m_fy;         // N/mm²
     double m_dAlpha1Fc;  // the compression block's stress α1·fc (N/mm²)
     double m_dAlphaMax, m_dXiB;  // αs,max = ξb(1 − 0.5ξb) and ξb

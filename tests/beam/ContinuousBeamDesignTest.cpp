@@ -224,6 +224,29 @@ TEST(ContinuousBeamDesign, ASupportTakesTheLessFavourableSection) {
     }
 }
 
+// The support's bars run into both spans: 9.5.1's least ratio on the larger of them. Two spans of 6 m,
+// 300 × 500 and 200 × 800, C30, HRB335 (ρmin = 0.45 · 1.43/300 = 0.2145 %), 5 kN/m dead on both:
+// support 1 carries 1.35 · 5 · 6²/8 = 30.375 kN·m, which the 200 × 500 section it is designed with
+// needs 223.37 mm² for (h0 465, αs = 0.04913); the 200 × 800 span beside it needs
+// 0.2145 % · 200 · 800 = 343.20 mm² at least (its own 300 × 500 neighbour 321.75).
+TEST(ContinuousBeamDesign, ASupportTakesTheLeastRatioOfTheLargerSection) {
+    CContinuousBeam beam;
+    beam.m_strMainReinLv = "HRB335";
+    beam.AddSpan(NewSpan(6, 300, 500));
+    beam.AddSpan(NewSpan(6, 200, 800));
+    beam.SetCurrentCom(0);
+    for (int i = 0; i < 2; ++i) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, 5.0);
+    beam.Calculate();
+    EXPECT_NEAR(-30.375, beam.getSpan(0)->getNegMoment(600), 1e-6);
+    EXPECT_NEAR(200 * 800, beam.GetRecordMinimumSection(2), 1e-9);
+    EXPECT_NEAR(343.20, beam.m_ResultArr[2].TopMainArea, 0.01);
+    EXPECT_NEAR(343.20, beam.m_ResultArr[2].BotMainArea, 0.01);
+    // Each end support and mid-span on its own span's section.
+    EXPECT_NEAR(321.75, beam.m_ResultArr[0].TopMainArea, 0.01);
+    EXPECT_NEAR(343.20, beam.m_ResultArr[3].BotMainArea, 0.01);
+    EXPECT_NEAR(343.20, beam.m_ResultArr[4].TopMainArea, 0.01);
+}
+
 TEST(ContinuousBeamDesign, OneSpanGivesThreeRecords) {
     CContinuousBeam beam;
     CSteelSpan* pSpan = new CSteelSpan;
@@ -655,7 +678,7 @@ TEST(ContinuousBeamDesign, ColdStretchedBarsAreDesignedAsHpb235) {
 // cantilever. Support 1 takes b 200 and h 300: M = −1.35 q 1.6²/2; one row of at most four 12 mm bars
 // (452.4) is short, so the top takes two rows at h0 = 300 − 36 − 25 = 239 (αs,max 0.39875 with
 // ξb 0.550 beyond q 26: compression bars As′ = (M − αs,max α1 fc b h0²)/(300 (239 − 36))), the
-// bottom 0.3 As. From q 24 the bottom lies above 2D12 (226.19) and 1.25 As below 3D12 (339.29):
+// bottom 0.3 As, at least 0.2 % of the 200 × 550 span its bars run into (220). From q 24 the bottom lies above 2D12 (226.19) and 1.25 As below 3D12 (339.29):
 // nothing within 25 % above it, where it was refused; it takes 3D12, the next count above As.
 TEST(ContinuousBeamDesign, AFeasibleSectionIsNeverRefusedForWantOfAScheme) {
     const struct {
@@ -663,7 +686,7 @@ TEST(ContinuousBeamDesign, AFeasibleSectionIsNeverRefusedForWantOfAScheme) {
         const char *pszTop, *pszBottom;
         double dTop, dBottom;
     } cases[] = {
-        {22, "4D12+3D12", "2D12", 682.45, 204.74},  // ξ 0.44616: within the window, as before
+        {22, "4D12+3D12", "2D12", 682.45, 220.00},  // ξ 0.44616: within the window, as before
         {24, "4D12+3D12", "3D12", 774.48, 232.34},  // ξ 0.50633
         {25, "4D12+4D12", "3D12", 824.99, 247.50},  // ξ 0.53935
         {26, "4D12+4D12", "3D12", 860.92, 258.28},  // As′ 19.64
