@@ -22,6 +22,18 @@ std::string& OutputFailure() {
     return failure;
 }
 
+// Gives the new file open at fd the owner, group and permission bits of the file at path that it
+// replaces, as far as this user may: the host stages the output under a name of its own, already
+// given the owner and mode of the person's file, and a rewrite must not make it this user's again.
+void KeepOwner(int fd, const std::string& path) {
+    struct stat old {};
+    struct stat made {};
+    if (stat(path.c_str(), &old) != 0 || fstat(fd, &made) != 0) return;
+    const bool same = old.st_uid == made.st_uid && old.st_gid == made.st_gid;
+    if (same || fchown(fd, old.st_uid, old.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0)
+        fchmod(fd, old.st_mode & 0777);
+}
+
 // Writes the whole text to a new file beside path (host/TemporaryFile.h), then renames it over
 // path. Returns "" or the reason of the failure; on failure the temporary file is removed and path
 // is untouched.
@@ -29,6 +41,7 @@ std::string ReplaceFile(const std::string& path, const std::string& text) {
     std::string temporary;
     const int fd = qelt::host::MakeTemporaryBeside(path, &temporary);
     if (fd < 0) return "cannot create a temporary file beside " + path + ": " + std::strerror(errno);
+    KeepOwner(fd, path);
     std::string error;
     for (size_t written = 0; written < text.size() && error.empty();) {
         const ssize_t n = write(fd, text.data() + written, text.size() - written);

@@ -127,9 +127,9 @@ TEST_F(QeltProcessTest, RunWithoutScriptCalculatesAndWritesTheReports) {
 }
 
 // Runs on a person's project by another user: root keeps the store's owner, group and mode and gives
-// every output it replaces, or writes anew, the owner and group it had (the folder's); a user of
-// the project's group, writing it through the group, keeps the group and the modes. After each the
-// owner's next run goes on as before.
+// every output it replaces (the Word output among them), or writes anew, the owner, group and mode it
+// had (the folder's); a user of the project's group, writing it through the group, keeps the group
+// and the modes. After each the owner's next run goes on as before.
 TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
     if (geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "only root runs as other users, with setpriv";
     constexpr unsigned kOwner = 61234, kMate = 61235, kGroup = 61234;  // ids that no account has
@@ -142,7 +142,10 @@ TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
     fs::create_directory(project);
     ASSERT_EQ(chown(project.c_str(), kOwner, kGroup), 0);
     ASSERT_EQ(chmod(project.c_str(), 0775), 0);
-    const std::vector<std::string> run = {"run", "C:ZHJMJS", "--store", "project/s.db", "--out", "project/out"};
+    // "加入列表" writes the Word output too, which the host rewrites whole at each entry.
+    const std::vector<std::string> args = {"run",          "C:ZHJMJS",    "--store", "project/s.db", "--out",
+                                           "project/out", "--word",      "project/w.rtf", "--script", "-"};
+    auto run = [&] { return Qelt(args, "click 553\nclick 110\n"); };
     // Every file of the project: its owner, group and permission bits.
     auto owners = [&] {
         std::map<std::string, std::tuple<unsigned, unsigned, unsigned>> files;
@@ -154,17 +157,18 @@ TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
         return files;
     };
     m_runAs = as(kOwner);
-    Outcome outcome = Qelt(run);
+    Outcome outcome = run();
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     ASSERT_EQ(chmod((project / "s.db").c_str(), 0600), 0);
+    ASSERT_EQ(chmod((project / "w.rtf").c_str(), 0640), 0);
     const auto before = owners();
 
     m_runAs.clear();
-    outcome = Qelt(run);
+    outcome = run();
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_TRUE(owners() == before) << "root's run changed an owner, a group or a mode";
     m_runAs = as(kOwner);
-    outcome = Qelt(run);
+    outcome = run();
     EXPECT_EQ(outcome.code, 0) << outcome.err;
 
     // The project shared with its group: the output folder, the store and the reports that the group
@@ -173,7 +177,7 @@ TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
     for (const auto& [path, owner] : owners())
         ASSERT_EQ(chmod(path.c_str(), path.find("/out/") == std::string::npos ? 0660 : 0664), 0);
     m_runAs = as(kMate);
-    outcome = Qelt(run);
+    outcome = run();
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     for (const auto& [path, owner] : owners()) {
         if (path.find(".lock") != std::string::npos) continue;  // made by the owner's first run, never replaced
@@ -183,13 +187,13 @@ TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
     }
     // The owner's run and root's keep the group's access in turn: the other user goes on after them.
     m_runAs = as(kOwner);
-    outcome = Qelt(run);
+    outcome = run();
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     m_runAs.clear();
-    outcome = Qelt(run);
+    outcome = run();
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     m_runAs = as(kMate);
-    outcome = Qelt(run);
+    outcome = run();
     EXPECT_EQ(outcome.code, 0) << outcome.err;
 }
 
