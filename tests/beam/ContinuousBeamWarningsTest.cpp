@@ -38,6 +38,14 @@ void MakeTwoSpans(CContinuousBeam& beam) {
     }
 }
 
+// The input check's warnings of the beam are exactly these, in this order.
+void ExpectWarnings(CContinuousBeam& beam, const std::vector<const char*>& warnings) {
+    CStringArray arrWarnings;
+    beam.FindDesignWarnings(arrWarnings);
+    ASSERT_EQ(static_cast<int>(warnings.size()), arrWarnings.GetSize());
+    for (size_t k = 0; k < warnings.size(); ++k) EXPECT_EQ(CString(warnings[k]), arrWarnings[static_cast<int>(k)]);
+}
+
 TEST(ContinuousBeamWarnings, MomentAdjustmentBeyondItsBounds) {
     const char* pszSpan1 = "第1跨跨中设计弯矩108.36kN·m小于平衡所需的1.02M0-(Ml+Mr)/2=110.30kN·m(M0=171.00kN·m)。";
     const char* pszSupport = "支座弯矩调整系数0.70小于0.75，支座弯矩调幅超过25%。";
@@ -61,10 +69,7 @@ TEST(ContinuousBeamWarnings, MomentAdjustmentBeyondItsBounds) {
         MakeTwoSpans(beam);
         beam.m_MidModulus = c.dSpan;
         beam.m_TipModulus = c.dSupport;
-        CStringArray arrWarnings;
-        beam.FindDesignWarnings(arrWarnings);
-        ASSERT_EQ(static_cast<int>(c.warnings.size()), arrWarnings.GetSize());
-        for (size_t k = 0; k < c.warnings.size(); ++k) EXPECT_EQ(CString(c.warnings[k]), arrWarnings[static_cast<int>(k)]);
+        ExpectWarnings(beam, c.warnings);
         // The check leaves the beam's cases as they were.
         EXPECT_EQ(3, beam.GetComNum());
     }
@@ -149,10 +154,7 @@ TEST(ContinuousBeamWarnings, LoadFactorsBelowTheCode) {
         MakeTwoSpans(beam);
         beam.m_dConLoadScale = c.dDead;
         beam.m_dVarLoadScale = c.dLive;
-        CStringArray arrWarnings;
-        beam.FindDesignWarnings(arrWarnings);
-        ASSERT_EQ(static_cast<int>(c.warnings.size()), arrWarnings.GetSize());
-        for (size_t k = 0; k < c.warnings.size(); ++k) EXPECT_EQ(CString(c.warnings[k]), arrWarnings[static_cast<int>(k)]);
+        ExpectWarnings(beam, c.warnings);
     }
 }
 
