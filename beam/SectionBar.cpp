@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "beam/DesignGrade.h"
 #include "host/QeltConcrete.h"
@@ -231,10 +232,36 @@ BOOL CSectionBar::SearchRows(SectionDesign& design, const BOOL (*rows)[2], int n
     }
 }
 
+BOOL CSectionBar::SearchAsPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
+    std::vector<double> levels{m_as};
+    for (double dAs = m_as; RaiseAs(dAs);) levels.push_back(dAs);
+    SectionDesign trial;
+    double dLeast = 0, dBottomAs = 0, dTopAs = 0;
+    int nBest = -1;
+    for (double dBottom : levels)
+        for (double dTop : levels)
+            for (int k = 0; k < nRows; ++k) {
+                m_asBot = dBottom;
+                m_asTop = dTop;
+                if (!DesignTwoMoments(trial, rows[k][0], rows[k][1])) continue;
+                const double dArea = SectionDesign::FirstScheme(trial.m_BotList)->GetArea() +
+                                     SectionDesign::FirstScheme(trial.m_TopList)->GetArea();
+                if (nBest >= 0 && dArea >= dLeast) continue;
+                dLeast = dArea;
+                dBottomAs = dBottom;
+                dTopAs = dTop;
+                nBest = k;
+            }
+    if (nBest < 0) return FALSE;
+    m_asBot = dBottomAs;
+    m_asTop = dTopAs;
+    return DesignTwoMoments(design, rows[nBest][0], rows[nBest][1]);
+}
+
 void CSectionBar::DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
     if (SearchRows(design, rows, nRows)) return;
     m_bLeastAbove = TRUE;
-    SearchRows(design, rows, nRows);
+    if (!SearchRows(design, rows, nRows)) SearchAsPairs(design, rows, nRows);
     m_bLeastAbove = FALSE;
 }
 

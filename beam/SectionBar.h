@@ -9,8 +9,10 @@
 // fits at the typed as, a face is designed at the least as that bars of a larger diameter need (its
 // h0 that much smaller), which the design keeps. Where the schemes within 25 % above each face's
 // area find no arrangement in which both faces fit, each face takes the least bars above its area
-// (the next count of each diameter), the as of a face raised wherever its bars need it: a section
-// is refused only where no bars fit at all.
+// (the next count of each diameter), the as of a face raised wherever its bars need it; where that
+// still finds none (the faces' as raised together overshoot what one face needs while the other
+// still lacks bars), every pair of the faces' as is tried: a section is refused only where no bars
+// fit at all.
 #pragma once
 
 #include "beam/SectionDesign.h"
@@ -62,10 +64,14 @@ private:
     BOOL DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
     // scheme until one fits or no larger bar is left; then once more with the least bars above
-    // each area (m_bLeastAbove).
+    // each area (m_bLeastAbove), and last over every pair of the faces' as.
     void DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
     // One search of DesignRows; FALSE when no arrangement fits both faces.
     BOOL SearchRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
+    // The last search of DesignRows: every pair of the faces' as (the typed one and each that a
+    // larger bar needs, each face on its own) in every arrangement, the one whose first schemes
+    // give the least steel; FALSE, the design untouched, when none fits both faces.
+    BOOL SearchAsPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows);
     // The next as above dAs that a bar of the table needs; FALSE when none does.
     BOOL RaiseAs(double& dAs) const;
 

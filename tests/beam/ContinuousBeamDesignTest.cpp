@@ -716,3 +716,64 @@ TEST(ContinuousBeamDesign, AFeasibleSectionIsNeverRefusedForWantOfAScheme) {
 }
 
 }  // namespace
+
+// The moment (N·mm) that bars carry with the tension bars' real centroid: a first row at as, a
+// second row max(25, d) clear below it; the compression bars counted only where x ≥ 2a′ (else
+// Mu = fy As (h0 − a′), GB 50010-2002 7.2.5), x never above ξb h0.
+double CarriedMoment(const CBarScheme& tension, double as, const CBarScheme& compression, double asPrime, double b,
+                     double h, double alpha1fc, double fy, double xib) {
+    const double d1 = g_BarDiameters[tension.m_nDiaOne], d2 = g_BarDiameters[tension.m_nDiaTwo];
+    const double a1 = tension.m_nNumOne * M_PI * d1 * d1 / 4, a2 = tension.m_nNumTwo * M_PI * d2 * d2 / 4;
+    const double h0 = h - as - a2 * (0.5 * d1 + std::max({25.0, d1, d2}) + 0.5 * d2) / (a1 + a2);
+    const double c1 = g_BarDiameters[compression.m_nDiaOne], c2 = g_BarDiameters[compression.m_nDiaTwo];
+    const double e1 = compression.m_nNumOne * M_PI * c1 * c1 / 4, e2 = compression.m_nNumTwo * M_PI * c2 * c2 / 4;
+    const double aPrime = asPrime + e2 * (0.5 * c1 + std::max({25.0, c1, c2}) + 0.5 * c2) / (e1 + e2);
+    const double x = std::min((fy * (a1 + a2) - fy * (e1 + e2)) / (alpha1fc * b), xib * h0);
+    if (x < 2 * aPrime) return fy * (a1 + a2) * (h0 - aPrime);
+    return alpha1fc * b * x * (h0 - x / 2) + fy * (e1 + e2) * (h0 - aPrime);
+}
+
+// A narrow web whose two faces need their as raised apart. 150 × 250, C20 (α1 fc 9.6, cover 30),
+// bars at fy = f′y = 210 (HPB235, and 冷拉钢筋 designed as it): ξb = 0.8/(1 + 210/(2.1e5 · 0.0033))
+// = 0.61395, αs,max = 0.42548. A hogging moment needs two rows of 25 mm bars on top (only two fit a
+// row: 2 · 42.5 + 25 + 37.5 = 147.5) and compression bars of 22 or 25 mm below, so the top's as
+// must rise to 42.5 while the bottom's stops at 41 or 42.5; raising both faces together in steps
+// passed that pair and the section was refused.
+TEST(ContinuousBeamDesign, NarrowWebFacesTakeTheirOwnAs) {
+    const double xib = 0.8 / (1 + 210 / (2.1e5 * 0.0033));
+    const struct {
+        const char* pszGrade;
+        double M;  // hogging, kN·m
+        BOOL bDesigned;
+        const char *pszTop, *pszBottom;
+        double as, dTop, dBottom;  // both faces' as, required top and bottom areas
+    } cases[] = {
+        // One span of 4.43 m, both ends fixed, dead 18.3 kN/m: M = 1.35 · 18.3 · 4.43²/12 = 40.40.
+        // Both faces at as 41, the top in two rows: h0 = 250 − 41 − 25 = 184, As′ = (M − 0.42548 ·
+        // 9.6 · 150 · 184²)/(210 · (184 − 41)) = 654.66 on 2R22 (760.27), As = (0.61395 · 9.6 · 150 ·
+        // 184 + 210 As′)/210 = 1429.29 on 2R22+2R22 (1520.53, centroid 23.5 below the first row).
+        {"冷拉钢筋", 1.35 * 18.3 * 4.43 * 4.43 / 12, TRUE, "2R22+2R22", "2R22", 41, 1429.29, 654.66},
+        // At as 41 As′ 751.2 and As 1525.8 lie above 2d22 and 2d22+2d22; at 42.5 (h0 182.5):
+        // As′ = 778.69 takes 2d25 (981.75, the next size above), As = 1547.00 2d25+2d20 (1610.62).
+        {"HPB235", 43.3, TRUE, "2d25+2d20", "2d25", 42.5, 1547.00, 778.69},
+        // Beyond every bar: two rows of 2 × 25 on top with 2 × 30 below carry at most
+        // 0.42548 · 9.6 · 150 · 176.25² + 210 · 1413.7 · (176.25 − 45) = 57.99 kN·m.
+        {"HPB235", 60, FALSE, "", "", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszGrade << " " << c.M);
+        SectionDesign design;
+        CSectionBar(250, 150, "C20", c.pszGrade, 35, 0, 0).DesignBothSigns(design, 0, -c.M);
+        const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList);
+        const CBarScheme* pBottom = SectionDesign::FirstScheme(design.m_BotList);
+        ASSERT_EQ(c.bDesigned, pTop && pBottom);
+        if (!c.bDesigned) continue;
+        EXPECT_GE(CarriedMoment(*pTop, design.m_dTopAs, *pBottom, design.m_dBotAs, 150, 250, 9.6, 210, xib), c.M * 1e6);
+        EXPECT_EQ(CString(c.pszTop), pTop->GetText(c.pszGrade));
+        EXPECT_EQ(CString(c.pszBottom), pBottom->GetText(c.pszGrade));
+        EXPECT_EQ(c.as, design.m_dTopAs);
+        EXPECT_EQ(c.as, design.m_dBotAs);
+        EXPECT_NEAR(c.dTop, design.m_dTopArea, 0.005);
+        EXPECT_NEAR(c.dBottom, design.m_dBotArea, 0.005);
+    }
+}
