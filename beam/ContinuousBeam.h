@@ -158,7 +158,8 @@ public:
     // cantilever's mid-span also its root's).
     BOOL HasServiceBars(int r) const;
     // The crack width (mm) of record r with its bars: the larger of the sagging moment on the
-    // bottom bars and the hogging one on the top bars; into the record; 0 without the bars.
+    // bottom bars and the hogging one on the top bars, a support's on the section of each span
+    // meeting there; into the record; 0 without the bars.
     double CalcRecordCrack(int r);
     // The deflection (m) of span i with the long-term stiffness of its governing section (a
     // cantilever's root) under the live arrangement unfavourable for it, into its mid-span record; 0

@@ -130,22 +130,29 @@ double CContinuousBeam::CalcRecordCrack(int r) {
     if (r < 0 || r >= m_ResultArr.GetSize()) return 0;
     SectionResult& result = m_ResultArr[r];
     result.Crack = 0;
-    double b = 0, h = 0, dSagging = 0, dHogging = 0;
-    if (!HasServiceBars(r) || !GetRecordSection(r, b, h)) return 0;
+    const CSteelSpan *pLeft = nullptr, *pRight = nullptr;
+    if (!HasServiceBars(r) || !GetRecordSpans(r, pLeft, pRight)) return 0;
+    double dSagging = 0, dHogging = 0;
     GetRecordServiceMoments(r, dSagging, dHogging);
-    CSteelSpan* pSpan = m_SpanArr[std::min(r / 2, getSpanNum() - 1)];
     const struct {
         double M;
         const CBarScheme &tension, &compression;
     } sides[2] = {{dSagging, result.BotBar, result.TopBar}, {dHogging, result.TopBar, result.BotBar}};
-    for (const auto& side : sides) {
-        if (!(side.M > 0)) continue;
-        const CTransformCal cal(pSpan, b, h, GetEffectiveDepth(h, side.tension), side.M, side.tension.GetArea(),
-                                side.compression.GetArea(), this);
-        // The cover of the outer row: as less half its bar.
-        const double c = GetBarsAs(side.tension) - 0.5 * g_BarDiameters[side.tension.m_nDiaOne];
-        result.Crack = std::max(result.Crack, cal.CalcCrackWidth(EquivalentDiameter(side.tension, m_strMainReinLv), c));
-    }
+    // A support's bars crack at the end of each span that meets there, on that span's own section: a
+    // wider end spreads the same steel over more concrete (a smaller ρte), so neither the narrower
+    // section nor the smaller width and height of both stands for it.
+    for (const CSteelSpan* pSpan : {pLeft, pRight})
+        for (const auto& side : sides) {
+            if (!(side.M > 0)) continue;
+            const double h = pSpan->m_dSecHeight;
+            const CTransformCal cal(pSpan, pSpan->m_dSecWidth, h,
+                                    GetEffectiveDepth(h, side.tension), side.M, side.tension.GetArea(),
+                                    side.compression.GetArea(), this);
+            // The cover of the outer row: as less half its bar.
+            const double c = GetBarsAs(side.tension) - 0.5 * g_BarDiameters[side.tension.m_nDiaOne];
+            result.Crack =
+                std::max(result.Crack, cal.CalcCrackWidth(EquivalentDiameter(side.tension, m_strMainReinLv), c));
+        }
     return result.Crack;
 }
 

@@ -11,7 +11,7 @@
 #include "host/QeltSteelBar.h"
 #include "sibling/SteelSpanLoad.h"
 
-CTransformCal::CTransformCal(CSteelSpan* pSpan, double b, double h, double h0, double M, double As,
+CTransformCal::CTransformCal(const CSteelSpan* pSpan, double b, double h, double h0, double M, double As,
                              double AsPrime, CContinuousBeam* pBeam)
     : m_dBs(0),
       m_dTheta(2),

@@ -21,7 +21,7 @@ class CTransformCal {
 public:
     // b, h and h0 of the section (mm); M in kN·m (either sign); As the tension bars and AsPrime the
     // compression bars (mm²).
-    CTransformCal(CSteelSpan* pSpan, double b, double h, double h0, double M, double As, double AsPrime,
+    CTransformCal(const CSteelSpan* pSpan, double b, double h, double h0, double M, double As, double AsPrime,
                   CContinuousBeam* pBeam);
     virtual ~CTransformCal() = default;
 
@@ -54,7 +54,7 @@ private:
     // Deflection (m) of case nCase on its own: its loads and its end rotations.
     double CaseDeflection(int nMode, int nCase) const;
 
-    CSteelSpan* m_pSpan;
+    const CSteelSpan* m_pSpan;
     CContinuousBeam* m_pBeam;
     double m_dWidth, m_dHeight, m_dH0;
     double m_dAs, m_dAsPrime;

@@ -131,26 +131,32 @@ TEST(ContinuousBeamService, ADeflectionTakesEveryRecordOfACase) {
 // own top bars. C30, HRB335, 300 × 500, 4 × 20 top (1256.6): σsk = 177.05, ρte = 0.01676, ψ =
 // 0.6597, c = 25: w = 0.175 mm. With a deeper second span (300 × 800) and 40 kN/m, HRB400, the
 // support (Mk = 180) is checked on the shallower section: 4 × 22 top (1520.5) at the as 25 + 11 =
-// 36 their cover needs, h0 = 464, σsk = 293.25, ψ = 0.8802, c = 25: w = 0.364 mm > 0.3.
+// 36 their cover needs, h0 = 464, σsk = 293.25, ψ = 0.8802, c = 25: w = 0.364 mm > 0.3. With a
+// narrower second span (200 × 500) and 21 kN/m (Mk = 94.5 still: equal spans), 3 × 20 top (942.5),
+// h0 465: σsk = 247.86; the wider first span's end (ρte 0.01257, ψ 0.6805) gives w = 0.310 mm > 0.3,
+// the second span's own (ρte 0.01885, ψ 0.8204) only 0.283.
 TEST(ContinuousBeamService, SupportsAreCheckedWithTheirOwnMomentAndBars) {
     struct Case {
         const char* pszName;
         const char* pszSteel;
-        double h2, q;
+        double b2, h2, q;
         CBarScheme top;
         double dCrack;
         const char* pszRow;
     } cases[] = {
-        {"equal spans", "HRB335", 500, 20, Bars(4, 20), 0.1753, u8R"("\t\t\t\t 裂缝  0.176mm,\t 限值 0.300mm,\t 满足\n")"},
-        {"a deeper second span", "HRB400", 800, 40, Bars(4, 22), 0.3640,
+        {"equal spans", "HRB335", 300, 500, 20, Bars(4, 20), 0.1753,
+         u8R"("\t\t\t\t 裂缝  0.176mm,\t 限值 0.300mm,\t 满足\n")"},
+        {"a deeper second span", "HRB400", 300, 800, 40, Bars(4, 22), 0.3640,
          u8R"("\t\t\t\t 裂缝  0.365mm,\t 限值 0.300mm,\t 不满足\n")"},
+        {"a narrower second span", "HRB335", 200, 500, 21, Bars(3, 20), 0.3096,
+         u8R"("\t\t\t\t 裂缝  0.310mm,\t 限值 0.300mm,\t 不满足\n")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         CContinuousBeam beam;
         beam.m_strMainReinLv = c.pszSteel;
         beam.AddSpan(NewSpan(6, 300, 500));
-        beam.AddSpan(NewSpan(6, 300, c.h2));
+        beam.AddSpan(NewSpan(6, c.b2, c.h2));
         beam.SetCurrentCom(0);
         for (int i = 0; i < 2; ++i) beam.getSpan(i)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
         beam.Calculate();
