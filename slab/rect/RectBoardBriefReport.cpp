@@ -5,6 +5,7 @@
 #include "slab/rect/BoardServiceability.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabReportParts.h"
+#include "slab/rect/SlabSteps.h"
 
 namespace {
 
@@ -108,6 +109,13 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
         const CString strSurface = SurfaceOverrideNote();
         if (!strSurface.IsEmpty()) strText += "      裂缝宽度按" + CQeltSteelBar::GetSurface(in.szSteelBar) + "计算" + strSurface + "\n";
+        if (m_moment.GetMethod() == SLAB_STEP_CANTILEVER && SlabFirstFixedEdge(in) >= 0) {
+            // The span column across the root holds the distribution bars over the top bars.
+            const int nAcross = SlabDistributionPosition(SlabFirstFixedEdge(in));
+            strText += SlabFormat("      %s跨中一栏为悬臂板支座钢筋的分布钢筋(板顶，规范10.1.8): 计算面积%d，实配%s\n",
+                                  nAcross == POS_XSPAN ? "水平" : "竖向", SlabAreaAt(a, nAcross),
+                                  static_cast<LPCTSTR>(BarText(SlabSchemeAt(s, nAcross), in.szSteelBar)));
+        }
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
         strText += HingeXiText("      ");
         static const LPCTSTR kSides[4] = {"上边", "下边", "左边", "右边"};

@@ -326,8 +326,8 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
     const bool bX = nPosition == POS_XSPAN;
     const int nH = in.nThick;
     const double dRhoMinPercent = 100 * in.dP, dMinArea = in.dP * 1000 * nH;
-    // 15 % of the span area as designed, at least its minimum and before its factor.
-    const double dMain = m_moment.m_dDesignAreas[bX ? 4 : 5];
+    // 15 % of the main area as designed, at least its minimum and before its factor.
+    const double dMain = m_moment.m_dDesignAreas[SlabAreaIndex(nPosition)];
     CString strText;
     double dDist;
     if (nCode == SLAB_CODE_FALLBACK) {
@@ -335,13 +335,22 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
         strText += SlabFormat("       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000, nH,
                               SlabRoundedArea(dMinArea));
         dDist = dMinArea;
+    } else if (nCode == SLAB_CODE_CANTILEVER) {
+        strText = SlabFormat("     %d) 计算悬臂板支座钢筋的分布钢筋面积(板顶，规范10.1.8)\n", (*pStep)++);
+        strText += "       不宜小于支座受力钢筋面积的15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
+        strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
+        dDist = SlabDistributionArea(dMain, nH);
+        strText += SlabFormat("       取二者中较大值，间距不大于250mm，所以分布钢筋面积As = %d mm$2$\n",
+                              SlabRoundedArea(dDist));
     } else if (bX) {
         strText = SlabFormat("     %d) 计算纵跨分布钢筋面积\n", (*pStep)++);
         strText += "       不宜小于横跨板底钢筋面积的15%,所以面积为:\n";
         strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
         strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
         strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
-        dDist = std::max(0.15 * dMain, 1.5 * nH);
+        dDist = SlabDistributionArea(dMain, nH);
         strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %dmm$2$\n", SlabRoundedArea(dDist));
     } else {
         strText = SlabFormat("     %d) 计算横跨分布钢筋面积\n", (*pStep)++);
@@ -350,11 +359,11 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
         strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
         strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %d mm$2$\n", nH, 1000,
                               SlabRoundedArea(1.5 * nH));
-        dDist = std::max(0.15 * dMain, 1.5 * nH);
+        dDist = SlabDistributionArea(dMain, nH);
         strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %d mm$2$\n", SlabRoundedArea(dDist));
     }
     if (dDist > 0) strText += AmplifyText(in, dDist, true, nullptr);
-    strText += RaisedAsText(bX ? POS_YSPAN : POS_XSPAN);
+    strText += RaisedAsText(SlabDistributionPosition(nPosition));
     try {
         WriteReportText(pReport, strText);
     } catch (...) {
