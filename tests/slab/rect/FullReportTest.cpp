@@ -271,6 +271,33 @@ TEST(SlabDesignText, OneWayDistributionBarsWithTheBottomFactor) {
     EXPECT_EQ(areas[5], 1474);
 }
 
+// A cantilever's distribution bars lie in the top face with its top bars: they take the supports'
+// factor, not the bottom one, so that they stay 15 % of the top bars as placed (10.1.8). Fixed at the
+// right, Lx 2500, h 160, C30, HPB235, q = 1.2·8 + 1.4·6 = 18: M = 18·2.5²/2 = 56.25 kN·m; d22 at
+// as max(22, 15, c) + 22/2 = 33 (h0 127): αs = 56.25e6/(14.3·1000·127²) = 0.24388,
+// ξ = 0.28429, As = 14.3·1000·127·ξ/210 = 2458.59, ×1.5 = 3688; across it max(0.15·2458.59 = 368.79,
+// 0.15 %·1000·160 = 240) ×1.5 = 553.2 → 553, 15 % of 3688 (×1.3, the bottom factor, gave 479).
+TEST(SlabDesignText, CantileverDistributionBarsTakeTheSupportFactor) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"cantilever", 2, 2, 2, 0, 2500, 5000, 160, 0});
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HPB235");
+    p.m_dQgk = 8, p.m_dQqk = 6;
+    p.m_nMagnify1 = 1, p.m_dMagnifyValue1 = 1.3;
+    p.m_nMagnify2 = 1, p.m_dMagnifyValue2 = 1.5;
+    const std::string rows = FullReport(p);
+    for (const char* line : {u8"所以最后面积As = 2459*1.50 = 3688 mm$2$", u8"As1 = As*0.15 = 2458.59*0.15 = 368.79mm$2$",
+                             u8"所以分布钢筋面积As = 369 mm$2$\\n       用户选择了支座放大系数，系数值为:1.50\\n"
+                             u8"       所以最后面积As = 369*1.50 = 553 mm$2$"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
+    int areas[6];  // top, left, right, bottom support, x span, y span
+    p.GetCalc()->GetAreas(areas);
+    EXPECT_EQ(areas[2], 3688);
+    EXPECT_EQ(areas[5], 553);
+    EXPECT_EQ(areas[4], 0);
+}
+
 // The construction bars of a one-way support without moment: ρmin·b·h, at least a third of the span
 // bars across it (as designed, before the span factor) under the one-third option; the larger of the
 // two is amplified with the support factor, as the calculation's area is: top max(200, 900/3)·1.5 = 450.
