@@ -20,6 +20,7 @@ struct SlabCase {
     int nTop, nBottom, nLeft, nRight;
     int nLength, nWidth, nThick;
     int nBoardKind;
+    double dCrackWidth = 0.3;
 };
 
 void Apply(CRectBoardParam& p, const SlabCase& c) {
@@ -31,6 +32,7 @@ void Apply(CRectBoardParam& p, const SlabCase& c) {
     p.m_nWidth = c.nWidth;
     p.m_nThick = c.nThick;
     p.m_nBoardKind = c.nBoardKind;
+    p.m_dCrackWidth = c.dCrackWidth;
     p.strNumber = "LB-7";
 }
 
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlabCase{"topfixed", 0, 1, 1, 1, 3700, 4000, 100, 0},
                       SlabCase{"strip", 0, 0, 0, 0, 6000, 2400, 100, 0},
                       SlabCase{"cantilever", 0, 2, 2, 2, 3000, 1500, 120, 0},
-                      SlabCase{"plastic", 0, 0, 1, 0, 4800, 6000, 120, 1},
+                      SlabCase{"plastic", 0, 0, 1, 0, 4800, 6000, 120, 1, 0.4},
                       SlabCase{"freestrip", 1, 0, 2, 2, 3000, 3300, 100, 0}),
     [](const ::testing::TestParamInfo<SlabCase>& info) { return std::string(info.param.name); });
 
