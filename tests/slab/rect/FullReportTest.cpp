@@ -246,6 +246,22 @@ TEST(SlabFullReportCantilever, BottomEdgeAndConstructionBars) {
     }
 }
 
+// The short report names the cantilever's distribution bars over its top bars: the top edge fixed,
+// h 120, As 615 at the root, max(0.15·615, 0.15 %·1000·120) = 180 in the horizontal column, d8@200.
+TEST(SlabBriefReportCantilever, DistributionBarsNamed) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"cantilever", 0, 2, 2, 2, 3000, 1500, 120, 0});
+    p.CalBoard();
+    p.wordS.InitData();
+    p.BuildWordS();
+    const std::string rows = ReportRows(p.wordS);
+    EXPECT_NE(rows.find(u8"      计算面积        180            0\\n      实配面积        d8@200(251)\\t  d0@0(0)"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"水平跨中一栏为悬臂板支座钢筋的分布钢筋(板顶，规范10.1.8): 计算面积180，实配d8@200(251)"),
+              std::string::npos)
+        << rows;
+}
+
 // A one-way strip with the bottom factor 1.2: the distribution bars take 15 % of the span area as
 // designed and the factor once, as the calculation does. Ly 2400, h 100, C25 (fc 11.9, slab cover 15 of
 // table 9.2.1), HRB335, q = 1.2·15 + 1.4·10 = 32: My = 32·2.4²/8 = 23.04 kN·m. At as 20 (h0 80) As =
