@@ -112,6 +112,21 @@ void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabM
     if (list.Moy != 0.0) moments.dMy = std::max(moments.dMy, list.Moy * dScale);
 }
 
+void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, double dPoisson, SlabMoments& moments,
+                         SlabMoments& elastic) {
+    elastic = SlabMoments{};
+    const int nCase = FindElasticCase(pEdges);
+    if (nCase < 1 || nCase > 6) return;
+    const SlabTableNotes kept = GetSlabTableNotes();
+    double dCoef[10] = {};
+    SlabMomentList list{};
+    int nSpan = 0;
+    if (GetElasticCoef(nCase, dLx, dLy, dCoef, elastic, list, pEdges, nSpan, dQ, dPoisson) != 1) elastic = SlabMoments{};
+    GetSlabTableNotes() = kept;
+    moments.dMx = std::max(moments.dMx, elastic.dMx);
+    moments.dMy = std::max(moments.dMy, elastic.dMy);
+}
+
 CString SlabRatioOutsideText(int nCase) {
     if (nCase >= 14) return "塑性板按长边与短边之比1≤n≤2计算，n超出此范围；请改用弹性板，按单向板设计";
     const double dLow = nCase >= 7 && nCase <= 10 ? 0.3 : 0.5, dHigh = nCase >= 7 && nCase <= 10 ? 2.0 : 1.0;

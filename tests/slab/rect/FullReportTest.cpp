@@ -20,6 +20,7 @@ struct SlabCase {
     int nTop, nBottom, nLeft, nRight;
     int nLength, nWidth, nThick;
     int nBoardKind;
+    double dCrackWidth = 0.3;
 };
 
 void Apply(CRectBoardParam& p, const SlabCase& c) {
@@ -31,6 +32,7 @@ void Apply(CRectBoardParam& p, const SlabCase& c) {
     p.m_nWidth = c.nWidth;
     p.m_nThick = c.nThick;
     p.m_nBoardKind = c.nBoardKind;
+    p.m_dCrackWidth = c.dCrackWidth;
     p.strNumber = "LB-7";
 }
 
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlabCase{"topfixed", 0, 1, 1, 1, 3700, 4000, 100, 0},
                       SlabCase{"strip", 0, 0, 0, 0, 6000, 2400, 100, 0},
                       SlabCase{"cantilever", 0, 2, 2, 2, 3000, 1500, 120, 0},
-                      SlabCase{"plastic", 0, 0, 1, 0, 4800, 6000, 120, 1},
+                      SlabCase{"plastic", 0, 0, 1, 0, 4800, 6000, 120, 1, 0.4},
                       SlabCase{"freestrip", 1, 0, 2, 2, 3000, 3300, 100, 0}),
     [](const ::testing::TestParamInfo<SlabCase>& info) { return std::string(info.param.name); });
 
@@ -242,6 +244,22 @@ TEST(SlabFullReportCantilever, BottomEdgeAndConstructionBars) {
                                          u8"\\n       所以构造底板钢筋面积As = ρmin*b*h = 0.200%*1000*120 = 240.00\\n";
         EXPECT_EQ(rows.find(construction) != std::string::npos, c.bConstruction) << rows;
     }
+}
+
+// The short report names the cantilever's distribution bars over its top bars: the top edge fixed,
+// h 120, As 615 at the root, max(0.15·615, 0.15 %·1000·120) = 180 in the horizontal column, d8@200.
+TEST(SlabBriefReportCantilever, DistributionBarsNamed) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"cantilever", 0, 2, 2, 2, 3000, 1500, 120, 0});
+    p.CalBoard();
+    p.wordS.InitData();
+    p.BuildWordS();
+    const std::string rows = ReportRows(p.wordS);
+    EXPECT_NE(rows.find(u8"      计算面积        180            0\\n      实配面积        d8@200(251)\\t  d0@0(0)"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"水平跨中一栏为悬臂板支座钢筋的分布钢筋(板顶，规范10.1.8): 计算面积180，实配d8@200(251)"),
+              std::string::npos)
+        << rows;
 }
 
 // A one-way strip with the bottom factor 1.2: the distribution bars take 15 % of the span area as
