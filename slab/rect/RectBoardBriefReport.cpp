@@ -118,6 +118,17 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         }
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
         strText += HingeXiText("      ");
+        // A plastic slab's span cracks at service are worked at its elastic moment where that is larger.
+        SlabMoments plastic, elastic;
+        m_crack.GetPlasticMoments(plastic, elastic);
+        const struct {
+            LPCTSTR lpszName;
+            double dPlastic, dElastic;
+        } spans[] = {{"X向", plastic.dMx, elastic.dMx}, {"Y向", plastic.dMy, elastic.dMy}};
+        for (const auto& span : spans)
+            if (span.dElastic > span.dPlastic)
+                strText += SlabFormat("      %s跨中裂缝宽度按使用阶段的弹性弯矩%.3lf计算(大于塑性弯矩%.3lf)\n", span.lpszName,
+                                      span.dElastic * 0.000001, span.dPlastic * 0.000001);
         static const LPCTSTR kSides[4] = {"上边", "下边", "左边", "右边"};
         for (int nPosition = POS_TOP; nPosition <= POS_RIGHT; ++nPosition)
             if (in.nBoardKind == 0 && SlabIsFixedSideOfFreeEdge(in, m_moment.GetCase(), nPosition))

@@ -531,6 +531,11 @@ TEST(RectBoardParam, PlasticDeflectionTakesTheElasticServiceMoment) {
     const std::string rows = ReportRows(p.wordC);
     EXPECT_NE(rows.find(u8"刚度按本板支撑条件及边长比的弹性跨中弯矩系数0.0420计算"), std::string::npos) << rows;
     EXPECT_NE(rows.find(u8"= 0.0420*(7.000+4.000)*3.7"), std::string::npos) << rows;
+    // The y span's crack takes the same moment; the short report says so.
+    p.wordS.InitData();
+    p.BuildWordS();
+    const std::string brief = ReportRows(p.wordS);
+    EXPECT_NE(brief.find(u8"Y向跨中裂缝宽度按使用阶段的弹性弯矩6.33"), std::string::npos) << brief;
 }
 
 // A plastic slab's spans are crack-checked at service, where it is elastic, at no less than the elastic
