@@ -335,7 +335,11 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
         strText = SlabFormat(bX ? "     %d) 构造纵跨底板构造钢筋\n" : "     %d) 构造横跨底板构造钢筋\n", (*pStep)++);
         strText += SlabFormat("       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000, nH,
                               SlabRoundedArea(dMinArea));
-        dDist = dMinArea;
+        // The calculation's area: 10.1.8's 15 % of the span bars where that is more.
+        dDist = std::max(dMinArea, SlabDistributionArea(dMain, nH));
+        if (dDist > dMinArea)
+            strText += SlabFormat("       不宜小于受力钢筋面积的15%%(规范10.1.8): As1 = As*0.15 = %.2lf*0.15 = %d mm$2$，取较大值\n",
+                                  dMain, SlabRoundedArea(dDist));
     } else if (nCode == SLAB_CODE_CANTILEVER) {
         strText = SlabFormat("     %d) 计算悬臂板支座钢筋的分布钢筋面积(板顶，规范10.1.8)\n", (*pStep)++);
         strText += "       不宜小于支座受力钢筋面积的15%,所以面积为:\n";

@@ -316,6 +316,28 @@ TEST(SlabDesignText, CantileverDistributionBarsTakeTheSupportFactor) {
     EXPECT_EQ(areas[4], 0);
 }
 
+// The plastic method's strip between two free edges: its bars across take 10.1.8's 15 % of the span
+// bars where that is more than ρmin·b·h, and the report says so. Lx 4000 simply supported, h 120,
+// C20, HPB235 (ρmin max(0.2, 45·1.10/210) = 0.236 %: 283 mm²), q = 1.2·6.5 + 1.4·5 = 14.8: Mx =
+// 14.8·4²/8 = 29.6 kN·m; d18 at as max(18, 20, c) + 9 = 29 (h0 91): αs = 0.37234, ξ = 0.49471,
+// As = 9.6·1000·91·ξ/210 = 2057.97; across it 0.15·2057.97 = 308.7 → 309 (the report gave 283).
+TEST(SlabDesignText, PlasticStripDistributionBarsTakeFifteenPercent) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"plasticstrip", 2, 2, 1, 1, 4000, 6000, 120, 1});
+    std::strcpy(p.m_szSteelBar, "HPB235");
+    p.m_dQgk = 6.5, p.m_dQqk = 5;
+    const std::string rows = FullReport(p);
+    for (const char* line : {u8"As = α1*fc*b*ho*ξ/fy = 1.000*9.6*1000*91*0.495/210\\n          = 2058mm$2$",
+                             u8"钢筋面积As = ρmin*b*h = 0.236%*1000*120 = 283 mm$2$\\n"
+                             u8"       不宜小于受力钢筋面积的15%(规范10.1.8): As1 = As*0.15 = 2057.97*0.15 = 309 mm$2$，取较大值"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
+    int areas[6];  // top, left, right, bottom support, x span, y span
+    p.GetCalc()->GetAreas(areas);
+    EXPECT_EQ(areas[4], 2058);
+    EXPECT_EQ(areas[5], 309);
+}
+
 // The construction bars of a one-way support without moment: ρmin·b·h, at least a third of the span
 // bars across it (as designed, before the span factor) under the one-third option; the larger of the
 // two is amplified with the support factor, as the calculation's area is: top max(200, 900/3)·1.5 = 450.
