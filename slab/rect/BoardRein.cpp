@@ -73,8 +73,10 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
                 break;
             }
         if (!design.Size(dMoment[nFixed], nSupports[nFixed], dArea)) return 0;
-        const BOOL bAlongY = nFixed < 2;
-        if (bThickLim && nThick >= nThickLim) dArea[bAlongY ? AREA_Y : AREA_X] = dMin;
+        const int nAcross = SlabCantileverAcrossArea(pEdges);
+        if (bThickLim && nThick >= nThickLim) dArea[nAcross == AREA_X ? AREA_Y : AREA_X] = dMin;
+        // The distribution bars across the top bars at the root lie in the other direction.
+        dArea[nAcross] = SlabDistributionArea(dArea[nSupports[nFixed]], nThick);
     } else if (nKind == REIN_TWO_WAY) {
         if (!design.Size(moments.dMx, AREA_X, dArea) || !design.Size(moments.dMy, AREA_Y, dArea)) return 0;
         for (int i = 0; i < 4; ++i) {
@@ -86,11 +88,12 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
             }
         }
     } else {
-        // A one-way strip: the span bars along it, distribution bars across it (GB 50010-2002
-        // 10.1.8: 15 % of the main bars at least), free edges beside it or not; the fallback strip
-        // keeps the minimum ratio across it where that is more.
-        const double dDistribution = nKind == REIN_ONE_WAY ? 0.0015 * 1000.0 * nThick : dMin;
-        auto across = [&](double dMain) { return std::max(0.15 * dMain, dDistribution); };
+        // A one-way strip: the span bars along it, distribution bars across it, free edges beside
+        // it or not; the fallback strip keeps the minimum ratio across it where that is more.
+        auto across = [&](double dMain) {
+            const double dArea = SlabDistributionArea(dMain, nThick);
+            return nKind == REIN_ONE_WAY ? dArea : std::max(dArea, dMin);
+        };
         if (std::fabs(moments.dMx) > 0.0001) {
             if (!design.Size(moments.dMx, AREA_X, dArea)) return 0;
             dArea[AREA_Y] = across(dArea[AREA_X]);
@@ -113,6 +116,13 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
     for (int i = 0; i < 6; ++i) pAreas[i] = dArea[i];
     return 1;
 }
+
+int SlabCantileverAcrossArea(const int* pEdges) {
+    // Top bars along y from a fixed top or bottom edge, along x from a fixed side.
+    return pEdges[EDGE_TOP] == SLAB_FIXED || pEdges[EDGE_BOTTOM] == SLAB_FIXED ? AREA_X : AREA_Y;
+}
+
+double SlabDistributionArea(double dMain, int nThick) { return std::max(0.15 * dMain, 0.0015 * 1000.0 * nThick); }
 
 double SlabRibbedMinRatio(double dFt) { return CQeltConcrete::GetFlexMinRatio(dFt, 300.0); }
 

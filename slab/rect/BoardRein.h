@@ -19,6 +19,14 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
                  double dEb, double dFc, double dFy, double dA1, double dImpro, const int* pEdges,
                  const SlabMoments& moments, double* pAreas);
 
+// The distribution bars across the main bars of a one-way slab or a cantilever's root, per metre
+// (GB 50010-2002 10.1.8): 15 % of the main bars' area dMain, and 0.15 % of the section 1000·h.
+double SlabDistributionArea(double dMain, int nThick);
+
+// Where a cantilever's distribution bars lie among the six areas (4 the x span, 5 the y span): across
+// the top bars of its fixed edge, in the top face.
+int SlabCantileverAcrossArea(const int* pEdges);
+
 // The area of HRB335 bars that take the place of HPB235 bars of nPlainArea (mm² per metre): as much
 // force (210/300 of the area, truncated), and at least the ribbed grade's own minimum of GB 50010-2002
 // 9.5.1, max(0.2 %, 45·ft/300 %) of the section 1000·h, rounded up.

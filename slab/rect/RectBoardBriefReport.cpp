@@ -5,6 +5,7 @@
 #include "slab/rect/BoardServiceability.h"
 #include "slab/rect/RectBoardCalculator.h"
 #include "slab/rect/SlabReportParts.h"
+#include "slab/rect/SlabSteps.h"
 
 namespace {
 
@@ -108,8 +109,26 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
         const CString strSurface = SurfaceOverrideNote();
         if (!strSurface.IsEmpty()) strText += "      裂缝宽度按" + CQeltSteelBar::GetSurface(in.szSteelBar) + "计算" + strSurface + "\n";
+        if (m_moment.GetMethod() == SLAB_STEP_CANTILEVER && SlabFirstFixedEdge(in) >= 0) {
+            // The span column across the root holds the distribution bars over the top bars.
+            const int nAcross = SlabDistributionPosition(SlabFirstFixedEdge(in));
+            strText += SlabFormat("      %s跨中一栏为悬臂板支座钢筋的分布钢筋(板顶，规范10.1.8): 计算面积%d，实配%s\n",
+                                  nAcross == POS_XSPAN ? "水平" : "竖向", SlabAreaAt(a, nAcross),
+                                  static_cast<LPCTSTR>(BarText(SlabSchemeAt(s, nAcross), in.szSteelBar)));
+        }
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
         strText += HingeXiText("      ");
+        // A plastic slab's span cracks at service are worked at its elastic moment where that is larger.
+        SlabMoments plastic, elastic;
+        m_crack.GetPlasticMoments(plastic, elastic);
+        const struct {
+            LPCTSTR lpszName;
+            double dPlastic, dElastic;
+        } spans[] = {{"X向", plastic.dMx, elastic.dMx}, {"Y向", plastic.dMy, elastic.dMy}};
+        for (const auto& span : spans)
+            if (span.dElastic > span.dPlastic)
+                strText += SlabFormat("      %s跨中裂缝宽度按使用阶段的弹性弯矩%.3lf计算(大于塑性弯矩%.3lf)\n", span.lpszName,
+                                      span.dElastic * 0.000001, span.dPlastic * 0.000001);
         static const LPCTSTR kSides[4] = {"上边", "下边", "左边", "右边"};
         for (int nPosition = POS_TOP; nPosition <= POS_RIGHT; ++nPosition)
             if (in.nBoardKind == 0 && SlabIsFixedSideOfFreeEdge(in, m_moment.GetCase(), nPosition))

@@ -111,7 +111,8 @@ public:
     // slab code (0 one-way, 1 cantilever, 2 two-way, 3 one-way after a failed lookup).
     void WriteReinLimitText(CWordObject* pReport, const int* pCode, const int* pPosition, int* pStep);
     // The distribution bars of a one-way slab (code 0 or 3) across its span bars (POS_XSPAN or
-    // POS_YSPAN), after their scheme; FALSE, writing nothing, where the row is refused.
+    // POS_YSPAN), or of a cantilever (code 1) across the top bars of its fixed edge, after their
+    // scheme; FALSE, writing nothing, where the row is refused.
     BOOL WriteDistributionText(CWordObject* pReport, int nCode, int nPosition, int* pStep);
     // The long-term deflection text of section 七 (four rows).
     struct DeflectionText {

@@ -9,7 +9,7 @@
 CRectBoardCrackCal::CRectBoardCrackCal()
     : m_dBS(0), m_dB(0), m_nBoardKind(0), m_nHalfArea(0), m_dEs(0), m_dFtk(0), m_nKindSteel(0), m_dBarsAs{},
       m_dBarsCover{}, m_dQgk(0), m_dQqk(0), m_dUserValue(0), m_dCrackLimit(0), m_nSpan(0), m_schemes{}, m_dWidths{},
-      m_crackMoments{} {}
+      m_crackMoments{}, m_plasticMoments{}, m_elasticSpans{} {}
 
 CRectBoardCrackCal::CRectBoardCrackCal(
     const int& nTop, const int& nLeft, const int& nRight, const int& nBottom, const int& nTopLeft,
@@ -22,7 +22,8 @@ CRectBoardCrackCal::CRectBoardCrackCal(
                     nThick, nAs),
       m_dBS(dBS), m_dB(dB), m_nBoardKind(nBoardKind), m_nHalfArea(nHalfArea), m_dEs(0), m_dFtk(0),
       m_nKindSteel(nKindSteel), m_dBarsAs{}, m_dBarsCover{}, m_dQgk(dQgk), m_dQqk(dQqk), m_dUserValue(dUserValue),
-      m_dCrackLimit(dCrackLimit), m_nSpan(0), m_schemes{}, m_dWidths{}, m_crackMoments{} {
+      m_dCrackLimit(dCrackLimit), m_nSpan(0), m_schemes{}, m_dWidths{}, m_crackMoments{}, m_plasticMoments{},
+      m_elasticSpans{} {
     SetSchemes(pSchemes);
     for (double& dAs : m_dBarsAs) dAs = nAs;
     if (pszConcrete && pszSteelBar) {
@@ -56,6 +57,7 @@ int CRectBoardCrackCal::Calculate() {
     int nFixedEdge = -1, nCase = -1;
     const int nStep = ChooseSlabStep(nEdges, m_nLength, m_nWidth, rules, strip, nFixedEdge, nCase);
     if (nStep == SLAB_STEP_NONE) return SLAB_UNSUPPORTED;
+    m_plasticMoments = m_elasticSpans = SlabMoments{};
     if (nStep == SLAB_STEP_CANTILEVER) {
         m_crackMoments = SlabMoments{};
         double* pSupport[4] = {&m_crackMoments.dTop, &m_crackMoments.dLeft, &m_crackMoments.dRight,
@@ -70,6 +72,12 @@ int CRectBoardCrackCal::Calculate() {
         if (nLookup == 0) return SLAB_RATIO_OUTSIDE;
         if (nLookup == 2) return SLAB_PARAMETER_OUTSIDE;
         DesignFreeEdges(nCase, list, dQ * m_nSpan * static_cast<double>(m_nSpan), m_crackMoments);
+        if (nCase >= 14) {
+            // The spans are checked at the service moment the deflection takes, the supports at the
+            // redistributed ones.
+            m_plasticMoments = m_crackMoments;
+            RaiseToElasticSpans(nEdges, m_nLength, m_nWidth, dQ, m_dBS, m_crackMoments, m_elasticSpans);
+        }
     } else {
         StripMoments(strip, dQ, m_crackMoments);
         m_nSpan = strip.nSpan;

@@ -23,6 +23,12 @@ public:
     // Top, bottom, left, right support, y span, x span (mm).
     void GetWidths(double* pWidths) const;
     void GetMoments(SlabMoments& moments) const { moments = m_crackMoments; }
+    // The plastic method's own moments under Qgk + Qqk and the elastic table's span moments that
+    // the span checks take where larger (both zero for the elastic method).
+    void GetPlasticMoments(SlabMoments& plastic, SlabMoments& elastic) const {
+        plastic = m_plasticMoments;
+        elastic = m_elasticSpans;
+    }
     int GetSpan() const { return m_nSpan; }
     void SetSchemes(const BoardReinScheme* pSchemes);
     // The as and the cover (mm) of each scheme's bars, in the order of the schemes.
@@ -38,4 +44,5 @@ public:
     BoardReinScheme m_schemes[6];
     double m_dWidths[6];
     SlabMoments m_crackMoments;
+    SlabMoments m_plasticMoments, m_elasticSpans;
 };

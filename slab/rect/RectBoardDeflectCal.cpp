@@ -9,8 +9,8 @@
 CRectBoardDeflectCal::CRectBoardDeflectCal()
     : m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(0), m_dBarsAs(0), m_dQgk(0), m_dQqk(0), m_dWq(0),
       m_dBS(0), m_dB(0), m_dUserValue(0), m_nBoardKind(0), m_nHalfArea(0), m_nSpan(0), m_dFleLim1(0), m_dFleLim2(0),
-      m_dFleLim3(0), m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_dStripCoef(0), m_bAlongX(FALSE),
-      m_serviceMoments{} {}
+      m_dFleLim3(0), m_nDeflectCase(0), m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_dStripCoef(0), m_dElasticCoef(0),
+      m_bAlongX(FALSE), m_serviceMoments{} {}
 
 CRectBoardDeflectCal::CRectBoardDeflectCal(
     const int& nTop, const int& nLeft, const int& nRight, const int& nBottom, const int& nTopLeft,
@@ -24,7 +24,7 @@ CRectBoardDeflectCal::CRectBoardDeflectCal(
       m_dFtk(0), m_dEc(0), m_dEsX(0), m_dEsY(0), m_nAsUsed(nAsUsed), m_dBarsAs(nAs), m_dQgk(dQgk), m_dQqk(dQqk),
       m_dWq(dWq), m_dBS(dBS), m_dB(dB), m_dUserValue(dUserValue), m_nBoardKind(nBoardKind), m_nHalfArea(nHalfArea),
       m_nSpan(0), m_dFleLim1(dFleLim1), m_dFleLim2(dFleLim2), m_dFleLim3(dFleLim3), m_nDeflectCase(0),
-      m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_dStripCoef(0), m_bAlongX(FALSE), m_serviceMoments{} {
+      m_dDeflectCoef(1.0), m_dF(0), m_dMk(0), m_dMq(0), m_dStripCoef(0), m_dElasticCoef(0), m_bAlongX(FALSE), m_serviceMoments{} {
     if (pszConcrete && pszSteelX && pszSteelY) {
         m_dFtk = CQeltConcrete::GetFtk(pszConcrete);
         m_dEc = CQeltConcrete::GetEc(pszConcrete);
@@ -78,6 +78,11 @@ int CRectBoardDeflectCal::FindBasis(Basis& basis) const {
         if (nLookup == 2) return SLAB_PARAMETER_OUTSIDE;
         const bool bLxShort = m_nLength < m_nWidth;
         basis.bAlongX = bLxShort;
+        const SlabMoments plastic = basis.moments;
+        if (nCase >= 14) {
+            SlabMoments elastic{};
+            RaiseToElasticSpans(nEdges, m_nLength, m_nWidth, dQk, m_dBS, basis.moments, elastic);
+        }
         if (nCase >= 7 && nCase <= 13) {
             // A free edge deflects most, bending along itself under the largest moment of the slab,
             // which the bars along it carry: the larger of its own and the centre's, as designed.
@@ -91,8 +96,11 @@ int CRectBoardDeflectCal::FindBasis(Basis& basis) const {
             basis.dCoef = dCoef[3];
         } else {
             // The plastic tables give no deflection: the short strip between its end supports. At
-            // service the slab is elastic, so the stiffness is taken at no less than the strip's own
-            // span moment (GB 50010-2002 8.2.2): the plastic span moment lies below it.
+            // service the slab is elastic, so the stiffness (GB 50010-2002 8.2.2) is taken at no less
+            // than the elastic table's span moment (raised above) nor the strip's own: the plastic
+            // span moment lies below them.
+            const double dScale = dQk * basis.nSpan * static_cast<double>(basis.nSpan);
+            if (basis.dMk > (bLxShort ? plastic.dMx : plastic.dMy) && dScale > 0) basis.dElasticCoef = basis.dMk / dScale;
             double dG;
             StripCase(bLxShort ? SlabStrip{true, nEdges[EDGE_LEFT], nEdges[EDGE_RIGHT], 0}
                                : SlabStrip{false, nEdges[EDGE_BOTTOM], nEdges[EDGE_TOP], 0},
@@ -100,6 +108,7 @@ int CRectBoardDeflectCal::FindBasis(Basis& basis) const {
             const double dStripMk = dG * dQk * basis.nSpan * static_cast<double>(basis.nSpan);
             if (dStripMk > basis.dMk) {
                 basis.dStripCoef = dG;
+                basis.dElasticCoef = 0;
                 basis.dMk = dStripMk;
                 basis.dMq = dG * dQq * basis.nSpan * static_cast<double>(basis.nSpan);
             }
@@ -132,6 +141,7 @@ int CRectBoardDeflectCal::Calculate() {
     m_dMk = basis.dMk;
     m_dMq = basis.dMq;
     m_dStripCoef = basis.dStripCoef;
+    m_dElasticCoef = basis.dElasticCoef;
     if (m_dMk <= 0.0) {
         // No load, no deflection.
         m_dF = 0.0;

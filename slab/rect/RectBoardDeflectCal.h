@@ -46,6 +46,9 @@ public:
     // A plastic slab's service moments taken at its strip's own span moment, this coefficient of
     // q·l0² (0 where the plastic span moment is the larger).
     double m_dStripCoef;
+    // The plastic method's stiffness at the elastic table's span moment, as its coefficient of
+    // (Qgk + Qqk)·l² (0 where the strip's or the plastic moment governs).
+    double m_dElasticCoef;
     BOOL m_bAlongX;
     SlabMoments m_serviceMoments;
 
@@ -58,7 +61,7 @@ private:
         BOOL bAlongX;
         int nSpan, nCase;
         double dCoef, dMk, dMq;
-        double dStripCoef;
+        double dStripCoef, dElasticCoef;
     };
     // SLAB_DONE with the basis, or the status that stops the calculation.
     int FindBasis(Basis& basis) const;

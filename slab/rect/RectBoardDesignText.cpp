@@ -24,6 +24,8 @@ const LPCTSTR kFailTwo = "       ρ<ρmin = %.3lf%%  不满足最小配筋要求
 const LPCTSTR kTaken = "       所以取面积为As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n";
 const LPCTSTR kTakenTight = "       所以取面积为As = ρmin*b*h = %.3lf%%*%d*%d = %dmm$2$\n";
 
+const LPCTSTR kSupportFactorLine = "       用户选择了支座放大系数，系数值为:%.2lf\n";
+
 // The user's amplification of an area (bottom bars or supports): the lines, and the area times the
 // factor; nothing where the factor is off.
 CString AmplifyText(const RectBoardInputs& in, double& dAs, bool bBottom, LPCTSTR lpszSupportLine) {
@@ -212,7 +214,6 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
     auto amplify = [&](double& dAs, bool bBottom, LPCTSTR lpszSupportLine) {
         return AmplifyText(in, dAs, bBottom, lpszSupportLine);
     };
-    const LPCTSTR kSupportFactor = "       用户选择了支座放大系数，系数值为:%.2lf\n";
     double dImpro = mc.m_dImpro, dA1 = mc.m_dA1, dFc = mc.m_dFc, dFy = mc.m_dFy, dEb = mc.m_dEb;
     // The as raised for the bars' cover before the design at its h0.
     auto flexure = [&]() {
@@ -226,7 +227,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
             double dAs = flexure();
             if (dAs < 0) return;
             CString strText = minRatio(dAs);
-            strText += amplify(dAs, bSpan, kSupportFactor);
+            strText += amplify(dAs, bSpan, kSupportFactorLine);
             WriteReportText(pReport, strText);
             return;
         }
@@ -234,7 +235,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
             double dAs = flexure();
             if (dAs < 0) return;
             CString strText = minRatio(dAs);
-            strText += amplify(dAs, false, kSupportFactor);
+            strText += amplify(dAs, false, kSupportFactorLine);
             if (in.bThickLim && nH >= in.nThickLim) {
                 const bool bY = nPosition == POS_TOP || nPosition == POS_BOTTOM;
                 strText += SlabFormat(bY ? "     %d) 构造Y向底板钢筋\n" : "     %d) 构造X向底板钢筋\n", (*pStep)++);
@@ -249,7 +250,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
                     strText += SlabFormat("       所以构造底板钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n",
                                           dRhoMinPercent, 1000, nH, SlabRoundedArea(dMinArea));
                 double dBottom = dMinArea;
-                strText += amplify(dBottom, true, kSupportFactor);
+                strText += amplify(dBottom, true, kSupportFactorLine);
             }
             WriteReportText(pReport, strText);
             return;
@@ -262,11 +263,11 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
             if (dAs < 0) return;
             if (nPosition == POS_XSPAN) {
                 WriteReportText(pReport, minRatio(dAs));
-                if (in.nMagnify1) WriteReportText(pReport, amplify(dAs, true, kSupportFactor));
+                if (in.nMagnify1) WriteReportText(pReport, amplify(dAs, true, kSupportFactorLine));
                 return;
             }
             CString strText = minRatio(dAs);
-            strText += amplify(dAs, bSpan, kSupportFactor);
+            strText += amplify(dAs, bSpan, kSupportFactorLine);
             WriteReportText(pReport, strText);
             return;
         }
@@ -289,7 +290,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
                 ? Construction{"     %d) 构造上边钢筋面积\n",
                                "       构造钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n",
                                "       用户选择了单向板上部板边构造钢筋截面面积不宜小于板跨中相应\n", kYDirection, kYThird,
-                               kSupportFactor, dAreaY}
+                               kSupportFactorLine, dAreaY}
             : nPosition == POS_BOTTOM
                 ? Construction{"     %d) 构造下边钢筋面积\n", kAreaLine,
                                "       用户选择了单向板下部板边构造钢筋截面面积不宜小于板跨中相应\n", kYDirection, kYThird,
@@ -297,10 +298,10 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
             : nPosition == POS_LEFT
                 ? Construction{"     %d) 构造左边钢筋面积\n", kAreaLine,
                                "       用户选择了单向板左部板边构造钢筋截面面积不宜小于板跨中相应\n", kXDirection, kXThird,
-                               kSupportFactor, dAreaX}
+                               kSupportFactorLine, dAreaX}
                 : Construction{"     %d) 构造右边钢筋面积\n", kAreaLine,
                                "       用户选择了单向板右部板边构造钢筋截面面积不宜小于板跨中相应\n", kXDirection, kXThird,
-                               kSupportFactor, dAreaX};
+                               kSupportFactorLine, dAreaX};
         CString strText = SlabFormat(c.lpszStep, (*pStep)++);
         strText += RaisedAsText(nPosition);
         strText += SlabFormat(c.lpszArea, dRhoMinPercent, 1000, nH, SlabRoundedArea(dMinArea));
@@ -326,22 +327,35 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
     const bool bX = nPosition == POS_XSPAN;
     const int nH = in.nThick;
     const double dRhoMinPercent = 100 * in.dP, dMinArea = in.dP * 1000 * nH;
-    // 15 % of the span area as designed, at least its minimum and before its factor.
-    const double dMain = m_moment.m_dDesignAreas[bX ? 4 : 5];
+    // 15 % of the main area as designed, at least its minimum and before its factor.
+    const double dMain = m_moment.m_dDesignAreas[SlabAreaIndex(nPosition)];
     CString strText;
     double dDist;
     if (nCode == SLAB_CODE_FALLBACK) {
         strText = SlabFormat(bX ? "     %d) 构造纵跨底板构造钢筋\n" : "     %d) 构造横跨底板构造钢筋\n", (*pStep)++);
         strText += SlabFormat("       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000, nH,
                               SlabRoundedArea(dMinArea));
-        dDist = dMinArea;
+        // The calculation's area: 10.1.8's 15 % of the span bars where that is more.
+        dDist = std::max(dMinArea, SlabDistributionArea(dMain, nH));
+        if (dDist > dMinArea)
+            strText += SlabFormat("       不宜小于受力钢筋面积的15%%(规范10.1.8): As1 = As*0.15 = %.2lf*0.15 = %d mm$2$，取较大值\n",
+                                  dMain, SlabRoundedArea(dDist));
+    } else if (nCode == SLAB_CODE_CANTILEVER) {
+        strText = SlabFormat("     %d) 计算悬臂板支座钢筋的分布钢筋面积(板顶，规范10.1.8)\n", (*pStep)++);
+        strText += "       不宜小于支座受力钢筋面积的15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
+        strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
+        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
+        dDist = SlabDistributionArea(dMain, nH);
+        strText += SlabFormat("       取二者中较大值，间距不大于250mm，所以分布钢筋面积As = %d mm$2$\n",
+                              SlabRoundedArea(dDist));
     } else if (bX) {
         strText = SlabFormat("     %d) 计算纵跨分布钢筋面积\n", (*pStep)++);
         strText += "       不宜小于横跨板底钢筋面积的15%,所以面积为:\n";
         strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
         strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
         strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
-        dDist = std::max(0.15 * dMain, 1.5 * nH);
+        dDist = SlabDistributionArea(dMain, nH);
         strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %dmm$2$\n", SlabRoundedArea(dDist));
     } else {
         strText = SlabFormat("     %d) 计算横跨分布钢筋面积\n", (*pStep)++);
@@ -350,11 +364,12 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
         strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
         strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %d mm$2$\n", nH, 1000,
                               SlabRoundedArea(1.5 * nH));
-        dDist = std::max(0.15 * dMain, 1.5 * nH);
+        dDist = SlabDistributionArea(dMain, nH);
         strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %d mm$2$\n", SlabRoundedArea(dDist));
     }
-    if (dDist > 0) strText += AmplifyText(in, dDist, true, nullptr);
-    strText += RaisedAsText(bX ? POS_YSPAN : POS_XSPAN);
+    // A cantilever's distribution bars lie in the top face: the supports' factor, as their top bars.
+    if (dDist > 0) strText += AmplifyText(in, dDist, nCode != SLAB_CODE_CANTILEVER, kSupportFactorLine);
+    strText += RaisedAsText(SlabDistributionPosition(nPosition));
     try {
         WriteReportText(pReport, strText);
     } catch (...) {

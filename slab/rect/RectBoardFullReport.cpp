@@ -43,11 +43,11 @@ public:
         Flush();
         m_calc.WriteReinLimitText(m_pReport, &nCode, &nPosition, &nStep);
     }
-    // The distribution bars of a one-way span and their scheme, after what waits.
-    void Distribution(int nCode, int nSpanPosition, int nAcrossPosition, int& nStep) {
+    // The distribution bars across the main bars at nPosition and their scheme, after what waits.
+    void Distribution(int nCode, int nPosition, int& nStep) {
         Flush();
-        if (m_calc.WriteDistributionText(m_pReport, nCode, nSpanPosition, &nStep))
-            Scheme(nAcrossPosition, kSchemeLine, kOverflowOneWay);
+        if (m_calc.WriteDistributionText(m_pReport, nCode, nPosition, &nStep))
+            Scheme(SlabDistributionPosition(nPosition), kSchemeLine, kOverflowOneWay);
     }
     void Scheme(int nPosition, LPCTSTR lpszLine, LPCTSTR lpszOverflow) {
         const BoardReinScheme& scheme = SlabSchemeAt(m_calc.m_schemes, nPosition);
@@ -199,6 +199,7 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
         int nStep = 2;
         rows.Design(SLAB_CODE_CANTILEVER, nPosition, nStep);
         rows.Scheme(nPosition, kSchemeLine, kOverflow);
+        rows.Distribution(SLAB_CODE_CANTILEVER, nPosition, nStep);
         rows.Flush();
         return;
     }
@@ -377,7 +378,7 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
             rows.Design(nCode, nSpanPos, nStep);
             // The y span's own scheme line, except where its bottom edge is fixed.
             rows.Scheme(nSpanPos, !bX && !bFixed0 ? kSchemeLineY : kSchemeLine, kOverflowOneWay);
-            rows.Distribution(nCode, nSpanPos, bX ? POS_YSPAN : POS_XSPAN, nStep);
+            rows.Distribution(nCode, nSpanPos, nStep);
 
             // The support blocks at the fixed ends.
             auto supportBlock = [&](LPCTSTR lpszHead, LPCTSTR lpszStep, int nPosition, int nDivisor) {

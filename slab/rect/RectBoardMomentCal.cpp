@@ -48,10 +48,15 @@ void CRectBoardMomentCal::GetAreas(int* pAreas) const {
 void CRectBoardMomentCal::GetTableNotes(SlabTableNotes& notes) const { notes = GetSlabTableNotes(); }
 
 void CRectBoardMomentCal::ApplyMagnify(double* pAreas) const {
-    if (m_nMagnify1)
-        for (int i = 4; i < 6; ++i) pAreas[i] *= m_dMagnifyValue1;
-    if (m_nMagnify2)
-        for (int i = 0; i < 4; ++i) pAreas[i] *= m_dMagnifyValue2;
+    // A cantilever's distribution bars lie in the top face with the top bars they distribute: they
+    // take the supports' factor, so that they stay 15 % of those bars as placed.
+    int nEdges[8];
+    GetSupports(nEdges);
+    const int nTopAcross = m_nReinKind == REIN_CANTILEVER ? SlabCantileverAcrossArea(nEdges) : -1;
+    for (int i = 0; i < 6; ++i) {
+        const bool bTopFace = i < 4 || i == nTopAcross;
+        if (bTopFace ? m_nMagnify2 : m_nMagnify1) pAreas[i] *= bTopFace ? m_dMagnifyValue2 : m_dMagnifyValue1;
+    }
 }
 
 int CRectBoardMomentCal::DesignAreas(const double* pAs, double* pDesignAreas, int* pAreas) const {

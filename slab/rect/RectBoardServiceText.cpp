@@ -76,6 +76,7 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
         const CString strCoef = bFreeEdge            ? SlabFormat("%.4lf", dScale > 0 ? dMk / dScale : 0.0)
                                 : in.nBoardKind != 1 ? CString(m_bAlongX ? notes.szMxText : notes.szMyText)
                                 : m_dStripCoef > 0   ? SlabFormat("%.4lf", m_dStripCoef)
+                                : m_dElasticCoef > 0 ? SlabFormat("%.4lf", m_dElasticCoef)
                                                      : strPlastic;
         CString strText = bFreeEdge ? CString(m_bAlongX ? "     自由边挠度最大，取平行于自由边的X向钢筋及其最大弯矩计算刚度\n"
                                                         : "     自由边挠度最大，取平行于自由边的Y向钢筋及其最大弯矩计算刚度\n")
@@ -83,6 +84,9 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
         if (in.nBoardKind == 1 && m_dStripCoef > 0)
             strText += SlabFormat("     使用阶段板处于弹性状态，刚度按板带自身的跨中弯矩系数%.4lf计算(大于塑性跨中弯矩系数%s)\n",
                                   m_dStripCoef, static_cast<LPCTSTR>(strPlastic));
+        if (in.nBoardKind == 1 && m_dElasticCoef > 0)
+            strText += SlabFormat("     使用阶段板处于弹性状态，刚度按本板支撑条件及边长比的弹性跨中弯矩系数%.4lf计算(大于塑性跨中弯矩系数%s)\n",
+                                  m_dElasticCoef, static_cast<LPCTSTR>(strPlastic));
         strText += "     Mk = Mgk + Mqk\n";
         strText += SlabFormat("        = %s*(%.3lf+%.3lf)*%s$2$ = %.3lf kN*m\n", static_cast<LPCTSTR>(strCoef), in.dQgk,
                               in.dQqk, static_cast<LPCTSTR>(strLo), dMk * 0.000001);
@@ -310,11 +314,24 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
             return CString(lpszFormula) + SlabFormat("          = %.4lf*%.3lf\n", notes.dAlpha, dOther * 0.000001);
         };
         const double dScale = dQk * nLo * static_cast<double>(nLo);
+        // The plastic method's spans: its own moment, and the elastic table's where that is larger
+        // (at service the slab is elastic, as the deflection takes it); its supports stay
+        // redistributed, β times its own span moments.
+        SlabMoments plastic, elastic;
+        m_crack.GetPlasticMoments(plastic, elastic);
+        auto serviceSpan = [&](LPCTSTR lpszName, const CString& strPlastic, double dPlastic, double dElastic) {
+            if (!(dElastic > dPlastic)) return strPlastic;
+            CString strText = strPlastic + SlabFormat("          = %.3lf kN*m\n", dPlastic * 0.000001);
+            strText += "       使用阶段板处于弹性状态，跨中弯矩不小于本板支撑条件及边长比的弹性弯矩(同挠度计算):\n";
+            strText += SlabFormat("       %s = max(%.3lf, %.4lf*(%.3lf+%.3lf)*%s$2$)\n", lpszName, dPlastic * 0.000001,
+                                  dElastic / dScale, in.dQgk, in.dQqk, static_cast<LPCTSTR>(strLo));
+            return strText;
+        };
         auto support = [&](int nPosition, LPCTSTR lpszElastic) {
             const bool bX = nPosition == POS_LEFT || nPosition == POS_RIGHT;
             if (bPlastic)
                 return CString(bX ? "       M$o$x = βMx\n" : "       M$o$y = βMy\n") +
-                       SlabFormat("          = %.1lf*%.3lf\n", in.dB, (bX ? m.dMx : m.dMy) * 0.000001);
+                       SlabFormat("          = %.1lf*%.3lf\n", in.dB, (bX ? plastic.dMx : plastic.dMy) * 0.000001);
             return CString(lpszElastic) + SlabFormat("          = %.4lf*(%.3lf+%.3lf)*%s$2$\n",
                                                      SlabMomentAt(m, nPosition) / dScale, in.dQgk, in.dQqk,
                                                      static_cast<LPCTSTR>(strLo));
@@ -335,14 +352,14 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
         if (written(POS_XSPAN))
             block(POS_XSPAN, bFreeEdgeX ? "   %d.自由边X方向裂缝\n" : "   %d.跨中X方向裂缝\n",
                   !bPlastic ? elasticSpan("Mx", spanCoef(POS_XSPAN, notes.szMxText))
-                  : bLxShort ? plasticSpan("Mx")
-                             : alpha("       Mx = αMy\n", m.dMy),
+                            : serviceSpan("Mx", bLxShort ? plasticSpan("Mx") : alpha("       Mx = αMy\n", plastic.dMy),
+                                          plastic.dMx, elastic.dMx),
                   kResult);
         if (written(POS_YSPAN))
             block(POS_YSPAN, bFreeEdgeY ? "   %d.自由边Y方向裂缝\n" : "   %d.跨中Y方向裂缝\n",
                   !bPlastic ? elasticSpan("My", spanCoef(POS_YSPAN, notes.szMyText))
-                  : bLxShort ? alpha("       My = αMx\n", m.dMx)
-                             : plasticSpan("My"),
+                            : serviceSpan("My", bLxShort ? alpha("       My = αMx\n", plastic.dMx) : plasticSpan("My"),
+                                          plastic.dMy, elastic.dMy),
                   kResult);
         if (written(POS_TOP))
             block(POS_TOP, "   %d.支座上方向裂缝\n", support(POS_TOP, "       M$o$y = 表中系数((ｑgk+ｑqk)*Lo$2$)\n"),

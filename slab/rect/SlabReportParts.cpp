@@ -67,6 +67,11 @@ int SlabAreaIndex(int nPosition) {
     return nIndex[nPosition];
 }
 
+int SlabDistributionPosition(int nPosition) {
+    const bool bMainAlongX = nPosition == POS_XSPAN || nPosition == POS_LEFT || nPosition == POS_RIGHT;
+    return bMainAlongX ? POS_YSPAN : POS_XSPAN;
+}
+
 int SlabSchemeIndex(int nPosition) {
     const int nIndex[6] = {SCHEME_XSPAN, SCHEME_YSPAN, SCHEME_TOP, SCHEME_BOTTOM, SCHEME_LEFT, SCHEME_RIGHT};
     return nIndex[nPosition];

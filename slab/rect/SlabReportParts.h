@@ -33,4 +33,7 @@ const BoardReinScheme& SlabSchemeAt(const BoardReinScheme* pSchemes, int nPositi
 // Where a position's area lies among the areas (top, left, right, bottom support, x span, y span)
 // and its scheme among the schemes (SCHEME_…).
 int SlabAreaIndex(int nPosition);
+// The span position that holds the distribution bars across the main bars at nPosition (a one-way
+// span, or the fixed edge of a cantilever): the other direction.
+int SlabDistributionPosition(int nPosition);
 int SlabSchemeIndex(int nPosition);

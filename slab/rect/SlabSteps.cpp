@@ -65,10 +65,14 @@ int ChooseSlabStep(const int* pEdges, int nLx, int nLy, const SlabStepRules& rul
     // 4. The coefficient table.
     nCase = nTableCase;
     if (nCase > 0) return SLAB_STEP_TABLE;
-    // 5. A strip across the shorter span.
+    // 5. A strip across the shorter span, where it is the slab: supported at its ends, free along both
+    // sides (a slab on two opposite edges). A slab with one free edge that no table has is refused:
+    // as a strip it would miss the free edge's hogging at its fixed ends (0.134·q·l² at ν 0.2 against
+    // q·l²/8) and give a fixed edge across it the minimum steel where a plate needs 0.081·q·l².
     if (rules.bDesign && nPosts > 0) return SLAB_STEP_NONE;
     strip = ShortStrip(pEdges, nLx, nLy);
-    return IsFree(strip.nEnd0) || IsFree(strip.nEnd1) ? SLAB_STEP_NONE : SLAB_STEP_FALLBACK_STRIP;
+    const bool bSidesFree = strip.bAlongX ? bTopBottomFree : bLeftRightFree;
+    return IsFree(strip.nEnd0) || IsFree(strip.nEnd1) || !bSidesFree ? SLAB_STEP_NONE : SLAB_STEP_FALLBACK_STRIP;
 }
 
 void StripMoments(const SlabStrip& strip, double dQ, SlabMoments& moments) {
@@ -106,6 +110,21 @@ void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabM
     if (nCase < 7 || nCase > 13) return;
     if (list.Mox != 0.0) moments.dMx = std::max(moments.dMx, list.Mox * dScale);
     if (list.Moy != 0.0) moments.dMy = std::max(moments.dMy, list.Moy * dScale);
+}
+
+void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, double dPoisson, SlabMoments& moments,
+                         SlabMoments& elastic) {
+    elastic = SlabMoments{};
+    const int nCase = FindElasticCase(pEdges);
+    if (nCase < 1 || nCase > 6) return;
+    const SlabTableNotes kept = GetSlabTableNotes();
+    double dCoef[10] = {};
+    SlabMomentList list{};
+    int nSpan = 0;
+    if (GetElasticCoef(nCase, dLx, dLy, dCoef, elastic, list, pEdges, nSpan, dQ, dPoisson) != 1) elastic = SlabMoments{};
+    GetSlabTableNotes() = kept;
+    moments.dMx = std::max(moments.dMx, elastic.dMx);
+    moments.dMy = std::max(moments.dMy, elastic.dMy);
 }
 
 CString SlabRatioOutsideText(int nCase) {

@@ -49,6 +49,14 @@ int LookupSlabCase(int nCase, double dLx, double dLy, const int* pEdges, double 
 // lookup, times dScale = q·l²). Every other case is left as it is.
 void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabMoments& moments);
 
+// A slab designed by the plastic method is elastic at service: each of its span moments under the
+// load dQ raised to the elastic table's span moment for its edges and side ratio at Poisson's ratio
+// dPoisson (the direction's largest, as the elastic method designs it), into moments; the elastic
+// table's span moments into elastic (0 where the edges have no elastic table). The supports keep
+// their redistributed moments; the shared table notes are left as the plastic lookup wrote them.
+void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, double dPoisson, SlabMoments& moments,
+                         SlabMoments& elastic);
+
 // The refusal of a table case (1–22) whose side ratio lies outside its table: the ratio the lookup
 // wrote (SlabTableNotes) with the table's range, or for the plastic method its range 1 ≤ n ≤ 2 and
 // the elastic method as the way to design the slab one-way.

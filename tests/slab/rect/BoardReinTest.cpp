@@ -97,9 +97,35 @@ TEST(BoardRein, CantileverBottomBars) {
     ASSERT_EQ(thick.result, 1);
     EXPECT_NEAR(thick.areas[LEFT], 500.5, 1e-6);
     EXPECT_EQ(thick.areas[XSPAN], 400);
-    EXPECT_EQ(thick.areas[YSPAN], 0);
+    EXPECT_EQ(thick.areas[YSPAN], 300);  // the distribution bars across the top bars (below)
     EXPECT_EQ(thick.areas[TOP] + thick.areas[RIGHT] + thick.areas[BOTTOM], 0);
     EXPECT_EQ(Designed(REIN_CANTILEVER, edges, m, 180, 0, 0, 1, 200).areas[XSPAN], 0);
+}
+
+// GB 50010-2002 10.1.8 across a cantilever's top bars: max(15 % of them, 0.15 %·1000·h), in the
+// direction along the fixed edge. 251 mm² (d8@200) covers h 160 (240) but not h 200 (300), nor
+// 15 % of 2000.5 mm² at h 140 (300.08 above 210).
+TEST(BoardRein, CantileverDistributionBars) {
+    const struct {
+        int edges[8];
+        int h;
+        double main, across;
+        int acrossArea;
+    } cases[] = {
+        {{0, 2, 2, 2, 0, 0, 0, 0}, 160, 600.5, 240, XSPAN},  // fixed at the top: top bars along y
+        {{2, 0, 2, 2, 0, 0, 0, 0}, 200, 600.5, 300, YSPAN},  // fixed at the left: along x
+        {{2, 2, 0, 2, 0, 0, 0, 0}, 140, 2000.5, 0.15 * 2000.5, YSPAN},  // at the right
+    };
+    for (const auto& c : cases) {
+        SlabMoments m{};
+        const int root = c.edges[0] == 0 ? TOP : c.edges[1] == 0 ? LEFT : RIGHT;
+        (root == TOP ? m.dTop : root == LEFT ? m.dLeft : m.dRight) = MomentFor(c.main, c.h - 20);
+        const Design d = Designed(REIN_CANTILEVER, c.edges, m, c.h);
+        ASSERT_EQ(d.result, 1) << c.h;
+        EXPECT_NEAR(d.areas[root], c.main, 1e-6) << c.h;
+        EXPECT_NEAR(d.areas[c.acrossArea], c.across, 1e-6) << c.h;
+        EXPECT_EQ(d.areas[c.acrossArea == XSPAN ? YSPAN : XSPAN], 0) << c.h;  // no bottom bars asked
+    }
 }
 
 TEST(BoardRein, FailedDesignLeavesTheAreas) {

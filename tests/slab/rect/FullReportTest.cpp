@@ -20,6 +20,7 @@ struct SlabCase {
     int nTop, nBottom, nLeft, nRight;
     int nLength, nWidth, nThick;
     int nBoardKind;
+    double dCrackWidth = 0.3;
 };
 
 void Apply(CRectBoardParam& p, const SlabCase& c) {
@@ -31,6 +32,7 @@ void Apply(CRectBoardParam& p, const SlabCase& c) {
     p.m_nWidth = c.nWidth;
     p.m_nThick = c.nThick;
     p.m_nBoardKind = c.nBoardKind;
+    p.m_dCrackWidth = c.dCrackWidth;
     p.strNumber = "LB-7";
 }
 
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlabCase{"topfixed", 0, 1, 1, 1, 3700, 4000, 100, 0},
                       SlabCase{"strip", 0, 0, 0, 0, 6000, 2400, 100, 0},
                       SlabCase{"cantilever", 0, 2, 2, 2, 3000, 1500, 120, 0},
-                      SlabCase{"plastic", 0, 0, 1, 0, 4800, 6000, 120, 1},
+                      SlabCase{"plastic", 0, 0, 1, 0, 4800, 6000, 120, 1, 0.4},
                       SlabCase{"freestrip", 1, 0, 2, 2, 3000, 3300, 100, 0}),
     [](const ::testing::TestParamInfo<SlabCase>& info) { return std::string(info.param.name); });
 
@@ -244,6 +246,22 @@ TEST(SlabFullReportCantilever, BottomEdgeAndConstructionBars) {
     }
 }
 
+// The short report names the cantilever's distribution bars over its top bars: the top edge fixed,
+// h 120, As 615 at the root, max(0.15·615, 0.15 %·1000·120) = 180 in the horizontal column, d8@200.
+TEST(SlabBriefReportCantilever, DistributionBarsNamed) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"cantilever", 0, 2, 2, 2, 3000, 1500, 120, 0});
+    p.CalBoard();
+    p.wordS.InitData();
+    p.BuildWordS();
+    const std::string rows = ReportRows(p.wordS);
+    EXPECT_NE(rows.find(u8"      计算面积        180            0\\n      实配面积        d8@200(251)\\t  d0@0(0)"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"水平跨中一栏为悬臂板支座钢筋的分布钢筋(板顶，规范10.1.8): 计算面积180，实配d8@200(251)"),
+              std::string::npos)
+        << rows;
+}
+
 // A one-way strip with the bottom factor 1.2: the distribution bars take 15 % of the span area as
 // designed and the factor once, as the calculation does. Ly 2400, h 100, C25 (fc 11.9, slab cover 15 of
 // table 9.2.1), HRB335, q = 1.2·15 + 1.4·10 = 32: My = 32·2.4²/8 = 23.04 kN·m. At as 20 (h0 80) As =
@@ -269,6 +287,55 @@ TEST(SlabDesignText, OneWayDistributionBarsWithTheBottomFactor) {
     p.GetCalc()->GetAreas(areas);
     EXPECT_EQ(areas[4], 221);
     EXPECT_EQ(areas[5], 1474);
+}
+
+// A cantilever's distribution bars lie in the top face with its top bars: they take the supports'
+// factor, not the bottom one, so that they stay 15 % of the top bars as placed (10.1.8). Fixed at the
+// right, Lx 2500, h 160, C30, HPB235, q = 1.2·8 + 1.4·6 = 18: M = 18·2.5²/2 = 56.25 kN·m; d22 at
+// as max(22, 15, c) + 22/2 = 33 (h0 127): αs = 56.25e6/(14.3·1000·127²) = 0.24388,
+// ξ = 0.28429, As = 14.3·1000·127·ξ/210 = 2458.59, ×1.5 = 3688; across it max(0.15·2458.59 = 368.79,
+// 0.15 %·1000·160 = 240) ×1.5 = 553.2 → 553, 15 % of 3688 (×1.3, the bottom factor, gave 479).
+TEST(SlabDesignText, CantileverDistributionBarsTakeTheSupportFactor) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"cantilever", 2, 2, 2, 0, 2500, 5000, 160, 0});
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HPB235");
+    p.m_dQgk = 8, p.m_dQqk = 6;
+    p.m_nMagnify1 = 1, p.m_dMagnifyValue1 = 1.3;
+    p.m_nMagnify2 = 1, p.m_dMagnifyValue2 = 1.5;
+    const std::string rows = FullReport(p);
+    for (const char* line : {u8"所以最后面积As = 2459*1.50 = 3688 mm$2$", u8"As1 = As*0.15 = 2458.59*0.15 = 368.79mm$2$",
+                             u8"所以分布钢筋面积As = 369 mm$2$\\n       用户选择了支座放大系数，系数值为:1.50\\n"
+                             u8"       所以最后面积As = 369*1.50 = 553 mm$2$"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
+    int areas[6];  // top, left, right, bottom support, x span, y span
+    p.GetCalc()->GetAreas(areas);
+    EXPECT_EQ(areas[2], 3688);
+    EXPECT_EQ(areas[5], 553);
+    EXPECT_EQ(areas[4], 0);
+}
+
+// The plastic method's strip between two free edges: its bars across take 10.1.8's 15 % of the span
+// bars where that is more than ρmin·b·h, and the report says so. Lx 4000 simply supported, h 120,
+// C20, HPB235 (ρmin max(0.2, 45·1.10/210) = 0.236 %: 283 mm²), q = 1.2·6.5 + 1.4·5 = 14.8: Mx =
+// 14.8·4²/8 = 29.6 kN·m; d18 at as max(18, 20, c) + 9 = 29 (h0 91): αs = 0.37234, ξ = 0.49471,
+// As = 9.6·1000·91·ξ/210 = 2057.97; across it 0.15·2057.97 = 308.7 → 309 (the report gave 283).
+TEST(SlabDesignText, PlasticStripDistributionBarsTakeFifteenPercent) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"plasticstrip", 2, 2, 1, 1, 4000, 6000, 120, 1});
+    std::strcpy(p.m_szSteelBar, "HPB235");
+    p.m_dQgk = 6.5, p.m_dQqk = 5;
+    const std::string rows = FullReport(p);
+    for (const char* line : {u8"As = α1*fc*b*ho*ξ/fy = 1.000*9.6*1000*91*0.495/210\\n          = 2058mm$2$",
+                             u8"钢筋面积As = ρmin*b*h = 0.236%*1000*120 = 283 mm$2$\\n"
+                             u8"       不宜小于受力钢筋面积的15%(规范10.1.8): As1 = As*0.15 = 2057.97*0.15 = 309 mm$2$，取较大值"})
+        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
+    int areas[6];  // top, left, right, bottom support, x span, y span
+    p.GetCalc()->GetAreas(areas);
+    EXPECT_EQ(areas[4], 2058);
+    EXPECT_EQ(areas[5], 309);
 }
 
 // The construction bars of a one-way support without moment: ρmin·b·h, at least a third of the span

@@ -75,6 +75,20 @@ TEST_F(RectBoardCommand, LoadFactorsBelowTheCodeAreAskedAboutAndNamed) {
     EXPECT_NE(Read("stderr").find("nothing was calculated"), std::string::npos) << Read("stderr");
 }
 
+// A one-way limit typed below 2 is taken as 2 (GB 50010-2002 10.1.2), and the engineer is told so
+// before the calculation: the default slab, 6000 × 4200 (1.429 > 1.4), is still designed two-way.
+TEST_F(RectBoardCommand, OneWayLimitBelowTwoIsNamed) {
+    const std::string script = u8"tab 计算参数\nset 367 1.4\ntab 基本参数\nclick 553\n";
+    ASSERT_EQ(Run(script + "answer no\n"), 0) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"单向板和双向板的长短边比界限值1.40小于2"), std::string::npos) << Read("stderr");
+    const std::string full = Read("out/jxbjs-full.txt");
+    EXPECT_NE(full.find(u8"(lx/ly=6000/4200=1.429≤2.000 所以按双向板计算)"), std::string::npos) << full;
+    // The stored 1.4 is asked about as well; "是" goes back and nothing is calculated.
+    EXPECT_NE(Run("click 553\nanswer yes\n"), 0);
+    EXPECT_NE(Read("stderr").find(u8"单向板和双向板的长短边比界限值1.40小于2"), std::string::npos) << Read("stderr");
+    EXPECT_NE(Read("stderr").find("nothing was calculated"), std::string::npos) << Read("stderr");
+}
+
 class RectBoardStore : public OddStoreCommand {
 protected:
     RectBoardStore() : OddStoreCommand("C:JXBJS") {}

@@ -503,10 +503,11 @@ TEST(RectBoardParam, RibbedGradeIsRibbedWhateverThePageSays) {
 }
 
 // At service a plastic slab is elastic: its deflection takes the stiffness at no less than its
-// strip's own span moment. 6900 × 3700 × 90, the left edge simply supported, the others fixed, β
-// 1.87, C30, HPB235: the strip across the short span is fixed at both ends, Mk = (7 + 4)·3.7²/24 =
-// 6.2746 kN·m and Mq = (7 + 1.0·4)·3.7²/24 (ψq 1.0), above the plastic span moment.
-TEST(RectBoardParam, PlasticDeflectionTakesTheStripsServiceMoment) {
+// strip's own span moment nor the elastic table's for its edges and ratio. 6900 × 3700 × 90, the left
+// edge simply supported, the others fixed, β 1.87, C30, HPB235: the strip across the short span is
+// fixed at both ends, (7 + 4)·3.7²/24 = 6.2746 kN·m; the elastic table gives (0.0402 + 0.2·0.0090)
+// ·(7 + 4)·3.7² = 0.0420·150.59 = 6.325 kN·m (a plate 0.0410), which governs; Mq the same (ψq 1.0).
+TEST(RectBoardParam, PlasticDeflectionTakesTheElasticServiceMoment) {
     CRectBoardParam p;
     p.m_nBoardKind = 1;
     p.m_nLeft = SLAB_SIMPLE;
@@ -523,11 +524,46 @@ TEST(RectBoardParam, PlasticDeflectionTakesTheStripsServiceMoment) {
     SlabMoments m{};
     calc.m_moment.GetMoments(m);
     EXPECT_LT(m.dMy, (1.2 * 7 + 1.4 * 4) * 3700.0 * 3700 / 24);  // the plastic span moment, below the strip's
-    EXPECT_NEAR(calc.m_dMk, 11 * 3700.0 * 3700 / 24, 1);
-    EXPECT_NEAR(calc.m_dMq, 11 * 3700.0 * 3700 / 24, 1);
+    const double dQl2 = 11 * 3700.0 * 3700;
+    EXPECT_GT(calc.m_dMk, dQl2 / 24);
+    EXPECT_NEAR(calc.m_dMk, 0.0420 * dQl2, 0.0001 * dQl2);
+    EXPECT_DOUBLE_EQ(calc.m_dMq, calc.m_dMk);
     const std::string rows = ReportRows(p.wordC);
-    EXPECT_NE(rows.find(u8"刚度按板带自身的跨中弯矩系数0.0417计算"), std::string::npos) << rows;
-    EXPECT_NE(rows.find(u8"= 0.0417*(7.000+4.000)*3.7"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"刚度按本板支撑条件及边长比的弹性跨中弯矩系数0.0420计算"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"= 0.0420*(7.000+4.000)*3.7"), std::string::npos) << rows;
+    // The y span's crack takes the same moment; the short report says so.
+    p.wordS.InitData();
+    p.BuildWordS();
+    const std::string brief = ReportRows(p.wordS);
+    EXPECT_NE(brief.find(u8"Y向跨中裂缝宽度按使用阶段的弹性弯矩6.33"), std::string::npos) << brief;
+}
+
+// A plastic slab's spans are crack-checked at service, where it is elastic, at no less than the elastic
+// table's span moments for its edges and ratio; its fixed edges at the redistributed ones. 4800 × 6000
+// × 120, the left edge simply supported, the others fixed, C20, HRB335, gk 7, qk 4 (case 6 at 0.8,
+// ν 0.2): Mx = (0.0312 + 0.2·0.0223)·11·4.8² = 9.038 kN·m on d8@140 at h0 96: σ 301.42, ψ 0.768,
+// w 0.2479; My = (0.0223 + 0.2·0.0312)·11·4.8² = 7.233 on d8@200 at h0 88, c 28: σ 376.40, ψ 0.834,
+// w 0.3863 > 0.30, where the plastic 4.637 gave 0.2035: the slab no longer passes. The top edge
+// stays at 1.8·4.637 = 8.347.
+TEST(RectBoardParam, PlasticSpansCrackAtTheElasticServiceMoment) {
+    TempStore store;
+    CRectBoardParam p;
+    p.m_nBoardKind = 1;
+    p.m_nLeft = SLAB_SIMPLE;
+    p.m_nLength = 4800, p.m_nWidth = 6000, p.m_nThick = 120;
+    p.m_dB = 1.8;
+    p.CalBoard();
+    ASSERT_EQ(p.m_bCalculated, 1);
+    EXPECT_EQ(p.GetCalc()->CalCrack(), SLAB_CRACK_TOO_WIDE);
+    const CRectBoardCrackCal& crack = p.GetCalc()->m_crack;
+    SlabMoments m{};
+    crack.GetMoments(m);
+    const double dQl2 = 11 * 4800.0 * 4800;
+    EXPECT_NEAR(m.dMx, (0.0312 + 0.2 * 0.0223) * dQl2, 1);
+    EXPECT_NEAR(m.dMy, (0.0223 + 0.2 * 0.0312) * dQl2, 1);
+    EXPECT_NEAR(m.dTop, 1.8 * 0.64 * 7.245e6, 0.002e6);
+    EXPECT_NEAR(crack.m_dWidths[5], 0.2479, 0.0001);  // x span
+    EXPECT_NEAR(crack.m_dWidths[4], 0.3863, 0.0001);  // y span, above 0.30
 }
 
 // A fixed edge that meets a free edge is designed for its largest hogging, next to the free edge, and

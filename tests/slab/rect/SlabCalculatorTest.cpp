@@ -67,6 +67,14 @@ const StepCase kSteps[] = {
     // Past the one-way ratio a strip across Ly would end at the free bottom edge: the free-edge table
     // takes the slab (Ly/Lx = 0.333 within its 0.3 … 2.0), l the free edge's 12000.
     {"FreeEndAcrossTheStripTakesTheTable", Thick(Slab(1, 2, 1, 1, 12000, 4000)), 1, 1, 12000, &SlabMoments::dMx, -1},
+    // One free edge and no table (sides fixed and simple; the plastic tables have no free edge): no
+    // strip across the shorter span. 5800 × 5000, left free, bottom and right fixed: a plate at ν 0.2
+    // hogs 0.134·q·5² at the bottom and 0.081·q·5² at the right, the strip q·5²/8 and the minimum.
+    {"OneFreeEdgeWithoutATable", Thick(Slab(1, 0, 2, 0, 5800, 5000)), 2, 0, 0, nullptr, 0},
+    {"PlasticOneFreeEdge", Thick(Slab(2, 0, 0, 0, 4500, 6000, 1)), 2, 0, 0, nullptr, 0},
+    // Between two free edges the plastic method takes the strip: 10.1.2's slab on two opposite edges.
+    {"PlasticStripBetweenFreeEdges", Thick(Slab(2, 2, 0, 0, 4000, 6000, 1)), 1, 2, 4000, &SlabMoments::dLeft,
+     kQ * 16e6 / 12},
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
