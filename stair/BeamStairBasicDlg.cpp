@@ -198,13 +198,11 @@ void CBeamStairBasicDlg::SetData(CVuskParam* pParam) {
 void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
     CBeamStairParam* p = static_cast<CBeamStairParam*>(pParam);
     if (!p) return;
-    // A text that is no number leaves the value as it was; the input check refuses the text.
+    // A text that is no number leaves the value as it was; the input check refuses the text. A platform
+    // the shape lacks keeps its box's length for a shape chosen later.
     for (const auto& field : kNumbers) {
         double dValue = 0;
-        if (!IsEnabled(field.nID) && (field.nID == IDC_BS_L2 || field.nID == IDC_BS_L3))
-            p->*field.pValue = 0;
-        else if (ReadFiniteNumber(GetEditText(field.nID), dValue))
-            p->*field.pValue = dValue;
+        if (ReadFiniteNumber(GetEditText(field.nID), dValue)) p->*field.pValue = dValue;
     }
     ReadWholeNumber(GetEditText(IDC_BS_N), p->nSteps);
     p->strNumber = GetEditText(IDC_BS_NUMBER);

@@ -40,7 +40,7 @@ double BeamStairDesignLoad(double dGk, double dQk, double dRg, double dRq) {
 BeamStairLoads CBeamStairParam::Loads() const {
     BeamStairLoads r;
     const double dL1 = (nSteps - 1) * b;
-    r.L = dL1 + l2 + l3;
+    r.L = dL1 + UpperPlatform() + LowerPlatform();
     r.ln = w - 2 * b3;
     r.dCos = b / std::sqrt(b * b + h * h);
     r.ht = (2 * t / r.dCos + h) / 2;
@@ -61,7 +61,7 @@ BeamStairLoads CBeamStairParam::Loads() const {
 }
 
 StairBeamForces CBeamStairParam::BeamForces(double q1, double q2) const {
-    const double L = l1 + l2 + l3;
+    const double L = BeamSpan();
     if (nStairType == BEAM_STAIR_A) {
         StairBeamForces f;
         const double qL = q1 * L, qL2 = q1 * L * L, qL4 = q1 * L * L * L * L;
@@ -90,7 +90,8 @@ StairBeamForces CBeamStairParam::BeamForces(double q1, double q2) const {
         }
         return f;
     }
-    const StairBeamSegment segments[3] = {{0, l2, q2}, {l2, l2 + l1, q1}, {l2 + l1, L, q2}};
+    const double dUpper = UpperPlatform();
+    const StairBeamSegment segments[3] = {{0, dUpper, q2}, {dUpper, dUpper + l1, q1}, {dUpper + l1, L, q2}};
     return StairBeamSolve(L, segments, 3, nRestrictionType);
 }
 
@@ -265,7 +266,7 @@ void CBeamStairParam::CalMidSteel() {
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const double fy = CQeltSteelBar::GetFy(strSteelLevel);
     const double dAlphaMax = AlphaSMax(strSteelLevel);
-    const double L = l1 + l2 + l3;
+    const double L = BeamSpan();
     const double M = Mmax2 * 1e6;
     const double dRhoMin = CQeltConcrete::GetFlexMinRatio(ft, fy);
     // At as2, or, where no bar keeps its cover there, at the as the next bar able to give the area

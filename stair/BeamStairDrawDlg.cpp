@@ -123,8 +123,8 @@ void CBeamStairDrawDlg::GetData(CVuskParam* pParam) {
         r.m_dSizeH1 = p->h1;
         r.m_dSizeH2 = p->h2;
         r.m_dSizeH3 = p->h3;
-        r.m_dSizeL2 = p->l2;
-        r.m_dSizeL3 = p->l3;
+        r.m_dSizeL2 = p->UpperPlatform();
+        r.m_dSizeL3 = p->LowerPlatform();
         r.m_nSizeN = p->nSteps;
         r.m_dSizeT = p->t;
         r.m_dSizeW = p->w;
@@ -178,8 +178,8 @@ void CBeamStairDrawDlg::SetData(CVuskParam* pParam) {
     m_dH1 = p->h1;
     m_dH2 = p->h2;
     m_dH3 = p->h3;
-    m_dL2 = p->l2;
-    m_dL3 = p->l3;
+    m_dL2 = p->UpperPlatform();
+    m_dL3 = p->LowerPlatform();
     m_nSteps = p->nSteps;
     m_dT = p->t;
     m_dW = p->w;

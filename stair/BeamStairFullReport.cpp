@@ -30,7 +30,7 @@ int CBeamStairParam::BuildWordC() {
 }
 
 void CBeamStairParam::WriteFullReport(CWordObject* r) {
-    const double L0 = l1 + l2 + l3, B0 = w - 2 * b3, dCos = b / std::sqrt(b * b + h * h);
+    const double L0 = BeamSpan(), B0 = w - 2 * b3, dCos = b / std::sqrt(b * b + h * h);
     const BOOL bPlatform = nStairType != BEAM_STAIR_A;
 
     r->WriteTitleInfo(strTitle);
@@ -59,21 +59,21 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
         BeamStairWriteFormat(r, 0,
                              "\t\t斜梯段水平长度： L~1~ = %.0f mm\t\t\t下平台长度： L~3~ = %.0f mm\n\t\t梯段净跨： L~n~ = "
                              "L~1~＋L~3~ = %.0f＋%.0f = %.0f mm\n",
-                             l1, l3, l1, l3, L0);
+                             l1, LowerPlatform(), l1, LowerPlatform(), L0);
         break;
     case BEAM_STAIR_C:
         BeamStairWriteFormat(r, 0, "\t\t楼梯类型： 梁式楼梯（ ╱￣ 型）\t\t支座条件： %s", lpszRestraint);
         BeamStairWriteFormat(r, 0,
                              "\t\t斜梯段水平长度： L~1~ = %.0f mm\t\t\t上平台长度： L~2~ = %.0f mm\n\t\t梯段净跨： L~n~ = "
                              "L~1~＋L~2~ = %.0f＋%.0f = %.0f mm\n",
-                             l1, l2, l1, l2, L0);
+                             l1, UpperPlatform(), l1, UpperPlatform(), L0);
         break;
     case BEAM_STAIR_D:
         BeamStairWriteFormat(r, 0, "\t\t楼梯类型： 梁式楼梯（ __╱￣ 型）\t\t支座条件： %s", lpszRestraint);
         BeamStairWriteFormat(r, 0,
                              "\t\t斜梯段水平长度： L~1~ = %.0f mm\t\t\t上平台长度： L~2~ = %.0f mm\n\t\t下平台长度： L~3~ = "
                              "%.0f mm\n\t\t梯段净跨：\tL~n~ = L~1~＋L~2~＋L~3~ = %.0f＋%.0f＋%.0f = %.0f mm\n",
-                             l1, l2, l3, l1, l2, l3, L0);
+                             l1, UpperPlatform(), LowerPlatform(), l1, UpperPlatform(), LowerPlatform(), L0);
         break;
     default:
         break;
@@ -417,7 +417,7 @@ void CBeamStairParam::WriteShortfallVerdict(CWordObject* r) const {
 
 void CBeamStairParam::WriteServiceability(CWordObject* r) {
     const BeamStairLoads ld = Loads();
-    const double L0 = l1 + l2 + l3;
+    const double L0 = BeamSpan();
     const BOOL bPlatform = nStairType != BEAM_STAIR_A;
     const double Pkl = ld.gk2, Pkl2 = ld.gk4;
     const double q2 = lv * w / 2000;

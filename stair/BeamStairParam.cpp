@@ -205,6 +205,16 @@ BOOL CBeamStairParam::OnHelpInfo(HELPINFO*) {
 
 HINSTANCE CBeamStairParam::GetResHandle() { return AfxGetResourceHandle(); }
 
+double CBeamStairParam::UpperPlatform() const {
+    return nStairType == BEAM_STAIR_C || nStairType == BEAM_STAIR_D ? l2 : 0;
+}
+
+double CBeamStairParam::LowerPlatform() const {
+    return nStairType == BEAM_STAIR_B || nStairType == BEAM_STAIR_D ? l3 : 0;
+}
+
+double CBeamStairParam::BeamSpan() const { return UpperPlatform() + l1 + LowerPlatform(); }
+
 double CBeamStairParam::TreadStripWidth() const {
     const double dCos = b / std::sqrt(b * b + h * h);
     return b / dCos;

@@ -163,6 +163,13 @@ public:
     // designed at (bars chosen on the result page); whether any does.
     BOOL IsSchemeOffCover(int nScheme) const;
     BOOL HasSchemesOffCover() const;
+    // The platforms the shape has (mm): the upper l2 of shapes C and D, the lower l3 of shapes B and D;
+    // 0 for one it lacks. l2 and l3 keep what the engineer typed whatever the shape, so that a shape
+    // chosen later finds it; the calculation, the reports and the drawing take these.
+    double UpperPlatform() const;
+    double LowerPlatform() const;
+    // The stair beam's span L = l2 + l1 + l3 (mm) over the platforms the shape has.
+    double BeamSpan() const;
     // The loads of the slab strip, the stair beam and the platforms from the input.
     BeamStairLoads Loads() const;
     // The stair beam's end moments, reactions, mid-span moment and deflection (times B) under the

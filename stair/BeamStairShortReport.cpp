@@ -26,8 +26,8 @@ void CBeamStairParam::WriteShortReport(CWordObject* r) {
     r->WriteSectionTitle(strText);
     r->WriteSectionTitle("二、尺寸参数");
     BeamStairWriteFormat(r, 0, "\t\tL1=%dmm\n", Truncated(l1));
-    BeamStairWriteFormat(r, 0, "\t\tL2=%dmm\n", Truncated(l2));
-    BeamStairWriteFormat(r, 0, "\t\tL3=%dmm\n", Truncated(l3));
+    BeamStairWriteFormat(r, 0, "\t\tL2=%dmm\n", Truncated(UpperPlatform()));
+    BeamStairWriteFormat(r, 0, "\t\tL3=%dmm\n", Truncated(LowerPlatform()));
     BeamStairWriteFormat(r, 0, "\t\tH=%dmm\n", Truncated(nSteps * h));
     BeamStairWriteFormat(r, 0, "\t\tW=%dmm\n", Truncated(w));
     BeamStairWriteFormat(r, 0, "\t\tt=%dmm\n", Truncated(t));
@@ -65,7 +65,7 @@ void CBeamStairParam::GetListData() {
     g_VuskMainInfo.SetCurCmdNumber(strNumber);
     CString strText;
     strText.Format("n=%d阶, t=%.1lfmm\nh1=%.1lfmm, h2=%.1lfmm\nh3=%.1lfmm, h4= %.1lfmm\nL2=%.1lfmm, L3=%.1lfmm\nW=%.1lfmm",
-                   nSteps, t, h1, h2, h3, h4, l2, l3, w);
+                   nSteps, t, h1, h2, h3, h4, UpperPlatform(), LowerPlatform(), w);
     g_VuskMainInfo.SetCurCmdDimInfo(strText);
     strText.Format("q=%.1lfkN/m*m\nqm=%.1lfkN/m*m\nqf=%.1lfkN/m", lv, lm, lx);
     g_VuskMainInfo.SetCurCmdLoadInfo(strText);

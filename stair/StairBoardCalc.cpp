@@ -120,9 +120,8 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
     m_dEc = CQeltConcrete::GetEc(M_STRCONCRETE);
     m_dEs5 = dEs * 1e-5;
 
-    ClearMissingLandings();
     const int nKind = M_STAIR_KIND;
-    const double t = 0.001 * M_T, L3 = 0.001 * M_LL, L1 = 0.001 * M_LN, L2 = 0.001 * M_LR;
+    const double t = 0.001 * M_T, L3 = 0.001 * UpperLanding(), L1 = 0.001 * M_LN, L2 = 0.001 * LowerLanding();
     const double b1 = 0.001 * M_FB1, b2 = 0.001 * M_FB2;
     const double q = M_P, qm = M_PM, qf = M_PF;
 

@@ -147,10 +147,10 @@ void CStairBoardDrawDlg::SetData(CVuskParam* pParam) {
     m_record.m_dSizeH = p->M_H / p->M_N;
     m_record.m_dSizeH1 = p->M_T;
     m_record.m_dSizeB1 = p->M_FB1;
-    m_record.m_dSizeL = p->M_LL + p->M_LN + p->M_LR;
+    m_record.m_dSizeL = p->UpperLanding() + p->M_LN + p->LowerLanding();
     m_record.m_dSizeL1 = p->M_LN;
-    m_record.m_dSizeL2 = p->M_LR;
-    m_record.m_dSizeL3 = p->M_LL;
+    m_record.m_dSizeL2 = p->LowerLanding();
+    m_record.m_dSizeL3 = p->UpperLanding();
     m_record.m_nSizeN = p->M_N;
     m_record.m_nType = p->M_STAIR_KIND;
     ShowRecord(m_record);

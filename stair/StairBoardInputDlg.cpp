@@ -262,7 +262,6 @@ void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
     GetDlgItemText(IDC_SB_RATIO, strRatio);
     if (ReadFiniteNumber(strRatio, m_dRatio)) p->M_DSACLE = m_dRatio;
     p->M_B = 1000;
-    p->ClearMissingLandings();
 
     p->m_wndSlide = m_wndSlide;
     if (CWnd* pFrame = GetDlgItem(IDC_SB_PICTURE)) pFrame->GetWindowRect(&p->m_rcSlide);

@@ -144,15 +144,12 @@ BOOL CStairBoardParam::OnHelpInfo(HELPINFO*) {
     return TRUE;
 }
 
-void CStairBoardParam::ClearMissingLandings() {
-    if (M_STAIR_KIND == STAIR_KIND_A || M_STAIR_KIND == STAIR_KIND_B) {
-        M_LR = 0;
-        M_LL = 0;
-    } else if (M_STAIR_KIND == STAIR_KIND_C) {
-        M_LL = 0;
-    } else if (M_STAIR_KIND == STAIR_KIND_D) {
-        M_LR = 0;
-    }
+double CStairBoardParam::LowerLanding() const {
+    return M_STAIR_KIND == STAIR_KIND_C || M_STAIR_KIND == STAIR_KIND_E ? M_LR : 0;
+}
+
+double CStairBoardParam::UpperLanding() const {
+    return M_STAIR_KIND == STAIR_KIND_D || M_STAIR_KIND == STAIR_KIND_E ? M_LL : 0;
 }
 
 double CStairBoardParam::BarArea(int nBar) const {

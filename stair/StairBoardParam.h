@@ -119,8 +119,11 @@ public:
     // calculated nor reported.
     BOOL LimitsHold() const;
 
-    // The landing lengths that the type lacks set to 0.
-    void ClearMissingLandings();
+    // The landings the type has (mm): the lower L2 of types C and E, the upper L3 of types D and E; 0
+    // for one it lacks. M_LR and M_LL keep what the engineer typed whatever the type, so that a type
+    // chosen later finds it; the calculation, the reports and the drawing take these.
+    double LowerLanding() const;
+    double UpperLanding() const;
     // Bar nBar (1 to 6) as the reports write it ("未选定" without a diameter or a spacing); its
     // provided area (mm² per metre).
     CString BarText(int nBar, BOOL bShortSupport = FALSE) const;

@@ -86,11 +86,11 @@ void CStairBoardParam::WriteFullReport(CWordObject* pReport) {
     WriteFormat(pReport, "\t\t上平台楼梯梁宽度: b~1~ = %.0f mm\n", M_FB1);
     if (M_STAIR_KIND != STAIR_KIND_B) WriteFormat(pReport, "\t\t下平台楼梯梁宽度: b~2~ = %.0f mm\n", M_FB2);
     if (M_STAIR_KIND == STAIR_KIND_E)
-        WriteFormat(pReport, "\t\t下平台宽: L~2~ = %.0f mm\t\t\t\t上平台宽: L~3~ = %.0f mm\n", M_LR, M_LL);
+        WriteFormat(pReport, "\t\t下平台宽: L~2~ = %.0f mm\t\t\t\t上平台宽: L~3~ = %.0f mm\n", LowerLanding(), UpperLanding());
     else if (M_STAIR_KIND == STAIR_KIND_D)
-        WriteFormat(pReport, "\t\t上平台宽: L~3~ = %.0f mm\n", M_LL);
+        WriteFormat(pReport, "\t\t上平台宽: L~3~ = %.0f mm\n", UpperLanding());
     else if (M_STAIR_KIND == STAIR_KIND_C)
-        WriteFormat(pReport, "\t\t下平台宽: L~2~ = %.0f mm\n", M_LR);
+        WriteFormat(pReport, "\t\t下平台宽: L~2~ = %.0f mm\n", LowerLanding());
 
     WriteRow(pReport, "\t3.荷载标准值：\n");
     WriteFormat(pReport, "\t\t可变荷载：q = %.2fkN/m$2$\t\t\t面层荷载：q~m~ = %.2fkN/m$2$\n\t\t栏杆荷载：q~f~ = %.2fkN/m\n", M_P,
@@ -139,7 +139,8 @@ void CStairBoardParam::WriteShortReport(CWordObject* pReport) {
     WriteRow(pReport, "设 计 者_____________校 对 者_____________\n");
     WriteRow(pReport, CString("一. 构件编号: ") + strNumber + "\n");
     WriteRow(pReport, "二. 尺寸参数\n");
-    WriteFormat(pReport, "    L1 = %.2lf mm\n    L2 = %.2lf mm\n    L3 = %.2lf mm\n", M_LN, M_LR, M_LL);
+    WriteFormat(pReport, "    L1 = %.2lf mm\n    L2 = %.2lf mm\n    L3 = %.2lf mm\n", M_LN, LowerLanding(),
+                UpperLanding());
     WriteFormat(pReport, "    H = %.2lfmm\n    t = %.2lfmm\n    n = %d(阶)\n", M_H, M_T, M_N);
     WriteRow(pReport, "三. 荷载参数\n");
     WriteFormat(pReport, "    可变荷载：q = %.2lfkN/m$2$\n", M_P);
@@ -210,7 +211,8 @@ void CStairBoardParam::GetListData() {
     g_VuskMainInfo.SetCurCmdType("板式楼梯计算");
     g_VuskMainInfo.SetCurCmdNumber(strNumber);
     CString strText;
-    strText.Format("n=%d阶, L1=%.1lfmm\nH=%.1lfmm, L2=%.1lfmm\nt=%.1lfmm, L3=%.1lfmm", M_N, M_LN, M_H, M_LR, M_T, M_LL);
+    strText.Format("n=%d阶, L1=%.1lfmm\nH=%.1lfmm, L2=%.1lfmm\nt=%.1lfmm, L3=%.1lfmm", M_N, M_LN, M_H, LowerLanding(),
+                   M_T, UpperLanding());
     g_VuskMainInfo.SetCurCmdDimInfo(strText);
     strText.Format("q=%.1lfkN/m*m\nqm=%.1lfkN/m*m\nqf=%.1lfkN/m", M_P, M_PM, M_PF);
     g_VuskMainInfo.SetCurCmdLoadInfo(strText);

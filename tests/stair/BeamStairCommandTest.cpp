@@ -50,6 +50,54 @@ TEST_F(BeamStairCommand, ScriptGivesThatStairsReports) {
     EXPECT_GT(fs::file_size(m_dir / "out/lshltjs-full-1.png"), 0u);
 }
 
+// The example's flight (12 steps of 280, L1 3080, simply supported): one platform typed and calculated,
+// then the shape with only the other one calculated: that shape's reports neither print nor carry the
+// platform it lacks, and its disabled box keeps the typed length. Shape D then finds both, in the same
+// run and from the store. By a statics model of our own, the stair beam under Pl 14.55 kN/m over the
+// flight and Pl' 11.12 kN/m over the platforms: shape B, L3 500: Ln 3580, Mmax 23.09 kN·m; shape C, L2
+// 800: 3880, 26.83; shape D with both: 4380, 34.12 (L3 500) and 4780, 40.30 (L3 900).
+TEST_F(BeamStairCommand, TypedPlatformStaysThroughAShapeWithoutIt) {
+    const std::string stair = u8"set 510 LT-2\nchoose 242 两端简支\nset 417 280\nset 776 165\nset 763 12\nset 546 50\n"
+                              u8"set 419 200\nset 778 600\nset 421 200\nset 780 600\nset 299 200\nset 782 350\n"
+                              u8"set 232 1800\nset 765 3.5\nset 764 1.7\nchoose 228 C30\nchoose 109 HRB335\n";
+    const struct {
+        const char* steps;  // the first shape with its platform, then the other shape with its own
+        const char* kept;   // the read of the first platform's box after the second calculation
+        const char *platformRow, *missingRow, *span, *moment, *shortPlatforms;
+        const char *kept2, *kept3, *spanD, *momentD;
+    } kCases[] = {
+        {"choose 680 #2\nset 234 800\nclick 553\nchoose 680 #1\nclick 553\nread 234\n", "234 800",
+         u8"下平台长度： L3 = 500 mm", u8"上平台长度", u8"L1＋L3 = 3080＋500 = 3580 mm", u8"Mmax =  23.09 kN·m",
+         "L2=0mm\n\t\tL3=500mm", "234 800", "236 500", u8"3080＋800＋500 = 4380 mm", u8"Mmax =  34.12 kN·m"},
+        {"choose 680 #1\nset 236 900\nclick 553\nchoose 680 #2\nset 234 800\nclick 553\nread 236\n", "236 900",
+         u8"上平台长度： L2 = 800 mm", u8"下平台长度", u8"L1＋L2 = 3080＋800 = 3880 mm", u8"Mmax =  26.83 kN·m",
+         "L2=800mm\n\t\tL3=0mm", "234 800", "236 900", u8"3080＋800＋900 = 4780 mm", u8"Mmax =  40.30 kN·m"},
+    };
+    const std::string shapeD = "choose 680 #3\nread 234\nread 236\nclick 553\n";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.kept);
+        fs::remove(m_dir / "store.db");
+        ASSERT_EQ(Run(stair + c.steps), 0) << Read("stderr");
+        EXPECT_TRUE(Has(Read("stdout"), c.kept)) << Read("stdout");
+        const std::string full = Read("out/lshltjs-full.txt");
+        EXPECT_TRUE(Has(full, c.platformRow)) << full;
+        EXPECT_FALSE(Has(full, c.missingRow));
+        EXPECT_TRUE(Has(full, c.span));
+        EXPECT_TRUE(Has(full, c.moment));
+        EXPECT_TRUE(Has(Read("out/lshltjs-short.txt"), c.shortPlatforms)) << Read("out/lshltjs-short.txt");
+        // The next run on the same store, and the same steps in one run.
+        for (const std::string& script : {shapeD, stair + c.steps + shapeD}) {
+            if (script != shapeD) fs::remove(m_dir / "store.db");
+            ASSERT_EQ(Run(script), 0) << Read("stderr");
+            EXPECT_TRUE(Has(Read("stdout"), c.kept2)) << Read("stdout");
+            EXPECT_TRUE(Has(Read("stdout"), c.kept3)) << Read("stdout");
+            const std::string fullD = Read("out/lshltjs-full.txt");
+            EXPECT_TRUE(Has(fullD, c.spanD)) << fullD;
+            EXPECT_TRUE(Has(fullD, c.momentD));
+        }
+    }
+}
+
 // F1 pressed in a field of the drawing page: the host tells the help asked for, the page's context.
 TEST_F(BeamStairCommand, HelpOfTheDrawingPageIsTold) {
     Run(u8"tab 绘图预览\nset 114 5\nkey VK_F1\n");

@@ -40,7 +40,8 @@ TEST_F(BeamStairInputSession, ScriptSetsUpTheStairThatIsCalculated) {
     EXPECT_GT(m_param.wordC.GetRowCount(), 0);
 }
 
-// A platform edit is enabled by the shape; one that read 0 shows 500, which the calculation takes.
+// A platform edit is enabled by the shape; one that read 0 shows 500, which the calculation takes; one
+// the shape lacks keeps its 0.
 TEST_F(BeamStairInputSession, PlatformRuleOfTheShapes) {
     struct Case {
         int shape;
@@ -48,8 +49,12 @@ TEST_F(BeamStairInputSession, PlatformRuleOfTheShapes) {
     } cases[] = {{0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {3, true, true, true}};
     for (const Case& c : cases) {
         qelt::InteractionLog::Instance().Clear();
-        m_param.l2 = m_param.l3 = 0;
-        m_param.nStairType = 0;
+        CBeamStairParam stored;  // the store of the case before holds its platforms
+        stored.l2 = stored.l3 = 0;
+        {
+            qelt::host::StoreBatch batch;
+            stored.WriteParam("CBeamStairParam/");
+        }
         qelt::UserScript script;
         script.Row(IDC_BS_SELECTOR, c.shape);
         if (c.h4) script.Set(IDC_BS_H4, "80");

@@ -322,6 +322,41 @@ TEST(BeamStairReport, ListEntryByShape) {
     }
 }
 
+// Every shape on the defaults' platforms of 500 and 500 (12 steps of 300, L1 3300): a platform the shape
+// lacks stays in the parameters, and no report, list entry or span takes it.
+TEST(BeamStairReport, PlatformsTheShapeLacksAreNeitherPrintedNorCarried) {
+    const struct {
+        int shape;
+        double l2, l3;
+        const char* span;
+        int L0;
+    } kCases[] = {
+        {BEAM_STAIR_A, 0, 0, "L~n~ = L~1~ = 3300 mm", 3300},
+        {BEAM_STAIR_B, 0, 500, "L~n~ = L~1~＋L~3~ = 3300＋500 = 3800 mm", 3800},
+        {BEAM_STAIR_C, 500, 0, "L~n~ = L~1~＋L~2~ = 3300＋500 = 3800 mm", 3800},
+        {BEAM_STAIR_D, 500, 500, "L~n~ = L~1~＋L~2~＋L~3~ = 3300＋500＋500 = 4300 mm", 4300},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.shape);
+        CBeamStairParam p;
+        p.nStairType = c.shape;
+        Build(p);
+        p.GetListData();
+        EXPECT_EQ(p.l2, 500);
+        EXPECT_EQ(p.l3, 500);
+        EXPECT_GE(FindRow(StairRows(p.wordC), c.span), 0);
+        CString strRow;
+        strRow.Format("L~0~ = L~n~ = %d mm\n", c.L0);
+        EXPECT_GE(FindRow(StairRows(p.wordC), strRow), 0) << strRow;
+        strRow.Format("\t\tL2=%.0fmm\n", c.l2);
+        EXPECT_GE(FindRow(StairRows(p.wordS), strRow), 0) << strRow;
+        strRow.Format("\t\tL3=%.0fmm\n", c.l3);
+        EXPECT_GE(FindRow(StairRows(p.wordS), strRow), 0) << strRow;
+        strRow.Format("L2=%.1fmm, L3=%.1fmm", c.l2, c.l3);
+        EXPECT_GE(g_VuskMainInfo.GetCurCmdEntry().strDimInfo.Find(strRow), 0) << strRow;
+    }
+}
+
 TEST(BeamStairReport, StoredKeys) {
     TempStore store;
     CBeamStairParam p = Stair(3, 3);

@@ -175,17 +175,23 @@ TEST(StairBoardCalc, SpanAndLargestMomentOfEveryType) {
     }
 }
 
-TEST(StairBoardCalc, MissingLandingsAreClearedByTheCalculation) {
+// Landings of 800 (L2) and 700 (L3) typed on every type: the span takes those the type has, L0 = L1 +
+// its landings + (b1 + b2)/2 (type B one tread short of L1 + b1/2), and the parameters keep both for a
+// type chosen later.
+TEST(StairBoardCalc, MissingLandingsAreLeftOutOfTheSpanAndKept) {
     const struct {
         int kind;
-        double L2, L3;
-    } kCases[] = {{1, 0, 0}, {2, 0, 0}, {3, 300, 0}, {4, 0, 300}, {5, 300, 300}};
+        double L0;
+    } kCases[] = {{1, 2.2}, {2, 2.0 + 0.1 - 2.0 / 9}, {3, 3.0}, {4, 2.9}, {5, 3.7}};
     for (const auto& c : kCases) {
         CStairBoardParam p;
         p.M_STAIR_KIND = c.kind;
+        p.M_LR = 800;
+        p.M_LL = 700;
         p.Calculate();
-        EXPECT_EQ(p.M_LR, c.L2) << c.kind;
-        EXPECT_EQ(p.M_LL, c.L3) << c.kind;
+        EXPECT_NEAR(p.m_dL0, c.L0, 1e-9) << c.kind;
+        EXPECT_EQ(p.M_LR, 800) << c.kind;
+        EXPECT_EQ(p.M_LL, 700) << c.kind;
     }
 }
 

@@ -178,9 +178,73 @@ TEST_F(StairBoardCommand, TypedLandingStaysWhenTheKindChanges) {
     EXPECT_NE(full.find(u8"下平台宽: L2 = 800 mm"), std::string::npos) << full;
     EXPECT_NE(full.find(u8"= 4.22 m"), std::string::npos);
     EXPECT_NE(full.find(u8"计算面积As：900.08 mm"), std::string::npos);
-    // Kind A's calculation leaves the lower landing 0: kind C then shows its default 1000.
-    ASSERT_EQ(Run(base + "click 553\nchoose 663 #2\nread 470\n"), 0) << Read("stderr");
+}
+
+// A stored kind A from before, its landings stored as 0, opens and runs as it did: L0 = 2.52 + 0.20 =
+// 2.72 m, As 363.28 mm²; kind C then shows its default 1000 in the box that reads 0: L0 = 2.52 + 1.00 +
+// 0.20 = 3.72 m, As 677.33 mm².
+TEST_F(StairBoardCommand, LandingStoredAsZeroTakesTheDefault) {
+    ASSERT_EQ(Run(u8"choose 663 #0\nchoose 457 C30\nchoose 466 HRB400\nset 461 10\nset 460 2520\nset 458 1500\n"
+                  u8"set 467 130\nset 455 200\nset 456 200\nset 462 3.5\nset 465 1.0\nclick 553\n"),
+              0)
+        << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CVuskParam//M_LR", qelt::host::StoredValue::FromDouble(0));
+    PutStoredValue(m_dir / "store.db", "CVuskParam//M_LL", qelt::host::StoredValue::FromDouble(0));
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    std::string full = Read("out/bshltjs-full.txt");
+    EXPECT_NE(full.find(u8"= 2.72 m"), std::string::npos) << full;
+    EXPECT_NE(full.find(u8"计算面积As：363.28 mm"), std::string::npos);
+    EXPECT_NE(Read("out/bshltjs-short.txt").find("L2 = 0.00 mm\n    L3 = 0.00 mm"), std::string::npos);
+    ASSERT_EQ(Run("choose 663 #2\nread 470\nclick 553\n"), 0) << Read("stderr");
     EXPECT_NE(Read("stdout").find("470 1000"), std::string::npos) << Read("stdout");
+    full = Read("out/bshltjs-full.txt");
+    EXPECT_NE(full.find(u8"下平台宽: L2 = 1000 mm"), std::string::npos) << full;
+    EXPECT_NE(full.find(u8"= 3.72 m"), std::string::npos);
+    EXPECT_NE(full.find(u8"计算面积As：677.33 mm"), std::string::npos);
+}
+
+// One landing typed and calculated, then the kind with only the other one calculated: that kind's
+// reports neither print nor calculate the landing it lacks (kind D, L3 700: L0 = 2.52 + 0.70 + 0.20 =
+// 3.42 m, As 574.19 mm²; kind C, L2 800: 3.52 m, 607.66 mm²), and its disabled box keeps the typed
+// length. Kind E then finds both, in the same run and from the store: L0 4.22 m, As 900.08 mm².
+TEST_F(StairBoardCommand, TypedLandingStaysThroughAKindWithoutIt) {
+    const std::string base = u8"choose 663 #0\nchoose 457 C30\nchoose 466 HRB400\nset 461 10\nset 460 2520\n"
+                             u8"set 458 1500\nset 467 130\nset 455 200\nset 456 200\nset 462 3.5\nset 465 1.0\n";
+    const struct {
+        const char* steps;  // the first kind with its landing, then the other kind with its own
+        const char* kept;   // the read of the first landing's box after the second calculation
+        const char *landingRow, *missingRow, *span, *area, *shortLandings;
+    } kCases[] = {
+        {"choose 663 #2\nset 470 800\nclick 553\nchoose 663 #3\nset 459 700\nclick 553\nread 470\n", "470 800",
+         u8"上平台宽: L3 = 700 mm\n", u8"下平台宽", u8"= 3.42 m", u8"计算面积As：574.19 mm",
+         "L2 = 0.00 mm\n    L3 = 700.00 mm"},
+        {"choose 663 #3\nset 459 700\nclick 553\nchoose 663 #2\nset 470 800\nclick 553\nread 459\n", "459 700",
+         u8"下平台宽: L2 = 800 mm\n", u8"上平台宽", u8"= 3.52 m", u8"计算面积As：607.66 mm",
+         "L2 = 800.00 mm\n    L3 = 0.00 mm"},
+    };
+    const std::string kindE = "choose 663 #4\nread 470\nread 459\nclick 553\n";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.kept);
+        fs::remove(m_dir / "store.db");
+        ASSERT_EQ(Run(base + c.steps), 0) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.kept), std::string::npos) << Read("stdout");
+        const std::string full = Read("out/bshltjs-full.txt");
+        EXPECT_NE(full.find(c.landingRow), std::string::npos) << full;
+        EXPECT_EQ(full.find(c.missingRow), std::string::npos);
+        EXPECT_NE(full.find(c.span), std::string::npos);
+        EXPECT_NE(full.find(c.area), std::string::npos);
+        EXPECT_NE(Read("out/bshltjs-short.txt").find(c.shortLandings), std::string::npos) << Read("out/bshltjs-short.txt");
+        // The next run on the same store, and the same steps in one run.
+        for (const std::string& script : {kindE, base + c.steps + kindE}) {
+            if (script != kindE) fs::remove(m_dir / "store.db");
+            ASSERT_EQ(Run(script), 0) << Read("stderr");
+            EXPECT_NE(Read("stdout").find("470 800\n459 700\n"), std::string::npos) << Read("stdout");
+            const std::string fullE = Read("out/bshltjs-full.txt");
+            EXPECT_NE(fullE.find(u8"下平台宽: L2 = 800 mm\t\t\t\t上平台宽: L3 = 700 mm"), std::string::npos) << fullE;
+            EXPECT_NE(fullE.find(u8"= 4.22 m"), std::string::npos);
+            EXPECT_NE(fullE.find(u8"计算面积As：900.08 mm"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

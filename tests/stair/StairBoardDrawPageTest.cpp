@@ -56,9 +56,13 @@ struct GeometryCase {
 
 const GeometryCase kGeometry[] = {
     // The calculation's tread L1/(n − 1) with n = 10: 2800/9 = 311.11 and 2000/9 = 222.22; the
-    // flight (n − 1)·b is L1 again; Ln adds the landings of the type.
+    // flight (n − 1)·b is L1 again; Ln adds the landings of the type, and only those: a landing kept
+    // from another type is drawn as none.
     {1, 2800, 0, 0, 2800.0 / 9, 2800, 2800, 0, 0},
+    {1, 2800, 300, 300, 2800.0 / 9, 2800, 2800, 0, 0},
     {3, 2800, 300, 0, 2800.0 / 9, 2800, 3100, 300, 0},
+    {3, 2800, 300, 700, 2800.0 / 9, 2800, 3100, 300, 0},
+    {4, 2000, 800, 400, 2000.0 / 9, 2000, 2400, 0, 400},
     {5, 2000, 300, 400, 2000.0 / 9, 2000, 2700, 300, 400},
 };
 

@@ -180,8 +180,8 @@ TEST_F(StairBoardInputPage, FixityDisablesTheSupportRatio) {
     EXPECT_TRUE(Enabled(IDC_SB_RATIO));
 }
 
-// GetData hands over the page, clears the landings the type lacks, fixes the strip width and drops
-// the result page's saved choice.
+// GetData hands over the page, the landings the type lacks among it (type A's 300 and 300 stay for a
+// type chosen later), fixes the strip width and drops the result page's saved choice.
 TEST_F(StairBoardInputPage, GetDataHandsOverThePage) {
     m_param.strNumber = "LT-3";
     m_param.M_LR = 300;
@@ -196,8 +196,8 @@ TEST_F(StairBoardInputPage, GetDataHandsOverThePage) {
     taken.m_bSchemeChanged = 1;
     m_page.GetData(&taken);
     EXPECT_EQ(taken.strNumber, CString("LT-3"));
-    EXPECT_EQ(taken.M_LR, 0);
-    EXPECT_EQ(taken.M_LL, 0);
+    EXPECT_EQ(taken.M_LR, 300);
+    EXPECT_EQ(taken.M_LL, 300);
     EXPECT_EQ(taken.M_B, 1000);
     EXPECT_EQ(taken.M_DSACLE, 0.4);
     EXPECT_EQ(taken.m_dWq, 0.6);

@@ -26,14 +26,17 @@ struct TypeCase {
     bool b2Row;
     const char* landingRow;  // NULL: none
     bool bar5, bar6;
+    double L2, L3;  // the landings the short report and the list entry print
 };
 
+// Every type on lengths of 300 in both landing boxes: a landing the type lacks stays in the
+// parameters, and no report or list entry prints it (nor calculates with it).
 const TypeCase kTypes[] = {
-    {1, true, NULL, false, false},
-    {2, false, NULL, false, false},
-    {3, true, "\t\t下平台宽: L~2~ = 300 mm\n", true, false},
-    {4, true, "\t\t上平台宽: L~3~ = 300 mm\n", true, false},
-    {5, true, "\t\t下平台宽: L~2~ = 300 mm\t\t\t\t上平台宽: L~3~ = 300 mm\n", true, true},
+    {1, true, NULL, false, false, 0, 0},
+    {2, false, NULL, false, false, 0, 0},
+    {3, true, "\t\t下平台宽: L~2~ = 300 mm\n", true, false, 300, 0},
+    {4, true, "\t\t上平台宽: L~3~ = 300 mm\n", true, false, 0, 300},
+    {5, true, "\t\t下平台宽: L~2~ = 300 mm\t\t\t\t上平台宽: L~3~ = 300 mm\n", true, true, 300, 300},
 };
 
 TEST(StairBoardReport, RowsOfEveryType) {
@@ -42,6 +45,15 @@ TEST(StairBoardReport, RowsOfEveryType) {
         CStairBoardParam p;
         p.M_STAIR_KIND = c.kind;
         Build(p);
+        p.GetListData();
+        EXPECT_EQ(p.M_LR, 300);
+        EXPECT_EQ(p.M_LL, 300);
+        CString strLandings;
+        strLandings.Format("    L1 = 2000.00 mm\n    L2 = %.2f mm\n    L3 = %.2f mm\n", c.L2, c.L3);
+        EXPECT_GE(FindRow(StairRows(p.wordS), strLandings), 0) << strLandings;
+        CString strDims;
+        strDims.Format("n=10阶, L1=2000.0mm\nH=1500.0mm, L2=%.1fmm\nt=100.0mm, L3=%.1fmm", c.L2, c.L3);
+        EXPECT_EQ(g_VuskMainInfo.GetCurCmdEntry().strDimInfo, strDims);
         for (const CWordObject* report : {&p.wordC, &p.wordS}) {
             std::vector<StairRow> rows = StairRows(*report);
             EXPECT_EQ(FindRow(rows, "\t4.5号钢筋计算结果\n") >= 0, c.bar5);
