@@ -4,7 +4,9 @@
 #include "framework/CheckPromptDlg.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
+#include "host/Store.h"
 #include "host/VuskMainInfo.h"
+#include "mfc/person/UserScript.h"
 #include "mfc/user/ControlList.h"
 #include "mfc/user/UnheldValue.h"
 
@@ -219,6 +221,26 @@ void CCaltPageDlg::NoteStoredValue(UINT nID, int nValue, const CString& strBound
     CString strValue;
     strValue.Format("%d", nValue);
     NoteStoredValue(nID, strValue, strBound);
+}
+
+void CCaltPageDlg::NoteFieldFromBox(UINT nID, const void* pField) const
+{
+    const qelt::UserScript* pScript = qelt::InstalledUserScript();
+    CWnd* pBox = Control(nID, "NoteFieldFromBox");
+    if (pScript && pBox && pScript->EnteredInto(pBox->m_hWnd))
+        qelt::host::NoteFieldTyped(pField);
+}
+
+void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const
+{
+    strField = GetEditText(nID);
+    NoteFieldFromBox(nID, &strField);
+}
+
+void CCaltPageDlg::TakeComboBoxText(UINT nID, CString& strField) const
+{
+    strField = GetComboBoxText(nID);
+    NoteFieldFromBox(nID, &strField);
 }
 
 void CCaltPageDlg::ShowFlaggedCombo(UINT nID, int nFlag, LPCTSTR lpszFlagText, const CString& strNumber)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "OddStore.h"
@@ -57,6 +58,56 @@ TEST_F(FlexureStore, AValueOfAnotherKindIsRefused) {
     qelt::host::OpenStore((m_dir / "store.db").string());
     EXPECT_EQ(qelt::host::ReadStoredDouble(qelt::host::StoreSpace::Parameters, "CStlcnFlexNormalParam//dB"), 260.0);
     qelt::host::CloseStore();
+}
+
+// A value typed into the box of the value that cannot be read takes its place, whatever it is: the
+// default the box shows too, and after another value typed there. A run that typed into another box,
+// or only clicked, keeps the refusal with the store untouched. A list's box takes a "choose" as a
+// number box takes a "set".
+TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
+    const struct {
+        const char* command;
+        const char* example;
+        const char* key;
+        StoredValue odd;
+        const char* script;
+        int exitCode;
+        StoredValue stored;  // after a run of exit code 0
+    } cases[] = {
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "", 3, {}},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "click 553\n", 3, {}},
+        // 400 is also the default of the box that the value cannot fill.
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "set 583 400\nclick 553\n", 3, {}},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "set 581 400\nclick 553\n", 0,
+         StoredValue::FromDouble(400)},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"),
+         "set 581 401\nset 581 400\nclick 553\n", 0, StoredValue::FromDouble(400)},
+        {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromDouble(30), "", 3, {}},
+        {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromDouble(30),
+         "choose 283 HPB235\nclick 553\n", 3, {}},
+        {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromDouble(30),
+         "choose 280 C30\nclick 553\n", 0, StoredValue::FromText("C30")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + ": " + c.script);
+        m_command = c.command;
+        fs::remove(m_dir / "store.db");
+        std::ifstream example(fs::path(QELT_EXAMPLES) / c.example);
+        ASSERT_EQ(Run(std::string(std::istreambuf_iterator<char>(example), {})), 0) << Read("stderr");
+        PutStoredValue(m_dir / "store.db", c.key, c.odd);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
+        if (c.exitCode != 0) {
+            EXPECT_NE(Read("stderr").find("holds values that the run cannot read"), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+            continue;
+        }
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<StoredValue> value = qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, c.key);
+        qelt::host::CloseStore();
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->Describe(), c.stored.Describe());
+    }
 }
 
 }  // namespace
