@@ -1,5 +1,5 @@
 // A stored value that the page cannot read as it asks (a text where it reads a number, a number where
-// it reads a list's text, a number's bytes cut short): the run would take the default in its place,
+// it reads a list's text, a number's bytes cut short, a text holding a NUL byte): the run would take the default in its place,
 // calculate from it and store it. It is refused instead (exit 3), naming the key and what it holds;
 // the report and the store stay as they were. A value typed in its place lifts the refusal.
 #include <gtest/gtest.h>
@@ -35,6 +35,9 @@ TEST_F(FlexureStore, AValueOfAnotherKindIsRefused) {
         {"CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "\"CStlcnFlexNormalParam//dB\" holds text 300, not double"},
         {"CStlcnFlexNormalParam//dH", StoredValue{ValueKind::Double, "\x01\x02\x03"}, "\"CStlcnFlexNormalParam//dH\" holds double (damaged: 3 bytes), not double"},
         {"CStlcnFlexNormalParam//strConcreteGrade", StoredValue::FromDouble(30), "\"CStlcnFlexNormalParam//strConcreteGrade\" holds double 30, not text"},
+        // Taken, the text would end at its NUL byte: the member's number would be "KL".
+        {"CStlcnFlexNormalParam//strNumber", StoredValue::FromText(std::string("KL\0-1", 5)),
+         "\"CStlcnFlexNormalParam//strNumber\" holds text (damaged: a NUL byte at byte 3 of 5), not text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
