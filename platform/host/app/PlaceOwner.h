@@ -3,6 +3,8 @@
 // project) leaves the files as their owner can use them on the next run.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace qelt::app {
@@ -14,5 +16,13 @@ namespace qelt::app {
 // owner and group of the place's folder (a person's folder gets a file of that person); a user's
 // new file stays as it was made.
 void TakePlaceOwner(int fd, const std::string& place);
+
+// Gives what root has just made at path (a file open at fd, or with fd -1 the folder at path) the
+// owner and group of the folder it was made in; nothing for another user, who cannot.
+void TakeFolderOwner(int fd, const std::string& path);
+
+// The owner whose files a run by root at place leaves there: the owner of the file at place, or
+// with none, of its folder; root's own uid where neither can be looked at.
+uid_t PlaceOwnerUid(const std::string& place);
 
 }  // namespace qelt::app
