@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace qelt::app {
@@ -40,6 +41,26 @@ uid_t PlaceOwnerUid(const std::string& place) {
     struct stat info {};
     if (stat(place.c_str(), &info) == 0 || stat(FolderOf(place).c_str(), &info) == 0) return info.st_uid;
     return geteuid();
+}
+
+bool MakeFolders(const std::string& folder, std::error_code& ec) {
+    ec.clear();
+    std::filesystem::path path(folder);
+    if (!path.empty() && path.filename().empty()) path = path.parent_path();  // "out/" is "out"
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) == 0) {
+        if (!path.empty() && !S_ISDIR(info.st_mode)) ec = std::make_error_code(std::errc::not_a_directory);
+        return !ec;
+    }
+    const std::filesystem::path parent = path.parent_path();
+    if (!parent.empty() && parent != path && !MakeFolders(parent.string(), ec)) return false;
+    if (mkdir(path.c_str(), 0777) != 0) {
+        if (errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    TakeFolderOwner(-1, path.string());
+    return true;
 }
 
 }  // namespace qelt::app

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <system_error>
 
 namespace qelt::app {
 
@@ -24,5 +25,10 @@ void TakeFolderOwner(int fd, const std::string& path);
 // The owner whose files a run by root at place leaves there: the owner of the file at place, or
 // with none, of its folder; root's own uid where neither can be looked at.
 uid_t PlaceOwnerUid(const std::string& place);
+
+// Makes the folder and the folders above it that are missing (create_directories), each new one
+// given by root the owner and group of the folder it was made in. false with ec set when one could
+// not be made.
+bool MakeFolders(const std::string& folder, std::error_code& ec);
 
 }  // namespace qelt::app
