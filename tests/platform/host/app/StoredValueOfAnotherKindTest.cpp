@@ -90,6 +90,11 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          "choose 283 HPB235\nclick 553\n", 3, {}},
         {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromDouble(30),
          "choose 280 C30\nclick 553\n", 0, StoredValue::FromText("C30")},
+        // The column's width, 400 by default, and its height box beside it.
+        {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dSectionWidth", StoredValue::FromText("500"),
+         "set 788 400\nclick 553\n", 3, {}},
+        {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dSectionWidth", StoredValue::FromText("500"),
+         "set 557 400\nclick 553\n", 0, StoredValue::FromDouble(400)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
