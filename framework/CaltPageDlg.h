@@ -82,7 +82,16 @@ public:
     // Field pField of the parameter object was filled from box nID: when the engineer typed into
     // the box (a script's set or choose line there), a stored value under the field's key that the
     // run could not read stands replaced, whatever was typed, the default the box showed included.
+    // The first button of a radio group stands for the group.
     void NoteFieldFromBox(UINT nID, const void* pField) const;
+    // A dialog member that the page exchanges with box nID (DDX) into the parameter object's field,
+    // noted as NoteFieldFromBox says.
+    template <class Field, class Member>
+    void TakeExchanged(UINT nID, Field& field, const Member& member) const
+    {
+        field = member;
+        NoteFieldFromBox(nID, &field);
+    }
     // An edit box's or a combo box's text into a field, noted as NoteFieldFromBox says.
     void TakeEditText(UINT nID, CString& strField) const;
     void TakeComboBoxText(UINT nID, CString& strField) const;

@@ -96,6 +96,7 @@ void CStlcnDeepFlexNormalDlg::GetData(CVuskParam* pParam) {
         p->m_strCalType = kDesign;
     else if (m_nCaltType == 1)
         p->m_strCalType = kCapacity;
+    NoteFieldFromBox(IDC_DN_DESIGN, &p->m_strCalType);
     TakeEditText(IDC_DN_NUMBER, p->strNumber);
     TakeComboBoxText(IDC_DN_GENTYPE, p->m_strGenType);
     TakeComboBoxText(IDC_DN_SECTPOSIT, p->m_strSectPosit);

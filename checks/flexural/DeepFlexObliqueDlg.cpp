@@ -117,6 +117,7 @@ void CStlcnDeepFlexObliqueDlg::GetData(CVuskParam* pParam) {
     CStlcnDeepFlexObliqueParam* p = static_cast<CStlcnDeepFlexObliqueParam*>(pParam);
     if (p == NULL) return;
     if (m_nCaltType >= 0 && m_nCaltType <= 2) p->m_strDeepCaltType = kModes[m_nCaltType];
+    NoteFieldFromBox(IDC_DO_FIND_ASH, &p->m_strDeepCaltType);
     TakeEditText(IDC_DO_NUMBER, p->strNumber);
     TakeComboBoxText(IDC_DO_DEEPTYPE, p->m_strDeepType);
     TakeComboBoxText(IDC_DO_FTYPE, p->m_strDeepFType);

@@ -179,6 +179,7 @@ void CStlcnFlexNormalDlg::GetData(CVuskParam* pParam) {
         p->m_strCaltType = kDesign;
     else if (m_nCaltType == 1)
         p->m_strCaltType = kCapacity;
+    NoteFieldFromBox(IDC_FN_DESIGN, &p->m_strCaltType);
     TakeEditText(IDC_FN_NUMBER, p->strNumber);
     TakeComboBoxText(IDC_FN_SECTION, p->m_strSectionType);
     TakeComboBoxText(IDC_FN_MATCHBAR, p->m_strMatchBarType);

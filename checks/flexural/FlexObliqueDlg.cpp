@@ -119,6 +119,7 @@ void CStlcnFlexObliqueDlg::GetData(CVuskParam* pParam) {
         p->m_strCaltType = kDesign;
     else if (m_nCaltType == 1)
         p->m_strCaltType = kCapacity;
+    NoteFieldFromBox(IDC_FO_DESIGN, &p->m_strCaltType);
     TakeEditText(IDC_FO_NUMBER, p->strNumber);
     TakeComboBoxText(IDC_FO_FTYPE, p->m_strFType);
     TakeComboBoxText(IDC_FO_SECTION, p->m_strSectionType);

@@ -150,6 +150,7 @@ void CStlcnGeneralDlg::GetData(CVuskParam* pParam) {
     TakeTextDouble(IDC_GN_FLANGE_ASTL, p->m_dEdgeAllVertiAstl);
     if (IsChecked(IDC_GN_DESIGN)) p->m_strCaltType = kDesign;
     if (IsChecked(IDC_GN_CAPACITY)) p->m_strCaltType = kCapacity;
+    NoteFieldFromBox(IDC_GN_DESIGN, &p->m_strCaltType);
 }
 
 BOOL CStlcnGeneralDlg::OnDataChange() {

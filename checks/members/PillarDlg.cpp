@@ -94,6 +94,7 @@ void CStlcnPillarDlg::GetData(CVuskParam* pParam) {
     TakeTextDouble(IDC_PL_AS, p->m_dPressedSteelArea);
     if (IsChecked(IDC_PL_DESIGN)) p->m_strCaltType = kDesign;
     if (IsChecked(IDC_PL_CAPACITY)) p->m_strCaltType = kCapacity;
+    NoteFieldFromBox(IDC_PL_DESIGN, &p->m_strCaltType);
 
     // The factor counts only while it is offered: a size of 300 mm or more clears it.
     BOOL bOffered = IsControlEnabled(IDC_PL_MULTCOEF) && IsChecked(IDC_PL_MULTCOEF);
@@ -103,6 +104,7 @@ void CStlcnPillarDlg::GetData(CVuskParam* pParam) {
     } else if (p->m_strSectionType == kCircle) {
         p->m_bIsMultCoef = p->m_dSectionDiameter < 300 && bOffered ? 1 : 0;
     }
+    NoteFieldFromBox(IDC_PL_MULTCOEF, &p->m_bIsMultCoef);
 }
 
 BOOL CStlcnPillarDlg::OnDataChange() {
