@@ -95,6 +95,28 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          "set 788 400\nclick 553\n", 3, {}},
         {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dSectionWidth", StoredValue::FromText("500"),
          "set 557 400\nclick 553\n", 0, StoredValue::FromDouble(400)},
+        // The calculation mode's radio buttons stand for one field.
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//strCaltType", StoredValue::FromDouble(30),
+         "set 581 250\nclick 553\n", 3, {}},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//strCaltType", StoredValue::FromDouble(30),
+         "check 649 on\nclick 553\n", 0, StoredValue::FromText("已知弯矩求配筋")},
+        // The pages that exchange their boxes with members of their own: a box beside the one of
+        // the value, then the box of the value given its default.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 373 6000\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 372 6000\nclick 553\n", 0,
+         StoredValue::FromInt(6000)},
+        {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 256 3000\nclick 553\n", 3, {}},
+        {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 485 2.5\nclick 553\n", 0,
+         StoredValue::FromDouble(2.5)},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam//strNumber", StoredValue::FromDouble(1), "click 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam//strNumber", StoredValue::FromDouble(1), "set 510 LL-1\nclick 553\n", 0,
+         StoredValue::FromText("LL-1")},
+        {"C:BSHLTJS", "bshltjs.txt", "CVuskParam//M_T", StoredValue::FromText("130"), "set 460 2800\nclick 553\n", 3, {}},
+        {"C:BSHLTJS", "bshltjs.txt", "CVuskParam//M_T", StoredValue::FromText("130"), "set 467 100\nclick 553\n", 0,
+         StoredValue::FromDouble(100)},
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 776 165\nclick 553\n", 3, {}},
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 417 300\nclick 553\n", 0,
+         StoredValue::FromDouble(300)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
