@@ -366,7 +366,7 @@ void CBeamComInputDlg::OnPaint() {
 }
 
 void CBeamComInputDlg::GetData(CVuskParam* pParam) {
-    if (pParam) pParam->strNumber = GetEditText(IDC_CB_NUMBER);
+    if (pParam) TakeEditText(IDC_CB_NUMBER, pParam->strNumber);
 }
 
 void CBeamComInputDlg::SetData(CVuskParam* pParam) {

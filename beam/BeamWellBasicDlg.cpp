@@ -140,13 +140,15 @@ void CBeamWellBasicDlg::SetData(CVuskParam* pParam) {
 void CBeamWellBasicDlg::GetData(CVuskParam* pParam) {
     CBeamWellParam* pWell = static_cast<CBeamWellParam*>(pParam);
     // A stored choice that its list does not offer shows no item and stays, for the input check.
-    if (!GetComboBoxText(IDC_BW_SUPPORT).IsEmpty()) pWell->strAbutType = GetComboBoxText(IDC_BW_SUPPORT);
-    if (!GetComboBoxText(IDC_BW_NOX).IsEmpty()) pWell->nNox = std::atoi(GetComboBoxText(IDC_BW_NOX));
-    if (!GetComboBoxText(IDC_BW_NOY).IsEmpty()) pWell->nNoy = std::atoi(GetComboBoxText(IDC_BW_NOY));
-    pWell->dDistA = std::atof(GetEditText(IDC_BW_DISTA));
-    pWell->dDistB = std::atof(GetEditText(IDC_BW_DISTB));
-    pWell->dLoad = std::atof(GetEditText(IDC_BW_LOAD));
-    pWell->strNumber = GetEditText(IDC_BW_NUMBER);
+    if (!GetComboBoxText(IDC_BW_SUPPORT).IsEmpty()) TakeComboBoxText(IDC_BW_SUPPORT, pWell->strAbutType);
+    if (!GetComboBoxText(IDC_BW_NOX).IsEmpty())
+        TakeExchanged(IDC_BW_NOX, pWell->nNox, std::atoi(GetComboBoxText(IDC_BW_NOX)));
+    if (!GetComboBoxText(IDC_BW_NOY).IsEmpty())
+        TakeExchanged(IDC_BW_NOY, pWell->nNoy, std::atoi(GetComboBoxText(IDC_BW_NOY)));
+    TakeExchanged(IDC_BW_DISTA, pWell->dDistA, std::atof(GetEditText(IDC_BW_DISTA)));
+    TakeExchanged(IDC_BW_DISTB, pWell->dDistB, std::atof(GetEditText(IDC_BW_DISTB)));
+    TakeExchanged(IDC_BW_LOAD, pWell->dLoad, std::atof(GetEditText(IDC_BW_LOAD)));
+    TakeEditText(IDC_BW_NUMBER, pWell->strNumber);
     pWell->nPictureId = nPictureId;
 }
 

@@ -104,7 +104,10 @@ void CPreComDlg::DoDataExchange(CDataExchange* pDX) {
 void CPreComDlg::ExchangeCheck(CDataExchange* pDX, int nID, int& nValue) {
     int nShown = nValue;
     DDX_Check(pDX, nID, nShown);
-    if (!pDX->m_bSaveAndValidate || !IsRefused(nID)) nValue = nShown;
+    if (!pDX->m_bSaveAndValidate)
+        nValue = nShown;
+    else if (!IsRefused(nID))
+        TakeExchanged(static_cast<UINT>(nID), nValue, nShown);
 }
 
 BOOL CPreComDlg::IsRefused(int nID) const {
@@ -315,7 +318,7 @@ void CPreComDlg::CheckDrawOptions() {
         strName = m_record.m_strName;
         SetDlgItemText(IDC_PRECOM_NAME, strName);
     }
-    m_record.m_strName = strName;
+    TakeExchanged(IDC_PRECOM_NAME, m_record.m_strName, strName);
 }
 
 void CPreComDlg::CheckScale() {
@@ -328,7 +331,7 @@ void CPreComDlg::CheckScale() {
         nScale = m_record.m_nDraw > 1 ? m_record.m_nDraw : 1;
         bRefused = TRUE;
     }
-    m_record.m_nDraw = nScale;
+    TakeExchanged(IDC_PRECOM_SCALE, m_record.m_nDraw, nScale);
     if (bRefused) {
         strScale.Format("%d", nScale);
         SetDlgItemText(IDC_PRECOM_SCALE, strScale);

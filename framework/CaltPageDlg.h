@@ -79,6 +79,23 @@ public:
     // refuses it, naming the text). Call it once the choice's buttons are set.
     int ShowStoredChoice(UINT nIDFirst, const CString& strStored, const char* const* ppChoices, int nCount);
 
+    // Field pField of the parameter object was filled from box nID: when the engineer typed into
+    // the box (a script's set or choose line there), a stored value under the field's key that the
+    // run could not read stands replaced, whatever was typed, the default the box showed included.
+    // The first button of a radio group stands for the group.
+    void NoteFieldFromBox(UINT nID, const void* pField) const;
+    // A dialog member that the page exchanges with box nID (DDX) into the parameter object's field,
+    // noted as NoteFieldFromBox says.
+    template <class Field, class Member>
+    void TakeExchanged(UINT nID, Field& field, const Member& member) const
+    {
+        field = member;
+        NoteFieldFromBox(nID, &field);
+    }
+    // An edit box's or a combo box's text into a field, noted as NoteFieldFromBox says.
+    void TakeEditText(UINT nID, CString& strField) const;
+    void TakeComboBoxText(UINT nID, CString& strField) const;
+
     // An editable combo box that shows a fixed text for a stored flag of 1 ("自动计算", "Al") and a
     // number for 0; a flag of any other value shows the number and is noted as one the box cannot hold.
     void ShowFlaggedCombo(UINT nID, int nFlag, LPCTSTR lpszFlagText, const CString& strNumber);

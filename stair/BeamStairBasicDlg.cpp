@@ -202,19 +202,19 @@ void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
     // the shape lacks keeps its box's length for a shape chosen later.
     for (const auto& field : kNumbers) {
         double dValue = 0;
-        if (ReadFiniteNumber(GetEditText(field.nID), dValue)) p->*field.pValue = dValue;
+        if (ReadFiniteNumber(GetEditText(field.nID), dValue)) TakeExchanged(field.nID, p->*field.pValue, dValue);
     }
-    ReadWholeNumber(GetEditText(IDC_BS_N), p->nSteps);
-    p->strNumber = GetEditText(IDC_BS_NUMBER);
+    if (ReadWholeNumber(GetEditText(IDC_BS_N), p->nSteps)) NoteFieldFromBox(IDC_BS_N, &p->nSteps);
+    TakeEditText(IDC_BS_NUMBER, p->strNumber);
     // A stored choice that its list does not offer shows no item and stays, for the input check.
     if (const CComboBox* pCombo = static_cast<const CComboBox*>(GetDlgItem(IDC_BS_RESTRAINT)))
-        if (pCombo->GetCurSel() >= 0) p->nRestrictionType = pCombo->GetCurSel();
-    if (!GetComboBoxText(IDC_BS_STEEL).IsEmpty()) p->strSteelLevel = GetComboBoxText(IDC_BS_STEEL);
-    if (!GetComboBoxText(IDC_BS_CONCRETE).IsEmpty()) p->strConcreteLevel = GetComboBoxText(IDC_BS_CONCRETE);
+        if (pCombo->GetCurSel() >= 0) TakeExchanged(IDC_BS_RESTRAINT, p->nRestrictionType, pCombo->GetCurSel());
+    if (!GetComboBoxText(IDC_BS_STEEL).IsEmpty()) TakeComboBoxText(IDC_BS_STEEL, p->strSteelLevel);
+    if (!GetComboBoxText(IDC_BS_CONCRETE).IsEmpty()) TakeComboBoxText(IDC_BS_CONCRETE, p->strConcreteLevel);
     p->nStairType = m_nShape;
     for (const BeamStairLimitField& field : g_BeamStairLimits) TakeLimit(field.nID, *p);
-    if (!GetComboBoxText(IDC_BS_SURFACE).IsEmpty()) p->m_strSteelStypeVor = GetComboBoxText(IDC_BS_SURFACE);
-    p->m_bIsCalRAL = GetCheckData(IDC_BS_SERVICE);
+    if (!GetComboBoxText(IDC_BS_SURFACE).IsEmpty()) TakeComboBoxText(IDC_BS_SURFACE, p->m_strSteelStypeVor);
+    TakeExchanged(IDC_BS_SERVICE, p->m_bIsCalRAL, GetCheckData(IDC_BS_SERVICE));
     p->bSchemeChosen = 0;
 }
 
@@ -378,7 +378,7 @@ void CBeamStairBasicDlg::TakeLimit(UINT nID, CBeamStairParam& p) {
         if (field.nID != nID) continue;
         double dValue = 0;
         if (ParseLimit(GetEditText(nID), field.dLower, field.dUpper, dValue))
-            p.*field.pValue = dValue;
+            TakeExchanged(nID, p.*field.pValue, dValue);
         else
             SetDlgItemText(nID, Formatted(p.*field.pValue));
     }

@@ -264,8 +264,8 @@ void CBeamStairResultDlg::GetData(CVuskParam* pParam) {
                                  {&p->shpbar3_Dia, &p->shpbar3_Int}, {&p->shpbar4_Dia, &p->shpbar4_Int},
                                  {&p->shpbar5_Dia, &p->shpbar5_Int}, {&p->shpbar6_Dia, &p->shpbar6_Int}};
     for (int i = 0; i < 6; i++) {
-        *pTargets[i][0] = ComboNumber(kBars[i].nDia);
-        *pTargets[i][1] = ComboNumber(kBars[i].nSecond);
+        TakeExchanged(kBars[i].nDia, *pTargets[i][0], ComboNumber(kBars[i].nDia));
+        TakeExchanged(kBars[i].nSecond, *pTargets[i][1], ComboNumber(kBars[i].nSecond));
     }
     p->shpbar7_Dia = p->shpbar6_Dia;
     p->shpbar7_Int = p->shpbar6_Int;

@@ -239,28 +239,30 @@ void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
     CStairBoardParam* p = static_cast<CStairBoardParam*>(pParam);
     if (!p) return;
     TakeControls();
-    p->M_LL = m_dL3;
-    p->M_FB1 = m_dB1;
-    p->M_FB2 = m_dB2;
-    p->M_H = m_dH;
-    p->M_N = m_nSteps;
-    p->M_T = m_dT;
-    p->M_LN = m_dL1;
-    p->M_LR = m_dL2;
-    p->M_P = m_dQ;
-    p->M_PM = m_dQm;
-    p->M_PF = m_dQf;
-    p->M_AS = m_dAs;
-    p->M_BUILDING = m_bFixity;
-    p->M_STAIR_KIND = m_nKind;
+    TakeExchanged(IDC_SB_L3, p->M_LL, m_dL3);
+    TakeExchanged(IDC_SB_B1, p->M_FB1, m_dB1);
+    TakeExchanged(IDC_SB_B2, p->M_FB2, m_dB2);
+    TakeExchanged(IDC_SB_H, p->M_H, m_dH);
+    TakeExchanged(IDC_SB_N, p->M_N, m_nSteps);
+    TakeExchanged(IDC_SB_T, p->M_T, m_dT);
+    TakeExchanged(IDC_SB_L1, p->M_LN, m_dL1);
+    TakeExchanged(IDC_SB_L2, p->M_LR, m_dL2);
+    TakeExchanged(IDC_SB_Q, p->M_P, m_dQ);
+    TakeExchanged(IDC_SB_QM, p->M_PM, m_dQm);
+    TakeExchanged(IDC_SB_QF, p->M_PF, m_dQf);
+    TakeExchanged(IDC_SB_AS, p->M_AS, m_dAs);
+    TakeExchanged(IDC_SB_FIXITY, p->M_BUILDING, m_bFixity);
+    TakeExchanged(IDC_SB_SELECTOR, p->M_STAIR_KIND, m_nKind);
     GetDlgItemText(IDC_SB_NUMBER, p->strNumber);
-    if (m_nConcrete >= 0 && m_nConcrete < m_arrConcrete.GetSize()) p->M_STRCONCRETE = m_arrConcrete[m_nConcrete];
-    if (m_nSteel >= 0 && m_nSteel < m_arrSteel.GetSize()) p->M_STRSTEEL = m_arrSteel[m_nSteel];
+    NoteFieldFromBox(IDC_SB_NUMBER, &p->strNumber);
+    if (m_nConcrete >= 0 && m_nConcrete < m_arrConcrete.GetSize())
+        TakeExchanged(IDC_SB_CONCRETE, p->M_STRCONCRETE, m_arrConcrete[m_nConcrete]);
+    if (m_nSteel >= 0 && m_nSteel < m_arrSteel.GetSize()) TakeExchanged(IDC_SB_STEEL, p->M_STRSTEEL, m_arrSteel[m_nSteel]);
 
     // A ratio that is no number leaves the ratio as it was; the input check refuses the text.
     CString strRatio;
     GetDlgItemText(IDC_SB_RATIO, strRatio);
-    if (ReadFiniteNumber(strRatio, m_dRatio)) p->M_DSACLE = m_dRatio;
+    if (ReadFiniteNumber(strRatio, m_dRatio)) TakeExchanged(IDC_SB_RATIO, p->M_DSACLE, m_dRatio);
     p->M_B = 1000;
 
     p->m_wndSlide = m_wndSlide;
@@ -273,8 +275,8 @@ void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
     // A stored choice that its list does not offer shows no item and stays, for the input check.
     CString strSurface;
     GetDlgItemText(IDC_SB_SURFACE, strSurface);
-    if (!strSurface.IsEmpty()) p->m_strSteelStypeVor = strSurface;
-    p->m_bIsCalRAL = IsDlgButtonChecked(IDC_SB_SERVICE) == BST_CHECKED ? 1 : 0;
+    if (!strSurface.IsEmpty()) TakeExchanged(IDC_SB_SURFACE, p->m_strSteelStypeVor, strSurface);
+    TakeExchanged(IDC_SB_SERVICE, p->m_bIsCalRAL, IsDlgButtonChecked(IDC_SB_SERVICE) == BST_CHECKED ? 1 : 0);
 }
 
 BOOL CStairBoardInputDlg::TakeControls() {
@@ -405,7 +407,7 @@ void CStairBoardInputDlg::TakeLimit(UINT nID, CStairBoardParam& p) {
         GetDlgItemText(nID, strText);
         double dValue = 0;
         if (ParseLimit(strText, field.dLower, field.dUpper, dValue))
-            p.*field.pValue = dValue;
+            TakeExchanged(nID, p.*field.pValue, dValue);
         else
             SetFormatted(nID, p.*field.pValue);
     }

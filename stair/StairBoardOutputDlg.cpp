@@ -125,8 +125,8 @@ void CStairBoardOutputDlg::GetData(CVuskParam* pParam) {
     CStairBoardParam* p = static_cast<CStairBoardParam*>(pParam);
     if (!p || !m_hWnd) return;
     for (int i = 0; i < 6; i++) {
-        p->m_nBarDia[i] = ComboNumber(kDiaIDs[i]);
-        p->m_nBarSpace[i] = ComboNumber(kSpaceIDs[i]);
+        TakeExchanged(kDiaIDs[i], p->m_nBarDia[i], ComboNumber(kDiaIDs[i]));
+        TakeExchanged(kSpaceIDs[i], p->m_nBarSpace[i], ComboNumber(kSpaceIDs[i]));
     }
     const int nRow1 = m_list1.GetSelectedItem(), nRow23 = m_list23.GetSelectedItem();
     p->m_strScheme1 = nRow1 >= 0 ? m_list1.GetItemText(nRow1, 0) : CString();

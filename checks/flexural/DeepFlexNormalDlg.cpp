@@ -96,19 +96,20 @@ void CStlcnDeepFlexNormalDlg::GetData(CVuskParam* pParam) {
         p->m_strCalType = kDesign;
     else if (m_nCaltType == 1)
         p->m_strCalType = kCapacity;
-    p->strNumber = GetEditText(IDC_DN_NUMBER);
-    p->m_strGenType = GetComboBoxText(IDC_DN_GENTYPE);
-    p->m_strSectPosit = GetComboBoxText(IDC_DN_SECTPOSIT);
-    p->m_dB = GetEditDouble(IDC_DN_B);
-    p->m_dH = GetEditDouble(IDC_DN_H);
-    p->m_dLo = GetEditDouble(IDC_DN_LO);
-    p->m_dGo = std::atof(GetComboBoxText(IDC_DN_GO));
-    p->m_strSteelBarGrade = GetComboBoxText(IDC_DN_STEEL);
-    p->m_strConcreteGrade = GetComboBoxText(IDC_DN_CONCRETE);
-    p->m_dAs = GetAsCombo(IDC_DN_AS, IDC_DN_H);
+    NoteFieldFromBox(IDC_DN_DESIGN, &p->m_strCalType);
+    TakeEditText(IDC_DN_NUMBER, p->strNumber);
+    TakeComboBoxText(IDC_DN_GENTYPE, p->m_strGenType);
+    TakeComboBoxText(IDC_DN_SECTPOSIT, p->m_strSectPosit);
+    TakeEditDouble(IDC_DN_B, p->m_dB);
+    TakeEditDouble(IDC_DN_H, p->m_dH);
+    TakeEditDouble(IDC_DN_LO, p->m_dLo);
+    TakeComboBoxNumber(IDC_DN_GO, p->m_dGo);
+    TakeComboBoxText(IDC_DN_STEEL, p->m_strSteelBarGrade);
+    TakeComboBoxText(IDC_DN_CONCRETE, p->m_strConcreteGrade);
+    TakeAsCombo(IDC_DN_AS, IDC_DN_H, p->m_dAs);
     GetRatioCombo(IDC_DN_PMIN, p->m_bIsAutoCalt, p->m_dPmin, p->GetMinSteelRatio());
-    p->m_dM = GetEditDouble(IDC_DN_M);
-    p->m_dAreas = GetEditDouble(IDC_DN_AREAS);
+    TakeEditDouble(IDC_DN_M, p->m_dM);
+    TakeEditDouble(IDC_DN_AREAS, p->m_dAreas);
 }
 
 BOOL CStlcnDeepFlexNormalDlg::OnDataChange() {

@@ -117,26 +117,27 @@ void CStlcnDeepFlexObliqueDlg::GetData(CVuskParam* pParam) {
     CStlcnDeepFlexObliqueParam* p = static_cast<CStlcnDeepFlexObliqueParam*>(pParam);
     if (p == NULL) return;
     if (m_nCaltType >= 0 && m_nCaltType <= 2) p->m_strDeepCaltType = kModes[m_nCaltType];
-    p->strNumber = GetEditText(IDC_DO_NUMBER);
-    p->m_strDeepType = GetComboBoxText(IDC_DO_DEEPTYPE);
-    p->m_strDeepFType = GetComboBoxText(IDC_DO_FTYPE);
-    p->m_strDeepSectPosit = GetComboBoxText(IDC_DO_SECTPOSIT);
-    p->m_dB = GetEditDouble(IDC_DO_B);
-    p->m_dH = GetEditDouble(IDC_DO_H);
-    p->m_dLo = GetEditDouble(IDC_DO_LO);
-    p->m_dA = GetEditDouble(IDC_DO_A);
-    p->m_dGo = std::atof(GetComboBoxText(IDC_DO_GO));
-    p->m_strConcreteGrade = GetComboBoxText(IDC_DO_CONCRETE);
-    p->m_strSteelBarGradeHor = GetComboBoxText(IDC_DO_STEEL_HOR);
-    p->m_dSv = GetEditDouble(IDC_DO_SV);
-    p->m_strSteelBarGradeVer = GetComboBoxText(IDC_DO_STEEL_VER);
-    p->m_dSh = GetEditDouble(IDC_DO_SH);
-    p->m_dAs = GetAsCombo(IDC_DO_AS, IDC_DO_H);
+    NoteFieldFromBox(IDC_DO_FIND_ASH, &p->m_strDeepCaltType);
+    TakeEditText(IDC_DO_NUMBER, p->strNumber);
+    TakeComboBoxText(IDC_DO_DEEPTYPE, p->m_strDeepType);
+    TakeComboBoxText(IDC_DO_FTYPE, p->m_strDeepFType);
+    TakeComboBoxText(IDC_DO_SECTPOSIT, p->m_strDeepSectPosit);
+    TakeEditDouble(IDC_DO_B, p->m_dB);
+    TakeEditDouble(IDC_DO_H, p->m_dH);
+    TakeEditDouble(IDC_DO_LO, p->m_dLo);
+    TakeEditDouble(IDC_DO_A, p->m_dA);
+    TakeComboBoxNumber(IDC_DO_GO, p->m_dGo);
+    TakeComboBoxText(IDC_DO_CONCRETE, p->m_strConcreteGrade);
+    TakeComboBoxText(IDC_DO_STEEL_HOR, p->m_strSteelBarGradeHor);
+    TakeEditDouble(IDC_DO_SV, p->m_dSv);
+    TakeComboBoxText(IDC_DO_STEEL_VER, p->m_strSteelBarGradeVer);
+    TakeEditDouble(IDC_DO_SH, p->m_dSh);
+    TakeAsCombo(IDC_DO_AS, IDC_DO_H, p->m_dAs);
     GetRatioCombo(IDC_DO_PMIN_SH, p->m_bIsAutoCaltSh, p->m_dPminSh, p->GetMinSteelRatioSh());
     GetRatioCombo(IDC_DO_PMIN_SV, p->m_bIsAutoCaltSv, p->m_dPminSv, p->GetMinSteelRatioSv());
-    p->m_dV = GetForceEdit(IDC_DO_V);
-    p->m_dAreasSh = GetEditDouble(IDC_DO_AREAS_SH);
-    p->m_dAreasSv = GetEditDouble(IDC_DO_AREAS_SV);
+    TakeForceEdit(IDC_DO_V, p->m_dV);
+    TakeEditDouble(IDC_DO_AREAS_SH, p->m_dAreasSh);
+    TakeEditDouble(IDC_DO_AREAS_SV, p->m_dAreasSv);
 }
 
 BOOL CStlcnDeepFlexObliqueDlg::OnDataChange() {

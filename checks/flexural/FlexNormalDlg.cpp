@@ -179,24 +179,25 @@ void CStlcnFlexNormalDlg::GetData(CVuskParam* pParam) {
         p->m_strCaltType = kDesign;
     else if (m_nCaltType == 1)
         p->m_strCaltType = kCapacity;
-    p->strNumber = GetEditText(IDC_FN_NUMBER);
-    p->m_strSectionType = GetComboBoxText(IDC_FN_SECTION);
-    p->m_strMatchBarType = GetComboBoxText(IDC_FN_MATCHBAR);
-    p->m_dGo = std::atof(GetComboBoxText(IDC_FN_GO));
-    p->m_strConcreteGrade = GetComboBoxText(IDC_FN_CONCRETE);
-    p->m_strSteelBarGradePl = GetComboBoxText(IDC_FN_STEEL_PL);
-    p->m_strSteelBarGradePs = GetComboBoxText(IDC_FN_STEEL_PS);
-    p->m_dAsPl = GetEditDouble(IDC_FN_AS_PL);
-    p->m_dAsPs = GetEditDouble(IDC_FN_AS_PS);
+    NoteFieldFromBox(IDC_FN_DESIGN, &p->m_strCaltType);
+    TakeEditText(IDC_FN_NUMBER, p->strNumber);
+    TakeComboBoxText(IDC_FN_SECTION, p->m_strSectionType);
+    TakeComboBoxText(IDC_FN_MATCHBAR, p->m_strMatchBarType);
+    TakeComboBoxNumber(IDC_FN_GO, p->m_dGo);
+    TakeComboBoxText(IDC_FN_CONCRETE, p->m_strConcreteGrade);
+    TakeComboBoxText(IDC_FN_STEEL_PL, p->m_strSteelBarGradePl);
+    TakeComboBoxText(IDC_FN_STEEL_PS, p->m_strSteelBarGradePs);
+    TakeEditDouble(IDC_FN_AS_PL, p->m_dAsPl);
+    TakeEditDouble(IDC_FN_AS_PS, p->m_dAsPs);
     GetRatioCombo(IDC_FN_PMIN_PL, p->m_bIsAutoCalt, p->m_dPminPl, p->GetMinSteelRatio());
     GetRatioCombo(IDC_FN_PMIN_PS, p->m_bIsAutoCaltPs, p->m_dPminPs, p->GetMinSteelRatioPs());
-    p->m_dB = GetEditDouble(IDC_FN_B);
-    p->m_dH = GetEditDouble(IDC_FN_H);
-    p->m_dBf = GetEditDouble(IDC_FN_BF);
-    p->m_dHf = GetEditDouble(IDC_FN_HF);
-    p->m_dM = GetEditDouble(IDC_FN_M);
-    p->m_dAreasPl = GetEditDouble(IDC_FN_AREAS_PL);
-    p->m_dAreasPs = GetEditDouble(IDC_FN_AREAS_PS);
+    TakeEditDouble(IDC_FN_B, p->m_dB);
+    TakeEditDouble(IDC_FN_H, p->m_dH);
+    TakeEditDouble(IDC_FN_BF, p->m_dBf);
+    TakeEditDouble(IDC_FN_HF, p->m_dHf);
+    TakeEditDouble(IDC_FN_M, p->m_dM);
+    TakeEditDouble(IDC_FN_AREAS_PL, p->m_dAreasPl);
+    TakeEditDouble(IDC_FN_AREAS_PS, p->m_dAreasPs);
 }
 
 BOOL CStlcnFlexNormalDlg::OnDataChange() {

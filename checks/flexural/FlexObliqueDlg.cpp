@@ -119,22 +119,23 @@ void CStlcnFlexObliqueDlg::GetData(CVuskParam* pParam) {
         p->m_strCaltType = kDesign;
     else if (m_nCaltType == 1)
         p->m_strCaltType = kCapacity;
-    p->strNumber = GetEditText(IDC_FO_NUMBER);
-    p->m_strFType = GetComboBoxText(IDC_FO_FTYPE);
-    p->m_strSectionType = GetComboBoxText(IDC_FO_SECTION);
-    p->m_dGo = std::atof(GetComboBoxText(IDC_FO_GO));
-    p->m_strConcreteGrade = GetComboBoxText(IDC_FO_CONCRETE);
-    p->m_strSteelBarGrade = GetComboBoxText(IDC_FO_STEEL);
-    p->m_dS = GetEditDouble(IDC_FO_S);
+    NoteFieldFromBox(IDC_FO_DESIGN, &p->m_strCaltType);
+    TakeEditText(IDC_FO_NUMBER, p->strNumber);
+    TakeComboBoxText(IDC_FO_FTYPE, p->m_strFType);
+    TakeComboBoxText(IDC_FO_SECTION, p->m_strSectionType);
+    TakeComboBoxNumber(IDC_FO_GO, p->m_dGo);
+    TakeComboBoxText(IDC_FO_CONCRETE, p->m_strConcreteGrade);
+    TakeComboBoxText(IDC_FO_STEEL, p->m_strSteelBarGrade);
+    TakeEditDouble(IDC_FO_S, p->m_dS);
     GetRatioCombo(IDC_FO_PMIN, p->m_bIsAutoCalt, p->m_dPmin, p->GetMinSteelRatio());
-    p->m_dAs = GetEditDouble(IDC_FO_AS);
-    p->m_dB = GetEditDouble(IDC_FO_B);
-    p->m_dH = GetEditDouble(IDC_FO_H);
-    p->m_dA = GetEditDouble(IDC_FO_A);
-    p->m_dBf = GetEditDouble(IDC_FO_BF);
-    p->m_dHf = GetEditDouble(IDC_FO_HF);
-    p->m_dV = GetForceEdit(IDC_FO_V);
-    p->m_dAreasSv = GetEditDouble(IDC_FO_AREAS_SV);
+    TakeEditDouble(IDC_FO_AS, p->m_dAs);
+    TakeEditDouble(IDC_FO_B, p->m_dB);
+    TakeEditDouble(IDC_FO_H, p->m_dH);
+    TakeEditDouble(IDC_FO_A, p->m_dA);
+    TakeEditDouble(IDC_FO_BF, p->m_dBf);
+    TakeEditDouble(IDC_FO_HF, p->m_dHf);
+    TakeForceEdit(IDC_FO_V, p->m_dV);
+    TakeEditDouble(IDC_FO_AREAS_SV, p->m_dAreasSv);
 }
 
 BOOL CStlcnFlexObliqueDlg::OnDataChange() {

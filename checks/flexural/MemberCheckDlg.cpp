@@ -77,6 +77,16 @@ void CStlcnMemberDlg::ShowControl(UINT nID, BOOL bShow) {
 
 double CStlcnMemberDlg::GetEditDouble(UINT nID) const { return std::atof(GetEditText(nID)); }
 
+void CStlcnMemberDlg::TakeEditDouble(UINT nID, double& dField) const {
+    dField = GetEditDouble(nID);
+    NoteFieldFromBox(nID, &dField);
+}
+
+void CStlcnMemberDlg::TakeComboBoxNumber(UINT nID, double& dField) const {
+    dField = std::atof(GetComboBoxText(nID));
+    NoteFieldFromBox(nID, &dField);
+}
+
 void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double dCodeMinimum) const {
     CString strText = GetComboBoxText(nID);
     if (strText == kAutoRatio) {
@@ -86,6 +96,8 @@ void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double
         bAuto = 0;
         dRatio = std::atof(strText) * 0.01;
     }
+    NoteFieldFromBox(nID, &bAuto);
+    NoteFieldFromBox(nID, &dRatio);
 }
 
 void CStlcnMemberDlg::SetRatioCombo(UINT nID, int bAuto, double dRatio) {
@@ -98,11 +110,15 @@ BOOL CStlcnMemberDlg::CheckRatioCombo(UINT nID, double dRatio) {
     return CheckEditDouble(nID, dPercent, 10, 0, -1);
 }
 
-double CStlcnMemberDlg::GetAsCombo(UINT nID, UINT nIDHeight) const {
+void CStlcnMemberDlg::TakeAsCombo(UINT nID, UINT nIDHeight, double& dAs) const {
     CString strText = GetComboBoxText(nID);
-    if (strText == kAsTenth) return 0.1 * GetEditDouble(nIDHeight);
-    if (strText == kAsFifth) return 0.2 * GetEditDouble(nIDHeight);
-    return std::atof(strText);
+    if (strText == kAsTenth)
+        dAs = 0.1 * GetEditDouble(nIDHeight);
+    else if (strText == kAsFifth)
+        dAs = 0.2 * GetEditDouble(nIDHeight);
+    else
+        dAs = std::atof(strText);
+    NoteFieldFromBox(nID, &dAs);
 }
 
 void CStlcnMemberDlg::SetAsCombo(UINT nID, double dAs, double dH) {
@@ -114,7 +130,10 @@ void CStlcnMemberDlg::SetAsCombo(UINT nID, double dAs, double dH) {
         SetComboBoxText(nID, ftos(dAs));
 }
 
-double CStlcnMemberDlg::GetForceEdit(UINT nID) const { return GetEditDouble(nID) * N_PER_KN; }
+void CStlcnMemberDlg::TakeForceEdit(UINT nID, double& dForce) const {
+    dForce = GetEditDouble(nID) * N_PER_KN;
+    NoteFieldFromBox(nID, &dForce);
+}
 
 void CStlcnMemberDlg::SetForceEdit(UINT nID, double dForce) { SetEditText(nID, ftosp(dForce / N_PER_KN, 3, 0, 0)); }
 

@@ -50,9 +50,14 @@ protected:
     void ShowControl(UINT nID, BOOL bShow);
     // An edit box's text as a number (0 for a text that is not one).
     double GetEditDouble(UINT nID) const;
+    // The number in an edit box or a combo box into a field of the parameter object; a box that
+    // the engineer typed into replaces the field's stored value (NoteFieldFromBox).
+    void TakeEditDouble(UINT nID, double& dField) const;
+    void TakeComboBoxNumber(UINT nID, double& dField) const;
 
     // A minimum-ratio combo box: "自动计算" sets the flag and takes the code's minimum, any other
-    // text clears it and takes the number in percent as a fraction.
+    // text clears it and takes the number in percent as a fraction. Both fields are noted as
+    // filled from the box.
     void GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double dCodeMinimum) const;
     void SetRatioCombo(UINT nID, int bAuto, double dRatio);
     // The range check of a minimum-ratio combo box: 0 to 10 percent, unless it reads "自动计算".
@@ -60,11 +65,11 @@ protected:
 
     // The as combo box of the deep members: "0.1h" and "0.2h" are those shares of the height in
     // the box nIDHeight, any other text a distance in mm; it shows them so when as is exactly that.
-    double GetAsCombo(UINT nID, UINT nIDHeight) const;
+    void TakeAsCombo(UINT nID, UINT nIDHeight, double& dAs) const;
     void SetAsCombo(UINT nID, double dAs, double dH);
 
     // A force box in kN over a field in N (three decimals).
-    double GetForceEdit(UINT nID) const;
+    void TakeForceEdit(UINT nID, double& dForce) const;
     void SetForceEdit(UINT nID, double dForce);
 
     // The formulas divide by the strengths: a grade that the host's tables do not hold adds the

@@ -80,6 +80,16 @@ CString CStlcnCheckDlg::GetText(UINT nID) const {
 
 double CStlcnCheckDlg::GetTextDouble(UINT nID) const { return std::atof(GetText(nID)); }
 
+void CStlcnCheckDlg::TakeText(UINT nID, CString& strField) const {
+    strField = GetText(nID);
+    NoteFieldFromBox(nID, &strField);
+}
+
+void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const {
+    dField = GetTextDouble(nID);
+    NoteFieldFromBox(nID, &dField);
+}
+
 BOOL CStlcnCheckDlg::IsChecked(UINT nID) const { return IsDlgButtonChecked(nID) == BST_CHECKED; }
 
 void CStlcnCheckDlg::SetChecked(UINT nID, int nCheck) { CheckDlgButton(nID, static_cast<UINT>(nCheck)); }

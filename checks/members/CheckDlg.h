@@ -39,6 +39,10 @@ protected:
     // A control's window text as a number (0 for a text that is not one).
     double GetTextDouble(UINT nID) const;
     CString GetText(UINT nID) const;
+    // GetText and GetTextDouble into a field of the parameter object; a box that the engineer typed
+    // into replaces the field's stored value (NoteFieldFromBox).
+    void TakeText(UINT nID, CString& strField) const;
+    void TakeTextDouble(UINT nID, double& dField) const;
     BOOL IsChecked(UINT nID) const;
     // The check box's state as given: 0 or 1, or (a stored flag) any other value, which the box
     // cannot hold and notes.

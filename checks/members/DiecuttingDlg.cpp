@@ -83,27 +83,27 @@ void CStlcnDiecuttingDlg::SetData(CVuskParam* pParam) {
 void CStlcnDiecuttingDlg::GetData(CVuskParam* pParam) {
     CStlcnDiecuttingParam* p = static_cast<CStlcnDiecuttingParam*>(pParam);
     if (p == NULL) return;
-    p->strNumber = GetEditText(IDC_CHECK_NUMBER);
-    p->m_strSectionType = GetText(IDC_DC_SECTION);
-    p->m_strDieCuttingType = GetText(IDC_DC_TYPE);
-    p->m_strSteelStyle = GetText(IDC_DC_STYLE);
-    p->m_strBoardForceType = GetText(IDC_DC_BOARD_FORCE);
-    p->m_strPillarForceType = GetText(IDC_DC_PILLAR_FORCE);
-    p->m_dSectionHeight = GetTextDouble(IDC_DC_A);
-    p->m_dSectionWidth = GetTextDouble(IDC_DC_B);
-    p->m_dSectionDiameter = GetTextDouble(IDC_DC_D);
-    p->m_dBoardHeight = GetTextDouble(IDC_DC_H);
-    p->m_dBoardValidHeight = GetTextDouble(IDC_DC_HO);
-    p->m_dImportantCoefV = GetTextDouble(IDC_CHECK_GO);
-    p->m_strConcreteGrade = GetText(IDC_CHECK_CONCRETE);
-    p->m_strSteelBarGrade = GetText(IDC_DC_STEEL);
-    p->m_dAsvu = GetTextDouble(IDC_DC_ASVU);
-    p->m_dAsbu = GetTextDouble(IDC_DC_ASBU);
-    p->m_dA = GetTextDouble(IDC_DC_ALPHA);
-    p->m_dFl = GetTextDouble(IDC_DC_FL);
-    p->m_dForceN = GetTextDouble(IDC_DC_N);
-    p->m_dBoardQ = GetTextDouble(IDC_DC_Q);
-    p->m_strResult = GetText(IDC_DC_RESULT);
+    TakeEditText(IDC_CHECK_NUMBER, p->strNumber);
+    TakeText(IDC_DC_SECTION, p->m_strSectionType);
+    TakeText(IDC_DC_TYPE, p->m_strDieCuttingType);
+    TakeText(IDC_DC_STYLE, p->m_strSteelStyle);
+    TakeText(IDC_DC_BOARD_FORCE, p->m_strBoardForceType);
+    TakeText(IDC_DC_PILLAR_FORCE, p->m_strPillarForceType);
+    TakeTextDouble(IDC_DC_A, p->m_dSectionHeight);
+    TakeTextDouble(IDC_DC_B, p->m_dSectionWidth);
+    TakeTextDouble(IDC_DC_D, p->m_dSectionDiameter);
+    TakeTextDouble(IDC_DC_H, p->m_dBoardHeight);
+    TakeTextDouble(IDC_DC_HO, p->m_dBoardValidHeight);
+    TakeTextDouble(IDC_CHECK_GO, p->m_dImportantCoefV);
+    TakeText(IDC_CHECK_CONCRETE, p->m_strConcreteGrade);
+    TakeText(IDC_DC_STEEL, p->m_strSteelBarGrade);
+    TakeTextDouble(IDC_DC_ASVU, p->m_dAsvu);
+    TakeTextDouble(IDC_DC_ASBU, p->m_dAsbu);
+    TakeTextDouble(IDC_DC_ALPHA, p->m_dA);
+    TakeTextDouble(IDC_DC_FL, p->m_dFl);
+    TakeTextDouble(IDC_DC_N, p->m_dForceN);
+    TakeTextDouble(IDC_DC_Q, p->m_dBoardQ);
+    TakeText(IDC_DC_RESULT, p->m_strResult);
 }
 
 BOOL CStlcnDiecuttingDlg::OnDataChange() {

@@ -119,21 +119,21 @@ void CStlcnGeneralDlg::SetData(CVuskParam* pParam) {
 void CStlcnGeneralDlg::GetData(CVuskParam* pParam) {
     CStlcnGeneralParam* p = static_cast<CStlcnGeneralParam*>(pParam);
     if (p == NULL) return;
-    p->strNumber = GetEditText(IDC_CHECK_NUMBER);
-    p->m_strSectionType = GetText(IDC_GN_SECTION);
-    p->m_dSectionWidth = GetTextDouble(IDC_GN_B);
-    p->m_dSectionHeight = GetTextDouble(IDC_GN_H);
-    p->m_dTopCaltWidth = GetTextDouble(IDC_GN_BF);
-    p->m_dTopCaltHeight = GetTextDouble(IDC_GN_HF);
-    p->m_dImportantCoef = GetTextDouble(IDC_CHECK_GO);
-    p->m_strConcreteGrade = GetText(IDC_CHECK_CONCRETE);
-    p->m_dSteelGradeRatio = GetTextDouble(IDC_GN_ZETA);
-    p->m_strVertiBarGrade = GetText(IDC_GN_VERTI_STEEL);
-    p->m_strHoopBarGrade = GetText(IDC_GN_HOOP_STEEL);
-    p->m_dHoopSteelCount = GetTextDouble(IDC_GN_HOOP_COUNT);
-    p->m_dHoopSteelInterval = GetTextDouble(IDC_GN_HOOP_INTERVAL);
-    p->m_dDistanceToEdge = GetTextDouble(IDC_GN_AS);
-    p->m_dGrossPly = GetTextDouble(IDC_GN_COVER);
+    TakeEditText(IDC_CHECK_NUMBER, p->strNumber);
+    TakeText(IDC_GN_SECTION, p->m_strSectionType);
+    TakeTextDouble(IDC_GN_B, p->m_dSectionWidth);
+    TakeTextDouble(IDC_GN_H, p->m_dSectionHeight);
+    TakeTextDouble(IDC_GN_BF, p->m_dTopCaltWidth);
+    TakeTextDouble(IDC_GN_HF, p->m_dTopCaltHeight);
+    TakeTextDouble(IDC_CHECK_GO, p->m_dImportantCoef);
+    TakeText(IDC_CHECK_CONCRETE, p->m_strConcreteGrade);
+    TakeTextDouble(IDC_GN_ZETA, p->m_dSteelGradeRatio);
+    TakeText(IDC_GN_VERTI_STEEL, p->m_strVertiBarGrade);
+    TakeText(IDC_GN_HOOP_STEEL, p->m_strHoopBarGrade);
+    TakeTextDouble(IDC_GN_HOOP_COUNT, p->m_dHoopSteelCount);
+    TakeTextDouble(IDC_GN_HOOP_INTERVAL, p->m_dHoopSteelInterval);
+    TakeTextDouble(IDC_GN_AS, p->m_dDistanceToEdge);
+    TakeTextDouble(IDC_GN_COVER, p->m_dGrossPly);
     // A ratio box reading "自动计算" sets its flag and keeps the last number.
     CString strText = GetText(IDC_GN_PSVMIN);
     p->m_bIsAutoCaltPsv = strText == kAutoRatio ? 1 : 0;
@@ -141,15 +141,16 @@ void CStlcnGeneralDlg::GetData(CVuskParam* pParam) {
     strText = GetText(IDC_GN_PTLMIN);
     p->m_bIsAutoCaltPtl = strText == kAutoRatio ? 1 : 0;
     if (p->m_bIsAutoCaltPtl == 0) p->m_dPtlmin = std::atof(strText);
-    p->m_dTwistMoment = GetTextDouble(IDC_GN_T);
-    p->m_dSqrtSimpleHoopAst1 = GetTextDouble(IDC_GN_RECT_AST1);
-    p->m_dSqrtAllVertiAstl = GetTextDouble(IDC_GN_RECT_ASTL);
-    p->m_dBoardHoopAst1 = GetTextDouble(IDC_GN_WEB_AST1);
-    p->m_dBoardAllVertiAstl = GetTextDouble(IDC_GN_WEB_ASTL);
-    p->m_dEdgeHoopAst1 = GetTextDouble(IDC_GN_FLANGE_AST1);
-    p->m_dEdgeAllVertiAstl = GetTextDouble(IDC_GN_FLANGE_ASTL);
+    TakeTextDouble(IDC_GN_T, p->m_dTwistMoment);
+    TakeTextDouble(IDC_GN_RECT_AST1, p->m_dSqrtSimpleHoopAst1);
+    TakeTextDouble(IDC_GN_RECT_ASTL, p->m_dSqrtAllVertiAstl);
+    TakeTextDouble(IDC_GN_WEB_AST1, p->m_dBoardHoopAst1);
+    TakeTextDouble(IDC_GN_WEB_ASTL, p->m_dBoardAllVertiAstl);
+    TakeTextDouble(IDC_GN_FLANGE_AST1, p->m_dEdgeHoopAst1);
+    TakeTextDouble(IDC_GN_FLANGE_ASTL, p->m_dEdgeAllVertiAstl);
     if (IsChecked(IDC_GN_DESIGN)) p->m_strCaltType = kDesign;
     if (IsChecked(IDC_GN_CAPACITY)) p->m_strCaltType = kCapacity;
+    NoteFieldFromBox(IDC_GN_DESIGN, &p->m_strCaltType);
 }
 
 BOOL CStlcnGeneralDlg::OnDataChange() {

@@ -95,29 +95,29 @@ void CStlcnLocalPressDlg::SetData(CVuskParam* pParam) {
 void CStlcnLocalPressDlg::GetData(CVuskParam* pParam) {
     CStlcnLocalPressParam* p = static_cast<CStlcnLocalPressParam*>(pParam);
     if (p == NULL) return;
-    p->strNumber = GetEditText(IDC_CHECK_NUMBER);
-    p->m_strSteelType = GetText(IDC_LP_STEEL_TYPE);
-    p->m_strPressedAreaType = GetText(IDC_LP_AREA_TYPE);
-    p->m_dImportantCoefV = GetTextDouble(IDC_CHECK_GO);
-    p->m_strConcreteGrade = GetText(IDC_CHECK_CONCRETE);
-    p->m_strSteelBarGrade = GetText(IDC_LP_STEEL);
-    p->m_dSteelInterval = GetTextDouble(IDC_LP_INTERVAL);
-    p->m_dLengthL1 = GetTextDouble(IDC_LP_L1);
-    p->m_dSteelCountToL1 = GetTextDouble(IDC_LP_N1);
-    p->m_dSteelDiameterToL1 = GetTextDouble(IDC_LP_D1);
-    p->m_dLengthL2 = GetTextDouble(IDC_LP_L2);
-    p->m_dSteelCountToL2 = GetTextDouble(IDC_LP_N2);
-    p->m_dSteelDiameterToL2 = GetTextDouble(IDC_LP_D2);
-    p->m_dCoreDiameter = GetTextDouble(IDC_LP_DCOR);
-    p->m_dSteelDiameter = GetTextDouble(IDC_LP_SPIRAL_D);
-    p->m_dSectionHeight = GetTextDouble(IDC_LP_A);
-    p->m_dSectionWidth = GetTextDouble(IDC_LP_B);
-    p->m_dSectionDiameter = GetTextDouble(IDC_LP_D);
+    TakeEditText(IDC_CHECK_NUMBER, p->strNumber);
+    TakeText(IDC_LP_STEEL_TYPE, p->m_strSteelType);
+    TakeText(IDC_LP_AREA_TYPE, p->m_strPressedAreaType);
+    TakeTextDouble(IDC_CHECK_GO, p->m_dImportantCoefV);
+    TakeText(IDC_CHECK_CONCRETE, p->m_strConcreteGrade);
+    TakeText(IDC_LP_STEEL, p->m_strSteelBarGrade);
+    TakeTextDouble(IDC_LP_INTERVAL, p->m_dSteelInterval);
+    TakeTextDouble(IDC_LP_L1, p->m_dLengthL1);
+    TakeTextDouble(IDC_LP_N1, p->m_dSteelCountToL1);
+    TakeTextDouble(IDC_LP_D1, p->m_dSteelDiameterToL1);
+    TakeTextDouble(IDC_LP_L2, p->m_dLengthL2);
+    TakeTextDouble(IDC_LP_N2, p->m_dSteelCountToL2);
+    TakeTextDouble(IDC_LP_D2, p->m_dSteelDiameterToL2);
+    TakeTextDouble(IDC_LP_DCOR, p->m_dCoreDiameter);
+    TakeTextDouble(IDC_LP_SPIRAL_D, p->m_dSteelDiameter);
+    TakeTextDouble(IDC_LP_A, p->m_dSectionHeight);
+    TakeTextDouble(IDC_LP_B, p->m_dSectionWidth);
+    TakeTextDouble(IDC_LP_D, p->m_dSectionDiameter);
     CString strAln = GetText(IDC_LP_ALN);
     p->m_bIsAutoCaltAln = strAln == kAlnIsAl ? 1 : 0;
     if (p->m_bIsAutoCaltAln == 0) p->m_dAln = std::atof(strAln);
-    p->m_dPressForce = GetTextDouble(IDC_LP_FL);
-    p->m_strResult = GetText(IDC_LP_RESULT);
+    TakeTextDouble(IDC_LP_FL, p->m_dPressForce);
+    TakeText(IDC_LP_RESULT, p->m_strResult);
 }
 
 BOOL CStlcnLocalPressDlg::OnDataChange() {

@@ -80,20 +80,21 @@ void CStlcnPillarDlg::SetData(CVuskParam* pParam) {
 void CStlcnPillarDlg::GetData(CVuskParam* pParam) {
     CStlcnPillarParam* p = static_cast<CStlcnPillarParam*>(pParam);
     if (p == NULL) return;
-    p->strNumber = GetEditText(IDC_CHECK_NUMBER);
-    p->m_strSectionType = GetText(IDC_PL_SECTION);
-    p->m_dImportantModulus = GetTextDouble(IDC_CHECK_GO);
-    p->m_strGrade = GetText(IDC_CHECK_CONCRETE);
-    p->m_strSteelType = GetText(IDC_PL_STEEL);
-    p->m_dPgMin = GetTextDouble(IDC_PL_PGMIN);
-    p->m_dSectionWidth = GetTextDouble(IDC_PL_B);
-    p->m_dSectionHeight = GetTextDouble(IDC_PL_H);
-    p->m_dSectionDiameter = GetTextDouble(IDC_PL_D);
-    p->m_dCaltLength = GetTextDouble(IDC_PL_LO);
-    p->m_dAxialForce = GetTextDouble(IDC_PL_N);
-    p->m_dPressedSteelArea = GetTextDouble(IDC_PL_AS);
+    TakeEditText(IDC_CHECK_NUMBER, p->strNumber);
+    TakeText(IDC_PL_SECTION, p->m_strSectionType);
+    TakeTextDouble(IDC_CHECK_GO, p->m_dImportantModulus);
+    TakeText(IDC_CHECK_CONCRETE, p->m_strGrade);
+    TakeText(IDC_PL_STEEL, p->m_strSteelType);
+    TakeTextDouble(IDC_PL_PGMIN, p->m_dPgMin);
+    TakeTextDouble(IDC_PL_B, p->m_dSectionWidth);
+    TakeTextDouble(IDC_PL_H, p->m_dSectionHeight);
+    TakeTextDouble(IDC_PL_D, p->m_dSectionDiameter);
+    TakeTextDouble(IDC_PL_LO, p->m_dCaltLength);
+    TakeTextDouble(IDC_PL_N, p->m_dAxialForce);
+    TakeTextDouble(IDC_PL_AS, p->m_dPressedSteelArea);
     if (IsChecked(IDC_PL_DESIGN)) p->m_strCaltType = kDesign;
     if (IsChecked(IDC_PL_CAPACITY)) p->m_strCaltType = kCapacity;
+    NoteFieldFromBox(IDC_PL_DESIGN, &p->m_strCaltType);
 
     // The factor counts only while it is offered: a size of 300 mm or more clears it.
     BOOL bOffered = IsControlEnabled(IDC_PL_MULTCOEF) && IsChecked(IDC_PL_MULTCOEF);
@@ -103,6 +104,7 @@ void CStlcnPillarDlg::GetData(CVuskParam* pParam) {
     } else if (p->m_strSectionType == kCircle) {
         p->m_bIsMultCoef = p->m_dSectionDiameter < 300 && bOffered ? 1 : 0;
     }
+    NoteFieldFromBox(IDC_PL_MULTCOEF, &p->m_bIsMultCoef);
 }
 
 BOOL CStlcnPillarDlg::OnDataChange() {

@@ -32,14 +32,14 @@ bool KeyedValues::KeyGiven(LPCTSTR key, const char* operation) const {
 BOOL KeyedValues::Get(LPCTSTR key, int& value, int defaultValue) const {
     auto stored = KeyGiven(key, "GetValue") ? ReadStoredInt(m_space, key) : std::nullopt;
     value = stored ? *stored : defaultValue;
-    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromInt(defaultValue));
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromInt(defaultValue), &value);
     return stored.has_value();
 }
 
 BOOL KeyedValues::Get(LPCTSTR key, double& value, double defaultValue) const {
     auto stored = KeyGiven(key, "GetValue") ? ReadStoredDouble(m_space, key) : std::nullopt;
     value = stored ? *stored : defaultValue;
-    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromDouble(defaultValue));
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromDouble(defaultValue), &value);
     return stored.has_value();
 }
 
@@ -48,7 +48,7 @@ BOOL KeyedValues::Get(LPCTSTR key, CString& value, LPCTSTR defaultValue) const {
     // Copied before the assignment: the default may be the value's own text.
     std::string text = stored ? *stored : std::string(defaultValue ? defaultValue : "");
     value = CString(std::string_view(text));
-    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromText(text));
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromText(text), &value);
     return stored.has_value();
 }
 
@@ -69,7 +69,7 @@ BOOL KeyedValues::GetText(LPCTSTR key, char* buffer, int size, LPCTSTR defaultVa
     std::string::size_type length = stored ? text.size() : FittingLength(text, size);
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
-    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromText(std::string_view(buffer, length)));
+    if (!stored && key) NoteDefaultTaken(m_space, key, StoredValue::FromText(std::string_view(buffer, length)), buffer);
     return stored.has_value();
 }
 

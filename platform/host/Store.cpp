@@ -28,8 +28,12 @@ struct Connection {
     std::string shown;  // the name that messages give the file
     std::string failure;  // the reason of the last failure reported
     // The stored values that a read could not take, by space and key, with the default taken in
-    // their place where the reader told it (UnreadStoredValueCount).
-    std::map<std::pair<StoreSpace, std::string>, std::optional<StoredValue>> unread;
+    // their place and the field it went into where the reader told it (UnreadStoredValueCount).
+    struct DefaultTaken {
+        std::optional<StoredValue> value;
+        const void* field = nullptr;
+    };
+    std::map<std::pair<StoreSpace, std::string>, DefaultTaken> unread;
 
     void Close() {
         sqlite3_finalize(write);
@@ -227,12 +231,22 @@ bool IsStoreOpen() { return g_store.db != nullptr; }
 const std::string& StorePath() { return g_store.path; }
 
 void NoteUnreadStoredValue(StoreSpace space, std::string_view key) {
-    g_store.unread.emplace(std::make_pair(space, std::string(key)), std::nullopt);
+    g_store.unread.emplace(std::make_pair(space, std::string(key)), Connection::DefaultTaken{});
 }
 
-void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken) {
+void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken, const void* field) {
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end()) unread->second = taken;
+    if (unread != g_store.unread.end()) unread->second = {taken, field};
+}
+
+void NoteFieldTyped(const void* field) {
+    if (!field) return;
+    for (auto unread = g_store.unread.begin(); unread != g_store.unread.end();) {
+        if (unread->second.field == field)
+            unread = g_store.unread.erase(unread);
+        else
+            ++unread;
+    }
 }
 
 int UnreadStoredValueCount() { return static_cast<int>(g_store.unread.size()); }
@@ -257,8 +271,8 @@ bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue&
     }
     // A value other than the default taken for an unread one was given in its place.
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end() && unread->second &&
-        (unread->second->kind != value.kind || unread->second->bytes != value.bytes))
+    if (unread != g_store.unread.end() && unread->second.value &&
+        (unread->second.value->kind != value.kind || unread->second.value->bytes != value.bytes))
         g_store.unread.erase(unread);
     return true;
 }

@@ -41,11 +41,17 @@ const std::string& StorePath();
 
 // The stored values that the reads from the open store could not take as they were asked for (of
 // another kind, or a text too long for its buffer), each reported and a default used in its place:
-// a calculation on them took values that nobody gave, unless the run stored another value under
-// the key than the default taken (typed in its place). Kept anew for each store opened.
+// a calculation on them took values that nobody gave, unless a value was given in its place: the
+// run stored another value under the key than the default taken, or the field that took the
+// default was filled from a box the engineer typed into (NoteFieldTyped), whatever the value.
+// Kept anew for each store opened.
 void NoteUnreadStoredValue(StoreSpace space, std::string_view key);
-// The default that the reader took for an unread value (for other keys nothing is noted).
-void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken);
+// The default that the reader took for an unread value, and the field it went into (for other keys
+// nothing is noted).
+void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken, const void* field);
+// The field was filled from a box that the engineer typed into: an unread value whose default went
+// into it stands replaced.
+void NoteFieldTyped(const void* field);
 // How many unread values no value given in their place stands for.
 int UnreadStoredValueCount();
 

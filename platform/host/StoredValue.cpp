@@ -98,7 +98,8 @@ std::optional<double> StoredValue::ToDouble() const {
 }
 
 std::optional<std::string> StoredValue::ToText() const {
-    if (kind != ValueKind::Text) return std::nullopt;
+    // The system's texts end at their first NUL byte: a text holding one would be cut there.
+    if (kind != ValueKind::Text || bytes.find('\0') != std::string::npos) return std::nullopt;
     return bytes;
 }
 
@@ -121,6 +122,9 @@ std::string StoredValue::Describe() const {
     if (auto value = ToInt()) return text + " " + std::to_string(*value);
     if (auto value = ToDouble()) return text + " " + NumberText(*value);
     if (auto value = ToText()) return text + " " + text::GbkToUtf8ForDisplay(*value);
+    if (kind == ValueKind::Text)
+        return text + " (damaged: a NUL byte at byte " + std::to_string(bytes.find('\0') + 1) + " of " +
+               std::to_string(bytes.size()) + ")";
     std::string list;
     if (auto values = ToInts()) {
         for (std::int32_t value : *values) list += (list.empty() ? "" : ", ") + std::to_string(value);

@@ -27,7 +27,8 @@ struct StoredValue {
     static StoredValue FromInts(const std::int32_t* values, std::size_t count);
     static StoredValue FromDoubles(const double* values, std::size_t count);
 
-    // Each gives nothing when the value is of another kind or its bytes do not fit the kind.
+    // Each gives nothing when the value is of another kind or its bytes do not fit the kind (a text
+    // holding a NUL byte among them).
     std::optional<std::int32_t> ToInt() const;
     std::optional<double> ToDouble() const;
     std::optional<std::string> ToText() const;

@@ -144,23 +144,23 @@ void CRectBoardCalParamDlg::GetData(CVuskParam* pParam) {
     CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
     if (!p) return;
     UpdateData(TRUE);
-    p->m_nMagnify1 = m_nMagnify1;
-    p->m_nMagnify2 = m_nMagnify2;
-    p->m_nHalfArea = m_nHalfArea;
-    p->m_nAs1 = m_nAs1;
-    p->m_nAs2 = m_nAs2;
-    p->m_dCrackWidth = m_dCrackWidth;
-    p->m_dMagnifyValue1 = m_dMagnifyValue1;
-    p->m_dMagnifyValue2 = m_dMagnifyValue2;
-    p->m_dFleLim1 = m_dFleLim1;
-    p->m_dFleLim2 = m_dFleLim2;
-    p->m_dFleLim3 = m_dFleLim3;
-    p->m_dUserValue = m_dUserValue;
-    p->m_nThickLim = m_nThickLim;
-    p->m_bThickLim = m_bThickLim;
-    p->m_bSteelSel = m_bSteelSel;
-    p->m_nSteelSel = m_nSteelSel;
-    p->m_nSteelLimDia = std::atoi(m_strSteelLimDia);
+    TakeExchanged(IDC_RBC_MAGNIFY1, p->m_nMagnify1, m_nMagnify1);
+    TakeExchanged(IDC_RBC_MAGNIFY2, p->m_nMagnify2, m_nMagnify2);
+    TakeExchanged(IDC_RBC_HALFAREA, p->m_nHalfArea, m_nHalfArea);
+    TakeExchanged(IDC_RBC_AS1, p->m_nAs1, m_nAs1);
+    TakeExchanged(IDC_RBC_AS2, p->m_nAs2, m_nAs2);
+    TakeExchanged(IDC_RBC_CRACKWIDTH, p->m_dCrackWidth, m_dCrackWidth);
+    TakeExchanged(IDC_RBC_MAGNIFYVALUE1, p->m_dMagnifyValue1, m_dMagnifyValue1);
+    TakeExchanged(IDC_RBC_MAGNIFYVALUE2, p->m_dMagnifyValue2, m_dMagnifyValue2);
+    TakeExchanged(IDC_RBC_FLELIM1, p->m_dFleLim1, m_dFleLim1);
+    TakeExchanged(IDC_RBC_FLELIM2, p->m_dFleLim2, m_dFleLim2);
+    TakeExchanged(IDC_RBC_FLELIM3, p->m_dFleLim3, m_dFleLim3);
+    TakeExchanged(IDC_RBC_USERVALUE, p->m_dUserValue, m_dUserValue);
+    TakeExchanged(IDC_RBC_NTHICKLIM, p->m_nThickLim, m_nThickLim);
+    TakeExchanged(IDC_RBC_BTHICKLIM, p->m_bThickLim, m_bThickLim);
+    TakeExchanged(IDC_RBC_BSTEELSEL, p->m_bSteelSel, m_bSteelSel);
+    TakeExchanged(IDC_RBC_NSTEELSEL, p->m_nSteelSel, m_nSteelSel);
+    TakeExchanged(IDC_RBC_STEELLIMDIA, p->m_nSteelLimDia, std::atoi(m_strSteelLimDia));
 }
 
 void CRectBoardCalParamDlg::SetData(CVuskParam* pParam) {

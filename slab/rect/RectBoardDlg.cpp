@@ -275,35 +275,37 @@ void CRectBoardDlg::GetData(CVuskParam* pParam) {
     CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
     if (!p) return;
     UpdateData(TRUE);
-    p->m_nTopLeft = m_nTopLeft;
-    p->m_nTopRight = m_nTopRight;
-    p->m_nBottomLeft = m_nBottomLeft;
-    p->m_nBottomRight = m_nBottomRight;
-    p->m_nLength = m_nLength;
-    p->m_nWidth = m_nWidth;
-    p->m_nThick = m_nThick;
-    p->m_nAs = m_nAs;
-    p->m_nC = m_nC;
-    p->m_dQgk = m_dQgk;
-    p->m_dQqk = m_dQqk;
-    p->m_dRg = m_dRg;
-    p->m_dRq = m_dRq;
-    p->m_dWq = m_dWq;
-    p->strNumber = m_strNumber;
-    p->m_nBoardKind = GetSelection(IDC_RB_BOARDKIND);
-    (p->m_nBoardKind == 0 ? p->m_dBS : p->m_dB) = m_dBoardValue;
-    p->m_nTop = GetSelection(IDC_RB_TOP);
-    p->m_nBottom = GetSelection(IDC_RB_BOTTOM);
-    p->m_nLeft = GetSelection(IDC_RB_LEFT);
-    p->m_nRight = GetSelection(IDC_RB_RIGHT);
-    p->m_nKindSteel = GetSelection(IDC_RB_KINDSTEEL);
-    p->m_dImpro = std::atof(m_strImpro);
+    TakeExchanged(IDC_RB_TOPLEFT, p->m_nTopLeft, m_nTopLeft);
+    TakeExchanged(IDC_RB_TOPRIGHT, p->m_nTopRight, m_nTopRight);
+    TakeExchanged(IDC_RB_BOTTOMLEFT, p->m_nBottomLeft, m_nBottomLeft);
+    TakeExchanged(IDC_RB_BOTTOMRIGHT, p->m_nBottomRight, m_nBottomRight);
+    TakeExchanged(IDC_RB_LENGTH, p->m_nLength, m_nLength);
+    TakeExchanged(IDC_RB_WIDTH, p->m_nWidth, m_nWidth);
+    TakeExchanged(IDC_RB_THICK, p->m_nThick, m_nThick);
+    TakeExchanged(IDC_RB_AS, p->m_nAs, m_nAs);
+    TakeExchanged(IDC_RB_C, p->m_nC, m_nC);
+    TakeExchanged(IDC_RB_QGK, p->m_dQgk, m_dQgk);
+    TakeExchanged(IDC_RB_QQK, p->m_dQqk, m_dQqk);
+    TakeExchanged(IDC_RB_RG, p->m_dRg, m_dRg);
+    TakeExchanged(IDC_RB_RQ, p->m_dRq, m_dRq);
+    TakeExchanged(IDC_RB_WQ, p->m_dWq, m_dWq);
+    TakeExchanged(IDC_RB_NUMBER, p->strNumber, m_strNumber);
+    TakeExchanged(IDC_RB_BOARDKIND, p->m_nBoardKind, GetSelection(IDC_RB_BOARDKIND));
+    TakeExchanged(IDC_RB_BOARDVALUE, p->m_nBoardKind == 0 ? p->m_dBS : p->m_dB, m_dBoardValue);
+    TakeExchanged(IDC_RB_TOP, p->m_nTop, GetSelection(IDC_RB_TOP));
+    TakeExchanged(IDC_RB_BOTTOM, p->m_nBottom, GetSelection(IDC_RB_BOTTOM));
+    TakeExchanged(IDC_RB_LEFT, p->m_nLeft, GetSelection(IDC_RB_LEFT));
+    TakeExchanged(IDC_RB_RIGHT, p->m_nRight, GetSelection(IDC_RB_RIGHT));
+    TakeExchanged(IDC_RB_KINDSTEEL, p->m_nKindSteel, GetSelection(IDC_RB_KINDSTEEL));
+    TakeExchanged(IDC_RB_IMPRO, p->m_dImpro, std::atof(m_strImpro));
     // A stored grade that its list does not offer shows no item and stays, for the input check.
     if (m_strSteelBar.IsEmpty() || m_strConcrete.IsEmpty()) return;
     std::strncpy(p->m_szSteelBar, m_strSteelBar, sizeof(p->m_szSteelBar) - 1);
     p->m_szSteelBar[sizeof(p->m_szSteelBar) - 1] = '\0';
+    NoteFieldFromBox(IDC_RB_STEELBAR, p->m_szSteelBar);
     std::strncpy(p->m_szConcrete, m_strConcrete, sizeof(p->m_szConcrete) - 1);
     p->m_szConcrete[sizeof(p->m_szConcrete) - 1] = '\0';
+    NoteFieldFromBox(IDC_RB_CONCRETE, p->m_szConcrete);
     p->m_dFt = CQeltConcrete::GetFt(m_strConcrete);
     p->m_dFy = CQeltSteelBar::GetFy(m_strSteelBar);
     double dPercent;
@@ -315,6 +317,8 @@ void CRectBoardDlg::GetData(CVuskParam* pParam) {
         p->m_bAutoP = 0;
     }
     p->m_dP = dPercent * 0.01;
+    NoteFieldFromBox(IDC_RB_P, &p->m_bAutoP);
+    NoteFieldFromBox(IDC_RB_P, &p->m_dP);
 }
 
 void CRectBoardDlg::SetData(CVuskParam* pParam) {

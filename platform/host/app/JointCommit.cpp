@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "host/app/FolderLocks.h"
+#include "host/app/PlaceOwner.h"
 #include "host/app/PlacePath.h"
 #include "host/app/StoreOwnFiles.h"
 
@@ -161,11 +162,17 @@ std::string MoveAside(const std::string& path, std::string* why) {
     return "";
 }
 
-// Whether the file at path (not following a link) can be one that a run wrote: a regular file of
-// this user.
-bool RunCanHaveWritten(const std::string& path) {
+// Whether a file of uid can be one that a run on the store wrote: one of this user, or, run by root,
+// one of the store's owner, to whom root gives what it writes there (PlaceOwner.h), its journal too.
+bool OfRunOnStore(uid_t uid, const std::string& store) {
+    return uid == geteuid() || (geteuid() == 0 && uid == PlaceOwnerUid(store));
+}
+
+// Whether the file at path (not following a link) can be one that a run on the store wrote: a
+// regular file of its user (OfRunOnStore).
+bool RunCanHaveWritten(const std::string& path, const std::string& store) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && OfRunOnStore(info.st_uid, store);
 }
 
 // What the place is of the files that no commit touches, or "" when it is none of them: the store
@@ -224,7 +231,8 @@ timespec MadeAt(int fd, const struct stat& info) {
 
 // Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
 // whether there is one (*made when it was made), or why it is none that this program wrote.
-std::string ReadJournal(const std::string& path, bool* present, std::string* bytes, timespec* made) {
+std::string ReadJournal(const std::string& path, const std::string& store, bool* present, std::string* bytes,
+                        timespec* made) {
     *present = false;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
@@ -235,7 +243,7 @@ std::string ReadJournal(const std::string& path, bool* present, std::string* byt
     std::string why;
     if (fstat(fd, &info) != 0) why = std::strerror(errno);
     else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
-    else if (info.st_uid != geteuid()) why = "it belongs to another user";
+    else if (!OfRunOnStore(info.st_uid, store)) why = "it belongs to another user";
     else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
     *made = MadeAt(fd, info);
     char buffer[65536];
@@ -283,6 +291,9 @@ std::string JointCommit::Begin() {
     std::string error = bytes.size() > static_cast<size_t>(kMaxJournalBytes) ? "it would name too many files" : "";
     const int fd = error.empty() ? open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600) : -1;
     if (error.empty() && fd < 0) error = std::strerror(errno);
+    // The journal is the store's owner's, as the store is: the owner's next run finishes a commit
+    // of root's that was killed.
+    if (fd >= 0 && !decider.empty()) TakePlaceOwner(fd, decider);
     for (size_t done = 0; error.empty() && done < bytes.size();) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno != EINTR) error = std::strerror(errno);
@@ -487,9 +498,9 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
     return outputs(places) ? "" : "it names files that are not one run's outputs";
 }
 
-std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& made) {
+std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& made, const std::string& store) {
     for (const Entry& entry : entries) {
-        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !RunCanHaveWritten(entry.path))
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !RunCanHaveWritten(entry.path, store))
             return "it says that the run put " + entry.path + " in place, but that is no regular file of this user";
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, made))
             return "it says that the run put " + entry.path +
@@ -551,12 +562,12 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     std::string bytes, ignored;
     timespec made{}, ignoredMade{};
     std::string named = written;
-    std::string why = ReadJournal(written, &hasWritten, &ignored, &ignoredMade);
-    if (why.empty()) why = ReadJournal(named = journal, &hasJournal, &bytes, &made);
-    if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
-    if (why.empty() && !hasJournal) why = ReadJournal(named = done, &hasDone, &bytes, &made);
-    std::vector<Entry> entries;
     const std::string store = PlacePath(decider);
+    std::string why = ReadJournal(written, store, &hasWritten, &ignored, &ignoredMade);
+    if (why.empty()) why = ReadJournal(named = journal, store, &hasJournal, &bytes, &made);
+    if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
+    if (why.empty() && !hasJournal) why = ReadJournal(named = done, store, &hasDone, &bytes, &made);
+    std::vector<Entry> entries;
     if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, store, outputs, guarded, &entries);
     // The places' folders are held while the files are judged and changed: a run on another store
     // that writes into them waits.
@@ -575,7 +586,7 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && WrittenAfter(entry.path, made))
             entry.fresh = FileIdentity();
     }
-    if (why.empty() && held.empty()) why = Unproven(entries, made);
+    if (why.empty() && held.empty()) why = Unproven(entries, made, store);
     if (!held.empty()) {
         recovery.refusal =
             "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";

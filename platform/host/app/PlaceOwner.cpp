@@ -1,10 +1,20 @@
 #include "host/app/PlaceOwner.h"
 
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 namespace qelt::app {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+}  // namespace
 
 void TakePlaceOwner(int fd, const std::string& place) {
     struct stat info {};
@@ -14,9 +24,43 @@ void TakePlaceOwner(int fd, const std::string& place) {
             fchmod(fd, info.st_mode & 0777);
         return;
     }
-    const std::filesystem::path parent = std::filesystem::path(place).parent_path();
-    if (geteuid() != 0 || stat(parent.empty() ? "." : parent.c_str(), &info) != 0) return;
-    if (fchown(fd, info.st_uid, info.st_gid) != 0) return;  // the file stays root's
+    TakeFolderOwner(fd, place);
+}
+
+void TakeFolderOwner(int fd, const std::string& path) {
+    struct stat folder {};
+    if (geteuid() != 0 || stat(FolderOf(path).c_str(), &folder) != 0) return;
+    // What cannot be given stays root's.
+    if (fd >= 0)
+        fchown(fd, folder.st_uid, folder.st_gid);
+    else
+        lchown(path.c_str(), folder.st_uid, folder.st_gid);
+}
+
+uid_t PlaceOwnerUid(const std::string& place) {
+    struct stat info {};
+    if (stat(place.c_str(), &info) == 0 || stat(FolderOf(place).c_str(), &info) == 0) return info.st_uid;
+    return geteuid();
+}
+
+bool MakeFolders(const std::string& folder, std::error_code& ec) {
+    ec.clear();
+    std::filesystem::path path(folder);
+    if (!path.empty() && path.filename().empty()) path = path.parent_path();  // "out/" is "out"
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) == 0) {
+        if (!path.empty() && !S_ISDIR(info.st_mode)) ec = std::make_error_code(std::errc::not_a_directory);
+        return !ec;
+    }
+    const std::filesystem::path parent = path.parent_path();
+    if (!parent.empty() && parent != path && !MakeFolders(parent.string(), ec)) return false;
+    if (mkdir(path.c_str(), 0777) != 0) {
+        if (errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    TakeFolderOwner(-1, path.string());
+    return true;
 }
 
 }  // namespace qelt::app

@@ -3,7 +3,10 @@
 // project) leaves the files as their owner can use them on the next run.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <system_error>
 
 namespace qelt::app {
 
@@ -14,5 +17,18 @@ namespace qelt::app {
 // owner and group of the place's folder (a person's folder gets a file of that person); a user's
 // new file stays as it was made.
 void TakePlaceOwner(int fd, const std::string& place);
+
+// Gives what root has just made at path (a file open at fd, or with fd -1 the folder at path) the
+// owner and group of the folder it was made in; nothing for another user, who cannot.
+void TakeFolderOwner(int fd, const std::string& path);
+
+// The owner whose files a run by root at place leaves there: the owner of the file at place, or
+// with none, of its folder; root's own uid where neither can be looked at.
+uid_t PlaceOwnerUid(const std::string& place);
+
+// Makes the folder and the folders above it that are missing (create_directories), each new one
+// given by root the owner and group of the folder it was made in. false with ec set when one could
+// not be made.
+bool MakeFolders(const std::string& folder, std::error_code& ec);
 
 }  // namespace qelt::app

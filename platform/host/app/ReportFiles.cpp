@@ -8,6 +8,7 @@
 #include "host/ReportRtf.h"
 #include "host/ReportText.h"
 #include "host/WordObject.h"
+#include "host/app/PlaceOwner.h"
 
 namespace qelt::app {
 namespace {
@@ -62,7 +63,7 @@ bool IsReportName(const std::string& name, const std::string& stem) { return Rep
 
 std::string MakeOutputFolder(const std::string& folder) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    MakeFolders(folder, ec);
     return ec ? "cannot make the output folder " + folder + ": " + ec.message() : "";
 }
 

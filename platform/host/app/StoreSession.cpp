@@ -84,7 +84,11 @@ std::string StoreSession::Lock(std::chrono::milliseconds wait) {
     const std::string lockPath = m_path + ".lock";
     // A link in the lock file's place is not followed: a link planted in a shared folder would have
     // the run make whatever file it leads to.
-    m_lock = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    m_lock = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (m_lock >= 0)
+        TakeFolderOwner(m_lock, lockPath);  // root's run in a person's folder leaves the person a lock file
+    else if (errno == EEXIST)
+        m_lock = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (m_lock < 0)
         return "cannot use the store " + m_shown + ": its lock file " + lockPath + " cannot be made (" +
                std::strerror(errno) + ")";
@@ -119,7 +123,7 @@ std::string StoreSession::Open(const std::string& path, std::chrono::millisecond
     if (stat(path.c_str(), &given) == 0 && !S_ISREG(given.st_mode)) return "store " + m_shown + ": not a regular file";
     std::error_code ec;
     const fs::path parent = fs::path(m_path).parent_path();
-    if (!parent.empty() && !fs::exists(parent, ec) && !fs::create_directories(parent, ec))
+    if (!parent.empty() && !fs::exists(parent, ec) && !MakeFolders(parent.string(), ec))
         return "cannot make the folder of the store " + m_shown + ": " + ec.message();
 
     std::string error = Lock(wait);

@@ -1,5 +1,7 @@
 #include "mfc/person/UserScript.h"
 
+#include <algorithm>
+
 #include "mfc/base/Encoding.h"
 
 namespace qelt {
@@ -34,6 +36,11 @@ UserScript& UserScript::Answer(int answer) { return Add(Make(UserAction::Kind::A
 UserScript& UserScript::Close() { return Add(Make(UserAction::Kind::Close, 0, "", 0)); }
 
 const UserAction* UserScript::Next() const { return m_next < m_actions.size() ? &m_actions[m_next] : nullptr; }
+
+bool UserScript::EnteredInto(HWND control) const {
+    return control && std::any_of(m_entered.begin(), m_entered.end(),
+                                  [control](const EnteredValue& value) { return value.control == control; });
+}
 
 void UserScript::Consume() {
     if (m_next < m_actions.size()) ++m_next;

@@ -115,6 +115,9 @@ public:
         bool focused = false;
     };
     std::vector<EnteredValue>& EnteredValues() { return m_entered; }
+    // Whether the page took a value that the script entered into control (kept for a script that
+    // stops at refused values, as the host program's does). Windows are never given a handle again.
+    bool EnteredInto(HWND control) const;
 
 private:
     std::vector<UserAction> m_actions;

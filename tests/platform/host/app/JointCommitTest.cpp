@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -300,6 +301,61 @@ TEST_F(JointCommitTest, RecoveriesKilledAtEachStepLoseNothing) {
                 for (int third = 1; replay(put, {first, second, third}); ++third) {
                 }
             }
+        }
+    }
+}
+
+// root's commit on a person's project (every file the person's, the store 0600, as a run by root
+// leaves what it writes there) killed at each step: the journal is the person's too, so that the
+// person's next run finishes the commit, and so does root's; either way all old or all new.
+TEST_F(JointCommitTest, RootsKilledCommitIsFinishedByTheOwnerOrByRoot) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root gives files to another user";
+    if (!qelt::test::KilledAtCall(1, [] { unlink("/nonexistent/qelt"); })) GTEST_SKIP() << "no child can be traced here";
+    constexpr uid_t kOwner = 61234;  // an id that no account has
+    const gid_t kGroup = 61234;
+    auto giveToOwner = [&] {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
+            ASSERT_EQ(lchown(entry.path().c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(chown(m_dir.c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(chmod((m_dir / "s.db").c_str(), 0600), 0);
+    };
+    // The recovery as the owner, in a process of the owner's: its refusal, or "".
+    auto recoverAsOwner = [&] {
+        int pipes[2];
+        if (pipe(pipes) != 0) return std::string("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipes[0]);
+            if (setgroups(0, nullptr) != 0 || setresgid(kGroup, kGroup, kGroup) != 0 || setresuid(kOwner, kOwner, kOwner) != 0)
+                _exit(1);
+            const std::string refusal = Recover().refusal;
+            (void)!write(pipes[1], refusal.data(), refusal.size());
+            _exit(0);
+        }
+        close(pipes[1]);
+        std::string refusal;
+        char buffer[512];
+        for (ssize_t n; (n = read(pipes[0], buffer, sizeof buffer)) > 0;) refusal.append(buffer, static_cast<size_t>(n));
+        close(pipes[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? refusal : std::string("the owner's process failed");
+    };
+    for (const bool byOwner : {true, false}) {
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << "killed at call " << step << ", recovered by " << (byOwner ? "the owner" : "root"));
+            TearDown();
+            SetUp();
+            giveToOwner();
+            if (!qelt::test::KilledAtCall(step, [this] { (void)JointCommit(Journal(), m_files).Run(kWait); })) break;
+            for (const std::string& journal : {Journal(), Journal() + ".new", Journal() + "-done"}) {
+                struct stat info {};
+                if (lstat(journal.c_str(), &info) != 0) continue;
+                EXPECT_EQ(info.st_uid, kOwner) << journal;
+                EXPECT_EQ(info.st_gid, kGroup) << journal;
+            }
+            EXPECT_EQ(byOwner ? recoverAsOwner() : Recover().refusal, "");
+            ExpectAll(ReadFile(m_dir / "s.db") == "new store");
         }
     }
 }

@@ -197,6 +197,31 @@ TEST_F(QeltProcessTest, ARunByAnotherUserKeepsTheFilesOwners) {
     EXPECT_EQ(outcome.code, 0) << outcome.err;
 }
 
+// root's first run in a person's empty folder: what it makes there (the store's folder, the lock
+// file, the output folders, the store and the reports) is the person's, so that the person's next
+// run goes on (exit 0).
+TEST_F(QeltProcessTest, RootsFirstRunInAPersonsFolderLeavesThePersonsFiles) {
+    if (geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "only root runs as other users, with setpriv";
+    constexpr unsigned kOwner = 61234, kGroup = 61234;  // ids that no account has
+    ASSERT_EQ(chmod(m_dir.c_str(), 0755), 0);
+    const fs::path project = m_dir / "project";
+    fs::create_directory(project);
+    ASSERT_EQ(chown(project.c_str(), kOwner, kGroup), 0);
+    const std::vector<std::string> args = {"run", "C:ZHJMJS", "--store", "project/data/s.db", "--out", "project/out/beams", "--quiet"};
+    Outcome outcome = Qelt(args);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(project)) {
+        struct stat info {};
+        ASSERT_EQ(lstat(entry.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kOwner) << entry.path();
+        EXPECT_EQ(info.st_gid, kGroup) << entry.path();
+    }
+    EXPECT_TRUE(fs::exists(project / "data/s.db.lock"));
+    m_runAs = "setpriv --reuid=" + std::to_string(kOwner) + " --regid=" + std::to_string(kGroup) + " --clear-groups ";
+    outcome = Qelt(args);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+}
+
 TEST_F(QeltProcessTest, ScriptTypesIntoThePageAndTheStoreKeepsIt) {
     // b = 300 (control 581), written as 3e2: the same number.
     Outcome outcome = Qelt({"run", "C:ZHJMJS", "--script", "-", "--store", "s.db", "--out", "out"},

@@ -1,5 +1,5 @@
 // A stored value that the page cannot read as it asks (a text where it reads a number, a number where
-// it reads a list's text, a number's bytes cut short): the run would take the default in its place,
+// it reads a list's text, a number's bytes cut short, a text holding a NUL byte): the run would take the default in its place,
 // calculate from it and store it. It is refused instead (exit 3), naming the key and what it holds;
 // the report and the store stay as they were. A value typed in its place lifts the refusal.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "OddStore.h"
@@ -34,6 +35,9 @@ TEST_F(FlexureStore, AValueOfAnotherKindIsRefused) {
         {"CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "\"CStlcnFlexNormalParam//dB\" holds text 300, not double"},
         {"CStlcnFlexNormalParam//dH", StoredValue{ValueKind::Double, "\x01\x02\x03"}, "\"CStlcnFlexNormalParam//dH\" holds double (damaged: 3 bytes), not double"},
         {"CStlcnFlexNormalParam//strConcreteGrade", StoredValue::FromDouble(30), "\"CStlcnFlexNormalParam//strConcreteGrade\" holds double 30, not text"},
+        // Taken, the text would end at its NUL byte: the member's number would be "KL".
+        {"CStlcnFlexNormalParam//strNumber", StoredValue::FromText(std::string("KL\0-1", 5)),
+         "\"CStlcnFlexNormalParam//strNumber\" holds text (damaged: a NUL byte at byte 3 of 5), not text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -57,6 +61,90 @@ TEST_F(FlexureStore, AValueOfAnotherKindIsRefused) {
     qelt::host::OpenStore((m_dir / "store.db").string());
     EXPECT_EQ(qelt::host::ReadStoredDouble(qelt::host::StoreSpace::Parameters, "CStlcnFlexNormalParam//dB"), 260.0);
     qelt::host::CloseStore();
+}
+
+// A value typed into the box of the value that cannot be read takes its place, whatever it is: the
+// default the box shows too, and after another value typed there. A run that typed into another box,
+// or only clicked, keeps the refusal with the store untouched. A list's box takes a "choose" as a
+// number box takes a "set".
+TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
+    const struct {
+        const char* command;
+        const char* example;
+        const char* key;
+        StoredValue odd;
+        const char* script;
+        int exitCode;
+        StoredValue stored;  // after a run of exit code 0
+    } cases[] = {
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "", 3, {}},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "click 553\n", 3, {}},
+        // 400 is also the default of the box that the value cannot fill.
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "set 583 400\nclick 553\n", 3, {}},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "set 581 400\nclick 553\n", 0,
+         StoredValue::FromDouble(400)},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"),
+         "set 581 401\nset 581 400\nclick 553\n", 0, StoredValue::FromDouble(400)},
+        {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromDouble(30), "", 3, {}},
+        {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromDouble(30),
+         "choose 283 HPB235\nclick 553\n", 3, {}},
+        {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromDouble(30),
+         "choose 280 C30\nclick 553\n", 0, StoredValue::FromText("C30")},
+        // The column's width, 400 by default, and its height box beside it.
+        {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dSectionWidth", StoredValue::FromText("500"),
+         "set 788 400\nclick 553\n", 3, {}},
+        {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dSectionWidth", StoredValue::FromText("500"),
+         "set 557 400\nclick 553\n", 0, StoredValue::FromDouble(400)},
+        // The calculation mode's radio buttons stand for one field.
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//strCaltType", StoredValue::FromDouble(30),
+         "set 581 250\nclick 553\n", 3, {}},
+        {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//strCaltType", StoredValue::FromDouble(30),
+         "check 649 on\nclick 553\n", 0, StoredValue::FromText("已知弯矩求配筋")},
+        // The pages that exchange their boxes with members of their own: a box beside the one of
+        // the value, then the box of the value given its default.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 373 6000\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 372 6000\nclick 553\n", 0,
+         StoredValue::FromInt(6000)},
+        {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 256 3000\nclick 553\n", 3, {}},
+        {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 485 2.5\nclick 553\n", 0,
+         StoredValue::FromDouble(2.5)},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam//strNumber", StoredValue::FromDouble(1), "click 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam//strNumber", StoredValue::FromDouble(1), "set 510 LL-1\nclick 553\n", 0,
+         StoredValue::FromText("LL-1")},
+        {"C:BSHLTJS", "bshltjs.txt", "CVuskParam//M_T", StoredValue::FromText("130"), "set 460 2800\nclick 553\n", 3, {}},
+        {"C:BSHLTJS", "bshltjs.txt", "CVuskParam//M_T", StoredValue::FromText("130"), "set 467 100\nclick 553\n", 0,
+         StoredValue::FromDouble(100)},
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 776 165\nclick 553\n", 3, {}},
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 417 300\nclick 553\n", 0,
+         StoredValue::FromDouble(300)},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
+         "set 32935 YX-1\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
+         "set 713 100\nclick 553\n", 0, StoredValue::FromDouble(100)},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 407 5\nclick 1\n", 3, {}},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 391 M-1\nclick 1\n", 0,
+         StoredValue::FromText("M-1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + ": " + c.script);
+        m_command = c.command;
+        fs::remove(m_dir / "store.db");
+        std::ifstream example(fs::path(QELT_EXAMPLES) / c.example);
+        ASSERT_EQ(Run(std::string(std::istreambuf_iterator<char>(example), {})), 0) << Read("stderr");
+        PutStoredValue(m_dir / "store.db", c.key, c.odd);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
+        if (c.exitCode != 0) {
+            EXPECT_NE(Read("stderr").find("holds values that the run cannot read"), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+            continue;
+        }
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<StoredValue> value = qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, c.key);
+        qelt::host::CloseStore();
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->Describe(), c.stored.Describe());
+    }
 }
 
 }  // namespace
