@@ -225,9 +225,10 @@ void CCaltPageDlg::NoteStoredValue(UINT nID, int nValue, const CString& strBound
 
 void CCaltPageDlg::NoteFieldFromBox(UINT nID, const void* pField) const
 {
+    // A missing box is for the reader of its value to report.
     const qelt::UserScript* pScript = qelt::InstalledUserScript();
-    CWnd* pBox = Control(nID, "NoteFieldFromBox");
-    if (pScript && pBox && pScript->EnteredInto(pBox->m_hWnd))
+    CWnd* pBox = pScript && m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL;
+    if (pBox && pScript->EnteredInto(pBox->m_hWnd))
         qelt::host::NoteFieldTyped(pField);
 }
 
