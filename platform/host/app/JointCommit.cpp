@@ -162,17 +162,23 @@ std::string MoveAside(const std::string& path, std::string* why) {
     return "";
 }
 
-// Whether a file of uid can be one that a run on the store wrote: one of this user, or, run by root,
-// one of the store's owner, to whom root gives what it writes there (PlaceOwner.h), its journal too.
+// Whether a journal of uid can be one that a run on the store wrote: one of this user, or, run by
+// root, one of the store's owner, to whom root gives the journal of a commit that puts only the
+// owner's files in place (Begin).
 bool OfRunOnStore(uid_t uid, const std::string& store) {
     return uid == geteuid() || (geteuid() == 0 && uid == PlaceOwnerUid(store));
 }
 
-// Whether the file at path (not following a link) can be one that a run on the store wrote: a
-// regular file of its user (OfRunOnStore).
-bool RunCanHaveWritten(const std::string& path, const std::string& store) {
+// Whether the file at path (not following a link) can be one that the run whose journal belongs
+// to journalOwner wrote: a regular file of the journal's user; in a journal of root's own, one of
+// the store's owner too, to whom root gives what it writes there. A journal that root takes from
+// the store's owner, who could have written it, names no file of root's or of a third user that
+// root would move aside on its word.
+bool RunCanHaveWritten(const std::string& path, uid_t journalOwner, const std::string& store) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && OfRunOnStore(info.st_uid, store);
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    return info.st_uid == journalOwner ||
+           (journalOwner == geteuid() && geteuid() == 0 && info.st_uid == PlaceOwnerUid(store));
 }
 
 // What the place is of the files that no commit touches, or "" when it is none of them: the store
@@ -232,7 +238,7 @@ timespec MadeAt(int fd, const struct stat& info) {
 // Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
 // whether there is one (*made when it was made), or why it is none that this program wrote.
 std::string ReadJournal(const std::string& path, const std::string& store, bool* present, std::string* bytes,
-                        timespec* made) {
+                        timespec* made, uid_t* owner) {
     *present = false;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
@@ -246,6 +252,7 @@ std::string ReadJournal(const std::string& path, const std::string& store, bool*
     else if (!OfRunOnStore(info.st_uid, store)) why = "it belongs to another user";
     else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
     *made = MadeAt(fd, info);
+    *owner = info.st_uid;
     char buffer[65536];
     while (why.empty()) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -266,6 +273,8 @@ JointCommit::JointCommit(std::string journal, std::vector<File> files)
 std::string JointCommit::Begin() {
     const std::string decider = m_files.empty() ? std::string() : PlacePath(m_files.back().path);
     std::string bytes = std::string(kMagic) + '\0' + decider + '\0';
+    const uid_t storeOwner = decider.empty() ? geteuid() : PlaceOwnerUid(decider);
+    bool ownersFiles = true;  // whether every file put in place is the store owner's
     for (const File& file : m_files) {
         Entry entry;
         entry.path = PlacePath(file.path);
@@ -276,6 +285,7 @@ std::string JointCommit::Begin() {
         }
         if (!file.temporary.empty()) {
             entry.fresh = IdentityOf(file.temporary);
+            ownersFiles = ownersFiles && lstat(file.temporary.c_str(), &info) == 0 && info.st_uid == storeOwner;
             if (!entry.fresh.known) {
                 m_entries.clear();
                 return "cannot put " + file.path + " in place: " + std::strerror(errno);
@@ -291,9 +301,10 @@ std::string JointCommit::Begin() {
     std::string error = bytes.size() > static_cast<size_t>(kMaxJournalBytes) ? "it would name too many files" : "";
     const int fd = error.empty() ? open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600) : -1;
     if (error.empty() && fd < 0) error = std::strerror(errno);
-    // The journal is the store's owner's, as the store is: the owner's next run finishes a commit
-    // of root's that was killed.
-    if (fd >= 0 && !decider.empty()) TakePlaceOwner(fd, decider);
+    // The journal is the store's owner's, as the store is, when every file it puts in place is the
+    // owner's: the owner's next run finishes a commit of root's that was killed. Where root puts its
+    // own or a third user's files in place, the journal stays root's, whose recovery takes them.
+    if (fd >= 0 && !decider.empty() && ownersFiles) TakePlaceOwner(fd, decider);
     for (size_t done = 0; error.empty() && done < bytes.size();) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno != EINTR) error = std::strerror(errno);
@@ -498,9 +509,10 @@ std::string JointCommit::Parse(const std::string& bytes, const std::string& stor
     return outputs(places) ? "" : "it names files that are not one run's outputs";
 }
 
-std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& made, const std::string& store) {
+std::string JointCommit::Unproven(const std::vector<Entry>& entries, const timespec& made, uid_t owner,
+                                  const std::string& store) {
     for (const Entry& entry : entries) {
-        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !RunCanHaveWritten(entry.path, store))
+        if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !RunCanHaveWritten(entry.path, owner, store))
             return "it says that the run put " + entry.path + " in place, but that is no regular file of this user";
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && !FitsTheJournal(entry.path, made))
             return "it says that the run put " + entry.path +
@@ -563,10 +575,11 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     timespec made{}, ignoredMade{};
     std::string named = written;
     const std::string store = PlacePath(decider);
-    std::string why = ReadJournal(written, store, &hasWritten, &ignored, &ignoredMade);
-    if (why.empty()) why = ReadJournal(named = journal, store, &hasJournal, &bytes, &made);
+    uid_t owner = geteuid(), ignoredOwner = owner;
+    std::string why = ReadJournal(written, store, &hasWritten, &ignored, &ignoredMade, &ignoredOwner);
+    if (why.empty()) why = ReadJournal(named = journal, store, &hasJournal, &bytes, &made, &owner);
     if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
-    if (why.empty() && !hasJournal) why = ReadJournal(named = done, store, &hasDone, &bytes, &made);
+    if (why.empty() && !hasJournal) why = ReadJournal(named = done, store, &hasDone, &bytes, &made, &owner);
     std::vector<Entry> entries;
     if (why.empty() && (hasJournal || hasDone)) why = Parse(bytes, store, outputs, guarded, &entries);
     // The places' folders are held while the files are judged and changed: a run on another store
@@ -586,7 +599,7 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
         if (entry.fresh.known && IdentityOf(entry.path) == entry.fresh && WrittenAfter(entry.path, made))
             entry.fresh = FileIdentity();
     }
-    if (why.empty() && held.empty()) why = Unproven(entries, made, store);
+    if (why.empty() && held.empty()) why = Unproven(entries, made, owner, store);
     if (!held.empty()) {
         recovery.refusal =
             "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";

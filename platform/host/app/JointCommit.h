@@ -109,9 +109,10 @@ private:
     static std::vector<std::string> PlaceFolders(const std::vector<std::string>& places);
     // Why the files do not bear out the journal made at `made`, or "": a file that it says the
     // run put in place, or kept under its second name, that was written after that or not renamed
-    // or linked since, or one that it says the run put in place that is no regular file of a run
-    // on the store (this user's; run by root, the store owner's too).
-    static std::string Unproven(const std::vector<Entry>& entries, const timespec& made, const std::string& store);
+    // or linked since, or one that it says the run put in place that is no regular file of the
+    // journal's owner (in a journal of root's own, of the store's owner too).
+    static std::string Unproven(const std::vector<Entry>& entries, const timespec& made, uid_t owner,
+                                const std::string& store);
     // For a journal of another store, found beside this one (a copied project folder): which
     // outputs here its run replaced, that they are newer than the store (unless the journal is a
     // decided one), and what to do; "" for any other journal.

@@ -360,6 +360,82 @@ TEST_F(JointCommitTest, RootsKilledCommitIsFinishedByTheOwnerOrByRoot) {
     }
 }
 
+// root takes the journal of the store's owner, who could have written it: on its word root moves
+// aside only the owner's files, never one of root's or of a third user (a journal that names
+// /etc/passwd as the Word output's place would have root move it away). In a journal of root's
+// own, the store owner's files are root's run's too.
+TEST_F(JointCommitTest, RootMovesAsideOnlyFilesOfTheJournalsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root gives files to another user";
+    constexpr uid_t kOwner = 61234, kOther = 61235;  // ids that no account has
+    const struct {
+        const char* what;
+        uid_t journal;
+        uid_t file;
+        bool movedAside;
+    } cases[] = {
+        {"the owner's journal names a file of root's", kOwner, 0, false},
+        {"the owner's journal names a third user's file", kOwner, kOther, false},
+        {"the owner's journal names the owner's file", kOwner, kOwner, true},
+        {"root's journal names the owner's file", 0, kOwner, true},
+        {"root's journal names a third user's file", 0, kOther, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
+            ASSERT_EQ(lchown(entry.path().c_str(), kOwner, kOwner), 0);
+        ASSERT_EQ(chown(m_dir.c_str(), kOwner, kOwner), 0);
+        const fs::path place = m_dir / "out/notes.doc";
+        const std::string store = (m_dir / "s.db").string();
+        WriteFile(place, "not the run's");
+        ASSERT_EQ(chown(place.c_str(), c.file, c.file), 0);
+        WriteFile(Journal(), qelt::test::JournalBytes(
+                                 store, {{"n", place.string(), (m_dir / "out/.notes.doc.qelt-old-AAAAAA").string(), "-",
+                                          qelt::test::IdentityText(place)},
+                                         {"f", store, (m_dir / ".s.db.qelt-old-AAAAAA").string(),
+                                          qelt::test::IdentityText(store), "1:1"}}));
+        ASSERT_EQ(chown(Journal().c_str(), c.journal, c.journal), 0);
+        qelt::test::PlantedAfter(Journal(), m_dir);
+        ASSERT_EQ(chmod(place.c_str(), 0600), 0);  // changed after the journal, as a file a run put in place
+
+        const JointCommit::Recovery recovery = Recover();
+        if (c.movedAside) {
+            EXPECT_EQ(recovery.refusal, "");
+            EXPECT_EQ(ReadFile(place.string() + ".interrupted"), "not the run's");
+            continue;
+        }
+        EXPECT_NE(recovery.refusal.find("no regular file of this user"), std::string::npos) << recovery.refusal;
+        EXPECT_EQ(ReadFile(place), "not the run's");
+        EXPECT_TRUE(fs::exists(Journal()));
+    }
+}
+
+// root's commit on the owner's store that puts a file of root's in place (an output in a folder
+// of root's) keeps its journal root's, as the owner's journal names only the owner's files: root's
+// recovery finishes it.
+TEST_F(JointCommitTest, RootsCommitOfItsOwnFileKeepsItsJournal) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root gives files to another user";
+    if (!qelt::test::KilledAtCall(1, [] { unlink("/nonexistent/qelt"); })) GTEST_SKIP() << "no child can be traced here";
+    constexpr uid_t kOwner = 61234;  // an id that no account has
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(testing::Message() << "killed at call " << step);
+        TearDown();
+        SetUp();
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_dir))
+            ASSERT_EQ(lchown(entry.path().c_str(), kOwner, kOwner), 0);
+        ASSERT_EQ(chown(m_dir.c_str(), kOwner, kOwner), 0);
+        ASSERT_EQ(lchown((m_dir / "out/.b.txt.qelt-BBBBBB").c_str(), 0, 0), 0);
+        if (!qelt::test::KilledAtCall(step, [this] { (void)JointCommit(Journal(), m_files).Run(kWait); })) break;
+        struct stat info {};
+        if (lstat(Journal().c_str(), &info) == 0) {
+            EXPECT_EQ(info.st_uid, 0u);
+        }
+        EXPECT_EQ(Recover().refusal, "");
+        ExpectAll(ReadFile(m_dir / "s.db") == "new store");
+    }
+}
+
 // The modes of the project's files changed after a kill (chmod -R), the journal's last: the
 // journal's change time is then later than the files', which still bear it out.
 TEST_F(JointCommitTest, AKilledCommitIsFinishedAfterItsFilesModesChanged) {
