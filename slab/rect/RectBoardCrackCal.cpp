@@ -76,7 +76,7 @@ int CRectBoardCrackCal::Calculate() {
             // The spans are checked at the service moment the deflection takes, the supports at the
             // redistributed ones.
             m_plasticMoments = m_crackMoments;
-            RaiseToElasticSpans(nEdges, m_nLength, m_nWidth, dQ, m_dBS, m_crackMoments, m_elasticSpans);
+            RaiseToElasticSpans(nEdges, m_nLength, m_nWidth, dQ, m_crackMoments, m_elasticSpans);
         }
     } else {
         StripMoments(strip, dQ, m_crackMoments);

@@ -81,7 +81,7 @@ int CRectBoardDeflectCal::FindBasis(Basis& basis) const {
         const SlabMoments plastic = basis.moments;
         if (nCase >= 14) {
             SlabMoments elastic{};
-            RaiseToElasticSpans(nEdges, m_nLength, m_nWidth, dQk, m_dBS, basis.moments, elastic);
+            RaiseToElasticSpans(nEdges, m_nLength, m_nWidth, dQk, basis.moments, elastic);
         }
         if (nCase >= 7 && nCase <= 13) {
             // A free edge deflects most, bending along itself under the largest moment of the slab,

@@ -112,8 +112,9 @@ void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabM
     if (list.Moy != 0.0) moments.dMy = std::max(moments.dMy, list.Moy * dScale);
 }
 
-void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, double dPoisson, SlabMoments& moments,
+void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, SlabMoments& moments,
                          SlabMoments& elastic) {
+    const double dConcretePoisson = 0.2;
     elastic = SlabMoments{};
     const int nCase = FindElasticCase(pEdges);
     if (nCase < 1 || nCase > 6) return;
@@ -121,7 +122,8 @@ void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, d
     double dCoef[10] = {};
     SlabMomentList list{};
     int nSpan = 0;
-    if (GetElasticCoef(nCase, dLx, dLy, dCoef, elastic, list, pEdges, nSpan, dQ, dPoisson) != 1) elastic = SlabMoments{};
+    if (GetElasticCoef(nCase, dLx, dLy, dCoef, elastic, list, pEdges, nSpan, dQ, dConcretePoisson) != 1)
+        elastic = SlabMoments{};
     GetSlabTableNotes() = kept;
     moments.dMx = std::max(moments.dMx, elastic.dMx);
     moments.dMy = std::max(moments.dMy, elastic.dMy);

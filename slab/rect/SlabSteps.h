@@ -50,11 +50,13 @@ int LookupSlabCase(int nCase, double dLx, double dLy, const int* pEdges, double 
 void DesignFreeEdges(int nCase, const SlabMomentList& list, double dScale, SlabMoments& moments);
 
 // A slab designed by the plastic method is elastic at service: each of its span moments under the
-// load dQ raised to the elastic table's span moment for its edges and side ratio at Poisson's ratio
-// dPoisson (the direction's largest, as the elastic method designs it), into moments; the elastic
-// table's span moments into elastic (0 where the edges have no elastic table). The supports keep
-// their redistributed moments; the shared table notes are left as the plastic lookup wrote them.
-void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, double dPoisson, SlabMoments& moments,
+// load dQ raised to the elastic table's span moment for its edges and side ratio at the concrete's
+// Poisson's ratio 0.2 (GB 50010-2002 4.1.5; the elastic page's box of μ is not the plastic slab's, and
+// a value kept there must not lower the floor), the direction's largest as the elastic method designs
+// it, into moments; the elastic table's span moments into elastic (0 where the edges have no elastic
+// table). The supports keep their redistributed moments; the shared table notes are left as the
+// plastic lookup wrote them.
+void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, SlabMoments& moments,
                          SlabMoments& elastic);
 
 // The refusal of a table case (1–22) whose side ratio lies outside its table: the ratio the lookup

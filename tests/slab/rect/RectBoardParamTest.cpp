@@ -544,26 +544,31 @@ TEST(RectBoardParam, PlasticDeflectionTakesTheElasticServiceMoment) {
 // ν 0.2): Mx = (0.0312 + 0.2·0.0223)·11·4.8² = 9.038 kN·m on d8@140 at h0 96: σ 301.42, ψ 0.768,
 // w 0.2479; My = (0.0223 + 0.2·0.0312)·11·4.8² = 7.233 on d8@200 at h0 88, c 28: σ 376.40, ψ 0.834,
 // w 0.3863 > 0.30, where the plastic 4.637 gave 0.2035: the slab no longer passes. The top edge
-// stays at 1.8·4.637 = 8.347.
+// stays at 1.8·4.637 = 8.347. The elastic moments take the concrete's ν 0.2 whatever the elastic page's
+// hidden μ box keeps (0, or 0.5 beyond its range, gave a lower floor or none).
 TEST(RectBoardParam, PlasticSpansCrackAtTheElasticServiceMoment) {
     TempStore store;
-    CRectBoardParam p;
-    p.m_nBoardKind = 1;
-    p.m_nLeft = SLAB_SIMPLE;
-    p.m_nLength = 4800, p.m_nWidth = 6000, p.m_nThick = 120;
-    p.m_dB = 1.8;
-    p.CalBoard();
-    ASSERT_EQ(p.m_bCalculated, 1);
-    EXPECT_EQ(p.GetCalc()->CalCrack(), SLAB_CRACK_TOO_WIDE);
-    const CRectBoardCrackCal& crack = p.GetCalc()->m_crack;
-    SlabMoments m{};
-    crack.GetMoments(m);
-    const double dQl2 = 11 * 4800.0 * 4800;
-    EXPECT_NEAR(m.dMx, (0.0312 + 0.2 * 0.0223) * dQl2, 1);
-    EXPECT_NEAR(m.dMy, (0.0223 + 0.2 * 0.0312) * dQl2, 1);
-    EXPECT_NEAR(m.dTop, 1.8 * 0.64 * 7.245e6, 0.002e6);
-    EXPECT_NEAR(crack.m_dWidths[5], 0.2479, 0.0001);  // x span
-    EXPECT_NEAR(crack.m_dWidths[4], 0.3863, 0.0001);  // y span, above 0.30
+    for (double dKeptPoisson : {0.2, 0.0, 0.5}) {
+        SCOPED_TRACE(dKeptPoisson);
+        CRectBoardParam p;
+        p.m_nBoardKind = 1;
+        p.m_nLeft = SLAB_SIMPLE;
+        p.m_nLength = 4800, p.m_nWidth = 6000, p.m_nThick = 120;
+        p.m_dB = 1.8;
+        p.m_dBS = dKeptPoisson;
+        p.CalBoard();
+        ASSERT_EQ(p.m_bCalculated, 1);
+        EXPECT_EQ(p.GetCalc()->CalCrack(), SLAB_CRACK_TOO_WIDE);
+        const CRectBoardCrackCal& crack = p.GetCalc()->m_crack;
+        SlabMoments m{};
+        crack.GetMoments(m);
+        const double dQl2 = 11 * 4800.0 * 4800;
+        EXPECT_NEAR(m.dMx, (0.0312 + 0.2 * 0.0223) * dQl2, 1);
+        EXPECT_NEAR(m.dMy, (0.0223 + 0.2 * 0.0312) * dQl2, 1);
+        EXPECT_NEAR(m.dTop, 1.8 * 0.64 * 7.245e6, 0.002e6);
+        EXPECT_NEAR(crack.m_dWidths[5], 0.2479, 0.0001);  // x span
+        EXPECT_NEAR(crack.m_dWidths[4], 0.3863, 0.0001);  // y span, above 0.30
+    }
 }
 
 // A fixed edge that meets a free edge is designed for its largest hogging, next to the free edge, and
