@@ -104,10 +104,7 @@ void CPreComDlg::DoDataExchange(CDataExchange* pDX) {
 void CPreComDlg::ExchangeCheck(CDataExchange* pDX, int nID, int& nValue) {
     int nShown = nValue;
     DDX_Check(pDX, nID, nShown);
-    if (!pDX->m_bSaveAndValidate)
-        nValue = nShown;
-    else if (!IsRefused(nID))
-        TakeExchanged(static_cast<UINT>(nID), nValue, nShown);
+    if (!pDX->m_bSaveAndValidate || !IsRefused(nID)) nValue = nShown;
 }
 
 BOOL CPreComDlg::IsRefused(int nID) const {
@@ -318,7 +315,7 @@ void CPreComDlg::CheckDrawOptions() {
         strName = m_record.m_strName;
         SetDlgItemText(IDC_PRECOM_NAME, strName);
     }
-    TakeExchanged(IDC_PRECOM_NAME, m_record.m_strName, strName);
+    m_record.m_strName = strName;
 }
 
 void CPreComDlg::CheckScale() {
@@ -331,7 +328,7 @@ void CPreComDlg::CheckScale() {
         nScale = m_record.m_nDraw > 1 ? m_record.m_nDraw : 1;
         bRefused = TRUE;
     }
-    TakeExchanged(IDC_PRECOM_SCALE, m_record.m_nDraw, nScale);
+    m_record.m_nDraw = nScale;
     if (bRefused) {
         strScale.Format("%d", nScale);
         SetDlgItemText(IDC_PRECOM_SCALE, strScale);

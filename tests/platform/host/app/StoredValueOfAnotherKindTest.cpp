@@ -121,9 +121,6 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          "set 32935 YX-1\nclick 553\n", 3, {}},
         {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
          "set 713 100\nclick 553\n", 0, StoredValue::FromDouble(100)},
-        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 407 5\nclick 1\n", 3, {}},
-        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 391 M-1\nclick 1\n", 0,
-         StoredValue::FromText("M-1")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
