@@ -197,13 +197,13 @@ void CAtypicalBoardEdgeDlg::OnKillFocusThickness()
         return;
     if (m_nThickness != m_pParam->m_param.m_nBoardWidth)
         m_pParam->m_bModified = 1;
-    TakeExchanged(IDC_BOARD_THICKNESS, m_pParam->m_param.m_nBoardWidth, m_nThickness);
+    m_pParam->m_param.m_nBoardWidth = m_nThickness;
     UpdateData(FALSE);
 }
 
 void CAtypicalBoardEdgeDlg::OnKillFocusCode()
 {
-    TakeEditText(IDC_BOARD_CODE, m_pParam->m_strBoardCode);
+    m_pParam->m_strBoardCode = GetEditText(IDC_BOARD_CODE);
 }
 
 int CAtypicalBoardEdgeDlg::AddOutlinePointRow()

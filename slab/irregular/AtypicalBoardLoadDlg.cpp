@@ -171,7 +171,7 @@ void CAtypicalBoardLoadDlg::OnKillFocusMassDefault()
 {
     if (!UpdateData(TRUE))
         return;
-    TakeExchanged(IDC_BOARD_MASS_DEFAULT, m_pParam->m_dMassLoad, m_dMassDefault);
+    m_pParam->m_dMassLoad = m_dMassDefault;
     UpdateData(FALSE);
 }
 
@@ -179,7 +179,7 @@ void CAtypicalBoardLoadDlg::OnKillFocusPartDefault()
 {
     if (!UpdateData(TRUE))
         return;
-    TakeExchanged(IDC_BOARD_PART_DEFAULT, m_pParam->m_dLocalLoad, m_dPartDefault);
+    m_pParam->m_dLocalLoad = m_dPartDefault;
     UpdateData(FALSE);
 }
 

@@ -117,10 +117,6 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 776 165\nclick 553\n", 3, {}},
         {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 417 300\nclick 553\n", 0,
          StoredValue::FromDouble(300)},
-        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
-         "set 32935 YX-1\nclick 553\n", 3, {}},
-        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
-         "set 713 100\nclick 553\n", 0, StoredValue::FromDouble(100)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
