@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Printers.h"
 #include "ReportRows.h"
@@ -262,80 +263,74 @@ TEST(SlabBriefReportCantilever, DistributionBarsNamed) {
         << rows;
 }
 
-// A one-way strip with the bottom factor 1.2: the distribution bars take 15 % of the span area as
-// designed and the factor once, as the calculation does. Ly 2400, h 100, C25 (fc 11.9, slab cover 15 of
-// table 9.2.1), HRB335, q = 1.2·15 + 1.4·10 = 32: My = 32·2.4²/8 = 23.04 kN·m. At as 20 (h0 80) As =
-// 1179.0, ×1.2 = 1415, which no bar of at most 10 mm (15 + 10/2 = 20) gives: d14 at as 15 + 14/2 = 22
-// (h0 78): αs = 23.04e6/(11.9·1000·78²) = 0.3182, ξ = 0.3971, As = 11.9·1000·78·ξ/300 = 1228.51,
-// ×1.2 = 1474 (d14@100, 1539); distribution max(0.15·1228.51, 1.5·100) = 184.28, ×1.2 = 221.1 → 221
-// (not 0.15·1474·1.2 = 265).
-TEST(SlabDesignText, OneWayDistributionBarsWithTheBottomFactor) {
-    TempStore store;
-    CRectBoardParam p;
-    Apply(p, SlabCase{"strip", 1, 1, 1, 1, 6000, 2400, 100, 0});
-    std::strcpy(p.m_szConcrete, "C25");
-    p.m_dQgk = 15, p.m_dQqk = 10;
-    p.m_nMagnify1 = 1, p.m_dMagnifyValue1 = 1.2;
-    p.m_dCrackWidth = 0.4;
-    const std::string rows = FullReport(p);
-    for (const char* line : {u8"as = max(d,c~min~,c)+d/2 = max(14,15,10)+14/2 = 22mm > 20mm",
-                             u8"所以as加大为22mm，ho = h-as = 100-22 = 78mm", u8"所以最后面积As = 1229*1.20 = 1474 mm$2$",
-                             u8"As1 = As*0.15 = 1228.51*0.15 = 184 mm$2$", u8"所以最后面积As = 184*1.20 = 221 mm$2$",
-                             u8"采取方案d14@100, 实配面积1539 mm$2$"})
-        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
-    int areas[6];  // top, left, right, bottom support, x span, y span
-    p.GetCalc()->GetAreas(areas);
-    EXPECT_EQ(areas[4], 221);
-    EXPECT_EQ(areas[5], 1474);
-}
-
-// A cantilever's distribution bars lie in the top face with its top bars: they take the supports'
-// factor, not the bottom one, so that they stay 15 % of the top bars as placed (10.1.8). Fixed at the
-// right, Lx 2500, h 160, C30, HPB235, q = 1.2·8 + 1.4·6 = 18: M = 18·2.5²/2 = 56.25 kN·m; d22 at
-// as max(22, 15, c) + 22/2 = 33 (h0 127): αs = 56.25e6/(14.3·1000·127²) = 0.24388,
-// ξ = 0.28429, As = 14.3·1000·127·ξ/210 = 2458.59, ×1.5 = 3688; across it max(0.15·2458.59 = 368.79,
+// The distribution bars across the main bars (10.1.8): 15 % of the main bars as designed, at least
+// ρmin·b·h, amplified once with the factor of the face they lie in. Areas: top, left, right, bottom
+// support, x span, y span (-1 not checked).
+//
+// A one-way strip with the bottom factor 1.2. Ly 2400, h 100, C25 (fc 11.9, slab cover 15 of table
+// 9.2.1), HRB335, q = 1.2·15 + 1.4·10 = 32: My = 32·2.4²/8 = 23.04 kN·m. At as 20 (h0 80) As = 1179.0,
+// ×1.2 = 1415, which no bar of at most 10 mm (15 + 10/2 = 20) gives: d14 at as 15 + 14/2 = 22 (h0 78):
+// αs = 23.04e6/(11.9·1000·78²) = 0.3182, ξ = 0.3971, As = 11.9·1000·78·ξ/300 = 1228.51, ×1.2 = 1474
+// (d14@100, 1539); distribution max(0.15·1228.51, 1.5·100) = 184.28, ×1.2 = 221.1 → 221 (not
+// 0.15·1474·1.2 = 265).
+//
+// A cantilever: its distribution bars lie in the top face with its top bars and take the supports'
+// factor, not the bottom one, so that they stay 15 % of the top bars as placed. Fixed at the right,
+// Lx 2500, h 160, C30, HPB235, q = 1.2·8 + 1.4·6 = 18: M = 18·2.5²/2 = 56.25 kN·m; d22 at
+// as max(22, 15, c) + 22/2 = 33 (h0 127): αs = 56.25e6/(14.3·1000·127²) = 0.24388, ξ = 0.28429,
+// As = 14.3·1000·127·ξ/210 = 2458.59, ×1.5 = 3688; across it max(0.15·2458.59 = 368.79,
 // 0.15 %·1000·160 = 240) ×1.5 = 553.2 → 553, 15 % of 3688 (×1.3, the bottom factor, gave 479).
-TEST(SlabDesignText, CantileverDistributionBarsTakeTheSupportFactor) {
-    TempStore store;
-    CRectBoardParam p;
-    Apply(p, SlabCase{"cantilever", 2, 2, 2, 0, 2500, 5000, 160, 0});
-    std::strcpy(p.m_szConcrete, "C30");
-    std::strcpy(p.m_szSteelBar, "HPB235");
-    p.m_dQgk = 8, p.m_dQqk = 6;
-    p.m_nMagnify1 = 1, p.m_dMagnifyValue1 = 1.3;
-    p.m_nMagnify2 = 1, p.m_dMagnifyValue2 = 1.5;
-    const std::string rows = FullReport(p);
-    for (const char* line : {u8"所以最后面积As = 2459*1.50 = 3688 mm$2$", u8"As1 = As*0.15 = 2458.59*0.15 = 368.79mm$2$",
-                             u8"所以分布钢筋面积As = 369 mm$2$\\n       用户选择了支座放大系数，系数值为:1.50\\n"
-                             u8"       所以最后面积As = 369*1.50 = 553 mm$2$"})
-        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
-    int areas[6];  // top, left, right, bottom support, x span, y span
-    p.GetCalc()->GetAreas(areas);
-    EXPECT_EQ(areas[2], 3688);
-    EXPECT_EQ(areas[5], 553);
-    EXPECT_EQ(areas[4], 0);
-}
-
-// The plastic method's strip between two free edges: its bars across take 10.1.8's 15 % of the span
-// bars where that is more than ρmin·b·h, and the report says so. Lx 4000 simply supported, h 120,
-// C20, HPB235 (ρmin max(0.2, 45·1.10/210) = 0.236 %: 283 mm²), q = 1.2·6.5 + 1.4·5 = 14.8: Mx =
-// 14.8·4²/8 = 29.6 kN·m; d18 at as max(18, 20, c) + 9 = 29 (h0 91): αs = 0.37234, ξ = 0.49471,
-// As = 9.6·1000·91·ξ/210 = 2057.97; across it 0.15·2057.97 = 308.7 → 309 (the report gave 283).
-TEST(SlabDesignText, PlasticStripDistributionBarsTakeFifteenPercent) {
-    TempStore store;
-    CRectBoardParam p;
-    Apply(p, SlabCase{"plasticstrip", 2, 2, 1, 1, 4000, 6000, 120, 1});
-    std::strcpy(p.m_szSteelBar, "HPB235");
-    p.m_dQgk = 6.5, p.m_dQqk = 5;
-    const std::string rows = FullReport(p);
-    for (const char* line : {u8"As = α1*fc*b*ho*ξ/fy = 1.000*9.6*1000*91*0.495/210\\n          = 2058mm$2$",
-                             u8"钢筋面积As = ρmin*b*h = 0.236%*1000*120 = 283 mm$2$\\n"
-                             u8"       不宜小于受力钢筋面积的15%(规范10.1.8): As1 = As*0.15 = 2057.97*0.15 = 309 mm$2$，取较大值"})
-        EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
-    int areas[6];  // top, left, right, bottom support, x span, y span
-    p.GetCalc()->GetAreas(areas);
-    EXPECT_EQ(areas[4], 2058);
-    EXPECT_EQ(areas[5], 309);
+//
+// The plastic method's strip between two free edges: 15 % of the span bars where that is more than
+// ρmin·b·h, and the report says so. Lx 4000 simply supported, h 120, C20, HPB235 (ρmin max(0.2,
+// 45·1.10/210) = 0.236 %: 283 mm²), q = 1.2·6.5 + 1.4·5 = 14.8: Mx = 14.8·4²/8 = 29.6 kN·m; d18 at
+// as max(18, 20, c) + 9 = 29 (h0 91): αs = 0.37234, ξ = 0.49471, As = 9.6·1000·91·ξ/210 = 2057.97;
+// across it 0.15·2057.97 = 308.7 → 309 (the report gave 283).
+TEST(SlabDesignText, DistributionBarsTakeTheirShareAndTheirFacesFactor) {
+    const struct {
+        SlabCase slab;
+        const char* concrete;  // nullptr: the default C20
+        const char* steel;     // nullptr: the default HRB335
+        double dGk, dQk;
+        double dBottomFactor, dSupportFactor;  // 0: none chosen
+        std::vector<const char*> lines;
+        int areas[6];
+    } cases[] = {
+        {SlabCase{"strip", 1, 1, 1, 1, 6000, 2400, 100, 0, 0.4}, "C25", nullptr, 15, 10, 1.2, 0,
+         {u8"as = max(d,c~min~,c)+d/2 = max(14,15,10)+14/2 = 22mm > 20mm", u8"所以as加大为22mm，ho = h-as = 100-22 = 78mm",
+          u8"所以最后面积As = 1229*1.20 = 1474 mm$2$", u8"As1 = As*0.15 = 1228.51*0.15 = 184 mm$2$",
+          u8"所以最后面积As = 184*1.20 = 221 mm$2$", u8"采取方案d14@100, 实配面积1539 mm$2$"},
+         {-1, -1, -1, -1, 221, 1474}},
+        {SlabCase{"cantilever", 2, 2, 2, 0, 2500, 5000, 160, 0}, "C30", "HPB235", 8, 6, 1.3, 1.5,
+         {u8"所以最后面积As = 2459*1.50 = 3688 mm$2$", u8"As1 = As*0.15 = 2458.59*0.15 = 368.79mm$2$",
+          u8"所以分布钢筋面积As = 369 mm$2$\\n       用户选择了支座放大系数，系数值为:1.50\\n"
+          u8"       所以最后面积As = 369*1.50 = 553 mm$2$"},
+         {-1, -1, 3688, -1, 0, 553}},
+        {SlabCase{"plasticstrip", 2, 2, 1, 1, 4000, 6000, 120, 1}, nullptr, "HPB235", 6.5, 5, 0, 0,
+         {u8"As = α1*fc*b*ho*ξ/fy = 1.000*9.6*1000*91*0.495/210\\n          = 2058mm$2$",
+          u8"钢筋面积As = ρmin*b*h = 0.236%*1000*120 = 283 mm$2$\\n"
+          u8"       不宜小于受力钢筋面积的15%(规范10.1.8): As1 = As*0.15 = 2057.97*0.15 = 309 mm$2$，取较大值"},
+         {-1, -1, -1, -1, 2058, 309}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slab.name);
+        TempStore store;
+        CRectBoardParam p;
+        Apply(p, c.slab);
+        if (c.concrete) std::strcpy(p.m_szConcrete, c.concrete);
+        if (c.steel) std::strcpy(p.m_szSteelBar, c.steel);
+        p.m_dQgk = c.dGk, p.m_dQqk = c.dQk;
+        if (c.dBottomFactor > 0) p.m_nMagnify1 = 1, p.m_dMagnifyValue1 = c.dBottomFactor;
+        if (c.dSupportFactor > 0) p.m_nMagnify2 = 1, p.m_dMagnifyValue2 = c.dSupportFactor;
+        const std::string rows = FullReport(p);
+        for (const char* line : c.lines) EXPECT_NE(rows.find(line), std::string::npos) << line << rows;
+        int areas[6];
+        p.GetCalc()->GetAreas(areas);
+        for (int i = 0; i < 6; ++i) {
+            if (c.areas[i] < 0) continue;
+            EXPECT_EQ(areas[i], c.areas[i]) << "area " << i;
+        }
+    }
 }
 
 // The construction bars of a one-way support without moment: ρmin·b·h, at least a third of the span
