@@ -265,6 +265,21 @@ std::string ReadJournal(const std::string& path, const std::string& store, bool*
     return why;
 }
 
+// Whether the journal that a commit was still writing lies at path (a kill before it was renamed
+// into place): "" with *present telling, or why it is none that a run on the store wrote. Nothing
+// was done on it, so its bytes are not read. One of root's is root's commit killed before root
+// gave the journal to the store's owner, who can neither read it nor be refused for it: only root
+// makes a file of root's.
+std::string HalfWrittenJournal(const std::string& path, const std::string& store, bool* present) {
+    *present = false;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    *present = true;
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    if (info.st_uid != 0 && !OfRunOnStore(info.st_uid, store)) return "it belongs to another user";
+    return "";
+}
+
 }  // namespace
 
 JointCommit::JointCommit(std::string journal, std::vector<File> files)
@@ -571,12 +586,12 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     Recovery recovery;
     const std::string done = journal + kDone, written = journal + kNew;
     bool hasWritten = false, hasJournal = false, hasDone = false;
-    std::string bytes, ignored;
-    timespec made{}, ignoredMade{};
+    std::string bytes;
+    timespec made{};
     std::string named = written;
     const std::string store = PlacePath(decider);
-    uid_t owner = geteuid(), ignoredOwner = owner;
-    std::string why = ReadJournal(written, store, &hasWritten, &ignored, &ignoredMade, &ignoredOwner);
+    uid_t owner = geteuid();
+    std::string why = HalfWrittenJournal(written, store, &hasWritten);
     if (why.empty()) why = ReadJournal(named = journal, store, &hasJournal, &bytes, &made, &owner);
     if (why.empty() && hasJournal && IdentityOf(done).known) why = "a second journal " + done + " stands beside it";
     if (why.empty() && !hasJournal) why = ReadJournal(named = done, store, &hasDone, &bytes, &made, &owner);

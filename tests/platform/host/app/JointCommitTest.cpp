@@ -306,8 +306,11 @@ TEST_F(JointCommitTest, RecoveriesKilledAtEachStepLoseNothing) {
 }
 
 // root's commit on a person's project (every file the person's, the store 0600, as a run by root
-// leaves what it writes there) killed at each step: the journal is the person's too, so that the
-// person's next run finishes the commit, and so does root's; either way all old or all new.
+// leaves what it writes there) killed at each step, as the step starts and as it returns: the
+// journal is the person's too, so that the person's next run finishes the commit, and so does
+// root's; either way all old or all new. A journal that root was still writing is root's until
+// root gives it to the person (killed as it was made): nothing was done on it, and the person's run
+// takes it away as well.
 TEST_F(JointCommitTest, RootsKilledCommitIsFinishedByTheOwnerOrByRoot) {
     if (geteuid() != 0) GTEST_SKIP() << "only root gives files to another user";
     if (!qelt::test::KilledAtCall(1, [] { unlink("/nonexistent/qelt"); })) GTEST_SKIP() << "no child can be traced here";
@@ -341,21 +344,25 @@ TEST_F(JointCommitTest, RootsKilledCommitIsFinishedByTheOwnerOrByRoot) {
         waitpid(child, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? refusal : std::string("the owner's process failed");
     };
+    using qelt::test::Kill;
     for (const bool byOwner : {true, false}) {
-        for (int step = 1;; ++step) {
-            SCOPED_TRACE(testing::Message() << "killed at call " << step << ", recovered by " << (byOwner ? "the owner" : "root"));
-            TearDown();
-            SetUp();
-            giveToOwner();
-            if (!qelt::test::KilledAtCall(step, [this] { (void)JointCommit(Journal(), m_files).Run(kWait); })) break;
-            for (const std::string& journal : {Journal(), Journal() + ".new", Journal() + "-done"}) {
-                struct stat info {};
-                if (lstat(journal.c_str(), &info) != 0) continue;
-                EXPECT_EQ(info.st_uid, kOwner) << journal;
-                EXPECT_EQ(info.st_gid, kGroup) << journal;
+        for (const Kill when : {Kill::BeforeTheCall, Kill::AfterTheCall}) {
+            for (int step = 1;; ++step) {
+                SCOPED_TRACE(testing::Message() << "killed at call " << step << (when == Kill::AfterTheCall ? " as it returned" : "")
+                                                << ", recovered by " << (byOwner ? "the owner" : "root"));
+                TearDown();
+                SetUp();
+                giveToOwner();
+                if (!qelt::test::KilledAtCall(step, [this] { (void)JointCommit(Journal(), m_files).Run(kWait); }, when)) break;
+                for (const std::string& journal : {Journal(), Journal() + "-done"}) {
+                    struct stat info {};
+                    if (lstat(journal.c_str(), &info) != 0) continue;
+                    EXPECT_EQ(info.st_uid, kOwner) << journal;
+                    EXPECT_EQ(info.st_gid, kGroup) << journal;
+                }
+                EXPECT_EQ(byOwner ? recoverAsOwner() : Recover().refusal, "");
+                ExpectAll(ReadFile(m_dir / "s.db") == "new store");
             }
-            EXPECT_EQ(byOwner ? recoverAsOwner() : Recover().refusal, "");
-            ExpectAll(ReadFile(m_dir / "s.db") == "new store");
         }
     }
 }

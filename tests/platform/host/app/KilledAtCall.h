@@ -1,6 +1,7 @@
 // Runs a piece of work in a child process that is killed as it starts its nth call that changes a
-// folder (a rename, a link, a removal, a file created), the calls before it done: a kill at each
-// step of the work, step by step, for the tests of what the next run makes of it.
+// folder (a rename, a link, a removal, a file created), the calls before it done, or as that call
+// returns: a kill at each step of the work, step by step, for the tests of what the next run makes
+// of it.
 #pragma once
 
 #include <fcntl.h>
@@ -37,10 +38,14 @@ inline bool ChangesAFolder(const __ptrace_syscall_info& call) {
     }
 }
 
+// When the child is killed: as its call starts (the call not made), or as it returns (made, and
+// nothing after it: a file just created and not yet given its owner).
+enum class Kill { BeforeTheCall, AfterTheCall };
+
 // true when the child was killed (SIGKILL) at its `step`th such call (1 for the first), false
 // when the work ended before it made that many, or where no process can be traced; the child is
 // traced, so nothing of the kill is left to chance.
-inline bool KilledAtCall(int step, const std::function<void()>& work) {
+inline bool KilledAtCall(int step, const std::function<void()>& work, Kill when = Kill::BeforeTheCall) {
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
@@ -53,6 +58,7 @@ inline bool KilledAtCall(int step, const std::function<void()>& work) {
     if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     int calls = 0, signal = 0;
+    bool killOnReturn = false;
     for (;;) {
         ptrace(PTRACE_SYSCALL, child, nullptr, signal);
         signal = 0;
@@ -63,7 +69,12 @@ inline bool KilledAtCall(int step, const std::function<void()>& work) {
         }
         __ptrace_syscall_info call{};
         ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
-        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && ChangesAFolder(call) && ++calls == step) {
+        const bool stepStarts = call.op == PTRACE_SYSCALL_INFO_ENTRY && ChangesAFolder(call) && ++calls == step;
+        if (stepStarts && when == Kill::AfterTheCall) {
+            killOnReturn = true;
+            continue;
+        }
+        if (stepStarts || (killOnReturn && call.op == PTRACE_SYSCALL_INFO_EXIT)) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             return true;
