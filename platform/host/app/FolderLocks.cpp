@@ -7,11 +7,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <thread>
 #include <tuple>
 
 namespace qelt::app {
+
+std::string SecondsText(std::chrono::milliseconds wait) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::chrono::duration_cast<std::chrono::duration<double>>(wait).count());
+    return text;
+}
 
 FolderLocks::~FolderLocks() { Release(); }
 
@@ -42,6 +50,7 @@ std::string FolderLocks::Lock(const std::vector<std::string>& folders, std::chro
     std::sort(opened.begin(), opened.end(),
               [](const Folder& a, const Folder& b) { return std::tie(a.device, a.inode) < std::tie(b.device, b.inode); });
     const auto deadline = std::chrono::steady_clock::now() + wait;
+    bool told = false;
     for (size_t i = 0; i < opened.size(); ++i) {
         const Folder& folder = opened[i];
         if (!error.empty() || (i > 0 && folder.device == opened[i - 1].device && folder.inode == opened[i - 1].inode)) {
@@ -49,12 +58,18 @@ std::string FolderLocks::Lock(const std::vector<std::string>& folders, std::chro
             continue;
         }
         while (flock(folder.fd, LOCK_EX | LOCK_NB) != 0 && error.empty()) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
+            if (errno != EWOULDBLOCK && errno != EINTR) {
                 error = "cannot lock the folder " + folder.path + ": " + std::strerror(errno);
-            else if (std::chrono::steady_clock::now() >= deadline)
+            } else if (std::chrono::steady_clock::now() >= deadline) {
                 error = "the folder " + folder.path + " is in use by another run, which did not end its commit in time";
-            else
+            } else {
+                // A wait of seconds is told as it begins, not only when it fails.
+                if (!told)
+                    std::cerr << "qelt: the folder " << folder.path << " is in use by another run's commit; waiting up to "
+                              << SecondsText(wait) << " s for it to end\n";
+                told = true;
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         }
         if (error.empty()) m_fds.push_back(folder.fd);
         else close(folder.fd);

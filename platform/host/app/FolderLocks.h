@@ -10,6 +10,9 @@
 
 namespace qelt::app {
 
+// A wait as a run tells it: "30", "0.2" (seconds).
+std::string SecondsText(std::chrono::milliseconds wait);
+
 class FolderLocks {
 public:
     FolderLocks() = default;
@@ -18,7 +21,8 @@ public:
     FolderLocks& operator=(const FolderLocks&) = delete;
 
     // Locks the folders (a folder named twice, or by two spellings, once), waiting up to `wait` for
-    // another run to release each. "" when all are held, otherwise why not (none is held then).
+    // another run to release each, which it says once on stderr as the wait begins. "" when all are
+    // held, otherwise why not (none is held then).
     std::string Lock(const std::vector<std::string>& folders, std::chrono::milliseconds wait);
 
 private:

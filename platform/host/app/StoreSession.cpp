@@ -1,7 +1,6 @@
 #include "host/app/StoreSession.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/Store.h"
+#include "host/app/FolderLocks.h"
 #include "host/app/JointCommit.h"
 #include "host/app/PlaceOwner.h"
 #include "host/app/ReportFiles.h"
@@ -93,8 +93,7 @@ std::string StoreSession::Lock(std::chrono::milliseconds wait) {
         return "cannot use the store " + m_shown + ": its lock file " + lockPath + " cannot be made (" +
                std::strerror(errno) + ")";
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    char waited[32];
-    std::snprintf(waited, sizeof waited, "%g", std::chrono::duration_cast<std::chrono::duration<double>>(wait).count());
+    const std::string waited = SecondsText(wait);
     bool told = false;
     while (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)

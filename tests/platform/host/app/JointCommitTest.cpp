@@ -163,12 +163,16 @@ TEST_F(JointCommitTest, AllFilesGoInPlace) {
     ExpectAll(true);
 }
 
-// A commit into a folder that another run's commit holds waits for it: refused once the wait is
-// over, with every file as it was; done once the other has let the folder go.
+// A commit into a folder that another run's commit holds waits for it, saying so once as it
+// begins: refused once the wait is over, with every file as it was; done once the other has let
+// the folder go.
 TEST_F(JointCommitTest, ACommitWaitsForAnotherInTheSameFolder) {
     auto other = std::make_unique<FolderLocks>();
     ASSERT_EQ(other->Lock({(m_dir / "out").string()}, kWait), "");
+    testing::internal::CaptureStderr();
     const std::string error = JointCommit(Journal(), m_files).Run(std::chrono::milliseconds(100));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "qelt: the folder " + (m_dir / "out").string() +
+                                                          " is in use by another run's commit; waiting up to 0.1 s for it to end\n");
     EXPECT_NE(error.find("the folder " + (m_dir / "out").string() + " is in use by another run"), std::string::npos) << error;
     ExpectAll(false);
     other.reset();
