@@ -1,8 +1,28 @@
 #include "framework/StoredValueMessage.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "host/Numbers.h"
+#include "mfc/base/GbkText.h"
+
+namespace {
+
+// A stored value as the refusal names it: whole, or beyond 40 bytes its first 40 and its length, so
+// that a damaged store's megabyte of text does not fill the screen and the report of the input check.
+CString ShownValue(LPCTSTR lpszValue)
+{
+    constexpr size_t kShownBytes = 40;
+    const std::string_view value(lpszValue);
+    if (value.size() <= kShownBytes)
+        return lpszValue;
+    CString strShown(value.substr(0, qelt::gbk::PrefixLength(value, kShownBytes)));
+    CString strTail;
+    strTail.Format("…（共%zu字节）", value.size());
+    return strShown + strTail;
+}
+
+}  // namespace
 
 CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound)
 {
@@ -17,7 +37,7 @@ CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBou
                              (strLabel[nLength - 1] == ':' && !isdigit((unsigned char)strLabel[nLength - 2]))))
         strLabel = strLabel.Left(nLength - 1);
     CString strMessage;
-    strMessage.Format("%s：存储的值“%s”不可用，应为%s。", (LPCTSTR)strLabel, lpszValue, lpszBound);
+    strMessage.Format("%s：存储的值“%s”不可用，应为%s。", (LPCTSTR)strLabel, (LPCTSTR)ShownValue(lpszValue), lpszBound);
     return strMessage;
 }
 

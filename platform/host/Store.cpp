@@ -340,7 +340,8 @@ std::optional<T> ReadAs(StoreSpace space, std::string_view key, ValueKind wanted
     std::optional<T> result = ((*value).*convert)();
     if (!result) {
         ReportProblem("store %s: \"%s\" holds %s, not %s; the default is used", g_store.shown.c_str(),
-                      text::GbkToUtf8ForDisplay(key).c_str(), value->Describe().c_str(), KindName(wanted));
+                      text::GbkToUtf8ForDisplay(key).c_str(), text::ClipForDisplay(value->Describe(), 80).c_str(),
+                      KindName(wanted));
         NoteUnreadStoredValue(space, key);
     }
     return result;

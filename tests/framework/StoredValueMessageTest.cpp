@@ -2,6 +2,8 @@
 // or equals sign gives way to the message's colon.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Printers.h"
 #include "framework/StoredValueMessage.h"
 
@@ -21,6 +23,26 @@ TEST(StoredValueMessage, TheLabelsOwnPunctuationGivesWay) {
         {"", "：存储的值“X”不可用，应为一个数字。"},
     };
     for (const auto& c : cases) EXPECT_EQ(StoredValueMessage(c.label, "X", "一个数字"), c.message) << c.label;
+}
+
+// A stored value beyond 40 bytes is named by its start, cut between characters, and its length: a
+// damaged store's megabyte in a list's place filled the screen and the input check's report.
+TEST(StoredValueMessage, ALongValueIsNamedByItsStartAndLength) {
+    const std::string k40(40, 'K');
+    const struct {
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {k40, k40},
+        {k40 + "K", k40 + "…（共41字节）"},
+        {std::string(39, 'K') + "矩形", std::string(39, 'K') + "…（共43字节）"},  // "矩" is not split
+        {std::string(1 << 20, 'K'), k40 + "…（共1048576字节）"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredValueMessage("混凝土等级", c.value.c_str(), "列表中的一项：C30").Str(),
+                  "混凝土等级：存储的值“" + c.shown + "”不可用，应为列表中的一项：C30。")
+            << c.shown;
+    }
 }
 
 // A range names its limits; one whose lower limit lies above its upper one (both set by other values

@@ -248,18 +248,14 @@ private:
     }
 
     // A text that the program gives a one-line box beyond its limit (a stored one; typing one is
-    // refused) is noted, its start and its length, for the input check to name with the limit; a
-    // text within the limit given later takes that note away. A box of several lines is the
-    // program's own display as often as an input, and is left as it is.
+    // refused) is noted for the input check to name with the limit (the refusal shows its start and
+    // its length); a text within the limit given later takes that note away. A box of several lines
+    // is the program's own display as often as an input, and is left as it is.
     void NoteLength(qelt::WindowRecord& window) {
         const size_t length = window.text.Str().size();
         if (length > static_cast<size_t>(m_limit) && !(window.style & ES_MULTILINE)) {
-            constexpr size_t kShownBytes = 40;
-            CString shown(std::string_view(window.text.Str()).substr(0, qelt::gbk::PrefixLength(window.text.Str(), kShownBytes)));
-            CString tail;
-            tail.Format("…（共%zu字节）", length);
             m_lengthBound.Format(qelt::texts::kTextSize, static_cast<unsigned>(m_limit));
-            window.unheldValue = shown + tail;
+            window.unheldValue = window.text;
             window.unheldBound = m_lengthBound;
         } else if (window.unheldValue && !m_lengthBound.IsEmpty() && window.unheldBound == m_lengthBound) {
             window.unheldValue.reset();

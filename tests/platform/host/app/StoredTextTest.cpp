@@ -79,4 +79,28 @@ TEST_F(FlexureStoredText, ATextLongerThanItsBoxTakesIsRefused) {
     EXPECT_NE(Read("out/zhjmjs-full.txt").find("KL-2"), std::string::npos);
 }
 
+// A megabyte stored where the page takes a list's item or a number is named by its start and its
+// length, as a text too long for its box is: the run printed it whole, twice for the list (the input
+// check's report on stdout and its prompt on stderr).
+TEST_F(FlexureStoredText, AMegabyteInAListOrANumbersPlaceIsNamedByItsStart) {
+    const struct {
+        const char* key;
+        int code;
+        std::string told;
+    } cases[] = {
+        {"CStlcnFlexNormalParam//strConcreteGrade", 4, u8"混凝土等级：存储的值“" + std::string(40, 'K') + u8"…（共1048576字节）”不可用"},
+        {"CStlcnFlexNormalParam//dB", 3, "holds text " + std::string(75, 'K') + u8"… (1048581 characters), not double"},
+    };
+    ASSERT_EQ(Run(Example("zhjmjs.txt")), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, StoredValue::FromText(std::string(1 << 20, 'K')));
+        EXPECT_EQ(Run(""), c.code);
+        EXPECT_NE(Read("stderr").find(c.told), std::string::npos) << Read("stderr").substr(0, 2000);
+        EXPECT_LT(Read("stdout").size() + Read("stderr").size(), 10000u);
+    }
+}
+
 }  // namespace
