@@ -1,5 +1,6 @@
 #include "host/app/PlaceOwner.h"
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,23 @@ void TakeFolderOwner(int fd, const std::string& path) {
         lchown(path.c_str(), folder.st_uid, folder.st_gid);
 }
 
+int MakeAsFolderOwner(const std::string& path, const std::function<int()>& make) {
+    struct stat folder {};
+    if (geteuid() == 0 && stat(FolderOf(path).c_str(), &folder) == 0 && folder.st_uid != 0) {
+        setfsgid(folder.st_gid);
+        setfsuid(folder.st_uid);
+        const int made = make();
+        const int error = errno;
+        setfsuid(0);
+        setfsgid(getegid());
+        if (made >= 0 || error != EACCES) {
+            errno = error;
+            return made;
+        }
+    }
+    return make();
+}
+
 uid_t PlaceOwnerUid(const std::string& place) {
     struct stat info {};
     if (stat(place.c_str(), &info) == 0 || stat(FolderOf(place).c_str(), &info) == 0) return info.st_uid;
@@ -54,7 +72,7 @@ bool MakeFolders(const std::string& folder, std::error_code& ec) {
     }
     const std::filesystem::path parent = path.parent_path();
     if (!parent.empty() && parent != path && !MakeFolders(parent.string(), ec)) return false;
-    if (mkdir(path.c_str(), 0777) != 0) {
+    if (MakeAsFolderOwner(path.string(), [&] { return mkdir(path.c_str(), 0777); }) != 0) {
         if (errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
         ec = std::error_code(errno, std::generic_category());
         return false;

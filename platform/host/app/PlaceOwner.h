@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -21,6 +22,13 @@ void TakePlaceOwner(int fd, const std::string& place);
 // Gives what root has just made at path (a file open at fd, or with fd -1 the folder at path) the
 // owner and group of the folder it was made in; nothing for another user, who cannot.
 void TakeFolderOwner(int fd, const std::string& path);
+
+// Runs `make`, which makes the file or folder at path, so that root's run makes it in another
+// user's folder as that folder's owner and group (their file-system ids), born theirs: made by root
+// and given away after, it stayed root's when the run was killed in between, and the person's next
+// run could not use it (a lock file, an output folder). Where the owner may not make it there, and
+// for another user, `make` runs as the run's own user. Returns what `make` returns, errno with it.
+int MakeAsFolderOwner(const std::string& path, const std::function<int()>& make);
 
 // The owner whose files a run by root at place leaves there: the owner of the file at place, or
 // with none, of its folder; root's own uid where neither can be looked at.

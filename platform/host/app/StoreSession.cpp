@@ -84,7 +84,9 @@ std::string StoreSession::Lock(std::chrono::milliseconds wait) {
     const std::string lockPath = m_path + ".lock";
     // A link in the lock file's place is not followed: a link planted in a shared folder would have
     // the run make whatever file it leads to.
-    m_lock = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    m_lock = MakeAsFolderOwner(lockPath, [&] {
+        return open(lockPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    });
     if (m_lock >= 0)
         TakeFolderOwner(m_lock, lockPath);  // root's run in a person's folder leaves the person a lock file
     else if (errno == EEXIST)

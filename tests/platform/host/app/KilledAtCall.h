@@ -1,5 +1,5 @@
 // Runs a piece of work in a child process that is killed as it starts its nth call that changes a
-// folder (a rename, a link, a removal, a file created), the calls before it done, or as that call
+// folder (a rename, a link, a removal, a file or a folder made), the calls before it done, or as that call
 // returns: a kill at each step of the work, step by step, for the tests of what the next run makes
 // of it.
 #pragma once
@@ -21,7 +21,9 @@ inline bool ChangesAFolder(const __ptrace_syscall_info& call) {
     case SYS_rename:
     case SYS_unlink:
     case SYS_link:
+    case SYS_mkdir:
 #endif
+    case SYS_mkdirat:
     case SYS_renameat:
     case SYS_renameat2:
     case SYS_unlinkat:

@@ -1,0 +1,60 @@
+// What root's run makes anew in a person's folder is the person's from the moment it is made: root
+// killed as it made a folder or the store's lock file left it root's, and the person's next run
+// could not write into the folder (exit 1) or open the lock.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "KilledAtCall.h"
+#include "host/app/PlaceOwner.h"
+#include "host/app/StoreSession.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+TEST(PlaceOwner, RootKilledAsItMakesInAPersonsFolderLeavesThePersonsFiles) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root makes files for another user";
+    if (!qelt::test::KilledAtCall(1, [] { unlink("/nonexistent/qelt"); })) GTEST_SKIP() << "no child can be traced here";
+    constexpr uid_t kOwner = 61234;  // an id that no account has
+    constexpr gid_t kGroup = 61240;
+    std::string pattern = (fs::temp_directory_path() / "qelt-owner-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path dir = pattern, project = dir / "project";
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    // The store's lock file is the first thing that opening a store makes; its working copies after
+    // it are removed by the next run, whoever made them.
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        int steps;  // 0: every step
+    } cases[] = {
+        {"the output folders", [&] { std::error_code ec; qelt::app::MakeFolders((project / "out/beams").string(), ec); }, 0},
+        {"the store's lock file",
+         [&] { qelt::app::StoreSession().Open((project / "s.db").string(), std::chrono::milliseconds(100), {}); }, 1},
+    };
+    for (const auto& c : cases) {
+        for (int step = 1; c.steps == 0 || step <= c.steps; ++step) {
+            SCOPED_TRACE(testing::Message() << c.what << ", killed as call " << step << " returned");
+            fs::remove_all(project);
+            fs::create_directory(project);
+            ASSERT_EQ(chown(project.c_str(), kOwner, kGroup), 0);
+            if (!qelt::test::KilledAtCall(step, c.make, qelt::test::Kill::AfterTheCall)) break;
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(project)) {
+                struct stat info {};
+                ASSERT_EQ(lstat(entry.path().c_str(), &info), 0);
+                EXPECT_EQ(info.st_uid, kOwner) << entry.path();
+                EXPECT_EQ(info.st_gid, kGroup) << entry.path();
+            }
+        }
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
