@@ -8,13 +8,14 @@
 
 namespace {
 
-// A stored value as the refusal names it: whole, or beyond 40 bytes its first 40 and its length, so
-// that a damaged store's megabyte of text does not fill the screen and the report of the input check.
+// A stored value as the refusal names it: whole up to 1024 bytes (a number written out in all its
+// 309 digits among them), beyond that its first 40 bytes and its length, so that a damaged store's
+// megabyte of text does not fill the screen and the report of the input check.
 CString ShownValue(LPCTSTR lpszValue)
 {
-    constexpr size_t kShownBytes = 40;
+    constexpr size_t kWholeBytes = 1024, kShownBytes = 40;
     const std::string_view value(lpszValue);
-    if (value.size() <= kShownBytes)
+    if (value.size() <= kWholeBytes)
         return lpszValue;
     CString strShown(value.substr(0, qelt::gbk::PrefixLength(value, kShownBytes)));
     CString strTail;

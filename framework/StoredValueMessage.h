@@ -1,6 +1,6 @@
 // The refusal of a value that the store gave a control and that the control would not take when
-// typed: one line naming the control's label, the stored value (beyond 40 bytes, its start and its
-// length) and what the control takes.
+// typed: one line naming the control's label, the stored value (beyond 1024 bytes, its first 40 and
+// its length) and what the control takes.
 #pragma once
 
 #include "mfc/Afx.h"

@@ -25,17 +25,18 @@ TEST(StoredValueMessage, TheLabelsOwnPunctuationGivesWay) {
     for (const auto& c : cases) EXPECT_EQ(StoredValueMessage(c.label, "X", "一个数字"), c.message) << c.label;
 }
 
-// A stored value beyond 40 bytes is named by its start, cut between characters, and its length: a
-// damaged store's megabyte in a list's place filled the screen and the input check's report.
+// A stored value beyond 1024 bytes is named by its first 40, cut between characters, and its
+// length: a damaged store's megabyte in a list's place filled the screen and the input check's
+// report. A number written out in full (309 digits) is still shown whole.
 TEST(StoredValueMessage, ALongValueIsNamedByItsStartAndLength) {
     const std::string k40(40, 'K');
     const struct {
         std::string value;
         std::string shown;
     } cases[] = {
-        {k40, k40},
-        {k40 + "K", k40 + "…（共41字节）"},
-        {std::string(39, 'K') + "矩形", std::string(39, 'K') + "…（共43字节）"},  // "矩" is not split
+        {std::string(1024, 'K'), std::string(1024, 'K')},
+        {std::string(1025, 'K'), k40 + "…（共1025字节）"},
+        {std::string(39, 'K') + "矩形" + std::string(1000, 'K'), std::string(39, 'K') + "…（共1043字节）"},  // "矩" is not split
         {std::string(1 << 20, 'K'), k40 + "…（共1048576字节）"},
     };
     for (const auto& c : cases) {
