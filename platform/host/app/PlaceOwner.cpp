@@ -20,8 +20,9 @@ std::string FolderOf(const std::string& path) {
 void TakePlaceOwner(int fd, const std::string& place) {
     struct stat info {};
     if (stat(place.c_str(), &info) == 0) {
-        if (info.st_uid == geteuid()) return;
-        if (fchown(fd, info.st_uid, info.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), info.st_gid) == 0)
+        // The user's own file keeps its bits too: a report kept private (0600) is not made readable to all.
+        const bool own = info.st_uid == geteuid();
+        if (own || fchown(fd, info.st_uid, info.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), info.st_gid) == 0)
             fchmod(fd, info.st_mode & 0777);
         return;
     }

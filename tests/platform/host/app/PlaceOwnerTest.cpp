@@ -3,12 +3,14 @@
 // could not write into the folder (exit 1) or open the lock.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -53,6 +55,30 @@ TEST(PlaceOwner, RootKilledAsItMakesInAPersonsFolderLeavesThePersonsFiles) {
                 EXPECT_EQ(info.st_gid, kGroup) << entry.path();
             }
         }
+    }
+    fs::remove_all(dir);
+}
+
+// The new file that replaces the user's own output takes its permission bits: a run made a report
+// kept at 0600 readable to all (0644, from the umask).
+TEST(PlaceOwner, TheUsersOwnFileKeepsItsBits) {
+    std::string pattern = (fs::temp_directory_path() / "qelt-bits-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path dir = pattern;
+    for (const mode_t bits : {0600, 0640, 0444}) {
+        SCOPED_TRACE(testing::Message() << std::oct << bits);
+        const fs::path place = dir / "report.txt", made = dir / "report.new";
+        { std::ofstream(place) << "old"; }
+        ASSERT_EQ(chmod(place.c_str(), bits), 0);
+        const int fd = open(made.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        qelt::app::TakePlaceOwner(fd, place.string());
+        struct stat info {};
+        ASSERT_EQ(fstat(fd, &info), 0);
+        close(fd);
+        EXPECT_EQ(info.st_mode & 0777, bits);
+        fs::remove(place);
+        fs::remove(made);
     }
     fs::remove_all(dir);
 }
