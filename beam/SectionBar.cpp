@@ -32,6 +32,7 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
       m_dOwnStrength(dOwnStrength),
       m_as(dAs),
       m_bLeastAbove(FALSE),
+      m_bMoreCompression(FALSE),
       m_asBot(dAs),
       m_asTop(dAs),
       m_dMinimumSection(static_cast<double>(b) * h),
@@ -58,6 +59,12 @@ void CSectionBar::InitMaterial() {
     m_dAlphaMax = m_dXiB * (1 - 0.5 * m_dXiB);
 }
 
+double CSectionBar::MinimumArea() const {
+    // 45 ft/fy with the bars' own strength where it lies below the grade's.
+    const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
+    return CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_strConcrete), fyMinimum) * m_dMinimumSection;
+}
+
 void CSectionBar::CalcAs(double M, BOOL bTensionOneRow, BOOL bCompressionOneRow, double& dAs,
                          double& dAsPrime) const {
     CalcAsAt(M, m_as, bTensionOneRow, m_as, bCompressionOneRow, dAs, dAsPrime);
@@ -68,11 +75,7 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
     const double h0 = m_dH - asTension - (bTensionOneRow ? 0 : kSecondRowOffset);
     const double asPrime = asCompression + (bCompressionOneRow ? 0 : kSecondRowOffset);
     const double alphaS = M / (m_dAlpha1Fc * m_dB * h0 * h0);
-    const double ft = CQeltConcrete::GetFt(m_strConcrete);
-    // 45 ft/fy with the bars' own strength where it lies below the grade's.
-    const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
-    const double rhoMin = CQeltConcrete::GetFlexMinRatio(ft, fyMinimum);
-    const double AsMin = rhoMin * m_dMinimumSection;
+    const double AsMin = MinimumArea();
     if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
     if (alphaS < m_dAlphaMax) {
         const double gammaS = 0.5 * (1 + std::sqrt(1 - 2 * alphaS));
@@ -183,10 +186,60 @@ BOOL CSectionBar::DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BO
         CalcAsAt(m_M2, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, W, Z, &bSecond);
     else
         CalcAsAt(m_M2, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, Z, W, &bSecond);
+    if (m_bMoreCompression) {
+        if (m_bFirstSagging)
+            TradeForCompression(m_M1, FALSE, bBottomOneRow, bTopOneRow, X, Y, bFirst);
+        else
+            TradeForCompression(m_M1, TRUE, bTopOneRow, bBottomOneRow, Y, X, bFirst);
+        if (m_bSecondHogging)
+            TradeForCompression(m_M2, TRUE, bTopOneRow, bBottomOneRow, W, Z, bSecond);
+        else
+            TradeForCompression(m_M2, FALSE, bBottomOneRow, bTopOneRow, Z, W, bSecond);
+    }
     // The compression face of each moment: the top for a sagging one.
     design.m_bTopCompression = (m_bFirstSagging && bFirst) || (!m_bSecondHogging && bSecond);
     design.m_bBotCompression = (!m_bFirstSagging && bFirst) || (m_bSecondHogging && bSecond);
     return FillDesign(design, std::max(X, Z), std::max(Y, W), bBottomOneRow, bTopOneRow);
+}
+
+double CSectionBar::LargestArea(BOOL bTop, BOOL bOneRow, double as) const {
+    double dLargest = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int n1 = BarsPerRow(g_BarDiameters[i], bTop, as);
+        if (bOneRow) {
+            if (n1 >= 2 && BarsAs(g_BarDiameters[i], m_strConcrete) <= as + 1e-9)
+                dLargest = std::max(dLargest, CBarScheme{i, 0, n1, 0}.GetArea());
+            continue;
+        }
+        // The counts ListTwoRows tries: two or more in each row, no more in the second than in the first.
+        for (int j = 0; j <= i; ++j)
+            for (int k1 = 2; k1 <= n1; ++k1)
+                for (int k2 = std::min({BarsPerRow(g_BarDiameters[j], bTop, as), k1, 9}); k2 >= 2; --k2)
+                    if (SchemeFits(CBarScheme{i, j, k1, k2}, bTop, as)) {
+                        dLargest = std::max(dLargest, CBarScheme{i, j, k1, k2}.GetArea());
+                        break;
+                    }
+    }
+    return dLargest;
+}
+
+void CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow,
+                                      double& dAs, double& dAsPrime, BOOL& bCompressionNeeded) const {
+    const double asTension = bTensionTop ? m_asTop : m_asBot;
+    const double dTarget = LargestArea(bTensionTop, bTensionOneRow, asTension) - 1e-6;
+    const double dFloor = MinimumArea();
+    if (dAs <= dTarget || dTarget < dFloor) return;
+    const double h0 = m_dH - asTension - (bTensionOneRow ? 0 : kSecondRowOffset);
+    const double asPrime = (bTensionTop ? m_asBot : m_asTop) + (bCompressionOneRow ? 0 : kSecondRowOffset);
+    // With As fixed, equilibrium and moments about the compression bars give
+    // α1 fc b x (x/2 − a′) = fy As (h0 − a′) − M: x ≥ 2a′ where the tension bars reach M alone.
+    const double R = m_fy * dTarget * (h0 - asPrime) - M;
+    if (R < 0) return;
+    const double x = asPrime + std::sqrt(asPrime * asPrime + 2 * R / (m_dAlpha1Fc * m_dB));
+    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
+    dAs = dTarget;
+    dAsPrime = std::max({(m_fy * dTarget - m_dAlpha1Fc * m_dB * x) / fyPrime, 0.3 * dAs, dFloor});
+    bCompressionNeeded = TRUE;
 }
 
 void CSectionBar::SetMoments(double M1, double M2) {
@@ -261,7 +314,11 @@ BOOL CSectionBar::SearchAsPairs(SectionDesign& design, const BOOL (*rows)[2], in
 void CSectionBar::DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
     if (SearchRows(design, rows, nRows)) return;
     m_bLeastAbove = TRUE;
-    if (!SearchRows(design, rows, nRows)) SearchAsPairs(design, rows, nRows);
+    if (!SearchRows(design, rows, nRows) && !SearchAsPairs(design, rows, nRows)) {
+        m_bMoreCompression = TRUE;
+        if (!SearchRows(design, rows, nRows)) SearchAsPairs(design, rows, nRows);
+        m_bMoreCompression = FALSE;
+    }
     m_bLeastAbove = FALSE;
 }
 

@@ -11,8 +11,10 @@
 // area find no arrangement in which both faces fit, each face takes the least bars above its area
 // (the next count of each diameter), the as of a face raised wherever its bars need it; where that
 // still finds none (the faces' as raised together overshoot what one face needs while the other
-// still lacks bars), every pair of the faces' as is tried: a section is refused only where no bars
-// fit at all.
+// still lacks bars), every pair of the faces' as is tried. Where all of that fails because the
+// tension bars a moment needs exceed every scheme its face holds, that face takes its largest scheme
+// with the compression bars that let it carry the moment (x between 2a′ and the depth single
+// reinforcement needs), through the same searches: a section is refused only where no bars fit.
 #pragma once
 
 #include "beam/SectionDesign.h"
@@ -57,6 +59,15 @@ private:
     // pbCompressionNeeded, unless null: whether M needs compression bars by calculation.
     void CalcAsAt(double M, double asTension, BOOL bTensionOneRow, double asCompression, BOOL bCompressionOneRow,
                   double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded = nullptr) const;
+    // 9.5.1's least area of a face (mm²).
+    double MinimumArea() const;
+    // The largest area of the schemes a face's list can hold at its as, in one row or two (mm²).
+    double LargestArea(BOOL bTop, BOOL bOneRow, double as) const;
+    // Where the tension area dAs that M needs exceeds every scheme its face can hold, the largest
+    // of those schemes with the compression bars that let it carry M (7.2.1, 2a′ ≤ x below the
+    // x that single reinforcement needs): dAs and dAsPrime replaced, bCompressionNeeded set.
+    void TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow,
+                             double& dAs, double& dAsPrime, BOOL& bCompressionNeeded) const;
     // n bars of d in one row at clear spacing 10.2.1's, centres as from the sides.
     BOOL RowFits(int n, int d, BOOL bTop, double as) const;
     int EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrVectorList<CBarScheme*>& list) const;
@@ -64,7 +75,8 @@ private:
     BOOL DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
     // scheme until one fits or no larger bar is left; then once more with the least bars above
-    // each area (m_bLeastAbove), and last over every pair of the faces' as.
+    // each area (m_bLeastAbove), and over every pair of the faces' as; last, where all of those
+    // fail, both again with a tension face beyond its schemes traded for compression bars.
     void DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
     // One search of DesignRows; FALSE when no arrangement fits both faces.
     BOOL SearchRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
@@ -81,6 +93,7 @@ private:
     double m_dOwnStrength;
     double m_as;         // the typed as (mm)
     BOOL m_bLeastAbove;  // each count of bars that lies within 25 % above its area, or the next above
+    BOOL m_bMoreCompression;  // a tension face that no scheme reaches takes its largest and compression bars
     double m_asBot, m_asTop;  // the as each face is designed at (mm)
     double m_dMinimumSection;  // b·h for the least ratio (mm²)
     double m_fy;         // N/mm²
