@@ -142,8 +142,9 @@ public:
     // The as (mm) of a face's bars: the typed one, or more where their first row needs it to keep
     // 9.2.1's cover.
     double GetBarsAs(const CBarScheme& bars) const;
-    // The h0 (mm) of a section h deep with these tension bars: h − as (GetBarsAs) for one row, the
-    // second row kSecondRowOffset further in, as the flexural design takes it.
+    // The h0 (mm) of a section h deep with these tension bars: h − as (GetBarsAs) for one row; with
+    // two, the bars' centroid kSecondRowOffset further in, as the flexural design takes it, or its
+    // real place where that lies further in.
     double GetEffectiveDepth(double h, const CBarScheme& tension) const;
     // The h0 (mm) of span i's stirrups: the least of its tension bars' (mid-span bottom, the top
     // bars of its supports); h − as before its bars are chosen.

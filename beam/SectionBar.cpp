@@ -101,16 +101,15 @@ int CSectionBar::BarsPerRow(int d, BOOL bTop, double as) const {
     return RowFits(n, d, bTop, as) ? n : 0;
 }
 
-BOOL CSectionBar::SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const {
+BOOL CSectionBar::RowsFit(const CBarScheme& scheme, BOOL bTop, double as) const {
     if (scheme.m_nDiaOne < 0 || scheme.m_nDiaOne >= 12 || scheme.m_nDiaTwo < 0 || scheme.m_nDiaTwo >= 12) return FALSE;
     const int d1 = g_BarDiameters[scheme.m_nDiaOne], d2 = g_BarDiameters[scheme.m_nDiaTwo];
     if (BarsAs(d1, m_strConcrete) > as + 1e-9 || !RowFits(scheme.m_nNumOne, d1, bTop, as)) return FALSE;
-    if (scheme.m_nNumTwo <= 0) return TRUE;
-    if (!RowFits(scheme.m_nNumTwo, d2, bTop, as)) return FALSE;
-    // The second row's centre lies d1/2 + max(25, d) + d2/2 below the first's.
-    const double a1 = scheme.m_nNumOne * BarArea(d1), a2 = scheme.m_nNumTwo * BarArea(d2);
-    const double dDrop = 0.5 * d1 + std::max({25, d1, d2}) + 0.5 * d2;
-    return a2 * dDrop / (a1 + a2) <= kSecondRowOffset + 1e-9;
+    return scheme.m_nNumTwo <= 0 || RowFits(scheme.m_nNumTwo, d2, bTop, as);
+}
+
+BOOL CSectionBar::SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const {
+    return RowsFit(scheme, bTop, as) && scheme.GetCentroidOffset() <= kSecondRowOffset + 1e-9;
 }
 
 int CSectionBar::ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const {
@@ -160,14 +159,22 @@ int CSectionBar::ListTwoRows(BOOL bTop, double As, double as, PtrVectorList<CBar
     return list.GetCount() > 0 ? SECTION_TWO_ROWS : nCode;
 }
 
+int CSectionBar::ListFace(BOOL bTop, BOOL bOneRow, double As, const CBarScheme* pTraded,
+                          PtrVectorList<CBarScheme*>& list) const {
+    if (pTraded) {
+        list.Add(new CBarScheme(*pTraded));
+        return bOneRow ? SECTION_ONE_ROW : SECTION_TWO_ROWS;
+    }
+    const double as = bTop ? m_asTop : m_asBot;
+    return bOneRow ? ListSingleRow(bTop, As, as, list) : ListTwoRows(bTop, As, as, list);
+}
+
 BOOL CSectionBar::FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow,
-                             BOOL bTopOneRow) const {
+                             BOOL bTopOneRow, const CBarScheme* pBottomTraded, const CBarScheme* pTopTraded) const {
     design.m_BotList.RemoveAll();
     design.m_TopList.RemoveAll();
-    design.m_nBotCode = bBottomOneRow ? ListSingleRow(FALSE, dBottom, m_asBot, design.m_BotList)
-                                      : ListTwoRows(FALSE, dBottom, m_asBot, design.m_BotList);
-    design.m_nTopCode = bTopOneRow ? ListSingleRow(TRUE, dTop, m_asTop, design.m_TopList)
-                                   : ListTwoRows(TRUE, dTop, m_asTop, design.m_TopList);
+    design.m_nBotCode = ListFace(FALSE, bBottomOneRow, dBottom, pBottomTraded, design.m_BotList);
+    design.m_nTopCode = ListFace(TRUE, bTopOneRow, dTop, pTopTraded, design.m_TopList);
     design.m_dBotArea = dBottom;
     design.m_dTopArea = dTop;
     design.m_dBotAs = m_asBot;
@@ -186,60 +193,86 @@ BOOL CSectionBar::DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BO
         CalcAsAt(m_M2, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, W, Z, &bSecond);
     else
         CalcAsAt(m_M2, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, Z, W, &bSecond);
+    // Where the tension bars of a moment exceed every scheme of their face, the face takes the
+    // scheme that needs the least compression bars, the larger moment first.
+    CBarScheme traded[2];  // bottom, top
+    BOOL bTraded[2] = {FALSE, FALSE};
     if (m_bMoreCompression) {
-        if (m_bFirstSagging)
-            TradeForCompression(m_M1, FALSE, bBottomOneRow, bTopOneRow, X, Y, bFirst);
-        else
-            TradeForCompression(m_M1, TRUE, bTopOneRow, bBottomOneRow, Y, X, bFirst);
-        if (m_bSecondHogging)
-            TradeForCompression(m_M2, TRUE, bTopOneRow, bBottomOneRow, W, Z, bSecond);
-        else
-            TradeForCompression(m_M2, FALSE, bBottomOneRow, bTopOneRow, Z, W, bSecond);
+        const BOOL bFirstLarger = m_M1 >= m_M2;
+        for (BOOL bFirstMoment : {bFirstLarger, static_cast<BOOL>(!bFirstLarger)}) {
+            const BOOL bTensionTop = bFirstMoment ? !m_bFirstSagging : m_bSecondHogging;
+            if (bTraded[bTensionTop]) continue;
+            double& dTension = bFirstMoment ? (m_bFirstSagging ? X : Y) : (m_bSecondHogging ? W : Z);
+            double& dCompression = bFirstMoment ? (m_bFirstSagging ? Y : X) : (m_bSecondHogging ? Z : W);
+            bTraded[bTensionTop] = TradeForCompression(
+                bFirstMoment ? m_M1 : m_M2, bTensionTop, bTensionTop ? bTopOneRow : bBottomOneRow,
+                bTensionTop ? bBottomOneRow : bTopOneRow, dTension, dCompression, bFirstMoment ? bFirst : bSecond,
+                traded[bTensionTop]);
+        }
     }
     // The compression face of each moment: the top for a sagging one.
     design.m_bTopCompression = (m_bFirstSagging && bFirst) || (!m_bSecondHogging && bSecond);
     design.m_bBotCompression = (!m_bFirstSagging && bFirst) || (m_bSecondHogging && bSecond);
-    return FillDesign(design, std::max(X, Z), std::max(Y, W), bBottomOneRow, bTopOneRow);
+    return FillDesign(design, std::max(X, Z), std::max(Y, W), bBottomOneRow, bTopOneRow,
+                      bTraded[0] ? &traded[0] : nullptr, bTraded[1] ? &traded[1] : nullptr);
 }
 
-double CSectionBar::LargestArea(BOOL bTop, BOOL bOneRow, double as) const {
-    double dLargest = 0;
+void CSectionBar::FaceSchemes(BOOL bTop, BOOL bOneRow, double as, BOOL bAnyOffset, std::vector<CBarScheme>& schemes) const {
+    // The counts the lists take: two or more in a row, no more in a second row than in the first,
+    // of no larger bars.
     for (int i = 0; i < 12; ++i) {
         const int n1 = BarsPerRow(g_BarDiameters[i], bTop, as);
-        if (bOneRow) {
-            if (n1 >= 2 && BarsAs(g_BarDiameters[i], m_strConcrete) <= as + 1e-9)
-                dLargest = std::max(dLargest, CBarScheme{i, 0, n1, 0}.GetArea());
-            continue;
+        for (int k1 = 2; k1 <= n1; ++k1) {
+            if (bOneRow) {
+                if (RowsFit(CBarScheme{i, 0, k1, 0}, bTop, as)) schemes.push_back(CBarScheme{i, 0, k1, 0});
+                continue;
+            }
+            for (int j = 0; j <= i; ++j)
+                for (int k2 = 2; k2 <= std::min({BarsPerRow(g_BarDiameters[j], bTop, as), k1, 9}); ++k2) {
+                    const CBarScheme scheme{i, j, k1, k2};
+                    if (bAnyOffset ? RowsFit(scheme, bTop, as) : SchemeFits(scheme, bTop, as)) schemes.push_back(scheme);
+                }
         }
-        // The counts ListTwoRows tries: two or more in each row, no more in the second than in the first.
-        for (int j = 0; j <= i; ++j)
-            for (int k1 = 2; k1 <= n1; ++k1)
-                for (int k2 = std::min({BarsPerRow(g_BarDiameters[j], bTop, as), k1, 9}); k2 >= 2; --k2)
-                    if (SchemeFits(CBarScheme{i, j, k1, k2}, bTop, as)) {
-                        dLargest = std::max(dLargest, CBarScheme{i, j, k1, k2}.GetArea());
-                        break;
-                    }
     }
-    return dLargest;
 }
 
-void CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow,
-                                      double& dAs, double& dAsPrime, BOOL& bCompressionNeeded) const {
+BOOL CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow,
+                                      double& dAs, double& dAsPrime, BOOL& bCompressionNeeded,
+                                      CBarScheme& tension) const {
     const double asTension = bTensionTop ? m_asTop : m_asBot;
-    const double dTarget = LargestArea(bTensionTop, bTensionOneRow, asTension) - 1e-6;
-    const double dFloor = MinimumArea();
-    if (dAs <= dTarget || dTarget < dFloor) return;
-    const double h0 = m_dH - asTension - (bTensionOneRow ? 0 : kSecondRowOffset);
+    std::vector<CBarScheme> schemes;
+    FaceSchemes(bTensionTop, bTensionOneRow, asTension, FALSE, schemes);
+    for (const CBarScheme& scheme : schemes)
+        if (scheme.GetArea() >= dAs) return FALSE;  // the face's lists hold bars for dAs
+    schemes.clear();
+    FaceSchemes(bTensionTop, bTensionOneRow, asTension, TRUE, schemes);
     const double asPrime = (bTensionTop ? m_asBot : m_asTop) + (bCompressionOneRow ? 0 : kSecondRowOffset);
-    // With As fixed, equilibrium and moments about the compression bars give
-    // α1 fc b x (x/2 − a′) = fy As (h0 − a′) − M: x ≥ 2a′ where the tension bars reach M alone.
-    const double R = m_fy * dTarget * (h0 - asPrime) - M;
-    if (R < 0) return;
-    const double x = asPrime + std::sqrt(asPrime * asPrime + 2 * R / (m_dAlpha1Fc * m_dB));
     const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
-    dAs = dTarget;
-    dAsPrime = std::max({(m_fy * dTarget - m_dAlpha1Fc * m_dB * x) / fyPrime, 0.3 * dAs, dFloor});
-    bCompressionNeeded = TRUE;
+    const double dFloor = MinimumArea();
+    const double a1fcb = m_dAlpha1Fc * m_dB;
+    double dLeast = -1;
+    for (const CBarScheme& scheme : schemes) {
+        // h0 from the bars' real centroid, never less far in than the lists take a second row.
+        const double dOffset = scheme.m_nNumTwo > 0 ? std::max(kSecondRowOffset, scheme.GetCentroidOffset()) : 0;
+        const double h0 = m_dH - asTension - dOffset;
+        const double A = scheme.GetArea();
+        // With As fixed, equilibrium and moments about the compression bars give
+        // α1 fc b x (x/2 − a′) = fy As (h0 − a′) − M: the bars reach M only where that is ≥ 0,
+        // and then at x ≥ 2a′ (7.2.1); x is held to ξb h0 by compression bars beyond that.
+        const double R = m_fy * A * (h0 - asPrime) - M;
+        if (A < dFloor || R < 0) continue;
+        const double x = std::min(asPrime + std::sqrt(asPrime * asPrime + 2 * R / a1fcb), m_dXiB * h0);
+        const double dNeeded = std::max((m_fy * A - a1fcb * x) / fyPrime, 0.0);
+        const double dCompression = std::max({dNeeded, 0.3 * A, dFloor});
+        if (dLeast >= 0 && (dCompression > dLeast || (dCompression == dLeast && A >= tension.GetArea()))) continue;
+        dLeast = dCompression;
+        tension = scheme;
+        bCompressionNeeded = dNeeded > 0;
+    }
+    if (dLeast < 0) return FALSE;
+    dAs = tension.GetArea();
+    dAsPrime = dLeast;
+    return TRUE;
 }
 
 void CSectionBar::SetMoments(double M1, double M2) {

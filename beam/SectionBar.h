@@ -21,6 +21,8 @@
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
 
+#include <vector>
+
 class CSectionBar {
 public:
     // h and b in mm (whole millimetres); the main bars' strength is dOwnStrength when bOwnStrength
@@ -45,8 +47,10 @@ public:
     // Bars of diameter d (mm) that fit in one row with their centres as from the sides, at most 6
     // (5 in a section narrower than 300, 4 of 16 mm and less).
     int BarsPerRow(int d, BOOL bTop, double as) const;
-    // Whether a scheme fits the section at a face's as: its first row's cover and both rows' clear
-    // spacings, and a second row's place below the first.
+    // Whether a scheme's rows fit the section at a face's as: its first row's cover and both rows'
+    // clear spacings.
+    BOOL RowsFit(const CBarScheme& scheme, BOOL bTop, double as) const;
+    // RowsFit, and a second row close enough below the first (centroid within kSecondRowOffset).
     BOOL SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const;
     // One-row schemes for As at a face's as; the result code.
     int ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const;
@@ -61,17 +65,23 @@ private:
                   double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded = nullptr) const;
     // 9.5.1's least area of a face (mm²).
     double MinimumArea() const;
-    // The largest area of the schemes a face's list can hold at its as, in one row or two (mm²).
-    double LargestArea(BOOL bTop, BOOL bOneRow, double as) const;
-    // Where the tension area dAs that M needs exceeds every scheme its face can hold, the largest
-    // of those schemes with the compression bars that let it carry M (7.2.1, 2a′ ≤ x below the
-    // x that single reinforcement needs): dAs and dAsPrime replaced, bCompressionNeeded set.
-    void TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow,
-                             double& dAs, double& dAsPrime, BOOL& bCompressionNeeded) const;
+    // Every scheme a face holds at its as in one row or in two (the counts the lists take); the
+    // second row anywhere below the first with bAnyOffset, else within kSecondRowOffset.
+    void FaceSchemes(BOOL bTop, BOOL bOneRow, double as, BOOL bAnyOffset, std::vector<CBarScheme>& schemes) const;
+    // Where the tension area dAs that M needs exceeds every scheme of its face's lists: the scheme
+    // of the face (a second row anywhere below the first, h0 from the real centroid) that carries M
+    // with the least compression bars (7.2.1, 2a′ ≤ x ≤ ξb h0; 7.2.5): tension, dAs and dAsPrime
+    // replaced, bCompressionNeeded set where compression bars are needed by calculation. FALSE,
+    // nothing changed, where the lists hold bars for dAs or no scheme carries M.
+    BOOL TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow, double& dAs,
+                             double& dAsPrime, BOOL& bCompressionNeeded, CBarScheme& tension) const;
+    // A face's list: the traded scheme alone, else the schemes for As at the face's as.
+    int ListFace(BOOL bTop, BOOL bOneRow, double As, const CBarScheme* pTraded, PtrVectorList<CBarScheme*>& list) const;
     // n bars of d in one row at clear spacing 10.2.1's, centres as from the sides.
     BOOL RowFits(int n, int d, BOOL bTop, double as) const;
     int EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrVectorList<CBarScheme*>& list) const;
-    BOOL FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow, BOOL bTopOneRow) const;
+    BOOL FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow, BOOL bTopOneRow,
+                    const CBarScheme* pBottomTraded, const CBarScheme* pTopTraded) const;
     BOOL DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
     // scheme until one fits or no larger bar is left; then once more with the least bars above
@@ -93,7 +103,7 @@ private:
     double m_dOwnStrength;
     double m_as;         // the typed as (mm)
     BOOL m_bLeastAbove;  // each count of bars that lies within 25 % above its area, or the next above
-    BOOL m_bMoreCompression;  // a tension face that no scheme reaches takes its largest and compression bars
+    BOOL m_bMoreCompression;  // a tension face beyond its lists trades for compression bars
     double m_asBot, m_asTop;  // the as each face is designed at (mm)
     double m_dMinimumSection;  // b·h for the least ratio (mm²)
     double m_fy;         // N/mm²
