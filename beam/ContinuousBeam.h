@@ -95,8 +95,9 @@ public:
     BOOL AnalyseDesignCombinations();
     // The factors of the permanent-governed combination: 1.35 and 0.7·γQ.
     void GetPermanentFactors(double& dDead, double& dLive) const;
-    // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one.
-    CString GetCombinationName(BOOL bPermanent) const;
+    // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one, of the
+    // load cases dwCases (bit c for case c + 1): "1.20恒" where none of them is a live case.
+    CString GetCombinationName(BOOL bPermanent, DWORD dwCases) const;
     // "1+2+4": the load cases of a set (bit c for case c + 1) among the first nCases.
     static CString GetCaseListText(DWORD dwCases, int nCases);
     // TRUE when the permanent-governed combination gives span i's design envelope nEnvelope
