@@ -195,7 +195,7 @@ BOOL CSectionBar::DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BO
         CalcAsAt(m_M2, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, Z, W, &bSecond);
     // Where the tension bars of a moment exceed every scheme of their face, the face takes the
     // scheme that needs the least compression bars, the larger moment first.
-    CBarScheme traded[2];  // bottom, top
+    CBarScheme traded[2] = {};  // bottom, top
     BOOL bTraded[2] = {FALSE, FALSE};
     if (m_bMoreCompression) {
         const BOOL bFirstLarger = m_M1 >= m_M2;

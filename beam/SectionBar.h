@@ -12,9 +12,10 @@
 // (the next count of each diameter), the as of a face raised wherever its bars need it; where that
 // still finds none (the faces' as raised together overshoot what one face needs while the other
 // still lacks bars), every pair of the faces' as is tried. Where all of that fails because the
-// tension bars a moment needs exceed every scheme its face holds, that face takes its largest scheme
-// with the compression bars that let it carry the moment (x between 2a′ and the depth single
-// reinforcement needs), through the same searches: a section is refused only where no bars fit.
+// tension bars a moment needs exceed every scheme its face's lists hold, the same searches run again
+// with that face taking, of all its schemes (a second row anywhere below the first, h0 from the
+// bars' real centroid), the one that carries the moment with the least compression bars (x between
+// 2a′ and ξb h0): a section is refused only where no bars fit.
 #pragma once
 
 #include "beam/SectionDesign.h"
