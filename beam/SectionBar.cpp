@@ -344,13 +344,115 @@ BOOL CSectionBar::SearchAsPairs(SectionDesign& design, const BOOL (*rows)[2], in
     return DesignTwoMoments(design, rows[nBest][0], rows[nBest][1]);
 }
 
+void CSectionBar::PlacedSchemes(BOOL bTop, BOOL bOneRow, std::vector<CBarScheme>& schemes,
+                                std::vector<double>& as) const {
+    for (int i = 0; i < 12; ++i) {
+        const double dAs = std::max(m_as, BarsAs(g_BarDiameters[i], m_strConcrete));
+        if (2 * dAs >= m_dH) continue;
+        const int n1 = BarsPerRow(g_BarDiameters[i], bTop, dAs);
+        for (int k1 = 2; k1 <= n1; ++k1) {
+            if (bOneRow) {
+                schemes.push_back(CBarScheme{i, 0, k1, 0});
+                as.push_back(dAs);
+                continue;
+            }
+            for (int j = 0; j <= i; ++j)
+                for (int k2 = 2; k2 <= std::min({BarsPerRow(g_BarDiameters[j], bTop, dAs), k1, 9}); ++k2)
+                    if (RowsFit(CBarScheme{i, j, k1, k2}, bTop, dAs)) {
+                        schemes.push_back(CBarScheme{i, j, k1, k2});
+                        as.push_back(dAs);
+                    }
+        }
+    }
+}
+
+double CSectionBar::CarriedMoment(double A, double c, double APrime, double cPrime) const {
+    const double h0 = m_dH - c;
+    const double a1fcb = m_dAlpha1Fc * m_dB;
+    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
+    double dCarried = 0;
+    const double xAlone = m_fy * A / a1fcb;
+    if (xAlone <= m_dXiB * h0) dCarried = a1fcb * xAlone * (h0 - xAlone / 2);
+    const double x = (m_fy * A - fyPrime * APrime) / a1fcb;
+    if (x > m_dXiB * h0) return dCarried;
+    if (x < 2 * cPrime) return std::max(dCarried, m_fy * A * (h0 - cPrime));
+    return std::max(dCarried, a1fcb * x * (h0 - x / 2) + fyPrime * APrime * (h0 - cPrime));
+}
+
+double CSectionBar::CompressionNeeded(double M, double A, double c, double cPrime) const {
+    if (CarriedMoment(A, c, 0, cPrime) >= M) return 0;
+    const double h0 = m_dH - c;
+    const double a1fcb = m_dAlpha1Fc * m_dB;
+    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
+    // α1 fc b x (x/2 − a′) = fy A (h0 − a′) − M, x held to ξb h0 by the compression bars.
+    const double R = m_fy * A * (h0 - cPrime) - M;
+    if (R < 0) return -1;
+    const double x = std::min(cPrime + std::sqrt(cPrime * cPrime + 2 * R / a1fcb), m_dXiB * h0);
+    return std::max((m_fy * A - a1fcb * x) / fyPrime, 0.0);
+}
+
+BOOL CSectionBar::SearchCarriedPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) const {
+    const double dFloor = MinimumArea();
+    // The sagging and the hogging moment (N·mm), each with the face its tension bars lie in.
+    const double dSagging = std::max(m_bFirstSagging ? m_M1 : 0, m_bSecondHogging ? 0 : m_M2);
+    const double dHogging = std::max(m_bFirstSagging ? 0 : m_M1, m_bSecondHogging ? m_M2 : 0);
+    double dLeast = -1;
+    CBarScheme best[2];  // bottom, top
+    double bestAs[2] = {0, 0}, bestArea[2] = {0, 0};
+    BOOL bestCompression[2] = {FALSE, FALSE};
+    for (int k = 0; k < nRows; ++k) {
+        std::vector<CBarScheme> bottoms, tops;
+        std::vector<double> bottomAs, topAs;
+        PlacedSchemes(FALSE, rows[k][0], bottoms, bottomAs);
+        PlacedSchemes(TRUE, rows[k][1], tops, topAs);
+        for (size_t i = 0; i < bottoms.size(); ++i) {
+            const double Ab = bottoms[i].GetArea(), cb = bottomAs[i] + bottoms[i].GetCentroidOffset();
+            if (Ab < dFloor || (dLeast >= 0 && Ab >= dLeast)) continue;
+            for (size_t j = 0; j < tops.size(); ++j) {
+                const double At = tops[j].GetArea(), ct = topAs[j] + tops[j].GetCentroidOffset();
+                if (At < dFloor || cb + ct >= m_dH || (dLeast >= 0 && Ab + At >= dLeast)) continue;
+                if (dSagging > 0 && (At < 0.3 * Ab || CarriedMoment(Ab, cb, At, ct) < dSagging)) continue;
+                if (dHogging > 0 && (Ab < 0.3 * At || CarriedMoment(At, ct, Ab, cb) < dHogging)) continue;
+                const double dTopNeeded = dSagging > 0 ? CompressionNeeded(dSagging, Ab, cb, ct) : 0;
+                const double dBottomNeeded = dHogging > 0 ? CompressionNeeded(dHogging, At, ct, cb) : 0;
+                dLeast = Ab + At;
+                best[0] = bottoms[i];
+                best[1] = tops[j];
+                bestAs[0] = bottomAs[i];
+                bestAs[1] = topAs[j];
+                // A face's required area: its tension bars as chosen, the compression bars a moment
+                // needs, 0.3 of the other face's tension bars and the least area.
+                bestArea[0] = std::max({dSagging > 0 ? Ab : 0.0, dBottomNeeded, dHogging > 0 ? 0.3 * At : 0.0, dFloor});
+                bestArea[1] = std::max({dHogging > 0 ? At : 0.0, dTopNeeded, dSagging > 0 ? 0.3 * Ab : 0.0, dFloor});
+                bestCompression[0] = dBottomNeeded > 0;
+                bestCompression[1] = dTopNeeded > 0;
+            }
+        }
+    }
+    if (dLeast < 0) return FALSE;
+    design.m_BotList.RemoveAll();
+    design.m_TopList.RemoveAll();
+    design.m_BotList.Add(new CBarScheme(best[0]));
+    design.m_TopList.Add(new CBarScheme(best[1]));
+    design.m_nBotCode = best[0].m_nNumTwo > 0 ? SECTION_TWO_ROWS : SECTION_ONE_ROW;
+    design.m_nTopCode = best[1].m_nNumTwo > 0 ? SECTION_TWO_ROWS : SECTION_ONE_ROW;
+    design.m_dBotArea = bestArea[0];
+    design.m_dTopArea = bestArea[1];
+    design.m_dBotAs = bestAs[0];
+    design.m_dTopAs = bestAs[1];
+    design.m_bBotCompression = bestCompression[0];
+    design.m_bTopCompression = bestCompression[1];
+    return TRUE;
+}
+
 void CSectionBar::DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
     if (SearchRows(design, rows, nRows)) return;
     m_bLeastAbove = TRUE;
     if (!SearchRows(design, rows, nRows) && !SearchAsPairs(design, rows, nRows)) {
         m_bMoreCompression = TRUE;
-        if (!SearchRows(design, rows, nRows)) SearchAsPairs(design, rows, nRows);
+        const BOOL bTraded = SearchRows(design, rows, nRows) || SearchAsPairs(design, rows, nRows);
         m_bMoreCompression = FALSE;
+        if (!bTraded) SearchCarriedPairs(design, rows, nRows);
     }
     m_bLeastAbove = FALSE;
 }

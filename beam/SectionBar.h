@@ -15,7 +15,10 @@
 // tension bars a moment needs exceed every scheme its face's lists hold, the same searches run again
 // with that face taking, of all its schemes (a second row anywhere below the first, h0 from the
 // bars' real centroid), the one that carries the moment with the least compression bars (x between
-// 2a′ and ξb h0): a section is refused only where no bars fit.
+// 2a′ and ξb h0). Last, where that still finds none (the compression bars the trade asks for sit
+// kSecondRowOffset in where their real second row lies nearer), every pair of the faces' schemes is
+// weighed by the moments it carries with both faces' real centroids: a section is refused only
+// where no bars fit.
 #pragma once
 
 #include "beam/SectionDesign.h"
@@ -87,7 +90,8 @@ private:
     // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
     // scheme until one fits or no larger bar is left; then once more with the least bars above
     // each area (m_bLeastAbove), and over every pair of the faces' as; last, where all of those
-    // fail, both again with a tension face beyond its schemes traded for compression bars.
+    // fail, both again with a tension face beyond its schemes traded for compression bars, and
+    // where that fails too, every pair of the faces' schemes weighed by what it carries.
     void DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
     // One search of DesignRows; FALSE when no arrangement fits both faces.
     BOOL SearchRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
@@ -95,6 +99,22 @@ private:
     // larger bar needs, each face on its own) in every arrangement, the one whose first schemes
     // give the least steel; FALSE, the design untouched, when none fits both faces.
     BOOL SearchAsPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows);
+    // The last search of DesignRows: every scheme of each face in the arrangements given (its as
+    // the least its first row needs, a second row anywhere below the first), the pair of least
+    // area that carries both moments with the bars' real centroids (CarriedMoment) and holds
+    // 9.5.1's least area on each face and 0.3 of a moment's tension bars on its compression face;
+    // FALSE, the design untouched, when no pair does.
+    BOOL SearchCarriedPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) const;
+    // Every scheme of a face in one row (bOneRow) or two, each at the as its first row needs.
+    void PlacedSchemes(BOOL bTop, BOOL bOneRow, std::vector<CBarScheme>& schemes, std::vector<double>& as) const;
+    // The moment (N·mm) that tension bars of area A with their centroid c from the tension face
+    // carry over compression bars of A′ at c′ (7.2.1, x ≤ ξb h0 with the bars as placed; 7.2.5
+    // where x < 2a′; the compression bars left out where that carries more); 0 where x exceeds
+    // ξb h0 either way.
+    double CarriedMoment(double A, double c, double APrime, double cPrime) const;
+    // The least compression area (mm²) at c′ that lets tension bars A at c carry M; a negative
+    // value where none does.
+    double CompressionNeeded(double M, double A, double c, double cPrime) const;
     // The next as above dAs that a bar of the table needs; FALSE when none does.
     BOOL RaiseAs(double& dAs) const;
 

@@ -839,3 +839,43 @@ TEST(ContinuousBeamDesign, ASecondRowBeyondTheListsSetsTheEffectiveDepth) {
     EXPECT_EQ("2R36+2R32", std::string(beam.m_ResultArr[0].TopBar.GetText("冷拉钢筋")));
     EXPECT_NEAR(365.10, beam.GetShearDepth(0), 0.005);
 }
+
+// Where the compression bars a trade asks for, taken kSecondRowOffset in, fall short, the pair of
+// schemes weighed with both faces' real centroids still carries the moment. 200 × 300, C35 (α1 fc
+// 16.7), cold-stretched bars at fy = f′y = 210 (ξb 0.61395). 2R36+2R36 on top: as 54 (cover d), the
+// second row 18 + 36 + 18 below, centroid 36 in: h0 = 210. 3R28+3R12 below: as 42, the second row
+// 14 + 28 + 6 below, centroid 339.29 · 48/2186.55 = 7.45 in: a′ = 49.45. x = 210 · (4071.50 −
+// 2186.55)/3340 = 118.52 (2a′ 98.9 ≤ x ≤ ξb h0 128.93): Mu = 3340 x (h0 − x/2) + 210 · 2186.55 ·
+// (h0 − a′) = 133.39 kN·m; with a′ taken 25 in from as 42, fy As (h0 − a′) = 122.27 falls short of the
+// 133.24 of a 6.49 m span fixed at both ends, and the section was refused. The bottom needs R = 210 ·
+// 4071.50 · (h0 − a′) − M = 4.034e6, x = a′ + √(a′² + 2R/3340) = 119.17, As′ = (210 · 4071.50 −
+// 3340 x)/210 = 2176.16. No pair of schemes carries more than 133.93 (3R28+3R14 below).
+TEST(ContinuousBeamDesign, ThePairOfSchemesCarriesWithBothFacesRealCentroids) {
+    const double xib = 0.8 / (1 + 210 / (2.1e5 * 0.0033));
+    const struct {
+        double M;  // hogging, kN·m
+        BOOL bDesigned;
+        const char *pszTop, *pszBottom;
+        double dTop, dBottom;  // required areas
+    } cases[] = {
+        {133.24, TRUE, "2R36+2R36", "3R28+3R12", 4071.50, 2176.16},
+        {134, FALSE, "", "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.M);
+        SectionDesign design;
+        CSectionBar(300, 200, "C35", "冷拉钢筋", 35, 0, 0).DesignBothSigns(design, 0, -c.M);
+        const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList);
+        const CBarScheme* pBottom = SectionDesign::FirstScheme(design.m_BotList);
+        ASSERT_EQ(c.bDesigned, pTop && pBottom && design.m_nTopCode >= 0 && design.m_nBotCode >= 0);
+        if (!c.bDesigned) continue;
+        EXPECT_GE(CarriedMoment(*pTop, design.m_dTopAs, *pBottom, design.m_dBotAs, 200, 300, 16.7, 210, xib), c.M * 1e6);
+        EXPECT_TRUE(design.m_bBotCompression);
+        EXPECT_EQ(CString(c.pszTop), pTop->GetText("冷拉钢筋"));
+        EXPECT_EQ(CString(c.pszBottom), pBottom->GetText("冷拉钢筋"));
+        EXPECT_EQ(54, design.m_dTopAs);
+        EXPECT_EQ(42, design.m_dBotAs);
+        EXPECT_NEAR(c.dTop, design.m_dTopArea, 0.005);
+        EXPECT_NEAR(c.dBottom, design.m_dBotArea, 0.005);
+    }
+}
