@@ -1,6 +1,7 @@
 // Area and text of a bar scheme.
 #include "beam/BarScheme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -27,6 +28,14 @@ double CBarScheme::GetArea() const {
     const double d1 = g_BarDiameters[m_nDiaOne];
     const double d2 = g_BarDiameters[m_nDiaTwo];
     return (m_nNumOne * d1 * d1 + m_nNumTwo * d2 * d2) * M_PI / 4;
+}
+
+double CBarScheme::GetCentroidOffset() const {
+    if (m_nNumTwo <= 0 || !IsBarIndex(m_nDiaOne) || !IsBarIndex(m_nDiaTwo)) return 0;
+    const double d1 = g_BarDiameters[m_nDiaOne];
+    const double d2 = g_BarDiameters[m_nDiaTwo];
+    const double dDrop = 0.5 * d1 + std::max({25.0, d1, d2}) + 0.5 * d2;
+    return m_nNumTwo * d2 * d2 * dDrop / (m_nNumOne * d1 * d1 + m_nNumTwo * d2 * d2);
 }
 
 CString CBarScheme::GetText(LPCTSTR lpszGrade) const {

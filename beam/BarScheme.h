@@ -21,6 +21,9 @@ struct CBarScheme {
 
     // (n1 d1² + n2 d2²) π/4 in mm²; 0 when either index lies outside 0 .. 11.
     double GetArea() const;
+    // How far the bars' centroid lies in from the first row's centre (mm): 0 for one row, else the
+    // second row's share of its drop d1/2 + max(25, d1, d2) + d2/2 (10.2.1's clear spacing).
+    double GetCentroidOffset() const;
     // "2d20", "3D22+2D20", … with the grade's bar symbol; empty when an index lies outside 0 .. 11.
     CString GetText(LPCTSTR lpszGrade) const;
 };

@@ -95,8 +95,9 @@ public:
     BOOL AnalyseDesignCombinations();
     // The factors of the permanent-governed combination: 1.35 and 0.7·γQ.
     void GetPermanentFactors(double& dDead, double& dLive) const;
-    // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one.
-    CString GetCombinationName(BOOL bPermanent) const;
+    // "1.20恒+1.40活": the page's combination, or (bPermanent) the permanent-governed one, of the
+    // load cases dwCases (bit c for case c + 1): "1.20恒" where none of them is a live case.
+    CString GetCombinationName(BOOL bPermanent, DWORD dwCases) const;
     // "1+2+4": the load cases of a set (bit c for case c + 1) among the first nCases.
     static CString GetCaseListText(DWORD dwCases, int nCases);
     // TRUE when the permanent-governed combination gives span i's design envelope nEnvelope
@@ -142,8 +143,9 @@ public:
     // The as (mm) of a face's bars: the typed one, or more where their first row needs it to keep
     // 9.2.1's cover.
     double GetBarsAs(const CBarScheme& bars) const;
-    // The h0 (mm) of a section h deep with these tension bars: h − as (GetBarsAs) for one row, the
-    // second row kSecondRowOffset further in, as the flexural design takes it.
+    // The h0 (mm) of a section h deep with these tension bars: h − as (GetBarsAs) for one row; with
+    // two, the bars' centroid kSecondRowOffset further in, as the flexural design takes it, or its
+    // real place where that lies further in.
     double GetEffectiveDepth(double h, const CBarScheme& tension) const;
     // The h0 (mm) of span i's stirrups: the least of its tension bars' (mid-span bottom, the top
     // bars of its supports); h − as before its bars are chosen.

@@ -30,11 +30,17 @@ void CContinuousBeam::GetPermanentFactors(double& dDead, double& dLive) const {
     dLive = kPermanentLiveShare * m_dVarLoadScale;
 }
 
-CString CContinuousBeam::GetCombinationName(BOOL bPermanent) const {
+CString CContinuousBeam::GetCombinationName(BOOL bPermanent, DWORD dwCases) const {
     double dDead = m_dConLoadScale, dLive = m_dVarLoadScale;
     if (bPermanent) GetPermanentFactors(dDead, dLive);
+    BOOL bLive = FALSE;
+    for (int c = 0; c < std::min(static_cast<int>(m_ComStyleArr.GetSize()), static_cast<int>(BEAM_MAX_CASES)); ++c)
+        bLive = bLive || ((dwCases & (static_cast<DWORD>(1) << c)) && m_ComStyleArr[c] == BEAM_CASE_LIVE);
     CString strName;
-    strName.Format("%.2f恒+%.2f活", dDead, dLive);
+    if (bLive)
+        strName.Format("%.2f恒+%.2f活", dDead, dLive);
+    else
+        strName.Format("%.2f恒", dDead);
     return strName;
 }
 

@@ -68,19 +68,22 @@ public:
     void Add(LPCTSTR lpszValue, double dValue, int nSpan, int nEnvelope, int nPoint) {
         if (dValue == 0) return;
         const BOOL bPermanent = m_beam.IsPermanentGoverning(nSpan, nEnvelope, nPoint);
-        m_strEach += Formatted(m_nCount ? ", %s %s" : "%s %s", lpszValue, (LPCTSTR)m_beam.GetCombinationName(bPermanent));
+        m_strEach += Formatted(m_nCount ? ", %s %s" : "%s %s", lpszValue, (LPCTSTR)m_beam.GetCombinationName(bPermanent, AllCases()));
         m_nPermanent += bPermanent ? 1 : 0;
         ++m_nCount;
     }
     void Write(CWordObject& word) const {
         if (m_beam.m_CombinationArr.GetSize() != m_beam.getSpanNum() || m_nCount == 0) return;
-        const CString strNames = m_nPermanent == 0         ? m_beam.GetCombinationName(FALSE)
-                                 : m_nPermanent == m_nCount ? m_beam.GetCombinationName(TRUE)
+        const CString strNames = m_nPermanent == 0         ? m_beam.GetCombinationName(FALSE, AllCases())
+                                 : m_nPermanent == m_nCount ? m_beam.GetCombinationName(TRUE, AllCases())
                                                             : m_strEach;
         WriteLine(word, "\t\t\t\t 控制组合: " + strNames + FactorNotes(m_beam, m_nPermanent < m_nCount) + "\n");
     }
 
 private:
+    // The beam's load cases: a section's envelope names the live load where the beam has any.
+    static DWORD AllCases() { return ~static_cast<DWORD>(0); }
+
     const CContinuousBeam& m_beam;
     CString m_strEach;
     int m_nPermanent, m_nCount;
@@ -316,7 +319,7 @@ void CContinuousBeam::WriteStirrupSection(int i, const StirrupOptionSet& set, CW
                              : section.dPos >= L - dTolerance ? CString("右端")
                                                               : Formatted("距左端%.2fm", section.dPos);
     CString strLine = Formatted("\t\t\t\t 箍筋控制截面: %s, V=%.2fkN, ", (LPCTSTR)strPlace, section.V) +
-                      GetCombinationName(section.bPermanent) + " (工况" +
+                      GetCombinationName(section.bPermanent, section.dwCases) + " (工况" +
                       GetCaseListText(section.dwCases, GetComNum()) + "), ";
     strLine += section.bConcentrated
                    ? Formatted("集中荷载占%.1f%%, λ=%.2f, 式7.5.4-2", 100 * section.dShare,

@@ -41,7 +41,7 @@ double CContinuousBeam::GetBarsAs(const CBarScheme& bars) const {
 }
 
 double CContinuousBeam::GetEffectiveDepth(double h, const CBarScheme& tension) const {
-    return h - GetBarsAs(tension) - (tension.m_nNumTwo > 0 ? kSecondRowOffset : 0);
+    return h - GetBarsAs(tension) - (tension.m_nNumTwo > 0 ? std::max(kSecondRowOffset, tension.GetCentroidOffset()) : 0);
 }
 
 double CContinuousBeam::GetShearDepth(int i) const {

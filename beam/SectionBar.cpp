@@ -32,6 +32,7 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
       m_dOwnStrength(dOwnStrength),
       m_as(dAs),
       m_bLeastAbove(FALSE),
+      m_bMoreCompression(FALSE),
       m_asBot(dAs),
       m_asTop(dAs),
       m_dMinimumSection(static_cast<double>(b) * h),
@@ -58,6 +59,12 @@ void CSectionBar::InitMaterial() {
     m_dAlphaMax = m_dXiB * (1 - 0.5 * m_dXiB);
 }
 
+double CSectionBar::MinimumArea() const {
+    // 45 ft/fy with the bars' own strength where it lies below the grade's.
+    const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
+    return CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_strConcrete), fyMinimum) * m_dMinimumSection;
+}
+
 void CSectionBar::CalcAs(double M, BOOL bTensionOneRow, BOOL bCompressionOneRow, double& dAs,
                          double& dAsPrime) const {
     CalcAsAt(M, m_as, bTensionOneRow, m_as, bCompressionOneRow, dAs, dAsPrime);
@@ -68,11 +75,7 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
     const double h0 = m_dH - asTension - (bTensionOneRow ? 0 : kSecondRowOffset);
     const double asPrime = asCompression + (bCompressionOneRow ? 0 : kSecondRowOffset);
     const double alphaS = M / (m_dAlpha1Fc * m_dB * h0 * h0);
-    const double ft = CQeltConcrete::GetFt(m_strConcrete);
-    // 45 ft/fy with the bars' own strength where it lies below the grade's.
-    const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
-    const double rhoMin = CQeltConcrete::GetFlexMinRatio(ft, fyMinimum);
-    const double AsMin = rhoMin * m_dMinimumSection;
+    const double AsMin = MinimumArea();
     if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
     if (alphaS < m_dAlphaMax) {
         const double gammaS = 0.5 * (1 + std::sqrt(1 - 2 * alphaS));
@@ -98,16 +101,15 @@ int CSectionBar::BarsPerRow(int d, BOOL bTop, double as) const {
     return RowFits(n, d, bTop, as) ? n : 0;
 }
 
-BOOL CSectionBar::SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const {
+BOOL CSectionBar::RowsFit(const CBarScheme& scheme, BOOL bTop, double as) const {
     if (scheme.m_nDiaOne < 0 || scheme.m_nDiaOne >= 12 || scheme.m_nDiaTwo < 0 || scheme.m_nDiaTwo >= 12) return FALSE;
     const int d1 = g_BarDiameters[scheme.m_nDiaOne], d2 = g_BarDiameters[scheme.m_nDiaTwo];
     if (BarsAs(d1, m_strConcrete) > as + 1e-9 || !RowFits(scheme.m_nNumOne, d1, bTop, as)) return FALSE;
-    if (scheme.m_nNumTwo <= 0) return TRUE;
-    if (!RowFits(scheme.m_nNumTwo, d2, bTop, as)) return FALSE;
-    // The second row's centre lies d1/2 + max(25, d) + d2/2 below the first's.
-    const double a1 = scheme.m_nNumOne * BarArea(d1), a2 = scheme.m_nNumTwo * BarArea(d2);
-    const double dDrop = 0.5 * d1 + std::max({25, d1, d2}) + 0.5 * d2;
-    return a2 * dDrop / (a1 + a2) <= kSecondRowOffset + 1e-9;
+    return scheme.m_nNumTwo <= 0 || RowFits(scheme.m_nNumTwo, d2, bTop, as);
+}
+
+BOOL CSectionBar::SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const {
+    return RowsFit(scheme, bTop, as) && scheme.GetCentroidOffset() <= kSecondRowOffset + 1e-9;
 }
 
 int CSectionBar::ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const {
@@ -157,14 +159,22 @@ int CSectionBar::ListTwoRows(BOOL bTop, double As, double as, PtrVectorList<CBar
     return list.GetCount() > 0 ? SECTION_TWO_ROWS : nCode;
 }
 
+int CSectionBar::ListFace(BOOL bTop, BOOL bOneRow, double As, const CBarScheme* pTraded,
+                          PtrVectorList<CBarScheme*>& list) const {
+    if (pTraded) {
+        list.Add(new CBarScheme(*pTraded));
+        return bOneRow ? SECTION_ONE_ROW : SECTION_TWO_ROWS;
+    }
+    const double as = bTop ? m_asTop : m_asBot;
+    return bOneRow ? ListSingleRow(bTop, As, as, list) : ListTwoRows(bTop, As, as, list);
+}
+
 BOOL CSectionBar::FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow,
-                             BOOL bTopOneRow) const {
+                             BOOL bTopOneRow, const CBarScheme* pBottomTraded, const CBarScheme* pTopTraded) const {
     design.m_BotList.RemoveAll();
     design.m_TopList.RemoveAll();
-    design.m_nBotCode = bBottomOneRow ? ListSingleRow(FALSE, dBottom, m_asBot, design.m_BotList)
-                                      : ListTwoRows(FALSE, dBottom, m_asBot, design.m_BotList);
-    design.m_nTopCode = bTopOneRow ? ListSingleRow(TRUE, dTop, m_asTop, design.m_TopList)
-                                   : ListTwoRows(TRUE, dTop, m_asTop, design.m_TopList);
+    design.m_nBotCode = ListFace(FALSE, bBottomOneRow, dBottom, pBottomTraded, design.m_BotList);
+    design.m_nTopCode = ListFace(TRUE, bTopOneRow, dTop, pTopTraded, design.m_TopList);
     design.m_dBotArea = dBottom;
     design.m_dTopArea = dTop;
     design.m_dBotAs = m_asBot;
@@ -183,10 +193,86 @@ BOOL CSectionBar::DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BO
         CalcAsAt(m_M2, m_asTop, bTopOneRow, m_asBot, bBottomOneRow, W, Z, &bSecond);
     else
         CalcAsAt(m_M2, m_asBot, bBottomOneRow, m_asTop, bTopOneRow, Z, W, &bSecond);
+    // Where the tension bars of a moment exceed every scheme of their face, the face takes the
+    // scheme that needs the least compression bars, the larger moment first.
+    CBarScheme traded[2] = {};  // bottom, top
+    BOOL bTraded[2] = {FALSE, FALSE};
+    if (m_bMoreCompression) {
+        const BOOL bFirstLarger = m_M1 >= m_M2;
+        for (BOOL bFirstMoment : {bFirstLarger, static_cast<BOOL>(!bFirstLarger)}) {
+            const BOOL bTensionTop = bFirstMoment ? !m_bFirstSagging : m_bSecondHogging;
+            if (bTraded[bTensionTop]) continue;
+            double& dTension = bFirstMoment ? (m_bFirstSagging ? X : Y) : (m_bSecondHogging ? W : Z);
+            double& dCompression = bFirstMoment ? (m_bFirstSagging ? Y : X) : (m_bSecondHogging ? Z : W);
+            bTraded[bTensionTop] = TradeForCompression(
+                bFirstMoment ? m_M1 : m_M2, bTensionTop, bTensionTop ? bTopOneRow : bBottomOneRow,
+                bTensionTop ? bBottomOneRow : bTopOneRow, dTension, dCompression, bFirstMoment ? bFirst : bSecond,
+                traded[bTensionTop]);
+        }
+    }
     // The compression face of each moment: the top for a sagging one.
     design.m_bTopCompression = (m_bFirstSagging && bFirst) || (!m_bSecondHogging && bSecond);
     design.m_bBotCompression = (!m_bFirstSagging && bFirst) || (m_bSecondHogging && bSecond);
-    return FillDesign(design, std::max(X, Z), std::max(Y, W), bBottomOneRow, bTopOneRow);
+    return FillDesign(design, std::max(X, Z), std::max(Y, W), bBottomOneRow, bTopOneRow,
+                      bTraded[0] ? &traded[0] : nullptr, bTraded[1] ? &traded[1] : nullptr);
+}
+
+void CSectionBar::FaceSchemes(BOOL bTop, BOOL bOneRow, double as, BOOL bAnyOffset, std::vector<CBarScheme>& schemes) const {
+    // The counts the lists take: two or more in a row, no more in a second row than in the first,
+    // of no larger bars.
+    for (int i = 0; i < 12; ++i) {
+        const int n1 = BarsPerRow(g_BarDiameters[i], bTop, as);
+        for (int k1 = 2; k1 <= n1; ++k1) {
+            if (bOneRow) {
+                if (RowsFit(CBarScheme{i, 0, k1, 0}, bTop, as)) schemes.push_back(CBarScheme{i, 0, k1, 0});
+                continue;
+            }
+            for (int j = 0; j <= i; ++j)
+                for (int k2 = 2; k2 <= std::min({BarsPerRow(g_BarDiameters[j], bTop, as), k1, 9}); ++k2) {
+                    const CBarScheme scheme{i, j, k1, k2};
+                    if (bAnyOffset ? RowsFit(scheme, bTop, as) : SchemeFits(scheme, bTop, as)) schemes.push_back(scheme);
+                }
+        }
+    }
+}
+
+BOOL CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow,
+                                      double& dAs, double& dAsPrime, BOOL& bCompressionNeeded,
+                                      CBarScheme& tension) const {
+    const double asTension = bTensionTop ? m_asTop : m_asBot;
+    std::vector<CBarScheme> schemes;
+    FaceSchemes(bTensionTop, bTensionOneRow, asTension, FALSE, schemes);
+    for (const CBarScheme& scheme : schemes)
+        if (scheme.GetArea() >= dAs) return FALSE;  // the face's lists hold bars for dAs
+    schemes.clear();
+    FaceSchemes(bTensionTop, bTensionOneRow, asTension, TRUE, schemes);
+    const double asPrime = (bTensionTop ? m_asBot : m_asTop) + (bCompressionOneRow ? 0 : kSecondRowOffset);
+    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
+    const double dFloor = MinimumArea();
+    const double a1fcb = m_dAlpha1Fc * m_dB;
+    double dLeast = -1;
+    for (const CBarScheme& scheme : schemes) {
+        // h0 from the bars' real centroid, never less far in than the lists take a second row.
+        const double dOffset = scheme.m_nNumTwo > 0 ? std::max(kSecondRowOffset, scheme.GetCentroidOffset()) : 0;
+        const double h0 = m_dH - asTension - dOffset;
+        const double A = scheme.GetArea();
+        // With As fixed, equilibrium and moments about the compression bars give
+        // α1 fc b x (x/2 − a′) = fy As (h0 − a′) − M: the bars reach M only where that is ≥ 0,
+        // and then at x ≥ 2a′ (7.2.1); x is held to ξb h0 by compression bars beyond that.
+        const double R = m_fy * A * (h0 - asPrime) - M;
+        if (A < dFloor || R < 0) continue;
+        const double x = std::min(asPrime + std::sqrt(asPrime * asPrime + 2 * R / a1fcb), m_dXiB * h0);
+        const double dNeeded = std::max((m_fy * A - a1fcb * x) / fyPrime, 0.0);
+        const double dCompression = std::max({dNeeded, 0.3 * A, dFloor});
+        if (dLeast >= 0 && (dCompression > dLeast || (dCompression == dLeast && A >= tension.GetArea()))) continue;
+        dLeast = dCompression;
+        tension = scheme;
+        bCompressionNeeded = dNeeded > 0;
+    }
+    if (dLeast < 0) return FALSE;
+    dAs = tension.GetArea();
+    dAsPrime = dLeast;
+    return TRUE;
 }
 
 void CSectionBar::SetMoments(double M1, double M2) {
@@ -258,10 +344,116 @@ BOOL CSectionBar::SearchAsPairs(SectionDesign& design, const BOOL (*rows)[2], in
     return DesignTwoMoments(design, rows[nBest][0], rows[nBest][1]);
 }
 
+void CSectionBar::PlacedSchemes(BOOL bTop, BOOL bOneRow, std::vector<CBarScheme>& schemes,
+                                std::vector<double>& as) const {
+    for (int i = 0; i < 12; ++i) {
+        const double dAs = std::max(m_as, BarsAs(g_BarDiameters[i], m_strConcrete));
+        if (2 * dAs >= m_dH) continue;
+        const int n1 = BarsPerRow(g_BarDiameters[i], bTop, dAs);
+        for (int k1 = 2; k1 <= n1; ++k1) {
+            if (bOneRow) {
+                schemes.push_back(CBarScheme{i, 0, k1, 0});
+                as.push_back(dAs);
+                continue;
+            }
+            for (int j = 0; j <= i; ++j)
+                for (int k2 = 2; k2 <= std::min({BarsPerRow(g_BarDiameters[j], bTop, dAs), k1, 9}); ++k2)
+                    if (RowsFit(CBarScheme{i, j, k1, k2}, bTop, dAs)) {
+                        schemes.push_back(CBarScheme{i, j, k1, k2});
+                        as.push_back(dAs);
+                    }
+        }
+    }
+}
+
+double CSectionBar::CarriedMoment(double A, double c, double APrime, double cPrime) const {
+    const double h0 = m_dH - c;
+    const double a1fcb = m_dAlpha1Fc * m_dB;
+    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
+    double dCarried = 0;
+    const double xAlone = m_fy * A / a1fcb;
+    if (xAlone <= m_dXiB * h0) dCarried = a1fcb * xAlone * (h0 - xAlone / 2);
+    const double x = (m_fy * A - fyPrime * APrime) / a1fcb;
+    if (x > m_dXiB * h0) return dCarried;
+    if (x < 2 * cPrime) return std::max(dCarried, m_fy * A * (h0 - cPrime));
+    return std::max(dCarried, a1fcb * x * (h0 - x / 2) + fyPrime * APrime * (h0 - cPrime));
+}
+
+double CSectionBar::CompressionNeeded(double M, double A, double c, double cPrime) const {
+    if (CarriedMoment(A, c, 0, cPrime) >= M) return 0;
+    const double h0 = m_dH - c;
+    const double a1fcb = m_dAlpha1Fc * m_dB;
+    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
+    // α1 fc b x (x/2 − a′) = fy A (h0 − a′) − M, x held to ξb h0 by the compression bars.
+    const double R = m_fy * A * (h0 - cPrime) - M;
+    if (R < 0) return -1;
+    const double x = std::min(cPrime + std::sqrt(cPrime * cPrime + 2 * R / a1fcb), m_dXiB * h0);
+    return std::max((m_fy * A - a1fcb * x) / fyPrime, 0.0);
+}
+
+BOOL CSectionBar::SearchCarriedPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) const {
+    const double dFloor = MinimumArea();
+    // The sagging and the hogging moment (N·mm), each with the face its tension bars lie in.
+    const double dSagging = std::max(m_bFirstSagging ? m_M1 : 0, m_bSecondHogging ? 0 : m_M2);
+    const double dHogging = std::max(m_bFirstSagging ? 0 : m_M1, m_bSecondHogging ? m_M2 : 0);
+    double dLeast = -1;
+    CBarScheme best[2];  // bottom, top
+    double bestAs[2] = {0, 0}, bestArea[2] = {0, 0};
+    BOOL bestCompression[2] = {FALSE, FALSE};
+    for (int k = 0; k < nRows; ++k) {
+        std::vector<CBarScheme> bottoms, tops;
+        std::vector<double> bottomAs, topAs;
+        PlacedSchemes(FALSE, rows[k][0], bottoms, bottomAs);
+        PlacedSchemes(TRUE, rows[k][1], tops, topAs);
+        for (size_t i = 0; i < bottoms.size(); ++i) {
+            const double Ab = bottoms[i].GetArea(), cb = bottomAs[i] + bottoms[i].GetCentroidOffset();
+            if (Ab < dFloor || (dLeast >= 0 && Ab >= dLeast)) continue;
+            for (size_t j = 0; j < tops.size(); ++j) {
+                const double At = tops[j].GetArea(), ct = topAs[j] + tops[j].GetCentroidOffset();
+                if (At < dFloor || cb + ct >= m_dH || (dLeast >= 0 && Ab + At >= dLeast)) continue;
+                if (dSagging > 0 && (At < 0.3 * Ab || CarriedMoment(Ab, cb, At, ct) < dSagging)) continue;
+                if (dHogging > 0 && (Ab < 0.3 * At || CarriedMoment(At, ct, Ab, cb) < dHogging)) continue;
+                const double dTopNeeded = dSagging > 0 ? CompressionNeeded(dSagging, Ab, cb, ct) : 0;
+                const double dBottomNeeded = dHogging > 0 ? CompressionNeeded(dHogging, At, ct, cb) : 0;
+                dLeast = Ab + At;
+                best[0] = bottoms[i];
+                best[1] = tops[j];
+                bestAs[0] = bottomAs[i];
+                bestAs[1] = topAs[j];
+                // A face's required area: its tension bars as chosen, the compression bars a moment
+                // needs, 0.3 of the other face's tension bars and the least area.
+                bestArea[0] = std::max({dSagging > 0 ? Ab : 0.0, dBottomNeeded, dHogging > 0 ? 0.3 * At : 0.0, dFloor});
+                bestArea[1] = std::max({dHogging > 0 ? At : 0.0, dTopNeeded, dSagging > 0 ? 0.3 * Ab : 0.0, dFloor});
+                bestCompression[0] = dBottomNeeded > 0;
+                bestCompression[1] = dTopNeeded > 0;
+            }
+        }
+    }
+    if (dLeast < 0) return FALSE;
+    design.m_BotList.RemoveAll();
+    design.m_TopList.RemoveAll();
+    design.m_BotList.Add(new CBarScheme(best[0]));
+    design.m_TopList.Add(new CBarScheme(best[1]));
+    design.m_nBotCode = best[0].m_nNumTwo > 0 ? SECTION_TWO_ROWS : SECTION_ONE_ROW;
+    design.m_nTopCode = best[1].m_nNumTwo > 0 ? SECTION_TWO_ROWS : SECTION_ONE_ROW;
+    design.m_dBotArea = bestArea[0];
+    design.m_dTopArea = bestArea[1];
+    design.m_dBotAs = bestAs[0];
+    design.m_dTopAs = bestAs[1];
+    design.m_bBotCompression = bestCompression[0];
+    design.m_bTopCompression = bestCompression[1];
+    return TRUE;
+}
+
 void CSectionBar::DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows) {
     if (SearchRows(design, rows, nRows)) return;
     m_bLeastAbove = TRUE;
-    if (!SearchRows(design, rows, nRows)) SearchAsPairs(design, rows, nRows);
+    if (!SearchRows(design, rows, nRows) && !SearchAsPairs(design, rows, nRows)) {
+        m_bMoreCompression = TRUE;
+        const BOOL bTraded = SearchRows(design, rows, nRows) || SearchAsPairs(design, rows, nRows);
+        m_bMoreCompression = FALSE;
+        if (!bTraded) SearchCarriedPairs(design, rows, nRows);
+    }
     m_bLeastAbove = FALSE;
 }
 

@@ -11,13 +11,21 @@
 // area find no arrangement in which both faces fit, each face takes the least bars above its area
 // (the next count of each diameter), the as of a face raised wherever its bars need it; where that
 // still finds none (the faces' as raised together overshoot what one face needs while the other
-// still lacks bars), every pair of the faces' as is tried: a section is refused only where no bars
-// fit at all.
+// still lacks bars), every pair of the faces' as is tried. Where all of that fails because the
+// tension bars a moment needs exceed every scheme its face's lists hold, the same searches run again
+// with that face taking, of all its schemes (a second row anywhere below the first, h0 from the
+// bars' real centroid), the one that carries the moment with the least compression bars (x between
+// 2a′ and ξb h0). Last, where that still finds none (the compression bars the trade asks for sit
+// kSecondRowOffset in where their real second row lies nearer), every pair of the faces' schemes is
+// weighed by the moments it carries with both faces' real centroids: a section is refused only
+// where no bars fit.
 #pragma once
 
 #include "beam/SectionDesign.h"
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
+
+#include <vector>
 
 class CSectionBar {
 public:
@@ -43,8 +51,10 @@ public:
     // Bars of diameter d (mm) that fit in one row with their centres as from the sides, at most 6
     // (5 in a section narrower than 300, 4 of 16 mm and less).
     int BarsPerRow(int d, BOOL bTop, double as) const;
-    // Whether a scheme fits the section at a face's as: its first row's cover and both rows' clear
-    // spacings, and a second row's place below the first.
+    // Whether a scheme's rows fit the section at a face's as: its first row's cover and both rows'
+    // clear spacings.
+    BOOL RowsFit(const CBarScheme& scheme, BOOL bTop, double as) const;
+    // RowsFit, and a second row close enough below the first (centroid within kSecondRowOffset).
     BOOL SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const;
     // One-row schemes for As at a face's as; the result code.
     int ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const;
@@ -57,14 +67,31 @@ private:
     // pbCompressionNeeded, unless null: whether M needs compression bars by calculation.
     void CalcAsAt(double M, double asTension, BOOL bTensionOneRow, double asCompression, BOOL bCompressionOneRow,
                   double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded = nullptr) const;
+    // 9.5.1's least area of a face (mm²).
+    double MinimumArea() const;
+    // Every scheme a face holds at its as in one row or in two (the counts the lists take); the
+    // second row anywhere below the first with bAnyOffset, else within kSecondRowOffset.
+    void FaceSchemes(BOOL bTop, BOOL bOneRow, double as, BOOL bAnyOffset, std::vector<CBarScheme>& schemes) const;
+    // Where the tension area dAs that M needs exceeds every scheme of its face's lists: the scheme
+    // of the face (a second row anywhere below the first, h0 from the real centroid) that carries M
+    // with the least compression bars (7.2.1, 2a′ ≤ x ≤ ξb h0; 7.2.5): tension, dAs and dAsPrime
+    // replaced, bCompressionNeeded set where compression bars are needed by calculation. FALSE,
+    // nothing changed, where the lists hold bars for dAs or no scheme carries M.
+    BOOL TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionOneRow, BOOL bCompressionOneRow, double& dAs,
+                             double& dAsPrime, BOOL& bCompressionNeeded, CBarScheme& tension) const;
+    // A face's list: the traded scheme alone, else the schemes for As at the face's as.
+    int ListFace(BOOL bTop, BOOL bOneRow, double As, const CBarScheme* pTraded, PtrVectorList<CBarScheme*>& list) const;
     // n bars of d in one row at clear spacing 10.2.1's, centres as from the sides.
     BOOL RowFits(int n, int d, BOOL bTop, double as) const;
     int EnumSchemes(BOOL bTop, double As, double as, int i, int j, PtrVectorList<CBarScheme*>& list) const;
-    BOOL FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow, BOOL bTopOneRow) const;
+    BOOL FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow, BOOL bTopOneRow,
+                    const CBarScheme* pBottomTraded, const CBarScheme* pTopTraded) const;
     BOOL DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
     // scheme until one fits or no larger bar is left; then once more with the least bars above
-    // each area (m_bLeastAbove), and last over every pair of the faces' as.
+    // each area (m_bLeastAbove), and over every pair of the faces' as; last, where all of those
+    // fail, both again with a tension face beyond its schemes traded for compression bars, and
+    // where that fails too, every pair of the faces' schemes weighed by what it carries.
     void DesignRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
     // One search of DesignRows; FALSE when no arrangement fits both faces.
     BOOL SearchRows(SectionDesign& design, const BOOL (*rows)[2], int nRows);
@@ -72,6 +99,22 @@ private:
     // larger bar needs, each face on its own) in every arrangement, the one whose first schemes
     // give the least steel; FALSE, the design untouched, when none fits both faces.
     BOOL SearchAsPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows);
+    // The last search of DesignRows: every scheme of each face in the arrangements given (its as
+    // the least its first row needs, a second row anywhere below the first), the pair of least
+    // area that carries both moments with the bars' real centroids (CarriedMoment) and holds
+    // 9.5.1's least area on each face and 0.3 of a moment's tension bars on its compression face;
+    // FALSE, the design untouched, when no pair does.
+    BOOL SearchCarriedPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) const;
+    // Every scheme of a face in one row (bOneRow) or two, each at the as its first row needs.
+    void PlacedSchemes(BOOL bTop, BOOL bOneRow, std::vector<CBarScheme>& schemes, std::vector<double>& as) const;
+    // The moment (N·mm) that tension bars of area A with their centroid c from the tension face
+    // carry over compression bars of A′ at c′ (7.2.1, x ≤ ξb h0 with the bars as placed; 7.2.5
+    // where x < 2a′; the compression bars left out where that carries more); 0 where x exceeds
+    // ξb h0 either way.
+    double CarriedMoment(double A, double c, double APrime, double cPrime) const;
+    // The least compression area (mm²) at c′ that lets tension bars A at c carry M; a negative
+    // value where none does.
+    double CompressionNeeded(double M, double A, double c, double cPrime) const;
     // The next as above dAs that a bar of the table needs; FALSE when none does.
     BOOL RaiseAs(double& dAs) const;
 
@@ -81,6 +124,7 @@ private:
     double m_dOwnStrength;
     double m_as;         // the typed as (mm)
     BOOL m_bLeastAbove;  // each count of bars that lies within 25 % above its area, or the next above
+    BOOL m_bMoreCompression;  // a tension face beyond its lists trades for compression bars
     double m_asBot, m_asTop;  // the as each face is designed at (mm)
     double m_dMinimumSection;  // b·h for the least ratio (mm²)
     double m_fy;         // N/mm²

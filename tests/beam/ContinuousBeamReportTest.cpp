@@ -294,6 +294,36 @@ TEST(ContinuousBeamReport, NoBufferNoPictures) {
     EXPECT_NE(std::string::npos, ReportRows(beam.wordS).find(u8"\"\\t\\t\\t\\t 负弯矩\\t117.00 kN*m,\\t\\n\""));
 }
 
+// A combination names the live load only where a live case is in it. One span of 6 m, 10 kN/m
+// dead, with or without 10 kN/m live in a case of its own: dead only, 1.35 G governs (V = 1.35 · 10
+// · 3 = 40.5 kN at the ends); with the live case 1.2 G + 1.4 Q (V = 26 · 3 = 78 kN).
+TEST(ContinuousBeamReport, ACombinationWithoutLiveLoadNamesTheDeadLoadOnly) {
+    const struct {
+        BOOL bLive;
+        const char *pszCombination, *pszStirrups;
+    } cases[] = {
+        {FALSE, u8"控制组合: 1.35恒\\n", u8"V=40.50kN, 1.35恒 (工况1),"},
+        {TRUE, u8"控制组合: 1.20恒+1.40活\\n", u8"V=78.00kN, 1.20恒+1.40活 (工况1+2),"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bLive);
+        CContinuousBeam beam;
+        beam.AddSpan(MakeSpan(6));
+        if (c.bLive) beam.AddComStyle(BEAM_CASE_LIVE);
+        for (int k = 0; k < (c.bLive ? 2 : 1); ++k) {
+            beam.SetCurrentCom(k);
+            beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+        }
+        ASSERT_EQ(1, beam.Calculate());
+        ASSERT_TRUE(beam.BuildWordC());
+        ASSERT_TRUE(beam.BuildWordS());
+        const std::string strFull = ReportRows(beam.wordC), strShort = ReportRows(beam.wordS);
+        EXPECT_NE(std::string::npos, strFull.find(c.pszCombination)) << strFull;
+        EXPECT_NE(std::string::npos, strShort.find(c.pszCombination)) << strShort;
+        EXPECT_NE(std::string::npos, strFull.find(c.pszStirrups)) << strFull;
+    }
+}
+
 std::vector<std::string> Pictures(const CWordObject& report) {
     std::vector<std::string> pictures;
     for (int r = 0; r < report.GetRowCount(); ++r)
