@@ -105,6 +105,11 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 373 6000\nclick 553\n", 3, {}},
         {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 372 6000\nclick 553\n", 0,
          StoredValue::FromInt(6000)},
+        // A grade read into a text of its own before its buffer: the default C20 typed into its list.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Concrete", StoredValue::FromDouble(30), "choose 231 HRB335\nclick 553\n", 3,
+         {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Concrete", StoredValue::FromDouble(30), "choose 319 C20\nclick 553\n", 0,
+         StoredValue::FromText("C20")},
         {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 256 3000\nclick 553\n", 3, {}},
         {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 485 2.5\nclick 553\n", 0,
          StoredValue::FromDouble(2.5)},
