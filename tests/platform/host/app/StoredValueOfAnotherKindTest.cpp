@@ -122,6 +122,11 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 776 165\nclick 553\n", 3, {}},
         {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 417 300\nclick 553\n", 0,
          StoredValue::FromDouble(300)},
+        // The stair's shape, chosen among the pictures: the first is the default.
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//nStairType", StoredValue::FromText("1"), "set 417 280\nclick 553\n", 3,
+         {}},
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//nStairType", StoredValue::FromText("1"), "choose 680 #0\nclick 553\n", 0,
+         StoredValue::FromInt(0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
