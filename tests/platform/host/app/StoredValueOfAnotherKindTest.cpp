@@ -95,6 +95,14 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          "set 788 400\nclick 553\n", 3, {}},
         {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dSectionWidth", StoredValue::FromText("500"),
          "set 557 400\nclick 553\n", 0, StoredValue::FromDouble(400)},
+        // A ratio box that reads a number or a fixed text fills both the number and its flag.
+        {"C:WJNJS", "wjnjs.txt", "CStlcnGeneralParam//dPsvmin", StoredValue::FromText("0.3"), "set 194 0.4\nclick 553\n", 3, {}},
+        {"C:WJNJS", "wjnjs.txt", "CStlcnGeneralParam//dPsvmin", StoredValue::FromText("0.3"), "set 342 0.2\nclick 553\n", 0,
+         StoredValue::FromDouble(0.2)},
+        {"C:JBSHY", "jbshy.txt", "CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromText("1"), "set 344 50\nclick 553\n",
+         3, {}},
+        {"C:JBSHY", "jbshy.txt", "CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromText("1"), "set 338 Al\nclick 553\n",
+         0, StoredValue::FromInt(1)},
         // The calculation mode's radio buttons stand for one field.
         {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//strCaltType", StoredValue::FromDouble(30),
          "set 581 250\nclick 553\n", 3, {}},
