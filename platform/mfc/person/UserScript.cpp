@@ -42,6 +42,14 @@ bool UserScript::EnteredInto(HWND control) const {
                                   [control](const EnteredValue& value) { return value.control == control; });
 }
 
+bool UserScript::EnteredIntoCell(HWND control, int column, int row) const {
+    return control && std::any_of(m_entered.begin(), m_entered.end(), [&](const EnteredValue& value) {
+               const UserAction& action = value.action;
+               return value.control == control && action.kind == UserAction::Kind::Cell && action.x == column &&
+                      action.y == row && !action.text.IsEmpty();
+           });
+}
+
 void UserScript::Consume() {
     if (m_next < m_actions.size()) ++m_next;
 }

@@ -118,6 +118,9 @@ public:
     // Whether the page took a value that the script entered into control (kept for a script that
     // stops at refused values, as the host program's does). Windows are never given a handle again.
     bool EnteredInto(HWND control) const;
+    // Whether the page took a text that a "cell" line typed or chose into that cell of list control
+    // (a cell only clicked enters nothing).
+    bool EnteredIntoCell(HWND control, int column, int row) const;
 
 private:
     std::vector<UserAction> m_actions;

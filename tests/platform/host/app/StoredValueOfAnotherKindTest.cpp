@@ -135,6 +135,36 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          {}},
         {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//nStairType", StoredValue::FromText("1"), "choose 680 #0\nclick 553\n", 0,
          StoredValue::FromInt(0)},
+        // The rectangular slab's 板类型, 弹性板 by default, and the concrete's list beside it.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BoardKind", StoredValue::FromText("1"), "choose 319 C30\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BoardKind", StoredValue::FromText("1"), u8"choose 160 弹性板\nclick 553\n", 0,
+         StoredValue::FromInt(0)},
+        // The irregular slab takes its boxes' values as they are left. Its thickness, 100 mm by
+        // default, under loads the thinner slab carries (2 and 1 kN/m², typed in both runs).
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
+         u8"tab 荷载参数1\nset 733 2\nset 735 1\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
+         u8"set 713 100\ntab 荷载参数1\nset 733 2\nset 735 1\nclick 553\n", 0, StoredValue::FromDouble(100)},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_strBoardCode", StoredValue::FromDouble(1),
+         "set 32935 YX-1\nclick 553\n", 0, StoredValue::FromText("YX-1")},
+        // The live load, 4 kN/m² by default, with the dead load's box beside it; the self weight's
+        // check box, checked by default.
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_ActLoadVal", StoredValue::FromText("4"),
+         u8"tab 荷载参数1\nset 733 4\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_ActLoadVal", StoredValue::FromText("4"),
+         u8"tab 荷载参数1\nset 735 4\nclick 553\n", 0, StoredValue::FromDouble(4)},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromText("1"),
+         u8"tab 荷载参数1\ncheck 32934 on\nclick 553\n", 0, StoredValue::FromInt(1)},
+        // The settings grid's γG, 1.2 by default in its first row: its value cell only clicked, the
+        // next row's cell typed into, then its own; the concrete grade's cell chosen in its list.
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_dEverLoadCoef", StoredValue::FromText("1.2"),
+         u8"tab 计算参数\ncell 747 1 0\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_dEverLoadCoef", StoredValue::FromText("1.2"),
+         u8"tab 计算参数\ncell 747 1 1 1.4\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_dEverLoadCoef", StoredValue::FromText("1.2"),
+         u8"tab 计算参数\ncell 747 1 0 1.2\nclick 553\n", 0, StoredValue::FromDouble(1.2)},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_strBoardGrade", StoredValue::FromDouble(25),
+         u8"tab 计算参数\ncell 747 1 5 C25\nclick 553\n", 0, StoredValue::FromText("C25")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
