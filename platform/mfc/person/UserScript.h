@@ -46,6 +46,7 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,8 +117,11 @@ public:
     };
     std::vector<EnteredValue>& EnteredValues() { return m_entered; }
     // Whether the page took a value that the script entered into control (kept for a script that
-    // stops at refused values, as the host program's does). Windows are never given a handle again.
-    bool EnteredInto(HWND control) const;
+    // stops at refused values, as the host program's does), counting only the values entered after
+    // the first nSince of the run. Windows are never given a handle again.
+    bool EnteredInto(HWND control, size_t nSince = 0) const;
+    // How many values the page has taken so far: a mark for EnteredInto's nSince.
+    size_t EnteredValueCount() const { return m_entered.size(); }
 
 private:
     std::vector<UserAction> m_actions;
