@@ -138,6 +138,21 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          qelt::host::StoreSpace::Drawing},
         {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_bIsDim", StoredValue::FromText("1"), "check 131 on\nclick 1\n", 0,
          StoredValue::FromInt(1), qelt::host::StoreSpace::Drawing},
+        // The continuous beam's spans and loads go back from the editors beside its span list and load
+        // tree: the first span's length, 6 m by default, and a uniform load of it, 10 kN/m by default.
+        // A value typed before the editor showed that span or load is another span's or load's.
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "row 156 0\nset 154 300\nclick 594\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "set 427 6\nrow 156 0\nset 154 300\nclick 594\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "row 156 0\nset 427 6\nclick 594\nclick 553\n", 0, StoredValue::FromDouble(6)},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         "pick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         "set 487 10\npick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         "pick 676 工况1(恒载)/第1跨/10.0\nset 487 10\nclick 494\nclick 553\n", 0, StoredValue::FromDouble(10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
