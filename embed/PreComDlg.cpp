@@ -2,8 +2,8 @@
 
 #include "embed/EmbedCtrlReaders.h"
 #include "embed/EmbedInputMessage.h"
-#include "framework/FieldFromBox.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/FieldFromBox.h"
 #include "framework/StoredValueMessage.h"
 #include "host/CommandReports.h"
 #include "host/VuskMainInfo.h"

@@ -82,7 +82,7 @@ public:
     // Field pField of the parameter object was filled from box nID: when the engineer typed into
     // the box (a script's set or choose line there), a stored value under the field's key that the
     // run could not read stands replaced, whatever was typed, the default the box showed included.
-    // The first button of a radio group stands for the group.
+    // The first button of a radio group stands for the group (framework/FieldFromBox.h).
     void NoteFieldFromBox(UINT nID, const void* pField) const;
     // A dialog member that the page exchanges with box nID (DDX) into the parameter object's field,
     // noted as NoteFieldFromBox says.

@@ -45,8 +45,8 @@
 // The failure names the action's line, the control, the page's messages and what the control holds.
 #pragma once
 
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

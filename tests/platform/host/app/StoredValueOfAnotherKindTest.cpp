@@ -148,11 +148,11 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
          "row 156 0\nset 427 6\nclick 594\nclick 553\n", 0, StoredValue::FromDouble(6)},
         {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
-         "pick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+         u8"pick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
         {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
-         "set 487 10\npick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+         u8"set 487 10\npick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
         {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
-         "pick 676 工况1(恒载)/第1跨/10.0\nset 487 10\nclick 494\nclick 553\n", 0, StoredValue::FromDouble(10)},
+         u8"pick 676 工况1(恒载)/第1跨/10.0\nset 487 10\nclick 494\nclick 553\n", 0, StoredValue::FromDouble(10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
