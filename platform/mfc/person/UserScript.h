@@ -45,6 +45,7 @@
 // The failure names the action's line, the control, the page's messages and what the control holds.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -116,8 +117,11 @@ public:
     };
     std::vector<EnteredValue>& EnteredValues() { return m_entered; }
     // Whether the page took a value that the script entered into control (kept for a script that
-    // stops at refused values, as the host program's does). Windows are never given a handle again.
-    bool EnteredInto(HWND control) const;
+    // stops at refused values, as the host program's does), counting only the values entered after
+    // the first nSince of the run. Windows are never given a handle again.
+    bool EnteredInto(HWND control, size_t nSince = 0) const;
+    // How many values the page has taken so far: a mark for EnteredInto's nSince.
+    size_t EnteredValueCount() const { return m_entered.size(); }
     // Whether the page took a text that a "cell" line typed or chose into that cell of list control
     // (a cell only clicked enters nothing).
     bool EnteredIntoCell(HWND control, int column, int row) const;

@@ -76,6 +76,7 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         const char* script;
         int exitCode;
         StoredValue stored;  // after a run of exit code 0
+        qelt::host::StoreSpace space = qelt::host::StoreSpace::Parameters;  // of the key
     } cases[] = {
         {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "", 3, {}},
         {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "click 553\n", 3, {}},
@@ -165,6 +166,41 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          u8"tab 计算参数\ncell 747 1 0 1.2\nclick 553\n", 0, StoredValue::FromDouble(1.2)},
         {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_strBoardGrade", StoredValue::FromDouble(25),
          u8"tab 计算参数\ncell 747 1 5 C25\nclick 553\n", 0, StoredValue::FromText("C25")},
+        // The embedded part keeps its values with the drawing's parameters, and stores them only when
+        // "绘图" (1) draws. Its name, default M-1, beside the drawing scale; the load N of the type
+        // page shown (直锚筋), default 1, beside M; the type's load case, 拉 by default, among the case
+        // buttons, beside the load boxes; the 标注 check box, on by default.
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 407 5\nclick 1\n", 3, {},
+         qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 391 M-1\nclick 1\n", 0,
+         StoredValue::FromText("M-1"), qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_dForceN", StoredValue::FromText("0.1"), "set 374 0.15\nclick 1\n", 3,
+         {}, qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_dForceN", StoredValue::FromText("0.1"), "set 341 1\nclick 1\n", 0,
+         StoredValue::FromDouble(1), qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_nLoadCase", StoredValue::FromText("3"), "set 330 50\nclick 1\n", 3,
+         {}, qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_nLoadCase", StoredValue::FromText("3"), "check 543 on\nclick 1\n", 0,
+         StoredValue::FromInt(0), qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_bIsDim", StoredValue::FromText("1"), "check 135 on\nclick 1\n", 3, {},
+         qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_bIsDim", StoredValue::FromText("1"), "check 131 on\nclick 1\n", 0,
+         StoredValue::FromInt(1), qelt::host::StoreSpace::Drawing},
+        // The continuous beam's spans and loads go back from the editors beside its span list and load
+        // tree: the first span's length, 6 m by default, and a uniform load of it, 10 kN/m by default.
+        // A value typed before the editor showed that span or load is another span's or load's.
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "row 156 0\nset 154 300\nclick 594\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "set 427 6\nrow 156 0\nset 154 300\nclick 594\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "row 156 0\nset 427 6\nclick 594\nclick 553\n", 0, StoredValue::FromDouble(6)},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"pick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"set 487 10\npick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"pick 676 工况1(恒载)/第1跨/10.0\nset 487 10\nclick 494\nclick 553\n", 0, StoredValue::FromDouble(10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
@@ -172,7 +208,7 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         fs::remove(m_dir / "store.db");
         std::ifstream example(fs::path(QELT_EXAMPLES) / c.example);
         ASSERT_EQ(Run(std::string(std::istreambuf_iterator<char>(example), {})), 0) << Read("stderr");
-        PutStoredValue(m_dir / "store.db", c.key, c.odd);
+        PutStoredValue(m_dir / "store.db", c.key, c.odd, c.space);
         const std::string stored = Read("store.db");
         EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
         if (c.exitCode != 0) {
@@ -181,7 +217,7 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
             continue;
         }
         ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
-        const std::optional<StoredValue> value = qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, c.key);
+        const std::optional<StoredValue> value = qelt::host::ReadStoredValue(c.space, c.key);
         qelt::host::CloseStore();
         ASSERT_TRUE(value);
         EXPECT_EQ(value->Describe(), c.stored.Describe());

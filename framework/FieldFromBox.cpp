@@ -1,0 +1,25 @@
+#include "framework/FieldFromBox.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/Store.h"
+#include "mfc/person/UserScript.h"
+#include "mfc/user/DialogManager.h"
+
+void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince)
+{
+    const qelt::UserScript* pScript = qelt::InstalledUserScript();
+    if (!pScript || !pBox || !pBox->m_hWnd) return;
+    std::vector<HWND> boxes{pBox->m_hWnd};
+    if (::SendMessage(pBox->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) boxes = qelt::GroupOf(pBox->m_hWnd);
+    if (std::any_of(boxes.begin(), boxes.end(),
+                    [pScript, nSince](HWND box) { return pScript->EnteredInto(box, nSince); }))
+        qelt::host::NoteFieldTyped(pField);
+}
+
+size_t EnteredValueCount()
+{
+    const qelt::UserScript* pScript = qelt::InstalledUserScript();
+    return pScript ? pScript->EnteredValueCount() : 0;
+}

@@ -1,0 +1,19 @@
+// The link between a box of a page and the parameter field it fills, for a stored value that the run
+// could not read: the store took a default into the field and refuses the run, unless a value was
+// given in its place. A value the engineer typed into the box is one, whatever it is, the default the
+// box showed included. Pages of any base (the work dialog's pages and the child pages they hold) use it.
+#pragma once
+
+#include <cstddef>
+
+#include "mfc/Afx.h"
+
+// Field pField was filled from box pBox (null: nothing is noted): when the engineer typed into the
+// box (a script's set, choose, cell or check line there), the field stands typed into. The first
+// button of a radio group stands for the group. A box that shows one field after another (the editor
+// beside a list) counts only what was entered since it showed this field: nSince, the
+// EnteredValueCount() taken then.
+void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince = 0);
+
+// How many values the engineer has entered into boxes so far in the run; 0 without a script.
+size_t EnteredValueCount();
