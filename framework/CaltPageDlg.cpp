@@ -230,10 +230,7 @@ void CCaltPageDlg::NoteFieldFromBox(UINT nID, const void* pField) const
 
 void CCaltPageDlg::NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField) const
 {
-    const qelt::UserScript* pScript = qelt::InstalledUserScript();
-    CWnd* pList = pScript && m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL;
-    if (pList && pScript->EnteredIntoCell(pList->m_hWnd, nColumn, nRow))
-        qelt::host::NoteFieldTyped(pField);
+    ::NoteFieldFromCell(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, nColumn, nRow, pField);
 }
 
 void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const

@@ -18,6 +18,12 @@ void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince)
         qelt::host::NoteFieldTyped(pField);
 }
 
+void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField)
+{
+    const qelt::UserScript* pScript = qelt::InstalledUserScript();
+    if (pScript && pList && pScript->EnteredIntoCell(pList->m_hWnd, nColumn, nRow)) qelt::host::NoteFieldTyped(pField);
+}
+
 size_t EnteredValueCount()
 {
     const qelt::UserScript* pScript = qelt::InstalledUserScript();
