@@ -6,6 +6,7 @@
 #include "host/Store.h"
 #include "mfc/person/UserScript.h"
 #include "mfc/user/DialogManager.h"
+#include "mfc/user/ScriptedValues.h"
 
 void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince)
 {
@@ -13,8 +14,7 @@ void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince)
     if (!pScript || !pBox || !pBox->m_hWnd) return;
     std::vector<HWND> boxes{pBox->m_hWnd};
     if (::SendMessage(pBox->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) boxes = qelt::GroupOf(pBox->m_hWnd);
-    if (std::any_of(boxes.begin(), boxes.end(),
-                    [pScript, nSince](HWND box) { return pScript->EnteredInto(box, nSince); }))
+    if (std::any_of(boxes.begin(), boxes.end(), [nSince](HWND box) { return qelt::HoldsEnteredValue(box, nSince); }))
         qelt::host::NoteFieldTyped(pField);
 }
 

@@ -9,10 +9,11 @@
 #include "mfc/Afx.h"
 
 // Field pField was filled from box pBox (null: nothing is noted): when the engineer typed into the
-// box (a script's set, choose, cell or check line there), the field stands typed into. The first
-// button of a radio group stands for the group. A box that shows one field after another (the editor
-// beside a list) counts only what was entered since it showed this field: nSince, the
-// EnteredValueCount() taken then.
+// box (a script's set, choose, cell or check line there) and the box still holds what was typed, the
+// field stands typed into; a box whose value the page replaced since (it shows another field after a
+// change of mode) holds none of the engineer's. The first button of a radio group stands for the
+// group. A box that shows one field after another (the editor beside a list) counts only what was
+// entered since it showed this field: nSince, the EnteredValueCount() taken then.
 void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince = 0);
 
 // Field pField was filled from the cell (nColumn, nRow) of list pList (null: nothing is noted): as

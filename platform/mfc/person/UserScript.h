@@ -116,11 +116,8 @@ public:
         bool focused = false;
     };
     std::vector<EnteredValue>& EnteredValues() { return m_entered; }
-    // Whether the page took a value that the script entered into control (kept for a script that
-    // stops at refused values, as the host program's does), counting only the values entered after
-    // the first nSince of the run. Windows are never given a handle again.
-    bool EnteredInto(HWND control, size_t nSince = 0) const;
-    // How many values the page has taken so far: a mark for EnteredInto's nSince.
+    // How many values the page has taken so far (kept for a script that stops at refused values, as
+    // the host program's does): a mark for HoldsEnteredValue's since (mfc/user/ScriptedValues.h).
     size_t EnteredValueCount() const { return m_entered.size(); }
     // Whether the page took a text that a "cell" line typed or chose into that cell of list control
     // (a cell only clicked enters nothing).

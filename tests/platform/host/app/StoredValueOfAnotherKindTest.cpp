@@ -140,6 +140,14 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BoardKind", StoredValue::FromText("1"), "choose 319 C30\nclick 553\n", 3, {}},
         {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BoardKind", StoredValue::FromText("1"), u8"choose 160 弹性板\nclick 553\n", 0,
          StoredValue::FromInt(0)},
+        // Its box 313 takes μ for an elastic slab and β for a plastic one: a value typed as one is not
+        // the other's, which the page shows in its place on a change of 板类型.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//dB", StoredValue::FromText("1.8"),
+         u8"set 313 0.2\nchoose 160 塑性板\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BS", StoredValue::FromText("0.2"),
+         u8"choose 160 塑性板\nset 313 1.8\nchoose 160 弹性板\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//dB", StoredValue::FromText("1.8"),
+         u8"choose 160 塑性板\nset 313 1.8\nclick 553\n", 0, StoredValue::FromDouble(1.8)},
         // The irregular slab takes its boxes' values as they are left. Its thickness, 100 mm by
         // default, under loads the thinner slab carries (2 and 1 kN/m², typed in both runs).
         {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
