@@ -2,6 +2,7 @@
 // cases and loads in the tree and the load editor (second half).
 #include "beam/BeamComInputDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "beam/BeamLoadPictures.h"
 #include "beam/DesignGrade.h"
 #include "beam/RangedValue.h"
+#include "framework/FieldFromBox.h"
 #include "framework/InputValidator.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
@@ -246,7 +248,9 @@ CBeamComInputDlg::CBeamComInputDlg(CWnd* pParent)
       m_hSpanNode(nullptr),
       m_hCaseNode(nullptr),
       m_dLastLoad{0, 0, 10, 10, 0, 10, 10, 10, 0, 10, 0, 10},
-      m_bFilling(FALSE) {}
+      m_bFilling(FALSE),
+      m_nEnteredAtSpanShown(0),
+      m_nEnteredAtLoadShown(0) {}
 
 CBeamComInputDlg::~CBeamComInputDlg() = default;
 
@@ -610,6 +614,7 @@ void CBeamComInputDlg::LoadSpanToEditor(int i) {
     m_nEditWidth = nWidth;
     m_nEditHeight = nHeight;
     UpdateData(FALSE);
+    m_nEnteredAtSpanShown = EnteredValueCount();
 }
 
 BOOL CBeamComInputDlg::CheckSpanInput(int nIndex, int nSpansAfter) {
@@ -693,6 +698,7 @@ void CBeamComInputDlg::OnModifySpan() {
     pSpan->m_dSpanLen = m_dEditSpanLen;
     pSpan->m_dSecHeight = m_nEditHeight;
     pSpan->m_dSecWidth = m_nEditWidth;
+    NoteSpanBoxes(*pSpan);
     ShowSpanRow(i);
     RedrawPicture();
 }
@@ -957,6 +963,7 @@ void CBeamComInputDlg::ShowTreeSelection(HTREEITEM hItem) {
     UpdateData(FALSE);
     m_nLoadKind = nKind;
     ShowLoadKind();
+    m_nEnteredAtLoadShown = EnteredValueCount();
 }
 
 void CBeamComInputDlg::UpdateTreeButtons(HTREEITEM hItem) {
@@ -1231,6 +1238,54 @@ static void PutLoad(CSteelSpan& span, int nKind, int nIndex, const double* v) {
     }
 }
 
+void CBeamComInputDlg::NoteSpanBoxes(CSteelSpan& span) const {
+    ::NoteFieldFromBox(GetDlgItem(IDC_CB_SPAN_LENGTH), &span.m_dSpanLen, m_nEnteredAtSpanShown);
+    ::NoteFieldFromBox(GetDlgItem(IDC_CB_SPAN_WIDTH), &span.m_dSecWidth, m_nEnteredAtSpanShown);
+    ::NoteFieldFromBox(GetDlgItem(IDC_CB_SPAN_HEIGHT), &span.m_dSecHeight, m_nEnteredAtSpanShown);
+}
+
+// The fields of load nIndex of kind nKind, by the load box that fills each (null for a box the kind
+// does not use, and for a load that is not there).
+static void GetLoadFields(CSteelSpanLoad& loads, int nKind, int nIndex, const void* fields[4]) {
+    std::fill(fields, fields + 4, nullptr);
+    if (nIndex < 0) return;
+    switch (nKind) {
+    case BEAM_LOAD_UNIFORM:
+    case BEAM_LOAD_TRIANGLE: {
+        CArray<double, double>& arr = nKind == BEAM_LOAD_UNIFORM ? loads.m_DisLoadArr : loads.m_TriLoadArr;
+        if (nIndex < arr.GetSize()) fields[0] = &arr[nIndex];
+        break;
+    }
+    case BEAM_LOAD_PARTIAL:
+        if (nIndex < loads.m_AnyLoadArr.GetSize()) {
+            AnyLoad& load = loads.m_AnyLoadArr[nIndex];
+            fields[0] = &load.m_dLoadValue1;
+            fields[1] = &load.m_dLoadValue2;
+            fields[2] = &load.m_dPosA;
+            fields[3] = &load.m_dPosC;
+        }
+        break;
+    default: {
+        CArray<NormalLoad, NormalLoad&>& arr = nKind == BEAM_LOAD_FORCE    ? loads.m_CenLoadArr
+                                               : nKind == BEAM_LOAD_MOMENT ? loads.m_CenMomArr
+                                                                           : loads.m_TraLoadArr;
+        if (nIndex < arr.GetSize()) {
+            fields[0] = &arr[nIndex].m_dLoadValue;
+            fields[2] = &arr[nIndex].m_dPosA;
+        }
+    }
+    }
+}
+
+void CBeamComInputDlg::NoteLoadBoxes(CSteelSpan& span, int nKind, int nIndex) const {
+    CSteelSpanLoad* pLoads = span.GetCurComLoad();
+    if (!pLoads) return;
+    const void* fields[4];
+    GetLoadFields(*pLoads, nKind, nIndex, fields);
+    for (int b = 0; b < 4; ++b)
+        if (fields[b]) ::NoteFieldFromBox(GetDlgItem(kLoadBoxes[b]), fields[b], m_nEnteredAtLoadShown);
+}
+
 void CBeamComInputDlg::InsertLoadItem(HTREEITEM hSpanNode) {
     CString strText;
     const double* v = m_dLoadEdit;
@@ -1286,7 +1341,9 @@ void CBeamComInputDlg::OnModifyLoad() {
     const int* slots = kLoadKinds[m_nLoadKind].slots;
     for (int b = 0; b < 4; ++b) m_dLoadEdit[b] = slots[b] >= 0 ? m_dLastLoad[slots[b]] : 0;
     pSpan->DelSpanLoad(nOldKind, n);
-    PutLoad(*pSpan, m_nLoadKind, IndexAmongKind(hItem, m_nLoadKind), m_dLoadEdit);
+    const int nIndex = IndexAmongKind(hItem, m_nLoadKind);
+    PutLoad(*pSpan, m_nLoadKind, nIndex, m_dLoadEdit);
+    NoteLoadBoxes(*pSpan, m_nLoadKind, nIndex);
     const int nImage = kLoadKinds[m_nLoadKind].nImage;
     m_treeLoad.SetItemImage(hItem, nImage, nImage);
     const LPCTSTR lpszFormat = m_nLoadKind == BEAM_LOAD_UNIFORM || m_nLoadKind == BEAM_LOAD_TRIANGLE ? "%.2f"

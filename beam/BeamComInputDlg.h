@@ -164,5 +164,12 @@ private:
     // The load of kind nKind at nIndex among the siblings before hItem of the same kind.
     int IndexAmongKind(HTREEITEM hItem, int nKind) const;
     CString LoadItemText(int nKind, LPCTSTR lpszFormat) const;
+    // The boxes of the span editor and of the load editor show one span's or one load's values after
+    // another: a value typed into one of them since it showed the span or load that the values go back
+    // to replaces a stored value of that field that the run could not read (framework/FieldFromBox.h).
+    void NoteSpanBoxes(CSteelSpan& span) const;
+    void NoteLoadBoxes(CSteelSpan& span, int nKind, int nIndex) const;
     BOOL m_bFilling;
+    size_t m_nEnteredAtSpanShown;  // EnteredValueCount() when the span editor last showed a span
+    size_t m_nEnteredAtLoadShown;  // and when the load editor last showed a load
 };

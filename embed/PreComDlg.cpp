@@ -3,6 +3,7 @@
 #include "embed/EmbedCtrlReaders.h"
 #include "embed/EmbedInputMessage.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/FieldFromBox.h"
 #include "framework/StoredValueMessage.h"
 #include "host/CommandReports.h"
 #include "host/VuskMainInfo.h"
@@ -199,6 +200,8 @@ void CPreComDlg::OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 void CPreComDlg::SelectPage(DWORD_PTR dwItemData) {
+    NoteLoadCaseTyped();
+    m_nEnteredAtPageShown = EnteredValueCount();
     GetDlgItem(IDC_PRECOM_PLAN)->EnableWindow(TRUE);
     GetDlgItem(IDC_PRECOM_SIDE)->EnableWindow(TRUE);
     for (UINT nID : kLoadCaseButtons) {
@@ -336,8 +339,27 @@ void CPreComDlg::CheckScale() {
     }
 }
 
+void CPreComDlg::NoteLoadCaseTyped() {
+    if (const CPreComAnchorGroup* pGroup = m_record.GetAnchorGroup(m_nSubSelect))
+        ::NoteFieldFromBox(GetDlgItem(kLoadCaseButtons[0]), &pGroup->m_nLoadCase, m_nEnteredAtPageShown);
+}
+
+void CPreComDlg::NoteTypedFields() {
+    const struct {
+        UINT nID;
+        const void* pField;
+    } boxes[] = {{IDC_PRECOM_NAME, &m_record.m_strName}, {IDC_PRECOM_SCALE, &m_record.m_nDraw},
+                 {IDC_PRECOM_PLAN, &m_record.m_bIsLeft}, {IDC_PRECOM_SIDE, &m_record.m_bIsRight},
+                 {IDC_PRECOM_DIM, &m_record.m_bIsDim}};
+    for (const auto& box : boxes) NoteFieldFromBox(box.nID, box.pField);
+    NoteLoadCaseTyped();
+    for (int nSub = 1; nSub <= 8; ++nSub)
+        if (GetPage(nSub)->GetSafeHwnd()) GetPage(nSub)->NoteTypedFields();
+}
+
 void CPreComDlg::OnOK() {
     CheckDrawOptions();
+    NoteTypedFields();
     // The drawing takes every value of every page: in the work dialog it is first calculated, which
     // refuses a stored value that a control could not hold, and then nothing is drawn or stored.
     if (GetParam() && !Calculate()) return;

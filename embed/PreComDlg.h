@@ -44,6 +44,7 @@ public:
 
     int m_nSubSelect = -1;  // the page shown, 1..8; 0 for none
     int m_nLoadCase = 0;    // 0 拉, 1 剪, 2 弯剪, 3 拉弯剪, 4 压弯剪
+    size_t m_nEnteredAtPageShown = 0;  // EnteredValueCount() when the shown type was picked
 
     // Puts a valid scale and a non-empty name into the record, writing back what it replaced.
     void CheckDrawOptions();
@@ -51,6 +52,9 @@ public:
     void OnLoadCase(int nLoadCase);
     // The type's stored load case is none it offers (noted on the first case button).
     BOOL HoldsRefusedLoadCase() const;
+    // Tells the store which fields of the record come from boxes the engineer typed into: the main
+    // page's, the shown type's load case and every type page's (framework/FieldFromBox.h).
+    void NoteTypedFields();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -78,6 +82,9 @@ private:
     // A check box that refused its stored state leaves that state in the record.
     void ExchangeCheck(CDataExchange* pDX, int nID, int& nValue);
     BOOL IsRefused(int nID) const;
+    // The case buttons stand for the load case of the type shown since it was picked: a case checked
+    // then is the type's (framework/FieldFromBox.h).
+    void NoteLoadCaseTyped();
     // Notes on the case buttons a stored case nCase that the type does not offer, with those it does.
     void RefuseLoadCase(int nCase);
     // The page drawn can be drawn and no other type's stored load case is one that type does not

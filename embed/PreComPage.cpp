@@ -1,5 +1,6 @@
 #include "embed/PreComPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "embed/EmbedMaterials.h"
 #include "embed/PreComDlg.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/FieldFromBox.h"
 #include "framework/StoredValueMessage.h"
 #include "mfc/user/UnheldValue.h"
 #include "resources/EmbedResource.h"
@@ -61,6 +63,7 @@ void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedInt
     GetIntRange(rules, nLower, nUpper);
     if (KeepStoredRefusal(nID, bRewrite, strText, StoredIntRangeBound(nLower, nUpper))) return;
     nStored = nValue;
+    LinkBox(nID, &nStored);
     if (!bRewrite) return;
     ShowInt(nID, nStored);
     const CString strRange = GetIntRangeMessage(nLower, nUpper);
@@ -79,6 +82,7 @@ void CPreComPage::ReadDouble(UINT nID, double& dStored, double dMin, double dMax
     // The edit shows three decimals: the note names the stored number itself.
     if (KeepStoredRefusal(nID, bRewrite, StoredNumberText(dStored), StoredRangeBound(dMin, dMax))) return;
     dStored = dValue;
+    LinkBox(nID, &dStored);
     if (!bRewrite) return;
     ShowLoad(nID, dStored);
     const CString strRange = GetDoubleRangeMessage(dMin, dMax);
@@ -253,7 +257,9 @@ void CPreComPage::FillConcrete(UINT nID, int nConLevel) {
 }
 
 void CPreComPage::ReadConcrete(UINT nID, int& nConLevel) {
-    if (SelectedIndex(nID) >= 0) nConLevel = SelectedIndex(nID);
+    if (SelectedIndex(nID) < 0) return;
+    nConLevel = SelectedIndex(nID);
+    LinkBox(nID, &nConLevel);
 }
 
 void CPreComPage::FillBars(UINT nID, int nSteelD) {
@@ -263,7 +269,9 @@ void CPreComPage::FillBars(UINT nID, int nSteelD) {
 
 void CPreComPage::ReadBar(UINT nID, int& nSteelD) {
     const int nIndex = SelectedIndex(nID);
-    if (nIndex >= 0) std::sscanf(SelectedText(nID), nIndex <= 1 ? "I-%d" : "II-%d", &nSteelD);
+    if (nIndex < 0) return;
+    std::sscanf(SelectedText(nID), nIndex <= 1 ? "I-%d" : "II-%d", &nSteelD);
+    LinkBox(nID, &nSteelD);
 }
 
 void CPreComPage::SelectLayout(UINT nID, int nRows, int nColumns) {
@@ -271,7 +279,10 @@ void CPreComPage::SelectLayout(UINT nID, int nRows, int nColumns) {
 }
 
 void CPreComPage::ReadLayout(UINT nID, int& nRows, int& nColumns) {
-    if (SelectedIndex(nID) >= 0) std::sscanf(SelectedText(nID), "%dx%d", &nRows, &nColumns);
+    if (SelectedIndex(nID) < 0) return;
+    std::sscanf(SelectedText(nID), "%dx%d", &nRows, &nColumns);
+    LinkBox(nID, &nRows);
+    LinkBox(nID, &nColumns);
 }
 
 void CPreComPage::FillWidths(UINT nID, int nSlabScale) {
@@ -291,8 +302,14 @@ void CPreComPage::SelectIndex(UINT nID, int nIndex) {
 }
 
 void CPreComPage::ReadChoices(CPreComAnchorGroup& g, UINT nIDK, UINT nIDWidth) {
-    if (SelectedIndex(nIDK) >= 0) g.m_nFactorK = SelectedIndex(nIDK);
-    if (nIDWidth != 0 && SelectedIndex(nIDWidth) >= 0) g.m_nSlabScale = SelectedIndex(nIDWidth);
+    if (SelectedIndex(nIDK) >= 0) {
+        g.m_nFactorK = SelectedIndex(nIDK);
+        LinkBox(nIDK, &g.m_nFactorK);
+    }
+    if (nIDWidth != 0 && SelectedIndex(nIDWidth) >= 0) {
+        g.m_nSlabScale = SelectedIndex(nIDWidth);
+        LinkBox(nIDWidth, &g.m_nSlabScale);
+    }
 }
 
 void CPreComPage::FillDetailDiameters(UINT nID, int nSteelD) {
@@ -303,7 +320,9 @@ void CPreComPage::FillDetailDiameters(UINT nID, int nSteelD) {
 }
 
 void CPreComPage::ReadDetailDiameter(UINT nID, int& nSteelD) {
-    if (SelectedIndex(nID) >= 0) nSteelD = std::atoi(SelectedText(nID));
+    if (SelectedIndex(nID) < 0) return;
+    nSteelD = std::atoi(SelectedText(nID));
+    LinkBox(nID, &nSteelD);
 }
 
 double CPreComPage::ReadFactorK(UINT nID) const {
@@ -320,6 +339,15 @@ CString CPreComPage::LayoutText(int nRows, int nColumns) {
     CString strText;
     strText.Format("%dx%d", nRows, nColumns);
     return strText;
+}
+
+void CPreComPage::LinkBox(UINT nID, const void* pField) {
+    const std::pair<UINT, const void*> link(nID, pField);
+    if (std::find(m_linkedBoxes.begin(), m_linkedBoxes.end(), link) == m_linkedBoxes.end()) m_linkedBoxes.push_back(link);
+}
+
+void CPreComPage::NoteTypedFields() const {
+    for (const auto& link : m_linkedBoxes) NoteFieldFromBox(GetDlgItem(link.first), link.second);
 }
 
 void CPreComPage::ReadStoredInputs() {

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "embed/EmbedInputCorrection.h"
 #include "embed/EmbedPicture.h"
@@ -56,10 +57,17 @@ public:
     // A control of the page, or the main page's load case, holds a stored value it cannot hold.
     BOOL HoldsRefusedValue() const;
 
+    // Tells the store, for each field of the record that the page has taken from a box, whether the
+    // engineer typed into that box (framework/FieldFromBox.h). Called when the values are stored:
+    // a value typed is only counted once the action that typed it is over.
+    void NoteTypedFields() const;
+
 protected:
     virtual void ShowPageResults() = 0;
     // The control holds a stored value it cannot hold: it is not read, the record keeps that value.
     BOOL IsRefused(UINT nID) const;
+    // The record's field pField was taken from control nID (NoteTypedFields).
+    void LinkBox(UINT nID, const void* pField);
 
     // What a changed input does: read the controls, then show the capacities; a changed shape or
     // layout is drawn again in between.
@@ -161,5 +169,6 @@ private:
     BOOL m_bReadingStored = FALSE;  // ReadStoredInputs is running
     BOOL m_bShowingStored = FALSE;  // ShowStored or ShowStoredLoads is writing the edits
     CStringArray m_arrChangedBoxes;  // NoteChangedBox's lines not yet told
+    std::vector<std::pair<UINT, const void*>> m_linkedBoxes;  // LinkBox's controls and fields, each once
     int m_nCommandDepth = 0;         // OnCommand calls under way
 };

@@ -36,7 +36,10 @@ void CPreComSub2Dlg::ReadInputs() {
     CPreComSub2& g = m_pParam->m_Sub2;
     ReadDetailDiameter(IDC_P2_D, g.m_nSteelD);
     const int d = g.m_nSteelD;
-    if (SelectedIndex(IDC_P2_ANGLE) >= 0) g.m_strJGStyle = SelectedText(IDC_P2_ANGLE);
+    if (SelectedIndex(IDC_P2_ANGLE) >= 0) {
+        g.m_strJGStyle = SelectedText(IDC_P2_ANGLE);
+        LinkBox(IDC_P2_ANGLE, &g.m_strJGStyle);
+    }
     const int ba = GetAngleSteelWidth(g.m_strJGStyle), ta = GetAngleSteelThickness(g.m_strJGStyle);
     ReadInt(IDC_P2_LW, g.m_nLW, {EmbedLower(GetLeastAngleLap(d)), EmbedUpper(ba - ta)});
     ReadInt(IDC_P2_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(20 * d)});

@@ -54,7 +54,10 @@ void CPreComSub4Dlg::ReadInputs() {
     ReadChoices(g, IDC_P4_K, IDC_P4_WIDTH);
     const BOOL bShear = IsShearCase();
     ReadConcrete(IDC_P4_CONCRETE, g.m_nConLevel);
-    if (SelectedIndex(IDC_P4_ANGLE) >= 0) g.m_strJGStyle = SelectedText(IDC_P4_ANGLE);
+    if (SelectedIndex(IDC_P4_ANGLE) >= 0) {
+        g.m_strJGStyle = SelectedText(IDC_P4_ANGLE);
+        LinkBox(IDC_P4_ANGLE, &g.m_strJGStyle);
+    }
     ReadLayout(IDC_P4_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
     Enable(IDC_P4_B, g.m_nSteelN1 != 1);
 

@@ -70,12 +70,9 @@ void CPreComSub5Dlg::ReadInputs() {
     ReadConcrete(IDC_P5_CONCRETE, g.m_nConLevel);
     ReadBar(IDC_P5_D, g.m_nSteelD);
     const int d = g.m_nSteelD;
-    int nRows = g.m_nSteelN0;
-    ReadLayout(IDC_P5_LAYOUT, nRows, g.m_nSteelN1);
-    if (nRows != g.m_nSteelN0) {
-        g.m_nSteelN0 = nRows;
-        FillBentCounts(nRows);
-    }
+    const int nRowsBefore = g.m_nSteelN0;
+    ReadLayout(IDC_P5_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
+    if (g.m_nSteelN0 != nRowsBefore) FillBentCounts(g.m_nSteelN0);
     ReadBarsAndPlate(g, IDC_P5_B, IDC_P5_LA, IDC_P5_T, IDC_P5_B1);
     const int t = g.m_nSlabT;
     ReadEdge(IDC_P5_CB, g.m_nSteelCb, t, d);
@@ -88,7 +85,10 @@ void CPreComSub5Dlg::ReadInputs() {
         strCount.Format("%d", g.m_nWanSteelN);
         pCounts->SetCurSel(std::max(pCounts->FindStringExact(-1, strCount), 0));
     }
-    if (pCounts->GetCurSel() >= 0) g.m_nWanSteelN = std::atoi(SelectedText(IDC_P5_BENT_N));
+    if (pCounts->GetCurSel() >= 0) {
+        g.m_nWanSteelN = std::atoi(SelectedText(IDC_P5_BENT_N));
+        LinkBox(IDC_P5_BENT_N, &g.m_nWanSteelN);
+    }
     ReadBar(IDC_P5_BENT_D, g.m_nWanSteelD1);
 
     const int nHalf = g.m_nSteelB1 / 2 + d;

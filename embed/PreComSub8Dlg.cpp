@@ -35,7 +35,10 @@ BOOL CPreComSub8Dlg::OnInitDialog() {
 
 void CPreComSub8Dlg::ReadInputs() {
     CPreComSub8& g = m_pParam->m_Sub8;
-    if (SelectedIndex(IDC_P8_D) >= 0) g.m_nSteelD = std::atoi(SelectedText(IDC_P8_D));
+    if (SelectedIndex(IDC_P8_D) >= 0) {
+        g.m_nSteelD = std::atoi(SelectedText(IDC_P8_D));
+        LinkBox(IDC_P8_D, &g.m_nSteelD);
+    }
     const int d = g.m_nSteelD;
     // The outside length reads as a whole number from 1 up; a refused text brings the stored one back.
     if (IsEnabled(IDC_P8_LW)) {
@@ -45,6 +48,7 @@ void CPreComSub8Dlg::ReadInputs() {
         const BOOL bRead = GetCtrlInt(strText, nRead, 1000000, 1);
         if (bRead && !KeepStoredRefusal(IDC_P8_LW, FALSE, strText, CString())) {
             g.m_nSteelLw = nRead;
+            LinkBox(IDC_P8_LW, &g.m_nSteelLw);
         } else if (!bRead && !KeepStoredRefusal(IDC_P8_LW, TRUE, strText, StoredIntRangeBound(1, 1000000))) {
             g.m_nSteelLw = std::clamp(g.m_nSteelLw, 1, 1000000);
             ShowInt(IDC_P8_LW, g.m_nSteelLw);

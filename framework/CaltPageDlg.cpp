@@ -1,17 +1,12 @@
 #include "framework/CaltPageDlg.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "framework/CaltWorkDlg.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/FieldFromBox.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
-#include "host/Store.h"
 #include "host/VuskMainInfo.h"
-#include "mfc/person/UserScript.h"
 #include "mfc/user/ControlList.h"
-#include "mfc/user/DialogManager.h"
 #include "mfc/user/UnheldValue.h"
 
 IMPLEMENT_DYNAMIC(CCaltPageDlg, CVuskDlg)
@@ -230,15 +225,12 @@ void CCaltPageDlg::NoteStoredValue(UINT nID, int nValue, const CString& strBound
 void CCaltPageDlg::NoteFieldFromBox(UINT nID, const void* pField) const
 {
     // A missing box is for the reader of its value to report.
-    const qelt::UserScript* pScript = qelt::InstalledUserScript();
-    CWnd* pBox = pScript && m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL;
-    if (!pBox) return;
-    // The first radio button of a group stands for the group: a check line on any of its buttons
-    // chose the field's value.
-    std::vector<HWND> boxes{pBox->m_hWnd};
-    if (::SendMessage(pBox->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) boxes = qelt::GroupOf(pBox->m_hWnd);
-    if (std::any_of(boxes.begin(), boxes.end(), [pScript](HWND box) { return pScript->EnteredInto(box); }))
-        qelt::host::NoteFieldTyped(pField);
+    ::NoteFieldFromBox(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, pField);
+}
+
+void CCaltPageDlg::NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField) const
+{
+    ::NoteFieldFromCell(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, nColumn, nRow, pField);
 }
 
 void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const

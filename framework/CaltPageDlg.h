@@ -82,8 +82,11 @@ public:
     // Field pField of the parameter object was filled from box nID: when the engineer typed into
     // the box (a script's set or choose line there), a stored value under the field's key that the
     // run could not read stands replaced, whatever was typed, the default the box showed included.
-    // The first button of a radio group stands for the group.
+    // The first button of a radio group stands for the group (framework/FieldFromBox.h).
     void NoteFieldFromBox(UINT nID, const void* pField) const;
+    // Field pField was filled from the cell (nColumn, nRow) of list nID: as NoteFieldFromBox, where a
+    // script's cell line typed or chose a text in that cell.
+    void NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField) const;
     // A dialog member that the page exchanges with box nID (DDX) into the parameter object's field,
     // noted as NoteFieldFromBox says.
     template <class Field, class Member>

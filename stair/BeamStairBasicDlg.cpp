@@ -211,7 +211,7 @@ void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
         if (pCombo->GetCurSel() >= 0) TakeExchanged(IDC_BS_RESTRAINT, p->nRestrictionType, pCombo->GetCurSel());
     if (!GetComboBoxText(IDC_BS_STEEL).IsEmpty()) TakeComboBoxText(IDC_BS_STEEL, p->strSteelLevel);
     if (!GetComboBoxText(IDC_BS_CONCRETE).IsEmpty()) TakeComboBoxText(IDC_BS_CONCRETE, p->strConcreteLevel);
-    p->nStairType = m_nShape;
+    TakeExchanged(IDC_BS_SELECTOR, p->nStairType, m_nShape);
     for (const BeamStairLimitField& field : g_BeamStairLimits) TakeLimit(field.nID, *p);
     if (!GetComboBoxText(IDC_BS_SURFACE).IsEmpty()) TakeComboBoxText(IDC_BS_SURFACE, p->m_strSteelStypeVor);
     TakeExchanged(IDC_BS_SERVICE, p->m_bIsCalRAL, GetCheckData(IDC_BS_SERVICE));

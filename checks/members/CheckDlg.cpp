@@ -90,6 +90,14 @@ void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const {
     NoteFieldFromBox(nID, &dField);
 }
 
+void CStlcnCheckDlg::TakeFlaggedCombo(UINT nID, LPCTSTR lpszFlagText, int& nFlag, double& dValue) const {
+    const CString strText = GetText(nID);
+    nFlag = strText == lpszFlagText ? 1 : 0;
+    if (nFlag == 0) dValue = std::atof(strText);
+    NoteFieldFromBox(nID, &nFlag);
+    NoteFieldFromBox(nID, &dValue);
+}
+
 BOOL CStlcnCheckDlg::IsChecked(UINT nID) const { return IsDlgButtonChecked(nID) == BST_CHECKED; }
 
 void CStlcnCheckDlg::SetChecked(UINT nID, int nCheck) { CheckDlgButton(nID, static_cast<UINT>(nCheck)); }

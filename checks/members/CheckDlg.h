@@ -43,6 +43,10 @@ protected:
     // into replaces the field's stored value (NoteFieldFromBox).
     void TakeText(UINT nID, CString& strField) const;
     void TakeTextDouble(UINT nID, double& dField) const;
+    // The counterpart of ShowFlaggedCombo: the box reading lpszFlagText sets nFlag to 1 and keeps
+    // dValue; any other text sets nFlag to 0 and dValue to its number. Both fields are noted as filled
+    // from the box.
+    void TakeFlaggedCombo(UINT nID, LPCTSTR lpszFlagText, int& nFlag, double& dValue) const;
     BOOL IsChecked(UINT nID) const;
     // The check box's state as given: 0 or 1, or (a stored flag) any other value, which the box
     // cannot hold and notes.

@@ -1,7 +1,5 @@
 #include "checks/members/GeneralDlg.h"
 
-#include <cstdlib>
-
 #include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "checks/members/GeneralParam.h"
@@ -135,12 +133,8 @@ void CStlcnGeneralDlg::GetData(CVuskParam* pParam) {
     TakeTextDouble(IDC_GN_AS, p->m_dDistanceToEdge);
     TakeTextDouble(IDC_GN_COVER, p->m_dGrossPly);
     // A ratio box reading "自动计算" sets its flag and keeps the last number.
-    CString strText = GetText(IDC_GN_PSVMIN);
-    p->m_bIsAutoCaltPsv = strText == kAutoRatio ? 1 : 0;
-    if (p->m_bIsAutoCaltPsv == 0) p->m_dPsvmin = std::atof(strText);
-    strText = GetText(IDC_GN_PTLMIN);
-    p->m_bIsAutoCaltPtl = strText == kAutoRatio ? 1 : 0;
-    if (p->m_bIsAutoCaltPtl == 0) p->m_dPtlmin = std::atof(strText);
+    TakeFlaggedCombo(IDC_GN_PSVMIN, kAutoRatio, p->m_bIsAutoCaltPsv, p->m_dPsvmin);
+    TakeFlaggedCombo(IDC_GN_PTLMIN, kAutoRatio, p->m_bIsAutoCaltPtl, p->m_dPtlmin);
     TakeTextDouble(IDC_GN_T, p->m_dTwistMoment);
     TakeTextDouble(IDC_GN_RECT_AST1, p->m_dSqrtSimpleHoopAst1);
     TakeTextDouble(IDC_GN_RECT_ASTL, p->m_dSqrtAllVertiAstl);

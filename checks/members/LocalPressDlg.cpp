@@ -1,7 +1,5 @@
 #include "checks/members/LocalPressDlg.h"
 
-#include <cstdlib>
-
 #include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/LocalPressParam.h"
 #include "host/Numbers.h"
@@ -113,9 +111,7 @@ void CStlcnLocalPressDlg::GetData(CVuskParam* pParam) {
     TakeTextDouble(IDC_LP_A, p->m_dSectionHeight);
     TakeTextDouble(IDC_LP_B, p->m_dSectionWidth);
     TakeTextDouble(IDC_LP_D, p->m_dSectionDiameter);
-    CString strAln = GetText(IDC_LP_ALN);
-    p->m_bIsAutoCaltAln = strAln == kAlnIsAl ? 1 : 0;
-    if (p->m_bIsAutoCaltAln == 0) p->m_dAln = std::atof(strAln);
+    TakeFlaggedCombo(IDC_LP_ALN, kAlnIsAl, p->m_bIsAutoCaltAln, p->m_dAln);
     TakeTextDouble(IDC_LP_FL, p->m_dPressForce);
     TakeText(IDC_LP_RESULT, p->m_strResult);
 }

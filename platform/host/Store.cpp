@@ -249,6 +249,13 @@ void NoteFieldTyped(const void* field) {
     }
 }
 
+void NoteFieldMoved(const void* from, const void* to) {
+    if (!from) return;
+    for (auto& unread : g_store.unread) {
+        if (unread.second.field == from) unread.second.field = to;
+    }
+}
+
 int UnreadStoredValueCount() { return static_cast<int>(g_store.unread.size()); }
 
 bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value) {

@@ -52,6 +52,9 @@ void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue&
 // The field was filled from a box that the engineer typed into: an unread value whose default went
 // into it stands replaced.
 void NoteFieldTyped(const void* field);
+// A reader that took a value into a field of its own (from) and copied it into the parameter
+// object's field (to): an unread value whose default went into from went into to.
+void NoteFieldMoved(const void* from, const void* to);
 // How many unread values no value given in their place stands for.
 int UnreadStoredValueCount();
 

@@ -91,6 +91,12 @@ int CAtypicalBoardCalParamDlg::StoreCell()
     return 1;
 }
 
+void CAtypicalBoardCalParamDlg::NoteTypedBoxes() const
+{
+    for (int row = 0; row < kBoardSettingRowCount; ++row)
+        NoteFieldFromCell(IDC_BOARD_SETTING_GRID, 1, row, SettingRowField(m_pParam->m_param, row));
+}
+
 LRESULT CAtypicalBoardCalParamDlg::OnCellEdited(WPARAM wParam, LPARAM)
 {
     if (reinterpret_cast<HWND>(wParam) == m_grid.GetSafeHwnd())

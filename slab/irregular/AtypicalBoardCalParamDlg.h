@@ -17,6 +17,10 @@ public:
     // The current cell's text into its setting, marking the slab modified: 1. A text outside the
     // row's range is refused with its message and the cell shows the setting kept: 0.
     int StoreCell();
+    // Notes each setting whose value cell the engineer typed into as filled from it
+    // (NoteFieldFromCell). Called once the typing is over: a cell's text is stored as its editor is
+    // left, while the line that typed it is still under way.
+    void NoteTypedBoxes() const;
 
     CEditCmbList m_grid;
     HWND m_hNotifyWnd;

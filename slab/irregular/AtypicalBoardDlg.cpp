@@ -104,6 +104,17 @@ void CAtypicalBoardDlg::ShowPicture(int nPicture)
     m_dlgDraw.Redraw();
 }
 
+void CAtypicalBoardDlg::GetData(CVuskParam*)
+{
+    m_dlgDraw.NoteTypedBoxes();
+    switch (GetBoardPage()) {
+    case BOARD_PAGE_EDGE: m_dlgEdge.NoteTypedBoxes(); break;
+    case BOARD_PAGE_LOAD: m_dlgLoad.NoteTypedBoxes(); break;
+    case BOARD_PAGE_LINE_LOAD: m_dlgLineLoad.NoteTypedBoxes(); break;
+    case BOARD_PAGE_SETTINGS: m_dlgSettings.NoteTypedBoxes(); break;
+    }
+}
+
 void CAtypicalBoardDlg::SetData(CVuskParam*)
 {
     Modified();

@@ -21,6 +21,9 @@ class CAtypicalBoardDlg : public CCaltPageDlg {
 public:
     explicit CAtypicalBoardDlg(CAtypicalBoardParam* pParam, CWnd* pParent = NULL);
 
+    // The panels fill the parameters as they are edited: here they note which of their boxes
+    // were typed into.
+    void GetData(CVuskParam* pParam) override;
     void SetData(CVuskParam* pParam) override;
     BOOL CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) override;
     void Refresh(int nLeftKind) override;

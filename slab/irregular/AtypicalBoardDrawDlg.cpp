@@ -118,6 +118,12 @@ BOOL CAtypicalBoardDrawDlg::OnInitDialog()
     return TRUE;
 }
 
+void CAtypicalBoardDrawDlg::NoteTypedBoxes() const
+{
+    // The dead and live load buttons are one radio group.
+    NoteFieldFromBox(IDC_BOARD_DEAD, &m_pParam->m_nLoadType);
+}
+
 int CAtypicalBoardDrawDlg::SetParentWnd(CWnd* pWnd)
 {
     m_hNotifyWnd = pWnd ? pWnd->GetSafeHwnd() : NULL;

@@ -64,6 +64,10 @@ public:
     explicit CAtypicalBoardDrawDlg(CWnd* pParent = NULL);
 
     int SetParentWnd(CWnd* pWnd);
+    // Notes each parameter field whose box the engineer typed into as filled from it
+    // (NoteFieldFromBox). Called once the typing is over: a box's value is taken as the box is left,
+    // while the line that typed it is still under way.
+    void NoteTypedBoxes() const;
     int SetDrawMode(int nMode);
     int GetDrawMode() const;
     int GetDrawType() const;

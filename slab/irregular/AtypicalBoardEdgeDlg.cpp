@@ -118,6 +118,15 @@ BOOL CAtypicalBoardEdgeDlg::OnInitDialog()
     return TRUE;
 }
 
+void CAtypicalBoardEdgeDlg::NoteTypedBoxes() const
+{
+    NoteFieldFromBox(IDC_BOARD_THICKNESS, &m_pParam->m_param.m_nBoardWidth);
+    NoteFieldFromBox(IDC_BOARD_CODE, &m_pParam->m_strBoardCode);
+    NoteFieldFromBox(IDC_BOARD_OUTLINE_BOX, &m_pParam->m_nBoardType);
+    NoteFieldFromBox(IDC_BOARD_HOLE_BOX, &m_pParam->m_nBoardType);
+    NoteFieldFromBox(IDC_BOARD_EDGE_TYPE, &m_pParam->m_nBoardLineType);
+}
+
 BOOL CAtypicalBoardEdgeDlg::RefreshLists()
 {
     m_nThickness = static_cast<int>(m_pParam->m_param.m_nBoardWidth);

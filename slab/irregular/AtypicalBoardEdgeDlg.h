@@ -19,6 +19,10 @@ public:
     ~CAtypicalBoardEdgeDlg() override;
 
     int SetParentWnd(CWnd* pWnd);
+    // Notes each parameter field whose box the engineer typed into as filled from it
+    // (NoteFieldFromBox). Called once the typing is over: a box's value is taken as the box is left,
+    // while the line that typed it is still under way.
+    void NoteTypedBoxes() const;
     BOOL RefreshLists();
     int EnableNodeList(int bEnable);
     int EnableHoleList(int bEnable);

@@ -152,6 +152,15 @@ BOOL CAtypicalBoardLineLoadDlg::OnInitDialog()
     return TRUE;
 }
 
+void CAtypicalBoardLineLoadDlg::NoteTypedBoxes() const
+{
+    NoteFieldFromBox(IDC_BOARD_LINE_BOX, &m_pParam->m_nLineOrTrap);
+    NoteFieldFromBox(IDC_BOARD_TRAP_BOX, &m_pParam->m_nLineOrTrap);
+    NoteFieldFromBox(IDC_BOARD_LINE_DEFAULT, &m_pParam->m_dLineLoad);
+    NoteFieldFromBox(IDC_BOARD_TRAP_P1, &m_pParam->m_dTrapLoadP1);
+    NoteFieldFromBox(IDC_BOARD_TRAP_P2, &m_pParam->m_dTrapLoadP2);
+}
+
 void CAtypicalBoardLineLoadDlg::SetupLineList()
 {
     const ColumnSpec columns[] = {{"荷载", 40, -1},    {"恒/活载", 60, 1},  {"X1(mm)", 50, 0},

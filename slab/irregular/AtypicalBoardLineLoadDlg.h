@@ -14,6 +14,10 @@ public:
     explicit CAtypicalBoardLineLoadDlg(CWnd* pParent = NULL);
 
     int SetParentWnd(CWnd* pWnd);
+    // Notes each parameter field whose box the engineer typed into as filled from it
+    // (NoteFieldFromBox). Called once the typing is over: a box's value is taken as the box is left,
+    // while the line that typed it is still under way.
+    void NoteTypedBoxes() const;
     // 2 while line loads are drawn, 3 for trapezoid loads (the page adds 2 for the draw target).
     int GetLoadTarget() const;
     int EnableLineList(int bEnable);

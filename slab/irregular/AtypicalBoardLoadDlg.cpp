@@ -99,6 +99,17 @@ BOOL CAtypicalBoardLoadDlg::OnInitDialog()
     return TRUE;
 }
 
+void CAtypicalBoardLoadDlg::NoteTypedBoxes() const
+{
+    NoteFieldFromBox(IDC_BOARD_DEAD_LOAD, &m_pParam->m_param.m_EverLoadVal);
+    NoteFieldFromBox(IDC_BOARD_LIVE_LOAD, &m_pParam->m_param.m_ActLoadVal);
+    NoteFieldFromBox(IDC_BOARD_SELF_WEIGHT, &m_pParam->m_bIsAutoCalSelfH);
+    NoteFieldFromBox(IDC_BOARD_MASS_BOX, &m_pParam->m_nMassOrPart);
+    NoteFieldFromBox(IDC_BOARD_PART_BOX, &m_pParam->m_nMassOrPart);
+    NoteFieldFromBox(IDC_BOARD_MASS_DEFAULT, &m_pParam->m_dMassLoad);
+    NoteFieldFromBox(IDC_BOARD_PART_DEFAULT, &m_pParam->m_dLocalLoad);
+}
+
 void CAtypicalBoardLoadDlg::WriteMassRow(int row, const CMassLoad& load)
 {
     m_MassList.SetItemText(row, MASS_KIND, LoadKindText(load.GetLoadType()));

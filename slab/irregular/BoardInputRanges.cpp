@@ -192,6 +192,16 @@ CString FormatSettingRow(const CBoardSetting& setting, int nRow)
     return text;
 }
 
+const void* SettingRowField(const CBoardSetting& setting, int nRow)
+{
+    const BoardSettingRow& r = kBoardSettingRows[nRow];
+    if (r.number)
+        return &(setting.*r.number);
+    if (r.whole)
+        return &(setting.*r.whole);
+    return &(setting.*r.text);
+}
+
 BOOL StoreSettingText(CBoardSetting& setting, int nRow, const CString& strText, CString& strMessage)
 {
     if (nRow < 0 || nRow >= kBoardSettingRowCount)

@@ -37,6 +37,9 @@ constexpr double kBoardGreatestThickness = 1000.0;
 // The row's value shown with its format.
 CString FormatSettingRow(const CBoardSetting& setting, int nRow);
 
+// The field of the setting that the row shows.
+const void* SettingRowField(const CBoardSetting& setting, int nRow);
+
 // A text typed into the row: TRUE with the value stored into the setting, or FALSE with the
 // message that says what the row takes (the setting unchanged). "自动计算" in the row of the least
 // reinforcement ratio stands for 0.

@@ -9,6 +9,7 @@
 #include "framework/CheckPromptDlg.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
+#include "host/Store.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "host/VuskMainInfo.h"
@@ -22,12 +23,15 @@ IMPLEMENT_DYNAMIC(CRectBoardParam, CVuskParam)
 namespace {
 
 // A grade text held in a fixed buffer, exchanged as a text; a longer stored text is cut to fit.
+// A default read in the place of a stored value that could not be read goes into the buffer, which
+// the page fills from the grade's box.
 void ExchangeGrade(CParamExchange& px, LPCTSTR lpszKey, char (&szGrade)[10]) {
     CString strGrade(szGrade);
     px.Exchange(lpszKey, strGrade);
     if (px.m_bSave) return;
     std::strncpy(szGrade, strGrade, sizeof(szGrade) - 1);
     szGrade[sizeof(szGrade) - 1] = '\0';
+    qelt::host::NoteFieldMoved(&strGrade, szGrade);
 }
 
 }  // namespace

@@ -37,9 +37,12 @@ UserScript& UserScript::Close() { return Add(Make(UserAction::Kind::Close, 0, ""
 
 const UserAction* UserScript::Next() const { return m_next < m_actions.size() ? &m_actions[m_next] : nullptr; }
 
-bool UserScript::EnteredInto(HWND control) const {
-    return control && std::any_of(m_entered.begin(), m_entered.end(),
-                                  [control](const EnteredValue& value) { return value.control == control; });
+bool UserScript::EnteredIntoCell(HWND control, int column, int row) const {
+    return control && std::any_of(m_entered.begin(), m_entered.end(), [&](const EnteredValue& value) {
+               const UserAction& action = value.action;
+               return value.control == control && action.kind == UserAction::Kind::Cell && action.x == column &&
+                      action.y == row && !action.text.IsEmpty();
+           });
 }
 
 void UserScript::Consume() {

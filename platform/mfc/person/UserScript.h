@@ -45,6 +45,7 @@
 // The failure names the action's line, the control, the page's messages and what the control holds.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -115,9 +116,12 @@ public:
         bool focused = false;
     };
     std::vector<EnteredValue>& EnteredValues() { return m_entered; }
-    // Whether the page took a value that the script entered into control (kept for a script that
-    // stops at refused values, as the host program's does). Windows are never given a handle again.
-    bool EnteredInto(HWND control) const;
+    // How many values the page has taken so far (kept for a script that stops at refused values, as
+    // the host program's does): a mark for HoldsEnteredValue's since (mfc/user/ScriptedValues.h).
+    size_t EnteredValueCount() const { return m_entered.size(); }
+    // Whether the page took a text that a "cell" line typed or chose into that cell of list control
+    // (a cell only clicked enters nothing).
+    bool EnteredIntoCell(HWND control, int column, int row) const;
 
 private:
     std::vector<UserAction> m_actions;

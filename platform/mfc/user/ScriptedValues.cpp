@@ -222,6 +222,17 @@ LeavingControl::~LeavingControl() {
     }
 }
 
+bool HoldsEnteredValue(HWND control, size_t since) {
+    UserScript* script = InstalledUserScript();
+    if (!script || !control || !::IsWindow(control)) return false;
+    const std::vector<UserScript::EnteredValue>& entered = script->EnteredValues();
+    for (size_t i = entered.size(); i > since; --i) {
+        const UserScript::EnteredValue& value = entered[i - 1];
+        if (value.control == control) return SameValue(value.text, Held(control, value.action));
+    }
+    return false;
+}
+
 void NoteExchangeRefusal(HWND control) {
     UserScript* script = InstalledUserScript();
     if (!script || !script->StopsAtRefusedValues() || script->Failed()) return;

@@ -48,6 +48,12 @@ private:
     size_t m_logStart;
 };
 
+// Whether the installed script entered a value into control, after the first `since` values of the
+// run, that the control still holds: a value that the page has put another in the place of since (a
+// box that shows another field after a change of mode, a radio button unchecked) is no longer the
+// engineer's.
+bool HoldsEnteredValue(HWND control, size_t since = 0);
+
 // A data exchange that failed on control: a value that the installed script entered there and that
 // the control still holds is refused.
 void NoteExchangeRefusal(HWND control);

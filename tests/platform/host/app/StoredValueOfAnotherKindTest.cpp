@@ -76,6 +76,7 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         const char* script;
         int exitCode;
         StoredValue stored;  // after a run of exit code 0
+        qelt::host::StoreSpace space = qelt::host::StoreSpace::Parameters;  // of the key
     } cases[] = {
         {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "", 3, {}},
         {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("300"), "click 553\n", 3, {}},
@@ -95,6 +96,14 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          "set 788 400\nclick 553\n", 3, {}},
         {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dSectionWidth", StoredValue::FromText("500"),
          "set 557 400\nclick 553\n", 0, StoredValue::FromDouble(400)},
+        // A ratio box that reads a number or a fixed text fills both the number and its flag.
+        {"C:WJNJS", "wjnjs.txt", "CStlcnGeneralParam//dPsvmin", StoredValue::FromText("0.3"), "set 194 0.4\nclick 553\n", 3, {}},
+        {"C:WJNJS", "wjnjs.txt", "CStlcnGeneralParam//dPsvmin", StoredValue::FromText("0.3"), "set 342 0.2\nclick 553\n", 0,
+         StoredValue::FromDouble(0.2)},
+        {"C:JBSHY", "jbshy.txt", "CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromText("1"), "set 344 50\nclick 553\n",
+         3, {}},
+        {"C:JBSHY", "jbshy.txt", "CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromText("1"), "set 338 Al\nclick 553\n",
+         0, StoredValue::FromInt(1)},
         // The calculation mode's radio buttons stand for one field.
         {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//strCaltType", StoredValue::FromDouble(30),
          "set 581 250\nclick 553\n", 3, {}},
@@ -105,6 +114,11 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 373 6000\nclick 553\n", 3, {}},
         {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Length", StoredValue::FromText("4800"), "set 372 6000\nclick 553\n", 0,
          StoredValue::FromInt(6000)},
+        // A grade read into a text of its own before its buffer: the default C20 typed into its list.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Concrete", StoredValue::FromDouble(30), "choose 231 HRB335\nclick 553\n", 3,
+         {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Concrete", StoredValue::FromDouble(30), "choose 319 C20\nclick 553\n", 0,
+         StoredValue::FromText("C20")},
         {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 256 3000\nclick 553\n", 3, {}},
         {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("12"), "set 485 2.5\nclick 553\n", 0,
          StoredValue::FromDouble(2.5)},
@@ -117,6 +131,84 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 776 165\nclick 553\n", 3, {}},
         {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("280"), "set 417 300\nclick 553\n", 0,
          StoredValue::FromDouble(300)},
+        // The stair's shape, chosen among the pictures: the first is the default.
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//nStairType", StoredValue::FromText("1"), "set 417 280\nclick 553\n", 3,
+         {}},
+        {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//nStairType", StoredValue::FromText("1"), "choose 680 #0\nclick 553\n", 0,
+         StoredValue::FromInt(0)},
+        // The rectangular slab's 板类型, 弹性板 by default, and the concrete's list beside it.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BoardKind", StoredValue::FromText("1"), "choose 319 C30\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BoardKind", StoredValue::FromText("1"), u8"choose 160 弹性板\nclick 553\n", 0,
+         StoredValue::FromInt(0)},
+        // Its box 313 takes μ for an elastic slab and β for a plastic one: a value typed as one is not
+        // the other's, which the page shows in its place on a change of 板类型.
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//dB", StoredValue::FromText("1.8"),
+         u8"set 313 0.2\nchoose 160 塑性板\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//BS", StoredValue::FromText("0.2"),
+         u8"choose 160 塑性板\nset 313 1.8\nchoose 160 弹性板\nclick 553\n", 3, {}},
+        {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//dB", StoredValue::FromText("1.8"),
+         u8"choose 160 塑性板\nset 313 1.8\nclick 553\n", 0, StoredValue::FromDouble(1.8)},
+        // The irregular slab takes its boxes' values as they are left. Its thickness, 100 mm by
+        // default, under loads the thinner slab carries (2 and 1 kN/m², typed in both runs).
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
+         u8"tab 荷载参数1\nset 733 2\nset 735 1\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", StoredValue::FromText("120"),
+         u8"set 713 100\ntab 荷载参数1\nset 733 2\nset 735 1\nclick 553\n", 0, StoredValue::FromDouble(100)},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_strBoardCode", StoredValue::FromDouble(1),
+         "set 32935 YX-1\nclick 553\n", 0, StoredValue::FromText("YX-1")},
+        // The live load, 4 kN/m² by default, with the dead load's box beside it; the self weight's
+        // check box, checked by default.
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_ActLoadVal", StoredValue::FromText("4"),
+         u8"tab 荷载参数1\nset 733 4\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_ActLoadVal", StoredValue::FromText("4"),
+         u8"tab 荷载参数1\nset 735 4\nclick 553\n", 0, StoredValue::FromDouble(4)},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromText("1"),
+         u8"tab 荷载参数1\ncheck 32934 on\nclick 553\n", 0, StoredValue::FromInt(1)},
+        // The settings grid's γG, 1.2 by default in its first row: its value cell only clicked, the
+        // next row's cell typed into, then its own; the concrete grade's cell chosen in its list.
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_dEverLoadCoef", StoredValue::FromText("1.2"),
+         u8"tab 计算参数\ncell 747 1 0\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_dEverLoadCoef", StoredValue::FromText("1.2"),
+         u8"tab 计算参数\ncell 747 1 1 1.4\nclick 553\n", 3, {}},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_dEverLoadCoef", StoredValue::FromText("1.2"),
+         u8"tab 计算参数\ncell 747 1 0 1.2\nclick 553\n", 0, StoredValue::FromDouble(1.2)},
+        {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_strBoardGrade", StoredValue::FromDouble(25),
+         u8"tab 计算参数\ncell 747 1 5 C25\nclick 553\n", 0, StoredValue::FromText("C25")},
+        // The embedded part keeps its values with the drawing's parameters, and stores them only when
+        // "绘图" (1) draws. Its name, default M-1, beside the drawing scale; the load N of the type
+        // page shown (直锚筋), default 1, beside M; the type's load case, 拉 by default, among the case
+        // buttons, beside the load boxes; the 标注 check box, on by default.
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 407 5\nclick 1\n", 3, {},
+         qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_strName", StoredValue::FromDouble(2), "set 391 M-1\nclick 1\n", 0,
+         StoredValue::FromText("M-1"), qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_dForceN", StoredValue::FromText("0.1"), "set 374 0.15\nclick 1\n", 3,
+         {}, qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_dForceN", StoredValue::FromText("0.1"), "set 341 1\nclick 1\n", 0,
+         StoredValue::FromDouble(1), qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_nLoadCase", StoredValue::FromText("3"), "set 330 50\nclick 1\n", 3,
+         {}, qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComD_mSub3/m_nLoadCase", StoredValue::FromText("3"), "check 543 on\nclick 1\n", 0,
+         StoredValue::FromInt(0), qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_bIsDim", StoredValue::FromText("1"), "check 135 on\nclick 1\n", 3, {},
+         qelt::host::StoreSpace::Drawing},
+        {"C:YMJJS", "ymjjs.txt", "CPreComPreCom/m_bIsDim", StoredValue::FromText("1"), "check 131 on\nclick 1\n", 0,
+         StoredValue::FromInt(1), qelt::host::StoreSpace::Drawing},
+        // The continuous beam's spans and loads go back from the editors beside its span list and load
+        // tree: the first span's length, 6 m by default, and a uniform load of it, 10 kN/m by default.
+        // A value typed before the editor showed that span or load is another span's or load's.
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "row 156 0\nset 154 300\nclick 594\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "set 427 6\nrow 156 0\nset 154 300\nclick 594\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromText("6"),
+         "row 156 0\nset 427 6\nclick 594\nclick 553\n", 0, StoredValue::FromDouble(6)},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"pick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"set 487 10\npick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"pick 676 工况1(恒载)/第1跨/10.0\nset 487 10\nclick 494\nclick 553\n", 0, StoredValue::FromDouble(10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
@@ -124,7 +216,7 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         fs::remove(m_dir / "store.db");
         std::ifstream example(fs::path(QELT_EXAMPLES) / c.example);
         ASSERT_EQ(Run(std::string(std::istreambuf_iterator<char>(example), {})), 0) << Read("stderr");
-        PutStoredValue(m_dir / "store.db", c.key, c.odd);
+        PutStoredValue(m_dir / "store.db", c.key, c.odd, c.space);
         const std::string stored = Read("store.db");
         EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
         if (c.exitCode != 0) {
@@ -133,7 +225,7 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
             continue;
         }
         ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
-        const std::optional<StoredValue> value = qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, c.key);
+        const std::optional<StoredValue> value = qelt::host::ReadStoredValue(c.space, c.key);
         qelt::host::CloseStore();
         ASSERT_TRUE(value);
         EXPECT_EQ(value->Describe(), c.stored.Describe());

@@ -1,0 +1,31 @@
+#include "framework/FieldFromBox.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/Store.h"
+#include "mfc/person/UserScript.h"
+#include "mfc/user/DialogManager.h"
+#include "mfc/user/ScriptedValues.h"
+
+void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince)
+{
+    const qelt::UserScript* pScript = qelt::InstalledUserScript();
+    if (!pScript || !pBox || !pBox->m_hWnd) return;
+    std::vector<HWND> boxes{pBox->m_hWnd};
+    if (::SendMessage(pBox->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) boxes = qelt::GroupOf(pBox->m_hWnd);
+    if (std::any_of(boxes.begin(), boxes.end(), [nSince](HWND box) { return qelt::HoldsEnteredValue(box, nSince); }))
+        qelt::host::NoteFieldTyped(pField);
+}
+
+void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField)
+{
+    const qelt::UserScript* pScript = qelt::InstalledUserScript();
+    if (pScript && pList && pScript->EnteredIntoCell(pList->m_hWnd, nColumn, nRow)) qelt::host::NoteFieldTyped(pField);
+}
+
+size_t EnteredValueCount()
+{
+    const qelt::UserScript* pScript = qelt::InstalledUserScript();
+    return pScript ? pScript->EnteredValueCount() : 0;
+}

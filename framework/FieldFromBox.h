@@ -1,0 +1,24 @@
+// The link between a box of a page and the parameter field it fills, for a stored value that the run
+// could not read: the store took a default into the field and refuses the run, unless a value was
+// given in its place. A value the engineer typed into the box is one, whatever it is, the default the
+// box showed included. Pages of any base (the work dialog's pages and the child pages they hold) use it.
+#pragma once
+
+#include <cstddef>
+
+#include "mfc/Afx.h"
+
+// Field pField was filled from box pBox (null: nothing is noted): when the engineer typed into the
+// box (a script's set, choose, cell or check line there) and the box still holds what was typed, the
+// field stands typed into; a box whose value the page replaced since (it shows another field after a
+// change of mode) holds none of the engineer's. The first button of a radio group stands for the
+// group. A box that shows one field after another (the editor beside a list) counts only what was
+// entered since it showed this field: nSince, the EnteredValueCount() taken then.
+void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince = 0);
+
+// Field pField was filled from the cell (nColumn, nRow) of list pList (null: nothing is noted): as
+// NoteFieldFromBox, where a script's cell line typed or chose a text in that cell.
+void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField);
+
+// How many values the engineer has entered into boxes so far in the run; 0 without a script.
+size_t EnteredValueCount();
