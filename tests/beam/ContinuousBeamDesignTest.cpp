@@ -778,46 +778,67 @@ TEST(ContinuousBeamDesign, NarrowWebFacesTakeTheirOwnAs) {
     }
 }
 
-// Tension bars beyond every scheme of the lists trade for compression bars. 200 × 450, C35 (α1 fc
-// 16.7), cold-stretched bars at fy = f′y = 210 (ξb 0.61395), both faces at the typed as 35, the
-// top's raised to 37.5 by 25 mm bars. A hogging moment whose single reinforcement needs more than
-// any top scheme (two rows of three 25 mm bars, 2945.24) takes the top scheme needing the least
-// compression bars, x solved from α1 fc b x (x/2 − a′) = fy As (h0 − a′) − M.
+// Tension bars beyond every scheme of the lists trade for compression bars. 200 wide, C35 (α1 fc
+// 16.7), cold-stretched bars at fy = f′y = 210 (ξb 0.61395), both faces at the typed as 35. A hogging
+// moment whose single reinforcement needs more than any top scheme takes the top scheme needing the
+// least compression bars, x solved from α1 fc b x (x/2 − a′) = fy As (h0 − a′) − M; where the
+// compression bars so asked for, taken kSecondRowOffset in, fall short, the pair of schemes weighed
+// with both faces' real centroids carries it.
 TEST(ContinuousBeamDesign, TensionBarsBeyondTheListsTradeForCompressionBars) {
     const double xib = 0.8 / (1 + 210 / (2.1e5 * 0.0033));
     const struct {
+        int h;
         double M;  // hogging, kN·m
         BOOL bDesigned;
         const char *pszTop, *pszBottom;
         double dTop, dBottom;  // required areas
+        double dTopAs, dBotAs;  // 0: not looked at
     } cases[] = {
+        // h 450: the top's as raised to 37.5 by 25 mm bars; two rows of three 25 mm bars (2945.24)
+        // are the lists' largest.
         // One span of 3.74 m, fixed at the left, dead 38.7 and live 42.6 kN/m: M = (1.2 · 38.7 + 1.4 ·
         // 42.6) · 3.74²/8 = 185.48; single reinforcement at h0 387.5 needs 2983 mm². 3R25+3R22
         // (2613.02, centroid 21.2 in, h0 387.5): R = 210 · 2613.02 · 352.5 − M = 7.95e6, x = 35 +
         // √(35² + 2R/3340) = 112.38, As′ = (210 · 2613.02 − 3340 x)/210 = 825.67 (0.3 As 783.91);
         // it carries 3340 x (h0 − x/2) + 210 As′ (h0 − 35) = 185.48 with 4R18 (1017.88) more.
-        {(1.2 * 38.7 + 1.4 * 42.6) * 3.74 * 3.74 / 8, TRUE, "3R25+3R22", "4R18", 2613.02, 825.67},
+        {450, (1.2 * 38.7 + 1.4 * 42.6) * 3.74 * 3.74 / 8, TRUE, "3R25+3R22", "4R18", 2613.02, 825.67, 0, 0},
         // A second row further in than the lists' 25 mm: its real centroid sets h0. 2R36+2R32
         // (3644.25) at as 54 (cover d), the second row 18 + 36 + 16 = 70 below, centroid 30.90 in:
         // h0 365.10; a′ 36 (22 mm bars): R = 25.86e6, x = 165.5 ≤ ξb h0 224.2, As′ 1012.0 below
         // 0.3 As = 1093.27, which 3R22 (1140.40) covers: x 157.4, Mu 229.4.
-        {226, TRUE, "2R36+2R32", "3R22", 3644.25, 1093.27},
+        {450, 226, TRUE, "2R36+2R32", "3R22", 3644.25, 1093.27, 0, 0},
         // Beyond every bar: two rows of two 36 mm bars on top over compression bars of the best
         // layout carry 262.18 at most.
-        {270, FALSE, "", "", 0, 0},
+        {450, 270, FALSE, "", "", 0, 0, 0, 0},
+        // h 300, the 133.24 of a 6.49 m span fixed at both ends. 2R36+2R36 on top: as 54 (cover d),
+        // the second row 18 + 36 + 18 below, centroid 36 in: h0 = 210. 3R28+3R12 below: as 42, the
+        // second row 14 + 28 + 6 below, centroid 339.29 · 48/2186.55 = 7.45 in: a′ = 49.45. x = 210 ·
+        // (4071.50 − 2186.55)/3340 = 118.52 (2a′ 98.9 ≤ x ≤ ξb h0 128.93): Mu = 3340 x (h0 − x/2) +
+        // 210 · 2186.55 · (h0 − a′) = 133.39 kN·m; with a′ taken 25 in from as 42, fy As (h0 − a′) =
+        // 122.27 falls short, and the section was refused. The bottom needs R = 210 · 4071.50 · (h0 −
+        // a′) − M = 4.034e6, x = a′ + √(a′² + 2R/3340) = 119.17, As′ = (210 · 4071.50 − 3340 x)/210 =
+        // 2176.16. No pair of schemes carries more than 133.93 (3R28+3R14 below).
+        {300, 133.24, TRUE, "2R36+2R36", "3R28+3R12", 4071.50, 2176.16, 54, 42},
+        {300, 134, FALSE, "", "", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.M);
+        SCOPED_TRACE(testing::Message() << c.h << " " << c.M);
         SectionDesign design;
-        CSectionBar(450, 200, "C35", "冷拉钢筋", 35, 0, 0).DesignBothSigns(design, 0, -c.M);
+        CSectionBar(c.h, 200, "C35", "冷拉钢筋", 35, 0, 0).DesignBothSigns(design, 0, -c.M);
         const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList);
         const CBarScheme* pBottom = SectionDesign::FirstScheme(design.m_BotList);
-        ASSERT_EQ(c.bDesigned, pTop && pBottom);
+        ASSERT_EQ(c.bDesigned, pTop && pBottom && design.m_nTopCode >= 0 && design.m_nBotCode >= 0);
         if (!c.bDesigned) continue;
-        EXPECT_GE(CarriedMoment(*pTop, design.m_dTopAs, *pBottom, design.m_dBotAs, 200, 450, 16.7, 210, xib), c.M * 1e6);
+        EXPECT_GE(CarriedMoment(*pTop, design.m_dTopAs, *pBottom, design.m_dBotAs, 200, c.h, 16.7, 210, xib), c.M * 1e6);
         EXPECT_TRUE(design.m_bBotCompression);
         EXPECT_EQ(CString(c.pszTop), pTop->GetText("冷拉钢筋"));
         EXPECT_EQ(CString(c.pszBottom), pBottom->GetText("冷拉钢筋"));
+        if (c.dTopAs > 0) {
+            EXPECT_EQ(c.dTopAs, design.m_dTopAs);
+        }
+        if (c.dBotAs > 0) {
+            EXPECT_EQ(c.dBotAs, design.m_dBotAs);
+        }
         EXPECT_NEAR(c.dTop, design.m_dTopArea, 0.005);
         EXPECT_NEAR(c.dBottom, design.m_dBotArea, 0.005);
     }
@@ -840,42 +861,3 @@ TEST(ContinuousBeamDesign, ASecondRowBeyondTheListsSetsTheEffectiveDepth) {
     EXPECT_NEAR(365.10, beam.GetShearDepth(0), 0.005);
 }
 
-// Where the compression bars a trade asks for, taken kSecondRowOffset in, fall short, the pair of
-// schemes weighed with both faces' real centroids still carries the moment. 200 × 300, C35 (α1 fc
-// 16.7), cold-stretched bars at fy = f′y = 210 (ξb 0.61395). 2R36+2R36 on top: as 54 (cover d), the
-// second row 18 + 36 + 18 below, centroid 36 in: h0 = 210. 3R28+3R12 below: as 42, the second row
-// 14 + 28 + 6 below, centroid 339.29 · 48/2186.55 = 7.45 in: a′ = 49.45. x = 210 · (4071.50 −
-// 2186.55)/3340 = 118.52 (2a′ 98.9 ≤ x ≤ ξb h0 128.93): Mu = 3340 x (h0 − x/2) + 210 · 2186.55 ·
-// (h0 − a′) = 133.39 kN·m; with a′ taken 25 in from as 42, fy As (h0 − a′) = 122.27 falls short of the
-// 133.24 of a 6.49 m span fixed at both ends, and the section was refused. The bottom needs R = 210 ·
-// 4071.50 · (h0 − a′) − M = 4.034e6, x = a′ + √(a′² + 2R/3340) = 119.17, As′ = (210 · 4071.50 −
-// 3340 x)/210 = 2176.16. No pair of schemes carries more than 133.93 (3R28+3R14 below).
-TEST(ContinuousBeamDesign, ThePairOfSchemesCarriesWithBothFacesRealCentroids) {
-    const double xib = 0.8 / (1 + 210 / (2.1e5 * 0.0033));
-    const struct {
-        double M;  // hogging, kN·m
-        BOOL bDesigned;
-        const char *pszTop, *pszBottom;
-        double dTop, dBottom;  // required areas
-    } cases[] = {
-        {133.24, TRUE, "2R36+2R36", "3R28+3R12", 4071.50, 2176.16},
-        {134, FALSE, "", "", 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.M);
-        SectionDesign design;
-        CSectionBar(300, 200, "C35", "冷拉钢筋", 35, 0, 0).DesignBothSigns(design, 0, -c.M);
-        const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList);
-        const CBarScheme* pBottom = SectionDesign::FirstScheme(design.m_BotList);
-        ASSERT_EQ(c.bDesigned, pTop && pBottom && design.m_nTopCode >= 0 && design.m_nBotCode >= 0);
-        if (!c.bDesigned) continue;
-        EXPECT_GE(CarriedMoment(*pTop, design.m_dTopAs, *pBottom, design.m_dBotAs, 200, 300, 16.7, 210, xib), c.M * 1e6);
-        EXPECT_TRUE(design.m_bBotCompression);
-        EXPECT_EQ(CString(c.pszTop), pTop->GetText("冷拉钢筋"));
-        EXPECT_EQ(CString(c.pszBottom), pBottom->GetText("冷拉钢筋"));
-        EXPECT_EQ(54, design.m_dTopAs);
-        EXPECT_EQ(42, design.m_dBotAs);
-        EXPECT_NEAR(c.dTop, design.m_dTopArea, 0.005);
-        EXPECT_NEAR(c.dBottom, design.m_dBotArea, 0.005);
-    }
-}
