@@ -3,6 +3,8 @@
 // governing section, the limits they are held to, and the sections left without a design.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "beam/ContinuousBeam.h"
 #include "beam/SectionBar.h"
@@ -156,13 +158,10 @@ double CContinuousBeam::CalcRecordCrack(int r) {
     return result.Crack;
 }
 
-double CContinuousBeam::CalcSpanDeflection(int i) {
+std::unique_ptr<CTransformCal> CContinuousBeam::MakeDeflectionCal(int i) {
     const int r = 2 * i + 1;
     CSteelSpan* pSpan = getSpan(i);
-    if (!pSpan || r >= m_ResultArr.GetSize()) return 0;
-    SectionResult& result = m_ResultArr[r];
-    result.Deform = 0;
-    if (!HasServiceBars(r)) return 0;
+    if (!pSpan || r >= m_ResultArr.GetSize() || !HasServiceBars(r)) return nullptr;
     // The stiffness of the section of the largest moment: a cantilever's root, otherwise the
     // governing moment's mid-span section.
     const BOOL bCantilever = IsCantileverSpan(i);
@@ -174,12 +173,40 @@ double CContinuousBeam::CalcSpanDeflection(int i) {
     const SectionResult& governing = m_ResultArr[nGoverning];
     const CBarScheme& tension = bHogging ? governing.TopBar : governing.BotBar;
     const CBarScheme& compression = bHogging ? governing.BotBar : governing.TopBar;
-    const CTransformCal cal(pSpan, b, h, GetEffectiveDepth(h, tension), M, tension.GetArea(), compression.GetArea(),
-                            this);
-    const int nMode = !bCantilever ? DEFLECT_MID_SPAN : i == 0 && m_nLeftSupport == BEAM_END_FREE ? DEFLECT_FREE_LEFT
-                                                                                                 : DEFLECT_FREE_RIGHT;
-    result.Deform = cal.CalcDeflection(nMode);
+    return std::make_unique<CTransformCal>(pSpan, b, h, GetEffectiveDepth(h, tension), M, tension.GetArea(),
+                                           compression.GetArea(), this);
+}
+
+double CContinuousBeam::CalcSpanDeflection(int i) {
+    const int r = 2 * i + 1;
+    if (r >= m_ResultArr.GetSize()) return 0;
+    SectionResult& result = m_ResultArr[r];
+    result.Deform = 0;
+    const std::unique_ptr<CTransformCal> pCal = MakeDeflectionCal(i);
+    if (!pCal) return 0;
+    const int nMode = !IsCantileverSpan(i)                           ? DEFLECT_MID_SPAN
+                      : i == 0 && m_nLeftSupport == BEAM_END_FREE ? DEFLECT_FREE_LEFT
+                                                                    : DEFLECT_FREE_RIGHT;
+    result.Deform = pCal->CalcDeflection(nMode);
     return result.Deform;
+}
+
+BOOL CContinuousBeam::AnalyseLongTermStiffness() {
+    const int nSpans = getSpanNum();
+    std::vector<double> stiffness(nSpans);
+    for (int i = 0; i < nSpans; ++i) {
+        const std::unique_ptr<CTransformCal> pCal = MakeDeflectionCal(i);
+        if (!pCal || !(pCal->m_dB > 0)) return FALSE;
+        stiffness[i] = pCal->m_dB;
+    }
+    // B (N·mm²) as Ec·I with I in m⁴, every case with factor 1.
+    for (int i = 0; i < nSpans; ++i) m_SpanArr[i]->m_dSectIx0 = stiffness[i] / m_dElastModulus * 1e-12;
+    const double dDeadFactor = m_dConLoadScale, dLiveFactor = m_dVarLoadScale;
+    m_dConLoadScale = m_dVarLoadScale = 1.0;
+    const BOOL bAnalysed = CalBeamStruct();
+    m_dConLoadScale = dDeadFactor;
+    m_dVarLoadScale = dLiveFactor;
+    return bAnalysed;
 }
 
 void CContinuousBeam::CheckServiceability() {
@@ -189,7 +216,22 @@ void CContinuousBeam::CheckServiceability() {
     for (int r = 0; r < m_ResultArr.GetSize(); ++r) CalcRecordCrack(r);
     // The self-weight is a dead case of the analysis: the deflections take it with its end rotations.
     const int nWeightCase = AddSelfWeightCase();
-    for (int i = 0; i < getSpanNum(); ++i) CalcSpanDeflection(i);
+    // A span's ends turn as the whole beam does: a soft cracked span beside it turns a support (and
+    // swings a cantilever) further. The end rotations come from the beam analysed with every span at
+    // its long-term stiffness B; the design's analysis (envelopes, end forces) is put back after.
+    const int nSpans = getSpanNum();
+    std::vector<std::unique_ptr<CSteelSpan>> designed(nSpans);
+    for (int i = 0; i < nSpans; ++i) {
+        designed[i] = std::make_unique<CSteelSpan>();
+        *designed[i] = *m_SpanArr[i];
+    }
+    const double dElastModulus = m_dElastModulus;
+    if (AnalyseLongTermStiffness())
+        for (int i = 0; i < nSpans; ++i) CalcSpanDeflection(i);
+    else
+        for (int i = 0; i < nSpans; ++i) m_ResultArr[2 * i + 1].Deform = 0;
+    m_dElastModulus = dElastModulus;
+    for (int i = 0; i < nSpans; ++i) *m_SpanArr[i] = *designed[i];
     RemoveSelfWeightCase(nWeightCase);
 }
 
