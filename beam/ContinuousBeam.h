@@ -173,8 +173,8 @@ public:
     double CalcSpanDeflection(int i);
     // The calculator of span i's governing section (its long-term stiffness B); null without the bars.
     std::unique_ptr<CTransformCal> MakeDeflectionCal(int i);
-    // Analyses the beam with every span at its long-term stiffness B and every case with factor 1,
-    // for the end rotations of the deflections; FALSE when a span has no bars to give its B.
+    // Analyses the beam with every span at its long-term stiffness B (a span without its bars at its
+    // Ec·I) and every case with factor 1, for the end rotations of the deflections.
     BOOL AnalyseLongTermStiffness();
     // Crack widths of every record and deflections of every span; nothing before an analysis of
     // this run.

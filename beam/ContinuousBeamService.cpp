@@ -162,14 +162,14 @@ std::unique_ptr<CTransformCal> CContinuousBeam::MakeDeflectionCal(int i) {
     const int r = 2 * i + 1;
     CSteelSpan* pSpan = getSpan(i);
     if (!pSpan || r >= m_ResultArr.GetSize() || !HasServiceBars(r)) return nullptr;
-    // The stiffness of the section of the largest moment: a cantilever's root, otherwise the
-    // governing moment's mid-span section.
+    // The stiffness of the section of the largest moment: a cantilever's root (its own section, with
+    // the support's bars and moment), otherwise the governing moment's mid-span section.
     const BOOL bCantilever = IsCantileverSpan(i);
     const int nGoverning = bCantilever ? RootRecord(*this, i) : r;
-    double M = 0, b = 0, h = 0, dSagging = 0;
+    double M = 0, dSagging = 0;
     const BOOL bHogging = bCantilever || GetServiceMoment(i, M);
     if (bCantilever) GetRecordServiceMoments(nGoverning, dSagging, M);
-    GetRecordSection(nGoverning, b, h);
+    const double b = pSpan->m_dSecWidth, h = pSpan->m_dSecHeight;
     const SectionResult& governing = m_ResultArr[nGoverning];
     const CBarScheme& tension = bHogging ? governing.TopBar : governing.BotBar;
     const CBarScheme& compression = bHogging ? governing.BotBar : governing.TopBar;
@@ -192,15 +192,11 @@ double CContinuousBeam::CalcSpanDeflection(int i) {
 }
 
 BOOL CContinuousBeam::AnalyseLongTermStiffness() {
-    const int nSpans = getSpanNum();
-    std::vector<double> stiffness(nSpans);
-    for (int i = 0; i < nSpans; ++i) {
+    // B (N·mm²) as Ec·I with I in m⁴; a span without its bars keeps its Ec·I (it shows no deflection).
+    for (int i = 0; i < getSpanNum(); ++i) {
         const std::unique_ptr<CTransformCal> pCal = MakeDeflectionCal(i);
-        if (!pCal || !(pCal->m_dB > 0)) return FALSE;
-        stiffness[i] = pCal->m_dB;
+        if (pCal && pCal->m_dB > 0) m_SpanArr[i]->m_dSectIx0 = pCal->m_dB / m_dElastModulus * 1e-12;
     }
-    // B (N·mm²) as Ec·I with I in m⁴, every case with factor 1.
-    for (int i = 0; i < nSpans; ++i) m_SpanArr[i]->m_dSectIx0 = stiffness[i] / m_dElastModulus * 1e-12;
     const double dDeadFactor = m_dConLoadScale, dLiveFactor = m_dVarLoadScale;
     m_dConLoadScale = m_dVarLoadScale = 1.0;
     const BOOL bAnalysed = CalBeamStruct();
@@ -225,12 +221,10 @@ void CContinuousBeam::CheckServiceability() {
         designed[i] = std::make_unique<CSteelSpan>();
         *designed[i] = *m_SpanArr[i];
     }
-    const double dElastModulus = m_dElastModulus;
     if (AnalyseLongTermStiffness())
         for (int i = 0; i < nSpans; ++i) CalcSpanDeflection(i);
     else
-        for (int i = 0; i < nSpans; ++i) m_ResultArr[2 * i + 1].Deform = 0;
-    m_dElastModulus = dElastModulus;
+        for (int i = 0; i < nSpans && 2 * i + 1 < m_ResultArr.GetSize(); ++i) m_ResultArr[2 * i + 1].Deform = 0;
     for (int i = 0; i < nSpans; ++i) *m_SpanArr[i] = *designed[i];
     RemoveSelfWeightCase(nWeightCase);
 }

@@ -404,21 +404,23 @@ TEST(ContinuousBeamService, EachSpanDeflectsUnderItsOwnArrangement) {
 // (the back span's load q_b turns the root up, the cantilever's q_c, through the root moment
 // −q_c a²/2, down). Down: live on the cantilever alone; up: live on the back span alone. The larger
 // of the two governs: with dead 6 on the cantilever the tip goes up further than down; under an
-// uplift of the cantilever (dead −6 on it) no arrangement takes it down.
+// uplift of the cantilever (dead −6 on it) no arrangement takes it down. Bc is the cantilever's own
+// section's, also beside a shallower back span (250 × 400: not 400 deep at the root).
 TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
     struct Case {
         const char* pszName;
-        double gCantilever, qLiveCantilever;
+        double gCantilever, qLiveCantilever, hBack;
     } cases[] = {
-        {"dead load on the cantilever", 6, 22},
-        {"uplift of the cantilever", -6, 0},
+        {"dead load on the cantilever", 6, 22, 500},
+        {"uplift of the cantilever", -6, 0, 500},
+        {"a shallower back span", 6, 22, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         CContinuousBeam beam;
         beam.m_strMainReinLv = "HRB400";
         beam.m_nRightSupport = BEAM_END_FREE;
-        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.AddSpan(NewSpan(6, 250, c.hBack));
         beam.AddSpan(NewSpan(2, 250, 500));
         beam.AddComStyle(BEAM_CASE_LIVE);
         beam.AddComStyle(BEAM_CASE_LIVE);
@@ -436,7 +438,10 @@ TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
         beam.CheckServiceability();
         double dSagging = 0, dHogging = 0, M = 0;
         beam.GetRecordServiceMoments(2, dSagging, dHogging);
-        const double Bc = SpanStiffness(beam, 1, 2, TRUE, dHogging);
+        const SectionResult& root = beam.m_ResultArr[2];
+        const CTransformCal cantilever(beam.getSpan(1), 250, 500, beam.GetEffectiveDepth(500, root.TopBar), dHogging,
+                                       root.TopBar.GetArea(), root.BotBar.GetArea(), &beam);
+        const double Bc = cantilever.m_dB * 1e-9;
         ASSERT_FALSE(beam.GetServiceMoment(0, M));
         const double Bb = SpanStiffness(beam, 0, 1, FALSE, M);
         ASSERT_NE(Bb, Bc);
