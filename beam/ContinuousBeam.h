@@ -4,6 +4,8 @@
 // The results hold 2n + 1 records for n spans: support 0, mid-span 0, support 1, …, support n.
 #pragma once
 
+#include <memory>
+
 #include "beam/SectionDesign.h"
 #include "beam/SectionResult.h"
 #include "beam/StirrupOption.h"
@@ -50,6 +52,8 @@ enum {
 struct SpanCombinations {
     BYTE m_bPermanent[COMBINATION_ENVELOPES][BEAM_ENVELOPE_POINTS];
 };
+
+class CTransformCal;
 
 class CContinuousBeam : public CSteelBeam, public CVuskParam {
     DECLARE_DYNAMIC(CContinuousBeam)
@@ -167,6 +171,11 @@ public:
     // cantilever's root) under the live arrangement unfavourable for it, into its mid-span record; 0
     // without the bars. The self-weight counts while its case is in the beam (CheckServiceability).
     double CalcSpanDeflection(int i);
+    // The calculator of span i's governing section (its long-term stiffness B); null without the bars.
+    std::unique_ptr<CTransformCal> MakeDeflectionCal(int i);
+    // Analyses the beam with every span at its long-term stiffness B (a span without its bars at its
+    // Ec·I) and every case with factor 1, for the end rotations of the deflections.
+    BOOL AnalyseLongTermStiffness();
     // Crack widths of every record and deflections of every span; nothing before an analysis of
     // this run.
     void CheckServiceability();

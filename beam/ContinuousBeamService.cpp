@@ -3,6 +3,8 @@
 // governing section, the limits they are held to, and the sections left without a design.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "beam/ContinuousBeam.h"
 #include "beam/SectionBar.h"
@@ -156,30 +158,51 @@ double CContinuousBeam::CalcRecordCrack(int r) {
     return result.Crack;
 }
 
-double CContinuousBeam::CalcSpanDeflection(int i) {
+std::unique_ptr<CTransformCal> CContinuousBeam::MakeDeflectionCal(int i) {
     const int r = 2 * i + 1;
     CSteelSpan* pSpan = getSpan(i);
-    if (!pSpan || r >= m_ResultArr.GetSize()) return 0;
-    SectionResult& result = m_ResultArr[r];
-    result.Deform = 0;
-    if (!HasServiceBars(r)) return 0;
-    // The stiffness of the section of the largest moment: a cantilever's root, otherwise the
-    // governing moment's mid-span section.
+    if (!pSpan || r >= m_ResultArr.GetSize() || !HasServiceBars(r)) return nullptr;
+    // The stiffness of the section of the largest moment: a cantilever's root (its own section, with
+    // the support's bars and moment), otherwise the governing moment's mid-span section.
     const BOOL bCantilever = IsCantileverSpan(i);
     const int nGoverning = bCantilever ? RootRecord(*this, i) : r;
-    double M = 0, b = 0, h = 0, dSagging = 0;
+    double M = 0, dSagging = 0;
     const BOOL bHogging = bCantilever || GetServiceMoment(i, M);
     if (bCantilever) GetRecordServiceMoments(nGoverning, dSagging, M);
-    GetRecordSection(nGoverning, b, h);
+    const double b = pSpan->m_dSecWidth, h = pSpan->m_dSecHeight;
     const SectionResult& governing = m_ResultArr[nGoverning];
     const CBarScheme& tension = bHogging ? governing.TopBar : governing.BotBar;
     const CBarScheme& compression = bHogging ? governing.BotBar : governing.TopBar;
-    const CTransformCal cal(pSpan, b, h, GetEffectiveDepth(h, tension), M, tension.GetArea(), compression.GetArea(),
-                            this);
-    const int nMode = !bCantilever ? DEFLECT_MID_SPAN : i == 0 && m_nLeftSupport == BEAM_END_FREE ? DEFLECT_FREE_LEFT
-                                                                                                 : DEFLECT_FREE_RIGHT;
-    result.Deform = cal.CalcDeflection(nMode);
+    return std::make_unique<CTransformCal>(pSpan, b, h, GetEffectiveDepth(h, tension), M, tension.GetArea(),
+                                           compression.GetArea(), this);
+}
+
+double CContinuousBeam::CalcSpanDeflection(int i) {
+    const int r = 2 * i + 1;
+    if (r >= m_ResultArr.GetSize()) return 0;
+    SectionResult& result = m_ResultArr[r];
+    result.Deform = 0;
+    const std::unique_ptr<CTransformCal> pCal = MakeDeflectionCal(i);
+    if (!pCal) return 0;
+    const int nMode = !IsCantileverSpan(i)                           ? DEFLECT_MID_SPAN
+                      : i == 0 && m_nLeftSupport == BEAM_END_FREE ? DEFLECT_FREE_LEFT
+                                                                    : DEFLECT_FREE_RIGHT;
+    result.Deform = pCal->CalcDeflection(nMode);
     return result.Deform;
+}
+
+BOOL CContinuousBeam::AnalyseLongTermStiffness() {
+    // B (N·mm²) as Ec·I with I in m⁴; a span without its bars keeps its Ec·I (it shows no deflection).
+    for (int i = 0; i < getSpanNum(); ++i) {
+        const std::unique_ptr<CTransformCal> pCal = MakeDeflectionCal(i);
+        if (pCal && pCal->m_dB > 0) m_SpanArr[i]->m_dSectIx0 = pCal->m_dB / m_dElastModulus * 1e-12;
+    }
+    const double dDeadFactor = m_dConLoadScale, dLiveFactor = m_dVarLoadScale;
+    m_dConLoadScale = m_dVarLoadScale = 1.0;
+    const BOOL bAnalysed = CalBeamStruct();
+    m_dConLoadScale = dDeadFactor;
+    m_dVarLoadScale = dLiveFactor;
+    return bAnalysed;
 }
 
 void CContinuousBeam::CheckServiceability() {
@@ -189,7 +212,20 @@ void CContinuousBeam::CheckServiceability() {
     for (int r = 0; r < m_ResultArr.GetSize(); ++r) CalcRecordCrack(r);
     // The self-weight is a dead case of the analysis: the deflections take it with its end rotations.
     const int nWeightCase = AddSelfWeightCase();
-    for (int i = 0; i < getSpanNum(); ++i) CalcSpanDeflection(i);
+    // A span's ends turn as the whole beam does: a soft cracked span beside it turns a support (and
+    // swings a cantilever) further. The end rotations come from the beam analysed with every span at
+    // its long-term stiffness B; the design's analysis (envelopes, end forces) is put back after.
+    const int nSpans = getSpanNum();
+    std::vector<std::unique_ptr<CSteelSpan>> designed(nSpans);
+    for (int i = 0; i < nSpans; ++i) {
+        designed[i] = std::make_unique<CSteelSpan>();
+        *designed[i] = *m_SpanArr[i];
+    }
+    if (AnalyseLongTermStiffness())
+        for (int i = 0; i < nSpans; ++i) CalcSpanDeflection(i);
+    else
+        for (int i = 0; i < nSpans && 2 * i + 1 < m_ResultArr.GetSize(); ++i) m_ResultArr[2 * i + 1].Deform = 0;
+    for (int i = 0; i < nSpans; ++i) *m_SpanArr[i] = *designed[i];
     RemoveSelfWeightCase(nWeightCase);
 }
 

@@ -72,53 +72,74 @@ double CTransformCal::CalcCrackWidth(double deq, double c) const {
     return 2.1 * m_dPsi * m_dSigmaSk / m_dEs * (1.9 * dCover + 0.08 * deq / m_dRhoTe);
 }
 
-double CTransformCal::UnitForceDeflection(int nMode, double x) const {
+namespace {
+
+// Deflection × EI at x0 of a span fixed at both ends under a unit force at a, and its derivative in
+// a (the deflection under a unit clockwise moment at a).
+double FixedSpanForce(double L, double x0, double a) {
+    if (x0 > a) return FixedSpanForce(L, L - x0, L - a);
+    return (L - a) * (L - a) * x0 * x0 * (3 * a * L - x0 * (2 * a + L)) / (6 * L * L * L);
+}
+
+double FixedSpanMoment(double L, double x0, double a) {
+    if (x0 > a) return -FixedSpanMoment(L, L - x0, L - a);
+    return x0 * x0 / (6 * L * L * L) *
+           (-2 * (L - a) * (3 * a * L - x0 * (2 * a + L)) + (L - a) * (L - a) * (3 * L - 2 * x0));
+}
+
+}  // namespace
+
+double CTransformCal::UnitForceDeflection(int nMode, double x, double x0) const {
     const double L = m_dLength;
     if (nMode == DEFLECT_FREE_LEFT) return (L - x) * (L - x) * (2 * L + x) / 6;
     if (nMode == DEFLECT_FREE_RIGHT) return x * x * (3 * L - x) / 6;
-    // Both ends fixed, deflection at mid-span; symmetric about it.
-    const double u = std::min(x, L - x);
-    return u * u * (3 * L - 4 * u) / 48;
+    return FixedSpanForce(L, x0, x);
 }
 
-double CTransformCal::PartialLoadDeflection(int nMode, double q1, double q2, double a, double c) const {
+double CTransformCal::PartialLoadDeflection(int nMode, double q1, double q2, double a, double c, double x0) const {
     if (c <= 0) return 0;
     // The load times a piecewise cubic influence line: three Gauss points per piece are exact.
-    auto integrate = [&](double x0, double x1) {
+    auto integrate = [&](double xa, double xb) {
         static const double s_points[3] = {-std::sqrt(0.6), 0, std::sqrt(0.6)};
         static const double s_weights[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
         double dSum = 0;
         for (int k = 0; k < 3; ++k) {
-            const double x = 0.5 * (x0 + x1) + 0.5 * (x1 - x0) * s_points[k];
-            dSum += s_weights[k] * (q1 + (q2 - q1) * (x - a) / c) * UnitForceDeflection(nMode, x);
+            const double x = 0.5 * (xa + xb) + 0.5 * (xb - xa) * s_points[k];
+            dSum += s_weights[k] * (q1 + (q2 - q1) * (x - a) / c) * UnitForceDeflection(nMode, x, x0);
         }
-        return 0.5 * (x1 - x0) * dSum;
+        return 0.5 * (xb - xa) * dSum;
     };
-    const double dMid = 0.5 * m_dLength;
-    if (nMode == DEFLECT_MID_SPAN && a < dMid && dMid < a + c) return integrate(a, dMid) + integrate(dMid, a + c);
+    if (nMode == DEFLECT_MID_SPAN && a < x0 && x0 < a + c) return integrate(a, x0) + integrate(x0, a + c);
     return integrate(a, a + c);
 }
 
-double CTransformCal::UniformLoadDeflection(int nMode, double q) const {
-    const double L = m_dLength;
-    return q * L * L * L * L / (nMode == DEFLECT_MID_SPAN ? 384 : 8);
-}
-
-double CTransformCal::LoadDeflection(int nMode, const CSteelSpanLoad& load) const {
+double CTransformCal::LoadDeflection(int nMode, const CSteelSpanLoad& load, double x0) const {
     const double L = m_dLength;
     const double L4 = L * L * L * L;
     const BOOL bCantilever = nMode != DEFLECT_MID_SPAN;
     double dSum = 0;
-    for (int j = 0; j < load.m_DisLoadArr.GetSize(); ++j) dSum += UniformLoadDeflection(nMode, load.m_DisLoadArr[j]);
+    for (int j = 0; j < load.m_DisLoadArr.GetSize(); ++j) {
+        const double q = load.m_DisLoadArr[j];
+        dSum += bCantilever ? q * L4 / 8 : PartialLoadDeflection(nMode, q, q, 0, L, x0);
+    }
     for (int j = 0; j < load.m_CenLoadArr.GetSize(); ++j)
-        dSum += load.m_CenLoadArr[j].m_dLoadValue * UnitForceDeflection(nMode, load.m_CenLoadArr[j].m_dPosA);
-    for (int j = 0; j < load.m_TriLoadArr.GetSize(); ++j)
-        dSum += load.m_TriLoadArr[j] * L4 * (bCantilever ? 11.0 / 192 : 7.0 / 3840);
+        dSum += load.m_CenLoadArr[j].m_dLoadValue * UnitForceDeflection(nMode, load.m_CenLoadArr[j].m_dPosA, x0);
+    // Triangle: 0 at both ends, q at mid-span.
+    for (int j = 0; j < load.m_TriLoadArr.GetSize(); ++j) {
+        const double q = load.m_TriLoadArr[j];
+        dSum += bCantilever ? q * L4 * 11.0 / 192
+                            : PartialLoadDeflection(nMode, 0, q, 0, L / 2, x0) +
+                                  PartialLoadDeflection(nMode, q, 0, L / 2, L / 2, x0);
+    }
+    // Trapezoid: rising from 0 at each end to q over the length a, q between.
     for (int j = 0; j < load.m_TraLoadArr.GetSize(); ++j) {
         const double q = load.m_TraLoadArr[j].m_dLoadValue;
-        const double g = load.m_TraLoadArr[j].m_dPosA / L;
+        const double a = load.m_TraLoadArr[j].m_dPosA;
+        const double g = a / L;
         dSum += bCantilever ? q * L4 * (3 - 4 * g + 2 * g * g - g * g * g) / 24
-                            : q * L4 * (1.25 - 5 * g * g * g + 4 * g * g * g * g) / 480;
+                            : PartialLoadDeflection(nMode, 0, q, 0, a, x0) +
+                                  PartialLoadDeflection(nMode, q, q, a, L - 2 * a, x0) +
+                                  PartialLoadDeflection(nMode, q, 0, L - a, a, x0);
     }
     // Concentrated moments, clockwise positive.
     for (int j = 0; j < load.m_CenMomArr.GetSize(); ++j) {
@@ -130,46 +151,58 @@ double CTransformCal::LoadDeflection(int nMode, const CSteelSpanLoad& load) cons
         else if (nMode == DEFLECT_FREE_RIGHT)
             dSum += M0 * a * (2 * L - a) / 2;
         else
-            dSum += a >= b ? -M0 * b * (L - 2 * b) / 8 : M0 * a * (L - 2 * a) / 8;
+            dSum += M0 * FixedSpanMoment(L, x0, a);
     }
     for (int j = 0; j < load.m_AnyLoadArr.GetSize(); ++j) {
         const AnyLoad& any = load.m_AnyLoadArr[j];
-        dSum += PartialLoadDeflection(nMode, any.m_dLoadValue1, any.m_dLoadValue2, any.m_dPosA, any.m_dPosC);
+        dSum += PartialLoadDeflection(nMode, any.m_dLoadValue1, any.m_dLoadValue2, any.m_dPosA, any.m_dPosC, x0);
     }
     return dSum;
 }
 
-double CTransformCal::CaseDeflection(int nMode, int nCase) const {
+double CTransformCal::CaseDeflection(int nMode, int nCase, double x0) const {
     const double B = m_dB * 1e-9;  // kN·m²
     const double L = m_dLength;
     double f = 0;
-    // The solver's end rotations (µrad) are of the uncracked span, Ec·I: they take the stiffness B
-    // as the loads' deflections do.
+    // The solver's end rotations (µrad) are of the beam as last analysed, this span at Ec·I: the
+    // beam analysed with every span at its B gives them as they are (the factor is 1).
     if (nCase < m_pSpan->m_ForceValueArr.GetSize()) {
         const SteelCalForceValue& ends = m_pSpan->m_ForceValueArr[nCase];
-        const double dUncracked = m_dEc * m_pSpan->m_dSecWidth * std::pow(m_pSpan->m_dSecHeight, 3) / 12;
-        f = dUncracked / m_dB *
-            (nMode == DEFLECT_FREE_LEFT    ? 1e-6 * ends.m_dRotRight * L
-             : nMode == DEFLECT_FREE_RIGHT ? 1e-6 * ends.m_dRotLeft * L
-                                           : 1.25e-7 * (ends.m_dRotLeft + ends.m_dRotRight) * L);
+        const double dAnalysed = m_dEc * m_pSpan->m_dSectIx0 * 1e12;
+        // A span's end rotations move x0 by θl·x0·(1 − ξ)² + θr·(L − x0)·ξ², ξ = x0/L.
+        const double xi = x0 / L;
+        f = dAnalysed / m_dB * 1e-6 *
+            (nMode == DEFLECT_FREE_LEFT    ? ends.m_dRotRight * L
+             : nMode == DEFLECT_FREE_RIGHT ? ends.m_dRotLeft * L
+                                           : ends.m_dRotLeft * x0 * (1 - xi) * (1 - xi) +
+                                                 ends.m_dRotRight * (L - x0) * xi * xi);
     }
     // The case's loads on the span: every record of it, as the analysis takes them.
     for (int r = 0; r < m_pSpan->m_SpanLoadArr.GetSize(); ++r) {
         const CSteelSpanLoad& load = *m_pSpan->m_SpanLoadArr[r];
-        if (load.m_nComIndex == nCase) f += LoadDeflection(nMode, load) / B;
+        if (load.m_nComIndex == nCase) f += LoadDeflection(nMode, load, x0) / B;
     }
     return f;
 }
 
 double CTransformCal::CalcDeflection(int nMode) const {
-    // Dead cases always, each live case where it adds to the deflection downwards; a member that
-    // goes down under no arrangement shows its largest upward deflection instead.
-    double dDown = 0, dUp = 0;
-    for (int c = 0; c < m_pBeam->GetComNum(); ++c) {
-        const double f = CaseDeflection(nMode, c);
-        const BOOL bDead = m_pBeam->m_ComStyleArr[c] == BEAM_CASE_DEAD;
-        dDown += bDead ? f : std::max(f, 0.0);
-        dUp += bDead ? f : std::min(f, 0.0);
+    // Dead cases always, and each live case where it adds to the deflection in the direction
+    // checked. A span is checked along its length (unequal end moments move its largest deflection
+    // off mid-span), a cantilever at its free end; the larger of the downward and the upward
+    // deflection governs.
+    const int nPoints = nMode == DEFLECT_MID_SPAN ? kDeflectionPoints : 1;
+    double dGoverning = 0;
+    for (int k = 1; k <= nPoints; ++k) {
+        const double x0 = m_dLength * k / (nPoints + 1);
+        double dDown = 0, dUp = 0;
+        for (int c = 0; c < m_pBeam->GetComNum(); ++c) {
+            const double f = CaseDeflection(nMode, c, x0);
+            const BOOL bDead = m_pBeam->m_ComStyleArr[c] == BEAM_CASE_DEAD;
+            dDown += bDead ? f : std::max(f, 0.0);
+            dUp += bDead ? f : std::min(f, 0.0);
+        }
+        for (const double f : {dDown, dUp})
+            if (std::fabs(f) > std::fabs(dGoverning)) dGoverning = f;
     }
-    return dDown > 0 ? dDown : dUp;
+    return dGoverning;
 }

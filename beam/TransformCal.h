@@ -1,7 +1,7 @@
 // CTransformCal: the serviceability of one section of a continuous-beam span under its
-// characteristic moment: the crack width of its tension bars and, for the span, the deflection
-// (mid-span, or the free end of a cantilever span) with the long-term stiffness, load cases with
-// factor 1. The section is rectangular, with the h0 of its tension bars.
+// characteristic moment: the crack width of its tension bars and, for the span, the deflection (the
+// largest along the span, or at the free end of a cantilever span) with the long-term stiffness,
+// load cases with factor 1. The section is rectangular, with the h0 of its tension bars.
 #pragma once
 
 #include "sibling/SteelBeam.h"
@@ -28,11 +28,11 @@ public:
     // Maximum crack width (mm) for the equivalent bar diameter deq and the cover c of the outer
     // tension bars (mm, taken within 20 … 65).
     double CalcCrackWidth(double deq, double c) const;
-    // Deflection (m, downwards positive) with the long-term stiffness B under the arrangement
-    // unfavourable for it: every dead case, and each live case (its loads on the span and the end
-    // rotations it gives) where it adds to the downward deflection; where no arrangement gives one,
-    // the largest upward deflection (negative). The beam's self-weight counts when it is one of the
-    // beam's cases.
+    // The largest deflection (m, downwards positive) with the long-term stiffness B under the
+    // arrangement unfavourable for it: every dead case, and each live case (its loads on the span and
+    // the end rotations it gives) where it adds to the deflection in the direction checked; the
+    // larger of the downward and the upward one, along a span or at a cantilever's free end. The
+    // beam's self-weight counts when it is one of the beam's cases.
     double CalcDeflection(int nMode) const;
 
     double m_dBs;     // short-term stiffness (N·mm²)
@@ -43,16 +43,18 @@ public:
 private:
     void SetSection(double b, double h, double h0);
     void CalcStiffness();
-    // Deflection × B at the checked point under a unit force at x (m from the left end).
-    double UnitForceDeflection(int nMode, double x) const;
-    // Deflection × B of a load q1 at a rising linearly to q2 at a + c.
-    double PartialLoadDeflection(int nMode, double q1, double q2, double a, double c) const;
-    // Deflection × B of a uniform load q over the span.
-    double UniformLoadDeflection(int nMode, double q) const;
-    // Deflection × B of one case's loads on the span, with the span's ends held.
-    double LoadDeflection(int nMode, const CSteelSpanLoad& load) const;
-    // Deflection (m) of case nCase on its own: its loads and its end rotations.
-    double CaseDeflection(int nMode, int nCase) const;
+    // Points along a span (between its ends, equally spaced) where its deflection is checked.
+    static const int kDeflectionPoints = 199;
+
+    // Deflection × B at the checked point (a cantilever's free end, else x0, m from the left end)
+    // under a unit force at x.
+    double UnitForceDeflection(int nMode, double x, double x0) const;
+    // Deflection × B at the checked point of a load q1 at a rising linearly to q2 at a + c.
+    double PartialLoadDeflection(int nMode, double q1, double q2, double a, double c, double x0) const;
+    // Deflection × B at the checked point of one case's loads on the span, with the span's ends held.
+    double LoadDeflection(int nMode, const CSteelSpanLoad& load, double x0) const;
+    // Deflection (m) at the checked point of case nCase on its own: its loads and its end rotations.
+    double CaseDeflection(int nMode, int nCase, double x0) const;
 
     const CSteelSpan* m_pSpan;
     CContinuousBeam* m_pBeam;

@@ -363,7 +363,8 @@ TEST_F(BeamComOutputPageWithSelfWeight, ThePageChecksWhatTheReportPrints) {
     ASSERT_EQ(CString("3d20"), Cell(1, 1));
     const SectionResult& mid = m_beam.m_ResultArr[1];
     CString strDeform, strCrack;
-    strDeform.Format("%.2f↓", mid.Deform * 1000);
+    // Both figures as the page and the report show them: rounded up.
+    strDeform.Format("%.2f↓", std::ceil(mid.Deform * 1e5) / 100);
     strCrack.Format("%.3f", std::ceil(mid.Crack * 1000) / 1000);
     EXPECT_EQ(strDeform, Cell(1, 4));
     EXPECT_EQ(strCrack, Cell(1, 5));
@@ -374,7 +375,7 @@ TEST_F(BeamComOutputPageWithSelfWeight, ThePageChecksWhatTheReportPrints) {
     EXPECT_EQ(dCrack, mid.Crack);
     m_beam.BuildWordC();
     CString strRow;
-    strRow.Format(u8R"("\t\t\t\t 挠度 %.2fmm(↓),\t\t位置： 跨中\n")", dPage * 1000);
+    strRow.Format(u8R"("\t\t\t\t 挠度 %.2fmm(↓),\t\t位置： 跨中\n")", std::ceil(dPage * 1e5) / 100);
     EXPECT_NE(std::string::npos, ReportRows(m_beam.wordC).find(static_cast<LPCTSTR>(strRow)));
     // Without the self-weight the figure is smaller: it is counted.
     m_beam.m_CalBeamWeightCheck = 0;

@@ -313,14 +313,35 @@ double SpanStiffness(CContinuousBeam& beam, int i, int nRecord, BOOL bHogging, d
     return cal.m_dB * 1e-9;
 }
 
+// Deflection (× B) at x of a simple span L under a uniform w with end moments Ml, Mr (sagging
+// positive): w x (L³ − 2Lx² + x³)/24 + Ml (L − x)(2Lx − x²)/(6L) + Mr x (L² − x²)/(6L).
+double SimpleSpanDeflection(double L, double w, double Ml, double Mr, double x) {
+    const double u = L - x;
+    return w * x * (L * L * L - 2 * L * x * x + x * x * x) / 24 + Ml * u * (L * L - u * u) / (6 * L) +
+           Mr * x * (L * L - x * x) / (6 * L);
+}
+
+// The largest of a deflection curve f(x) over 0 … L, sampled finely.
+template <class F>
+double LargestAlong(double L, F f) {
+    double dLargest = 0;
+    for (int k = 1; k < 20000; ++k) {
+        const double v = f(L * k / 20000);
+        if (std::fabs(v) > std::fabs(dLargest)) dLargest = v;
+    }
+    return dLargest;
+}
+
 }  // namespace
 
-// Each span's deflection under the live arrangement unfavourable for it, against the closed forms of
-// three equal spans (three-moment equation): a uniform q on span 1 alone gives M_B = −qL²/15,
-// M_C = +qL²/60; on span 2 alone M_B = M_C = −qL²/20; on every span M_B = M_C = −qL²/10. The
-// mid-span deflection is (5qL⁴/384 + (M_left + M_right)L²/16)/B. Three spans of 7 m, 250 × 500,
-// C30, HRB400, dead 6 kN/m on all, live 22 kN/m on each span in a case of its own: span 1 takes live
-// on spans 1 and 3 (33.8 mm, above l0/250 = 28), span 2 live on itself alone (24.4 mm).
+// Each span's deflection under the live arrangement unfavourable for it, every span at its own
+// long-term stiffness in the analysis that turns its ends. Three spans of 7 m, 250 × 500, C30,
+// HRB400, dead 6 kN/m on all, live 22 kN/m on each span in a case of its own; the outer spans at B1,
+// the middle one at B2 (its bars, its moment). The support moments of a uniform w_i on span i by the
+// three-moment equation with flexibilities L/B_i: 2M_B(L/B1 + L/B2) + M_C L/B2 = −(w1/B1 + w2/B2)L³/4,
+// M_B L/B2 + 2M_C(L/B2 + L/B1) = −(w2/B2 + w3/B1)L³/4. At each point dead on all and each live span
+// where it adds; the largest over the span, off mid-span in an outer span (its ends' moments differ).
+// Span 1 takes 35.10 mm (33.84 at mid-span with the moments of equal stiffness), above l0/250 = 28.
 TEST(ContinuousBeamService, EachSpanDeflectsUnderItsOwnArrangement) {
     CContinuousBeam beam;
     beam.m_strMainReinLv = "HRB400";
@@ -333,49 +354,73 @@ TEST(ContinuousBeamService, EachSpanDeflectsUnderItsOwnArrangement) {
     }
     beam.Calculate();
     ASSERT_EQ(7, beam.m_ResultArr.GetSize());
-    const double L = 7, g = 6, q = 22, L2 = L * L, L4 = L2 * L2;
-    // Span 1: dead on all (M_B = M_C = −gL²/10), live on 1 (−qL²/15, +qL²/60) and on 3 (+qL²/60, −qL²/15).
+    const double L = 7, g = 6, q = 22;
     double M = 0;
     ASSERT_FALSE(beam.GetServiceMoment(0, M));
     const double B1 = SpanStiffness(beam, 0, 1, FALSE, M);
-    const double f1 = (5 * (g + q) * L4 / 384 + (-g * L2 / 10 - q * L2 / 15 + q * L2 / 60) * L2 / 16) / B1;
-    // Span 2: dead on all, live on itself alone (M_B = M_C = −qL²/20).
     ASSERT_FALSE(beam.GetServiceMoment(1, M));
     const double B2 = SpanStiffness(beam, 1, 3, FALSE, M);
-    const double f2 = (5 * (g + q) * L4 / 384 + 2 * (-g * L2 / 10 - q * L2 / 20) * L2 / 16) / B2;
+    // Support moments (M_B, M_C) of the loads w on the three spans.
+    auto supportMoments = [&](const double w[3], double& MB, double& MC) {
+        const double a11 = 2 * (L / B1 + L / B2), a12 = L / B2, a22 = a11;
+        const double r1 = -(w[0] / B1 + w[1] / B2) * L * L * L / 4, r2 = -(w[1] / B2 + w[2] / B1) * L * L * L / 4;
+        const double det = a11 * a22 - a12 * a12;
+        MB = (r1 * a22 - a12 * r2) / det;
+        MC = (a11 * r2 - a12 * r1) / det;
+    };
+    // Deflection at x of span i under case c (0 dead, 1 … 3 live on span c).
+    auto caseDeflection = [&](int i, int c, double x) {
+        double w[3] = {0, 0, 0};
+        for (int k = 0; k < 3; ++k) w[k] = c == 0 ? g : c == k + 1 ? q : 0;
+        double MB = 0, MC = 0;
+        supportMoments(w, MB, MC);
+        const double Ml = i == 0 ? 0 : i == 1 ? MB : MC, Mr = i == 0 ? MB : i == 1 ? MC : 0;
+        return SimpleSpanDeflection(L, w[i], Ml, Mr, x) / (i == 1 ? B2 : B1);
+    };
+    auto governing = [&](int i) {
+        return LargestAlong(L, [&](double x) {
+            double dDown = caseDeflection(i, 0, x), dUp = dDown;
+            for (int c = 1; c <= 3; ++c) {
+                dDown += std::max(caseDeflection(i, c, x), 0.0);
+                dUp += std::min(caseDeflection(i, c, x), 0.0);
+            }
+            return std::fabs(dUp) > std::fabs(dDown) ? dUp : dDown;
+        });
+    };
+    const double f1 = governing(0), f2 = governing(1);
     EXPECT_NEAR(1000 * f1, 1000 * beam.m_ResultArr[1].Deform, 0.005);
     EXPECT_NEAR(1000 * f2, 1000 * beam.m_ResultArr[3].Deform, 0.005);
     EXPECT_NEAR(1000 * f1, 1000 * beam.m_ResultArr[5].Deform, 0.005);
-    EXPECT_NEAR(33.8, 1000 * f1, 0.05);
-    EXPECT_NEAR(24.4, 1000 * f2, 0.05);
+    EXPECT_NEAR(35.10, 1000 * f1, 0.005);
     EXPECT_FALSE(beam.IsDeflectionWithinLimit(0));
     EXPECT_TRUE(beam.IsDeflectionWithinLimit(1));
-    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度 33.8)"));
+    EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度 35.11mm(↓),)"));  // rounded up, as figures near a limit are
     EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度限值 l0/250 = 28.00mm (l0 = 7.00m),\t 不满足\n")"));
 }
 
-// A cantilever's tip under the arrangement unfavourable for it: a simple span of 6 m with a right
-// cantilever of 2 m, 250 × 500, dead 6 kN/m on both, live 22 kN/m on each in a case of its own. The
-// tip deflects by (−q_b L³a/24 + q_c a³L/6 + q_c a⁴/8)/B (the back span's load q_b turns the root
-// up, the cantilever's q_c, through the root moment −q_c a²/2, down): the live load on the back
-// span lifts the tip and is left off (down 172/B, where every load gives −224/B). Under an uplift
-// of the cantilever (dead −6 on it, no live) no arrangement takes the tip down: the upward figure,
-// with the back span's live load, is shown.
+// A cantilever's tip under the arrangement unfavourable for it: a simple span of 6 m at Bb with a
+// right cantilever of 2 m at Bc (its root's bars and moment), 250 × 500, dead 6 kN/m on both, live
+// 22 kN/m on each in a case of its own. The tip deflects by (−q_b L³/24 + q_c a²L/6)a/Bb + q_c a⁴/(8Bc)
+// (the back span's load q_b turns the root up, the cantilever's q_c, through the root moment
+// −q_c a²/2, down). Down: live on the cantilever alone; up: live on the back span alone. The larger
+// of the two governs: with dead 6 on the cantilever the tip goes up further than down; under an
+// uplift of the cantilever (dead −6 on it) no arrangement takes it down. Bc is the cantilever's own
+// section's, also beside a shallower back span (250 × 400: not 400 deep at the root).
 TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
     struct Case {
         const char* pszName;
-        double gCantilever, qLiveCantilever;
-        double qBack, qCantilever;  // live on the back span and on the cantilever, as they count
+        double gCantilever, qLiveCantilever, hBack;
     } cases[] = {
-        {"downwards: live on the cantilever alone", 6, 22, 0, 22},
-        {"upwards: live on the back span alone", -6, 0, 22, 0},
+        {"dead load on the cantilever", 6, 22, 500},
+        {"uplift of the cantilever", -6, 0, 500},
+        {"a shallower back span", 6, 22, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         CContinuousBeam beam;
         beam.m_strMainReinLv = "HRB400";
         beam.m_nRightSupport = BEAM_END_FREE;
-        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.AddSpan(NewSpan(6, 250, c.hBack));
         beam.AddSpan(NewSpan(2, 250, 500));
         beam.AddComStyle(BEAM_CASE_LIVE);
         beam.AddComStyle(BEAM_CASE_LIVE);
@@ -388,13 +433,25 @@ TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
         if (c.qLiveCantilever > 0) beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.qLiveCantilever);
         beam.Calculate();
         ASSERT_EQ(5, beam.m_ResultArr.GetSize());
-        for (int r = 0; r < 5; ++r) SetBars(beam.m_ResultArr[r], Bars(3, 18), Bars(3, 18));
+        SetBars(beam.m_ResultArr[1], Bars(3, 18), Bars(2, 18));
+        for (int r : {0, 2, 3, 4}) SetBars(beam.m_ResultArr[r], Bars(3, 18), Bars(3, 18));
         beam.CheckServiceability();
-        double dSagging = 0, dHogging = 0;
+        double dSagging = 0, dHogging = 0, M = 0;
         beam.GetRecordServiceMoments(2, dSagging, dHogging);
-        const double B = SpanStiffness(beam, 1, 2, TRUE, dHogging);
-        const double L = 6, a = 2, qb = 6 + c.qBack, qc = c.gCantilever + c.qCantilever;
-        const double f = (-qb * L * L * L * a / 24 + qc * a * a * a * L / 6 + qc * a * a * a * a / 8) / B;
+        const SectionResult& root = beam.m_ResultArr[2];
+        const CTransformCal cantilever(beam.getSpan(1), 250, 500, beam.GetEffectiveDepth(500, root.TopBar), dHogging,
+                                       root.TopBar.GetArea(), root.BotBar.GetArea(), &beam);
+        const double Bc = cantilever.m_dB * 1e-9;
+        ASSERT_FALSE(beam.GetServiceMoment(0, M));
+        const double Bb = SpanStiffness(beam, 0, 1, FALSE, M);
+        ASSERT_NE(Bb, Bc);
+        const double L = 6, a = 2;
+        auto tip = [&](double qb, double qc) {
+            return (-qb * L * L * L / 24 + qc * a * a * L / 6) * a / Bb + qc * a * a * a * a / (8 * Bc);
+        };
+        const double dDown = tip(6, c.gCantilever + c.qLiveCantilever), dUp = tip(28, c.gCantilever);
+        const double f = dDown > 0 && dDown > -dUp ? dDown : dUp;
+        EXPECT_GT(0, f);
         EXPECT_NEAR(1000 * f, 1000 * beam.m_ResultArr[3].Deform, 0.005);
     }
 }

@@ -97,6 +97,7 @@ TEST_F(TransformCalTest, DeflectionOfEachLoad) {
         int nMode;
         void (*add)(CSteelSpan&);
         double dfB;
+        double dRelTol = 1e-9;  // the span's largest, found between points L/200 apart
     } cases[] = {
         {"uniform, fixed ends", DEFLECT_MID_SPAN, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0); }, 10 * L4 / 384},
         {"uniform, cantilever", DEFLECT_FREE_RIGHT, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0); }, 10 * L4 / 8},
@@ -110,10 +111,11 @@ TEST_F(TransformCalTest, DeflectionOfEachLoad) {
         {"end moment, free left", DEFLECT_FREE_LEFT, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_MOMENT, NormalLoad{5, 0}); }, -5 * L * L / 2},
         {"end moment, free right", DEFLECT_FREE_RIGHT, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_MOMENT, NormalLoad{5, 6}); }, 5 * L * L / 2},
         // Linear loads: 0 at the left end rising to q at the right over the whole span: 11 q L⁴/120
-        // at a free right end, q L⁴/30 at a free left one, q L⁴/768 at mid-span between fixed ends.
+        // at a free right end, q L⁴/30 at a free left one; between fixed ends the largest,
+        // 0.0013085 q L⁴ at 0.5247 L (q L⁴/768 at mid-span).
         {"linear to the free end", DEFLECT_FREE_RIGHT, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_PARTIAL, AnyLoad{0, 10, 0, 6}); }, 11 * 10 * L4 / 120},
         {"linear from the free end", DEFLECT_FREE_LEFT, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_PARTIAL, AnyLoad{0, 10, 0, 6}); }, 10 * L4 / 30},
-        {"linear, fixed ends", DEFLECT_MID_SPAN, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_PARTIAL, AnyLoad{0, 10, 0, 6}); }, 10 * L4 / 768},
+        {"linear, fixed ends", DEFLECT_MID_SPAN, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_PARTIAL, AnyLoad{0, 10, 0, 6}); }, 0.00130853786 * 10 * L4, 1e-6},
         // q 0 → 1 over a = 1, c = 2 on a 6 m cantilever: ∫ (x − 1)/2 · x²(18 − x)/6 dx from 1 to 3.
         {"partial, free right", DEFLECT_FREE_RIGHT, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_PARTIAL, AnyLoad{0, 1, 1, 2}); }, 14.633333333333},
         {"partial, free left", DEFLECT_FREE_LEFT, [](CSteelSpan& s) { s.AddSpanLoad(BEAM_LOAD_PARTIAL, AnyLoad{0, 1, 1, 2}); }, 32.366666666667},
@@ -131,7 +133,7 @@ TEST_F(TransformCalTest, DeflectionOfEachLoad) {
         c.add(*m_pSpan);
         CTransformCal cal(m_pSpan, 300, 500, 465, 100, 942.48, 0, &m_beam);
         const double B = cal.m_dB * 1e-9;
-        EXPECT_NEAR(c.dfB / B, cal.CalcDeflection(c.nMode), 1e-9 * std::fabs(c.dfB / B) + 1e-15);
+        EXPECT_NEAR(c.dfB / B, cal.CalcDeflection(c.nMode), c.dRelTol * std::fabs(c.dfB / B) + 1e-15);
     }
 }
 
