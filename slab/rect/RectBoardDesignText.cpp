@@ -340,23 +340,22 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
         if (dDist > dMinArea)
             strText += SlabFormat("       不宜小于受力钢筋面积的15%%(规范10.1.8): As1 = As*0.15 = %.2lf*0.15 = %d mm$2$，取较大值\n",
                                   dMain, SlabRoundedArea(dDist));
-    } else if (nCode == SLAB_CODE_CANTILEVER) {
-        strText = SlabFormat("     %d) 计算悬臂板支座钢筋的分布钢筋面积(板顶，规范10.1.8)\n", (*pStep)++);
-        strText += "       不宜小于支座受力钢筋面积的15%,所以面积为:\n";
+    } else if (nCode == SLAB_CODE_CANTILEVER || bX) {
+        // The cantilever's top bars and the longitudinal span's bottom bars: the same two minima, in
+        // unrounded figures; the cantilever's line names its spacing limit.
+        const bool bCantilever = nCode == SLAB_CODE_CANTILEVER;
+        strText = SlabFormat(bCantilever ? "     %d) 计算悬臂板支座钢筋的分布钢筋面积(板顶，规范10.1.8)\n"
+                                         : "     %d) 计算纵跨分布钢筋面积\n",
+                             (*pStep)++);
+        strText += bCantilever ? "       不宜小于支座受力钢筋面积的15%,所以面积为:\n"
+                               : "       不宜小于横跨板底钢筋面积的15%,所以面积为:\n";
         strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
         strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
         strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
         dDist = SlabDistributionArea(dMain, nH);
-        strText += SlabFormat("       取二者中较大值，间距不大于250mm，所以分布钢筋面积As = %d mm$2$\n",
+        strText += SlabFormat(bCantilever ? "       取二者中较大值，间距不大于250mm，所以分布钢筋面积As = %d mm$2$\n"
+                                          : "       取二者中较大值，所以分布钢筋面积As = %dmm$2$\n",
                               SlabRoundedArea(dDist));
-    } else if (bX) {
-        strText = SlabFormat("     %d) 计算纵跨分布钢筋面积\n", (*pStep)++);
-        strText += "       不宜小于横跨板底钢筋面积的15%,所以面积为:\n";
-        strText += SlabFormat("       As1 = As*0.15 = %.2lf*0.15 = %.2lfmm$2$\n", dMain, 0.15 * dMain);
-        strText += "       不宜小于该方向截面面积的0.15%,所以面积为:\n";
-        strText += SlabFormat("       As1 = h*b*0.0015 = %d*%d*0.0015 = %.2lfmm$2$\n", nH, 1000, 1.5 * nH);
-        dDist = SlabDistributionArea(dMain, nH);
-        strText += SlabFormat("       取二者中较大值，所以分布钢筋面积As = %dmm$2$\n", SlabRoundedArea(dDist));
     } else {
         strText = SlabFormat("     %d) 计算横跨分布钢筋面积\n", (*pStep)++);
         strText += "       不宜小于纵跨板底钢筋面积的15%,所以面积为:\n";
