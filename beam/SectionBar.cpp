@@ -84,8 +84,15 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
     } else {
         // The compression bars at f′y, never above the tension bars' strength.
         const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
-        dAsPrime = (M - m_dAlphaMax * m_dAlpha1Fc * m_dB * h0 * h0) / (fyPrime * (h0 - asPrime));
-        dAs = (m_dXiB * m_dAlpha1Fc * m_dB * h0 + fyPrime * dAsPrime) / m_fy;
+        if (2 * asPrime > m_dXiB * h0) {
+            // x ≤ ξb h0 < 2a′: the compression bars never reach f′y, Mu = fy As (h0 − a′) (7.2.5);
+            // they only hold x within ξb h0.
+            dAs = M / (m_fy * (h0 - asPrime));
+            dAsPrime = std::max((m_fy * dAs - m_dXiB * m_dAlpha1Fc * m_dB * h0) / fyPrime, 0.0);
+        } else {
+            dAsPrime = (M - m_dAlphaMax * m_dAlpha1Fc * m_dB * h0 * h0) / (fyPrime * (h0 - asPrime));
+            dAs = (m_dXiB * m_dAlpha1Fc * m_dB * h0 + fyPrime * dAsPrime) / m_fy;
+        }
     }
     dAsPrime = std::max({dAsPrime, 0.3 * dAs, AsMin});
 }
@@ -179,7 +186,50 @@ BOOL CSectionBar::FillDesign(SectionDesign& design, double dBottom, double dTop,
     design.m_dTopArea = dTop;
     design.m_dBotAs = m_asBot;
     design.m_dTopAs = m_asTop;
-    return design.m_nBotCode >= 0 && design.m_nTopCode >= 0;
+    return design.m_nBotCode >= 0 && design.m_nTopCode >= 0 && HoldBarsAsTheyLie(design, bBottomOneRow, bTopOneRow);
+}
+
+void CSectionBar::FaceMoments(double& dSagging, double& dHogging) const {
+    dSagging = std::max(m_bFirstSagging ? m_M1 : 0, m_bSecondHogging ? 0 : m_M2);
+    dHogging = std::max(m_bFirstSagging ? 0 : m_M1, m_bSecondHogging ? m_M2 : 0);
+}
+
+BOOL CSectionBar::HoldBarsAsTheyLie(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const {
+    double dSagging, dHogging;
+    FaceMoments(dSagging, dHogging);
+    // Each step raises one face's area past its first scheme, so the lists run out in a bounded
+    // number of steps; the bound only guards against a face swinging between one and two rows.
+    for (int nStep = 0; nStep < 64; ++nStep) {
+        const CBarScheme* pBottom = SectionDesign::FirstScheme(design.m_BotList);
+        const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList);
+        const double cBottom = m_asBot + pBottom->GetCentroidOffset(), cTop = m_asTop + pTop->GetCentroidOffset();
+        BOOL bHeld = TRUE;
+        for (const BOOL bTensionTop : {FALSE, TRUE}) {
+            const double M = bTensionTop ? dHogging : dSagging;
+            const CBarScheme& tension = bTensionTop ? *pTop : *pBottom;
+            const CBarScheme& compression = bTensionTop ? *pBottom : *pTop;
+            const double c = bTensionTop ? cTop : cBottom, cPrime = bTensionTop ? cBottom : cTop;
+            if (M <= 0 || CarriedMoment(tension.GetArea(), c, compression.GetArea(), cPrime) >= M) continue;
+            // Compression bars that hold x within ξb h0, or, where none lets the tension bars reach
+            // M, tension bars that reach fy As (h0 − a′) ≥ M (7.2.5), each face's list redone.
+            const double dNeeded = CompressionNeeded(M, tension.GetArea(), c, cPrime);
+            const BOOL bRaiseTension = dNeeded < 0;
+            const BOOL bRaiseTop = bRaiseTension == bTensionTop;
+            double& dArea = bRaiseTop ? design.m_dTopArea : design.m_dBotArea;
+            dArea = bRaiseTension ? std::max(M / (m_fy * (m_dH - c - cPrime)), tension.GetArea())
+                                  : std::max(dNeeded, compression.GetArea());
+            PtrVectorList<CBarScheme*>& list = bRaiseTop ? design.m_TopList : design.m_BotList;
+            int& nCode = bRaiseTop ? design.m_nTopCode : design.m_nBotCode;
+            list.RemoveAll();
+            nCode = ListFace(bRaiseTop, bRaiseTop ? bTopOneRow : bBottomOneRow, dArea, nullptr, list);
+            if (nCode < 0) return FALSE;
+            if (!bRaiseTension) (bRaiseTop ? design.m_bTopCompression : design.m_bBotCompression) = TRUE;
+            bHeld = FALSE;
+            break;
+        }
+        if (bHeld) return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CSectionBar::DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const {
@@ -393,9 +443,8 @@ double CSectionBar::CompressionNeeded(double M, double A, double c, double cPrim
 
 BOOL CSectionBar::SearchCarriedPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) const {
     const double dFloor = MinimumArea();
-    // The sagging and the hogging moment (N·mm), each with the face its tension bars lie in.
-    const double dSagging = std::max(m_bFirstSagging ? m_M1 : 0, m_bSecondHogging ? 0 : m_M2);
-    const double dHogging = std::max(m_bFirstSagging ? 0 : m_M1, m_bSecondHogging ? m_M2 : 0);
+    double dSagging, dHogging;
+    FaceMoments(dSagging, dHogging);
     double dLeast = -1;
     CBarScheme best[2];  // bottom, top
     double bestAs[2] = {0, 0}, bestArea[2] = {0, 0};

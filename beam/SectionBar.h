@@ -87,6 +87,13 @@ private:
     BOOL FillDesign(SectionDesign& design, double dBottom, double dTop, BOOL bBottomOneRow, BOOL bTopOneRow,
                     const CBarScheme* pBottomTraded, const CBarScheme* pTopTraded) const;
     BOOL DesignTwoMoments(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
+    // The sagging and the hogging moment (N·mm), each named by the face its tension bars lie in.
+    void FaceMoments(double& dSagging, double& dHogging) const;
+    // The faces' first schemes checked as they lie, with both faces' real centroids (7.2.1, x ≤ ξb
+    // h0; 7.2.5): where a moment's x passes ξb h0, the compression face's area is raised to the bars
+    // that hold it; where no compression bars let the tension bars reach the moment, the tension
+    // face's area is raised; each such face's list is redone. FALSE where a face's lists run out.
+    BOOL HoldBarsAsTheyLie(SectionDesign& design, BOOL bBottomOneRow, BOOL bTopOneRow) const;
     // Tries the row arrangements in turn at the faces' as, raising the as of a face without a
     // scheme until one fits or no larger bar is left; then once more with the least bars above
     // each area (m_bLeastAbove), and over every pair of the faces' as; last, where all of those

@@ -861,3 +861,80 @@ TEST(ContinuousBeamDesign, ASecondRowBeyondTheListsSetsTheEffectiveDepth) {
     EXPECT_NEAR(365.10, beam.GetShearDepth(0), 0.005);
 }
 
+
+namespace {
+
+// A face's bars as they lie: their area and their centroid from the face, the first row at as and a
+// second row max(25, d1, d2) clear below it.
+struct LaidBars {
+    double A, c;
+};
+
+LaidBars Lay(const CBarScheme& bars, double as) {
+    const double d1 = g_BarDiameters[bars.m_nDiaOne], d2 = g_BarDiameters[bars.m_nDiaTwo];
+    const double a1 = bars.m_nNumOne * M_PI * d1 * d1 / 4, a2 = bars.m_nNumTwo * M_PI * d2 * d2 / 4;
+    return {a1 + a2, as + a2 * (0.5 * d1 + std::max({25.0, d1, d2}) + 0.5 * d2) / (a1 + a2)};
+}
+
+// One simple span under a dead load alone (self-weight off): its mid-span faces checked as their
+// bars lie, by GB 50010-2002 7.2.1 and 7.2.5 with f′y = fy: x = fy (As − A′s)/(α1 fc b) within
+// ξb h0, and the moment carried: α1 fc b x (h0 − x/2) + fy A′s (h0 − a′) where x ≥ 2a′, else
+// fy As (h0 − a′), or the tension bars alone where they carry more.
+TEST(ContinuousBeamDesign, MidSpanBarsCarryTheirMomentAsTheyLie) {
+    const struct {
+        const char* pszName;
+        double L, b, h, q, as;
+        const char *pszConcrete, *pszSteel;
+        double alpha1fc, fy, xib;
+        double M;  // 1.35 q L²/8, kN·m
+        double dTopArea;  // the compression bars' required area; 0: not looked at
+    } cases[] = {
+        // The lists gave 2f40+2f28 over 3f18+3f14, x 237.4 > ξb h0 215.2: the top needs
+        // 3744.78 − 19.1 · 200 · 0.51765 · 415.66/360 = 1461.61 mm².
+        {"C40 200 x 500", 6.95, 200, 500, 50.092, 35, "C40", "HRB400", 19.1, 360, 0.8 / (1 + 360 / 660.0), 408.30, 1461.61},
+        // 冷拉钢筋 designed as HPB235: ξb = 0.8/(1 + 210/693).
+        {"C30 200 x 350 cold-stretched", 5.14, 200, 350, 32.154, 35, "C30", "冷拉钢筋", 14.3, 210, 0.8 / (1 + 210 / 693.0), 143.35, 0},
+        {"C40 200 x 275", 3.92, 200, 275, 56.895, 35, "C40", "HRB400", 19.1, 360, 0.8 / (1 + 360 / 660.0), 147.53, 0},
+        // 2a′ = 140 > ξb h0 = 106.1: the compression bars never reach f′y.
+        {"C50 200 x 300 as 70", 4.94, 200, 300, 24.68, 70, "C50", "HRB400", 23.1, 360, 0.8 / (1 + 360 / 660.0), 101.63, 0},
+        // C60: α1 fc = 0.98 · 27.5, ξb = 0.78/(1 + 360/(2e5 · 0.0032)).
+        {"C60 300 x 300 as 80", 4.58, 300, 300, 47.637, 80, "C60", "HRB400", 26.95, 360, 0.78 / 1.5625, 168.62, 0},
+        {"C60 200 x 275", 3.13, 200, 275, 109.694, 35, "C60", "HRB400", 26.95, 360, 0.78 / 1.5625, 181.35, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CContinuousBeam beam;
+        beam.m_strConLevel = c.pszConcrete;
+        beam.m_strMainReinLv = c.pszSteel;
+        beam.m_strHoopReinLv = "HRB400";  // the C60 200 x 275 web needs them for its shear
+        beam.m_ProtectAs = c.as;
+        beam.AddSpan(NewSpan(c.L, c.b, c.h));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        ASSERT_EQ(1, beam.Calculate());
+        const SectionDesign& design = *beam.m_MidDesignArr[0];
+        EXPECT_NEAR(c.M, design.m_dSagging, 0.005);
+        const SectionResult& mid = beam.m_ResultArr[1];
+        ASSERT_TRUE(mid.m_bInitBotBar && mid.m_bInitTopBar);
+        const LaidBars tension = Lay(mid.BotBar, design.m_dBotAs), compression = Lay(mid.TopBar, design.m_dTopAs);
+        EXPECT_TRUE(BarsFit(mid.BotBar, c.b, design.m_dBotAs, false));
+        EXPECT_TRUE(BarsFit(mid.TopBar, c.b, design.m_dTopAs, true));
+        const double h0 = c.h - tension.c, a1fcb = c.alpha1fc * c.b;
+        const double x = c.fy * (tension.A - compression.A) / a1fcb;
+        EXPECT_LE(x, c.xib * h0);
+        const double xAlone = c.fy * tension.A / a1fcb;
+        const double dAlone = xAlone <= c.xib * h0 ? a1fcb * xAlone * (h0 - xAlone / 2) : 0;
+        const double dCarried =
+            x >= 2 * compression.c ? a1fcb * x * (h0 - x / 2) + c.fy * compression.A * (h0 - compression.c)
+                                   : c.fy * tension.A * (h0 - compression.c);
+        EXPECT_GE(std::max(dAlone, dCarried), c.M * 1e6);
+        // The printed required areas are what the bars supply at least.
+        EXPECT_LE(mid.BotMainArea, tension.A);
+        EXPECT_LE(mid.TopMainArea, compression.A);
+        if (c.dTopArea > 0) {
+            EXPECT_NEAR(c.dTopArea, mid.TopMainArea, 0.005);
+        }
+    }
+}
+
+}  // namespace
