@@ -239,6 +239,7 @@ void CContinuousBeam::ExchangeResult(CParamExchange& px, int r, SectionResult& r
     px.Exchange(strResult + "StiInt", result.StiInt);
     px.Exchange(strResult + "StiArea", result.StiArea);
     px.Exchange(strResult + "Deform", result.Deform);
+    px.Exchange(strResult + "DeformAt", result.DeformAt);
     px.Exchange(strResult + "Crack", result.Crack);
 }
 

@@ -252,9 +252,9 @@ void CContinuousBeam::WriteSectionForces(int i, int nKind, CWordObject& word) {
     names.Write(word);
 }
 
-// Deflection of span i with its limit, and the crack width of its mid-span, with the place of the
-// deflection: the free end of a cantilever span, otherwise mid-span. A span without its bars has
-// neither figure.
+// Deflection of span i with its limit and where it lies (m from the span's left end, 跨中 within
+// 0.05 l of mid-span), and the crack width of its mid-span. A span without its bars has neither
+// figure; a deflection read from a store that kept no place shows none.
 void CContinuousBeam::WriteServiceability(int i, CWordObject& word) {
     const int r = 2 * i + 1;
     if (r >= m_ResultArr.GetSize() || !HasServiceBars(r)) {
@@ -263,16 +263,17 @@ void CContinuousBeam::WriteServiceability(int i, CWordObject& word) {
         return;
     }
     const SectionResult& result = m_ResultArr[r];
-    const LPCTSTR lpszPlace = m_nLeftSupport == BEAM_END_FREE && i == 0                    ? "左端\n"
-                              : m_nRightSupport == BEAM_END_FREE && i == getSpanNum() - 1 ? "右端\n"
-                                                                                          : "跨中\n";
+    const double L = m_SpanArr[i]->m_dSpanLen;
+    const CString strPlace = result.DeformAt < 0                                ? CString()
+                             : std::fabs(result.DeformAt - 0.5 * L) <= 0.05 * L ? CString(",\t\t位置： 跨中")
+                                                                                : Formatted(",\t\t位置： %.2fm", result.DeformAt);
     double l0 = 0;
     int nDivisor = 0;
     GetDeflectionLimit(i, l0, nDivisor);
     const double dLimit = 1000 * l0 / nDivisor;
     const CString strDeform = Formatted(result.Deform < 0 ? "%.2fmm(↑" : "%.2fmm(↓",
                                         FigureBesideLimit(std::fabs(result.Deform) * 1000, dLimit, 2));
-    WriteLine(word, CString("\t\t\t\t 挠度 ") + strDeform + "),\t\t位置： " + lpszPlace);
+    WriteLine(word, CString("\t\t\t\t 挠度 ") + strDeform + ")" + strPlace + "\n");
     WriteLine(word, Formatted("\t\t\t\t 挠度限值 l0/%d = %.2fmm (l0 = %.2fm),\t %s\n", nDivisor, PrintedLimit(dLimit, 2), l0,
                               Verdict(IsDeflectionWithinLimit(i))));
     WriteCrack(r, word);
@@ -345,21 +346,22 @@ void CContinuousBeam::WriteBarsLine(LPCTSTR lpszLabel, int k, BOOL bTop, CWordOb
     }
     const SectionResult& result = m_ResultArr[k];
     const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
+    const SectionDesign* pDesign = DesignAt(k % 2 ? m_MidDesignArr : m_TipDesignArr, k / 2);
+    // Where the bars lie: their centroid from the face, the first row at the face's as.
+    const double as = (pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : GetBarsAs(bars)) +
+                      bars.GetCentroidOffset();
     // A free end's bars are detailing: no area is required there. Beside a required area, the
-    // design moment it is for (the adjustment factor applied) and an as larger than the one typed
-    // that the face's bars needed.
+    // design moment it is for (the adjustment factor applied).
     CString strRequired;
     if (IsFreeEnd(k / 2) && k % 2 == 0) {
-        strRequired = ", 构造配筋\n";
+        strRequired = Formatted(", 构造配筋 (as=%.2fmm)", as);
     } else {
-        strRequired = Formatted(", 计算面积: %1.2f mm$2$", bTop ? result.TopMainArea : result.BotMainArea);
-        if (const SectionDesign* pDesign = DesignAt(k % 2 ? m_MidDesignArr : m_TipDesignArr, k / 2)) {
-            const double as = bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs;
-            strRequired += Formatted(" (M=%.2fkN*m", 0.0 + (bTop ? pDesign->m_dHogging : pDesign->m_dSagging)) +
-                           (as > m_ProtectAs ? Formatted(", as=%.2fmm)", as) : CString(")"));
-        }
-        strRequired += "\n";
+        strRequired = Formatted(", 计算面积: %1.2f mm$2$ (", bTop ? result.TopMainArea : result.BotMainArea);
+        if (pDesign)
+            strRequired += Formatted("M=%.2fkN*m, ", 0.0 + (bTop ? pDesign->m_dHogging : pDesign->m_dSagging));
+        strRequired += Formatted("as=%.2fmm)", as);
     }
+    strRequired += "\n";
     WriteLine(word, CString(lpszLabel) + bars.GetText(m_strMainReinLv) +
                         Formatted(",\t 实际面积: %1.2f mm$2$", bars.GetArea()) + strRequired);
 }

@@ -182,12 +182,13 @@ double CContinuousBeam::CalcSpanDeflection(int i) {
     if (r >= m_ResultArr.GetSize()) return 0;
     SectionResult& result = m_ResultArr[r];
     result.Deform = 0;
+    result.DeformAt = -1;
     const std::unique_ptr<CTransformCal> pCal = MakeDeflectionCal(i);
     if (!pCal) return 0;
     const int nMode = !IsCantileverSpan(i)                           ? DEFLECT_MID_SPAN
                       : i == 0 && m_nLeftSupport == BEAM_END_FREE ? DEFLECT_FREE_LEFT
                                                                     : DEFLECT_FREE_RIGHT;
-    result.Deform = pCal->CalcDeflection(nMode);
+    result.Deform = pCal->CalcDeflection(nMode, &result.DeformAt);
     return result.Deform;
 }
 
@@ -224,7 +225,10 @@ void CContinuousBeam::CheckServiceability() {
     if (AnalyseLongTermStiffness())
         for (int i = 0; i < nSpans; ++i) CalcSpanDeflection(i);
     else
-        for (int i = 0; i < nSpans && 2 * i + 1 < m_ResultArr.GetSize(); ++i) m_ResultArr[2 * i + 1].Deform = 0;
+        for (int i = 0; i < nSpans && 2 * i + 1 < m_ResultArr.GetSize(); ++i) {
+            m_ResultArr[2 * i + 1].Deform = 0;
+            m_ResultArr[2 * i + 1].DeformAt = -1;
+        }
     for (int i = 0; i < nSpans; ++i) *m_SpanArr[i] = *designed[i];
     RemoveSelfWeightCase(nWeightCase);
 }

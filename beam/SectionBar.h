@@ -18,7 +18,8 @@
 // 2a′ and ξb h0). Last, where that still finds none (the compression bars the trade asks for sit
 // kSecondRowOffset in where their real second row lies nearer), every pair of the faces' schemes is
 // weighed by the moments it carries with both faces' real centroids: a section is refused only
-// where no bars fit.
+// where no bars fit. Every arrangement's first schemes are checked as they lie (both faces' real
+// centroids, x within ξb h0, 7.2.5 where x < 2a′) before a search accepts it.
 #pragma once
 
 #include "beam/SectionDesign.h"

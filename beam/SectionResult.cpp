@@ -13,4 +13,5 @@ SectionResult::SectionResult()
       StiDia(0),
       StiArea(0),
       Deform(0),
+      DeformAt(-1),
       Crack(0) {}

@@ -20,5 +20,6 @@ struct SectionResult {
     CString StiGrade;      // stirrup grade text at the time of the design
     double StiArea;        // required Asv/s × 1000 (mm²/m)
     double Deform;         // deflection of the span (m, downwards positive)
+    double DeformAt;       // where it lies (m from the span's left end); negative when not known
     double Crack;          // maximum crack width (mm)
 };

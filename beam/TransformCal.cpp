@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "beam/ContinuousBeam.h"
 #include "beam/DesignGrade.h"
@@ -87,12 +88,22 @@ double FixedSpanMoment(double L, double x0, double a) {
            (-2 * (L - a) * (3 * a * L - x0 * (2 * a + L)) + (L - a) * (L - a) * (3 * L - 2 * x0));
 }
 
+// Deflection × EI at s of a cantilever fixed at 0 under a unit force at u (s and u measured from
+// the root), and its derivative in u (the deflection under a unit moment at u turning from the root
+// towards the free end).
+double CantileverForce(double s, double u) {
+    const double dNear = std::min(s, u), dFar = std::max(s, u);
+    return dNear * dNear * (3 * dFar - dNear) / 6;
+}
+
+double CantileverMoment(double s, double u) { return u < s ? u * (2 * s - u) / 2 : s * s / 2; }
+
 }  // namespace
 
 double CTransformCal::UnitForceDeflection(int nMode, double x, double x0) const {
     const double L = m_dLength;
-    if (nMode == DEFLECT_FREE_LEFT) return (L - x) * (L - x) * (2 * L + x) / 6;
-    if (nMode == DEFLECT_FREE_RIGHT) return x * x * (3 * L - x) / 6;
+    if (nMode == DEFLECT_FREE_LEFT) return CantileverForce(L - x0, L - x);
+    if (nMode == DEFLECT_FREE_RIGHT) return CantileverForce(x0, x);
     return FixedSpanForce(L, x0, x);
 }
 
@@ -109,47 +120,40 @@ double CTransformCal::PartialLoadDeflection(int nMode, double q1, double q2, dou
         }
         return 0.5 * (xb - xa) * dSum;
     };
-    if (nMode == DEFLECT_MID_SPAN && a < x0 && x0 < a + c) return integrate(a, x0) + integrate(x0, a + c);
+    if (a < x0 && x0 < a + c) return integrate(a, x0) + integrate(x0, a + c);
     return integrate(a, a + c);
 }
 
 double CTransformCal::LoadDeflection(int nMode, const CSteelSpanLoad& load, double x0) const {
     const double L = m_dLength;
-    const double L4 = L * L * L * L;
-    const BOOL bCantilever = nMode != DEFLECT_MID_SPAN;
     double dSum = 0;
     for (int j = 0; j < load.m_DisLoadArr.GetSize(); ++j) {
         const double q = load.m_DisLoadArr[j];
-        dSum += bCantilever ? q * L4 / 8 : PartialLoadDeflection(nMode, q, q, 0, L, x0);
+        dSum += PartialLoadDeflection(nMode, q, q, 0, L, x0);
     }
     for (int j = 0; j < load.m_CenLoadArr.GetSize(); ++j)
         dSum += load.m_CenLoadArr[j].m_dLoadValue * UnitForceDeflection(nMode, load.m_CenLoadArr[j].m_dPosA, x0);
     // Triangle: 0 at both ends, q at mid-span.
     for (int j = 0; j < load.m_TriLoadArr.GetSize(); ++j) {
         const double q = load.m_TriLoadArr[j];
-        dSum += bCantilever ? q * L4 * 11.0 / 192
-                            : PartialLoadDeflection(nMode, 0, q, 0, L / 2, x0) +
-                                  PartialLoadDeflection(nMode, q, 0, L / 2, L / 2, x0);
+        dSum += PartialLoadDeflection(nMode, 0, q, 0, L / 2, x0) + PartialLoadDeflection(nMode, q, 0, L / 2, L / 2, x0);
     }
     // Trapezoid: rising from 0 at each end to q over the length a, q between.
     for (int j = 0; j < load.m_TraLoadArr.GetSize(); ++j) {
         const double q = load.m_TraLoadArr[j].m_dLoadValue;
         const double a = load.m_TraLoadArr[j].m_dPosA;
-        const double g = a / L;
-        dSum += bCantilever ? q * L4 * (3 - 4 * g + 2 * g * g - g * g * g) / 24
-                            : PartialLoadDeflection(nMode, 0, q, 0, a, x0) +
-                                  PartialLoadDeflection(nMode, q, q, a, L - 2 * a, x0) +
-                                  PartialLoadDeflection(nMode, q, 0, L - a, a, x0);
+        dSum += PartialLoadDeflection(nMode, 0, q, 0, a, x0) + PartialLoadDeflection(nMode, q, q, a, L - 2 * a, x0) +
+                PartialLoadDeflection(nMode, q, 0, L - a, a, x0);
     }
-    // Concentrated moments, clockwise positive.
+    // Concentrated moments, clockwise positive: it turns a cantilever free at the right down and
+    // one free at the left up.
     for (int j = 0; j < load.m_CenMomArr.GetSize(); ++j) {
         const double M0 = load.m_CenMomArr[j].m_dLoadValue;
         const double a = load.m_CenMomArr[j].m_dPosA;
-        const double b = L - a;
         if (nMode == DEFLECT_FREE_LEFT)
-            dSum += -M0 * b * (2 * L - b) / 2;
+            dSum += -M0 * CantileverMoment(L - x0, L - a);
         else if (nMode == DEFLECT_FREE_RIGHT)
-            dSum += M0 * a * (2 * L - a) / 2;
+            dSum += M0 * CantileverMoment(x0, a);
         else
             dSum += M0 * FixedSpanMoment(L, x0, a);
     }
@@ -172,8 +176,8 @@ double CTransformCal::CaseDeflection(int nMode, int nCase, double x0) const {
         // A span's end rotations move x0 by θl·x0·(1 − ξ)² + θr·(L − x0)·ξ², ξ = x0/L.
         const double xi = x0 / L;
         f = dAnalysed / m_dB * 1e-6 *
-            (nMode == DEFLECT_FREE_LEFT    ? ends.m_dRotRight * L
-             : nMode == DEFLECT_FREE_RIGHT ? ends.m_dRotLeft * L
+            (nMode == DEFLECT_FREE_LEFT    ? ends.m_dRotRight * (L - x0)
+             : nMode == DEFLECT_FREE_RIGHT ? ends.m_dRotLeft * x0
                                            : ends.m_dRotLeft * x0 * (1 - xi) * (1 - xi) +
                                                  ends.m_dRotRight * (L - x0) * xi * xi);
     }
@@ -185,24 +189,50 @@ double CTransformCal::CaseDeflection(int nMode, int nCase, double x0) const {
     return f;
 }
 
-double CTransformCal::CalcDeflection(int nMode) const {
-    // Dead cases always, and each live case where it adds to the deflection in the direction
-    // checked. A span is checked along its length (unequal end moments move its largest deflection
-    // off mid-span), a cantilever at its free end; the larger of the downward and the upward
-    // deflection governs.
-    const int nPoints = nMode == DEFLECT_MID_SPAN ? kDeflectionPoints : 1;
-    double dGoverning = 0;
-    for (int k = 1; k <= nPoints; ++k) {
-        const double x0 = m_dLength * k / (nPoints + 1);
-        double dDown = 0, dUp = 0;
-        for (int c = 0; c < m_pBeam->GetComNum(); ++c) {
-            const double f = CaseDeflection(nMode, c, x0);
-            const BOOL bDead = m_pBeam->m_ComStyleArr[c] == BEAM_CASE_DEAD;
-            dDown += bDead ? f : std::max(f, 0.0);
-            dUp += bDead ? f : std::min(f, 0.0);
-        }
-        for (const double f : {dDown, dUp})
-            if (std::fabs(f) > std::fabs(dGoverning)) dGoverning = f;
+double CTransformCal::DeflectionAt(int nMode, double x0) const {
+    double dDown = 0, dUp = 0;
+    for (int c = 0; c < m_pBeam->GetComNum(); ++c) {
+        const double f = CaseDeflection(nMode, c, x0);
+        const BOOL bDead = m_pBeam->m_ComStyleArr[c] == BEAM_CASE_DEAD;
+        dDown += bDead ? f : std::max(f, 0.0);
+        dUp += bDead ? f : std::min(f, 0.0);
     }
+    return std::fabs(dUp) > std::fabs(dDown) ? dUp : dDown;
+}
+
+double CTransformCal::CalcDeflection(int nMode, double* pdAt) const {
+    // Points equally spaced along the member: a span's between its ends, a cantilever's from its
+    // support to its free end (the load on the back span lifts it while its own bends it down, so
+    // its largest may lie inside it).
+    const int nDivisions = kDeflectionPoints + 1;
+    const int kFirst = nMode == DEFLECT_FREE_LEFT ? 0 : 1;
+    const int kLast = nMode == DEFLECT_FREE_RIGHT ? nDivisions : nDivisions - 1;
+    const double dStep = m_dLength / nDivisions;
+    double dGoverning = 0, dAt = 0;
+    int kGoverning = -1;
+    std::vector<double> values(nDivisions + 1, 0.0);
+    for (int k = kFirst; k <= kLast; ++k) {
+        values[k] = DeflectionAt(nMode, k * dStep);
+        if (std::fabs(values[k]) > std::fabs(dGoverning)) {
+            dGoverning = values[k];
+            dAt = k * dStep;
+            kGoverning = k;
+        }
+    }
+    // Between the points, the vertex of the parabola through the largest and its neighbours.
+    if (kGoverning > kFirst && kGoverning < kLast) {
+        const double f0 = std::fabs(values[kGoverning - 1]), f1 = std::fabs(dGoverning),
+                     f2 = std::fabs(values[kGoverning + 1]);
+        const double dCurvature = f0 - 2 * f1 + f2;
+        if (dCurvature < 0) {
+            const double x = (kGoverning + 0.5 * (f0 - f2) / dCurvature) * dStep;
+            const double f = DeflectionAt(nMode, x);
+            if (std::fabs(f) > std::fabs(dGoverning)) {
+                dGoverning = f;
+                dAt = x;
+            }
+        }
+    }
+    if (pdAt) *pdAt = dAt;
     return dGoverning;
 }

@@ -1,6 +1,6 @@
 // CTransformCal: the serviceability of one section of a continuous-beam span under its
 // characteristic moment: the crack width of its tension bars and, for the span, the deflection (the
-// largest along the span, or at the free end of a cantilever span) with the long-term stiffness,
+// largest along the span or the cantilever) with the long-term stiffness,
 // load cases with factor 1. The section is rectangular, with the h0 of its tension bars.
 #pragma once
 
@@ -31,9 +31,10 @@ public:
     // The largest deflection (m, downwards positive) with the long-term stiffness B under the
     // arrangement unfavourable for it: every dead case, and each live case (its loads on the span and
     // the end rotations it gives) where it adds to the deflection in the direction checked; the
-    // larger of the downward and the upward one, along a span or at a cantilever's free end. The
-    // beam's self-weight counts when it is one of the beam's cases.
-    double CalcDeflection(int nMode) const;
+    // larger of the downward and the upward one, the largest along the span or the cantilever;
+    // pdAt, unless null, receives where it lies (m from the left end). The beam's self-weight
+    // counts when it is one of the beam's cases.
+    double CalcDeflection(int nMode, double* pdAt = nullptr) const;
 
     double m_dBs;     // short-term stiffness (N·mm²)
     double m_dTheta;  // the long-term factor θ
@@ -43,11 +44,11 @@ public:
 private:
     void SetSection(double b, double h, double h0);
     void CalcStiffness();
-    // Points along a span (between its ends, equally spaced) where its deflection is checked.
+    // Points between a member's ends (equally spaced) where its deflection is checked, and a
+    // cantilever's free end.
     static const int kDeflectionPoints = 199;
 
-    // Deflection × B at the checked point (a cantilever's free end, else x0, m from the left end)
-    // under a unit force at x.
+    // Deflection × B at x0 (m from the left end) under a unit force at x.
     double UnitForceDeflection(int nMode, double x, double x0) const;
     // Deflection × B at the checked point of a load q1 at a rising linearly to q2 at a + c.
     double PartialLoadDeflection(int nMode, double q1, double q2, double a, double c, double x0) const;
@@ -55,6 +56,9 @@ private:
     double LoadDeflection(int nMode, const CSteelSpanLoad& load, double x0) const;
     // Deflection (m) at the checked point of case nCase on its own: its loads and its end rotations.
     double CaseDeflection(int nMode, int nCase, double x0) const;
+    // Deflection (m) at x0 under the arrangement unfavourable there: the larger of the downward and
+    // the upward one.
+    double DeflectionAt(int nMode, double x0) const;
 
     const CSteelSpan* m_pSpan;
     CContinuousBeam* m_pBeam;

@@ -375,7 +375,7 @@ TEST_F(BeamComOutputPageWithSelfWeight, ThePageChecksWhatTheReportPrints) {
     EXPECT_EQ(dCrack, mid.Crack);
     m_beam.BuildWordC();
     CString strRow;
-    strRow.Format(u8R"("\t\t\t\t 挠度 %.2fmm(↓),\t\t位置： 跨中\n")", std::ceil(dPage * 1e5) / 100);
+    strRow.Format(u8R"("\t\t\t\t 挠度 %.2fmm(↓),)", std::ceil(dPage * 1e5) / 100);
     EXPECT_NE(std::string::npos, ReportRows(m_beam.wordC).find(static_cast<LPCTSTR>(strRow)));
     // Without the self-weight the figure is smaller: it is counted.
     m_beam.m_CalBeamWeightCheck = 0;

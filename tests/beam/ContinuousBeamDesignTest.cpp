@@ -433,8 +433,9 @@ TEST(ContinuousBeamDesign, TopBarsKeepTheirClearSpacing) {
 // αs,max, so As = (ξb α1 fc b h0 + fy As′)/fy with As′ = (M − αs,max α1 fc b h0²)/(fy (h0 − 35)).
 // In two rows at as 35 (h0 540) it is 3865.5, more than twelve 20 mm bars give (3769.9); at the
 // as 36 of 22 mm bars 3870.2, more than ten of them (3801.3); at the 37.5 of 25 mm bars (h0 = 537.5)
-// 3877.30, which 5f25 over 5f20 (4025.2) supply. The report prints that as beside the area, with the
-// design moment.
+// 3877.30, which 5f25 over 5f20 (4025.2) supply. The report prints where the bars lie beside the
+// area, with the design moment: the second row 12.5 + 25 + 10 below the first, the centroid
+// 1570.80 · 47.5/4025.22 = 18.54 below it, 56.04 from the face.
 TEST(ContinuousBeamDesign, AFaceTakesTheAsItsBarsNeed) {
     CContinuousBeam beam;
     beam.m_strMainReinLv = "HRB400";
@@ -456,7 +457,7 @@ TEST(ContinuousBeamDesign, AFaceTakesTheAsItsBarsNeed) {
     EXPECT_EQ(h0 + 25, 600 - beam.GetBarsAs(mid.BotBar));
     ASSERT_TRUE(beam.BuildWordC());
     EXPECT_NE(std::string::npos,
-              ReportRows(beam.wordC).find(u8R"(计算面积: 3877.30 mm$2$ (M=577.12kN*m, as=37.50mm)\n")"));
+              ReportRows(beam.wordC).find(u8R"(计算面积: 3877.30 mm$2$ (M=577.12kN*m, as=56.04mm)\n")"));
 }
 
 }  // namespace

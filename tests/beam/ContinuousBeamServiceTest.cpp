@@ -195,7 +195,7 @@ TEST(ContinuousBeamService, ACantileverIsCheckedAtItsRoot) {
     const size_t nFreeEnd = strRows.find(u8"0支座"), nSpan = strRows.find(u8"1跨中");
     ASSERT_NE(std::string::npos, nSpan);
     const std::string strFreeEnd = strRows.substr(nFreeEnd, nSpan - nFreeEnd);
-    EXPECT_NE(std::string::npos, strFreeEnd.find(u8", 构造配筋\\n"));
+    EXPECT_NE(std::string::npos, strFreeEnd.find(u8", 构造配筋 (as=35.00mm)\\n"));
     EXPECT_EQ(std::string::npos, strFreeEnd.find(u8"计算面积"));
     EXPECT_EQ(std::string::npos, strFreeEnd.find(u8"裂缝"));
 }
@@ -453,6 +453,53 @@ TEST(ContinuousBeamService, ACantileverTipTakesItsUnfavourableArrangement) {
         const double f = dDown > 0 && dDown > -dUp ? dDown : dUp;
         EXPECT_GT(0, f);
         EXPECT_NEAR(1000 * f, 1000 * beam.m_ResultArr[3].Deform, 0.005);
+    }
+}
+
+// Where the largest deflection lies, and the report's place for it. Two spans of 6 m, 250 × 500,
+// HRB400, 20 kN/m dead on span 2 alone: span 1 is only lifted by the support moment M1 =
+// −w L³/(8 B2 (L/B1 + L/B2)) (three-moment equation, each span at its own B), f(x) = M1 x (L² −
+// x²)/(6 L B1), largest M1 L²/(9√3 B1) at L/√3 = 3.46 m from its outer support, not mid-span. The
+// cantilever of the issue's beam: fixed left end, 8.59 m 250 × 950 with a 2.88 m cantilever 250 ×
+// 450, C30, HRB335, self-weight on, dead 29.8 kN/m and 30.3 kN at 5.39 m on span 1, 11.8 kN/m on the
+// cantilever: the back span lifts its tip by 0.49 mm, yet its largest, 1.726 mm up, lies at 1.16 m
+// from its support (an independent model of the same stiffnesses: 1.72 at 1.16).
+TEST(ContinuousBeamService, TheLargestDeflectionIsPrintedWhereItLies) {
+    {
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB400";
+        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.AddSpan(NewSpan(6, 250, 500));
+        beam.SetCurrentCom(0);
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, 20.0);
+        ASSERT_EQ(1, beam.Calculate());
+        const double L = 6, w = 20;
+        double M = 0;
+        const BOOL bHogging1 = beam.GetServiceMoment(0, M);
+        const double B1 = SpanStiffness(beam, 0, 1, bHogging1, M);
+        const BOOL bHogging2 = beam.GetServiceMoment(1, M);
+        const double B2 = SpanStiffness(beam, 1, 3, bHogging2, M);
+        const double M1 = -w * L * L * L / (8 * B2 * (L / B1 + L / B2));
+        EXPECT_NEAR(1000 * M1 * L * L / (9 * std::sqrt(3.0) * B1), 1000 * beam.m_ResultArr[1].Deform, 0.0005);
+        EXPECT_NEAR(L / std::sqrt(3.0), beam.m_ResultArr[1].DeformAt, 0.005);
+        EXPECT_TRUE(ReportHas(beam, u8R"(,\t\t位置： 3.46m\n")"));
+    }
+    {
+        CContinuousBeam beam;
+        beam.m_strMainReinLv = "HRB335";
+        beam.m_CalBeamWeightCheck = 1;
+        beam.m_nLeftSupport = BEAM_END_FIXED;
+        beam.m_nRightSupport = BEAM_END_FREE;
+        beam.AddSpan(NewSpan(8.59, 250, 950));
+        beam.AddSpan(NewSpan(2.88, 250, 450));
+        beam.SetCurrentCom(0);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 29.8);
+        beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{30.3, 5.39});
+        beam.getSpan(1)->AddSpanLoad(BEAM_LOAD_UNIFORM, 11.8);
+        ASSERT_EQ(1, beam.Calculate());
+        EXPECT_NEAR(-1.7255, 1000 * beam.m_ResultArr[3].Deform, 0.005);
+        EXPECT_NEAR(1.16, beam.m_ResultArr[3].DeformAt, 0.005);
+        EXPECT_TRUE(ReportHas(beam, u8R"("\t\t\t\t 挠度 1.73mm(↑),\t\t位置： 1.16m\n")"));  // rounded up
     }
 }
 

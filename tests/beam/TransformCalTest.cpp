@@ -137,6 +137,30 @@ TEST_F(TransformCalTest, DeflectionOfEachLoad) {
     }
 }
 
+// A cantilever's largest deflection along it, not only at its tip: uniform q with the upward force
+// 3qL/8 at the free end (a propped cantilever's reaction) leaves the tip where it was and bends the
+// cantilever down most at 0.57849 L from its support, f·B = q s²(L − s)(3L − 2s)/48 = 0.0054161 q L⁴.
+TEST_F(TransformCalTest, ACantileverPeaksInsideIt) {
+    const double L = 6, q = 10, s = L * (1 - (1 + std::sqrt(33.0)) / 16);
+    const struct {
+        int nMode;
+        double dTip, dAt;  // the force's place and where the largest lies, from the left end
+    } cases[] = {{DEFLECT_FREE_RIGHT, L, s}, {DEFLECT_FREE_LEFT, 0, L - s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nMode);
+        m_pSpan->Reset();
+        m_pSpan->m_dSpanLen = L;
+        m_beam.SetCurrentCom(0);
+        m_pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, q);
+        m_pSpan->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{-3 * q * L / 8, c.dTip});
+        CTransformCal cal(m_pSpan, 300, 500, 465, 100, 942.48, 0, &m_beam);
+        double dAt = -1;
+        const double f = cal.CalcDeflection(c.nMode, &dAt);
+        EXPECT_NEAR(q * s * s * (L - s) * (3 * L - 2 * s) / 48 / (cal.m_dB * 1e-9), f, 1e-6 * f);
+        EXPECT_NEAR(c.dAt, dAt, 0.005);
+    }
+}
+
 // Every case that adds to the deflection counts once with factor 1; a case without a record adds
 // nothing; the current case stays.
 TEST_F(TransformCalTest, CasesAddUpAndTheCurrentCaseStays) {
