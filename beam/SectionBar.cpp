@@ -198,7 +198,7 @@ BOOL CSectionBar::HoldBarsAsTheyLie(SectionDesign& design, BOOL bBottomOneRow, B
     double dSagging, dHogging;
     FaceMoments(dSagging, dHogging);
     // Each step raises one face's area past its first scheme, so the lists run out in a bounded
-    // number of steps; the bound only guards against a face swinging between one and two rows.
+    // number of steps; the bound only guards against faces that keep raising each other.
     for (int nStep = 0; nStep < 64; ++nStep) {
         const CBarScheme* pBottom = SectionDesign::FirstScheme(design.m_BotList);
         const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList);
@@ -229,6 +229,10 @@ BOOL CSectionBar::HoldBarsAsTheyLie(SectionDesign& design, BOOL bBottomOneRow, B
         }
         if (bHeld) return TRUE;
     }
+    // No bars of these lists are taken unchecked.
+    design.m_BotList.RemoveAll();
+    design.m_TopList.RemoveAll();
+    design.m_nBotCode = design.m_nTopCode = SECTION_NO_SCHEME;
     return FALSE;
 }
 
