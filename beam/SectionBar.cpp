@@ -37,6 +37,7 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
       m_asTop(dAs),
       m_dMinimumSection(static_cast<double>(b) * h),
       m_fy(0),
+      m_fyPrime(0),
       m_dAlpha1Fc(0),
       m_dAlphaMax(0),
       m_dXiB(0),
@@ -54,6 +55,7 @@ void CSectionBar::InitMaterial() {
     m_dH = m_h;
     m_dAlpha1Fc = CQeltConcrete::GetAlpha1(m_strConcrete) * CQeltConcrete::GetFc(m_strConcrete);
     m_fy = m_bOwnStrength ? m_dOwnStrength : CQeltSteelBar::GetFy(m_strSteel);
+    m_fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
     // The balanced depth ratio of the bars' own strength.
     m_dXiB = CQeltConcrete::GetEb(m_strSteel, m_strConcrete, m_fy);
     m_dAlphaMax = m_dXiB * (1 - 0.5 * m_dXiB);
@@ -82,16 +84,14 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
         dAs = std::max(M / (m_fy * h0 * gammaS), AsMin);
         dAsPrime = 0;
     } else {
-        // The compression bars at f′y, never above the tension bars' strength.
-        const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
         if (2 * asPrime > m_dXiB * h0) {
             // x ≤ ξb h0 < 2a′: the compression bars never reach f′y, Mu = fy As (h0 − a′) (7.2.5);
             // they only hold x within ξb h0.
             dAs = M / (m_fy * (h0 - asPrime));
-            dAsPrime = std::max((m_fy * dAs - m_dXiB * m_dAlpha1Fc * m_dB * h0) / fyPrime, 0.0);
+            dAsPrime = std::max((m_fy * dAs - m_dXiB * m_dAlpha1Fc * m_dB * h0) / m_fyPrime, 0.0);
         } else {
-            dAsPrime = (M - m_dAlphaMax * m_dAlpha1Fc * m_dB * h0 * h0) / (fyPrime * (h0 - asPrime));
-            dAs = (m_dXiB * m_dAlpha1Fc * m_dB * h0 + fyPrime * dAsPrime) / m_fy;
+            dAsPrime = (M - m_dAlphaMax * m_dAlpha1Fc * m_dB * h0 * h0) / (m_fyPrime * (h0 - asPrime));
+            dAs = (m_dXiB * m_dAlpha1Fc * m_dB * h0 + m_fyPrime * dAsPrime) / m_fy;
         }
     }
     dAsPrime = std::max({dAsPrime, 0.3 * dAs, AsMin});
@@ -301,7 +301,6 @@ BOOL CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionO
     schemes.clear();
     FaceSchemes(bTensionTop, bTensionOneRow, asTension, TRUE, schemes);
     const double asPrime = (bTensionTop ? m_asBot : m_asTop) + (bCompressionOneRow ? 0 : kSecondRowOffset);
-    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
     const double dFloor = MinimumArea();
     const double a1fcb = m_dAlpha1Fc * m_dB;
     double dLeast = -1;
@@ -316,7 +315,7 @@ BOOL CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionO
         const double R = m_fy * A * (h0 - asPrime) - M;
         if (A < dFloor || R < 0) continue;
         const double x = std::min(asPrime + std::sqrt(asPrime * asPrime + 2 * R / a1fcb), m_dXiB * h0);
-        const double dNeeded = std::max((m_fy * A - a1fcb * x) / fyPrime, 0.0);
+        const double dNeeded = std::max((m_fy * A - a1fcb * x) / m_fyPrime, 0.0);
         const double dCompression = std::max({dNeeded, 0.3 * A, dFloor});
         if (dLeast >= 0 && (dCompression > dLeast || (dCompression == dLeast && A >= tension.GetArea()))) continue;
         dLeast = dCompression;
@@ -423,26 +422,28 @@ void CSectionBar::PlacedSchemes(BOOL bTop, BOOL bOneRow, std::vector<CBarScheme>
 double CSectionBar::CarriedMoment(double A, double c, double APrime, double cPrime) const {
     const double h0 = m_dH - c;
     const double a1fcb = m_dAlpha1Fc * m_dB;
-    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
     double dCarried = 0;
     const double xAlone = m_fy * A / a1fcb;
     if (xAlone <= m_dXiB * h0) dCarried = a1fcb * xAlone * (h0 - xAlone / 2);
-    const double x = (m_fy * A - fyPrime * APrime) / a1fcb;
+    const double x = (m_fy * A - m_fyPrime * APrime) / a1fcb;
     if (x > m_dXiB * h0) return dCarried;
     if (x < 2 * cPrime) return std::max(dCarried, m_fy * A * (h0 - cPrime));
-    return std::max(dCarried, a1fcb * x * (h0 - x / 2) + fyPrime * APrime * (h0 - cPrime));
+    return std::max(dCarried, a1fcb * x * (h0 - x / 2) + m_fyPrime * APrime * (h0 - cPrime));
+}
+
+CSectionBar::FaceCapacity CSectionBar::CheckFace(double A, double c, double APrime, double cPrime) const {
+    return {(m_fy * A - m_fyPrime * APrime) / (m_dAlpha1Fc * m_dB), m_dXiB * (m_dH - c), CarriedMoment(A, c, APrime, cPrime)};
 }
 
 double CSectionBar::CompressionNeeded(double M, double A, double c, double cPrime) const {
     if (CarriedMoment(A, c, 0, cPrime) >= M) return 0;
     const double h0 = m_dH - c;
     const double a1fcb = m_dAlpha1Fc * m_dB;
-    const double fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
     // α1 fc b x (x/2 − a′) = fy A (h0 − a′) − M, x held to ξb h0 by the compression bars.
     const double R = m_fy * A * (h0 - cPrime) - M;
     if (R < 0) return -1;
     const double x = std::min(cPrime + std::sqrt(cPrime * cPrime + 2 * R / a1fcb), m_dXiB * h0);
-    return std::max((m_fy * A - a1fcb * x) / fyPrime, 0.0);
+    return std::max((m_fy * A - a1fcb * x) / m_fyPrime, 0.0);
 }
 
 BOOL CSectionBar::SearchCarriedPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) const {
