@@ -8,6 +8,7 @@
 #include "beam/ContinuousBeam.h"
 #include "beam/DesignGrade.h"
 #include "beam/LimitFigure.h"
+#include "beam/SectionBar.h"
 #include "framework/LoadFactorCode.h"
 #include "mfc/gdi/GdiObjects.h"
 #include "sibling/BeamRecords.h"
@@ -336,6 +337,41 @@ void CContinuousBeam::WriteSectionBars(const SectionDesign* pDesign, int k, CWor
     if (!pDesign && m_TipDesignArr.GetSize() > 0) ReportAssert("ContinuousBeam", 935);
     WriteBarsLine("\t\t\t\t 上钢筋: ", k, TRUE, word);
     WriteBarsLine("\t\t\t\t 下钢筋: ", k, FALSE, word);
+    if (pDesign && !(k % 2 == 0 && IsFreeEnd(k / 2))) WriteFlexureCheck(*pDesign, k, word);
+}
+
+double CContinuousBeam::GetBarsCentroid(int k, BOOL bTop) {
+    const SectionResult& result = m_ResultArr[k];
+    const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
+    const SectionDesign* pDesign = DesignAt(k % 2 ? m_MidDesignArr : m_TipDesignArr, k / 2);
+    return (pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : GetBarsAs(bars)) + bars.GetCentroidOffset();
+}
+
+void CContinuousBeam::WriteFlexureCheck(const SectionDesign& design, int k, CWordObject& word) {
+    double b = 0, h = 0;
+    if (k >= m_ResultArr.GetSize() || !GetRecordSection(k, b, h)) return;
+    const SectionResult& result = m_ResultArr[k];
+    if (!result.m_bInitTopBar || !result.m_bInitBotBar) return;
+    const CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_strConLevel, m_strMainReinLv, m_ProtectAs,
+                          m_IntensionCheck, m_StlIntension);
+    // The design's moments by the face in tension (kN·m): sagging on the bottom bars.
+    const double M1 = design.m_dSagging, M2 = design.m_dHogging;
+    const double dSagging = std::max(M1 >= 0 ? M1 : 0.0, M2 > 0 ? M2 : 0.0);
+    const double dHogging = std::max(M1 < 0 ? -M1 : 0.0, M2 <= 0 ? -M2 : 0.0);
+    for (const BOOL bTop : {TRUE, FALSE}) {
+        const double M = bTop ? dHogging : dSagging;
+        if (!(M > 0)) continue;
+        const CBarScheme& tension = bTop ? result.TopBar : result.BotBar;
+        const CBarScheme& compression = bTop ? result.BotBar : result.TopBar;
+        const CSectionBar::FaceCapacity face =
+            bar.CheckFace(tension.GetArea(), GetBarsCentroid(k, bTop), compression.GetArea(), GetBarsCentroid(k, !bTop));
+        if (face.Mu >= M * 1e6) continue;
+        const CString strLabel = bTop ? "\t\t\t\t 上钢筋受弯: " : "\t\t\t\t 下钢筋受弯: ";
+        WriteLine(word, strLabel + (face.x > face.xLimit
+                                        ? Formatted("x=%.1fmm > ξb·h0=%.1fmm (GB 50010-2002 7.2.1), 不满足\n", face.x, face.xLimit)
+                                        : Formatted("Mu=%.2fkN*m < M=%.2fkN*m (GB 50010-2002 7.2.1、7.2.5), 不满足\n",
+                                                    face.Mu * 1e-6, M)));
+    }
 }
 
 void CContinuousBeam::WriteBarsLine(LPCTSTR lpszLabel, int k, BOOL bTop, CWordObject& word) {
@@ -347,9 +383,7 @@ void CContinuousBeam::WriteBarsLine(LPCTSTR lpszLabel, int k, BOOL bTop, CWordOb
     const SectionResult& result = m_ResultArr[k];
     const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
     const SectionDesign* pDesign = DesignAt(k % 2 ? m_MidDesignArr : m_TipDesignArr, k / 2);
-    // Where the bars lie: their centroid from the face, the first row at the face's as.
-    const double as = (pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : GetBarsAs(bars)) +
-                      bars.GetCentroidOffset();
+    const double as = GetBarsCentroid(k, bTop);
     // A free end's bars are detailing: no area is required there. Beside a required area, the
     // design moment it is for (the adjustment factor applied).
     CString strRequired;

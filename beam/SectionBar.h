@@ -57,6 +57,14 @@ public:
     BOOL RowsFit(const CBarScheme& scheme, BOOL bTop, double as) const;
     // RowsFit, and a second row close enough below the first (centroid within kSecondRowOffset).
     BOOL SchemeFits(const CBarScheme& scheme, BOOL bTop, double as) const;
+    // A face's bars as they lie: tension bars of area A (mm²) with their centroid c (mm) from the
+    // tension face over compression bars A′ at c′. x from both (7.2.1-2), the limit ξb h0 it is held
+    // to, and the moment they carry (N·mm; 7.2.1, 7.2.5 where x < 2a′, the tension bars alone where
+    // that carries more; 0 where x passes ξb h0).
+    struct FaceCapacity {
+        double x, xLimit, Mu;
+    };
+    FaceCapacity CheckFace(double A, double c, double APrime, double cPrime) const;
     // One-row schemes for As at a face's as; the result code.
     int ListSingleRow(BOOL bTop, double As, double as, PtrVectorList<CBarScheme*>& list) const;
     // Two-row schemes for As of every diameter pair at a face's as; the result code.
@@ -136,6 +144,7 @@ private:
     double m_asBot, m_asTop;  // the as each face is designed at (mm)
     double m_dMinimumSection;  // b·h for the least ratio (mm²)
     double m_fy;         // N/mm²
+    double m_fyPrime;    // f′y of the compression bars, never above the tension bars' fy (N/mm²)
     double m_dAlpha1Fc;  // the compression block's stress α1·fc (N/mm²)
     double m_dAlphaMax, m_dXiB;  // αs,max = ξb(1 − 0.5ξb) and ξb
     double m_dB, m_dH;

@@ -289,6 +289,50 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 }
 
 // Without a back buffer (no page has attached one) the reports have no picture rows and lose no text.
+// Bars the engineer picks on the result page in place of the design's are checked as they lie
+// under the design's moment, with the design's as and the bars' own rows, and a face that fails
+// says so. One simple span, self-weight off, dead load only (1.35 governs):
+// - 6 m, 300 × 500, C30, HRB400, 60 kN/m: the lists' 6f20+6f20 (3769.91, rows at 35 and 80, centroid
+//   57.5) over 3f20 (942.48): x = 360·(3769.91 − 942.48)/(14.3·300) = 237.3 > ξb h0 =
+//   0.51765·442.5 = 229.1 (ξb = 0.8/(1 + 360/(2·10⁵·0.0033))).
+// - 4.94 m, 200 × 300, C50, HRB400, as 70, 24.68 kN/m (M = 1.35·24.68·4.94²/8 = 101.63): 2f25+2f25
+//   (rows at 70 and 120, centroid 95) over 2f20 at 70: x = 360·(1963.50 − 628.32)/(23.1·200) = 104.0
+//   < 2a′ = 140, so Mu = 360·1963.50·(205 − 70) = 95.43 kN·m (7.2.5) < 101.63.
+TEST(ContinuousBeamReport, ChosenBarsThatFailTheirMomentSaySo) {
+    const struct {
+        double L, b, h, as, q;
+        const char *concrete;
+        CBarScheme bottom, top;
+        const char* row;
+    } cases[] = {
+        {6, 300, 500, 35, 60, "C30", {4, 4, 6, 6}, {4, 0, 3, 0},
+         u8R"("\t\t\t\t 下钢筋受弯: x=237.3mm > ξb·h0=229.1mm (GB 50010-2002 7.2.1), 不满足\n")"},
+        {4.94, 200, 300, 70, 24.68, "C50", {6, 6, 2, 2}, {4, 0, 2, 0},
+         u8R"("\t\t\t\t 下钢筋受弯: Mu=95.43kN*m < M=101.63kN*m (GB 50010-2002 7.2.1、7.2.5), 不满足\n")"},
+    };
+    for (const auto& c : cases) {
+        CContinuousBeam beam;
+        beam.m_strConLevel = c.concrete;
+        beam.m_strMainReinLv = "HRB400";
+        beam.m_ProtectAs = c.as;
+        CSteelSpan* pSpan = MakeSpan(c.L);
+        pSpan->m_dSecWidth = c.b;
+        pSpan->m_dSecHeight = c.h;
+        beam.AddSpan(pSpan);
+        beam.SetCurrentCom(0);
+        pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, c.q);
+        ASSERT_EQ(1, beam.Calculate());
+        // The design's own bars hold: no such row.
+        ASSERT_TRUE(beam.BuildWordC());
+        EXPECT_EQ(std::string::npos, ReportRows(beam.wordC).find(u8"受弯: ")) << c.row;
+        SectionResult& mid = beam.m_ResultArr[1];
+        mid.BotBar = c.bottom;
+        mid.TopBar = c.top;
+        ASSERT_TRUE(beam.BuildWordC());
+        EXPECT_NE(std::string::npos, ReportRows(beam.wordC).find(c.row)) << ReportRows(beam.wordC);
+    }
+}
+
 TEST(ContinuousBeamReport, NoBufferNoPictures) {
     CContinuousBeam beam;
     MakeTwoSpans(beam);
