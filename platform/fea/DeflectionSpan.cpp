@@ -12,7 +12,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 const double kChordTolerance = 0.1;  // mm, an arc's sagitta as chords
-const double kInside = 1.0;          // mm, how far inside a node on an edge is taken
 const double kBesideVertex = 1e-7;   // radians either side of a vertex's direction: 1 μm at 10 m
 
 using BoundaryChord = SupportedSpans::Chord;
@@ -62,7 +61,7 @@ std::vector<double> Directions(const std::vector<BoundaryChord>& chords, Point2 
     std::vector<double> angles;
     for (int k = 0; k < steps; ++k) angles.push_back(kPi * k / steps);
     for (const BoundaryChord& c : chords) {
-        if (std::hypot(c.a.x - through.x, c.a.y - through.y) < kInside) continue;
+        if (std::hypot(c.a.x - through.x, c.a.y - through.y) < kJustInside) continue;
         const double angle = std::atan2(c.a.y - through.y, c.a.x - through.x);
         angles.push_back(angle + kBesideVertex);
         angles.push_back(angle - kBesideVertex);
@@ -96,6 +95,21 @@ SupportedSpan SupportedSpans::Through(Point2 through, int steps) const {
     return span;
 }
 
+double SupportedSpans::ShortestPossible(Point2 through) const {
+    double first = HUGE_VAL, second = HUGE_VAL;
+    for (const BoundaryChord& c : m_chords) {
+        if (!c.supported) continue;
+        const double d = DistanceToSegment(through, c.a, c.b);
+        if (d < first) {
+            second = first;
+            first = d;
+        } else if (d < second) {
+            second = d;
+        }
+    }
+    return first + second;
+}
+
 Point2 JustInside(const Mesh& mesh, int node) {
     const Point2 p = mesh.nodes[std::size_t(node)];
     bool onEdge = false;
@@ -113,7 +127,7 @@ Point2 JustInside(const Mesh& mesh, int node) {
     if (count == 0) return p;
     const double dx = middle.x / count - p.x, dy = middle.y / count - p.y, length = std::hypot(dx, dy);
     if (!(length > 0.0)) return p;
-    const double step = std::min(kInside, length);
+    const double step = std::min(kJustInside, length);
     return {p.x + dx / length * step, p.y + dy / length * step};
 }
 

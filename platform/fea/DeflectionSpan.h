@@ -38,6 +38,9 @@ public:
     // each boundary vertex. A coarser fan finds the same span or a longer one: its directions are
     // among the finer fan's when `steps` divides 1800.
     SupportedSpan Through(Point2 through, int steps = 1800) const;
+    // No span through the point is shorter than this: its two ends lie on two different supported
+    // chords, so at least the sum of its two least distances to them (infinite where fewer than two).
+    double ShortestPossible(Point2 through) const;
 
     struct Chord {
         Point2 a, b;
@@ -51,8 +54,9 @@ private:
 };
 
 // The node's place taken just inside the slab: a node on the outline or on a hole's edge moved
-// 1 mm toward the middle of its elements, so that the edge it lies on is not met at once; any
-// other node where it is.
+// kJustInside toward the middle of its elements (less where they are smaller), so that the edge it
+// lies on is not met at once; any other node where it is.
+constexpr double kJustInside = 1.0;  // mm
 Point2 JustInside(const Mesh& mesh, int node);
 
 }  // namespace qelt::fea

@@ -15,7 +15,8 @@
 
 namespace qelt::fea {
 
-// The allowed long-term deflection on a span l0, mm.
+// The allowed long-term deflection on a span l0, mm: l0 over a divisor that never falls as the
+// span grows (table 3.3.2's 200, 250, 300).
 using DeflectionLimitRule = double (*)(double l0);
 
 struct GoverningPoint {
@@ -28,8 +29,9 @@ struct GoverningPoint {
 // The governing point of `w` (one value per mesh node, the deflection that way; nodes at or below 0
 // do not deflect that way) on the slab's own l0 `slabSpan`. The node `largest` holds the largest w;
 // without a rule or a slab's l0 it governs, as it does where no other point's ratio is higher.
-// Every node is weighed: its span first over a coarse fan of directions (never shorter than the
-// fine one's), then, for the nodes whose ratio could reach the best, over the fine fan.
+// Every node is weighed that could beat the best: from the highest bound on its ratio down, its span
+// first over a coarse fan of directions (never shorter than the fine one's), then, where its ratio
+// could reach the best, over the fine fan.
 GoverningPoint GoverningDeflection(const Slab& slab, const Mesh& mesh, const std::vector<double>& w, int largest,
                                    double slabSpan, DeflectionLimitRule limit);
 
