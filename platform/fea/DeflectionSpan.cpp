@@ -11,17 +11,10 @@ namespace qelt::fea {
 namespace {
 
 const double kPi = 3.14159265358979323846;
-const int kDirections = 1800;        // 0.1° apart over half a turn
 const double kChordTolerance = 0.1;  // mm, an arc's sagitta as chords
-const double kInside = 1.0;          // mm, how far inside a node on an edge is taken
 const double kBesideVertex = 1e-7;   // radians either side of a vertex's direction: 1 μm at 10 m
 
-struct BoundaryChord {
-    Point2 a, b;
-    int hole = -1;
-    int segment = -1;
-    bool supported = false;
-};
+using BoundaryChord = SupportedSpans::Chord;
 
 std::vector<BoundaryChord> Chords(const Slab& slab) {
     std::vector<BoundaryChord> chords;
@@ -64,11 +57,11 @@ Hit FirstHit(const std::vector<BoundaryChord>& chords, Point2 p, Point2 d) {
 // the direction of each boundary vertex. A line that passes a free hole or a corner closely spans
 // the slab only within the narrow fan of directions those vertices bound (a point 1 mm beside a free
 // hole's side 1.3 m long: ±0.044°), which the even steps can fall between.
-std::vector<double> Directions(const std::vector<BoundaryChord>& chords, Point2 through) {
+std::vector<double> Directions(const std::vector<BoundaryChord>& chords, Point2 through, int steps) {
     std::vector<double> angles;
-    for (int k = 0; k < kDirections; ++k) angles.push_back(kPi * k / kDirections);
+    for (int k = 0; k < steps; ++k) angles.push_back(kPi * k / steps);
     for (const BoundaryChord& c : chords) {
-        if (std::hypot(c.a.x - through.x, c.a.y - through.y) < kInside) continue;
+        if (std::hypot(c.a.x - through.x, c.a.y - through.y) < kJustInside) continue;
         const double angle = std::atan2(c.a.y - through.y, c.a.x - through.x);
         angles.push_back(angle + kBesideVertex);
         angles.push_back(angle - kBesideVertex);
@@ -79,10 +72,16 @@ std::vector<double> Directions(const std::vector<BoundaryChord>& chords, Point2 
 }  // namespace
 
 SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through) {
+    return SupportedSpans(slab).Through(through);
+}
+
+SupportedSpans::SupportedSpans(const Slab& slab) : m_chords(Chords(slab)) {}
+
+SupportedSpan SupportedSpans::Through(Point2 through, int steps) const {
     SupportedSpan span;
     span.through = through;
-    const std::vector<BoundaryChord> chords = Chords(slab);
-    for (const double angle : Directions(chords, through)) {
+    const std::vector<BoundaryChord>& chords = m_chords;
+    for (const double angle : Directions(chords, through, steps)) {
         const Point2 d{std::cos(angle), std::sin(angle)};
         const Hit ahead = FirstHit(chords, through, d), back = FirstHit(chords, through, {-d.x, -d.y});
         if (!ahead.chord || !back.chord || !ahead.chord->supported || !back.chord->supported) continue;
@@ -94,6 +93,21 @@ SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through) {
         span.to = {ahead.chord->hole, ahead.chord->segment, {through.x + ahead.t * d.x, through.y + ahead.t * d.y}};
     }
     return span;
+}
+
+double SupportedSpans::ShortestPossible(Point2 through) const {
+    double first = HUGE_VAL, second = HUGE_VAL;
+    for (const BoundaryChord& c : m_chords) {
+        if (!c.supported) continue;
+        const double d = DistanceToSegment(through, c.a, c.b);
+        if (d < first) {
+            second = first;
+            first = d;
+        } else if (d < second) {
+            second = d;
+        }
+    }
+    return first + second;
 }
 
 Point2 JustInside(const Mesh& mesh, int node) {
@@ -113,7 +127,7 @@ Point2 JustInside(const Mesh& mesh, int node) {
     if (count == 0) return p;
     const double dx = middle.x / count - p.x, dy = middle.y / count - p.y, length = std::hypot(dx, dy);
     if (!(length > 0.0)) return p;
-    const double step = std::min(kInside, length);
+    const double step = std::min(kJustInside, length);
     return {p.x + dx / length * step, p.y + dy / length * step};
 }
 

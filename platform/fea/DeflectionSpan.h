@@ -4,6 +4,8 @@
 // first on either side. A line that ends at a free edge or a free hole spans nothing.
 #pragma once
 
+#include <vector>
+
 #include "Mesher.h"
 #include "PlateModel.h"
 
@@ -28,9 +30,33 @@ struct SupportedSpan {
 // boundary vertex, so that a line passing a hole or a corner closely is met).
 SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through);
 
+// The same for many points of one slab, its boundary taken as chords once.
+class SupportedSpans {
+public:
+    explicit SupportedSpans(const Slab& slab);
+    // `steps` even directions over half a turn (1800: LeastSupportedSpan's), and either side of
+    // each boundary vertex. A coarser fan finds the same span or a longer one: its directions are
+    // among the finer fan's when `steps` divides 1800.
+    SupportedSpan Through(Point2 through, int steps = 1800) const;
+    // No span through the point is shorter than this: its two ends lie on two different supported
+    // chords, so at least the sum of its two least distances to them (infinite where fewer than two).
+    double ShortestPossible(Point2 through) const;
+
+    struct Chord {
+        Point2 a, b;
+        int hole = -1;
+        int segment = -1;
+        bool supported = false;
+    };
+
+private:
+    std::vector<Chord> m_chords;
+};
+
 // The node's place taken just inside the slab: a node on the outline or on a hole's edge moved
-// 1 mm toward the middle of its elements, so that the edge it lies on is not met at once; any
-// other node where it is.
+// kJustInside toward the middle of its elements (less where they are smaller), so that the edge it
+// lies on is not met at once; any other node where it is.
+constexpr double kJustInside = 1.0;  // mm
 Point2 JustInside(const Mesh& mesh, int node);
 
 }  // namespace qelt::fea

@@ -303,20 +303,26 @@ void ReinforceLayers(std::vector<DesignRow>& rows, const DesignSettings& setting
     }
 }
 
-// The largest characteristic deflection of the slab each way, of G + Q or of G alone: downward
-// (along +w) at `down`, and upward at `up` (−1 where nothing rises); both as magnitudes, the
-// downward one at least 0.
+// The largest characteristic deflection at each node, of G + Q or of G alone, each way: downward
+// (along +w) and upward (a magnitude); and where each is largest over the slab: downward at
+// `down`, upward at `up` (−1 where nothing rises), both as magnitudes, the downward one at least 0.
 struct Extremes {
+    std::vector<double> downwardAt, upwardAt;
     int down = -1, up = -1;
     double downward = 0.0, upward = 0.0;
 };
 
 Extremes DeflectionExtremes(const Combinations& c) {
     Extremes e;
+    const std::size_t count = c.characteristic.w.size();
+    e.downwardAt.assign(count, -HUGE_VAL);
+    e.upwardAt.assign(count, 0.0);
     double largest = 0.0;
-    for (int n = 0; n < static_cast<int>(c.characteristic.w.size()); ++n)
+    for (int n = 0; n < static_cast<int>(count); ++n)
         for (const ServiceFactors& s : c.service) {
             const double w = CombinedAt(c, &NodalResults::w, s.characteristic, n);
+            e.downwardAt[std::size_t(n)] = std::max(e.downwardAt[std::size_t(n)], w);
+            e.upwardAt[std::size_t(n)] = std::max(e.upwardAt[std::size_t(n)], -w);
             if (e.down < 0 || w > largest) e.down = n, largest = w;
             if (-w > e.upward) e.up = n, e.upward = -w;
         }
@@ -364,6 +370,11 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     const Extremes extremes = DeflectionExtremes(c);
     design.deflectionNode = extremes.down;
     design.upwardNode = extremes.up;
+    const double slabSpan = cantilevered ? design.cantileverSpan : settings.slabSpan;
+    design.downwardGoverning =
+        GoverningDeflection(slab, mesh, extremes.downwardAt, extremes.down, slabSpan, settings.deflectionLimit);
+    design.upwardGoverning =
+        GoverningDeflection(slab, mesh, extremes.upwardAt, extremes.up, slabSpan, settings.deflectionLimit);
     if (extremes.down >= 0 && extremes.downward > 0.0)
         design.downwardSpan = LeastSupportedSpan(slab, JustInside(mesh, extremes.down));
     if (extremes.up >= 0) design.upwardSpan = LeastSupportedSpan(slab, JustInside(mesh, extremes.up));

@@ -9,6 +9,7 @@
 #include "Combinations.h"
 #include "DeflectionSpan.h"
 #include "Design.h"
+#include "GoverningDeflection.h"
 #include "PlateAnalysis.h"
 
 namespace qelt::fea {
@@ -25,6 +26,11 @@ struct DesignSettings {
     double greatestSpacing = 200.0;        // mm, at most 10.1.5's (GreatestSpacing)
     double crackLimit = 0.3;               // mm: the largest crack width the bars may give
     double deflectionAdjustment = 1.0;     // θ = 2.0 × this
+    // The deflection limit on a span l0, and l0 of the slab as a whole (its short span; a
+    // cantilevered slab's is cantileverSpan below): with both, every part of the slab is checked
+    // on its own span (GoverningDeflection.h); without, the largest deflection alone.
+    DeflectionLimitRule deflectionLimit = nullptr;
+    double slabSpan = 0.0;
 };
 
 // Whether a row could be reinforced within the settings, and if not, which limit stops it.
@@ -94,6 +100,9 @@ struct SlabDesign {
     // way (DeflectionSpan.h), the point on an edge taken just inside the slab; not found where
     // nothing deflects that way or no line through the point meets two supported edges.
     SupportedSpan downwardSpan, upwardSpan;
+    // The point whose deflection stands highest against the limit on its own span, each way; the
+    // point of the largest deflection where no other's stands higher, or without the settings' rule.
+    GoverningPoint downwardGoverning, upwardGoverning;
 };
 
 // Each face has two layers of field bars: the row of the larger moment lies outside, the other one a

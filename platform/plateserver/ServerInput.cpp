@@ -8,6 +8,7 @@
 #include "com/SafeArrayData.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
+#include "plateserver/interface/PlateSolver.h"
 
 namespace fea = qelt::fea;
 
@@ -261,6 +262,9 @@ HRESULT ReadServerInput(const VARIANT& model, const VARIANT& settings, ServerInp
     if (FAILED(hr = ReadSlab(modelData.At<ModelRecord>(0), input.slab, hasOutline))) return hr;
     if (FAILED(hr = FillDesign(*s, input.design, status))) return hr;
     if (!hasOutline) status = InputStatus::NoOutline;
+    const double slabSpan = modelData.At<ModelRecord>(0).slabSpan;
+    input.design.slabSpan = std::isfinite(slabSpan) && slabSpan > 0.0 ? slabSpan : 0.0;
+    input.design.deflectionLimit = AllowedDeflection;
     input.slab.uniformLoad[static_cast<int>(fea::LoadCase::Dead)] = s->everLoadVal;
     input.slab.uniformLoad[static_cast<int>(fea::LoadCase::Live)] = s->actLoadVal;
     input.slab.selfWeight = s->selfWeight;

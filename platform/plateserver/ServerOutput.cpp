@@ -238,6 +238,26 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
             record.spanToHole = span->to.hole;
             record.spanToEdge = span->to.segment;
         }
+        const fea::GoverningPoint* govern = row.place != fea::RowPlace::Field ? nullptr
+                                            : row.bottom                      ? &design.downwardGoverning
+                                                                              : &design.upwardGoverning;
+        if (govern && govern->node >= 0) {
+            const fea::SupportedSpan& through = govern->span;
+            record.governShare = govern->share;
+            record.governAtX = through.through.x;
+            record.governAtY = through.through.y;
+            if (through.found) {
+                record.governLength = through.length;
+                record.governFromX = through.from.at.x;
+                record.governFromY = through.from.at.y;
+                record.governToX = through.to.at.x;
+                record.governToY = through.to.at.y;
+                record.governFromHole = through.from.hole;
+                record.governFromEdge = through.from.segment;
+                record.governToHole = through.to.hole;
+                record.governToEdge = through.to.segment;
+            }
+        }
     }
     return S_OK;
 }

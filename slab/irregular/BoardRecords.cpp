@@ -3,6 +3,7 @@
 #include "com/ComError.h"
 #include "com/SafeArrayData.h"
 #include "plateserver/interface/PlateRecords.h"
+#include "slab/irregular/PolygonAlgorithms.h"
 
 namespace {
 
@@ -211,6 +212,7 @@ void PackModelRecord(const CBoardData& d, VARIANT& v)
         ResultPointsToVariant(d.m_ResultPoints, r.resultPoints);
         ResultLinesToVariant(d.m_ResultLines, r.resultLines);
         ResultTextsToVariant(d.m_ResultTexts, r.resultTexts);
+        r.slabSpan = GetPolylineLeastWidth(d.m_BoardPoly);
     });
 }
 
@@ -345,6 +347,9 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
         if (r.spanLength > 0.0)
             row.m_Span = {r.spanLength, r.spanAtX,      r.spanAtY,     r.spanFromX,   r.spanFromY, r.spanToX,
                           r.spanToY,    r.spanFromHole, r.spanFromEdge, r.spanToHole, r.spanToEdge};
+        row.m_dGovernShare = r.governShare;
+        row.m_Govern = {r.governLength, r.governAtX,      r.governAtY,      r.governFromX,   r.governFromY, r.governToX,
+                        r.governToY,    r.governFromHole, r.governFromEdge, r.governToHole, r.governToEdge};
         rows.Add(row);
     });
 }

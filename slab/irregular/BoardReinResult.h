@@ -40,6 +40,11 @@ struct BoardReinResult {
     double m_dLeastRatio = 0.0;  // %, the least ratio the bars took: the settings', at least GB 50010-2002 9.5.1's
     double m_dEffectiveDepth = 0.0;  // mm, h0 of the row's bars in their layer
     BoardDeflectionSpan m_Span;      // of the field rows: the bottom ones downward, the top ones upward
+    // Of the field rows, the same way: the point whose deflection stands highest against the limit on
+    // its own span, its deflection over m_dDeflection (1 at the largest deflection; 0 where the server
+    // named none) and its least span (m_dLength 0 where none, its point given all the same).
+    double m_dGovernShare = 0.0;
+    BoardDeflectionSpan m_Govern;
 };
 
 // The name of a row of the slab: "X向正筋", "Y向正筋", "X向负筋", "Y向负筋", an outline edge by its two

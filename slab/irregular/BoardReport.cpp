@@ -127,13 +127,6 @@ void LoadRows(CReportWriter& report, const CBoardData& data)
     }
 }
 
-// The long-term deflection limit of a floor slab after GB 50010-2002 table 3.3.2 on the span l0:
-// l0/200 below 7 m, l0/250 up to 9 m, l0/300 beyond.
-int DeflectionDivisor(double span)
-{
-    return span < 7000.0 ? 200 : span <= 9000.0 ? 250 : 300;
-}
-
 // The deflection limit of one way: l0, its divisor and the limit, and how l0 was found.
 struct DeflectionLimit {
     double span = 0.0;
@@ -153,11 +146,13 @@ CString SpanEdgeName(int hole, int edge, const CBoardData& data)
     return hole >= 0 ? name : "板边" + name;
 }
 
-// l0 of table 3.3.2 is the span of the part that deflects: the least span between two supported
-// edges through the point of the largest deflection, where the server found one, never more than
-// the slab's own short span (its least width over all directions, whatever the drawing's axes;
-// that of a cantilevered slab twice its projection, table 3.3.2 note 4, as the server gives it).
-DeflectionLimit LimitOf(const CBoardData& data, double cantileverSpan, const BoardDeflectionSpan& through)
+// l0 of table 3.3.2 (GB 50010-2002) is the span of the part that deflects: the least span between
+// two supported edges through the point (`point` names it: the largest deflection's or the one
+// that governs), where the server found one, never more than the slab's own short span (its least
+// width over all directions, whatever the drawing's axes; that of a cantilevered slab twice its
+// projection, table 3.3.2 note 4, as the server gives it).
+DeflectionLimit LimitOf(const CBoardData& data, double cantileverSpan, const BoardDeflectionSpan& through,
+                        const char* point)
 {
     DeflectionLimit limit;
     const BOOL cantilevered = cantileverSpan > 0.0;
@@ -168,7 +163,7 @@ DeflectionLimit LimitOf(const CBoardData& data, double cantileverSpan, const Boa
         limit.span = through.m_dLength;
         const double angle = std::atan2(through.m_dToY - through.m_dFromY, through.m_dToX - through.m_dFromX) * 180.0 /
                              3.14159265358979323846;
-        limit.how = Format("过最大挠度点(%.0f, %.0f)沿%.1f°方向的直线两端所遇支承边%s与%s之间的最小跨度",
+        limit.how = Format("过%s(%.0f, %.0f)沿%.1f°方向的直线两端所遇支承边%s与%s之间的最小跨度", point,
                            through.m_dAtX, through.m_dAtY, angle < 0.0 ? angle + 180.0 : angle,
                            static_cast<LPCTSTR>(SpanEdgeName(through.m_nFromHole, through.m_nFromEdge, data)),
                            static_cast<LPCTSTR>(SpanEdgeName(through.m_nToHole, through.m_nToEdge, data)));
@@ -178,38 +173,99 @@ DeflectionLimit LimitOf(const CBoardData& data, double cantileverSpan, const Boa
     return limit;
 }
 
-// The governing deflections against their limit, each way with the l0 of its own point. A slab
-// that rises somewhere is checked both ways, downward and upward.
-void DeflectionRows(CReportWriter& report, const CBoardData& data, double deflection, double upward,
-                    double cantileverSpan, const BoardDeflectionSpan& downwardSpan, const BoardDeflectionSpan& upwardSpan)
+// One way's deflections as the field rows carry them: the largest, f, and the point that governs,
+// its deflection f × m_dGovernShare (one stiffness for the slab), each with its own span.
+struct WayDeflection {
+    double largest = 0.0;
+    BoardDeflectionSpan largestSpan;
+    double governShare = 0.0;
+    BoardDeflectionSpan governSpan;
+};
+
+// The check of one way: the largest deflection against the limit on its own span, and where
+// another point stands higher against the limit on its span, that point too, which then gives the
+// verdict.
+struct WayCheck {
+    double largest = 0.0;
+    DeflectionLimit largestLimit;
+    BOOL governElsewhere = FALSE;
+    double governing = 0.0;
+    double governX = 0.0, governY = 0.0;
+    DeflectionLimit governLimit;
+};
+
+WayCheck CheckOf(const CBoardData& data, double cantileverSpan, const WayDeflection& way)
 {
-    const BOOL bothWays = upward > 0.0;
-    const DeflectionLimit down = LimitOf(data, cantileverSpan, downwardSpan);
-    const DeflectionLimit up = LimitOf(data, cantileverSpan, upwardSpan);
-    auto limitRow = [&](const char* way, const DeflectionLimit& limit) {
-        return Format("\t\t%s挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n", way,
-                      static_cast<LPCTSTR>(limit.how), limit.divisor, limit.span, limit.divisor, limit.allowed);
+    WayCheck check;
+    check.largest = way.largest;
+    check.largestLimit = LimitOf(data, cantileverSpan, way.largestSpan, "最大挠度点");
+    if (way.governShare > 0.0 && way.governShare < 1.0) {
+        check.governing = way.largest * way.governShare;
+        check.governX = way.governSpan.m_dAtX;
+        check.governY = way.governSpan.m_dAtY;
+        check.governLimit = LimitOf(data, cantileverSpan, way.governSpan, "控制点");
+        check.governElsewhere =
+            check.governing / check.governLimit.allowed > check.largest / check.largestLimit.allowed;
+    }
+    return check;
+}
+
+// The governing deflections against their limit, each way with the l0 of its own point. A slab
+// that rises somewhere is checked both ways, downward and upward. Where a point other than the
+// largest deflection stands highest against the limit on its own span, the largest deflection is
+// shown with its own limit and the ratio f/[f] there, and that point gives the verdict.
+void DeflectionRows(CReportWriter& report, const CBoardData& data, double cantileverSpan, const WayDeflection& downward,
+                    const WayDeflection& upward)
+{
+    const BOOL bothWays = upward.largest > 0.0;
+    const WayCheck down = CheckOf(data, cantileverSpan, downward);
+    const WayCheck up = CheckOf(data, cantileverSpan, upward);
+    auto limitRow = [&](const CString& way, const DeflectionLimit& limit) {
+        return Format("\t\t%s挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n",
+                      static_cast<LPCTSTR>(way), static_cast<LPCTSTR>(limit.how), limit.divisor, limit.span,
+                      limit.divisor, limit.allowed);
     };
     auto verdict = [&](const char* way, double f, const DeflectionLimit& limit) {
         return f <= limit.allowed ? Format("\t\t%sf = %.4lf mm ≤ %.2lf mm, 满足规范要求\n", way, f, limit.allowed)
                                   : Format("\t\t%sf = %.4lf mm > %.2lf mm, 不满足规范要求\n", way, f, limit.allowed);
     };
-    if (!bothWays) {
-        report.Text(Format("\t\t挠度为:    %.4lf mm\n", deflection));
-        report.Text(limitRow("", down));
-        report.Text(verdict("", deflection, down));
+    if (down.governElsewhere || (bothWays && up.governElsewhere)) {
+        auto way = [&](const char* name, const char* verdictWay, const WayCheck& check) {
+            report.Text(Format("\t\t%s挠度为:    %.4lf mm\n", name, check.largest));
+            if (!check.governElsewhere) {
+                report.Text(limitRow(name, check.largestLimit));
+                report.Text(verdict(verdictWay, check.largest, check.largestLimit));
+                return;
+            }
+            report.Text(limitRow(CString(name) + "最大挠度处", check.largestLimit));
+            report.Text(Format("\t\t%s最大挠度处 f/[f] = %.4lf/%.2lf = %.3lf\n", name, check.largest,
+                               check.largestLimit.allowed, check.largest / check.largestLimit.allowed));
+            report.Text(Format("\t\t%s挠度与其限值之比最大处为控制点(%.0f, %.0f),其挠度按该点与最大挠度点的标准组合挠度之比:    "
+                               "%.4lf mm\n",
+                               name, check.governX, check.governY, check.governing));
+            report.Text(limitRow(CString(name) + "控制点", check.governLimit));
+            report.Text(verdict(verdictWay, check.governing, check.governLimit));
+        };
+        way(bothWays ? "向下" : "", bothWays ? "向下 " : "", down);
+        if (bothWays) way("向上", "向上 ", up);
         return;
     }
-    report.Text(Format("\t\t向下挠度为:    %.4lf mm\n", deflection));
-    report.Text(Format("\t\t向上挠度为:    %.4lf mm\n", upward));
-    if (down.how == up.how && down.span == up.span) {
-        report.Text(limitRow("", down));
-    } else {
-        report.Text(limitRow("向下", down));
-        report.Text(limitRow("向上", up));
+    if (!bothWays) {
+        report.Text(Format("\t\t挠度为:    %.4lf mm\n", down.largest));
+        report.Text(limitRow("", down.largestLimit));
+        report.Text(verdict("", down.largest, down.largestLimit));
+        return;
     }
-    report.Text(verdict("向下 ", deflection, down));
-    report.Text(verdict("向上 ", upward, up));
+    report.Text(Format("\t\t向下挠度为:    %.4lf mm\n", down.largest));
+    report.Text(Format("\t\t向上挠度为:    %.4lf mm\n", up.largest));
+    if (down.largestLimit.how == up.largestLimit.how && down.largestLimit.span == up.largestLimit.span) {
+        report.Text(limitRow("", down.largestLimit));
+    } else {
+        report.Text(limitRow("向下", down.largestLimit));
+        report.Text(limitRow("向上", up.largestLimit));
+    }
+    report.Text(verdict("向下 ", down.largest, down.largestLimit));
+    report.Text(verdict("向上 ", up.largest, up.largestLimit));
 }
 
 // What the report says of a row beside its numbers: the field rows their face and direction, the
@@ -408,8 +464,8 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(report.Numbered("\t%d.3 挠度裂缝:\n", 3));
     report.Text("\t    ==========　裂缝计算结果 ==========\n");
     report.Text(Format("\t\t允许裂缝宽度为:    %.2lf mm\n", m_param.m_dCrackWidth));
-    double downward = 0.0, upward = 0.0, span = 0.0;
-    BoardDeflectionSpan downwardSpan, upwardSpan;
+    double span = 0.0;
+    WayDeflection downward, upward;
     for (int i : order) {
         const BoardReinResult& row = m_ReinResults[i];
         if (IsFieldRow(row))
@@ -418,18 +474,18 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
             report.Text(Format(row.m_nKind == kRowCorner ? "\t\t%s处裂缝的宽度为:\t\t    %.4lf mm\n"
                                                         : "\t\t%s方向裂缝的宽度为:\t\t    %.4lf mm\n",
                                static_cast<LPCTSTR>(BoardRowName(row, m_BoardData)), row.m_dCrack));
-        if (row.m_nKind == kRowBottom1 || row.m_nKind == kRowBottom2) {
-            downward = std::max(downward, row.m_dDeflection);
-            if (row.m_Span.m_dLength > 0.0)
-                downwardSpan = row.m_Span;
-        }
         span = std::max(span, row.m_dDeflectionSpan);
-        if (IsTopFieldRow(row)) {
-            upward = std::max(upward, row.m_dDeflection);
+        if (IsFieldRow(row)) {
+            WayDeflection& way = IsTopFieldRow(row) ? upward : downward;
+            way.largest = std::max(way.largest, row.m_dDeflection);
             if (row.m_Span.m_dLength > 0.0)
-                upwardSpan = row.m_Span;
+                way.largestSpan = row.m_Span;
+            if (row.m_dGovernShare > 0.0) {
+                way.governShare = row.m_dGovernShare;
+                way.governSpan = row.m_Govern;
+            }
         }
     }
     report.Text("\t    ==========　挠度计算结果 ==========\n");
-    DeflectionRows(report, m_BoardData, downward, upward, span, downwardSpan, upwardSpan);
+    DeflectionRows(report, m_BoardData, span, downward, upward);
 }

@@ -113,6 +113,7 @@ struct ModelRecord {
     VARIANT resultPoints;
     VARIANT resultLines;
     VARIANT resultTexts;
+    double slabSpan;  // l0 of the slab as a whole, mm: the outline's least width; 0 checks the largest deflection alone
 };
 
 struct ResultRecord {
@@ -140,6 +141,14 @@ struct ResultRecord {
     double spanAtX, spanAtY;
     double spanFromX, spanFromY, spanToX, spanToY;
     std::int32_t spanFromHole, spanFromEdge, spanToHole, spanToEdge;
+    // Of the field rows: the point whose deflection stands highest against the limit on its own
+    // span, that way; its deflection over the row's (1 at the largest deflection, 0 on the other
+    // rows) and its least span between supported edges as above (governLength 0 where none).
+    double governShare;
+    double governAtX, governAtY;
+    double governLength;
+    double governFromX, governFromY, governToX, governToY;
+    std::int32_t governFromHole, governFromEdge, governToHole, governToEdge;
 };
 
 // A variant holding one PointRecord; it is cleared first.

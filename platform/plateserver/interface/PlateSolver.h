@@ -38,6 +38,17 @@ enum PlateRowKind : std::int32_t {
     kRowCorner = 5,
 };
 
+// The long-term deflection limit of a floor slab on the span l0 (mm), GB 50010-2002 table 3.3.2:
+// l0/200 below 7 m, l0/250 up to 9 m, l0/300 beyond.
+inline int DeflectionDivisor(double l0)
+{
+    return l0 < 7000.0 ? 200 : l0 <= 9000.0 ? 250 : 300;
+}
+inline double AllowedDeflection(double l0)
+{
+    return l0 / DeflectionDivisor(l0);
+}
+
 class IPlateSolver : public IDispatch {
 public:
     // The result rows of the last solution: an array of ResultRecord, with the flags above.

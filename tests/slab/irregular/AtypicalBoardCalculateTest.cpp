@@ -374,6 +374,51 @@ TEST_F(AtypicalBoardCalculate, AnUpwardLoadDesignsTheTopFace) {
     }
 }
 
+// The deflection limit holds at every part of the slab on its own span. A panel of 4 × 4.5 m with
+// an 8 × 3 m leg, simply supported, 165 mm, C30, HRB400, dead 4 with the self weight and live 3: its largest deflection
+// lies in the panel, whose least width is 4500, but the leg spans 3000 between its edges 1-2 and
+// 3-4 and deflects some 0.8 of it (a long simply supported plate 3 m wide), past 3000/200 = 15.00
+// where the panel's stays below its own limit. The bottom rows name the leg's point; the reports
+// check it there and show the panel's deflection with its own limit.
+TEST_F(AtypicalBoardCalculate, ALegThatDeflectsPastItsOwnLimitFails) {
+    CAtypicalBoardParam param;
+    Prepare(param, 4.0);
+    param.m_param.m_ActLoadVal = 3.0;
+    param.m_bIsAutoCalSelfH = 1;
+    param.m_param.m_nBoardWidth = 165.0;
+    param.m_param.m_dBoxLength = 200.0;
+    param.m_param.m_strBoardGrade = "C30";
+    param.m_param.m_strReinGrade = "HRB400";
+    param.m_BoardData.m_BoardPoly =
+        Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(12000, 0), P(12000, 3000), P(4000, 3000), P(4000, 4500), P(0, 4500)});
+    for (int edge = 0; edge < 6; ++edge) param.m_BoardData.m_BoardPoly.SetLineType(edge, EDGE_SIMPLE);
+    param.m_BoardData.m_HasBoard = 1;
+    ASSERT_EQ(param.Calculate(), 1) << (Messages().empty() ? CString() : Messages()[0]);
+    const BoardReinResult& bottom = param.m_ReinResults[0];
+    ASSERT_EQ(bottom.m_nKind, kRowBottom1);
+    double f = 0.0;
+    for (int row = 0; row < 2; ++row) f = std::max(f, param.m_ReinResults[row].m_dDeflection);
+    EXPECT_GT(bottom.m_dGovernShare, 0.7);
+    EXPECT_LT(bottom.m_dGovernShare, 1.0);
+    EXPECT_GT(bottom.m_Govern.m_dAtX, 5000.0);
+    EXPECT_NEAR(bottom.m_Govern.m_dAtY, 1500.0, 300.0);
+    EXPECT_NEAR(bottom.m_Govern.m_dLength, 3000.0, 1.0);
+    EXPECT_LT(bottom.m_Span.m_dAtX, 4000.0);
+    const double governing = f * bottom.m_dGovernShare;
+    ASSERT_GT(governing, 15.0);
+    char verdict[160];
+    std::snprintf(verdict, sizeof(verdict),
+                  u8"l0/200 = 3000/200 = 15.00 mm\\n\"\n\"\\t\\tf = %.4f mm > 15.00 mm, 不满足规范要求\\n\"", governing);
+    for (CWordObject* word : {&param.wordS, &param.wordC}) {
+        word->InitData();
+        word == &param.wordS ? param.BuildWordS() : param.BuildWordC();
+        const std::string rows = ReportRows(*word);
+        EXPECT_NE(rows.find(verdict), std::string::npos) << verdict << rows;
+        EXPECT_NE(rows.find(u8"最大挠度处 f/[f]"), std::string::npos);
+        EXPECT_EQ(rows.find(u8"满足规范要求"), rows.find(u8"不满足规范要求") + 3);
+    }
+}
+
 // The least ratio is 9.5.1's max(0.2 %, 45·ft/fy) at least (GB 50010-2002), whatever the settings
 // ask; the rows carry the ratio taken, the result page and both reports say when it raised the one
 // typed. A 4 m square, 120 mm, dead 1 and live 1: every moment needs less than the least area.

@@ -265,6 +265,71 @@ TEST_F(BoardReportTest, TheDeflectionLimitTakesTheSpanThroughThePointOfTheLarges
     EXPECT_NE(Full().find(u8"l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 4000/200 = 20.00 mm"), std::string::npos);
 }
 
+// Every part of the slab is checked on its own span. The panel of 4 × 4.5 m with an 8 × 3 m leg
+// deflects most in the panel, 21.80 mm against 4500/200 = 22.50 (0.969), but its leg, at 16.80/21.80
+// of that, spans 3000 between edges 1-2 and 3-4: 16.80 > 15.00 fails, and the report says where
+// and shows the largest deflection with its own limit. A point that stands no higher against its
+// limit than the largest deflection (10.90 on 3000: 0.727), or no such point from the server,
+// leaves the report as it was. The upward check keeps its own.
+TEST_F(BoardReportTest, EveryPartOfTheSlabIsCheckedOnItsOwnSpan)
+{
+    const std::string largestDown =
+        u8"\"\\t\\t%s最大挠度处挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    "
+        u8"l0/200 = 4500/200 = 22.50 mm\\n\"\n"
+        u8"\"\\t\\t%s最大挠度处 f/[f] = 21.8000/22.50 = 0.969\\n\"\n"
+        u8"\"\\t\\t%s挠度与其限值之比最大处为控制点(8000, 1500),其挠度按该点与最大挠度点的标准组合挠度之比:    16.8000 mm\\n\"\n"
+        u8"\"\\t\\t%s控制点挠度限值(混凝土规范表3.3.2,l0取过控制点(8000, 1500)沿90.0°方向的直线两端所遇支承边板边1-2与"
+        u8"板边3-4之间的最小跨度):    l0/200 = 3000/200 = 15.00 mm\\n\"\n"
+        u8"\"\\t\\t%sf = 16.8000 mm > 15.00 mm, 不满足规范要求\\n\"";
+    auto way = [&](const char* name, const char* verdict) {
+        std::string text = largestDown;
+        for (const char* part : {name, name, name, name, verdict}) text.replace(text.find("%s"), 2, part);
+        return text;
+    };
+    const std::string today = u8"\"\\t\\t挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    "
+                              u8"l0/200 = 4500/200 = 22.50 mm\\n\"\n\"\\t\\tf = 21.8000 mm ≤ 22.50 mm, 满足规范要求\\n\"";
+    const struct {
+        const char* name;
+        double share;
+        double upward;
+        std::string rows;
+    } cases[] = {
+        {"legFails", 16.80 / 21.80, 0.0, u8"\"\\t\\t挠度为:    21.8000 mm\\n\"\n" + way("", "")},
+        {"legPasses", 10.90 / 21.80, 0.0, today},
+        {"noPointNamed", 0.0, 0.0, today},
+        {"bothWays", 16.80 / 21.80, 2.0,
+         u8"\"\\t\\t向下挠度为:    21.8000 mm\\n\"\n" + way(u8"向下", u8"向下 ") +
+             u8"\n\"\\t\\t向上挠度为:    2.0000 mm\\n\"\n"
+             u8"\"\\t\\t向上挠度限值(混凝土规范表3.3.2,l0取板的短向跨度,即板在各方向上宽度的最小值):    l0/200 = 4500/200 = 22.50 mm\\n\"\n"
+             u8"\"\\t\\t向上 f = 2.0000 mm ≤ 22.50 mm, 满足规范要求\\n\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        param.m_BoardData.Reset();
+        param.m_ReinResults.RemoveAll();
+        FillSlab(param);
+        param.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0,
+                                                 {P(0, 0), P(12000, 0), P(12000, 3000), P(4000, 3000), P(4000, 4500), P(0, 4500)});
+        for (int r = 0; r < 2; ++r) {
+            BoardReinResult& bottom = param.m_ReinResults[r];
+            bottom.m_dDeflection = r == 0 ? 21.80 : 20.0;
+            bottom.m_Span = {4500, 2000, 1500, 2000, 0, 2000, 4500, -1, 0, -1, 4};
+            bottom.m_dGovernShare = c.share;
+            bottom.m_Govern = {3000, 8000, 1500, 8000, 0, 8000, 3000, -1, 0, -1, 2};
+        }
+        if (c.upward > 0.0) {
+            BoardReinResult top = param.m_ReinResults[0];
+            top.m_nKind = kRowTop1;
+            top.m_dDeflection = c.upward;
+            top.m_Span = {};
+            top.m_dGovernShare = 1.0;
+            top.m_Govern = {};
+            param.m_ReinResults.Add(top);
+        }
+        for (const std::string& rows : {Full(), Short()}) EXPECT_NE(rows.find(c.rows), std::string::npos) << rows;
+    }
+}
+
 // The report states the loads the calculation took: the dead load with the self weight when the
 // slab adds it (120 mm · 25 kN/m³ = 3.00 kN/m², 4.00 + 3.00 = 7.00), and θ = 2.0 times the grid's
 // adjustment factor (1.0 → 2.00, 0.75 → 1.50).
