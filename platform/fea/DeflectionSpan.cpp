@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Geometry.h"
@@ -80,19 +81,42 @@ SupportedSpans::SupportedSpans(const Slab& slab) : m_chords(Chords(slab)) {}
 SupportedSpan SupportedSpans::Through(Point2 through, int steps) const {
     SupportedSpan span;
     span.through = through;
-    const std::vector<BoundaryChord>& chords = m_chords;
-    for (const double angle : Directions(chords, through, steps)) {
-        const Point2 d{std::cos(angle), std::sin(angle)};
-        const Hit ahead = FirstHit(chords, through, d), back = FirstHit(chords, through, {-d.x, -d.y});
-        if (!ahead.chord || !back.chord || !ahead.chord->supported || !back.chord->supported) continue;
-        const double length = ahead.t + back.t;
-        if (span.found && length >= span.length) continue;
-        span.found = true;
-        span.length = length;
-        span.from = {back.chord->hole, back.chord->segment, {through.x - back.t * d.x, through.y - back.t * d.y}};
-        span.to = {ahead.chord->hole, ahead.chord->segment, {through.x + ahead.t * d.x, through.y + ahead.t * d.y}};
-    }
+    for (const double angle : Directions(m_chords, through, steps)) Across(through, angle, span);
     return span;
+}
+
+SupportedSpan SupportedSpans::Refined(Point2 through, int coarseSteps, double margin) const {
+    SupportedSpan span;
+    span.through = through;
+    std::vector<std::pair<double, double>> coarse;  // direction, span along it
+    for (const double angle : Directions(m_chords, through, coarseSteps))
+        coarse.push_back({angle, Across(through, angle, span)});
+    if (!span.found) return span;
+    // The fine directions within one coarse step of each coarse one that comes within the margin;
+    // a direction and its opposite are one line, so the indices wrap over half a turn.
+    const int window = kFineSteps / coarseSteps;
+    std::vector<bool> near(kFineSteps, false);
+    for (const auto& [angle, length] : coarse) {
+        if (length > span.length * (1.0 + margin)) continue;
+        const long k = std::lround(angle / kPi * kFineSteps);
+        for (long j = k - window; j <= k + window; ++j) near[std::size_t((j % kFineSteps + kFineSteps) % kFineSteps)] = true;
+    }
+    for (int k = 0; k < kFineSteps; ++k)
+        if (near[std::size_t(k)]) Across(through, kPi * k / kFineSteps, span);
+    return span;
+}
+
+double SupportedSpans::Across(Point2 through, double angle, SupportedSpan& least) const {
+    const Point2 d{std::cos(angle), std::sin(angle)};
+    const Hit ahead = FirstHit(m_chords, through, d), back = FirstHit(m_chords, through, {-d.x, -d.y});
+    if (!ahead.chord || !back.chord || !ahead.chord->supported || !back.chord->supported) return HUGE_VAL;
+    const double length = ahead.t + back.t;
+    if (least.found && length >= least.length) return length;
+    least.found = true;
+    least.length = length;
+    least.from = {back.chord->hole, back.chord->segment, {through.x - back.t * d.x, through.y - back.t * d.y}};
+    least.to = {ahead.chord->hole, ahead.chord->segment, {through.x + ahead.t * d.x, through.y + ahead.t * d.y}};
+    return length;
 }
 
 double SupportedSpans::ShortestPossible(Point2 through) const {

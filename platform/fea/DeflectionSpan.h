@@ -33,11 +33,18 @@ SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through);
 // The same for many points of one slab, its boundary taken as chords once.
 class SupportedSpans {
 public:
+    static constexpr int kFineSteps = 1800;  // 0.1° apart: LeastSupportedSpan's fan
+
     explicit SupportedSpans(const Slab& slab);
-    // `steps` even directions over half a turn (1800: LeastSupportedSpan's), and either side of
-    // each boundary vertex. A coarser fan finds the same span or a longer one: its directions are
-    // among the finer fan's when `steps` divides 1800.
-    SupportedSpan Through(Point2 through, int steps = 1800) const;
+    // `steps` even directions over half a turn, and either side of each boundary vertex. A coarser
+    // fan finds the same span or a longer one: its directions are among the finer fan's when
+    // `steps` divides kFineSteps.
+    SupportedSpan Through(Point2 through, int steps = kFineSteps) const;
+    // The fine fan's span at a fraction of its cost: `coarseSteps` even directions (a divisor of
+    // kFineSteps) and the vertices' first, then the fine directions only within one coarse step of
+    // each coarse direction whose span comes within `margin` of the least. A smooth least span is
+    // missed by a coarse step by far less than the margin, so its fine direction is among those.
+    SupportedSpan Refined(Point2 through, int coarseSteps, double margin) const;
     // No span through the point is shorter than this: its two ends lie on two different supported
     // chords, so at least the sum of its two least distances to them (infinite where fewer than two).
     double ShortestPossible(Point2 through) const;
@@ -50,6 +57,10 @@ public:
     };
 
 private:
+    // The span through the point along the direction `angle` (infinite where the line does not
+    // meet a supported edge on both sides), kept in `least` where it is shorter than what it holds.
+    double Across(Point2 through, double angle, SupportedSpan& least) const;
+
     std::vector<Chord> m_chords;
 };
 

@@ -53,7 +53,7 @@ GoverningPoint GoverningDeflection(const Slab& slab, const Mesh& mesh, const std
         if (bound <= best.ratio) break;
         const Point2 at = place(node);
         if (ratioOf(node, spans.Through(at, kCoarseSteps)) * (1.0 + kCoarseMargin) <= best.ratio) continue;
-        const SupportedSpan span = spans.Through(at);
+        const SupportedSpan span = spans.Refined(at, kCoarseSteps, kCoarseMargin);
         const double ratio = ratioOf(node, span);
         if (ratio > best.ratio) best = {node, w[std::size_t(node)] / largestW, ratio, span};
     }

@@ -31,7 +31,7 @@ struct GoverningPoint {
 // without a rule or a slab's l0 it governs, as it does where no other point's ratio is higher.
 // Every node is weighed that could beat the best: from the highest bound on its ratio down, its span
 // first over a coarse fan of directions (never shorter than the fine one's), then, where its ratio
-// could reach the best, over the fine fan.
+// could reach the best, refined to the fine fan's (SupportedSpans::Refined).
 GoverningPoint GoverningDeflection(const Slab& slab, const Mesh& mesh, const std::vector<double>& w, int largest,
                                    double slabSpan, DeflectionLimitRule limit);
 

@@ -4,6 +4,7 @@
 // at a free edge on one side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -116,6 +117,28 @@ TEST_P(Span, IsTheLeastBetweenTwoSupportedEdges) {
     EXPECT_NEAR(span.from.at.y, from.y, 1.0);
     EXPECT_NEAR(span.to.at.x, to.x, 1.0);
     EXPECT_NEAR(span.to.at.y, to.y, 1.0);
+}
+
+// The refined search finds the fine fan's span wherever it lies: at each row's point and over a
+// 24 × 24 grid of each row's slab, the narrow fans beside holes and corners among them.
+TEST_P(Span, RefinedFromACoarseFanIsTheFineFansSpan) {
+    const SpanRow& row = GetParam();
+    const SupportedSpans spans(row.slab());
+    double lowX = HUGE_VAL, lowY = HUGE_VAL, highX = -HUGE_VAL, highY = -HUGE_VAL;
+    for (const OutlineVertex& v : row.slab().outline) {
+        lowX = std::min(lowX, v.x), highX = std::max(highX, v.x);
+        lowY = std::min(lowY, v.y), highY = std::max(highY, v.y);
+    }
+    std::vector<Point2> points{row.through};
+    for (int i = 1; i < 24; ++i)
+        for (int j = 1; j < 24; ++j) points.push_back({lowX + (highX - lowX) * i / 24, lowY + (highY - lowY) * j / 24});
+    for (const Point2& p : points) {
+        const SupportedSpan fine = spans.Through(p), refined = spans.Refined(p, 90, 0.02);
+        ASSERT_EQ(refined.found, fine.found) << p.x << ", " << p.y;
+        if (fine.found) {
+            EXPECT_NEAR(refined.length, fine.length, 1e-6) << p.x << ", " << p.y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slabs, Span, testing::ValuesIn(kSpans),
