@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -12,12 +13,15 @@
 
 CRectBoardCalculator::CRectBoardCalculator()
     : m_schemes{}, m_bStrengthDone(0), m_bDeflectDone(0), m_bCrackDone(0), m_moments{}, m_deflectMoments{},
-      m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0), m_layers{-1, -1, 0, 0}, m_inputs{} {}
+      m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0), m_layers{-1, -1, 0, 0}, m_inputs{} {
+    std::fill(std::begin(m_nLeastSpacing), std::end(m_nLeastSpacing), static_cast<int>(SLAB_USUAL_SPACING));
+}
 
 CRectBoardCalculator::CRectBoardCalculator(const RectBoardInputs& inputs)
     : m_schemes{}, m_bStrengthDone(0), m_bDeflectDone(0), m_bCrackDone(0), m_strSteelBar(inputs.szSteelBar),
       m_moments{}, m_deflectMoments{}, m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0),
       m_layers{-1, -1, 0, 0}, m_inputs(inputs) {
+    std::fill(std::begin(m_nLeastSpacing), std::end(m_nLeastSpacing), static_cast<int>(SLAB_USUAL_SPACING));
     BuildMomentCal();
     for (BoardReinScheme& scheme : m_schemes) scheme.strGrade = m_strSteelBar;
 }
@@ -85,6 +89,8 @@ int CRectBoardCalculator::GetFittingDia(int nPosition) const {
         if (GetNeededAs(nPosition, nDia) <= GetDesignAs(nPosition) + 1e-9) nFitting = nDia;
     return nFitting;
 }
+
+int CRectBoardCalculator::GetLeastSpacing(int nPosition) const { return m_nLeastSpacing[SlabAreaIndex(nPosition)]; }
 
 double CRectBoardCalculator::GetBarsAs(int nPosition) const {
     const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
@@ -187,9 +193,10 @@ CString CRectBoardCalculator::SurfaceOverrideNote() const {
 }
 
 int CRectBoardCalculator::PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia,
-                                   const SlabBarRules& rules) const {
+                                   const SlabBarRules& rules, int nLeastSpacing) const {
     CBoardReinList list(nMinDia);
     list.SetMaxDia(nMaxDia);
+    list.SetLeastSpacing(nLeastSpacing);
     list.Build(nArea);
     BoardReinScheme picked = list.Pick(nArea);
     // A plain bar from the switch diameter upwards is replaced by a ribbed one for the area scaled
@@ -208,7 +215,7 @@ int CRectBoardCalculator::PickBars(BoardReinScheme& scheme, int nArea, int nMinD
 
 void CRectBoardCalculator::PickScheme(BoardReinScheme& scheme, int nArea, int nPosition,
                                       const SlabBarRules& rules) const {
-    PickBars(scheme, nArea, rules.nMinDia, GetFittingDia(nPosition), rules);
+    PickBars(scheme, nArea, rules.nMinDia, GetFittingDia(nPosition), rules, GetLeastSpacing(nPosition));
 }
 
 SlabLayers CRectBoardCalculator::FindLayers() const {
@@ -283,8 +290,32 @@ BOOL CRectBoardCalculator::RaiseAs(int nPosition, int nArea, const SlabBarRules&
         nNextDia = nDia;
     }
     if (nNextDia == 0) return FALSE;
-    m_moment.m_dAs[SlabAreaIndex(nPosition)] = dNext;
-    m_moment.m_nAsDia[SlabAreaIndex(nPosition)] = nNextDia;
+    const int nIndex = SlabAreaIndex(nPosition);
+    if (m_moment.GetAreaAt(nIndex, dNext) < 0 && TakeCloseSpacing(nPosition, rules)) return TRUE;
+    m_moment.m_dAs[nIndex] = dNext;
+    m_moment.m_nAsDia[nIndex] = nNextDia;
+    return TRUE;
+}
+
+BOOL CRectBoardCalculator::TakeCloseSpacing(int nPosition, const SlabBarRules& rules) {
+    const int nIndex = SlabAreaIndex(nPosition);
+    BoardReinScheme least{0, 0, 0, m_strSteelBar};
+    double dLeastAs = 0;
+    for (int nDia : g_nSlabBarDia) {
+        const double dAs = std::max(static_cast<double>(m_inputs.nAs), GetNeededAs(nPosition, nDia));
+        if (nDia < rules.nMinDia || dAs >= m_inputs.nThick) continue;
+        const int nArea = m_moment.GetAreaAt(nIndex, dAs);
+        if (nArea < 0) continue;
+        BoardReinScheme trial{0, 0, 0, m_strSteelBar};
+        PickBars(trial, nArea, nDia, nDia, rules, SLAB_CLOSEST_SPACING);
+        if (trial.nArea == 0 || (least.nArea > 0 && trial.nArea >= least.nArea)) continue;
+        least = trial;
+        dLeastAs = dAs;
+    }
+    if (least.nArea == 0) return FALSE;
+    m_moment.m_dAs[nIndex] = dLeastAs;
+    m_moment.m_nAsDia[nIndex] = dLeastAs > m_inputs.nAs + 1e-9 ? least.nDiameter : 0;
+    m_nLeastSpacing[nIndex] = SLAB_CLOSEST_SPACING;
     return TRUE;
 }
 
@@ -298,6 +329,7 @@ BOOL CRectBoardCalculator::ChooseBars(int nPosition, const SlabBarRules& rules) 
 
 int CRectBoardCalculator::DesignBars(const SlabBarRules& rules) {
     m_layers = SlabLayers{-1, -1, 0, 0};
+    std::fill(std::begin(m_nLeastSpacing), std::end(m_nLeastSpacing), static_cast<int>(SLAB_USUAL_SPACING));
     for (;;) {
         const int nStatus = CalStrength();
         if (nStatus != SLAB_DONE) return nStatus;
