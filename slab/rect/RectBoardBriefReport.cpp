@@ -113,7 +113,8 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         const int nEdgePositions[4] = {POS_TOP, POS_BOTTOM, POS_LEFT, POS_RIGHT};
         for (int i = 0; i < 4; ++i) {
             const int nPosition = nEdgePositions[i];
-            if (SlabEdgeAt(in, nPosition) == SLAB_FREE) {
+            const int nCode = SlabEdgeAt(in, nPosition);
+            if (nCode != SLAB_FIXED && nCode != SLAB_SIMPLE) {
                 strAreas[i] = strBars[i] = strWidths[i] = "-";
                 continue;
             }

@@ -192,6 +192,15 @@ BOOL CRectBoardParam::OnHelpInfo(HELPINFO*) {
     return TRUE;
 }
 
+void CRectBoardParam::AddRatioLimitWarning(CStringArray& arrWarnings) const {
+    if (!(m_dUserValue < 2.0)) return;
+    CString strLimit;
+    strLimit.Format("单向板和双向板的长短边比界限值%.2lf小于2：GB 50010-2002第10.1.2条长边与短边之比不大于2的板"
+                    "按双向板计算，故按2计算。",
+                    m_dUserValue);
+    arrWarnings.Add(strLimit);
+}
+
 double CRectBoardParam::GetMinRatioLimit() const {
     return CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_szConcrete), CQeltSteelBar::GetFy(m_szSteelBar));
 }

@@ -540,6 +540,43 @@ TEST(SlabCover, TypedAsHeldOrRaised) {
     }
 }
 
+// Lx 3800, Ly 5900, h 90, as 20, c 15, top and left fixed, bottom and right simply supported, plastic
+// with β 1.84, C30 (α1fc 14.3), HPB235 (fy 210, ξb 0.614), gk 9.05, qk 7.67. The left edge's 24.76
+// kN·m/m has no scheme at 100 mm or wider at the typed as, and the bar that gives it at 100 mm
+// over-reinforces the section at its own as. Every bar at its own as with spacings down to 70 mm: d14
+// (as 22, h0 68: ξ 0.498, As 2307) gives at most 2198 at 70 mm; d18 (as 27, h0 63: ξ 0.643 > ξb)
+// cannot; d16 at as max(16, 15, 15) + 8 = 24, h0 66: αs = 24.76e6/(14.3e3·66²) = 0.3975, ξ = 0.547,
+// As = 14.3·1000·66·0.547/210 = 2459, and d16@80 gives 2513.
+TEST(SlabCover, CloseSpacingWhereRaisingTheAsOverReinforces) {
+    RectBoardInputs in = Slab(SLAB_FIXED, SLAB_SIMPLE, SLAB_FIXED, SLAB_SIMPLE, 3800, 5900, 1);
+    in.nThick = 90;
+    std::strcpy(in.szConcrete, "C30");
+    std::strcpy(in.szSteelBar, "HPB235");
+    in.nKindSteel = 0;
+    in.dP = 0.00306;
+    in.dB = 1.84;
+    in.dQgk = 9.05, in.dQqk = 7.67, in.dWq = 0.4;
+    CRectBoardCalculator calculator(in);
+    ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    EXPECT_NEAR(calculator.m_moments.dLeft, 24.76e6, 0.005e6);
+    const double dXi = 1 - std::sqrt(1 - 2 * calculator.m_moments.dLeft / (14.3 * 1000 * 66 * 66));
+    EXPECT_NEAR(dXi, 0.547, 5e-4);
+    EXPECT_EQ(calculator.GetDesignAs(POS_LEFT), 24);
+    EXPECT_EQ(calculator.GetAsDia(POS_LEFT), 16);
+    EXPECT_NEAR(calculator.m_nAreas[1], 14.3 * 1000 * 66 * dXi / 210, 1);
+    const BoardReinScheme& left = calculator.m_schemes[SCHEME_LEFT];
+    EXPECT_EQ(left.nDiameter, 16);
+    EXPECT_EQ(left.nSpacing, 80);
+    EXPECT_EQ(left.nArea, 2513);
+    EXPECT_EQ(calculator.GetLeastSpacing(POS_LEFT), SLAB_CLOSEST_SPACING);
+    // The positions designed at the usual spacings keep them.
+    for (int nPosition : {POS_XSPAN, POS_YSPAN, POS_TOP})
+        EXPECT_EQ(calculator.GetLeastSpacing(nPosition), SLAB_USUAL_SPACING) << nPosition;
+    EXPECT_GE(calculator.m_schemes[SCHEME_TOP].nSpacing, 100);
+    // Its hinge lies past ξ 0.35, which the plastic rule names.
+    EXPECT_NE(calculator.HingeXiText("").Find("左边支座塑性铰截面 ξ = 0.547 > 0.35"), -1);
+}
+
 // Bars chosen on the result page that need more than the design's as (d12 at C20: 20 + 6 = 26 over
 // 24) read as not keeping their cover, and crack at their own as: Mk = 0.07422·5·4.2² = 6.546 kN·m on
 // d12@200 (565) at h0 74: σ = 6.546e6/(0.87·74·565) = 179.97, ρte = 0.0113, ψ = 0.6078, ribbed deq 12,
