@@ -270,6 +270,7 @@ TEST(StairBoardCalc, SpanLineGivesTheSpanTakenToTheMillimetre) {
         p.M_LR = c.L2;
         p.M_LL = c.L3;
         p.M_FB1 = c.b1;
+        p.M_T = 120;  // a waist that carries the longest of them
         ASSERT_TRUE(p.Calculate());
         CWordObject report;
         p.CalStairBoard(&report);
