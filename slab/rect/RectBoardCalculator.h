@@ -207,6 +207,10 @@ private:
     // whose h0 over-reinforces the section (the design then stops), else of the thinnest that leaves an
     // h0. TRUE when the layer's as changed (its areas must be designed again).
     BOOL LayInnerBars(const SlabBarRules& rules);
+    // Where the inner layer finds no bars on the outer ones: every pair of the outer layer's bars at
+    // their own as and the inner layer's on them, with spacings down to SLAB_CLOSEST_SPACING, and of
+    // the pairs that carry both the least steel, whose as both layers take. FALSE where none carries.
+    BOOL TakeCloseLayers(const SlabBarRules& rules);
     // Raises a position's as to the least one that a thicker bar able to give nArea needs; FALSE when
     // there is none (or it leaves no h0).
     BOOL RaiseAs(int nPosition, int nArea, const SlabBarRules& rules);
@@ -225,4 +229,5 @@ private:
 
     RectBoardInputs m_inputs;
     int m_nLeastSpacing[6];  // by area index
+    int m_nLargestDia[6];    // by area index: the largest bar a position may take (0: any that fits)
 };
