@@ -288,21 +288,19 @@ BOOL CBeamStairBasicDlg::CheckRanges(const CBeamStairParam& p, CStringArray& arr
 void CBeamStairBasicDlg::AddDepthWarning(const CBeamStairParam& p, CStringArray& arrWarnings) const {
     // Landing-beam depths: an end that the flight reaches needs h3/cosα + h, a platform end h3.
     const double G = p.h3 / std::cos(std::atan(p.h / p.b)) + p.h;
-    CString strMessage;
     const BOOL bUpperOnFlight = m_nShape == BEAM_STAIR_A || m_nShape == BEAM_STAIR_B;
     const BOOL bLowerOnFlight = m_nShape == BEAM_STAIR_A || m_nShape == BEAM_STAIR_C;
-    if (bUpperOnFlight ? p.h1 < G : p.h1 < p.h3) {
-        if (bUpperOnFlight)
-            strMessage.Format("h1>=h3/cos(a)+h, 即大于%.2f。", G);
-        else
-            strMessage.Format("h1>=h3, 即大于%d。", static_cast<int>(p.h3));
-    } else if (bLowerOnFlight ? p.h2 < G : p.h2 < p.h3) {
-        if (bLowerOnFlight)
-            strMessage.Format("h2>=h3/cos(a)+h, 即大于%.2f。", G);
-        else
-            strMessage.Format("h2>=h3, 即大于%d。", static_cast<int>(p.h3));
-    }
-    if (!strMessage.IsEmpty()) arrWarnings.Add(strMessage);
+    // Each beam too shallow is named, both where both are.
+    auto check = [&](LPCTSTR lpszName, double dDepth, BOOL bOnFlight) {
+        CString strMessage;
+        if (bOnFlight && dDepth < G)
+            strMessage.Format("%s>=h3/cos(a)+h, 即大于%.2f。", lpszName, G);
+        else if (!bOnFlight && dDepth < p.h3)
+            strMessage.Format("%s>=h3, 即大于%d。", lpszName, static_cast<int>(p.h3));
+        if (!strMessage.IsEmpty()) arrWarnings.Add(strMessage);
+    };
+    check("h1", p.h1, bUpperOnFlight);
+    check("h2", p.h2, bLowerOnFlight);
 }
 
 BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) {

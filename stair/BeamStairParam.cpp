@@ -66,6 +66,7 @@ CBeamStairParam::CBeamStairParam() {
     }
     m_dTreadAs = as1;
     m_nTreadAsDia = 0;
+    m_nTreadSpacing = 80;
 }
 
 CBeamStairParam::~CBeamStairParam() = default;

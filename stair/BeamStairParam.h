@@ -294,6 +294,8 @@ public:
     int m_nBeamAsDia[3];
     double m_dTreadAs;
     int m_nTreadAsDia;
+    // The closest spacing (mm) of the tread's schemes: 80, or 70 where none from 80 mm gives the area.
+    int m_nTreadSpacing;
 
 private:
     // The stiffness and crack width of nCount bars of nDia on a face of the stair beam under Mk and Mq

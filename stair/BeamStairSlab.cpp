@@ -23,6 +23,7 @@ double StripArea(double M, double a1fc, double fy, double bw, double hs) {
 void CBeamStairParam::CalSlabSteel() {
     m_dTreadAs = as1;
     m_nTreadAsDia = 0;
+    m_nTreadSpacing = 80;
     const double fy = CQeltSteelBar::GetFy("HPB235");
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const double a1fc = Alpha1Fc();
@@ -37,8 +38,14 @@ void CBeamStairParam::CalSlabSteel() {
     // section (9.5.1), not the strip's.
     TDBSteelAs = std::max(StripArea(Mmax1, a1fc, fy, bw, hs), CQeltConcrete::GetFlexMinRatio(ft, fy) * TreadArea());
     // The bars at as1, or, where none keeps its cover there, at the as the next bar able to give the
-    // area needs.
-    while (FillSlabTable() == 0 && RaiseTreadAs()) {
+    // area needs; where no bar gives it from 80 mm, the same again with spacings down to 70 mm.
+    for (int nSpacing : {80, 70}) {
+        m_nTreadSpacing = nSpacing;
+        m_dTreadAs = as1;
+        m_nTreadAsDia = 0;
+        while (FillSlabTable() == 0 && RaiseTreadAs()) {
+        }
+        if (nTDBSchemeNum > 0) break;
     }
 }
 
@@ -76,7 +83,7 @@ int CBeamStairParam::FillSlabTable() {
     int nCount = 0;
     if (R > 0) {
         for (int d = 6; d <= 20 && TreadNeededAs(d) <= m_dTreadAs + 1e-9; d += 2) {
-            for (int s = 80; s <= 200 && nCount < MaxSchemes; s += 10) {
+            for (int s = m_nTreadSpacing; s <= 200 && nCount < MaxSchemes; s += 10) {
                 const double A = M_PI * d * d / 4 * bw / s;
                 if (R <= A && A <= 1.5 * R) {
                     TDBScheme[nCount].Dia = d;

@@ -1,6 +1,7 @@
 // The plate stair's calculation: geometry, span, loads on a strip 1 m wide, reactions and the largest
 // moment of the simply supported strip, the bar areas, the bar-scheme options and the first choice
 // of the six bars; with a report, the process lines of the full report.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 
@@ -150,23 +151,23 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
     WriteFormat(pReport, "\t\t踏步宽度：b = %.4f m\n", b);
     switch (nKind) {
     case STAIR_KIND_B:
-        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋b~1~/2－b = %.2f＋%.2f/2－%.2f = %.2f m\n", L1, b1, b, L0);
+        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋b~1~/2－b = %.3f＋%.3f/2－%.3f = %.3f m\n", L1, b1, b, L0);
         break;
     case STAIR_KIND_C:
-        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋L~2~＋(b~1~＋b~2~)/2 = %.2f＋%.2f＋(%.2f＋%.2f)/2 = %.2f m\n", L1, L2,
+        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋L~2~＋(b~1~＋b~2~)/2 = %.3f＋%.3f＋(%.3f＋%.3f)/2 = %.3f m\n", L1, L2,
                     b1, b2, L0);
         break;
     case STAIR_KIND_D:
-        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋L~3~＋(b~1~＋b~2~)/2 = %.2f＋%.2f＋(%.2f＋%.2f)/2 = %.2f m\n", L1, L3,
+        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋L~3~＋(b~1~＋b~2~)/2 = %.3f＋%.3f＋(%.3f＋%.3f)/2 = %.3f m\n", L1, L3,
                     b1, b2, L0);
         break;
     case STAIR_KIND_E:
         WriteFormat(pReport,
-                    "\t\t计算跨度：L~0~ = L~1~＋L~2~＋L~3~＋(b~1~＋b~2~)/2 = %.2f＋%.2f＋%.2f＋(%.2f＋%.2f)/2 = %.2f m\n", L1,
+                    "\t\t计算跨度：L~0~ = L~1~＋L~2~＋L~3~＋(b~1~＋b~2~)/2 = %.3f＋%.3f＋%.3f＋(%.3f＋%.3f)/2 = %.3f m\n", L1,
                     L2, L3, b1, b2, L0);
         break;
     default:
-        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋(b~1~＋b~2~)/2 = %.2f＋(%.2f＋%.2f)/2 = %.2f m\n", L1, b1, b2, L0);
+        WriteFormat(pReport, "\t\t计算跨度：L~0~ = L~1~＋(b~1~＋b~2~)/2 = %.3f＋(%.3f＋%.3f)/2 = %.3f m\n", L1, b1, b2, L0);
         break;
     }
     WriteFormat(pReport, "\t\t梯段板与水平方向夹角余弦值：cosα = %.3f \n", dCos);
@@ -266,20 +267,19 @@ int CStairBoardParam::CalStairBoard(CWordObject* pReport) {
     m_nBarsAsDia[0] = m_nBarsAsDia[1] = 0;
     BOOL bSpanBars = FALSE, bSupportBars = FALSE;
     for (;;) {
-        m_dAs1 = CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * m_dBarsAs[0], 1.0, NULL);
+        m_dAs1 = FaceArea(0, m_dBarsAs[0]);
         bSpanBars = !m_bOverReinforced && MakeBarOptions(1, m_dAs1, 1000, FittingDia(m_dBarsAs[0]));
         if (m_bOverReinforced || bSpanBars || !RaiseBarsAs(0, m_dAs1)) break;
     }
+    if (!bSpanBars) bSpanBars = TakeLeastSteel(0);
     // The supports' bars: α·As, or where the ends are restrained the span's moment at their own h0.
     const BOOL bOwnDepth = M_BUILDING != 0;
     for (; !m_bOverReinforced;) {
-        m_dAs23 = !bOwnDepth ? M_DSACLE * m_dAs1
-                  : m_dBarsAs[1] > m_dBarsAs[0]
-                      ? CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * m_dBarsAs[1], 1.0, NULL)
-                      : m_dAs1;
+        m_dAs23 = FaceArea(1, m_dBarsAs[1]);
         bSupportBars = !m_bOverReinforced && MakeBarOptions(2, m_dAs23, 1000, FittingDia(m_dBarsAs[1]));
         if (m_bOverReinforced || bSupportBars || !RaiseBarsAs(1, m_dAs23)) break;
     }
+    if (bSpanBars && !bSupportBars) bSupportBars = TakeLeastSteel(1);
     if (!m_bOverReinforced) {
         WriteRaisedAs(pReport, 0);
         m_dAs1 = CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * m_dBarsAs[0], 1.0, pReport);
@@ -360,6 +360,58 @@ BOOL CStairBoardParam::IsCoverTooThick(double dA) const {
         bGiven = TRUE;
     }
     return bGiven;
+}
+
+double CStairBoardParam::FaceArea(int nFace, double dAs) {
+    const double t = 0.001 * M_T;
+    if (nFace == 0 || (M_BUILDING != 0 && dAs > m_dBarsAs[0]))
+        return CalBarArea(m_dMmax, m_dFy, m_dAlpha1Fc, m_dFt, t, t - 0.001 * dAs, 1.0, NULL);
+    // From the span's area, which its own design carried.
+    m_bOverReinforced = 0;
+    return M_BUILDING != 0 ? m_dAs1 : M_DSACLE * m_dAs1;
+}
+
+BOOL CStairBoardParam::TakeLeastSteel(int nFace) {
+    int nFirst = 0, nLast = 0;
+    GradeDiameters(M_STRSTEEL, nFirst, nLast);
+    const int bOverReinforced = m_bOverReinforced;
+    int nDia = 0, nSpace = 0;
+    double dAs = 0, dNeed = 0, dLeast = 0;
+    for (int d = nFirst; d <= nLast; d = NextDiameter(d)) {
+        const double dOwnAs = std::max(NeededAs(d), M_AS);
+        if (dOwnAs >= M_T) continue;
+        const double dA = FaceArea(nFace, dOwnAs);
+        if (m_bOverReinforced) continue;
+        for (int s = 200; s >= 70; s -= 10) {
+            const double dArea = StairBarArea(d, s);
+            if (dArea < dA || (nDia != 0 && dArea >= dLeast)) continue;
+            nDia = d, nSpace = s, dAs = dOwnAs, dNeed = dA, dLeast = dArea;
+        }
+    }
+    if (nDia == 0) {
+        m_bOverReinforced = bOverReinforced;
+        return FALSE;
+    }
+    m_bOverReinforced = 0;
+    m_dBarsAs[nFace] = dAs;
+    m_nBarsAsDia[nFace] = dAs > M_AS + 1e-9 ? nDia : 0;
+    (nFace == 0 ? m_dAs1 : m_dAs23) = dNeed;
+    MakeBarOptions(nFace + 1, dNeed, 1000, FittingDia(dAs));
+    // The scheme taken heads the options, so that it is the first choice.
+    StairBarOptionList& list = nFace == 0 ? m_Options1 : m_Options23;
+    int nAt = 0;
+    while (nAt < list.nCount && !(list.aDiaSpace[nAt][0] == nDia && list.aDiaSpace[nAt][1] == nSpace)) ++nAt;
+    if (nAt == StairBarOptionList::MaxCount) nAt = StairBarOptionList::MaxCount - 1;
+    if (nAt == list.nCount) ++list.nCount;
+    for (int i = nAt; i > 0; --i) {
+        list.aDiaSpace[i][0] = list.aDiaSpace[i - 1][0];
+        list.aDiaSpace[i][1] = list.aDiaSpace[i - 1][1];
+        list.aArea[i] = list.aArea[i - 1];
+    }
+    list.aDiaSpace[0][0] = nDia;
+    list.aDiaSpace[0][1] = nSpace;
+    list.aArea[0] = dLeast;
+    return TRUE;
 }
 
 BOOL CStairBoardParam::RaiseBarsAs(int nFace, double dA) {

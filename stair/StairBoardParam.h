@@ -206,6 +206,14 @@ private:
     // Raises a face's as to the least one that a thicker bar of the grade able to give dA (mm² per
     // metre) needs; FALSE when there is none (or it leaves no h0).
     BOOL RaiseBarsAs(int nFace, double dA);
+    // The area (mm² per metre) a face (0 the span's bars, 1 the supports') needs with its bars at dAs
+    // (mm); sets m_bOverReinforced as CalBarArea does (clears it where the span's area serves).
+    double FaceArea(int nFace, double dAs);
+    // Where raising the as ends over-reinforced or without bars: every bar of the grade at every
+    // spacing from 200 mm down to 70 mm, each at its own as (the typed one, or the larger one its
+    // cover needs), and of those that carry the face's moment the least steel, which heads the face's
+    // options. FALSE, leaving the face as it was, where none carries it.
+    BOOL TakeLeastSteel(int nFace);
     // The lines that tell a face's as raised for its bars' cover; none where the typed as holds.
     void WriteRaisedAs(CWordObject* pReport, int nFace);
 };

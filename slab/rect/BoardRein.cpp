@@ -78,7 +78,14 @@ int CalBoardRein(int nKind, int nAs1, int nAs2, double dP, int nThick, int bThic
         // The distribution bars across the top bars at the root lie in the other direction.
         dArea[nAcross] = SlabDistributionArea(dArea[nSupports[nFixed]], nThick);
     } else if (nKind == REIN_TWO_WAY) {
-        if (!design.Size(moments.dMx, AREA_X, dArea) || !design.Size(moments.dMy, AREA_Y, dArea)) return 0;
+        // A span that hogs has its bottom face in compression: the minimum there; the top bars over
+        // the fixed edge run on over it.
+        auto span = [&](double dM, int nArea) {
+            if (dM >= 0) return design.Size(dM, nArea, dArea);
+            dArea[nArea] = dMin;
+            return TRUE;
+        };
+        if (!span(moments.dMx, AREA_X) || !span(moments.dMy, AREA_Y)) return 0;
         for (int i = 0; i < 4; ++i) {
             const double dSpanArea = i < 2 ? dArea[AREA_Y] : dArea[AREA_X];
             if (dMoment[i] > 0) {

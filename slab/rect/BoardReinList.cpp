@@ -5,9 +5,10 @@
 const int g_nSlabBarDia[15] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
 const double g_dSlabBarArea[15] = {28.3,  50.3,  78.5,  113.1, 153.9,  201.1,  254.5, 314.2,
                                    380.1, 490.9, 615.8, 804.2, 1017.9, 1256.6, 1964.0};
-const int g_nSlabBarSpacing[10] = {100, 110, 120, 125, 130, 140, 150, 160, 180, 200};
+const int g_nSlabBarSpacing[14] = {70, 75, 80, 90, 100, 110, 120, 125, 130, 140, 150, 160, 180, 200};
 
-CBoardReinList::CBoardReinList(const int& nMinDia) : m_nMinDia(nMinDia), m_nMaxDia(g_nSlabBarDia[14]) {}
+CBoardReinList::CBoardReinList(const int& nMinDia)
+    : m_nMinDia(nMinDia), m_nMaxDia(g_nSlabBarDia[14]), m_nLeastSpacing(SLAB_USUAL_SPACING) {}
 
 CBoardReinList::~CBoardReinList() { m_listScheme.RemoveAll(); }
 
@@ -26,6 +27,7 @@ int CBoardReinList::Build(int nAs) {
     for (int i = 0; i < 15; ++i) {
         if (g_nSlabBarDia[i] < m_nMinDia || g_nSlabBarDia[i] > m_nMaxDia) continue;
         for (int nSpacing : g_nSlabBarSpacing) {
+            if (nSpacing < m_nLeastSpacing) continue;
             const int nArea = GetArea(g_nSlabBarDia[i], nSpacing);
             if (nArea >= nAs && nArea <= dUpper) m_listScheme.AddTail(BoardReinScheme{g_nSlabBarDia[i], nSpacing, nArea, CString()});
         }
@@ -50,3 +52,5 @@ BoardReinScheme CBoardReinList::Pick(int nAs) {
 void CBoardReinList::SetMinDia(int nMinDia) { m_nMinDia = nMinDia; }
 
 void CBoardReinList::SetMaxDia(int nMaxDia) { m_nMaxDia = nMaxDia; }
+
+void CBoardReinList::SetLeastSpacing(int nSpacing) { m_nLeastSpacing = nSpacing; }

@@ -1,4 +1,6 @@
 // The slab's brief report and the row writers of both reports.
+#include <utility>
+
 #include "framework/LoadFactorCode.h"
 #include "host/Numbers.h"
 #include "host/QeltSteelBar.h"
@@ -21,6 +23,14 @@ CString BarText(const BoardReinScheme& scheme, const char* pszGrade) {
     else
         strText.Format("d%d@%d(%d,%s)", scheme.nDiameter, scheme.nSpacing, scheme.nArea,
                        static_cast<LPCTSTR>(scheme.strGrade));
+    return strText;
+}
+
+// A span's crack width, or a dash where its design moment hogs and the bottom face is in compression.
+CString WidthText(double dMoment, double dWidth) {
+    CString strText;
+    if (dMoment < 0) return "-";
+    strText.Format("%.4lf", dWidth);
     return strText;
 }
 
@@ -88,7 +98,9 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
                        static_cast<LPCTSTR>(BarText(s[SCHEME_XSPAN], in.szSteelBar)),
                        static_cast<LPCTSTR>(BarText(s[SCHEME_YSPAN], in.szSteelBar)));
         strText += strLine;
-        strLine.Format("      裂缝宽度        %.4lf         %.4lf\n", w[5], w[4]);
+        // A span that hogs has its bottom face in compression: no crack width there.
+        strLine.Format("      裂缝宽度        %s         %s\n", static_cast<LPCTSTR>(WidthText(m.dMx, w[5])),
+                       static_cast<LPCTSTR>(WidthText(m.dMy, w[4])));
         strText += strLine;
         WriteReportText(pReport, strText);
 
@@ -96,15 +108,31 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         strLine.Format("      弯矩           %.3lf        %.3lf        %.3lf        %.3lf\n", m.dTop * 0.000001,
                        m.dBottom * 0.000001, m.dLeft * 0.000001, m.dRight * 0.000001);
         strText += strLine;
-        strLine.Format("      计算面积        %d           %d          %d           %d\n", a[0], a[3], a[1], a[2]);
+        // A free edge has no bars: its columns hold a dash.
+        CString strAreas[4], strBars[4], strWidths[4];
+        const int nEdgePositions[4] = {POS_TOP, POS_BOTTOM, POS_LEFT, POS_RIGHT};
+        for (int i = 0; i < 4; ++i) {
+            const int nPosition = nEdgePositions[i];
+            const int nCode = SlabEdgeAt(in, nPosition);
+            if (nCode != SLAB_FIXED && nCode != SLAB_SIMPLE) {
+                strAreas[i] = strBars[i] = strWidths[i] = "-";
+                continue;
+            }
+            strAreas[i].Format("%d", SlabAreaAt(a, nPosition));
+            strBars[i] = BarText(SlabSchemeAt(s, nPosition), in.szSteelBar);
+            strWidths[i].Format("%.4lf", w[i]);
+        }
+        strLine.Format("      计算面积        %s           %s          %s           %s\n", static_cast<LPCTSTR>(strAreas[0]),
+                       static_cast<LPCTSTR>(strAreas[1]), static_cast<LPCTSTR>(strAreas[2]),
+                       static_cast<LPCTSTR>(strAreas[3]));
         strText += strLine;
-        strLine.Format("      实配面积        %s  %s %s  %s\n",
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_TOP], in.szSteelBar)),
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_BOTTOM], in.szSteelBar)),
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_LEFT], in.szSteelBar)),
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_RIGHT], in.szSteelBar)));
+        strLine.Format("      实配面积        %s  %s %s  %s\n", static_cast<LPCTSTR>(strBars[0]),
+                       static_cast<LPCTSTR>(strBars[1]), static_cast<LPCTSTR>(strBars[2]),
+                       static_cast<LPCTSTR>(strBars[3]));
         strText += strLine;
-        strLine.Format("      裂缝宽度        %.4lf        %.4lf       %.4lf        %.4lf\n", w[0], w[1], w[2], w[3]);
+        strLine.Format("      裂缝宽度        %s        %s       %s        %s\n", static_cast<LPCTSTR>(strWidths[0]),
+                       static_cast<LPCTSTR>(strWidths[1]), static_cast<LPCTSTR>(strWidths[2]),
+                       static_cast<LPCTSTR>(strWidths[3]));
         strText += strLine;
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
         const CString strSurface = SurfaceOverrideNote();
@@ -117,6 +145,10 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
                                   static_cast<LPCTSTR>(BarText(SlabSchemeAt(s, nAcross), in.szSteelBar)));
         }
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
+        for (const auto& span : {std::make_pair("X向", m.dMx), std::make_pair("Y向", m.dMy)})
+            if (span.second < 0)
+                strText += SlabFormat("      %s跨中弯矩为负，板底受压，板底按最小配筋率配筋；固定边支座的板面钢筋应伸过跨中负弯矩区，"
+                                      "不按常规截断点切断\n", span.first);
         strText += HingeXiText("      ");
         // A plastic slab's span cracks at service are worked at its elastic moment where that is larger.
         SlabMoments plastic, elastic;

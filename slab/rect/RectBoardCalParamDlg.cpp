@@ -193,3 +193,10 @@ void CRectBoardCalParamDlg::SetPreviewBoard(int nTop, int nBottom, int nLeft, in
                                             int nTopRight, int nBottomLeft, int nBottomRight) {
     m_wndPreview.SetBoard(nTop, nBottom, nLeft, nRight, nTopLeft, nTopRight, nBottomLeft, nBottomRight);
 }
+
+BOOL CRectBoardCalParamDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& /*arrErrors*/) {
+    if (!pParam) return TRUE;
+    const int nWarnings = arrWarnings.GetSize();
+    static_cast<const CRectBoardParam*>(pParam)->AddRatioLimitWarning(arrWarnings);
+    return arrWarnings.GetSize() == nWarnings;
+}

@@ -20,6 +20,8 @@ public:
 
     void GetData(CVuskParam* pParam) override;
     void SetData(CVuskParam* pParam) override;
+    // A calculation started on this page asks what the input page asks of the values typed here.
+    BOOL CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& arrErrors) override;
     void SetPreviewBoard(int nTop, int nBottom, int nLeft, int nRight, int nTopLeft, int nTopRight, int nBottomLeft,
                          int nBottomRight);
 

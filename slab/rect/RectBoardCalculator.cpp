@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -12,12 +13,17 @@
 
 CRectBoardCalculator::CRectBoardCalculator()
     : m_schemes{}, m_bStrengthDone(0), m_bDeflectDone(0), m_bCrackDone(0), m_moments{}, m_deflectMoments{},
-      m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0), m_layers{-1, -1, 0, 0}, m_inputs{} {}
+      m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0), m_layers{-1, -1, 0, 0}, m_inputs{} {
+    std::fill(std::begin(m_nLeastSpacing), std::end(m_nLeastSpacing), static_cast<int>(SLAB_USUAL_SPACING));
+    std::fill(std::begin(m_nLargestDia), std::end(m_nLargestDia), 0);
+}
 
 CRectBoardCalculator::CRectBoardCalculator(const RectBoardInputs& inputs)
     : m_schemes{}, m_bStrengthDone(0), m_bDeflectDone(0), m_bCrackDone(0), m_strSteelBar(inputs.szSteelBar),
       m_moments{}, m_deflectMoments{}, m_crackMoments{}, m_crackWidths{}, m_nAreas{}, m_dDeflection(0),
       m_layers{-1, -1, 0, 0}, m_inputs(inputs) {
+    std::fill(std::begin(m_nLeastSpacing), std::end(m_nLeastSpacing), static_cast<int>(SLAB_USUAL_SPACING));
+    std::fill(std::begin(m_nLargestDia), std::end(m_nLargestDia), 0);
     BuildMomentCal();
     for (BoardReinScheme& scheme : m_schemes) scheme.strGrade = m_strSteelBar;
 }
@@ -83,8 +89,11 @@ int CRectBoardCalculator::GetFittingDia(int nPosition) const {
     int nFitting = 0;
     for (int nDia : g_nSlabBarDia)
         if (GetNeededAs(nPosition, nDia) <= GetDesignAs(nPosition) + 1e-9) nFitting = nDia;
-    return nFitting;
+    const int nLargest = m_nLargestDia[SlabAreaIndex(nPosition)];
+    return nLargest > 0 && nLargest < nFitting ? nLargest : nFitting;
 }
+
+int CRectBoardCalculator::GetLeastSpacing(int nPosition) const { return m_nLeastSpacing[SlabAreaIndex(nPosition)]; }
 
 double CRectBoardCalculator::GetBarsAs(int nPosition) const {
     const int nDia = SlabSchemeAt(m_schemes, nPosition).nDiameter;
@@ -187,9 +196,10 @@ CString CRectBoardCalculator::SurfaceOverrideNote() const {
 }
 
 int CRectBoardCalculator::PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia,
-                                   const SlabBarRules& rules) const {
+                                   const SlabBarRules& rules, int nLeastSpacing) const {
     CBoardReinList list(nMinDia);
     list.SetMaxDia(nMaxDia);
+    list.SetLeastSpacing(nLeastSpacing);
     list.Build(nArea);
     BoardReinScheme picked = list.Pick(nArea);
     // A plain bar from the switch diameter upwards is replaced by a ribbed one for the area scaled
@@ -208,7 +218,7 @@ int CRectBoardCalculator::PickBars(BoardReinScheme& scheme, int nArea, int nMinD
 
 void CRectBoardCalculator::PickScheme(BoardReinScheme& scheme, int nArea, int nPosition,
                                       const SlabBarRules& rules) const {
-    PickBars(scheme, nArea, rules.nMinDia, GetFittingDia(nPosition), rules);
+    PickBars(scheme, nArea, rules.nMinDia, GetFittingDia(nPosition), rules, GetLeastSpacing(nPosition));
 }
 
 SlabLayers CRectBoardCalculator::FindLayers() const {
@@ -249,7 +259,7 @@ BOOL CRectBoardCalculator::LayInnerBars(const SlabBarRules& rules) {
             continue;
         }
         BoardReinScheme trial = empty;
-        const int nNeed = PickBars(trial, nArea, nDia, nDia, rules);
+        const int nNeed = PickBars(trial, nArea, nDia, nDia, rules, GetLeastSpacing(nInner));
         if (trial.nArea == 0 || (bFound && trial.nArea - nNeed >= nLeastExcess)) continue;
         scheme = trial;
         dLaidAs = dAs, nLaidDia = nDia, nLeastExcess = trial.nArea - nNeed;
@@ -260,11 +270,56 @@ BOOL CRectBoardCalculator::LayInnerBars(const SlabBarRules& rules) {
     // Where no bar gives the area, the thinnest one at whose h0 the section cannot take the moment lays
     // the layer, and the design stops there as over-reinforced; else the thinnest that leaves an h0,
     // whose area finds no scheme. No bar leaves an h0: the area stays where it is and finds none.
+    if (!bFound && TakeCloseLayers(rules)) return TRUE;
     if (!bFound && nFailedDia > 0) dLaidAs = dFailedAs, nLaidDia = nFailedDia;
     if (nLaidDia == 0) return FALSE;
     const BOOL bChanged = std::fabs(m_moment.m_dAs[nIndex] - dLaidAs) > 1e-9;
     m_moment.m_dAs[nIndex] = dLaidAs;
     m_moment.m_nAsDia[nIndex] = nLaidDia;
+    return bChanged;
+}
+
+BOOL CRectBoardCalculator::TakeCloseLayers(const SlabBarRules& rules) {
+    const int nOuter = m_layers.nOuter, nInner = m_layers.nInner;
+    const int nOuterIndex = SlabAreaIndex(nOuter), nInnerIndex = SlabAreaIndex(nInner);
+    const double dTyped = m_inputs.nAs;
+    // A bar's own as: the typed one, or the larger one its cover needs (the outer layer lies on nothing).
+    auto ownAs = [&](int nDia) { return std::max(dTyped, GetNeededAs(nOuter, nDia)); };
+    int nLeast = 0, nOuterDia = 0, nInnerDia = 0;
+    double dOuterAs = 0, dInnerAs = 0;
+    for (int nDia : g_nSlabBarDia) {
+        const double dAs = ownAs(nDia);
+        if (nDia < rules.nMinDia || dAs >= m_inputs.nThick) continue;
+        const int nArea = m_moment.GetAreaAt(nOuterIndex, dAs);
+        if (nArea < 0) continue;
+        BoardReinScheme outer{0, 0, 0, m_strSteelBar};
+        PickBars(outer, nArea, nDia, nDia, rules, SLAB_CLOSEST_SPACING);
+        if (outer.nArea == 0) continue;
+        for (int nInnerTry : g_nSlabBarDia) {
+            const double dAsInner = std::max(ownAs(nInnerTry), dAs + 0.5 * (outer.nDiameter + nInnerTry));
+            if (nInnerTry < rules.nMinDia || dAsInner >= m_inputs.nThick) continue;
+            const int nAreaInner = m_moment.GetAreaAt(nInnerIndex, dAsInner);
+            if (nAreaInner < 0) continue;
+            BoardReinScheme inner{0, 0, 0, m_strSteelBar};
+            PickBars(inner, nAreaInner, nInnerTry, nInnerTry, rules, SLAB_CLOSEST_SPACING);
+            if (inner.nArea == 0 || (nLeast > 0 && outer.nArea + inner.nArea >= nLeast)) continue;
+            nLeast = outer.nArea + inner.nArea;
+            dOuterAs = dAs, nOuterDia = nDia, dInnerAs = dAsInner, nInnerDia = nInnerTry;
+        }
+    }
+    if (nLeast == 0) return FALSE;
+    const BOOL bChanged = std::fabs(m_moment.m_dAs[nOuterIndex] - dOuterAs) > 1e-9 ||
+                          std::fabs(m_moment.m_dAs[nInnerIndex] - dInnerAs) > 1e-9 ||
+                          m_nLeastSpacing[nOuterIndex] != SLAB_CLOSEST_SPACING ||
+                          m_nLeastSpacing[nInnerIndex] != SLAB_CLOSEST_SPACING ||
+                          m_nLargestDia[nOuterIndex] != nOuterDia;
+    m_moment.m_dAs[nOuterIndex] = dOuterAs;
+    m_moment.m_nAsDia[nOuterIndex] = dOuterAs > dTyped + 1e-9 ? nOuterDia : 0;
+    m_moment.m_dAs[nInnerIndex] = dInnerAs;
+    m_moment.m_nAsDia[nInnerIndex] = nInnerDia;
+    m_nLeastSpacing[nOuterIndex] = m_nLeastSpacing[nInnerIndex] = SLAB_CLOSEST_SPACING;
+    // Thicker outer bars at the same as would lift the inner layer off the h0 it was found at.
+    m_nLargestDia[nOuterIndex] = nOuterDia;
     return bChanged;
 }
 
@@ -283,8 +338,32 @@ BOOL CRectBoardCalculator::RaiseAs(int nPosition, int nArea, const SlabBarRules&
         nNextDia = nDia;
     }
     if (nNextDia == 0) return FALSE;
-    m_moment.m_dAs[SlabAreaIndex(nPosition)] = dNext;
-    m_moment.m_nAsDia[SlabAreaIndex(nPosition)] = nNextDia;
+    const int nIndex = SlabAreaIndex(nPosition);
+    if (m_moment.GetAreaAt(nIndex, dNext) < 0 && TakeCloseSpacing(nPosition, rules)) return TRUE;
+    m_moment.m_dAs[nIndex] = dNext;
+    m_moment.m_nAsDia[nIndex] = nNextDia;
+    return TRUE;
+}
+
+BOOL CRectBoardCalculator::TakeCloseSpacing(int nPosition, const SlabBarRules& rules) {
+    const int nIndex = SlabAreaIndex(nPosition);
+    BoardReinScheme least{0, 0, 0, m_strSteelBar};
+    double dLeastAs = 0;
+    for (int nDia : g_nSlabBarDia) {
+        const double dAs = std::max(static_cast<double>(m_inputs.nAs), GetNeededAs(nPosition, nDia));
+        if (nDia < rules.nMinDia || dAs >= m_inputs.nThick) continue;
+        const int nArea = m_moment.GetAreaAt(nIndex, dAs);
+        if (nArea < 0) continue;
+        BoardReinScheme trial{0, 0, 0, m_strSteelBar};
+        PickBars(trial, nArea, nDia, nDia, rules, SLAB_CLOSEST_SPACING);
+        if (trial.nArea == 0 || (least.nArea > 0 && trial.nArea >= least.nArea)) continue;
+        least = trial;
+        dLeastAs = dAs;
+    }
+    if (least.nArea == 0) return FALSE;
+    m_moment.m_dAs[nIndex] = dLeastAs;
+    m_moment.m_nAsDia[nIndex] = dLeastAs > m_inputs.nAs + 1e-9 ? least.nDiameter : 0;
+    m_nLeastSpacing[nIndex] = SLAB_CLOSEST_SPACING;
     return TRUE;
 }
 
@@ -298,6 +377,8 @@ BOOL CRectBoardCalculator::ChooseBars(int nPosition, const SlabBarRules& rules) 
 
 int CRectBoardCalculator::DesignBars(const SlabBarRules& rules) {
     m_layers = SlabLayers{-1, -1, 0, 0};
+    std::fill(std::begin(m_nLeastSpacing), std::end(m_nLeastSpacing), static_cast<int>(SLAB_USUAL_SPACING));
+    std::fill(std::begin(m_nLargestDia), std::end(m_nLargestDia), 0);
     for (;;) {
         const int nStatus = CalStrength();
         if (nStatus != SLAB_DONE) return nStatus;

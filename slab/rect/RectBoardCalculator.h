@@ -151,6 +151,9 @@ public:
     // the largest bar diameter of the table that keeps it at a position's as (0 when none does).
     double GetNeededAs(int nPosition, int nDia) const;
     int GetFittingDia(int nPosition) const;
+    // The closest bar spacing (mm) a position's schemes are chosen from: SLAB_USUAL_SPACING, or
+    // SLAB_CLOSEST_SPACING where only closer bars carry it (TakeCloseSpacing).
+    int GetLeastSpacing(int nPosition) const;
     // The as (mm) and the cover (mm) of a position's chosen bars: the design's as, or the larger one
     // that they need (in the inner layer the one they lie at); the cover held to 9.2.1
     // (CQeltConcrete::GetBarsCover).
@@ -191,7 +194,8 @@ private:
     void BuildMomentCal();
     // The scheme of least excess for nArea among the bars from nMinDia to nMaxDia (mm), with the grade
     // switch; the area the scheme must give (nArea, or the ribbed bars' own).
-    int PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia, const SlabBarRules& rules) const;
+    int PickBars(BoardReinScheme& scheme, int nArea, int nMinDia, int nMaxDia, const SlabBarRules& rules,
+                 int nLeastSpacing = SLAB_USUAL_SPACING) const;
     // The scheme of one result for its required area among the bars that fit at its as.
     void PickScheme(BoardReinScheme& scheme, int nArea, int nPosition, const SlabBarRules& rules) const;
     // The layers of the bottom bars of the moment calculation's step (both −1 for a cantilever, a
@@ -203,9 +207,18 @@ private:
     // whose h0 over-reinforces the section (the design then stops), else of the thinnest that leaves an
     // h0. TRUE when the layer's as changed (its areas must be designed again).
     BOOL LayInnerBars(const SlabBarRules& rules);
+    // Where the inner layer finds no bars on the outer ones: every pair of the outer layer's bars at
+    // their own as and the inner layer's on them, with spacings down to SLAB_CLOSEST_SPACING, and of
+    // the pairs that carry both the least steel, whose as both layers take. FALSE where none carries.
+    BOOL TakeCloseLayers(const SlabBarRules& rules);
     // Raises a position's as to the least one that a thicker bar able to give nArea needs; FALSE when
     // there is none (or it leaves no h0).
     BOOL RaiseAs(int nPosition, int nArea, const SlabBarRules& rules);
+    // Where raising a position's as over-reinforces it: every bar at its own as (the typed one, or the
+    // larger one its cover needs) with spacings down to SLAB_CLOSEST_SPACING, and of those that carry
+    // the moment the least steel, whose as the position takes and whose spacings its schemes may use.
+    // FALSE, changing nothing, where none carries it.
+    BOOL TakeCloseSpacing(int nPosition, const SlabBarRules& rules);
     // Picks a position's scheme at its as, and raises the as where no bar that fits gives its area;
     // TRUE when it was raised.
     BOOL ChooseBars(int nPosition, const SlabBarRules& rules);
@@ -215,4 +228,6 @@ private:
     void WriteCrackSection(CWordObject* pReport);
 
     RectBoardInputs m_inputs;
+    int m_nLeastSpacing[6];  // by area index
+    int m_nLargestDia[6];    // by area index: the largest bar a position may take (0: any that fits)
 };

@@ -223,6 +223,19 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
     };
 
     try {
+        if (nCode == SLAB_CODE_TWO_WAY && bSpan && dM < 0) {
+            // The span hogs: its bottom face is in compression and takes the minimum.
+            CString strText = RaisedAsText(nPosition);
+            strText += SlabFormat("     %d) %s向跨中弯矩为负(%.3lf kN*m)，跨中板面受拉、板底受压\n", (*pStep)++,
+                                         SpanWord(nPosition), dM * 0.000001);
+            strText += "       固定边支座的板面钢筋应伸过跨中负弯矩区，不按常规截断点切断\n";
+            strText += SlabFormat("       板底钢筋按最小配筋率: As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000,
+                                  nH, SlabRoundedArea(dMinArea));
+            double dAs = dMinArea;
+            strText += amplify(dAs, true, kSupportFactorLine);
+            WriteReportText(pReport, strText);
+            return;
+        }
         if (nCode == SLAB_CODE_TWO_WAY) {
             double dAs = flexure();
             if (dAs < 0) return;

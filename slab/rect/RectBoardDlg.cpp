@@ -387,14 +387,7 @@ BOOL CRectBoardDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CSt
         const CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
         CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_DEAD, p->m_dRg, p->m_dQqk);
         CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_LIVE, p->m_dRq, p->m_dQqk);
-        // The calculation takes a one-way limit below 2 as 2 (GB 50010-2002 10.1.2); the engineer is told.
-        if (p->m_dUserValue < 2.0) {
-            CString strLimit;
-            strLimit.Format("单向板和双向板的长短边比界限值%.2lf小于2：GB 50010-2002第10.1.2条长边与短边之比不大于2的板"
-                            "按双向板计算，故按2计算。",
-                            p->m_dUserValue);
-            arrWarnings.Add(strLimit);
-        }
+        p->AddRatioLimitWarning(arrWarnings);
     }
     return arrWarnings.GetSize() == nWarnings;
 }

@@ -192,6 +192,15 @@ BOOL CRectBoardParam::OnHelpInfo(HELPINFO*) {
     return TRUE;
 }
 
+void CRectBoardParam::AddRatioLimitWarning(CStringArray& arrWarnings) const {
+    if (!(m_dUserValue < 2.0)) return;
+    CString strLimit;
+    strLimit.Format("单向板和双向板的长短边比界限值%.2lf小于2：GB 50010-2002第10.1.2条长边与短边之比不大于2的板"
+                    "按双向板计算，故按2计算。",
+                    m_dUserValue);
+    arrWarnings.Add(strLimit);
+}
+
 double CRectBoardParam::GetMinRatioLimit() const {
     return CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_szConcrete), CQeltSteelBar::GetFy(m_szSteelBar));
 }
@@ -317,7 +326,12 @@ void CRectBoardParam::CalBoard() {
         m_bCalculated = 0;
         switch (nStatus) {
         case SLAB_OVER_REINFORCED: AfxMessageBox("板超筋，请加大板厚或者提高混凝土强度"); break;
-        case SLAB_UNSUPPORTED: AfxMessageBox("均布荷载下四边支撑类型不符合要求"); break;
+        case SLAB_UNSUPPORTED: {
+            int nEdges[8];
+            m_calc.m_moment.GetSupports(nEdges);
+            AfxMessageBox(SlabUnsupportedText(nEdges, m_nBoardKind));
+            break;
+        }
         case SLAB_RATIO_OUTSIDE: AfxMessageBox(SlabRatioOutsideText(m_calc.m_moment.GetCase())); break;
         case SLAB_PARAMETER_OUTSIDE:
             AfxMessageBox(m_nBoardKind == 0 ? "泊松比的范围值应为[0,0.3]" : "β范围值应为[1.2,2.0]");

@@ -37,6 +37,9 @@ public:
     // number outside its range (SlabInputRanges.h; μ and β are the calculation's to tell), an as not
     // below h, an edge or kind that no list offers, a grade the host does not know.
     void CheckInputs(CStringArray& arrErrors) const;
+    // The question of a one-way ratio limit below 2, which the calculation takes as 2 (GB 50010-2002
+    // 10.1.2); asked on the page where the calculation is started, whichever it is.
+    void AddRatioLimitWarning(CStringArray& arrWarnings) const;
 
     int m_nTop, m_nBottom, m_nLeft, m_nRight;
     int m_nTopLeft, m_nTopRight, m_nBottomLeft, m_nBottomRight;

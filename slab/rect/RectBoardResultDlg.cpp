@@ -173,8 +173,10 @@ void CRectBoardResultDlg::ShowBarSchemes() {
         CListBox* pList = static_cast<CListBox*>(GetDlgItem(controls.nList));
         if (!pList) continue;
         pList->ResetContent();
-        // The list offers the bars that keep their cover at the as the position is designed at.
+        // The list offers the bars that keep their cover at the as the position is designed at, at
+        // the spacings its design took.
         m_reinList.SetMaxDia(p->GetCalc()->GetFittingDia(nPosition));
+        m_reinList.SetLeastSpacing(p->GetCalc()->GetLeastSpacing(nPosition));
         m_reinList.Build(nArea);
         for (POSITION pos = m_reinList.m_listScheme.GetHeadPosition(); pos;) {
             const BoardReinScheme& scheme = m_reinList.m_listScheme.GetNext(pos);

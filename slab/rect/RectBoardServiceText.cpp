@@ -285,9 +285,11 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
         if (nPosition < 0 || SlabSchemeAt(m_schemes, nPosition).nArea < 1) return;
         static const LPCTSTR kHeads[] = {"   %d.上端支座(悬臂根部)裂缝\n", "   %d.下端支座(悬臂根部)裂缝\n",
                                          "   %d.左端支座(悬臂根部)裂缝\n", "   %d.右端支座(悬臂根部)裂缝\n"};
+        // Named and written in metres as the design step names and writes it.
+        const bool bY = nPosition == POS_TOP || nPosition == POS_BOTTOM;
         block(nPosition, kHeads[nPosition - POS_TOP],
-              CString("         M$o$y = (ｑgk+ｑqk)*Lo$2$/2\n") +
-                  SlabFormat("            = (%.3lf+%.3lf)*%d*%d/2\n", in.dQgk, in.dQqk, nLo, nLo),
+              CString(bY ? "         M$o$y = (ｑgk+ｑqk)*Lo$2$/2\n" : "         M$o$x = (ｑgk+ｑqk)*Lo$2$/2\n") +
+                  SlabFormat("            = (%.3lf+%.3lf)*%s$2$/2\n", in.dQgk, in.dQqk, static_cast<LPCTSTR>(strLo)),
               "            = %.3lf kN*m\n");
         return;
     }

@@ -136,3 +136,37 @@ CString SlabRatioOutsideText(int nCase) {
     strText.Format("板边长比%s超出本支撑条件弹性系数表的范围[%.1f,%.1f]", GetSlabTableNotes().szRatioText, dLow, dHigh);
     return strText;
 }
+
+CString SlabUnsupportedText(const int* pEdges, int nBoardKind) {
+    static const LPCTSTR kNames[4] = {"上边", "左边", "右边", "下边"};  // by EDGE_ index
+    auto code = [](int nCode) -> LPCTSTR { return nCode == SLAB_FIXED ? "固定" : nCode == SLAB_SIMPLE ? "简支" : "自由"; };
+    // The side edges of each edge, and the post at each corner, by EDGE_ index.
+    static const int kSides[4][2] = {{EDGE_LEFT, EDGE_RIGHT}, {EDGE_TOP, EDGE_BOTTOM}, {EDGE_TOP, EDGE_BOTTOM},
+                                     {EDGE_LEFT, EDGE_RIGHT}};
+    static const int kCorners[4][3] = {{EDGE_TOP, EDGE_LEFT, POST_TOPLEFT},
+                                       {EDGE_TOP, EDGE_RIGHT, POST_TOPRIGHT},
+                                       {EDGE_BOTTOM, EDGE_LEFT, POST_BOTTOMLEFT},
+                                       {EDGE_BOTTOM, EDGE_RIGHT, POST_BOTTOMRIGHT}};
+    CString strText = "均布荷载下四边支撑类型不符合要求：";
+    int nSupported = 0, nFixed = 0, nPosts = 0;
+    for (int nEdge = EDGE_TOP; nEdge <= EDGE_BOTTOM; ++nEdge) {
+        nSupported += !IsFree(pEdges[nEdge]);
+        nFixed += pEdges[nEdge] == SLAB_FIXED;
+    }
+    for (int i = POST_TOPLEFT; i <= POST_BOTTOMRIGHT; ++i) nPosts += pEdges[i] != 0;
+    if (nPosts == 0 && nFixed == 0 && nSupported <= 1)
+        return strText + (nSupported == 0 ? "板四边自由，无支承" : "板仅一边简支") + "，不能承受荷载，不是受支承的板";
+    CString strLack;
+    if (nBoardKind == 1 && nSupported < 4) strLack = "塑性板的计算表格不含自由边";
+    for (const auto& corner : kCorners)
+        if (strLack.IsEmpty() && IsFree(pEdges[corner[0]]) && IsFree(pEdges[corner[1]]) && !pEdges[corner[2]])
+            strLack.Format("%s与%s两自由边相交，交角处无柱", kNames[corner[0]], kNames[corner[1]]);
+    for (int nEdge = EDGE_TOP; nEdge <= EDGE_BOTTOM && strLack.IsEmpty(); ++nEdge) {
+        const int nSide0 = kSides[nEdge][0], nSide1 = kSides[nEdge][1];
+        if (IsFree(pEdges[nEdge]) && pEdges[nSide0] != pEdges[nSide1])
+            strLack.Format("%s自由，其两侧的%s%s、%s%s，支承不同", kNames[nEdge], kNames[nSide0], code(pEdges[nSide0]),
+                           kNames[nSide1], code(pEdges[nSide1]));
+    }
+    strLack += strLack.IsEmpty() ? "计算表格中无此支承情况" : "，计算表格中无此支承情况";
+    return strText + strLack + "；可改用C:YXBJS1(任意边界的板)计算";
+}

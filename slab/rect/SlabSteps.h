@@ -63,3 +63,9 @@ void RaiseToElasticSpans(const int* pEdges, double dLx, double dLy, double dQ, S
 // wrote (SlabTableNotes) with the table's range, or for the plastic method its range 1 ≤ n ≤ 2 and
 // the elastic method as the way to design the slab one-way.
 CString SlabRatioOutsideText(int nCase);
+
+// The refusal of supports that no step covers (pEdges as ChooseSlabStep takes them), after the common
+// line: a slab on a single simply supported edge or on none is not supported; else what the tables
+// lack (free edges in a plastic slab, two free edges meeting without a post at their corner, a free
+// edge whose two side edges differ) and the command that takes any edges on a plate.
+CString SlabUnsupportedText(const int* pEdges, int nBoardKind);

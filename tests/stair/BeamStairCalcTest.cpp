@@ -608,6 +608,37 @@ TEST(BeamStairCalc, TreadMinimumIsTakenOnTheTreadsSection) {
     EXPECT_GE(p.SchemeArea(6), p.TDBSteelAs);
 }
 
+// A heavily loaded tread on C40 (α1·fc 19.1): W 3000 between 300 mm stair beams (B0 2400), the
+// defaults' tread (bw = 300/0.894427 = 335.41, hs = (40 + 150·0.894427)/2 = 87.08, Pkb 1.797 kN/m).
+// Live 55: Pb = 1.2·1.797 + 1.4·0.3·55 = 25.257, M = 25.257·2.4²/8 = 18.185 kN·m, αs = M/(19.1·bw·hs²)
+// = 0.3743, γs 0.7508, As = M/(γs·hs·210) = 1324.6 mm² per strip: d20@80 gives 314.16·bw/80 = 1317.2,
+// short of it, and d20@70 1505.4 (at as1 max(20, 15, 20) + 10 = 30). Live 50 (As 1168.9) keeps d20@80.
+TEST(BeamStairCalc, TreadBarsCloserThan80WhereNoneFrom80GivesTheArea) {
+    const struct {
+        double lv, As;
+        int nSpacing;
+    } cases[] = {{55, 1324.6, 70}, {50, 1168.9, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lv);
+        CBeamStairParam p = DefaultStair();
+        p.strConcreteLevel = "C40";
+        p.w = 3000;
+        p.b3 = 300;
+        p.h3 = 700;
+        p.lv = c.lv;
+        p.Calculate();
+        const double bw = 300 / 0.894427191, hs = (40 + 150 * 0.894427191) / 2;
+        const double dAlphaS = p.Mmax1 / (19.1 * bw * hs * hs);
+        EXPECT_NEAR(p.TDBSteelAs, p.Mmax1 / ((1 + std::sqrt(1 - 2 * dAlphaS)) / 2 * hs * 210), 0.01);
+        EXPECT_NEAR(p.TDBSteelAs, c.As, 0.1);
+        EXPECT_EQ(p.bTDBSteelBig, 0);
+        EXPECT_EQ(p.shpbar6_Dia, 20);
+        EXPECT_EQ(p.shpbar6_Int, c.nSpacing);
+        EXPECT_EQ(p.m_dTreadAs, 30);
+        EXPECT_GE(p.SchemeArea(6), p.TDBSteelAs);
+    }
+}
+
 TEST(BeamStairCalc, SectionAndBarLimits) {
     // 200 mm web, 20 mm bars: three bars at most (175/45), the second limit allowing four (170/40).
     CBeamStairParam p = DefaultStair();

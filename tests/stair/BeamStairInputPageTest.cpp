@@ -86,6 +86,9 @@ TEST_F(BeamStairInputSession, WarningsAndErrorsBeforeACalculation) {
         // Too shallow a landing beam is a warning.
         {{{IDC_BS_H2, "299"}, {IDC_BS_H3, "300.7"}}, 1, "1.  h2>=h3, 即大于300。"},
         {{{IDC_BS_H1, "400"}}, 0, "1.  h1>=h3/cos(a)+h, 即大于485.41。"},
+        // Both landing beams too shallow: each is named.
+        {{{IDC_BS_H1, "400"}, {IDC_BS_H2, "400"}}, 0,
+         "1.  h1>=h3/cos(a)+h, 即大于485.41。\r\n2.  h2>=h3/cos(a)+h, 即大于485.41。"},
         // A heavy load on a long flight: the stair beam's section cannot take the shear.
         {{{IDC_BS_N, "24"}, {IDC_BS_LV, "60"}, {IDC_BS_H1, "1000"}, {IDC_BS_H2, "1000"}}, 0, "1.  配箍计算超筋!", IDOK},
     };

@@ -203,6 +203,81 @@ TEST(StairBoardCalc, FixityReducesTheMomentAndTakesTheSpanAreaForTheSupports) {
     EXPECT_DOUBLE_EQ(p.m_dAs23, p.m_dAs1);
 }
 
+// Kind C with restrained ends, C35 (α1fc 16.7), HRB335 (ξb 0.55, αs,max 0.3988), t 120, typed as 25 and
+// c 20: L0 = 4.5 + 0.8 + (0.25 + 0.3)/2 = 5.575 m and 0.8·M = 54.76 kN·m. The support bars, raised as
+// far as a bar that gives the area at 100 mm, take d20 at as 20 + 10 = 30 (h0 90: αs = 54.76e6/(16.7e3·
+// 90²) = 0.4048, over-reinforced). Every bar at every spacing down to 70 mm, each at its own as: d16 (as
+// 28) and d18 (as 29) carry the span's 2755 mm² (h0 91: αs 0.3960, ξ 0.5439, As = 0.5439·16.7·1000·91/
+// 300); the least steel is d18@90, 2827 mm², against d16@70's 2872. The span bars, which today's search
+// designs (d16@70 heads their options at as 29), stay.
+TEST(StairBoardCalc, SupportBarsOverReinforcedAtTheFirstBarTakeTheLeastSteelThatCarries) {
+    CStairBoardParam p;
+    p.M_STAIR_KIND = 3;
+    p.M_BUILDING = 1;
+    p.M_STRCONCRETE = "C35";
+    p.M_STRSTEEL = "HRB335";
+    p.M_N = 16;
+    p.M_LN = 4500;
+    p.M_H = 2800;
+    p.M_LR = 800;
+    p.M_T = 120;
+    p.M_FB1 = 250;
+    p.M_FB2 = 300;
+    p.M_P = 5.0;
+    p.M_PM = 2.0;
+    p.M_PF = 0.2;
+    p.m_dRq = 1.3;
+    ASSERT_TRUE(p.Calculate());
+    EXPECT_NEAR(p.m_dL0, 5.575, 1e-9);
+    EXPECT_NEAR(p.m_dMmax, 54.76, 0.005);
+    const double dXi = 1 - std::sqrt(1 - 2 * p.m_dMmax / (16700 * 0.091 * 0.091));
+    EXPECT_NEAR(dXi, 0.5439, 5e-5);
+    EXPECT_NEAR(p.m_dAs1, dXi * 16.7 * 1000 * 91 / 300, 0.01);
+    EXPECT_NEAR(p.m_dAs1, 2755, 0.5);
+    EXPECT_EQ(p.m_dBarsAs[0], 29);
+    EXPECT_EQ(p.m_nBarDia[0], 16);
+    EXPECT_EQ(p.m_nBarSpace[0], 70);
+    EXPECT_EQ(p.m_dBarsAs[1], 29);
+    EXPECT_EQ(p.m_nBarsAsDia[1], 18);
+    EXPECT_NEAR(p.m_dAs23, p.m_dAs1, 1e-9);
+    for (int nBar : {1, 2, 5}) {
+        EXPECT_EQ(p.m_nBarDia[nBar], 18) << "bar " << nBar + 1;
+        EXPECT_EQ(p.m_nBarSpace[nBar], 90) << "bar " << nBar + 1;
+    }
+    EXPECT_NEAR(p.m_Options23.aArea[0], 254.469 * 1000 / 90, 0.01);
+    EXPECT_FALSE(p.HasBarsOffCover());
+}
+
+// The span line prints the span taken to the mm: type B L1 + b1/2 − b = 3.080 + 0.125 − 0.280 = 2.925 m
+// (12 steps over 3080), C L1 + L2 + (b1 + b2)/2 = 2.8 + 0.6 + 0.205 = 3.605 m, E 2.4 + 0.6 + 0.7 +
+// 0.205 = 3.905 m.
+TEST(StairBoardCalc, SpanLineGivesTheSpanTakenToTheMillimetre) {
+    const struct {
+        int kind, n, L1, L2, L3, b1;
+        const char* line;
+    } kCases[] = {
+        {2, 12, 3080, 0, 0, 250, "L~0~ = L~1~＋b~1~/2－b = 3.080＋0.250/2－0.280 = 2.925 m"},
+        {3, 10, 2800, 600, 0, 210, "L~0~ = L~1~＋L~2~＋(b~1~＋b~2~)/2 = 2.800＋0.600＋(0.210＋0.200)/2 = 3.605 m"},
+        {5, 10, 2400, 600, 700, 210,
+         "L~0~ = L~1~＋L~2~＋L~3~＋(b~1~＋b~2~)/2 = 2.400＋0.600＋0.700＋(0.210＋0.200)/2 = 3.905 m"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.kind);
+        CStairBoardParam p;
+        p.M_STAIR_KIND = c.kind;
+        p.M_N = c.n;
+        p.M_LN = c.L1;
+        p.M_LR = c.L2;
+        p.M_LL = c.L3;
+        p.M_FB1 = c.b1;
+        p.M_T = 120;  // a waist that carries the longest of them
+        ASSERT_TRUE(p.Calculate());
+        CWordObject report;
+        p.CalStairBoard(&report);
+        EXPECT_GE(FindRow(StairRows(report), c.line), 0);
+    }
+}
+
 // A thin, long flight: M beyond α1fc·b·h0²·ξb(1 − ξb/2) gives no area and the calculation fails,
 // without a message of its own (the input check tells it); there is nothing to report.
 TEST(StairBoardCalc, OverReinforcedSectionFailsWithoutReports) {

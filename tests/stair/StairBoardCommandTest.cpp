@@ -23,7 +23,7 @@ TEST_F(StairBoardCommand, DefaultInputWritesBothReportsWithTheSchematic) {
     for (const char* name : {"out/bshltjs-full.rtf", "out/bshltjs-short.rtf", "out/bshltjs-short.txt", "out/bshltjs-full-1.png"})
         EXPECT_GT(fs::file_size(m_dir / name), 0u) << name;
     const std::string full = Read("out/bshltjs-full.txt");
-    EXPECT_NE(full.find(u8"计算跨度：L0 = L1＋(b1＋b2)/2 = 2.00＋(0.20＋0.20)/2 = 2.20 m"), std::string::npos);
+    EXPECT_NE(full.find(u8"计算跨度：L0 = L1＋(b1＋b2)/2 = 2.000＋(0.200＋0.200)/2 = 2.200 m"), std::string::npos);
     EXPECT_NE(full.find(u8"采用方案：d10@100"), std::string::npos);
     EXPECT_NE(full.find(u8"满足规范要求!"), std::string::npos);
 }
@@ -33,7 +33,7 @@ TEST_F(StairBoardCommand, ScriptGivesThatStairsReports) {
     ASSERT_EQ(Run("row 663 2\nset 460 2800\nset 470 600\nset 462 3.5\nchoose 457 C30\nchoose 466 HRB335\nclick 553\n"), 0)
         << Read("stderr");
     const std::string full = Read("out/bshltjs-full.txt");
-    EXPECT_NE(full.find(u8"计算跨度：L0 = L1＋L2＋(b1＋b2)/2 = 2.80＋0.60＋(0.20＋0.20)/2 = 3.60 m"), std::string::npos);
+    EXPECT_NE(full.find(u8"计算跨度：L0 = L1＋L2＋(b1＋b2)/2 = 2.800＋0.600＋(0.200＋0.200)/2 = 3.600 m"), std::string::npos);
     EXPECT_NE(full.find(u8"可变荷载：q = 3.50kN/m"), std::string::npos);
     EXPECT_NE(full.find(u8"混凝土强度等级: C30"), std::string::npos);
     EXPECT_NE(full.find(u8"下平台宽: L2 = 600 mm"), std::string::npos);
@@ -176,7 +176,7 @@ TEST_F(StairBoardCommand, TypedLandingStaysWhenTheKindChanges) {
     EXPECT_NE(Read("stdout").find("470 800"), std::string::npos) << Read("stdout");
     const std::string full = Read("out/bshltjs-full.txt");
     EXPECT_NE(full.find(u8"下平台宽: L2 = 800 mm"), std::string::npos) << full;
-    EXPECT_NE(full.find(u8"= 4.22 m"), std::string::npos);
+    EXPECT_NE(full.find(u8"= 4.220 m"), std::string::npos);
     EXPECT_NE(full.find(u8"计算面积As：900.08 mm"), std::string::npos);
 }
 
@@ -192,14 +192,14 @@ TEST_F(StairBoardCommand, LandingStoredAsZeroTakesTheDefault) {
     PutStoredValue(m_dir / "store.db", "CVuskParam//M_LL", qelt::host::StoredValue::FromDouble(0));
     ASSERT_EQ(Run(""), 0) << Read("stderr");
     std::string full = Read("out/bshltjs-full.txt");
-    EXPECT_NE(full.find(u8"= 2.72 m"), std::string::npos) << full;
+    EXPECT_NE(full.find(u8"= 2.720 m"), std::string::npos) << full;
     EXPECT_NE(full.find(u8"计算面积As：363.28 mm"), std::string::npos);
     EXPECT_NE(Read("out/bshltjs-short.txt").find("L2 = 0.00 mm\n    L3 = 0.00 mm"), std::string::npos);
     ASSERT_EQ(Run("choose 663 #2\nread 470\nclick 553\n"), 0) << Read("stderr");
     EXPECT_NE(Read("stdout").find("470 1000"), std::string::npos) << Read("stdout");
     full = Read("out/bshltjs-full.txt");
     EXPECT_NE(full.find(u8"下平台宽: L2 = 1000 mm"), std::string::npos) << full;
-    EXPECT_NE(full.find(u8"= 3.72 m"), std::string::npos);
+    EXPECT_NE(full.find(u8"= 3.720 m"), std::string::npos);
     EXPECT_NE(full.find(u8"计算面积As：677.33 mm"), std::string::npos);
 }
 
@@ -216,10 +216,10 @@ TEST_F(StairBoardCommand, TypedLandingStaysThroughAKindWithoutIt) {
         const char *landingRow, *missingRow, *span, *area, *shortLandings;
     } kCases[] = {
         {"choose 663 #2\nset 470 800\nclick 553\nchoose 663 #3\nset 459 700\nclick 553\nread 470\n", "470 800",
-         u8"上平台宽: L3 = 700 mm\n", u8"下平台宽", u8"= 3.42 m", u8"计算面积As：574.19 mm",
+         u8"上平台宽: L3 = 700 mm\n", u8"下平台宽", u8"= 3.420 m", u8"计算面积As：574.19 mm",
          "L2 = 0.00 mm\n    L3 = 700.00 mm"},
         {"choose 663 #3\nset 459 700\nclick 553\nchoose 663 #2\nset 470 800\nclick 553\nread 459\n", "459 700",
-         u8"下平台宽: L2 = 800 mm\n", u8"上平台宽", u8"= 3.52 m", u8"计算面积As：607.66 mm",
+         u8"下平台宽: L2 = 800 mm\n", u8"上平台宽", u8"= 3.520 m", u8"计算面积As：607.66 mm",
          "L2 = 800.00 mm\n    L3 = 0.00 mm"},
     };
     const std::string kindE = "choose 663 #4\nread 470\nread 459\nclick 553\n";
@@ -241,7 +241,7 @@ TEST_F(StairBoardCommand, TypedLandingStaysThroughAKindWithoutIt) {
             EXPECT_NE(Read("stdout").find("470 800\n459 700\n"), std::string::npos) << Read("stdout");
             const std::string fullE = Read("out/bshltjs-full.txt");
             EXPECT_NE(fullE.find(u8"下平台宽: L2 = 800 mm\t\t\t\t上平台宽: L3 = 700 mm"), std::string::npos) << fullE;
-            EXPECT_NE(fullE.find(u8"= 4.22 m"), std::string::npos);
+            EXPECT_NE(fullE.find(u8"= 4.220 m"), std::string::npos);
             EXPECT_NE(fullE.find(u8"计算面积As：900.08 mm"), std::string::npos);
         }
     }

@@ -61,6 +61,7 @@ void FillByHand(CRectBoardCalculator& calc) {
     calc.m_bStrengthDone = calc.m_bDeflectDone = calc.m_bCrackDone = 1;
 }
 
+// The free left and right edges list no area, bars or crack width, whatever the schemes hold.
 TEST(SlabBriefReport, EveryValueInItsColumn) {
     CRectBoardCalculator calc(HandInputs());
         FillByHand(calc);
@@ -80,9 +81,9 @@ TEST(SlabBriefReport, EveryValueInItsColumn) {
               u8"      裂缝宽度        0.1600         0.1500\\n\"\n"
               u8"\"   (2)四边:          [上]          [下]          [左]          [右]\\n"
               u8"      弯矩           11.100        14.400        12.200        13.300\\n"
-              u8"      计算面积        401           404          402           403\\n"
-              u8"      实配面积        d10@150(523)  d10@140(560) d10@130(604)  d12@180(628)\\n"
-              u8"      裂缝宽度        0.1100        0.1200       0.1300        0.1400\\n"
+              u8"      计算面积        401           404          -           -\\n"
+              u8"      实配面积        d10@150(523)  d10@140(560) -  -\\n"
+              u8"      裂缝宽度        0.1100        0.1200       -        -\\n"
               u8"      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\\n\"\n"
               u8"\"   (3)挠度验算\\n      挠度 fmax = 12.500mm <= 21.000, 满足规范要求\"\n");
 }

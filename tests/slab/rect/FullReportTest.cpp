@@ -247,6 +247,56 @@ TEST(SlabFullReportCantilever, BottomEdgeAndConstructionBars) {
     }
 }
 
+// A span that hogs: Lx 6300, Ly 2000, h 120, the top edge free and the others fixed, C30, HRB400, gk 5,
+// qk 3. The y span's table moment is negative (a plate hogs over most of the 2 m between the fixed
+// edges): its bottom face is in compression, takes ρmin·b·h = 0.2 %·1000·120 = 240 mm², never a negative
+// area, and has no crack width; both reports say the top bars over the fixed edge run on over it.
+TEST(SlabReports, HoggingSpanTakesTheMinimumWithoutACrackWidth) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"hogging", 2, 0, 0, 0, 6300, 2000, 120, 0});
+    std::strcpy(p.m_szConcrete, "C30");
+    std::strcpy(p.m_szSteelBar, "HRB400");
+    p.m_dQgk = 5, p.m_dQqk = 3, p.m_dWq = 0.5;
+    p.m_nKindSteel = 1;
+    const std::string rows = FullReport(p);
+    ASSERT_LT(p.GetCalc()->m_moments.dMy, 0);
+    EXPECT_EQ(p.GetCalc()->m_nAreas[5], 240);
+    EXPECT_NE(rows.find(u8"Y向跨中弯矩为负("), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"固定边支座的板面钢筋应伸过跨中负弯矩区，不按常规截断点切断"), std::string::npos);
+    EXPECT_NE(rows.find(u8"板底钢筋按最小配筋率: As = ρmin*b*h = 0.200%*1000*120 = 240 mm$2$"), std::string::npos);
+    EXPECT_EQ(rows.find(u8"αs = γo*My"), std::string::npos);
+    p.wordS.InitData();
+    p.BuildWordS();
+    const std::string brief = ReportRows(p.wordS);
+    const size_t nWidths = brief.find(u8"裂缝宽度");
+    ASSERT_NE(nWidths, std::string::npos);
+    EXPECT_EQ(brief.substr(brief.find("\\n", nWidths) - 2, 2), " -") << brief;
+    EXPECT_NE(brief.find(u8"Y向跨中弯矩为负，板底受压，板底按最小配筋率配筋；固定边支座的板面钢筋应伸过跨中负弯矩区"),
+              std::string::npos)
+        << brief;
+}
+
+// A cantilever fixed on its left edge, 1500 long: the crack step names M^(o)x and writes Lo in metres
+// as the design step does, (7 + 4)·1.5²/2 = 12.375 kN·m; the short report lists no bars on its three
+// free edges.
+TEST(SlabReports, LeftCantileverCrackStepAndFreeEdges) {
+    TempStore store;
+    CRectBoardParam p;
+    Apply(p, SlabCase{"cantilever", 2, 2, 0, 2, 1500, 3000, 120, 0});
+    const std::string rows = FullReport(p);
+    EXPECT_NE(rows.find(u8"   1.左端支座(悬臂根部)裂缝\\n     1) 计算荷载效应\\n         M$o$x = (ｑgk+ｑqk)*Lo$2$/2\\n"
+                        u8"            = (7.000+4.000)*1.5$2$/2\\n            = 12.375 kN*m\\n"),
+              std::string::npos)
+        << rows;
+    p.wordS.InitData();
+    p.BuildWordS();
+    const std::string brief = ReportRows(p.wordS);
+    EXPECT_NE(brief.find(u8"      计算面积        -           -          "), std::string::npos) << brief;
+    EXPECT_NE(brief.find(u8"      实配面积        -  - d"), std::string::npos) << brief;
+    EXPECT_NE(brief.find(u8"      裂缝宽度        -        -       0."), std::string::npos) << brief;
+}
+
 // The short report names the cantilever's distribution bars over its top bars: the top edge fixed,
 // h 120, As 615 at the root, max(0.15·615, 0.15 %·1000·120) = 180 in the horizontal column, d8@200.
 TEST(SlabBriefReportCantilever, DistributionBarsNamed) {

@@ -87,6 +87,13 @@ TEST_F(RectBoardCommand, OneWayLimitBelowTwoIsNamed) {
     EXPECT_NE(Run("click 553\nanswer yes\n"), 0);
     EXPECT_NE(Read("stderr").find(u8"单向板和双向板的长短边比界限值1.40小于2"), std::string::npos) << Read("stderr");
     EXPECT_NE(Read("stderr").find("nothing was calculated"), std::string::npos) << Read("stderr");
+    // Typed and calculated on its own page, the value is asked about just the same (the stored 1.4 is
+    // asked about on leaving the input page).
+    EXPECT_NE(Run(u8"tab 计算参数\nanswer no\nset 367 1.5\nclick 553\nanswer yes\n"), 0);
+    EXPECT_NE(Read("stderr").find(u8"单向板和双向板的长短边比界限值1.50小于2"), std::string::npos) << Read("stderr");
+    EXPECT_NE(Read("stderr").find("nothing was calculated"), std::string::npos) << Read("stderr");
+    ASSERT_EQ(Run(u8"tab 计算参数\nanswer no\nset 367 1.5\nclick 553\nanswer no\n"), 0) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"单向板和双向板的长短边比界限值1.50小于2"), std::string::npos) << Read("stderr");
 }
 
 class RectBoardStore : public OddStoreCommand {

@@ -335,9 +335,33 @@ TEST(RectBoardParam, StoppingStatusesShowTheirMessageAndLeaveNoResult) {
              p.m_dQgk = 15, p.m_dQqk = 10;
          },
          "板超筋，请加大板厚或者提高混凝土强度"},
+        // Supports no table has: the refusal says what is missing and what to run instead; a slab on a
+        // single simply supported edge or on none is no supported slab.
         {"all edges free",
          [](CRectBoardParam& p) { p.m_nTop = p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_FREE; },
-         "均布荷载下四边支撑类型不符合要求"},
+         "均布荷载下四边支撑类型不符合要求：板四边自由，无支承，不能承受荷载，不是受支承的板"},
+        {"one simply supported edge",
+         [](CRectBoardParam& p) {
+             p.m_nTop = p.m_nLeft = p.m_nRight = SLAB_FREE;
+             p.m_nBottom = SLAB_SIMPLE;
+         },
+         "均布荷载下四边支撑类型不符合要求：板仅一边简支，不能承受荷载，不是受支承的板"},
+        {"a free edge between a fixed and a simply supported edge",
+         [](CRectBoardParam& p) {
+             p.m_nLength = 5000, p.m_nWidth = 4200, p.m_nThick = 130;
+             p.m_nTop = p.m_nRight = SLAB_FIXED;
+             p.m_nBottom = SLAB_SIMPLE;
+             p.m_nLeft = SLAB_FREE;
+         },
+         "均布荷载下四边支撑类型不符合要求：左边自由，其两侧的上边固定、下边简支，支承不同，计算表格中无此支承情况；"
+         "可改用C:YXBJS1(任意边界的板)计算"},
+        {"two free edges meeting without a post",
+         [](CRectBoardParam& p) {
+             p.m_nTop = p.m_nRight = SLAB_FREE;
+             p.m_nBottom = p.m_nLeft = SLAB_FIXED;
+         },
+         "均布荷载下四边支撑类型不符合要求：上边与右边两自由边相交，交角处无柱，计算表格中无此支承情况；"
+         "可改用C:YXBJS1(任意边界的板)计算"},
         // Supports of a table case (free top and left meeting at a post, the others simply supported)
         // whose side ratio 2600/5400 = 0.481 lies below the table's 0.5: the ratio is named, not the
         // supports.

@@ -540,6 +540,82 @@ TEST(SlabCover, TypedAsHeldOrRaised) {
     }
 }
 
+// Lx 3800, Ly 5900, h 90, as 20, c 15, top and left fixed, bottom and right simply supported, plastic
+// with β 1.84, C30 (α1fc 14.3), HPB235 (fy 210, ξb 0.614), gk 9.05, qk 7.67. The left edge's 24.76
+// kN·m/m has no scheme at 100 mm or wider at the typed as, and the bar that gives it at 100 mm
+// over-reinforces the section at its own as. Every bar at its own as with spacings down to 70 mm: d14
+// (as 22, h0 68: ξ 0.498, As 2307) gives at most 2198 at 70 mm; d18 (as 27, h0 63: ξ 0.643 > ξb)
+// cannot; d16 at as max(16, 15, 15) + 8 = 24, h0 66: αs = 24.76e6/(14.3e3·66²) = 0.3975, ξ = 0.547,
+// As = 14.3·1000·66·0.547/210 = 2459, and d16@80 gives 2513.
+TEST(SlabCover, CloseSpacingWhereRaisingTheAsOverReinforces) {
+    RectBoardInputs in = Slab(SLAB_FIXED, SLAB_SIMPLE, SLAB_FIXED, SLAB_SIMPLE, 3800, 5900, 1);
+    in.nThick = 90;
+    std::strcpy(in.szConcrete, "C30");
+    std::strcpy(in.szSteelBar, "HPB235");
+    in.nKindSteel = 0;
+    in.dP = 0.00306;
+    in.dB = 1.84;
+    in.dQgk = 9.05, in.dQqk = 7.67, in.dWq = 0.4;
+    CRectBoardCalculator calculator(in);
+    ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    EXPECT_NEAR(calculator.m_moments.dLeft, 24.76e6, 0.005e6);
+    const double dXi = 1 - std::sqrt(1 - 2 * calculator.m_moments.dLeft / (14.3 * 1000 * 66 * 66));
+    EXPECT_NEAR(dXi, 0.547, 5e-4);
+    EXPECT_EQ(calculator.GetDesignAs(POS_LEFT), 24);
+    EXPECT_EQ(calculator.GetAsDia(POS_LEFT), 16);
+    EXPECT_NEAR(calculator.m_nAreas[1], 14.3 * 1000 * 66 * dXi / 210, 1);
+    const BoardReinScheme& left = calculator.m_schemes[SCHEME_LEFT];
+    EXPECT_EQ(left.nDiameter, 16);
+    EXPECT_EQ(left.nSpacing, 80);
+    EXPECT_EQ(left.nArea, 2513);
+    EXPECT_EQ(calculator.GetLeastSpacing(POS_LEFT), SLAB_CLOSEST_SPACING);
+    // The positions designed at the usual spacings keep them.
+    for (int nPosition : {POS_XSPAN, POS_YSPAN, POS_TOP})
+        EXPECT_EQ(calculator.GetLeastSpacing(nPosition), SLAB_USUAL_SPACING) << nPosition;
+    EXPECT_GE(calculator.m_schemes[SCHEME_TOP].nSpacing, 100);
+    // Its hinge lies past ξ 0.35, which the plastic rule names.
+    EXPECT_NE(calculator.HingeXiText("").Find("左边支座塑性铰截面 ξ = 0.547 > 0.35"), -1);
+}
+
+// A square panel simply supported all round, 5000 x 5000, h 120, as 20, c 15, C30 (α1fc 14.3), HPB235
+// (fy 210, ξb 0.614), gk 15, qk 10: M = (1 + 0.2)·0.0368·(1.2·15 + 1.4·10)·5² = 35.33 kN·m/m both ways,
+// the y bars outside. Raised to d18 (as 25) for an area at 100 mm, they leave the x bars on them no bar
+// that carries (d16 at 25 + (18 + 16)/2 = 42, h0 78: ξ 0.567, As 3009 against d16@70's 2872). Thinner
+// outer bars at closer spacings carry both: d14 at as 22 (h0 98: ξ 0.3032, As = 14.3·1000·98·0.3032/210
+// = 2023) by d14@75 (2052), and on them the x bars at 22 + (14 + 16)/2 = 37 (h0 83: ξ 0.4682, As 2646)
+// by d16@75 (2681), the least steel of the pairs. At h 114 no pair carries.
+TEST(SlabCover, BothLayersAtCloseSpacingWhereTheInnerFindsNoBars) {
+    RectBoardInputs in = Slab(SLAB_SIMPLE, SLAB_SIMPLE, SLAB_SIMPLE, SLAB_SIMPLE, 5000, 5000);
+    in.nThick = 120;
+    std::strcpy(in.szConcrete, "C30");
+    std::strcpy(in.szSteelBar, "HPB235");
+    in.nKindSteel = 0;
+    in.dP = 0.00307;
+    in.dQgk = 15, in.dQqk = 10;
+    CRectBoardCalculator calculator(in);
+    ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), 1);
+    EXPECT_NEAR(calculator.m_moments.dMx, 35.328e6, 1e3);
+    EXPECT_NEAR(calculator.m_moments.dMy, 35.328e6, 1e3);
+    const struct {
+        int position, scheme, area, dia, spacing, schemeArea;
+        double as, need;
+    } kLayers[] = {{POS_YSPAN, SCHEME_YSPAN, 5, 14, 75, 2052, 22, 2023.4},
+                   {POS_XSPAN, SCHEME_XSPAN, 4, 16, 75, 2681, 37, 2646.4}};
+    for (const auto& layer : kLayers) {
+        SCOPED_TRACE(layer.position);
+        const BoardReinScheme& scheme = calculator.m_schemes[layer.scheme];
+        EXPECT_EQ(scheme.nDiameter, layer.dia);
+        EXPECT_EQ(scheme.nSpacing, layer.spacing);
+        EXPECT_EQ(scheme.nArea, layer.schemeArea);
+        EXPECT_DOUBLE_EQ(calculator.GetBarsAs(layer.position), layer.as);
+        EXPECT_NEAR(calculator.m_nAreas[layer.area], layer.need, 1);
+        EXPECT_EQ(calculator.GetLeastSpacing(layer.position), SLAB_CLOSEST_SPACING);
+    }
+    in.nThick = 114;
+    CRectBoardCalculator thinner(in);
+    EXPECT_EQ(thinner.DesignBars(SlabBarRules{8, 0, 12}), SLAB_OVER_REINFORCED);
+}
+
 // Bars chosen on the result page that need more than the design's as (d12 at C20: 20 + 6 = 26 over
 // 24) read as not keeping their cover, and crack at their own as: Mk = 0.07422·5·4.2² = 6.546 kN·m on
 // d12@200 (565) at h0 74: σ = 6.546e6/(0.87·74·565) = 179.97, ρte = 0.0113, ψ = 0.6078, ribbed deq 12,
@@ -658,28 +734,36 @@ TEST(SlabLayers, InnerLayerOnTheOuterBars) {
 }
 
 // An inner layer that no bar can carry stops the design as over-reinforced: 4800 × 3600 simply
-// supported, h 60, C30 (fc 14.3, cover 15), HRB400 (ξb = 0.8/(1 + 360/(0.0033·2e5)) = 0.5176), q 8.9:
-// My = 0.06834·8.9·3.6² = 7.883 kN·m on the y bars at as 20 (h0 40): αs 0.34452, ξ 0.44236, As 703,
-// d10@110 (713); Mx = 0.04410·8.9·3.6² = 5.087 kN·m on them: d8 at 20 + (10 + 8)/2 = 29 (h0 31) asks
-// αs 0.370, ξ 0.490, As 604, more than d8 gives (503 at d8@100); d10 at 30 (h0 30) αs 0.3952, ξ 0.5423
-// > ξb, and thicker bars lie lower still.
+// supported, C30 (fc 14.3, cover 15), HRB400 (ξb = 0.8/(1 + 360/(0.0033·2e5)) = 0.5176), q 8.9:
+// My = 0.06834·8.9·3.6² = 7.883 kN·m on the y bars, Mx = 0.04410·8.9·3.6² = 5.087 kN·m on them. At h 58
+// the y bars at as 20 (h0 38) ask αs 0.3817, ξ 0.5137, As 775, which d8 cannot give (718 at d8@70),
+// and the x bars on d10 at 20 + (10 + 8)/2 = 29 (h0 29) ask αs 0.4230, ξ > ξb. At h 60 the y bars ask
+// 703 at h0 40 (d10@110, 713), and the x bars find bars only closer than 100 mm: d8 at 29 (h0 31) asks
+// αs 0.370, ξ 0.490, As 604, which d8@80 gives (628, d8@100 503); d10 at 30 (h0 30) αs 0.3952, ξ 0.5423
+// > ξb. At h 65 they find bars at 100 mm or wider: y 581 at h0 45 (d10@130, 603), x d8 at 29 (h0 36)
+// 470 (d8@100, 503), d10 at 30 (h0 35) αs 0.29038, ξ 0.35251, As 490 (d10@160, 490).
 TEST(SlabLayers, InnerLayerThatNoBarCarries) {
     RectBoardInputs in = Slab(1, 1, 1, 1, 4800, 3600);
-    in.nThick = 60;
+    in.nThick = 58;
     std::strcpy(in.szConcrete, "C30");
     std::strcpy(in.szSteelBar, "HRB400");
     in.dQgk = 4.5, in.dQqk = 2.5;
     CRectBoardCalculator calculator(in);
     EXPECT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), SLAB_OVER_REINFORCED);
-    // At h 65 the y bars ask 581 at h0 45 (d10@130, 603), and the x bars on them find bars: d8 at 29
-    // (h0 36) 470 (d8@100, 503), d10 at 30 (h0 35) αs 0.29038, ξ 0.35251, As 490 (d10@160, 490).
-    in.nThick = 65;
-    CRectBoardCalculator thicker(in);
-    ASSERT_EQ(thicker.DesignBars(SlabBarRules{8, 0, 12}), SLAB_DONE);
-    EXPECT_EQ(thicker.GetDesignAs(POS_XSPAN), 30);
-    EXPECT_EQ(thicker.m_nAreas[4], 490);
-    EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nDiameter, 10);
-    EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nSpacing, 160);
+    const struct {
+        int thick, dia, spacing, area;
+        double as;
+    } kCases[] = {{60, 8, 80, 604, 29}, {65, 10, 160, 490, 30}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.thick);
+        in.nThick = c.thick;
+        CRectBoardCalculator thicker(in);
+        ASSERT_EQ(thicker.DesignBars(SlabBarRules{8, 0, 12}), SLAB_DONE);
+        EXPECT_EQ(thicker.GetDesignAs(POS_XSPAN), c.as);
+        EXPECT_EQ(thicker.m_nAreas[4], c.area);
+        EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nDiameter, c.dia);
+        EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nSpacing, c.spacing);
+    }
 }
 
 }  // namespace
