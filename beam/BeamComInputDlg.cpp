@@ -16,6 +16,7 @@
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
+#include "host/Store.h"
 #include "host/QeltSteelBar.h"
 #include "mfc/gdi/DC.h"
 #include "mfc/stdctrl/Static.h"
@@ -706,7 +707,11 @@ void CBeamComInputDlg::OnModifySpan() {
 void CBeamComInputDlg::OnDeleteSpan() {
     const int i = m_listSpan.GetSelectedItem();
     if (!m_pBeam || i < 0) return;
-    m_pBeam->DeleteSpan(i);
+    {
+        // The engineer deletes the span: a stored value of it that could not be read feeds nothing.
+        qelt::host::RecordDeletion deletion;
+        m_pBeam->DeleteSpan(i);
+    }
     if (m_pBeam->getSpanNum() == 0) {
         m_listSpan.DeleteAllItems();
         // The beam keeps its load cases: the tree shows each of them, without spans.
@@ -1340,9 +1345,17 @@ void CBeamComInputDlg::OnModifyLoad() {
     const int n = IndexAmongKind(hItem, nOldKind);
     const int* slots = kLoadKinds[m_nLoadKind].slots;
     for (int b = 0; b < 4; ++b) m_dLoadEdit[b] = slots[b] >= 0 ? m_dLastLoad[slots[b]] : 0;
+    // The load is replaced in place: an unreadable stored value of it stays refused on the new load's
+    // field of the same box, until that box is typed into.
+    const void* oldFields[4] = {};
+    if (CSteelSpanLoad* pLoads = pSpan->GetCurComLoad()) GetLoadFields(*pLoads, nOldKind, n, oldFields);
+    for (int b = 0; b < 4; ++b) qelt::host::NoteFieldMoved(oldFields[b], &m_dLoadEdit[b]);
     pSpan->DelSpanLoad(nOldKind, n);
     const int nIndex = IndexAmongKind(hItem, m_nLoadKind);
     PutLoad(*pSpan, m_nLoadKind, nIndex, m_dLoadEdit);
+    const void* newFields[4] = {};
+    if (CSteelSpanLoad* pLoads = pSpan->GetCurComLoad()) GetLoadFields(*pLoads, m_nLoadKind, nIndex, newFields);
+    for (int b = 0; b < 4; ++b) qelt::host::NoteFieldMoved(&m_dLoadEdit[b], newFields[b]);
     NoteLoadBoxes(*pSpan, m_nLoadKind, nIndex);
     const int nImage = kLoadKinds[m_nLoadKind].nImage;
     m_treeLoad.SetItemImage(hItem, nImage, nImage);
@@ -1357,6 +1370,9 @@ void CBeamComInputDlg::OnDeleteTreeItem() {
     if (!m_pBeam) return;
     const HTREEITEM hItem = m_treeLoad.GetSelectedItem();
     if (!hItem) return;
+    // The engineer deletes a case, a span's loads of a case or one load: a stored value of theirs
+    // that could not be read feeds nothing.
+    qelt::host::RecordDeletion deletion;
     const int nCode = GetItemCode(hItem);
     if (nCode == 0) {
         if (m_treeLoad.GetChildCount(TVI_ROOT) <= 1) return;

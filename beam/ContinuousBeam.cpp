@@ -9,6 +9,7 @@
 #include "beam/TransformCal.h"
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
+#include "host/Store.h"
 #include "host/VuskSave.h"
 #include "mfc/user/MessageBox.h"
 #include "sibling/BeamRecords.h"
@@ -91,9 +92,19 @@ BOOL IsSpanStored(const CString& strPrefix, int i) {
            CVuskSave::GetValue(IndexedKey(strPrefix + "_Span", i, "_m_SpanLoadArr_Num"), nValue, 0);
 }
 
+// Appends the loads of one kind of another record; a stored value that could not be read keeps its
+// refusal on the load it went with.
+template <class TYPE, class ARG_TYPE>
+void TakeLoads(CArray<TYPE, ARG_TYPE>& arrInto, const CArray<TYPE, ARG_TYPE>& arrFrom) {
+    const int nBefore = arrInto.GetSize();
+    arrInto.Append(arrFrom);
+    qelt::host::NoteFieldsMoved(arrFrom.GetData(), arrInto.GetData() + nBefore, sizeof(TYPE) * arrFrom.GetSize());
+}
+
 // Takes the loads of a second record of one case into its first, as the page keeps one record a
 // case (a store the page did not write may hold more); FALSE, with a message, when an array would
-// then hold more loads than a store may.
+// then hold more loads than a store may. An unreadable case index of the second record stays refused
+// with the first.
 BOOL MergeCaseRecords(CSteelSpan& span, int i) {
     for (int j = 0; j < span.m_SpanLoadArr.GetSize(); ++j) {
         CSteelSpanLoad& first = *span.m_SpanLoadArr[j];
@@ -103,12 +114,13 @@ BOOL MergeCaseRecords(CSteelSpan& span, int i) {
                 ++k;
                 continue;
             }
-            first.m_CenLoadArr.Append(pOther->m_CenLoadArr);
-            first.m_CenMomArr.Append(pOther->m_CenMomArr);
-            first.m_DisLoadArr.Append(pOther->m_DisLoadArr);
-            first.m_TriLoadArr.Append(pOther->m_TriLoadArr);
-            first.m_TraLoadArr.Append(pOther->m_TraLoadArr);
-            first.m_AnyLoadArr.Append(pOther->m_AnyLoadArr);
+            TakeLoads(first.m_CenLoadArr, pOther->m_CenLoadArr);
+            TakeLoads(first.m_CenMomArr, pOther->m_CenMomArr);
+            TakeLoads(first.m_DisLoadArr, pOther->m_DisLoadArr);
+            TakeLoads(first.m_TriLoadArr, pOther->m_TriLoadArr);
+            TakeLoads(first.m_TraLoadArr, pOther->m_TraLoadArr);
+            TakeLoads(first.m_AnyLoadArr, pOther->m_AnyLoadArr);
+            qelt::host::NoteFieldMoved(&pOther->m_nComIndex, &first.m_nComIndex);
             span.m_SpanLoadArr.RemoveAt(k);
             delete pOther;
         }
