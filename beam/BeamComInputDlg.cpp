@@ -251,7 +251,8 @@ CBeamComInputDlg::CBeamComInputDlg(CWnd* pParent)
       m_dLastLoad{0, 0, 10, 10, 0, 10, 10, 10, 0, 10, 0, 10},
       m_bFilling(FALSE),
       m_nEnteredAtSpanShown(0),
-      m_nEnteredAtLoadShown(0) {}
+      m_nEnteredAtLoadShown(0),
+      m_nEnteredAtCaseShown(0) {}
 
 CBeamComInputDlg::~CBeamComInputDlg() = default;
 
@@ -372,6 +373,7 @@ void CBeamComInputDlg::OnPaint() {
 
 void CBeamComInputDlg::GetData(CVuskParam* pParam) {
     if (pParam) TakeEditText(IDC_CB_NUMBER, pParam->strNumber);
+    NoteCaseKind();
 }
 
 void CBeamComInputDlg::SetData(CVuskParam* pParam) {
@@ -947,7 +949,10 @@ void CBeamComInputDlg::ShowTreeSelection(HTREEITEM hItem) {
     if (nCode == 1) hCase = m_treeLoad.GetParentItem(hItem);
     if (nCode >= 2) hCase = m_treeLoad.GetParentItem(m_treeLoad.GetParentItem(hItem));
     int nCase = 0;
-    if (std::sscanf(m_treeLoad.GetItemText(hCase), "工况%d", &nCase) == 1) m_pBeam->SetCurrentCom(nCase - 1);
+    if (std::sscanf(m_treeLoad.GetItemText(hCase), "工况%d", &nCase) == 1) {
+        if (nCase - 1 != m_pBeam->GetCurrentCom()) m_nEnteredAtCaseShown = EnteredValueCount();
+        m_pBeam->SetCurrentCom(nCase - 1);
+    }
     if (m_listSpan.GetItemCount() == 0 || nCode < 2) return;
     const int nKind = nCode - 2;
     m_btnInsertLoad.EnableWindow(FALSE);
@@ -1006,6 +1011,7 @@ void CBeamComInputDlg::UpdateTreeButtons(HTREEITEM hItem) {
 void CBeamComInputDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
     if (m_bFilling || !UpdateData(TRUE)) return;
+    NoteCaseKind();
     const HTREEITEM hItem = m_treeLoad.GetSelectedItem();
     ShowTreeSelection(hItem);
     UpdateTreeButtons(hItem);
@@ -1174,9 +1180,11 @@ void CBeamComInputDlg::OnAddCase() {
         AfxMessageBox("荷载工况数不能超过32个！", MB_OK | MB_ICONSTOP);
         return;
     }
+    NoteCaseKind();
     m_pBeam->AddComStyle(m_nCaseKind == 1 ? BEAM_CASE_LIVE : BEAM_CASE_DEAD);
     const HTREEITEM hCase = InsertCaseNode(nCase, m_pBeam->getSpanNum());
     m_pBeam->SetCurrentCom(nCase);
+    m_nEnteredAtCaseShown = EnteredValueCount();
     m_hCaseNode = hCase;
     m_treeLoad.Expand(hCase, TVE_EXPAND);
     m_treeLoad.SelectItem(hCase);
@@ -1280,6 +1288,12 @@ static void GetLoadFields(CSteelSpanLoad& loads, int nKind, int nIndex, const vo
         }
     }
     }
+}
+
+void CBeamComInputDlg::NoteCaseKind() const {
+    const int c = m_pBeam ? m_pBeam->GetCurrentCom() : -1;
+    if (c >= 0 && c < m_pBeam->GetComNum())
+        ::NoteFieldFromBox(GetDlgItem(IDC_CB_DEAD_CASE), &m_pBeam->m_ComStyleArr[c], m_nEnteredAtCaseShown);
 }
 
 void CBeamComInputDlg::NoteLoadBoxes(CSteelSpan& span, int nKind, int nIndex) const {

@@ -48,6 +48,8 @@ BOOL ExchangeCount(CParamExchange& px, const CString& strKey, CArray<TYPE, ARG_T
     int nCount = arr.GetSize();
     if (!ExchangeBoundedCount(px, strKey + "_Num", nCount, kMaxLoadsPerKind)) return FALSE;
     if (px.m_bSave) return TRUE;
+    // A count that could not be read stays refused with its array, until the record is deleted.
+    qelt::host::NoteFieldMoved(&nCount, &arr);
     arr.RemoveAll();
     for (int k = 0; k < nCount; ++k) arr.Add(elementDefault);
     return TRUE;
@@ -222,6 +224,7 @@ BOOL CContinuousBeam::ExchangeSpan(CParamExchange& px, const CString& strPrefix,
     int nRecords = span.m_SpanLoadArr.GetSize();
     // At most one record per load case.
     if (!ExchangeBoundedCount(px, strSpan + "_Num", nRecords, BEAM_MAX_CASES)) return FALSE;
+    if (!px.m_bSave) qelt::host::NoteFieldMoved(&nRecords, &span.m_SpanLoadArr);
     for (int j = 0; j < nRecords; ++j) {
         if (!px.m_bSave) span.m_SpanLoadArr.Add(new CSteelSpanLoad);
         CSteelSpanLoad& load = *span.m_SpanLoadArr[j];
@@ -283,7 +286,10 @@ BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
     for (int c = 0; c < nCases; ++c) {
         int nKind = px.m_bSave ? m_ComStyleArr[c] : BEAM_CASE_DEAD;
         px.Exchange(IndexedKey("_COM_", c), nKind);
-        if (!px.m_bSave) AddComStyle(nKind);
+        if (px.m_bSave) continue;
+        AddComStyle(nKind);
+        // A kind that could not be read stays refused on the case, where its radio button lifts it.
+        qelt::host::NoteFieldMoved(&nKind, &m_ComStyleArr[GetComNum() - 1]);
     }
 
     int nResults = px.m_bSave ? m_ResultArr.GetSize() : 0;
@@ -530,7 +536,11 @@ void CContinuousBeam::DesignSupport(int nSupport) {
 }
 
 void CContinuousBeam::DesignSpans() {
-    m_ResultArr.RemoveAll();
+    {
+        // The results are worked out anew: one that the store could not give feeds nothing.
+        qelt::host::RecordDeletion replaced;
+        m_ResultArr.RemoveAll();
+    }
     const int nSpans = getSpanNum();
     for (int i = 0; i < nSpans; ++i) {
         const CSteelSpan& span = *m_SpanArr[i];
