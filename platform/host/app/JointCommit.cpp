@@ -257,6 +257,9 @@ std::string ReadJournal(const std::string& path, const std::string& store, bool*
     *present = true;
     if (!S_ISREG(info.st_mode)) return "it is not a regular file";
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // Another user's journal that this user may not read (a group member's run kept it private) is
+    // theirs all the same.
+    if (fd < 0 && errno == EACCES && !OfRunOnStore(info.st_uid, store)) return kOtherUsers;
     if (fd < 0) return std::strerror(errno);
     std::string why;
     if (fstat(fd, &info) != 0) why = std::strerror(errno);
