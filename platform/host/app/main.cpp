@@ -189,8 +189,9 @@ int Run(const Options& options) {
     // for want of them.
     error = MakeOutputFolder(options.outDir);
     const std::filesystem::path wordFolder = options.wordPath ? std::filesystem::path(*options.wordPath).parent_path() : "";
-    if (error.empty() && !wordFolder.empty()) error = MakeOutputFolder(wordFolder.string());
     if (!error.empty()) return Fail(kFailed, error);
+    if (!wordFolder.empty()) error = MakeOutputFolder(wordFolder.string());
+    if (!error.empty()) return Fail(kFailed, "the Word output cannot be written: " + error);
 
     // Pictures of the dialog go to the --snap folder as they are taken; one that cannot be written
     // fails the run at its end, which then changes neither the outputs nor the store.
