@@ -16,6 +16,7 @@
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
+#include "host/Store.h"
 #include "host/QeltSteelBar.h"
 #include "mfc/gdi/DC.h"
 #include "mfc/stdctrl/Static.h"
@@ -250,7 +251,8 @@ CBeamComInputDlg::CBeamComInputDlg(CWnd* pParent)
       m_dLastLoad{0, 0, 10, 10, 0, 10, 10, 10, 0, 10, 0, 10},
       m_bFilling(FALSE),
       m_nEnteredAtSpanShown(0),
-      m_nEnteredAtLoadShown(0) {}
+      m_nEnteredAtLoadShown(0),
+      m_nEnteredAtCaseShown(0) {}
 
 CBeamComInputDlg::~CBeamComInputDlg() = default;
 
@@ -371,6 +373,7 @@ void CBeamComInputDlg::OnPaint() {
 
 void CBeamComInputDlg::GetData(CVuskParam* pParam) {
     if (pParam) TakeEditText(IDC_CB_NUMBER, pParam->strNumber);
+    NoteCaseKind();
 }
 
 void CBeamComInputDlg::SetData(CVuskParam* pParam) {
@@ -706,7 +709,11 @@ void CBeamComInputDlg::OnModifySpan() {
 void CBeamComInputDlg::OnDeleteSpan() {
     const int i = m_listSpan.GetSelectedItem();
     if (!m_pBeam || i < 0) return;
-    m_pBeam->DeleteSpan(i);
+    {
+        // The engineer deletes the span: a stored value of it that could not be read feeds nothing.
+        qelt::host::RecordDeletion deletion;
+        m_pBeam->DeleteSpan(i);
+    }
     if (m_pBeam->getSpanNum() == 0) {
         m_listSpan.DeleteAllItems();
         // The beam keeps its load cases: the tree shows each of them, without spans.
@@ -942,7 +949,10 @@ void CBeamComInputDlg::ShowTreeSelection(HTREEITEM hItem) {
     if (nCode == 1) hCase = m_treeLoad.GetParentItem(hItem);
     if (nCode >= 2) hCase = m_treeLoad.GetParentItem(m_treeLoad.GetParentItem(hItem));
     int nCase = 0;
-    if (std::sscanf(m_treeLoad.GetItemText(hCase), "工况%d", &nCase) == 1) m_pBeam->SetCurrentCom(nCase - 1);
+    if (std::sscanf(m_treeLoad.GetItemText(hCase), "工况%d", &nCase) == 1) {
+        if (nCase - 1 != m_pBeam->GetCurrentCom()) m_nEnteredAtCaseShown = EnteredValueCount();
+        m_pBeam->SetCurrentCom(nCase - 1);
+    }
     if (m_listSpan.GetItemCount() == 0 || nCode < 2) return;
     const int nKind = nCode - 2;
     m_btnInsertLoad.EnableWindow(FALSE);
@@ -1001,6 +1011,7 @@ void CBeamComInputDlg::UpdateTreeButtons(HTREEITEM hItem) {
 void CBeamComInputDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
     if (m_bFilling || !UpdateData(TRUE)) return;
+    NoteCaseKind();
     const HTREEITEM hItem = m_treeLoad.GetSelectedItem();
     ShowTreeSelection(hItem);
     UpdateTreeButtons(hItem);
@@ -1169,9 +1180,11 @@ void CBeamComInputDlg::OnAddCase() {
         AfxMessageBox("荷载工况数不能超过32个！", MB_OK | MB_ICONSTOP);
         return;
     }
+    NoteCaseKind();
     m_pBeam->AddComStyle(m_nCaseKind == 1 ? BEAM_CASE_LIVE : BEAM_CASE_DEAD);
     const HTREEITEM hCase = InsertCaseNode(nCase, m_pBeam->getSpanNum());
     m_pBeam->SetCurrentCom(nCase);
+    m_nEnteredAtCaseShown = EnteredValueCount();
     m_hCaseNode = hCase;
     m_treeLoad.Expand(hCase, TVE_EXPAND);
     m_treeLoad.SelectItem(hCase);
@@ -1277,6 +1290,12 @@ static void GetLoadFields(CSteelSpanLoad& loads, int nKind, int nIndex, const vo
     }
 }
 
+void CBeamComInputDlg::NoteCaseKind() const {
+    const int c = m_pBeam ? m_pBeam->GetCurrentCom() : -1;
+    if (c >= 0 && c < m_pBeam->GetComNum())
+        ::NoteFieldFromBox(GetDlgItem(IDC_CB_DEAD_CASE), &m_pBeam->m_ComStyleArr[c], m_nEnteredAtCaseShown);
+}
+
 void CBeamComInputDlg::NoteLoadBoxes(CSteelSpan& span, int nKind, int nIndex) const {
     CSteelSpanLoad* pLoads = span.GetCurComLoad();
     if (!pLoads) return;
@@ -1340,9 +1359,17 @@ void CBeamComInputDlg::OnModifyLoad() {
     const int n = IndexAmongKind(hItem, nOldKind);
     const int* slots = kLoadKinds[m_nLoadKind].slots;
     for (int b = 0; b < 4; ++b) m_dLoadEdit[b] = slots[b] >= 0 ? m_dLastLoad[slots[b]] : 0;
+    // The load is replaced in place: an unreadable stored value of it stays refused on the new load's
+    // field of the same box, until that box is typed into.
+    const void* oldFields[4] = {};
+    if (CSteelSpanLoad* pLoads = pSpan->GetCurComLoad()) GetLoadFields(*pLoads, nOldKind, n, oldFields);
+    for (int b = 0; b < 4; ++b) qelt::host::NoteFieldMoved(oldFields[b], &m_dLoadEdit[b]);
     pSpan->DelSpanLoad(nOldKind, n);
     const int nIndex = IndexAmongKind(hItem, m_nLoadKind);
     PutLoad(*pSpan, m_nLoadKind, nIndex, m_dLoadEdit);
+    const void* newFields[4] = {};
+    if (CSteelSpanLoad* pLoads = pSpan->GetCurComLoad()) GetLoadFields(*pLoads, m_nLoadKind, nIndex, newFields);
+    for (int b = 0; b < 4; ++b) qelt::host::NoteFieldMoved(&m_dLoadEdit[b], newFields[b]);
     NoteLoadBoxes(*pSpan, m_nLoadKind, nIndex);
     const int nImage = kLoadKinds[m_nLoadKind].nImage;
     m_treeLoad.SetItemImage(hItem, nImage, nImage);
@@ -1357,6 +1384,9 @@ void CBeamComInputDlg::OnDeleteTreeItem() {
     if (!m_pBeam) return;
     const HTREEITEM hItem = m_treeLoad.GetSelectedItem();
     if (!hItem) return;
+    // The engineer deletes a case, a span's loads of a case or one load: a stored value of theirs
+    // that could not be read feeds nothing.
+    qelt::host::RecordDeletion deletion;
     const int nCode = GetItemCode(hItem);
     if (nCode == 0) {
         if (m_treeLoad.GetChildCount(TVI_ROOT) <= 1) return;

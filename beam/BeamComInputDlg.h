@@ -169,7 +169,11 @@ private:
     // to replaces a stored value of that field that the run could not read (framework/FieldFromBox.h).
     void NoteSpanBoxes(CSteelSpan& span) const;
     void NoteLoadBoxes(CSteelSpan& span, int nKind, int nIndex) const;
+    // The case radio buttons show the current case's kind: typed since the case was shown, they stand
+    // for it. Noted before another case is shown and before the page's values are taken.
+    void NoteCaseKind() const;
     BOOL m_bFilling;
     size_t m_nEnteredAtSpanShown;  // EnteredValueCount() when the span editor last showed a span
     size_t m_nEnteredAtLoadShown;  // and when the load editor last showed a load
+    size_t m_nEnteredAtCaseShown;  // and when the tree last showed a case
 };

@@ -9,6 +9,7 @@
 #include "beam/TransformCal.h"
 #include "framework/ParamExchange.h"
 #include "host/Help.h"
+#include "host/Store.h"
 #include "host/VuskSave.h"
 #include "mfc/user/MessageBox.h"
 #include "sibling/BeamRecords.h"
@@ -47,6 +48,8 @@ BOOL ExchangeCount(CParamExchange& px, const CString& strKey, CArray<TYPE, ARG_T
     int nCount = arr.GetSize();
     if (!ExchangeBoundedCount(px, strKey + "_Num", nCount, kMaxLoadsPerKind)) return FALSE;
     if (px.m_bSave) return TRUE;
+    // A count that could not be read stays refused with its array, until the record is deleted.
+    qelt::host::NoteFieldMoved(&nCount, &arr);
     arr.RemoveAll();
     for (int k = 0; k < nCount; ++k) arr.Add(elementDefault);
     return TRUE;
@@ -91,9 +94,19 @@ BOOL IsSpanStored(const CString& strPrefix, int i) {
            CVuskSave::GetValue(IndexedKey(strPrefix + "_Span", i, "_m_SpanLoadArr_Num"), nValue, 0);
 }
 
+// Appends the loads of one kind of another record; a stored value that could not be read keeps its
+// refusal on the load it went with.
+template <class TYPE, class ARG_TYPE>
+void TakeLoads(CArray<TYPE, ARG_TYPE>& arrInto, const CArray<TYPE, ARG_TYPE>& arrFrom) {
+    const int nBefore = arrInto.GetSize();
+    arrInto.Append(arrFrom);
+    qelt::host::NoteFieldsMoved(arrFrom.GetData(), arrInto.GetData() + nBefore, sizeof(TYPE) * arrFrom.GetSize());
+}
+
 // Takes the loads of a second record of one case into its first, as the page keeps one record a
 // case (a store the page did not write may hold more); FALSE, with a message, when an array would
-// then hold more loads than a store may.
+// then hold more loads than a store may. An unreadable case index of the second record stays refused
+// with the first.
 BOOL MergeCaseRecords(CSteelSpan& span, int i) {
     for (int j = 0; j < span.m_SpanLoadArr.GetSize(); ++j) {
         CSteelSpanLoad& first = *span.m_SpanLoadArr[j];
@@ -103,12 +116,13 @@ BOOL MergeCaseRecords(CSteelSpan& span, int i) {
                 ++k;
                 continue;
             }
-            first.m_CenLoadArr.Append(pOther->m_CenLoadArr);
-            first.m_CenMomArr.Append(pOther->m_CenMomArr);
-            first.m_DisLoadArr.Append(pOther->m_DisLoadArr);
-            first.m_TriLoadArr.Append(pOther->m_TriLoadArr);
-            first.m_TraLoadArr.Append(pOther->m_TraLoadArr);
-            first.m_AnyLoadArr.Append(pOther->m_AnyLoadArr);
+            TakeLoads(first.m_CenLoadArr, pOther->m_CenLoadArr);
+            TakeLoads(first.m_CenMomArr, pOther->m_CenMomArr);
+            TakeLoads(first.m_DisLoadArr, pOther->m_DisLoadArr);
+            TakeLoads(first.m_TriLoadArr, pOther->m_TriLoadArr);
+            TakeLoads(first.m_TraLoadArr, pOther->m_TraLoadArr);
+            TakeLoads(first.m_AnyLoadArr, pOther->m_AnyLoadArr);
+            qelt::host::NoteFieldMoved(&pOther->m_nComIndex, &first.m_nComIndex);
             span.m_SpanLoadArr.RemoveAt(k);
             delete pOther;
         }
@@ -210,6 +224,7 @@ BOOL CContinuousBeam::ExchangeSpan(CParamExchange& px, const CString& strPrefix,
     int nRecords = span.m_SpanLoadArr.GetSize();
     // At most one record per load case.
     if (!ExchangeBoundedCount(px, strSpan + "_Num", nRecords, BEAM_MAX_CASES)) return FALSE;
+    if (!px.m_bSave) qelt::host::NoteFieldMoved(&nRecords, &span.m_SpanLoadArr);
     for (int j = 0; j < nRecords; ++j) {
         if (!px.m_bSave) span.m_SpanLoadArr.Add(new CSteelSpanLoad);
         CSteelSpanLoad& load = *span.m_SpanLoadArr[j];
@@ -272,7 +287,10 @@ BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
     for (int c = 0; c < nCases; ++c) {
         int nKind = px.m_bSave ? m_ComStyleArr[c] : BEAM_CASE_DEAD;
         px.Exchange(IndexedKey("_COM_", c), nKind);
-        if (!px.m_bSave) AddComStyle(nKind);
+        if (px.m_bSave) continue;
+        AddComStyle(nKind);
+        // A kind that could not be read stays refused on the case, where its radio button lifts it.
+        qelt::host::NoteFieldMoved(&nKind, &m_ComStyleArr[GetComNum() - 1]);
     }
 
     int nResults = px.m_bSave ? m_ResultArr.GetSize() : 0;
@@ -519,7 +537,11 @@ void CContinuousBeam::DesignSupport(int nSupport) {
 }
 
 void CContinuousBeam::DesignSpans() {
-    m_ResultArr.RemoveAll();
+    {
+        // The results are worked out anew: one that the store could not give feeds nothing.
+        qelt::host::RecordDeletion replaced;
+        m_ResultArr.RemoveAll();
+    }
     const int nSpans = getSpanNum();
     for (int i = 0; i < nSpans; ++i) {
         const CSteelSpan& span = *m_SpanArr[i];

@@ -228,9 +228,9 @@ void CCaltPageDlg::NoteFieldFromBox(UINT nID, const void* pField) const
     ::NoteFieldFromBox(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, pField);
 }
 
-void CCaltPageDlg::NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField) const
+void CCaltPageDlg::NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField, size_t nSince) const
 {
-    ::NoteFieldFromCell(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, nColumn, nRow, pField);
+    ::NoteFieldFromCell(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, nColumn, nRow, pField, nSince);
 }
 
 void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const

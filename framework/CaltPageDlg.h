@@ -85,8 +85,8 @@ public:
     // The first button of a radio group stands for the group (framework/FieldFromBox.h).
     void NoteFieldFromBox(UINT nID, const void* pField) const;
     // Field pField was filled from the cell (nColumn, nRow) of list nID: as NoteFieldFromBox, where a
-    // script's cell line typed or chose a text in that cell.
-    void NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField) const;
+    // script's cell line typed or chose a text in that cell (since nSince: ::NoteFieldFromCell).
+    void NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField, size_t nSince = 0) const;
     // A dialog member that the page exchanges with box nID (DDX) into the parameter object's field,
     // noted as NoteFieldFromBox says.
     template <class Field, class Member>

@@ -194,7 +194,12 @@ int CCaltWorkDlg::RestoreDefault()
 {
     if (!m_pParam)
         return 0;
-    m_pParam->InitDefaultParam();
+    {
+        // The engineer discards the member: a record of it whose stored value could not be read
+        // (a span, a load) feeds nothing any more.
+        qelt::host::RecordDeletion deletion;
+        m_pParam->InitDefaultParam();
+    }
     if (m_arrPages.GetSize() == 0)
         return 1;
     if (m_ctrlTab.GetCurSel() != 0)

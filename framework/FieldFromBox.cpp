@@ -18,10 +18,11 @@ void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince)
         qelt::host::NoteFieldTyped(pField);
 }
 
-void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField)
+void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField, size_t nSince)
 {
     const qelt::UserScript* pScript = qelt::InstalledUserScript();
-    if (pScript && pList && pScript->EnteredIntoCell(pList->m_hWnd, nColumn, nRow)) qelt::host::NoteFieldTyped(pField);
+    if (pScript && pList && pScript->EnteredIntoCell(pList->m_hWnd, nColumn, nRow, nSince))
+        qelt::host::NoteFieldTyped(pField);
 }
 
 size_t EnteredValueCount()

@@ -17,8 +17,9 @@
 void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince = 0);
 
 // Field pField was filled from the cell (nColumn, nRow) of list pList (null: nothing is noted): as
-// NoteFieldFromBox, where a script's cell line typed or chose a text in that cell.
-void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField);
+// NoteFieldFromBox, where a script's cell line typed or chose a text in that cell. A list whose rows
+// were renumbered counts only what was entered since: nSince, the EnteredValueCount() taken then.
+void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField, size_t nSince = 0);
 
 // How many values the engineer has entered into boxes so far in the run; 0 without a script.
 size_t EnteredValueCount();

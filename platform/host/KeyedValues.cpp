@@ -73,12 +73,12 @@ BOOL KeyedValues::GetText(LPCTSTR key, char* buffer, int size, LPCTSTR defaultVa
     return stored.has_value();
 }
 
-BOOL KeyedValues::Set(LPCTSTR key, int value) const {
-    return KeyGiven(key, "SetValue") && WriteStoredValue(m_space, key, StoredValue::FromInt(value));
+BOOL KeyedValues::Set(LPCTSTR key, const int& value) const {
+    return KeyGiven(key, "SetValue") && WriteStoredValue(m_space, key, StoredValue::FromInt(value), &value);
 }
 
-BOOL KeyedValues::Set(LPCTSTR key, double value) const {
-    return KeyGiven(key, "SetValue") && WriteStoredValue(m_space, key, StoredValue::FromDouble(value));
+BOOL KeyedValues::Set(LPCTSTR key, const double& value) const {
+    return KeyGiven(key, "SetValue") && WriteStoredValue(m_space, key, StoredValue::FromDouble(value), &value);
 }
 
 BOOL KeyedValues::Set(LPCTSTR key, LPCTSTR value) const {
@@ -87,7 +87,12 @@ BOOL KeyedValues::Set(LPCTSTR key, LPCTSTR value) const {
         ReportMisuse("%s::SetValue with a null text", m_owner);
         return FALSE;
     }
-    return WriteStoredValue(m_space, key, StoredValue::FromText(value));
+    return WriteStoredValue(m_space, key, StoredValue::FromText(value), value);
+}
+
+BOOL KeyedValues::Set(LPCTSTR key, const CString& value) const {
+    return KeyGiven(key, "SetValue") &&
+           WriteStoredValue(m_space, key, StoredValue::FromText(static_cast<LPCTSTR>(value)), &value);
 }
 
 }  // namespace qelt::host

@@ -18,9 +18,12 @@ public:
     BOOL Get(LPCTSTR key, CString& value, LPCTSTR defaultValue) const;
     BOOL GetText(LPCTSTR key, char* buffer, int size, LPCTSTR defaultValue) const;
 
-    BOOL Set(LPCTSTR key, int value) const;
-    BOOL Set(LPCTSTR key, double value) const;
+    // Each value is written from where it lies (a field, or a text's bytes): only the field that
+    // took an unread value's default lifts its refusal by a write (host/Store.h).
+    BOOL Set(LPCTSTR key, const int& value) const;
+    BOOL Set(LPCTSTR key, const double& value) const;
     BOOL Set(LPCTSTR key, LPCTSTR value) const;
+    BOOL Set(LPCTSTR key, const CString& value) const;
 
 private:
     bool KeyGiven(LPCTSTR key, const char* operation) const;

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "host/Problem.h"
+#include "mfc/base/ElementMoves.h"
 #include "mfc/base/Encoding.h"
 
 namespace qelt::host {
@@ -28,10 +30,13 @@ struct Connection {
     std::string shown;  // the name that messages give the file
     std::string failure;  // the reason of the last failure reported
     // The stored values that a read could not take, by space and key, with the default taken in
-    // their place and the field it went into where the reader told it (UnreadStoredValueCount).
+    // their place and the field it went into where the reader told it (UnreadStoredValueCount). A
+    // field whose storage ended (its record was removed or dropped) keeps its refusal: nothing typed
+    // or written later is that field.
     struct DefaultTaken {
         std::optional<StoredValue> value;
         const void* field = nullptr;
+        bool ended = false;
     };
     std::map<std::pair<StoreSpace, std::string>, DefaultTaken> unread;
 
@@ -44,6 +49,8 @@ struct Connection {
 };
 
 Connection g_store;
+// How many RecordDeletion scopes are open: the engineer is deleting records.
+int g_recordsDeleted = 0;
 
 // Reports a failure of the open store, unless it is the one reported last: a full disk fails every
 // write after the first for the same reason.
@@ -221,6 +228,7 @@ std::string OpenStore(const std::string& path, StoreSync sync, const std::string
         return "store " + shown + ": " + problem + "; the file was left as it was";
     }
     g_store = std::move(connection);
+    WatchElements({&NoteFieldsMoved, &NoteFieldsEnded});
     return "";
 }
 
@@ -242,7 +250,7 @@ void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue&
 void NoteFieldTyped(const void* field) {
     if (!field) return;
     for (auto unread = g_store.unread.begin(); unread != g_store.unread.end();) {
-        if (unread->second.field == field)
+        if (unread->second.field == field && !unread->second.ended)
             unread = g_store.unread.erase(unread);
         else
             ++unread;
@@ -250,15 +258,50 @@ void NoteFieldTyped(const void* field) {
 }
 
 void NoteFieldMoved(const void* from, const void* to) {
-    if (!from) return;
+    if (!from || !to) return;
     for (auto& unread : g_store.unread) {
         if (unread.second.field == from) unread.second.field = to;
     }
 }
 
+namespace {
+
+bool InBlock(const void* field, const void* at, std::size_t size) {
+    std::less<const void*> before;
+    return field && !before(field, at) && before(field, static_cast<const char*>(at) + size);
+}
+
+}  // namespace
+
+void NoteFieldsMoved(const void* from, const void* to, std::size_t size) {
+    for (auto& unread : g_store.unread) {
+        Connection::DefaultTaken& taken = unread.second;
+        if (InBlock(taken.field, from, size))
+            taken.field = static_cast<const char*>(to) + (static_cast<const char*>(taken.field) - static_cast<const char*>(from));
+    }
+}
+
+void NoteFieldsEnded(const void* at, std::size_t size) {
+    for (auto unread = g_store.unread.begin(); unread != g_store.unread.end();) {
+        Connection::DefaultTaken& taken = unread->second;
+        if (!InBlock(taken.field, at, size)) {
+            ++unread;
+        } else if (g_recordsDeleted > 0) {
+            unread = g_store.unread.erase(unread);
+        } else {
+            taken = {taken.value, nullptr, true};
+            ++unread;
+        }
+    }
+}
+
+RecordDeletion::RecordDeletion() { ++g_recordsDeleted; }
+
+RecordDeletion::~RecordDeletion() { --g_recordsDeleted; }
+
 int UnreadStoredValueCount() { return static_cast<int>(g_store.unread.size()); }
 
-bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value) {
+bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value, const void* field) {
     if (!g_store.db) {
         ReportProblem("no store is open; the value of \"%s\" was not stored",
                       text::GbkToUtf8ForDisplay(key).c_str());
@@ -276,9 +319,12 @@ bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue&
         ReportStoreFailure("the value of \"" + text::GbkToUtf8ForDisplay(key) + "\" was not stored");
         return false;
     }
-    // A value other than the default taken for an unread one was given in its place.
+    // A value other than the default taken for an unread one was given in its place: by the field
+    // that took the default (a result worked out anew), never by another record's field that a
+    // list stored by place now writes under the key.
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end() && unread->second.value &&
+    if (unread != g_store.unread.end() && unread->second.value && !unread->second.ended &&
+        (!unread->second.field || unread->second.field == field) &&
         (unread->second.value->kind != value.kind || unread->second.value->bytes != value.bytes))
         g_store.unread.erase(unread);
     return true;

@@ -13,6 +13,7 @@
 // - A missing file, or one of no bytes, becomes a new store; a database without tables does not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,14 +54,34 @@ void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue&
 // into it stands replaced.
 void NoteFieldTyped(const void* field);
 // A reader that took a value into a field of its own (from) and copied it into the parameter
-// object's field (to): an unread value whose default went into from went into to.
+// object's field (to): an unread value whose default went into from went into to. Nothing is
+// moved to no field (to null).
 void NoteFieldMoved(const void* from, const void* to);
+// The fields in [from, from + size) now lie at [to, to + size): an array grew into new storage or
+// shifted its elements, or a reader copied a record it read into its list. An unread value's field
+// goes with them, so that it is lifted by typing into its own record and by nothing placed later
+// where it was.
+void NoteFieldsMoved(const void* from, const void* to, std::size_t size);
+// The fields in [at, at + size) were destroyed: an unread value whose default went into one keeps
+// its refusal, which nothing can lift any more, unless the engineer deleted its record
+// (RecordDeletion): it then feeds nothing, and goes.
+void NoteFieldsEnded(const void* at, std::size_t size);
+// For its life the records that end are deleted by the engineer (a span or a load deleted on the
+// page), not merged, moved or dropped by the program.
+class RecordDeletion {
+public:
+    RecordDeletion();
+    ~RecordDeletion();
+    RecordDeletion(const RecordDeletion&) = delete;
+    RecordDeletion& operator=(const RecordDeletion&) = delete;
+};
 // How many unread values no value given in their place stands for.
 int UnreadStoredValueCount();
 
 // Writes one value in its own transaction. False, with a diagnostic, when no store is open or the
-// write failed; the value stored before then stands.
-bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value);
+// write failed; the value stored before then stands. field is where the value was written from:
+// only the field that took an unread value's default stands for it (null: none).
+bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value, const void* field = nullptr);
 
 // Starts a batch of writes: until the matching EndStoreBatch they join one transaction. Batches
 // nest; the outermost one commits. A batch left open when the store closes is rolled back. False,

@@ -47,11 +47,13 @@ BOOL CVuskSave::GetText(LPCTSTR lpszKey, char* pBuffer, int nSize, LPCTSTR lpszD
     return kParameters.GetText(lpszKey, pBuffer, nSize, lpszDefault);
 }
 
-BOOL CVuskSave::SetValue(LPCTSTR lpszKey, int nValue) { return kParameters.Set(lpszKey, nValue); }
+BOOL CVuskSave::SetValue(LPCTSTR lpszKey, const int& nValue) { return kParameters.Set(lpszKey, nValue); }
 
-BOOL CVuskSave::SetValue(LPCTSTR lpszKey, double dValue) { return kParameters.Set(lpszKey, dValue); }
+BOOL CVuskSave::SetValue(LPCTSTR lpszKey, const double& dValue) { return kParameters.Set(lpszKey, dValue); }
 
 BOOL CVuskSave::SetValue(LPCTSTR lpszKey, LPCTSTR lpszValue) { return kParameters.Set(lpszKey, lpszValue); }
+
+BOOL CVuskSave::SetValue(LPCTSTR lpszKey, const CString& strValue) { return kParameters.Set(lpszKey, strValue); }
 
 BOOL CVuskSave::GetInts(LPCTSTR lpszKey, std::vector<int>& values) {
     return CopyStored<int>(lpszKey, values, &qelt::host::ReadStoredInts);

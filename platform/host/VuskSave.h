@@ -37,9 +37,12 @@ public:
         return GetArray(lpszKey, arrValues, &GetDoubles);
     }
 
-    static BOOL SetValue(LPCTSTR lpszKey, int nValue);
-    static BOOL SetValue(LPCTSTR lpszKey, double dValue);
+    // A value is written from where it lies: a field that took the default of a stored value the
+    // run could not read lifts that refusal by a write, another record's field never does.
+    static BOOL SetValue(LPCTSTR lpszKey, const int& nValue);
+    static BOOL SetValue(LPCTSTR lpszKey, const double& dValue);
     static BOOL SetValue(LPCTSTR lpszKey, LPCTSTR lpszValue);
+    static BOOL SetValue(LPCTSTR lpszKey, const CString& strValue);
     template <class ARG_TYPE>
     static BOOL SetValue(LPCTSTR lpszKey, const CArray<int, ARG_TYPE>& arrValues) {
         return SetInts(lpszKey, arrValues.GetData(), arrValues.GetSize());

@@ -26,11 +26,15 @@ BOOL CYorFile::GetValue(LPCTSTR lpszKey, CString& strValue, LPCTSTR lpszDefault)
     return kDrawing.Get(lpszKey, strValue, lpszDefault);
 }
 
-BOOL CYorFile::SetValue(LPCTSTR lpszKey, int nValue) { return Noted(lpszKey, kDrawing.Set(lpszKey, nValue)); }
+BOOL CYorFile::SetValue(LPCTSTR lpszKey, const int& nValue) { return Noted(lpszKey, kDrawing.Set(lpszKey, nValue)); }
 
-BOOL CYorFile::SetValue(LPCTSTR lpszKey, double dValue) { return Noted(lpszKey, kDrawing.Set(lpszKey, dValue)); }
+BOOL CYorFile::SetValue(LPCTSTR lpszKey, const double& dValue) { return Noted(lpszKey, kDrawing.Set(lpszKey, dValue)); }
 
 BOOL CYorFile::SetValue(LPCTSTR lpszKey, LPCTSTR lpszValue) { return Noted(lpszKey, kDrawing.Set(lpszKey, lpszValue)); }
+
+BOOL CYorFile::SetValue(LPCTSTR lpszKey, const CString& strValue) {
+    return Noted(lpszKey, kDrawing.Set(lpszKey, strValue));
+}
 
 namespace qelt::host {
 

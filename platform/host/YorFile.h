@@ -15,9 +15,11 @@ public:
     static BOOL GetValue(LPCTSTR lpszKey, double& dValue, double dDefault);
     static BOOL GetValue(LPCTSTR lpszKey, CString& strValue, LPCTSTR lpszDefault);
 
-    static BOOL SetValue(LPCTSTR lpszKey, int nValue);
-    static BOOL SetValue(LPCTSTR lpszKey, double dValue);
+    // Written from where the value lies, as CVuskSave::SetValue.
+    static BOOL SetValue(LPCTSTR lpszKey, const int& nValue);
+    static BOOL SetValue(LPCTSTR lpszKey, const double& dValue);
     static BOOL SetValue(LPCTSTR lpszKey, LPCTSTR lpszValue);
+    static BOOL SetValue(LPCTSTR lpszKey, const CString& strValue);
 };
 
 namespace qelt::host {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mfc/base/Diagnostics.h"
+#include "mfc/base/ElementMoves.h"
 #include "sibling/SpanShapes.h"
 
 namespace {
@@ -129,7 +130,10 @@ CSteelSpan::CSteelSpan()
       m_dRotLeft(0.0), m_dRotRight(0.0), m_PosMomEnv(nullptr), m_NegMomEnv(nullptr), m_PosShearEnv(nullptr),
       m_NegShearEnv(nullptr), m_ReservedEnv1(nullptr), m_ReservedEnv2(nullptr) {}
 
-CSteelSpan::~CSteelSpan() { Reset(); }
+CSteelSpan::~CSteelSpan() {
+    qelt::NoteElementsEnded(this, sizeof *this);
+    Reset();
+}
 
 void CSteelSpan::Reset() {
     for (int i = 0; i < m_SpanLoadArr.GetSize(); ++i) delete m_SpanLoadArr[i];

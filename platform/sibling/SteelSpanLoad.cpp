@@ -1,5 +1,7 @@
 #include "sibling/SteelSpanLoad.h"
 
+#include "mfc/base/ElementMoves.h"
+
 namespace {
 
 template <class ARRAY>
@@ -15,7 +17,8 @@ void CopyElements(ARRAY& target, const ARRAY& source) {
 
 CSteelSpanLoad::CSteelSpanLoad() : m_nComIndex(0) {}
 
-CSteelSpanLoad::~CSteelSpanLoad() = default;
+// The record's fields end with it (its arrays tell of their own elements).
+CSteelSpanLoad::~CSteelSpanLoad() { qelt::NoteElementsEnded(this, sizeof *this); }
 
 CSteelSpanLoad& CSteelSpanLoad::operator=(const CSteelSpanLoad& other) {
     if (&other == this) return *this;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "framework/FieldFromBox.h"
+#include "host/Store.h"
 #include "resources/IrregularSlabResource.h"
 #include "slab/irregular/AtypicalBoardDrawDlg.h"
 #include "slab/irregular/AtypicalBoardParam.h"
@@ -31,7 +33,7 @@ END_MESSAGE_MAP()
 
 CAtypicalBoardLoadDlg::CAtypicalBoardLoadDlg(CWnd* pParent)
     : CCaltPageDlg(IDD_BOARD_LOAD, pParent), m_pParam(NULL), m_dEverLoad(0.0), m_dActLoad(0.0), m_bMass(0), m_bPart(0),
-      m_dMassDefault(0.0), m_dPartDefault(0.0), m_hNotifyWnd(NULL), m_parts(m_PartList)
+      m_dMassDefault(0.0), m_dPartDefault(0.0), m_hNotifyWnd(NULL), m_parts(m_PartList), m_nEnteredAtMassRows(0)
 {
     FillLoadKindChoices(m_kinds);
 }
@@ -108,6 +110,18 @@ void CAtypicalBoardLoadDlg::NoteTypedBoxes() const
     NoteFieldFromBox(IDC_BOARD_PART_BOX, &m_pParam->m_nMassOrPart);
     NoteFieldFromBox(IDC_BOARD_MASS_DEFAULT, &m_pParam->m_dMassLoad);
     NoteFieldFromBox(IDC_BOARD_PART_DEFAULT, &m_pParam->m_dLocalLoad);
+    // A point load's cell typed into since the rows last took their numbers, the value it showed
+    // included, stands for that load's field.
+    const CArray<CMassLoad, const CMassLoad&>& loads = m_pParam->m_BoardData.m_MassLoadArray;
+    for (int row = 0; row < m_MassList.GetItemCount(); ++row) {
+        const int index = std::atoi(m_MassList.GetItemText(row, MASS_NUMBER)) - 1;
+        if (index < 0 || index >= loads.GetSize())
+            continue;
+        const CMassLoad& load = loads[index];
+        const void* fields[] = {&load.m_LaodType, &load.m_MassPt.x, &load.m_MassPt.y, &load.m_LoadVal};
+        for (int column = MASS_KIND; column <= MASS_VALUE; ++column)
+            NoteFieldFromCell(IDC_BOARD_MASS_LIST, column, row, fields[column - MASS_KIND], m_nEnteredAtMassRows);
+    }
 }
 
 void CAtypicalBoardLoadDlg::WriteMassRow(int row, const CMassLoad& load)
@@ -328,7 +342,12 @@ void CAtypicalBoardLoadDlg::OnDeleteMass()
     if (row < 0 || row >= loads.GetSize())
         return;
     RemoveNumberedRow(m_MassList, row);
-    loads.RemoveAt(row);
+    m_nEnteredAtMassRows = EnteredValueCount();
+    {
+        // The engineer deletes the load: a stored value of it that could not be read feeds nothing.
+        qelt::host::RecordDeletion deletion;
+        loads.RemoveAt(row);
+    }
     Notify(BOARD_MODEL_CHANGED);
 }
 

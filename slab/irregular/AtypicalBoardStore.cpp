@@ -1,5 +1,6 @@
 // The irregular slab's stored parameters: flat keys under the prefix, each appended to it as it is.
 #include "framework/ParamExchange.h"
+#include "host/Store.h"
 #include "host/VuskSave.h"
 #include "slab/irregular/AtypicalBoardParam.h"
 
@@ -39,6 +40,15 @@ BOOL IntStored(const CString& strKey)
 {
     int nValue = 0;
     return CVuskSave::GetValue(strKey, nValue, 0);
+}
+
+// Adds an element read into a copy of its own: a stored value of it that could not be read stays
+// refused on the element in the list, where typing into its row lifts it.
+template <class TYPE>
+void AddRead(CArray<TYPE, const TYPE&>& arr, const TYPE& element)
+{
+    const int nIndex = arr.Add(element);
+    qelt::host::NoteFieldsMoved(&element, &arr[nIndex], sizeof(TYPE));
 }
 
 }  // namespace
@@ -145,7 +155,7 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
         for (int i = 0; i < nCount; ++i) {
             CBoardPolyline poly;
             ReadPolyline(IndexedKey(strPrefix, names[g], i), poly);
-            groups[g]->Add(poly);
+            AddRead(*groups[g], poly);
         }
     }
     ReadPolyline(strPrefix + "m_BoardPoly", data.m_BoardPoly);
@@ -156,7 +166,7 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
     for (int i = 0; i < nLoads; ++i) {
         CMassLoad load;
         ReadMassLoad(IndexedKey(strPrefix, "m_MassLoadArray", i), load);
-        data.m_MassLoadArray.Add(load);
+        AddRead(data.m_MassLoadArray, load);
     }
 }
 
@@ -193,6 +203,9 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
         AcGePoint3d point;
         ReadPoint(IndexedKey(strPrefix, "m_StretchPtArray", j), point);
         poly.m_StretchPtArray.append(point);
+        // A point is read whole with its line, which no typing replaces: an unreadable coordinate
+        // stays refused, and nothing read later into this copy's place takes it along.
+        qelt::host::NoteFieldsEnded(&point, sizeof point);
     }
     ReadPoint(strPrefix + "m_ptLeft", poly.m_ptLeft);
     ReadPoint(strPrefix + "m_ptRight", poly.m_ptRight);

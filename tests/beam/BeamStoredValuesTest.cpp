@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -18,6 +19,21 @@ std::string ExampleScript() {
     std::ifstream file(QELT_EXAMPLES "/lxljs.txt", std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
+
+// Two spans (6.0 m 300 × 600, 7.2 m 300 × 700, C30, HRB400, self weight), dead 31 kN/m on both and
+// 60 kN at 3.6 m on span 2, live 12 kN/m on span 1 (case 2) and on span 2 (case 3).
+std::string TwoSpanBeam() {
+    return u8"choose 152 C30\nchoose 157 HRB400\ncheck 125 on\n"
+           u8"set 427 6\nset 154 300\nset 153 600\nclick 569\nset 427 7.2\nset 153 700\nclick 569\n"
+           u8"pick 676 工况1(恒载)/第1跨\nchoose 100 #2\nset 487 31\nclick 492\n"
+           u8"pick 676 工况1(恒载)/第2跨\nclick 492\nchoose 100 #0\nset 487 60\nset 489 3.6\nclick 492\n"
+           u8"click 486\ncheck 682 on\npick 676 工况2(活载)/第1跨\nchoose 100 #2\nset 487 12\nclick 492\n"
+           u8"click 486\npick 676 工况3(活载)/第2跨\nclick 492\nclick 553\n";
+}
+
+// Its span 1 by the three-moment equation (below).
+const char* const kSpan1Moment = u8"1跨中:\t 正弯矩\t132.85 kN*m";
+const char* const kSpan1Bars = u8"计算面积: 688.36 mm² (M=132.85kN*m)";
 
 class ContinuousBeamStore : public OddStoreCommand {
 protected:
@@ -91,6 +107,91 @@ TEST_F(ContinuousBeamStore, StoredSpansAndRecordsAsThePageWouldTakeThem) {
     EXPECT_EQ(qelt::host::ReadStoredInt(space, "CContinuousBeam/_Span2_m_SpanLoadArr_0_m_DisLoadArr_Num"), 2);
     EXPECT_EQ(qelt::host::ReadStoredDouble(space, "CContinuousBeam/_Span2_m_SpanLoadArr_0_m_DisLoadArr_1"), 12.0);
     qelt::host::CloseStore();
+}
+
+// Two spans (6.0 m 300 × 600, 7.2 m 300 × 700, C30, HRB400, own weight on), dead 31 kN/m on both
+// and 60 kN at 3.6 m on span 2, live 12 kN/m on span 1 (case 2) and on span 2 (case 3). Span 1's
+// largest moment, 1.2 dead + 1.4 live on span 1 (w1 = 1.2·35.5 + 1.4·12 = 59.4 kN/m; span 2
+// 1.2·36.25 = 43.5 kN/m and 72 kN at mid-span; I1 = 0.0054, I2 = 0.008575 m⁴), by the three-moment
+// equation: M1 = (59.4·6³/(24·I1) + 43.5·7.2³/(24·I2) + 72·3.6·3.6·10.8/(6·I2·7.2)) / (6/(3·I1) +
+// 7.2/(3·I2)) = 315.41 kN·m over the middle support, R0 = 178.2 − 315.41/6 = 125.63 kN, and
+// 125.63²/(2·59.4) = 132.85 kN·m. Span 2's live record whose case index the store holds as a text
+// would go into the dead case with the default index 0, giving 119.07: the refusal stays with the
+// record it went into, whatever the script types or inserts in other records (a new record of case
+// 3 written under the unread key among them), until the engineer deletes that record's loads and
+// enters them again.
+TEST_F(ContinuousBeamStore, ARefusalStaysWithTheRecordWhoseCaseIndexCannotBeRead) {
+    ASSERT_EQ(Run(TwoSpanBeam()), 0) << Read("stderr");
+    EXPECT_NE(Read("out/lxljs-full.txt").find(kSpan1Moment), std::string::npos) << Read("out/lxljs-full.txt");
+    PutStoredValue(m_dir / "store.db", "CContinuousBeam/_Span1_m_SpanLoadArr_1_m_nComIndex", StoredValue::FromText("2"));
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "odd.db");
+    const std::string odd = Read("store.db");
+    const struct {
+        const char* script;
+        int exitCode;
+    } cases[] = {
+        {"click 553\n", 3},
+        {u8"pick 676 工况3(活载)/第2跨\nchoose 100 #0\nset 487 20\nset 489 2\nclick 492\nclick 553\n", 3},
+        // Span 2's live load typed anew in its case is another record.
+        {u8"pick 676 工况3(活载)/第2跨\nchoose 100 #2\nset 487 12\nclick 492\nclick 553\n", 3},
+        {u8"pick 676 工况1(恒载)/第2跨\nclick 491\nchoose 100 #2\nset 487 31\nclick 492\nchoose 100 #0\nset 487 60\n"
+         u8"set 489 3.6\nclick 492\npick 676 工况3(活载)/第2跨\nchoose 100 #2\nset 487 12\nclick 492\nclick 553\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::filesystem::copy_file(m_dir / "odd.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
+        if (c.exitCode != 0) {
+            EXPECT_NE(Read("stderr").find("holds values that the run cannot read"), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+            continue;
+        }
+        const std::string report = Read("out/lxljs-full.txt");
+        EXPECT_NE(report.find(kSpan1Moment), std::string::npos) << report;
+        EXPECT_NE(report.find(kSpan1Bars), std::string::npos) << report;
+    }
+}
+
+// The same beam with one record's value of another kind, taken up anew: the radio button of its case
+// typed (case 2 is live; typing case 3's says nothing of case 2), its case deleted, the result worked
+// out anew by the calculation, a load count's record deleted and entered again, the whole beam
+// discarded with "恢复默认" and entered again. Where the engineer's loads are all in place the report
+// gives the hand values above.
+TEST_F(ContinuousBeamStore, ARefusalGoesWithTheRecordTypedAnewOrDiscarded) {
+    ASSERT_EQ(Run(TwoSpanBeam()), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "intact.db");
+    const std::string span2LiveAgain = u8"pick 676 工况3(活载)/第2跨\nclick 491\nchoose 100 #2\nset 487 12\nclick 492\nclick 553\n";
+    const struct {
+        const char* key;
+        const char* text;
+        std::string script;
+        int exitCode;
+        bool handValues;
+    } cases[] = {
+        {"_COM_1", "1", u8"pick 676 工况2(恒载)\ncheck 682 on\nclick 553\n", 0, true},
+        {"_COM_1", "1", u8"pick 676 工况2(恒载)\npick 676 工况3(活载)\ncheck 682 on\nclick 553\n", 3, false},
+        {"_COM_1", "1", u8"pick 676 工况2(恒载)\nclick 491\nclick 553\n", 0, false},
+        {"_Result_1BotMainArea", "613", "click 553\n", 0, true},
+        {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", "click 553\n", 3, false},
+        {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", span2LiveAgain, 0, true},
+        {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_0", "12", "click 117\n" + TwoSpanBeam(), 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << ": " << c.script);
+        std::filesystem::copy_file(m_dir / "intact.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", (std::string("CContinuousBeam/") + c.key).c_str(), StoredValue::FromText(c.text));
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+            continue;
+        }
+        if (!c.handValues) continue;
+        const std::string report = Read("out/lxljs-full.txt");
+        EXPECT_NE(report.find(kSpan1Moment), std::string::npos) << report;
+        EXPECT_NE(report.find(kSpan1Bars), std::string::npos) << report;
+    }
 }
 
 class GridBeamStore : public OddStoreCommand {

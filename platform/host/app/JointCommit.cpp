@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -235,6 +236,17 @@ timespec MadeAt(int fd, const struct stat& info) {
     return info.st_mtim;
 }
 
+// Why a journal of another user (a group member's run on the store, killed) is not this run's to finish.
+const char kOtherUsers[] = "it belongs to another user";
+
+// The user who owns the file at path, by name where the system knows one ("user 1001" else).
+std::string FileOwnerName(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "another user";
+    const passwd* user = getpwuid(info.st_uid);
+    return user ? std::string(user->pw_name) : "user " + std::to_string(info.st_uid);
+}
+
 // Reads a journal's file without following a link or waiting on a pipe: "" with *present telling
 // whether there is one (*made when it was made), or why it is none that this program wrote.
 std::string ReadJournal(const std::string& path, const std::string& store, bool* present, std::string* bytes,
@@ -245,11 +257,14 @@ std::string ReadJournal(const std::string& path, const std::string& store, bool*
     *present = true;
     if (!S_ISREG(info.st_mode)) return "it is not a regular file";
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // Another user's journal that this user may not read (a group member's run kept it private) is
+    // theirs all the same.
+    if (fd < 0 && errno == EACCES && !OfRunOnStore(info.st_uid, store)) return kOtherUsers;
     if (fd < 0) return std::strerror(errno);
     std::string why;
     if (fstat(fd, &info) != 0) why = std::strerror(errno);
     else if (!S_ISREG(info.st_mode)) why = "it is not a regular file";
-    else if (!OfRunOnStore(info.st_uid, store)) why = "it belongs to another user";
+    else if (!OfRunOnStore(info.st_uid, store)) why = kOtherUsers;
     else if (info.st_size > kMaxJournalBytes) why = "it is larger than a journal of this program";
     *made = MadeAt(fd, info);
     *owner = info.st_uid;
@@ -276,7 +291,7 @@ std::string HalfWrittenJournal(const std::string& path, const std::string& store
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
     *present = true;
     if (!S_ISREG(info.st_mode)) return "it is not a regular file";
-    if (info.st_uid != 0 && !OfRunOnStore(info.st_uid, store)) return "it belongs to another user";
+    if (info.st_uid != 0 && !OfRunOnStore(info.st_uid, store)) return kOtherUsers;
     return "";
 }
 
@@ -618,6 +633,15 @@ JointCommit::Recovery JointCommit::Recover(const std::string& journal, const std
     if (!held.empty()) {
         recovery.refusal =
             "cannot finish the commit that the journal " + named + " describes (" + held + "); nothing was done";
+        return recovery;
+    }
+    // Another user's journal is their killed run's: removing it would leave that run's outputs in
+    // place beside the old store, with the old files under hidden names, which no run repairs.
+    if (why == kOtherUsers) {
+        recovery.refusal = "the commit journal " + named + " is " + FileOwnerName(named) +
+                           "'s, of their run on the store " + decider +
+                           " that was killed; their next run on the store finishes the commit (keep the journal); "
+                           "nothing was done";
         return recovery;
     }
     if (!why.empty()) {

@@ -19,6 +19,13 @@ std::string FolderOf(const std::string& path) {
 
 void TakePlaceOwner(int fd, const std::string& place) {
     struct stat info {};
+    // What the run replaces is the link, never the file it leads to: the new file is the link's
+    // owner's, with the link's group and the mode a new output gets, so that no report goes to the
+    // owner of the link's target nor takes its mode.
+    if (lstat(place.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (info.st_uid != geteuid() && fchown(fd, info.st_uid, info.st_gid) != 0) fchown(fd, static_cast<uid_t>(-1), info.st_gid);
+        return;
+    }
     if (stat(place.c_str(), &info) == 0) {
         // The user's own file keeps its bits too: a report kept private (0600) is not made readable to all.
         const bool own = info.st_uid == geteuid();

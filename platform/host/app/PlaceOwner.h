@@ -16,7 +16,9 @@ namespace qelt::app {
 // (where it belongs to it) and the bits, so that the group, its owner among it, writes it still. A
 // file of this user at the place gives its bits. A place that holds no file gives root's file the
 // owner and group of the place's folder (a person's folder gets a file of that person); a user's
-// new file stays as it was made.
+// new file stays as it was made. A symbolic link at place is what the run replaces: the file gets the
+// link's owner and group (as far as this user may give them) and keeps the mode it was made with,
+// never those of the file the link leads to.
 void TakePlaceOwner(int fd, const std::string& place);
 
 // Gives what root has just made at path (a file open at fd, or with fd -1 the folder at path) the

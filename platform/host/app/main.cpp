@@ -185,9 +185,13 @@ int Run(const Options& options) {
     error = CheckRunFiles(files);
     if (!error.empty()) return Fail(kUsage, error + "; nothing was run");
 
-    // The output folder is made before the run, so that a run is never lost for want of it.
+    // The output folder, and the Word output's, are made before the run, so that a run is never lost
+    // for want of them.
     error = MakeOutputFolder(options.outDir);
+    const std::filesystem::path wordFolder = options.wordPath ? std::filesystem::path(*options.wordPath).parent_path() : "";
     if (!error.empty()) return Fail(kFailed, error);
+    if (!wordFolder.empty()) error = MakeOutputFolder(wordFolder.string());
+    if (!error.empty()) return Fail(kFailed, "the Word output cannot be written: " + error);
 
     // Pictures of the dialog go to the --snap folder as they are taken; one that cannot be written
     // fails the run at its end, which then changes neither the outputs nor the store.

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "mfc/base/Diagnostics.h"
+#include "mfc/base/ElementMoves.h"
 #include "mfc/base/MisuseElement.h"
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
@@ -57,7 +58,7 @@ public:
         if (nNewSize > m_nSize) {
             for (int i = m_nSize; i < nNewSize; ++i) ::new (static_cast<void*>(m_pData + i)) TYPE();
         } else {
-            std::destroy(m_pData + nNewSize, m_pData + m_nSize);
+            Destroy(nNewSize, m_nSize - nNewSize);
         }
         m_nSize = nNewSize;
     }
@@ -171,7 +172,10 @@ public:
             qelt::ReportMisuse("CArray::RemoveAt(%d, %d) on an array of %d elements", nIndex, nCount, m_nSize);
             return;
         }
+        qelt::NoteElementsEnded(m_pData + nIndex, sizeof(TYPE) * static_cast<size_t>(nCount));
         std::move(m_pData + nIndex + nCount, m_pData + m_nSize, m_pData + nIndex);
+        qelt::NoteElementsMoved(m_pData + nIndex + nCount, m_pData + nIndex,
+                                sizeof(TYPE) * static_cast<size_t>(m_nSize - nIndex - nCount));
         std::destroy(m_pData + m_nSize - nCount, m_pData + m_nSize);
         m_nSize -= nCount;
     }
@@ -220,6 +224,8 @@ private:
         }
         SetSize(oldSize + nCount);
         std::move_backward(m_pData + nIndex, m_pData + oldSize, m_pData + oldSize + nCount);
+        qelt::NoteElementsMoved(m_pData + nIndex, m_pData + nIndex + nCount,
+                                sizeof(TYPE) * static_cast<size_t>(oldSize - nIndex));
     }
 
     void Reallocate(int nNewMax) {
@@ -233,13 +239,20 @@ private:
             }
             m_pData[i].~TYPE();
         }
+        qelt::NoteElementsMoved(m_pData, data, sizeof(TYPE) * static_cast<size_t>(m_nSize));
         if (m_pData) std::allocator<TYPE>().deallocate(m_pData, static_cast<size_t>(m_nMaxSize));
         m_pData = data;
         m_nMaxSize = nNewMax;
     }
 
+    // Destroys nCount elements from nIndex on, telling the watcher of element moves first.
+    void Destroy(int nIndex, int nCount) {
+        qelt::NoteElementsEnded(m_pData + nIndex, sizeof(TYPE) * static_cast<size_t>(nCount));
+        std::destroy(m_pData + nIndex, m_pData + nIndex + nCount);
+    }
+
     void Release() {
-        std::destroy(m_pData, m_pData + m_nSize);
+        Destroy(0, m_nSize);
         if (m_pData) std::allocator<TYPE>().deallocate(m_pData, static_cast<size_t>(m_nMaxSize));
         m_pData = nullptr;
         m_nSize = m_nMaxSize = 0;

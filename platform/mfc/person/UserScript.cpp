@@ -37,8 +37,9 @@ UserScript& UserScript::Close() { return Add(Make(UserAction::Kind::Close, 0, ""
 
 const UserAction* UserScript::Next() const { return m_next < m_actions.size() ? &m_actions[m_next] : nullptr; }
 
-bool UserScript::EnteredIntoCell(HWND control, int column, int row) const {
-    return control && std::any_of(m_entered.begin(), m_entered.end(), [&](const EnteredValue& value) {
+bool UserScript::EnteredIntoCell(HWND control, int column, int row, size_t since) const {
+    const auto first = m_entered.begin() + static_cast<std::ptrdiff_t>(std::min(since, m_entered.size()));
+    return control && std::any_of(first, m_entered.end(), [&](const EnteredValue& value) {
                const UserAction& action = value.action;
                return value.control == control && action.kind == UserAction::Kind::Cell && action.x == column &&
                       action.y == row && !action.text.IsEmpty();

@@ -120,8 +120,9 @@ public:
     // the host program's does): a mark for HoldsEnteredValue's since (mfc/user/ScriptedValues.h).
     size_t EnteredValueCount() const { return m_entered.size(); }
     // Whether the page took a text that a "cell" line typed or chose into that cell of list control
-    // (a cell only clicked enters nothing).
-    bool EnteredIntoCell(HWND control, int column, int row) const;
+    // (a cell only clicked enters nothing), among the values entered from the since-th on (rows that
+    // were renumbered since showed other records before).
+    bool EnteredIntoCell(HWND control, int column, int row, size_t since = 0) const;
 
 private:
     std::vector<UserAction> m_actions;

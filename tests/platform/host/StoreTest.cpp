@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "Printers.h"
 #include "TempStore.h"
@@ -21,6 +22,7 @@
 #include "host/Store.h"
 #include "host/VuskSave.h"
 #include "host/YorFile.h"
+#include "mfc/base/Array.h"
 
 namespace {
 
@@ -413,3 +415,60 @@ TEST(Store, MissingOrEmptyFileBecomesANewStore) {
 }
 
 }  // namespace
+
+// A stored value that could not be read is refused until the field that took its default is typed
+// into or written anew with another value. The field is followed as its list moves it (grown past
+// its storage, a load inserted or removed before it); an element later placed where it was, a write
+// of another element under its key, or its own removal by the program lifts nothing; its deletion
+// by the engineer does.
+TEST(Store, AnUnreadValueStaysWithItsOwnElement) {
+    using Loads = CArray<double, double>;
+    const struct {
+        const char* what;
+        void (*change)(Loads&);
+        bool deleted;  // the change is the engineer's deletion
+        int own;       // where the element that took the default ends up, -1: gone
+        int left;      // the refusals left after the change
+    } cases[] = {
+        {"untouched", [](Loads&) {}, false, 1, 1},
+        {"grown past its storage", [](Loads& loads) { for (int i = 0; i < 40; ++i) loads.Add(i); }, false, 1, 1},
+        {"a load inserted before it", [](Loads& loads) { loads.InsertAt(0, 5.0); }, false, 2, 1},
+        {"the load before it removed", [](Loads& loads) { loads.RemoveAt(0); }, false, 0, 1},
+        {"itself removed by the program", [](Loads& loads) { loads.RemoveAt(1); }, false, -1, 1},
+        {"the list dropped by the program", [](Loads& loads) { loads.RemoveAll(); }, false, -1, 1},
+        {"itself deleted by the engineer", [](Loads& loads) { loads.RemoveAt(1); }, true, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempStore store;
+        ASSERT_TRUE(CVuskSave::SetValue("b/load_1", "24"));  // a text where a number is read
+        Loads loads;
+        loads.SetSize(3);
+        loads[0] = 10;
+        loads[2] = 30;
+        EXPECT_FALSE(CVuskSave::GetValue("b/load_1", loads[1], 0.0));
+        EXPECT_EQ(qelt::host::UnreadStoredValueCount(), 1);
+        {
+            std::optional<qelt::host::RecordDeletion> deletion;
+            if (c.deleted) deletion.emplace();
+            c.change(loads);
+        }
+        EXPECT_EQ(qelt::host::UnreadStoredValueCount(), c.left);
+        if (c.left == 0) continue;
+        // Every other element, typed or written under the key with a value of its own, lifts nothing.
+        for (int i = 0; i < loads.GetSize(); ++i) {
+            if (i == c.own) continue;
+            qelt::host::NoteFieldTyped(&loads[i]);
+            ASSERT_TRUE(CVuskSave::SetValue("b/load_1", loads[i] + 1));
+            ASSERT_TRUE(CVuskSave::SetValue("b/load_1", loads[i]));
+        }
+        EXPECT_EQ(qelt::host::UnreadStoredValueCount(), 1);
+        if (c.own < 0) continue;
+        // Its own element written anew with the default it took lifts nothing; with another value, or typed, it does.
+        ASSERT_TRUE(CVuskSave::SetValue("b/load_1", loads[c.own]));
+        EXPECT_EQ(qelt::host::UnreadStoredValueCount(), 1);
+        qelt::host::NoteFieldTyped(&loads[c.own]);
+        EXPECT_EQ(qelt::host::UnreadStoredValueCount(), 0);
+    }
+}
+

@@ -822,7 +822,9 @@ TEST_F(JointCommitTest, ForeignJournalsAreRefusedAndTouchNothing) {
              WriteFile(j, JournalBytes(store, {{"n", report, reportKept, "-", id(report)}, theStore()}));
              ASSERT_EQ(chown(j.c_str(), 65534, 65534), 0);
          },
-         true},
+         // A group member's killed commit: removing the journal would leave their run's outputs
+         // beside the old store, with the old files under hidden names.
+         true, "their next run on the store finishes the commit (keep the journal)"},
     };
     for (const char* name : {"s.db.commit", "s.db.commit-done"}) {
         for (const Case& c : cases) {

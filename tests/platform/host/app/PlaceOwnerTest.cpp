@@ -83,4 +83,51 @@ TEST(PlaceOwner, TheUsersOwnFileKeepsItsBits) {
     fs::remove_all(dir);
 }
 
+// An output in the place of a symbolic link replaces the link, never writing through it: it is the
+// link's owner's, with the link's group and the mode it was made with. Given the target's owner and
+// mode (root's 0600), the person could no longer read their report, nor keep it on their next run;
+// a link to a third user's file handed the report to that user.
+TEST(PlaceOwner, AnOutputInThePlaceOfALinkIsTheLinksOwners) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root gives files to another user";
+    constexpr uid_t kPerson = 61234, kThird = 61235;  // ids that no account has
+    constexpr gid_t kGroup = 61240, kThirdsGroup = 61241;
+    std::string pattern = (fs::temp_directory_path() / "qelt-link-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path dir = pattern, target = dir / "target.txt", place = dir / "lxljs-full.txt", made = dir / "made.txt";
+    const struct {
+        const char* what;
+        uid_t targetOwner;  // the file the link leads to (none: a dangling link)
+        gid_t targetGroup;
+        bool dangling;
+    } cases[] = {
+        {"a link to a file of root's", 0, 0, false},
+        {"a link to a third user's file", kThird, kThirdsGroup, false},
+        {"a link that leads nowhere", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.dangling) {
+            { std::ofstream(target) << "private"; }
+            ASSERT_EQ(chown(target.c_str(), c.targetOwner, c.targetGroup), 0);
+            ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        }
+        fs::create_symlink(target, place);
+        ASSERT_EQ(lchown(place.c_str(), kPerson, kGroup), 0);
+        const int fd = open(made.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(fchmod(fd, 0644), 0);
+        qelt::app::TakePlaceOwner(fd, place.string());
+        struct stat info {};
+        ASSERT_EQ(fstat(fd, &info), 0);
+        close(fd);
+        EXPECT_EQ(info.st_uid, kPerson);
+        EXPECT_EQ(info.st_gid, kGroup);
+        EXPECT_EQ(info.st_mode & 0777, 0644u);
+        fs::remove(place);
+        fs::remove(made);
+        fs::remove(target);
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace

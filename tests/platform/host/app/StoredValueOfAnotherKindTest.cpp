@@ -4,6 +4,7 @@
 // the report and the store stay as they were. A value typed in its place lifts the refusal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -209,6 +210,19 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
          u8"set 487 10\npick 676 工况1(恒载)/第1跨/10.0\nclick 494\nclick 553\n", 3, {}},
         {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
          u8"pick 676 工况1(恒载)/第1跨/10.0\nset 487 10\nclick 494\nclick 553\n", 0, StoredValue::FromDouble(10)},
+        // The load stays the one typed into as its list grows past its storage (four loads more) …
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span1_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"pick 676 工况1(恒载)/第2跨\nchoose 100 #2\nset 487 1\nclick 492\nclick 492\nclick 492\nclick 492\nclick 492\n"
+         u8"pick 676 工况1(恒载)/第2跨/10.0\nset 487 10\nclick 494\nclick 553\n",
+         0, StoredValue::FromDouble(10)},
+        // … and as its span moves to place 0 when span 1 is deleted, where span 3's load, written
+        // under its old key, lifts nothing; typed into at its new place, it is taken (span 3's 25
+        // kN/m then lies under span 2's keys).
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span1_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         "row 156 0\nclick 592\nclick 553\n", 3, {}},
+        {"C:LXLJS", "lxljs.txt", "CContinuousBeam/_Span1_m_SpanLoadArr_0_m_DisLoadArr_0", StoredValue::FromText("25"),
+         u8"row 156 0\nclick 592\npick 676 工况1(恒载)/第1跨/10.0\nset 487 24\nclick 494\nclick 553\n", 0,
+         StoredValue::FromDouble(25)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + ": " + c.script);
@@ -229,6 +243,57 @@ TEST_F(FlexureStore, TheBoxTypedIntoReplacesTheValueThatCannotBeRead) {
         qelt::host::CloseStore();
         ASSERT_TRUE(value);
         EXPECT_EQ(value->Describe(), c.stored.Describe());
+    }
+}
+
+// The irregular slab's point loads: 10 kN at (4500, 1500), 2 kN at (4500, 1000) and 1 kN at (5000,
+// 1500), the second's value stored as a text. Its cell typed into, with the 0 it shows too, takes its
+// place; another load's cell does not. Deleted, it feeds nothing. With the first load deleted it moves
+// to row 0 and stays refused, though the third load is stored under its key, until its new row's
+// cell is typed into.
+TEST_F(FlexureStore, APointLoadKeepsItsRefusalWhereverItsRowGoes) {
+    m_command = "C:YXBJS1";
+    std::ifstream example(fs::path(QELT_EXAMPLES) / "yxbjs1.txt");
+    ASSERT_EQ(Run(std::string(std::istreambuf_iterator<char>(example), {})), 0) << Read("stderr");
+    ASSERT_EQ(Run(u8"tab 荷载参数1\nmouse 685 move 200 200\ntype 4500,1000\nkey VK_RETURN\ncell 743 4 1 2\n"
+                  u8"mouse 685 move 200 200\ntype 5000,1500\nkey VK_RETURN\ncell 743 4 2 1\nclick 553\n"),
+              0)
+        << Read("stderr");
+    const std::string key = "CAtypicalBoardParam/m_MassLoadArray%dm_LoadVal";
+    auto stored = [&](int i) {
+        char name[80];
+        std::snprintf(name, sizeof name, key.c_str(), i);
+        return qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, name)->Describe();
+    };
+    PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam/m_MassLoadArray1m_LoadVal", StoredValue::FromText("24"));
+    fs::copy_file(m_dir / "store.db", m_dir / "odd.db");
+    const std::string odd = Read("store.db");
+    const std::string deleteRow = u8"mouse 743 rdown 20 30\nmouse 743 rup 20 30\nmenu 删除荷载\n";
+    const struct {
+        std::string script;
+        int exitCode;
+        const char* values;  // the loads' values stored after a run of exit code 0
+    } cases[] = {
+        {u8"tab 荷载参数1\nrow 743 0\n" + deleteRow + "click 553\n", 3, ""},
+        {u8"tab 荷载参数1\ncell 743 4 2 1\nclick 553\n", 3, ""},
+        {u8"tab 荷载参数1\ncell 743 4 1 0\nclick 553\n", 0, "double 10|double 0|double 1"},
+        {u8"tab 荷载参数1\nrow 743 1\n" + deleteRow + "click 553\n", 0, "double 10|double 1"},
+        {u8"tab 荷载参数1\nrow 743 0\n" + deleteRow + "cell 743 4 0 2\nclick 553\n", 0, "double 2|double 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::copy_file(m_dir / "odd.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+            continue;
+        }
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const auto count = qelt::host::ReadStoredInt(qelt::host::StoreSpace::Parameters, "CAtypicalBoardParam/m_MassLoadArraySize");
+        std::string values;
+        for (int i = 0; count && i < *count; ++i) values += (i ? "|" : "") + stored(i);
+        qelt::host::CloseStore();
+        EXPECT_EQ(values, c.values);
     }
 }
 
