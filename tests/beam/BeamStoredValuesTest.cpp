@@ -33,7 +33,7 @@ std::string TwoSpanBeam() {
 
 // Its span 1 by the three-moment equation (below).
 const char* const kSpan1Moment = u8"1跨中:\t 正弯矩\t132.85 kN*m";
-const char* const kSpan1Bars = u8"计算面积: 688.36 mm² (M=132.85kN*m)";
+const char* const kSpan1Bars = u8"计算面积: 688.36 mm² (M=132.85kN*m, as=35.00mm)";
 
 class ContinuousBeamStore : public OddStoreCommand {
 protected:
