@@ -317,6 +317,39 @@ bool TooCloseToAChord(const std::vector<SourceChord>& chords, const std::vector<
     return false;
 }
 
+// Marks the faces of the slab: those reached from outside across an odd number of edges of the
+// outline and the holes (load edges are crossed freely). Decided by the triangulation's own edges
+// rather than by a point's place, a flat sliver between vertices a hair off one line (a turned or
+// polar-drawn outline) falls on the side it is joined to: outside where it closes a mouth of the
+// outline, never a region to refine, whose circumcentres lie far off or nowhere.
+void MarkDomain(Cdt& cdt, const std::vector<SourceChord>& chords, double near) {
+    auto onBoundary = [&](const Cdt::Face_handle& face, int i) {
+        if (!face->is_constrained(i)) return false;
+        const CgalPoint &a = face->vertex(Cdt::cw(i))->point(), &b = face->vertex(Cdt::ccw(i))->point();
+        const Point2 p{a.x(), a.y()}, q{b.x(), b.y()}, middle{(a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0};
+        return std::any_of(chords.begin(), chords.end(), [&](const SourceChord& chord) {
+            return (chord.source == EdgeSource::Outline || chord.source == EdgeSource::Hole) &&
+                   DistanceToSegment(middle, chord.a, chord.b) <= near && DistanceToSegment(p, chord.a, chord.b) <= near &&
+                   DistanceToSegment(q, chord.a, chord.b) <= near;
+        });
+    };
+    std::map<Cdt::Face_handle, int> level;  // boundary edges crossed from outside
+    std::vector<Cdt::Face_handle> current{cdt.infinite_face()}, across;
+    for (int depth = 0; !current.empty(); ++depth, current.swap(across), across.clear())
+        while (!current.empty()) {
+            const Cdt::Face_handle face = current.back();
+            current.pop_back();
+            if (!level.emplace(face, depth).second) continue;
+            for (int i = 0; i < 3; ++i) {
+                const Cdt::Face_handle next = face->neighbor(i);
+                if (level.count(next)) continue;
+                (onBoundary(face, i) ? across : current).push_back(next);
+            }
+        }
+    for (auto face = cdt.all_faces_begin(); face != cdt.all_faces_end(); ++face)
+        face->set_in_domain(!cdt.is_infinite(face) && level[face] % 2 == 1);
+}
+
 }  // namespace
 
 bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::string& message) {
@@ -374,6 +407,10 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     for (const SourceChord& chord : chords) points.push_back(chord.a), points.push_back(chord.b);
     for (const OutlineVertex& v : slab.outline) points.push_back({v.x, v.y});
     for (const PointLoad& load : slab.pointLoads) points.push_back(load.at);
+    if (std::any_of(points.begin(), points.end(), [](const Point2& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); })) {
+        message = "a vertex or a load is not a finite number";
+        return false;
+    }
     double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
     for (const Point2& p : outline.points)
         xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x), yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
@@ -390,11 +427,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     if (options.rule == 2 || options.rule == 3)
         AddGrid(cdt, domain, chords, size, options.rule == 3 ? options.barAngle : 0.0);
 
-    for (auto face = cdt.finite_faces_begin(); face != cdt.finite_faces_end(); ++face) {
-        const CgalPoint centre = CGAL::centroid(face->vertex(0)->point(), face->vertex(1)->point(),
-                                                face->vertex(2)->point());
-        face->set_in_domain(domain.Contains({centre.x(), centre.y()}));
-    }
+    MarkDomain(cdt, chords, 1e-6 * size);
     // The points the elements grow from: the convex corners and the singular points, each of these
     // once, at its smallest length.
     std::vector<RefinedPoint> refinements;

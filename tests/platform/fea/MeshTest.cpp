@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "SlabFixtures.h"
 #include "fea/Contours.h"
@@ -161,6 +162,91 @@ TEST(MeshGrading, AVertexADenormalOffAnEdgeIsRefused) {
         EXPECT_EQ(message, "a vertex or a load lies closer to an edge than the mesh can resolve");
     }
 }
+
+// Outlines turned and typed to the drawing's three decimals, or drawn point by point with polar
+// input (a length and an angle from the point before), whose ends of legs lie a hair off one line
+// across the mouth between them: each is meshed as its exactly typed twin is, over its own area, with
+// about as many nodes; the mouth's flat slivers are never taken as slab (they stopped the refinement
+// on a non-finite point or ran it into the node limit).
+struct TurnedRow {
+    const char* name;
+    std::vector<Point2> outline;  // unturned, exact
+    const char* supports;         // one letter an edge: s simply supported, f fixed, - free
+    double turn;                  // degrees about the origin
+    bool polar;                   // drawn with polar input, else typed to three decimals
+};
+
+void PrintTo(const TurnedRow& row, std::ostream* os) { *os << row.name; }
+
+Slab OutlineOf(const std::vector<Point2>& points, const char* supports) {
+    Slab slab;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        slab.outline.push_back(Vertex(points[i].x, points[i].y,
+                                      supports[i] == 'f' ? EdgeSupport::Fixed
+                                      : supports[i] == '-' ? EdgeSupport::Free
+                                                           : EdgeSupport::SimplySupported));
+    return slab;
+}
+
+double ThreeDecimals(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+std::vector<Point2> Turned(const TurnedRow& row) {
+    const double pi = 3.14159265358979323846, c = std::cos(row.turn * pi / 180.0), s = std::sin(row.turn * pi / 180.0);
+    const std::vector<Point2>& p = row.outline;
+    std::vector<Point2> turned{{ThreeDecimals(c * p[0].x - s * p[0].y), ThreeDecimals(s * p[0].x + c * p[0].y)}};
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        if (!row.polar) {
+            turned.push_back({ThreeDecimals(c * p[i].x - s * p[i].y), ThreeDecimals(s * p[i].x + c * p[i].y)});
+            continue;
+        }
+        const double dx = p[i].x - p[i - 1].x, dy = p[i].y - p[i - 1].y;
+        const double length = ThreeDecimals(std::hypot(dx, dy));
+        const double angle = ThreeDecimals(std::atan2(dy, dx) * 180.0 / pi + row.turn) * pi / 180.0;
+        turned.push_back({turned.back().x + length * std::cos(angle), turned.back().y + length * std::sin(angle)});
+    }
+    return turned;
+}
+
+double MeshArea(const Mesh& mesh) {
+    double area = 0.0;
+    for (const auto& t : mesh.triangles) {
+        const Point2 &a = mesh.nodes[t[0]], &b = mesh.nodes[t[1]], &c = mesh.nodes[t[2]];
+        area += ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2.0;
+    }
+    return area;
+}
+
+const std::vector<Point2> kU54 = {{0, 0}, {5000, 0}, {5000, 4000}, {3000, 4000}, {3000, 1000}, {1500, 1000}, {1500, 4000}, {0, 4000}};
+const std::vector<Point2> kU96 = {{0, 0}, {9000, 0}, {9000, 6000}, {6000, 6000}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}};
+const std::vector<Point2> kE = {{0, 0},       {9100, 0},    {9100, 1700}, {2000, 1700}, {2000, 3300}, {9100, 3300},
+                                {9100, 5000}, {2000, 5000}, {2000, 6600}, {9100, 6600}, {9100, 8300}, {0, 8300}};
+
+const TurnedRow kTurned[] = {
+    {"UTypedAt135", kU54, "ssssssss", 135.0, false},
+    {"UMostlyFreeAt135", kU54, "s---s---", 135.0, false},
+    {"UPolarAt90", kU96, "ssssssss", 90.0, true},
+    {"EPolarAt135", kE, "f--f--ssfs-s", 135.0, true},
+    {"EPolarAt315", kE, "f--f--ssfs-s", 315.0, true},
+};
+
+class TurnedOutlines : public testing::TestWithParam<TurnedRow> {};
+
+TEST_P(TurnedOutlines, AreMeshedAsTheirTwins) {
+    const TurnedRow& row = GetParam();
+    MeshOptions options;
+    options.elementSize = 500.0;
+    Mesh twin, mesh;
+    std::string message;
+    ASSERT_TRUE(MeshSlab(OutlineOf(row.outline, row.supports), options, twin, message)) << message;
+    const Slab turned = OutlineOf(Turned(row), row.supports);
+    ASSERT_TRUE(MeshSlab(turned, options, mesh, message)) << message;
+    EXPECT_NEAR(MeshArea(mesh), MeshArea(twin), 1e-6 * MeshArea(twin));
+    EXPECT_NEAR(double(mesh.nodes.size()), double(twin.nodes.size()), 0.1 * double(twin.nodes.size()));
+    EXPECT_EQ(mesh.singularPoints.size(), twin.singularPoints.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, TurnedOutlines, testing::ValuesIn(kTurned),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Contours of w = x over a 1 m square: the levels 250, 500, 750 and, at each, straight pieces on
 // x = level that add up to the square's height.
