@@ -12,17 +12,47 @@ namespace qelt::fea {
 namespace {
 
 const double kPi = 3.14159265358979323846;
-const double kChordTolerance = 0.1;  // mm, an arc's sagitta as chords
 const double kBesideVertex = 1e-7;   // radians either side of a vertex's direction: 1 μm at 10 m
+const double kOnArc = 1e-9;          // radians past an arc's ends that still meet it
 
 using BoundaryChord = SupportedSpans::Chord;
 
+// The angle from an arc's start to the point's direction from its centre, taken the arc's way round.
+double AlongArc(const BoundaryChord& c, Point2 p) {
+    double offset = std::atan2(p.y - c.centre.y, p.x - c.centre.x) - c.start;
+    if (c.sweep > 0.0) {
+        while (offset < -kOnArc) offset += 2.0 * kPi;
+        while (offset > 2.0 * kPi - kOnArc) offset -= 2.0 * kPi;
+        return offset;
+    }
+    while (offset > kOnArc) offset -= 2.0 * kPi;
+    while (offset < -2.0 * kPi + kOnArc) offset += 2.0 * kPi;
+    return -offset;
+}
+
+bool OnArc(const BoundaryChord& c, Point2 p) { return AlongArc(c, p) <= std::fabs(c.sweep) + kOnArc; }
+
+// Each segment of the outline and of the holes once: a straight one as its chord, an arc as its
+// circle's centre, radius and the angles it spans.
 std::vector<BoundaryChord> Chords(const Slab& slab) {
     std::vector<BoundaryChord> chords;
     auto add = [&](const std::vector<PolygonVertex>& polygon, int hole, auto supportedSegment) {
-        const ChordPolygon c = ToChords(polygon, 1e300, kChordTolerance);
-        for (std::size_t i = 0, n = c.points.size(); i < n; ++i)
-            chords.push_back({c.points[i], c.points[(i + 1) % n], hole, c.source[i], supportedSegment(c.source[i])});
+        for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
+            const PolygonVertex &a = polygon[i], &b = polygon[(i + 1) % n];
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length <= 1e-9) continue;
+            BoundaryChord c{{a.x, a.y}, {b.x, b.y}, hole, int(i), supportedSegment(int(i))};
+            if (a.bulge != 0.0) {
+                const double theta = 4.0 * std::atan(a.bulge);
+                c.radius = length / (2.0 * std::sin(std::fabs(theta) / 2.0));
+                // From the chord's middle along its left normal by r·cos(θ/2), negative past a half circle.
+                const double d = c.radius * std::cos(theta / 2.0) * (theta > 0.0 ? 1.0 : -1.0);
+                c.centre = {(a.x + b.x) / 2.0 - d * (b.y - a.y) / length, (a.y + b.y) / 2.0 + d * (b.x - a.x) / length};
+                c.start = std::atan2(a.y - c.centre.y, a.x - c.centre.x);
+                c.sweep = theta;
+            }
+            chords.push_back(c);
+        }
     };
     add(std::vector<PolygonVertex>(slab.outline.begin(), slab.outline.end()), -1,
         [&](int segment) { return slab.outline[std::size_t(segment)].support != EdgeSupport::Free; });
@@ -43,6 +73,15 @@ struct Hit {
 Hit FirstHit(const std::vector<BoundaryChord>& chords, Point2 p, Point2 d) {
     Hit hit;
     for (const BoundaryChord& c : chords) {
+        if (c.radius > 0.0) {
+            // |p + t·d − centre| = r: t² + 2·B·t + C = 0.
+            const double wx = p.x - c.centre.x, wy = p.y - c.centre.y;
+            const double b = d.x * wx + d.y * wy, discriminant = b * b - (wx * wx + wy * wy - c.radius * c.radius);
+            if (discriminant < 0.0) continue;
+            for (const double t : {-b - std::sqrt(discriminant), -b + std::sqrt(discriminant)})
+                if (t > 1e-9 && t < hit.t && OnArc(c, {p.x + t * d.x, p.y + t * d.y})) hit = {t, &c};
+            continue;
+        }
         const double ex = c.b.x - c.a.x, ey = c.b.y - c.a.y;
         const double denominator = d.x * ey - d.y * ex;
         if (std::fabs(denominator) < 1e-12) continue;
@@ -54,18 +93,35 @@ Hit FirstHit(const std::vector<BoundaryChord>& chords, Point2 p, Point2 d) {
     return hit;
 }
 
+// The least distance from p to a chord or an arc.
+double DistanceTo(const BoundaryChord& c, Point2 p) {
+    if (c.radius > 0.0 && OnArc(c, {p.x, p.y}))
+        return std::fabs(std::hypot(p.x - c.centre.x, p.y - c.centre.y) - c.radius);
+    if (c.radius > 0.0) return std::min(std::hypot(p.x - c.a.x, p.y - c.a.y), std::hypot(p.x - c.b.x, p.y - c.b.y));
+    return DistanceToSegment(p, c.a, c.b);
+}
+
 // The directions to follow, in radians over half a turn: every 0.1°, and a hair to either side of
-// the direction of each boundary vertex. A line that passes a free hole or a corner closely spans
-// the slab only within the narrow fan of directions those vertices bound (a point 1 mm beside a free
-// hole's side 1.3 m long: ±0.044°), which the even steps can fall between.
+// the direction of each boundary vertex and of each line from the point that touches an arc. A
+// line that passes a free hole or a corner closely spans the slab only within the narrow fan of
+// directions those vertices and tangents bound (a point 1 mm beside a free hole's side 1.3 m long:
+// ±0.044°), which the even steps can fall between.
 std::vector<double> Directions(const std::vector<BoundaryChord>& chords, Point2 through, int steps) {
     std::vector<double> angles;
     for (int k = 0; k < steps; ++k) angles.push_back(kPi * k / steps);
-    for (const BoundaryChord& c : chords) {
-        if (std::hypot(c.a.x - through.x, c.a.y - through.y) < kJustInside) continue;
-        const double angle = std::atan2(c.a.y - through.y, c.a.x - through.x);
+    auto beside = [&](double angle) {
         angles.push_back(angle + kBesideVertex);
         angles.push_back(angle - kBesideVertex);
+    };
+    for (const BoundaryChord& c : chords) {
+        if (std::hypot(c.a.x - through.x, c.a.y - through.y) >= kJustInside)
+            beside(std::atan2(c.a.y - through.y, c.a.x - through.x));
+        const double distance = std::hypot(c.centre.x - through.x, c.centre.y - through.y);
+        if (!(c.radius > 0.0) || distance <= c.radius) continue;
+        const double toCentre = std::atan2(c.centre.y - through.y, c.centre.x - through.x);
+        const double half = std::asin(c.radius / distance), reach = std::sqrt(distance * distance - c.radius * c.radius);
+        for (const double angle : {toCentre - half, toCentre + half})
+            if (OnArc(c, {through.x + reach * std::cos(angle), through.y + reach * std::sin(angle)})) beside(angle);
     }
     return angles;
 }
@@ -121,15 +177,19 @@ double SupportedSpans::Across(Point2 through, double angle, SupportedSpan& least
 
 double SupportedSpans::ShortestPossible(Point2 through) const {
     double first = HUGE_VAL, second = HUGE_VAL;
-    for (const BoundaryChord& c : m_chords) {
-        if (!c.supported) continue;
-        const double d = DistanceToSegment(through, c.a, c.b);
+    auto enter = [&](double d) {
         if (d < first) {
             second = first;
             first = d;
         } else if (d < second) {
             second = d;
         }
+    };
+    for (const BoundaryChord& c : m_chords) {
+        if (!c.supported) continue;
+        const double d = DistanceTo(c, through);
+        enter(d);
+        if (c.radius > 0.0) enter(d);  // a line may meet an arc twice
     }
     return first + second;
 }

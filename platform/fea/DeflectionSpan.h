@@ -26,8 +26,9 @@ struct SupportedSpan {
 };
 
 // The least span through `through` (inside the slab) between two supported edges, over every
-// direction (arcs as chords within 0.1 mm; the directions 0.1° apart and either side of each
-// boundary vertex, so that a line passing a hole or a corner closely is met).
+// direction (an arc as one edge on its circle; the directions 0.1° apart and either side of each
+// boundary vertex and of each tangent to an arc, so that a line passing a hole or a corner closely
+// is met).
 SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through);
 
 // The same for many points of one slab, its boundary taken as chords once.
@@ -46,14 +47,20 @@ public:
     // missed by a coarse step by far less than the margin, so its fine direction is among those.
     SupportedSpan Refined(Point2 through, int coarseSteps, double margin) const;
     // No span through the point is shorter than this: its two ends lie on two different supported
-    // chords, so at least the sum of its two least distances to them (infinite where fewer than two).
+    // edges, or twice on one arc, so at least the sum of its two least distances to them (an arc's
+    // counted twice; infinite where fewer than two).
     double ShortestPossible(Point2 through) const;
 
+    // A segment of the boundary from a to b: straight, or an arc about `centre` (radius > 0)
+    // from the angle `start` by `sweep` (radians, counter-clockwise positive).
     struct Chord {
         Point2 a, b;
         int hole = -1;
         int segment = -1;
         bool supported = false;
+        double radius = 0.0;
+        Point2 centre;
+        double start = 0.0, sweep = 0.0;
     };
 
 private:

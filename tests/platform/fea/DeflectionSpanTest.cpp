@@ -70,6 +70,14 @@ Slab TurnedLWithALongFreeHole() {
     return slab;
 }
 
+// A 6 m square with a round hole of 1 m radius in its middle, of two half circles.
+Slab SquareWithRoundHole(EdgeSupport hole) {
+    Slab slab = Rectangle(6000, 6000, S);
+    slab.holes.push_back({{4000, 3000, 1.0}, {2000, 3000, 1.0}});
+    slab.holeSupports.push_back(hole);
+    return slab;
+}
+
 struct SpanRow {
     const char* name;
     Slab (*slab)();
@@ -98,6 +106,12 @@ const SpanRow kSpans[] = {
      {3000, 1000}, false, 0, {}, {}},
     {"BesideASupportedHole", [] { return SquareWithHole(S); }, {3000, 1000}, true, 2000, {3000, 0}, {3000, 2000}},
     {"BesideAFreeHole", [] { return SquareWithHole(F); }, {1999, 3000}, true, 6000, {1999, 0}, {1999, 6000}},
+    // In a circle of 4 m radius the least chord through a point 3 m from the centre is at right
+    // angles to the radius: 2·√(4² − 3²) m.
+    {"InACircle", [] { return Circle(4000, S); }, {3000, 0}, true, 5291.503, {3000, -2645.751}, {3000, 2645.751}},
+    {"BesideASupportedRoundHole", [] { return SquareWithRoundHole(S); }, {3000, 1000}, true, 2000, {3000, 0}, {3000, 2000}},
+    // A millimetre below a free round hole only lines within ±2.6° of the level one pass it.
+    {"BesideAFreeRoundHole", [] { return SquareWithRoundHole(F); }, {3000, 1999}, true, 6000, {0, 1999}, {6000, 1999}},
     {"PastALongFreeHoleTurned", TurnedLWithALongFreeHole, TurnedBy3005(5999, 1500), true, 3000, TurnedBy3005(5999, 0),
      TurnedBy3005(5999, 3000)},
 };
