@@ -330,6 +330,73 @@ Extremes DeflectionExtremes(const Combinations& c) {
     return e;
 }
 
+// Bars lying more than this off the principal moments (degrees) are credited by their cos⁴ share.
+constexpr double kSkewedBars = 15.0;
+// Principal moments closer than this part of the larger one (|M1 − M2| ≤ 2·this·max|M|) have no
+// direction of their own.
+constexpr double kIsotropic = 0.1;
+
+// A face's long-term deflection with its field bars skewed to the principal moments of the
+// characteristic combination at the node of its largest deflection (SkewedBars): in each principal
+// direction that the face carries in tension, a layer at θ to the moment stiffens it by its ratio
+// times cos⁴θ at most, so B is taken on Σ As·cos⁴θ at the layers' mean depth, with that
+// direction's characteristic and quasi-permanent moments. Nothing where the bars lie within
+// kSkewedBars of the principal directions.
+SkewedBars SkewedDeflection(const Combinations& c, const std::vector<DesignRow>& rows, const DesignSettings& settings,
+                            int node, double wk, bool bottom, double rigidity, double theta) {
+    SkewedBars skewed;
+    const DesignRow* first = nullptr;
+    for (const DesignRow& row : rows)
+        if (row.place == RowPlace::Field && row.bottom == bottom && row.direction == 0) first = &row;
+    if (node < 0 || !(wk > 0.0) || !first || c.service.empty()) return skewed;
+    const double sense = bottom ? 1.0 : -1.0;
+    const ServiceFactors* service = &c.service.front();
+    for (const ServiceFactors& f : c.service)
+        if (sense * CombinedAt(c, &NodalResults::w, f.characteristic, node) >
+            sense * CombinedAt(c, &NodalResults::w, service->characteristic, node))
+            service = &f;
+    // Raised by the face's moment adjustment where it raises them, as the rows' service moments are.
+    const double raise = std::max(bottom ? settings.positiveAdjustment : settings.negativeAdjustment, 1.0);
+    auto momentAlong = [&](const CaseFactors& f, double angle) {
+        return raise * sense * ToBarDirections(CombinedAt(c, &NodalResults::mx, f, node), CombinedAt(c, &NodalResults::my, f, node),
+                                       CombinedAt(c, &NodalResults::mxy, f, node), angle)
+                           .m1;
+    };
+    const double mx = CombinedAt(c, &NodalResults::mx, service->characteristic, node);
+    const double my = CombinedAt(c, &NodalResults::my, service->characteristic, node);
+    const double mxy = CombinedAt(c, &NodalResults::mxy, service->characteristic, node);
+    // Where the two principal moments are about equal every direction is principal, the bars' among them.
+    const double radius = std::hypot((mx - my) / 2.0, mxy), mean = (mx + my) / 2.0;
+    if (radius <= kIsotropic * (std::fabs(mean) + radius)) return skewed;
+    const double principal = 0.5 * std::atan2(2.0 * mxy, mx - my) * 180.0 / kPi;
+    const double off = std::fmod(std::fabs(first->barAngle - principal), 90.0);
+    const double skew = std::min(off, 90.0 - off);
+    if (skew <= kSkewedBars) return skewed;
+    skewed.skew = skew;
+    for (const double direction : {principal, principal + 90.0}) {
+        const double mk = momentAlong(service->characteristic, direction);
+        if (!(mk > 0.0)) continue;
+        double area = 0.0, depth = 0.0;
+        for (const DesignRow& row : rows) {
+            if (row.place != RowPlace::Field || row.bottom != bottom || !(row.bars.area > 0.0)) continue;
+            const double share = std::pow(std::cos((row.barAngle - direction) * kPi / 180.0), 4);
+            area += share * row.bars.area;
+            depth += share * row.bars.area * row.effectiveDepth;
+        }
+        if (!(area > 0.0)) continue;
+        SlabSection section = settings.section;
+        section.barCentroid = section.thickness - depth / area;
+        const double mq = momentAlong(service->quasiPermanent, direction);
+        const double stiffness = LongTermStiffness(mk, mq, ShortTermStiffness(mk, area, section), theta);
+        const double deflection = wk * rigidity / stiffness;
+        if (deflection > skewed.deflection) {
+            skewed.deflection = deflection;
+            skewed.effectiveRatio = area / (kStripWidth * (depth / area));
+        }
+    }
+    return skewed;
+}
+
 }  // namespace
 
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
@@ -415,6 +482,20 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
                 design.upwardDeflection = std::max(design.upwardDeflection, row.deflection);
             }
         }
+        // Where the bars lie skewed to the principal moments, the lesser stiffness of the two readings.
+        auto skew = [&](SkewedBars& skewed, bool bottom, double& face) {
+            if (!(skewed.deflection > face)) {
+                skewed = SkewedBars();
+                return;
+            }
+            face = skewed.deflection;
+            for (DesignRow& row : design.rows)
+                if (isField(row, bottom)) row.deflection = skewed.deflection;
+        };
+        design.downwardSkew = SkewedDeflection(c, design.rows, settings, extremes.down, extremes.downward, true, rigidity, theta);
+        design.upwardSkew = SkewedDeflection(c, design.rows, settings, extremes.up, extremes.upward, false, rigidity, theta);
+        skew(design.downwardSkew, true, design.longTermDeflection);
+        skew(design.upwardSkew, false, design.upwardDeflection);
         const double larger = std::max(design.longTermDeflection, design.upwardDeflection);
         for (DesignRow& row : design.rows)
             if (row.place != RowPlace::Field) row.deflection = larger;

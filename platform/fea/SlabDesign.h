@@ -71,6 +71,18 @@ struct DesignRow {
     RowStatus status = RowStatus::Designed;
 };
 
+// The field bars of a face skewed to the principal moments of the characteristic combination at
+// its largest deflection (of a slab on supports round it), where their stiffness in a principal
+// direction on Σ As·cos⁴θ is less than the rows' own: the skew, degrees (15 … 45), and of the
+// principal direction of the least such stiffness, the effective ratio Σ As·cos⁴θ/(b·h0) and the
+// long-term deflection it gives, which the face's field rows take. All 0 where the bars lie within
+// 15° of the principal directions or the rows' own stiffness is the lesser.
+struct SkewedBars {
+    double skew = 0.0;
+    double effectiveRatio = 0.0;
+    double deflection = 0.0;  // mm
+};
+
 struct SlabDesign {
     Combinations combinations;
     // Rows:
@@ -103,6 +115,8 @@ struct SlabDesign {
     // The point whose deflection stands highest against the limit on its own span, each way; the
     // point of the largest deflection where no other's stands higher, or without the settings' rule.
     GoverningPoint downwardGoverning, upwardGoverning;
+    // The bottom face's bars against the downward deflection's moments, the top face's against the upward one's.
+    SkewedBars downwardSkew, upwardSkew;
 };
 
 // Each face has two layers of field bars: the row of the larger moment lies outside, the other one a

@@ -222,6 +222,11 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
         record.edge = row.edge;
         record.leastRatio = row.strip.leastRatio;
         record.effectiveDepth = row.effectiveDepth;
+        if (row.place == fea::RowPlace::Field) {
+            const fea::SkewedBars& skewed = row.bottom ? design.downwardSkew : design.upwardSkew;
+            record.skew = skewed.skew;
+            record.effectiveRatio = skewed.effectiveRatio;
+        }
         const fea::SupportedSpan* span = row.place != fea::RowPlace::Field ? nullptr
                                          : row.bottom                      ? &design.downwardSpan
                                                                            : &design.upwardSpan;

@@ -348,6 +348,8 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
             row.m_Span = {r.spanLength, r.spanAtX,      r.spanAtY,     r.spanFromX,   r.spanFromY, r.spanToX,
                           r.spanToY,    r.spanFromHole, r.spanFromEdge, r.spanToHole, r.spanToEdge};
         row.m_dGovernShare = r.governShare;
+        row.m_dSkew = r.skew;
+        row.m_dEffectiveRatio = r.effectiveRatio;
         row.m_Govern = {r.governLength, r.governAtX,      r.governAtY,      r.governFromX,   r.governFromY, r.governToX,
                         r.governToY,    r.governFromHole, r.governFromEdge, r.governToHole, r.governToEdge};
         rows.Add(row);

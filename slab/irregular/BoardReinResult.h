@@ -45,6 +45,11 @@ struct BoardReinResult {
     // named none) and its least span (m_dLength 0 where none, its point given all the same).
     double m_dGovernShare = 0.0;
     BoardDeflectionSpan m_Govern;
+    // Of the field rows, where the face's stiffness came from its bars skewed to the principal moments
+    // at its largest deflection: the skew, degrees, and the effective ratio Σ As·cos⁴θ/(b·h0) it took;
+    // 0 for the others.
+    double m_dSkew = 0.0;
+    double m_dEffectiveRatio = 0.0;
 };
 
 // The name of a row of the slab: "X向正筋", "Y向正筋", "X向负筋", "Y向负筋", an outline edge by its two

@@ -180,6 +180,8 @@ struct WayDeflection {
     BoardDeflectionSpan largestSpan;
     double governShare = 0.0;
     BoardDeflectionSpan governSpan;
+    double skew = 0.0;            // degrees, the face's bars off the principal moments where that gave its stiffness
+    double effectiveRatio = 0.0;  // Σ As·cos⁴θ/(b·h0) of the stiffness the skew gave
 };
 
 // The check of one way: the largest deflection against the limit on its own span, and where
@@ -208,6 +210,20 @@ WayCheck CheckOf(const CBoardData& data, double cantileverSpan, const WayDeflect
             check.governing / check.governLimit.allowed > check.largest / check.largestLimit.allowed;
     }
     return check;
+}
+
+// Where a face's bars lie skewed to the principal moments at its largest deflection, its stiffness
+// came from their cos⁴ share: the skew and the effective ratio, and that bars along the spans are stiffer.
+void SkewedBarsRows(CReportWriter& report, const WayDeflection& downward, const WayDeflection& upward)
+{
+    auto row = [&](const char* face, const WayDeflection& way) {
+        if (way.skew > 0.0)
+            report.Text(Format("\t\t%s钢筋与最大挠度处主弯矩方向斜交%.1f°,刚度按有效配筋率ρ=ΣAs·cos^4θ/(b·h0)=%.3f%%计算"
+                               "(钢筋沿跨度方向布置时刚度较大)\n",
+                               face, way.skew, 100.0 * way.effectiveRatio));
+    };
+    row("板底", downward);
+    row("板面", upward);
 }
 
 // The governing deflections against their limit, each way with the l0 of its own point. A slab
@@ -484,8 +500,13 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
                 way.governShare = row.m_dGovernShare;
                 way.governSpan = row.m_Govern;
             }
+            if (row.m_dSkew > 0.0) {
+                way.skew = row.m_dSkew;
+                way.effectiveRatio = row.m_dEffectiveRatio;
+            }
         }
     }
     report.Text("\t    ==========　挠度计算结果 ==========\n");
+    SkewedBarsRows(report, downward, upward);
     DeflectionRows(report, m_BoardData, span, downward, upward);
 }

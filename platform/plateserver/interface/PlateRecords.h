@@ -149,6 +149,11 @@ struct ResultRecord {
     double governLength;
     double governFromX, governFromY, governToX, governToY;
     std::int32_t governFromHole, governFromEdge, governToHole, governToEdge;
+    // Of the field rows, where the face's stiffness came from its bars skewed to the principal
+    // moments at its largest deflection (fea::SkewedBars): the skew, degrees, and the effective ratio
+    // Σ As·cos⁴θ/(b·h0) it took; 0 for the others.
+    double skew;
+    double effectiveRatio;
 };
 
 // A variant holding one PointRecord; it is cleared first.

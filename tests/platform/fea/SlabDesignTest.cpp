@@ -718,3 +718,71 @@ TEST(DesignRows, TopRowsBesideAReentrantCornerConverge) {
 }
 
 }  // namespace
+
+namespace {
+
+// GB 50010-2002 8.2.3 by hand for a metre of slab, C25 and HRB335: B of bars As (mm²/m) at depth h0
+// under Mk and Mq (kN·m/m), θ = 2.
+double HandStiffness(double as, double h0, double thickness, double mk, double mq) {
+    const double es = 2.0e5, alphaE = es / 2.80e4, ftk = 1.78;
+    const double sigma = mk * 1e6 / (0.87 * h0 * as);
+    const double rhoTe = std::max(as / (0.5 * 1000.0 * thickness), 0.01);
+    const double psi = std::clamp(1.1 - 0.65 * ftk / (rhoTe * sigma), 0.2, 1.0);
+    const double bs = es * as * h0 * h0 / (1.15 * psi + 0.2 + 6.0 * alphaE * as / (1000.0 * h0));
+    return mk / (mq * (2.0 - 1.0) + mk) * bs;
+}
+
+// An 11 m × 3.2 m panel, 140 mm, simply supported all round, under dead 3.5 + 3.5 (self weight)
+// and live 2.5 kN/m² bends one way over 3.2 m in its middle (plate theory for b/a = 3.4: w and the
+// moment across within 1 % of the strip's): Mk = 9.5·3.2²/8 = 12.16 kN·m/m, Mq = (7 + 0.4·2.5)·3.2²/8
+// = 10.24, f = 5·qk·l⁴/(384·B). With the bars along the
+// spans B is each row's own (the lesser governs); with both layers at 45° to it each stiffens it by cos⁴45° = 1/4
+// of its area, so B comes from Σ As/4 and f is at least 4/3 of the aligned one's; at 10° nothing changes.
+TEST(SkewedBars, StiffenTheSpanByTheirCosineToTheFourthShare) {
+    const double span = 3200.0, thickness = 140.0, qk = 9.5, mk = 12.16, mq = 10.24;
+    Slab slab = Rectangle(11000.0, span, EdgeSupport::SimplySupported);
+    slab.thickness = thickness;
+    slab.selfWeight = 3.5;
+    slab.uniformLoad[0] = 3.5, slab.uniformLoad[1] = 2.5;
+    slab.poisson = 0.2;
+    const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    const double l4 = std::pow(span, 4);
+    auto design = [&](double barAngle) {
+        DesignSettings settings;
+        settings.section.thickness = thickness;
+        settings.barAngle = barAngle;
+        return DesignSlab(slab, analysis, settings);
+    };
+    // Along the spans each row has its own stiffness under its own strip's moments, the lesser giving
+    // f; within 5 %, as the plate's w and moments stand a little below the strip's at 250 mm elements.
+    const SlabDesign aligned = design(0.0);
+    EXPECT_EQ(aligned.downwardSkew.skew, 0.0);
+    double alignedF = 0.0;
+    for (int row : {0, 1}) {
+        const DesignRow& r = aligned.rows[row];
+        alignedF = std::max(alignedF, 5.0 * qk * l4 /
+                                          (384.0 * HandStiffness(r.bars.area, r.effectiveDepth, thickness, r.characteristic,
+                                                                 r.quasiPermanent)));
+    }
+    EXPECT_NEAR(aligned.longTermDeflection, alignedF, 0.05 * alignedF);
+
+    const SlabDesign turned = design(45.0);
+    EXPECT_NEAR(turned.downwardSkew.skew, 45.0, 1.0);
+    double area = 0.0, moment = 0.0;
+    for (int row : {0, 1}) {
+        area += turned.rows[row].bars.area / 4.0;
+        moment += turned.rows[row].bars.area / 4.0 * turned.rows[row].effectiveDepth;
+    }
+    const double h0 = moment / area;
+    EXPECT_NEAR(turned.downwardSkew.effectiveRatio, area / (1000.0 * h0), 1e-3 * area / (1000.0 * h0));
+    const double skewedF = 5.0 * qk * l4 / (384.0 * HandStiffness(area, h0, thickness, mk, mq));
+    EXPECT_NEAR(turned.longTermDeflection, skewedF, 0.05 * skewedF);
+    EXPECT_GE(turned.longTermDeflection, 4.0 / 3.0 * aligned.longTermDeflection);
+    for (int row : {0, 1}) EXPECT_NEAR(turned.rows[row].deflection, turned.longTermDeflection, 1e-9);
+
+    // 10° off: the bars count as along the span.
+    EXPECT_EQ(design(10.0).downwardSkew.skew, 0.0);
+}
+
+}  // namespace
