@@ -341,14 +341,33 @@ constexpr double kIsotropic = 0.1;
 // direction that the face carries in tension, a layer at θ to the moment stiffens it by its ratio
 // times cos⁴θ at most, so B is taken on Σ As·cos⁴θ at the layers' mean depth, with that
 // direction's characteristic and quasi-permanent moments. Nothing where the bars lie within
-// kSkewedBars of the principal directions.
-SkewedBars SkewedDeflection(const Combinations& c, const std::vector<DesignRow>& rows, const DesignSettings& settings,
-                            int node, double wk, bool bottom, double rigidity, double theta) {
+// kSkewedBars of the principal directions, or along the span through the node, where Wood–Armer's
+// extra area and the cos⁴ loss about cancel.
+// Whether the bars lie along the span through the node: within kSkewedBars of a straight edge at
+// either end of its least span between supported edges (the span runs across that edge).
+bool AlongTheSpan(const Slab& slab, const SupportedSpan& span, double barAngle) {
+    if (!span.found) return false;
+    for (const SpanEnd& end : {span.from, span.to}) {
+        const std::size_t n = end.hole < 0 ? slab.outline.size() : slab.holes[std::size_t(end.hole)].size();
+        auto vertex = [&](std::size_t i) -> PolygonVertex {
+            return end.hole < 0 ? PolygonVertex(slab.outline[i % n]) : slab.holes[std::size_t(end.hole)][i % n];
+        };
+        const PolygonVertex a = vertex(std::size_t(end.segment)), b = vertex(std::size_t(end.segment) + 1);
+        if (a.bulge != 0.0 || (a.x == b.x && a.y == b.y)) continue;
+        const double off = std::fmod(std::fabs(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi - barAngle), 90.0);
+        if (std::min(off, 90.0 - off) <= kSkewedBars) return true;
+    }
+    return false;
+}
+
+SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::vector<DesignRow>& rows,
+                            const DesignSettings& settings, int node, const SupportedSpan& span, double wk, bool bottom,
+                            double rigidity, double theta) {
     SkewedBars skewed;
     const DesignRow* first = nullptr;
     for (const DesignRow& row : rows)
         if (row.place == RowPlace::Field && row.bottom == bottom && row.direction == 0) first = &row;
-    if (node < 0 || !(wk > 0.0) || !first || c.service.empty()) return skewed;
+    if (node < 0 || !(wk > 0.0) || !first || c.service.empty() || AlongTheSpan(slab, span, first->barAngle)) return skewed;
     const double sense = bottom ? 1.0 : -1.0;
     const ServiceFactors* service = &c.service.front();
     for (const ServiceFactors& f : c.service)
@@ -492,8 +511,10 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
             for (DesignRow& row : design.rows)
                 if (isField(row, bottom)) row.deflection = skewed.deflection;
         };
-        design.downwardSkew = SkewedDeflection(c, design.rows, settings, extremes.down, extremes.downward, true, rigidity, theta);
-        design.upwardSkew = SkewedDeflection(c, design.rows, settings, extremes.up, extremes.upward, false, rigidity, theta);
+        design.downwardSkew = SkewedDeflection(slab, c, design.rows, settings, extremes.down, design.downwardSpan,
+                                               extremes.downward, true, rigidity, theta);
+        design.upwardSkew = SkewedDeflection(slab, c, design.rows, settings, extremes.up, design.upwardSpan, extremes.upward,
+                                             false, rigidity, theta);
         skew(design.downwardSkew, true, design.longTermDeflection);
         skew(design.upwardSkew, false, design.upwardDeflection);
         const double larger = std::max(design.longTermDeflection, design.upwardDeflection);

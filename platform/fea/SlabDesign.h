@@ -76,7 +76,8 @@ struct DesignRow {
 // direction on Σ As·cos⁴θ is less than the rows' own: the skew, degrees (15 … 45), and of the
 // principal direction of the least such stiffness, the effective ratio Σ As·cos⁴θ/(b·h0) and the
 // long-term deflection it gives, which the face's field rows take. All 0 where the bars lie within
-// 15° of the principal directions or the rows' own stiffness is the lesser.
+// 15° of the principal directions or along the span through the point (within 15° of a straight
+// edge at an end of its least span), or where the rows' own stiffness is the lesser.
 struct SkewedBars {
     double skew = 0.0;
     double effectiveRatio = 0.0;
