@@ -333,8 +333,10 @@ Extremes DeflectionExtremes(const Combinations& c) {
 // Bars lying more than this off the principal moments (degrees) are credited by their cos⁴ share.
 constexpr double kSkewedBars = 15.0;
 // Principal moments closer than this part of the larger one (|M1 − M2| ≤ 2·this·max|M|) have no
-// direction of their own.
-constexpr double kIsotropic = 0.1;
+// direction of their own: a bar at θ to them strains by cos²θ + (M2/M1)·sin²θ of a bar along M1,
+// 98 % or more, as a bar along them. Farther apart a skewed net stiffens the span by its cos⁴ share,
+// not as much as the bars along the spans, whatever area the twist added.
+constexpr double kIsotropic = 0.02;
 
 // A face's long-term deflection with its field bars skewed to the principal moments of the
 // characteristic combination at the node of its largest deflection (SkewedBars): in each principal

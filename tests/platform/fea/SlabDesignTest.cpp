@@ -785,4 +785,39 @@ TEST(SkewedBars, StiffenTheSpanByTheirCosineToTheFourthShare) {
     EXPECT_EQ(design(10.0).downwardSkew.skew, 0.0);
 }
 
+// A 6 m × 5.4 m panel, 160 mm, simply supported all round (plate theory at b/a = 1.11, ν = 0.2: the
+// principal moments at the middle 0.0528 and 0.0449·q·a², 15 % apart) bends mostly across its short
+// span: a net at 45° stiffens it by its cos⁴ share, at least 4/3 of the aligned net's deflection,
+// where the area the twist added would read it stiffer than the bars along the spans. A square
+// panel's moments at its middle are equal: any net strains as one along them and keeps its own B.
+TEST(SkewedBars, ANearlySquarePanelBendsMostAcrossItsShortSpan) {
+    auto design = [](double b, double barAngle) {
+        Slab slab = Rectangle(6000.0, b, EdgeSupport::SimplySupported);
+        slab.thickness = 160.0;
+        slab.selfWeight = 4.0;
+        slab.uniformLoad[0] = 3.5, slab.uniformLoad[1] = 2.5;
+        slab.poisson = 0.2;
+        const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
+        EXPECT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = 160.0;
+        settings.barAngle = barAngle;
+        return DesignSlab(slab, analysis, settings);
+    };
+    const SlabDesign aligned = design(5400.0, 0.0), skewed = design(5400.0, 45.0);
+    EXPECT_EQ(aligned.downwardSkew.skew, 0.0);
+    EXPECT_NEAR(skewed.downwardSkew.skew, 45.0, 2.0);
+    double area = 0.0, moment = 0.0;
+    for (int row : {0, 1}) {
+        area += skewed.rows[row].bars.area / 4.0;
+        moment += skewed.rows[row].bars.area / 4.0 * skewed.rows[row].effectiveDepth;
+    }
+    EXPECT_NEAR(skewed.downwardSkew.effectiveRatio, area * area / (1000.0 * moment), 0.01 * area * area / (1000.0 * moment));
+    EXPECT_GE(skewed.longTermDeflection, 4.0 / 3.0 * aligned.longTermDeflection);
+
+    const SlabDesign square = design(6000.0, 45.0);
+    EXPECT_EQ(square.downwardSkew.skew, 0.0);
+    EXPECT_NEAR(square.longTermDeflection, design(6000.0, 0.0).longTermDeflection, 0.03 * square.longTermDeflection);
+}
+
 }  // namespace
