@@ -41,7 +41,7 @@ std::vector<BoundaryChord> Chords(const Slab& slab) {
             const PolygonVertex &a = polygon[i], &b = polygon[(i + 1) % n];
             const double length = std::hypot(b.x - a.x, b.y - a.y);
             if (length <= 1e-9) continue;
-            BoundaryChord c{{a.x, a.y}, {b.x, b.y}, hole, int(i), supportedSegment(int(i))};
+            BoundaryChord c{{a.x, a.y}, {b.x, b.y}, hole, int(i), supportedSegment(int(i)), 0.0, {}, 0.0, 0.0};
             if (a.bulge != 0.0) {
                 const double theta = 4.0 * std::atan(a.bulge);
                 c.radius = length / (2.0 * std::sin(std::fabs(theta) / 2.0));
