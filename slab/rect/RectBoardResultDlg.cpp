@@ -56,6 +56,21 @@ CString IntText(int nValue) {
     return strText;
 }
 
+// Selects a number's item, first putting it in its place among the list's where the list lacks it (a
+// close spacing of 75 mm, a bar of 50 mm), so that the box shows the bars the calculation chose.
+void SelectNumber(CComboBox& combo, int nValue) {
+    int nItem = combo.FindStringExact(-1, IntText(nValue));
+    if (nItem == CB_ERR) {
+        int nBefore = 0;
+        for (CString strItem; nBefore < combo.GetCount(); ++nBefore) {
+            combo.GetLBText(nBefore, strItem);
+            if (std::atoi(strItem) > nValue) break;
+        }
+        nItem = combo.InsertString(nBefore, IntText(nValue));
+    }
+    combo.SetCurSel(nItem);
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CRectBoardResultDlg, CCaltPageDlg)
@@ -205,11 +220,8 @@ void CRectBoardResultDlg::ShowBarSchemes() {
         }
         pList->SelectString(-1, SchemeText(shown.nDiameter, shown.nSpacing));
         for (const auto& item : {std::make_pair(controls.nDiameter, shown.nDiameter),
-                                 std::make_pair(controls.nSpacing, shown.nSpacing)}) {
-            CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(item.first));
-            const int nItem = pCombo ? pCombo->FindStringExact(-1, IntText(item.second)) : CB_ERR;
-            if (nItem != CB_ERR) pCombo->SetCurSel(nItem);
-        }
+                                 std::make_pair(controls.nSpacing, shown.nSpacing)})
+            if (CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(item.first))) SelectNumber(*pCombo, item.second);
         SetDlgItemText(controls.nRequired, IntText(nArea));
         SetDlgItemText(controls.nProvided, IntText(shown.nArea));
     }

@@ -484,6 +484,30 @@ INSTANTIATE_TEST_SUITE_P(
                               {-1, -1}}),
     [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
 
+// Bars at a spacing that the page's list lacks (75 mm) are shown as chosen and kept by a visit: 2200 ×
+// 4700, h 85, as 25, c 15, C25, HPB235, right edge free, the others fixed, gk 4.19, qk 4.72: the top and
+// bottom edges take d14@75 (153.9·1000/75 = 2052).
+TEST_F(RectBoardPages, ResultPageKeepsACloseSpacing) {
+    m_param.m_nRight = SLAB_FREE;
+    m_param.m_nLength = 2200, m_param.m_nWidth = 4700, m_param.m_nThick = 85, m_param.m_nAs = 25, m_param.m_nC = 15;
+    std::strcpy(m_param.m_szConcrete, "C25");
+    std::strcpy(m_param.m_szSteelBar, "HPB235");
+    m_param.m_nKindSteel = 0;
+    m_param.m_dQgk = 4.19, m_param.m_dQqk = 4.72, m_param.m_dWq = 0.5;
+    m_param.m_bAutoP = 0, m_param.m_dP = 0.003;
+    qelt::UserScript script;
+    script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Add(ReadOf(IDC_RBR_SPACING_YSUPPORT)).Tab("计算书").Close();
+    Run(script);
+    ASSERT_EQ(m_param.m_bCalculated, 1);
+    EXPECT_EQ(Texts("read"), std::vector<CString>{CString("75")});
+    for (int nScheme : {SCHEME_TOP, SCHEME_BOTTOM}) {
+        const BoardReinScheme& scheme = m_param.GetCalc()->m_schemes[nScheme];
+        EXPECT_EQ(scheme.nDiameter, 14) << nScheme;
+        EXPECT_EQ(scheme.nSpacing, 75) << nScheme;
+        EXPECT_EQ(scheme.nArea, 2052) << nScheme;
+    }
+}
+
 // The question of a one-way ratio limit below 2 comes once on each path: on leaving 计算参数, at 计算
 // there, or at 计算 on the basic page for a stored limit; not again at 计算 or on turning to the report.
 // (Each run stores its input: one run per test.)
