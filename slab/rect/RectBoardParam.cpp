@@ -197,7 +197,13 @@ BOOL CRectBoardParam::OnHelpInfo(HELPINFO*) {
 }
 
 void CRectBoardParam::AddRatioLimitWarning(CStringArray& arrWarnings) {
-    if (!(m_dUserValue < 2.0) || m_dUserValue == m_dTakenRatioLimit) return;
+    if (!(m_dUserValue < 2.0)) {
+        // Nothing asked on this path: a limit asked about before and sent back to its page (是) was
+        // not gone on with, and is asked about again when it is typed again.
+        m_dAskedRatioLimit = 0;
+        return;
+    }
+    if (m_dUserValue == m_dTakenRatioLimit) return;
     m_dAskedRatioLimit = m_dUserValue;
     CString strLimit;
     strLimit.Format("单向板和双向板的长短边比界限值%.2lf小于2：GB 50010-2002第10.1.2条长边与短边之比不大于2的板"

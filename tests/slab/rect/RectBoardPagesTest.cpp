@@ -542,4 +542,29 @@ INSTANTIATE_TEST_SUITE_P(Paths, RectBoardRatioLimitPaths,
                                          RatioLimitPath{"Stored", false, false}),
                          [](const testing::TestParamInfo<RatioLimitPath>& info) { return std::string(info.param.name); });
 
+// A limit sent back to its page (是) and replaced by 2.5 there was not gone on with: typed again
+// after a calculation at 2.5, it is asked about again, and gone on with (否) it is not asked twice.
+TEST_F(RectBoardPages, RatioLimitSentBackAskedAgain) {
+    qelt::UserScript script;
+    script.Tab("计算参数")
+        .Set(IDC_RBC_USERVALUE, "1.5")
+        .Tab("基本参数")
+        .Answer(IDOK)
+        .Set(IDC_RBC_USERVALUE, "2.5")
+        .Tab("基本参数")
+        .Click(IDC_WORK_CALCULATE)
+        .Tab("计算参数")
+        .Set(IDC_RBC_USERVALUE, "1.5")
+        .Tab("基本参数")
+        .Answer(IDCANCEL)
+        .Click(IDC_WORK_CALCULATE)
+        .Tab("计算书")
+        .Close();
+    Run(script);
+    EXPECT_EQ(m_param.m_bCalculated, 1);
+    const std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 2u);
+    for (const CString& strPrompt : prompts) EXPECT_GE(strPrompt.Find("界限值1.50小于2"), 0);
+}
+
 }  // namespace
