@@ -1,5 +1,7 @@
 // The slab's brief report and the row writers of both reports.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "framework/LoadFactorCode.h"
 #include "host/Numbers.h"
@@ -31,6 +33,40 @@ CString WidthText(double dMoment, double dWidth) {
     CString strText;
     if (dMoment < 0) return "-";
     strText.Format("%.4lf", dWidth);
+    return strText;
+}
+
+// The rows of a results block, each entry in its header's column: the first column (the block's title,
+// the rows' names) at least nFirst wide, the others at least nWidth, and each two blanks wider than its
+// longest entry (the GBK texts take a column a byte).
+CString BlockRows(const std::vector<std::vector<CString>>& rows, int nFirst, int nWidth) {
+    std::vector<int> widths;
+    for (const auto& row : rows)
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i) widths.push_back(i == 0 ? nFirst : nWidth);
+            widths[i] = std::max(widths[i], row[i].GetLength() + 2);
+        }
+    CString strText;
+    for (const auto& row : rows) {
+        CString strRow;
+        for (size_t i = 0; i < row.size(); ++i) {
+            strRow += row[i];
+            if (i + 1 < row.size()) strRow += CString(' ', widths[i] - row[i].GetLength());
+        }
+        strText += strRow + "\n";
+    }
+    return strText;
+}
+
+CString MomentText(double dMoment) {
+    CString strText;
+    strText.Format("%.3lf", dMoment * 0.000001);
+    return strText;
+}
+
+CString IntText(int nValue) {
+    CString strText;
+    strText.Format("%d", nValue);
     return strText;
 }
 
@@ -89,25 +125,32 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
         }
         WriteReportText(pReport, strText);
 
-        strText = "四.荷载参数\n   (1)跨中:          [水平]          [竖向]\n";
-        strLine.Format("      弯矩            %.3lf          %.3lf\n", m.dMx * 0.000001, m.dMy * 0.000001);
-        strText += strLine;
-        strLine.Format("      计算面积        %d            %d\n", a[4], a[5]);
-        strText += strLine;
-        strLine.Format("      实配面积        %s\t  %s\n",
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_XSPAN], in.szSteelBar)),
-                       static_cast<LPCTSTR>(BarText(s[SCHEME_YSPAN], in.szSteelBar)));
-        strText += strLine;
-        // A span that hogs has its bottom face in compression: no crack width there.
-        strLine.Format("      裂缝宽度        %s         %s\n", static_cast<LPCTSTR>(WidthText(m.dMx, w[5])),
-                       static_cast<LPCTSTR>(WidthText(m.dMy, w[4])));
-        strText += strLine;
+        // A cantilever's span column beside its distribution bars is its bottom face, without a
+        // moment: a dash where it has no bars, its construction bars where the thickness asks for them.
+        const BOOL bCantilever = m_moment.GetMethod() == SLAB_STEP_CANTILEVER && SlabFirstFixedEdge(in) >= 0;
+        const int nAcross = bCantilever ? SlabDistributionPosition(SlabFirstFixedEdge(in)) : -1;
+        const int nBottomFace = nAcross == POS_XSPAN ? POS_YSPAN : POS_XSPAN;
+        CString strSpanAreas[2], strSpanBars[2], strSpanWidths[2];
+        const double dSpanMoments[2] = {m.dMx, m.dMy};
+        const double dSpanWidths[2] = {w[5], w[4]};
+        for (int nPosition = POS_XSPAN; nPosition <= POS_YSPAN; ++nPosition) {
+            if (bCantilever && nPosition == nBottomFace && SlabAreaAt(a, nPosition) <= 0) {
+                strSpanAreas[nPosition] = strSpanBars[nPosition] = strSpanWidths[nPosition] = "-";
+                continue;
+            }
+            strSpanAreas[nPosition] = IntText(SlabAreaAt(a, nPosition));
+            strSpanBars[nPosition] = BarText(SlabSchemeAt(s, nPosition), in.szSteelBar);
+            // A span that hogs has its bottom face in compression: no crack width there.
+            strSpanWidths[nPosition] = WidthText(dSpanMoments[nPosition], dSpanWidths[nPosition]);
+        }
+        strText = "四.计算结果\n" + BlockRows({{"   (1)跨中:", "[水平]", "[竖向]"},
+                                               {"      弯矩", MomentText(m.dMx), MomentText(m.dMy)},
+                                               {"      计算面积", strSpanAreas[0], strSpanAreas[1]},
+                                               {"      实配面积", strSpanBars[0], strSpanBars[1]},
+                                               {"      裂缝宽度", strSpanWidths[0], strSpanWidths[1]}},
+                                              20, 16);
         WriteReportText(pReport, strText);
 
-        strText = "   (2)四边:          [上]          [下]          [左]          [右]\n";
-        strLine.Format("      弯矩           %.3lf        %.3lf        %.3lf        %.3lf\n", m.dTop * 0.000001,
-                       m.dBottom * 0.000001, m.dLeft * 0.000001, m.dRight * 0.000001);
-        strText += strLine;
         // A free edge has no bars: its columns hold a dash.
         CString strAreas[4], strBars[4], strWidths[4];
         const int nEdgePositions[4] = {POS_TOP, POS_BOTTOM, POS_LEFT, POS_RIGHT};
@@ -118,31 +161,28 @@ int CRectBoardCalculator::WriteBriefReport(CWordObject* pReport, const CString& 
                 strAreas[i] = strBars[i] = strWidths[i] = "-";
                 continue;
             }
-            strAreas[i].Format("%d", SlabAreaAt(a, nPosition));
+            strAreas[i] = IntText(SlabAreaAt(a, nPosition));
             strBars[i] = BarText(SlabSchemeAt(s, nPosition), in.szSteelBar);
             strWidths[i].Format("%.4lf", w[i]);
         }
-        strLine.Format("      计算面积        %s           %s          %s           %s\n", static_cast<LPCTSTR>(strAreas[0]),
-                       static_cast<LPCTSTR>(strAreas[1]), static_cast<LPCTSTR>(strAreas[2]),
-                       static_cast<LPCTSTR>(strAreas[3]));
-        strText += strLine;
-        strLine.Format("      实配面积        %s  %s %s  %s\n", static_cast<LPCTSTR>(strBars[0]),
-                       static_cast<LPCTSTR>(strBars[1]), static_cast<LPCTSTR>(strBars[2]),
-                       static_cast<LPCTSTR>(strBars[3]));
-        strText += strLine;
-        strLine.Format("      裂缝宽度        %s        %s       %s        %s\n", static_cast<LPCTSTR>(strWidths[0]),
-                       static_cast<LPCTSTR>(strWidths[1]), static_cast<LPCTSTR>(strWidths[2]),
-                       static_cast<LPCTSTR>(strWidths[3]));
-        strText += strLine;
+        strText = BlockRows({{"   (2)四边:", "[上]", "[下]", "[左]", "[右]"},
+                             {"      弯矩", MomentText(m.dTop), MomentText(m.dBottom), MomentText(m.dLeft),
+                              MomentText(m.dRight)},
+                             {"      计算面积", strAreas[0], strAreas[1], strAreas[2], strAreas[3]},
+                             {"      实配面积", strBars[0], strBars[1], strBars[2], strBars[3]},
+                             {"      裂缝宽度", strWidths[0], strWidths[1], strWidths[2], strWidths[3]}},
+                            20, 14);
         strText += "      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\n";
         const CString strSurface = SurfaceOverrideNote();
         if (!strSurface.IsEmpty()) strText += "      裂缝宽度按" + CQeltSteelBar::GetSurface(in.szSteelBar) + "计算" + strSurface + "\n";
-        if (m_moment.GetMethod() == SLAB_STEP_CANTILEVER && SlabFirstFixedEdge(in) >= 0) {
+        if (bCantilever) {
             // The span column across the root holds the distribution bars over the top bars.
-            const int nAcross = SlabDistributionPosition(SlabFirstFixedEdge(in));
             strText += SlabFormat("      %s跨中一栏为悬臂板支座钢筋的分布钢筋(板顶，规范10.1.8): 计算面积%d，实配%s\n",
                                   nAcross == POS_XSPAN ? "水平" : "竖向", SlabAreaAt(a, nAcross),
                                   static_cast<LPCTSTR>(BarText(SlabSchemeAt(s, nAcross), in.szSteelBar)));
+            if (SlabAreaAt(a, nBottomFace) > 0)
+                strText += SlabFormat("      %s跨中一栏为悬臂板板底构造钢筋(板厚%d≥限值%d)\n",
+                                      nBottomFace == POS_XSPAN ? "水平" : "竖向", in.nThick, in.nThickLim);
         }
         if (HasShortSchemes()) strText += "      实配面积小于计算面积，不满足规范要求\n";
         for (const auto& span : {std::make_pair("X向", m.dMx), std::make_pair("Y向", m.dMy)})

@@ -166,6 +166,8 @@ void CRectBoardCalParamDlg::GetData(CVuskParam* pParam) {
 void CRectBoardCalParamDlg::SetData(CVuskParam* pParam) {
     CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
     if (!p) return;
+    // Shown after a check that passed: the ratio-limit question it asked was gone on with.
+    p->TakeRatioLimitAnswer();
     m_nMagnify1 = p->m_nMagnify1;
     m_nMagnify2 = p->m_nMagnify2;
     m_nHalfArea = p->m_nHalfArea;
@@ -197,6 +199,6 @@ void CRectBoardCalParamDlg::SetPreviewBoard(int nTop, int nBottom, int nLeft, in
 BOOL CRectBoardCalParamDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CStringArray& /*arrErrors*/) {
     if (!pParam) return TRUE;
     const int nWarnings = arrWarnings.GetSize();
-    static_cast<const CRectBoardParam*>(pParam)->AddRatioLimitWarning(arrWarnings);
+    static_cast<CRectBoardParam*>(pParam)->AddRatioLimitWarning(arrWarnings);
     return arrWarnings.GetSize() == nWarnings;
 }

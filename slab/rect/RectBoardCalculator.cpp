@@ -279,14 +279,13 @@ BOOL CRectBoardCalculator::LayInnerBars(const SlabBarRules& rules) {
     return bChanged;
 }
 
-BOOL CRectBoardCalculator::TakeCloseLayers(const SlabBarRules& rules) {
+BOOL CRectBoardCalculator::FindLeastPair(const SlabBarRules& rules, SlabBarPair& pair) const {
     const int nOuter = m_layers.nOuter, nInner = m_layers.nInner;
     const int nOuterIndex = SlabAreaIndex(nOuter), nInnerIndex = SlabAreaIndex(nInner);
     const double dTyped = m_inputs.nAs;
     // A bar's own as: the typed one, or the larger one its cover needs (the outer layer lies on nothing).
     auto ownAs = [&](int nDia) { return std::max(dTyped, GetNeededAs(nOuter, nDia)); };
-    int nLeast = 0, nOuterDia = 0, nInnerDia = 0;
-    double dOuterAs = 0, dInnerAs = 0;
+    pair = SlabBarPair{};
     for (int nDia : g_nSlabBarDia) {
         const double dAs = ownAs(nDia);
         if (nDia < rules.nMinDia || dAs >= m_inputs.nThick) continue;
@@ -298,29 +297,56 @@ BOOL CRectBoardCalculator::TakeCloseLayers(const SlabBarRules& rules) {
         for (int nInnerTry : g_nSlabBarDia) {
             const double dAsInner = std::max(ownAs(nInnerTry), dAs + 0.5 * (outer.nDiameter + nInnerTry));
             if (nInnerTry < rules.nMinDia || dAsInner >= m_inputs.nThick) continue;
-            const int nAreaInner = m_moment.GetAreaAt(nInnerIndex, dAsInner);
+            const int nAreaInner = m_moment.GetAreaAt(nInnerIndex, dAsInner, nOuterIndex, dAs);
             if (nAreaInner < 0) continue;
             BoardReinScheme inner{0, 0, 0, m_strSteelBar};
             PickBars(inner, nAreaInner, nInnerTry, nInnerTry, rules, SLAB_CLOSEST_SPACING);
+            const int nLeast = pair.outer.nArea + pair.inner.nArea;
             if (inner.nArea == 0 || (nLeast > 0 && outer.nArea + inner.nArea >= nLeast)) continue;
-            nLeast = outer.nArea + inner.nArea;
-            dOuterAs = dAs, nOuterDia = nDia, dInnerAs = dAsInner, nInnerDia = nInnerTry;
+            pair = SlabBarPair{outer, inner, dAs, dAsInner};
         }
     }
-    if (nLeast == 0) return FALSE;
-    const BOOL bChanged = std::fabs(m_moment.m_dAs[nOuterIndex] - dOuterAs) > 1e-9 ||
-                          std::fabs(m_moment.m_dAs[nInnerIndex] - dInnerAs) > 1e-9 ||
+    return pair.outer.nArea > 0;
+}
+
+BOOL CRectBoardCalculator::TakePair(const SlabBarPair& pair) {
+    const int nOuterIndex = SlabAreaIndex(m_layers.nOuter), nInnerIndex = SlabAreaIndex(m_layers.nInner);
+    const int nOuterDia = pair.outer.nDiameter;
+    const BOOL bChanged = std::fabs(m_moment.m_dAs[nOuterIndex] - pair.dOuterAs) > 1e-9 ||
+                          std::fabs(m_moment.m_dAs[nInnerIndex] - pair.dInnerAs) > 1e-9 ||
                           m_nLeastSpacing[nOuterIndex] != SLAB_CLOSEST_SPACING ||
                           m_nLeastSpacing[nInnerIndex] != SLAB_CLOSEST_SPACING ||
                           m_nLargestDia[nOuterIndex] != nOuterDia;
-    m_moment.m_dAs[nOuterIndex] = dOuterAs;
-    m_moment.m_nAsDia[nOuterIndex] = dOuterAs > dTyped + 1e-9 ? nOuterDia : 0;
-    m_moment.m_dAs[nInnerIndex] = dInnerAs;
-    m_moment.m_nAsDia[nInnerIndex] = nInnerDia;
+    m_moment.m_dAs[nOuterIndex] = pair.dOuterAs;
+    m_moment.m_nAsDia[nOuterIndex] = pair.dOuterAs > m_inputs.nAs + 1e-9 ? nOuterDia : 0;
+    m_moment.m_dAs[nInnerIndex] = pair.dInnerAs;
+    m_moment.m_nAsDia[nInnerIndex] = pair.inner.nDiameter;
     m_nLeastSpacing[nOuterIndex] = m_nLeastSpacing[nInnerIndex] = SLAB_CLOSEST_SPACING;
     // Thicker outer bars at the same as would lift the inner layer off the h0 it was found at.
     m_nLargestDia[nOuterIndex] = nOuterDia;
     return bChanged;
+}
+
+BOOL CRectBoardCalculator::TakeCloseLayers(const SlabBarRules& rules) {
+    SlabBarPair pair;
+    return FindLeastPair(rules, pair) && TakePair(pair);
+}
+
+void CRectBoardCalculator::LightenCloseLayers(const SlabBarRules& rules) {
+    if (m_layers.nInner < 0) return;
+    BoardReinScheme& outer = m_schemes[SlabSchemeIndex(m_layers.nOuter)];
+    BoardReinScheme& inner = m_schemes[SlabSchemeIndex(m_layers.nInner)];
+    if (outer.nArea == 0 || inner.nArea == 0 || outer.nSpacing >= SLAB_USUAL_SPACING) return;
+    SlabBarPair pair;
+    if (!FindLeastPair(rules, pair) || pair.outer.nArea + pair.inner.nArea >= outer.nArea + inner.nArea) return;
+    TakePair(pair);
+    // The areas at the pair's as are the ones the pair was found for; the other positions keep theirs.
+    if (m_moment.Calculate() != SLAB_DONE) return;
+    m_moment.GetAreas(m_nAreas);
+    outer = pair.outer;
+    inner = pair.inner;
+    m_layers.dOuterAs = GetBarsAs(m_layers.nOuter);
+    m_layers.nOuterDia = outer.nDiameter;
 }
 
 BOOL CRectBoardCalculator::RaiseAs(int nPosition, int nArea, const SlabBarRules& rules) {
@@ -395,8 +421,10 @@ int CRectBoardCalculator::DesignBars(const SlabBarRules& rules) {
         } else if (m_layers.nInner >= 0 && LayInnerBars(rules)) {
             bRaised = TRUE;
         }
-        if (!bRaised) return SLAB_DONE;
+        if (!bRaised) break;
     }
+    LightenCloseLayers(rules);
+    return SLAB_DONE;
 }
 
 void CRectBoardCalculator::ClearResults() {

@@ -48,6 +48,12 @@ struct SlabLayers {
     int nOuterDia;
 };
 
+// A pair of bottom layers found together: the outer and the inner layer's bars, each at its as (mm).
+struct SlabBarPair {
+    BoardReinScheme outer, inner;
+    double dOuterAs, dInnerAs;
+};
+
 class CRectBoardCalculator : public CRectBoardDeflectCal {
 public:
     CRectBoardCalculator();
@@ -207,10 +213,19 @@ private:
     // whose h0 over-reinforces the section (the design then stops), else of the thinnest that leaves an
     // h0. TRUE when the layer's as changed (its areas must be designed again).
     BOOL LayInnerBars(const SlabBarRules& rules);
-    // Where the inner layer finds no bars on the outer ones: every pair of the outer layer's bars at
-    // their own as and the inner layer's on them, with spacings down to SLAB_CLOSEST_SPACING, and of
-    // the pairs that carry both the least steel, whose as both layers take. FALSE where none carries.
+    // Every pair of the outer layer's bars at their own as and the inner layer's on them, with spacings
+    // down to SLAB_CLOSEST_SPACING, and of the pairs that carry both the least steel (the earlier on a
+    // tie); FALSE where none carries.
+    BOOL FindLeastPair(const SlabBarRules& rules, SlabBarPair& pair) const;
+    // Both layers take the pair's as, at spacings down to SLAB_CLOSEST_SPACING, the outer no thicker
+    // than its bars; TRUE when an as, a spacing or the bound changed.
+    BOOL TakePair(const SlabBarPair& pair);
+    // Where the inner layer finds no bars on the outer ones: the least pair, whose as both layers
+    // take. FALSE where none carries, or nothing changed.
     BOOL TakeCloseLayers(const SlabBarRules& rules);
+    // Where the outer layer's bars lie closer than the usual spacings (its close search), the least
+    // pair takes both layers' bars and as, where it is lighter than the bars laid.
+    void LightenCloseLayers(const SlabBarRules& rules);
     // Raises a position's as to the least one that a thicker bar able to give nArea needs; FALSE when
     // there is none (or it leaves no h0).
     BOOL RaiseAs(int nPosition, int nArea, const SlabBarRules& rules);

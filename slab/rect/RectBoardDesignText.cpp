@@ -19,10 +19,10 @@ struct MinRatioRule {
     LPCTSTR lpszTakenLine;   // "所以取面积为 …"
 };
 
-const LPCTSTR kFailThree = "       ρ<ρmin = %.3lf%%   不满足最小配筋要求\n";
-const LPCTSTR kFailTwo = "       ρ<ρmin = %.3lf%%  不满足最小配筋要求\n";
-const LPCTSTR kTaken = "       所以取面积为As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n";
-const LPCTSTR kTakenTight = "       所以取面积为As = ρmin*b*h = %.3lf%%*%d*%d = %dmm$2$\n";
+const LPCTSTR kFailThree = "       ρ<ρmin = %s%%   不满足最小配筋要求\n";
+const LPCTSTR kFailTwo = "       ρ<ρmin = %s%%  不满足最小配筋要求\n";
+const LPCTSTR kTaken = "       所以取面积为As = ρmin*b*h = %s%%*%d*%d = %d mm$2$\n";
+const LPCTSTR kTakenTight = "       所以取面积为As = ρmin*b*h = %s%%*%d*%d = %dmm$2$\n";
 
 const LPCTSTR kSupportFactorLine = "       用户选择了支座放大系数，系数值为:%.2lf\n";
 
@@ -190,7 +190,8 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
     if (nPosition < 0) return;
     const int nH = in.nThick;
     const double dH0 = in.nThick - GetDesignAs(nPosition);
-    const double dRhoMin = in.dP, dRhoMinPercent = 100 * in.dP;
+    const double dRhoMin = in.dP;
+    const CString strRhoMin = SlabRatioText(in.dP);
     const double dMinArea = dRhoMin * 1000 * nH;
     const bool bSpan = nPosition == POS_XSPAN || nPosition == POS_YSPAN;
     const double dM = SlabMomentAt(m_moments, nPosition);
@@ -203,11 +204,11 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
         strText += SlabFormat("       ρ = As/(b*h) = %d/(%d*%d) = %.3lf%%\n", SlabRoundedArea(dAs), 1000, nH,
                               100 * dRho);
         if (rule.bFailsAtEqual ? dRho <= dRhoMin : dRho < dRhoMin) {
-            strText += SlabFormat(rule.lpszFailLine, dRhoMinPercent);
-            strText += SlabFormat(rule.lpszTakenLine, dRhoMinPercent, 1000, nH, SlabRoundedArea(dMinArea));
+            strText += SlabFormat(rule.lpszFailLine, static_cast<LPCTSTR>(strRhoMin));
+            strText += SlabFormat(rule.lpszTakenLine, static_cast<LPCTSTR>(strRhoMin), 1000, nH, SlabRoundedArea(dMinArea));
             dAs = dMinArea;
         } else {
-            strText += SlabFormat("       ρ≥ρmin = %.3lf%%   满足最小配筋要求\n", dRhoMinPercent);
+            strText += SlabFormat("       ρ≥ρmin = %s%%   满足最小配筋要求\n", static_cast<LPCTSTR>(strRhoMin));
         }
         return strText;
     };
@@ -229,7 +230,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
             strText += SlabFormat("     %d) %s向跨中弯矩为负(%.3lf kN*m)，跨中板面受拉、板底受压\n", (*pStep)++,
                                          SpanWord(nPosition), dM * 0.000001);
             strText += "       固定边支座的板面钢筋应伸过跨中负弯矩区，不按常规截断点切断\n";
-            strText += SlabFormat("       板底钢筋按最小配筋率: As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000,
+            strText += SlabFormat("       板底钢筋按最小配筋率: As = ρmin*b*h = %s%%*%d*%d = %d mm$2$\n", static_cast<LPCTSTR>(strRhoMin), 1000,
                                   nH, SlabRoundedArea(dMinArea));
             double dAs = dMinArea;
             strText += amplify(dAs, true, kSupportFactorLine);
@@ -257,11 +258,11 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
                                           : "       当悬臂板时，底板相应方向布置构造钢筋，%d板厚限值%d\n",
                                       nH, in.nThickLim);
                 if (nPosition == POS_BOTTOM)
-                    strText += SlabFormat("       所以构造底板钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %.2lf\n",
-                                          dRhoMinPercent, 1000, nH, dMinArea);
+                    strText += SlabFormat("       所以构造底板钢筋面积As = ρmin*b*h = %s%%*%d*%d = %.2lf\n",
+                                          static_cast<LPCTSTR>(strRhoMin), 1000, nH, dMinArea);
                 else
-                    strText += SlabFormat("       所以构造底板钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n",
-                                          dRhoMinPercent, 1000, nH, SlabRoundedArea(dMinArea));
+                    strText += SlabFormat("       所以构造底板钢筋面积As = ρmin*b*h = %s%%*%d*%d = %d mm$2$\n",
+                                          static_cast<LPCTSTR>(strRhoMin), 1000, nH, SlabRoundedArea(dMinArea));
                 double dBottom = dMinArea;
                 strText += amplify(dBottom, true, kSupportFactorLine);
             }
@@ -291,7 +292,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
             LPCTSTR lpszStep, lpszArea, lpszChoice, lpszDirection, lpszThird, lpszFactor;
             double dBase;
         };
-        const LPCTSTR kAreaLine = "       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d\n";
+        const LPCTSTR kAreaLine = "       钢筋面积As = ρmin*b*h = %s%%*%d*%d = %d\n";
         const LPCTSTR kYDirection = "       方向纵向钢筋截面面积的三分之一,所以:\n";
         const LPCTSTR kYThird = "       面积s = 纵跨板底钢筋面积/3 = %d mm$2$\n";
         const LPCTSTR kXDirection = "       方向横跨方向钢筋截面面积的三分之一,所以:\n";
@@ -301,7 +302,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
         const Construction c =
             nPosition == POS_TOP
                 ? Construction{"     %d) 构造上边钢筋面积\n",
-                               "       构造钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n",
+                               "       构造钢筋面积As = ρmin*b*h = %s%%*%d*%d = %d mm$2$\n",
                                "       用户选择了单向板上部板边构造钢筋截面面积不宜小于板跨中相应\n", kYDirection, kYThird,
                                kSupportFactorLine, dAreaY}
             : nPosition == POS_BOTTOM
@@ -317,7 +318,7 @@ void CRectBoardCalculator::WriteReinLimitText(CWordObject* pReport, const int* p
                                kSupportFactorLine, dAreaX};
         CString strText = SlabFormat(c.lpszStep, (*pStep)++);
         strText += RaisedAsText(nPosition);
-        strText += SlabFormat(c.lpszArea, dRhoMinPercent, 1000, nH, SlabRoundedArea(dMinArea));
+        strText += SlabFormat(c.lpszArea, static_cast<LPCTSTR>(strRhoMin), 1000, nH, SlabRoundedArea(dMinArea));
         double dAs = dMinArea;
         if (in.nAs1) {
             const double dThird = c.dBase / 3;
@@ -339,14 +340,15 @@ BOOL CRectBoardCalculator::WriteDistributionText(CWordObject* pReport, int nCode
     const RectBoardInputs& in = m_inputs;
     const bool bX = nPosition == POS_XSPAN;
     const int nH = in.nThick;
-    const double dRhoMinPercent = 100 * in.dP, dMinArea = in.dP * 1000 * nH;
+    const CString strRhoMin = SlabRatioText(in.dP);
+    const double dMinArea = in.dP * 1000 * nH;
     // 15 % of the main area as designed, at least its minimum and before its factor.
     const double dMain = m_moment.m_dDesignAreas[SlabAreaIndex(nPosition)];
     CString strText;
     double dDist;
     if (nCode == SLAB_CODE_FALLBACK) {
         strText = SlabFormat(bX ? "     %d) 构造纵跨底板构造钢筋\n" : "     %d) 构造横跨底板构造钢筋\n", (*pStep)++);
-        strText += SlabFormat("       钢筋面积As = ρmin*b*h = %.3lf%%*%d*%d = %d mm$2$\n", dRhoMinPercent, 1000, nH,
+        strText += SlabFormat("       钢筋面积As = ρmin*b*h = %s%%*%d*%d = %d mm$2$\n", static_cast<LPCTSTR>(strRhoMin), 1000, nH,
                               SlabRoundedArea(dMinArea));
         // The calculation's area: 10.1.8's 15 % of the span bars where that is more.
         dDist = std::max(dMinArea, SlabDistributionArea(dMain, nH));

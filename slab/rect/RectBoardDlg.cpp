@@ -10,6 +10,7 @@
 #include "mfc/user/DataExchange.h"
 #include "slab/rect/RectBoardParam.h"
 #include "slab/rect/SlabInputRanges.h"
+#include "slab/rect/SlabNumberText.h"
 #include "slab/rect/SlabPageInput.h"
 #include "slab/rect/SlabRecords.h"
 
@@ -324,6 +325,8 @@ void CRectBoardDlg::GetData(CVuskParam* pParam) {
 void CRectBoardDlg::SetData(CVuskParam* pParam) {
     CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
     if (!p) return;
+    // Shown after a check that passed: the ratio-limit question it asked was gone on with.
+    p->TakeRatioLimitAnswer();
     m_nTopLeft = p->m_nTopLeft;
     m_nTopRight = p->m_nTopRight;
     m_nBottomLeft = p->m_nBottomLeft;
@@ -369,7 +372,7 @@ void CRectBoardDlg::SetData(CVuskParam* pParam) {
     SlabSelectPrefix(this, IDC_RB_CONCRETE, m_strConcrete);
     SlabSelectPrefix(this, IDC_RB_STEELBAR, m_strSteelBar);
     if (p->m_bAutoP) m_strP = kAutoRatio;
-    else m_strP.Format("%.3lf", p->m_dP * 100);
+    else m_strP = SlabRatioText(p->m_dP);
     m_strImpro.Format("%.3lf", p->m_dImpro);
     UpdateData(FALSE);
     UpdatePreview();
@@ -384,7 +387,7 @@ BOOL CRectBoardDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CSt
     if (m_nAs < m_nC) arrWarnings.Add("纵筋合力点至近边距离as应大于保护层厚度c");
     // Factors below GB 50009-2001 3.2.5's, typed or stored, are asked about once; "否" goes on with them.
     if (pParam) {
-        const CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
+        CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
         CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_DEAD, p->m_dRg, p->m_dQqk);
         CLoadFactorCode::AddWarning(arrWarnings, LOAD_FACTOR_LIVE, p->m_dRq, p->m_dQqk);
         p->AddRatioLimitWarning(arrWarnings);

@@ -62,9 +62,10 @@ public:
         if (!scheme.strGrade.IsEmpty() && scheme.strGrade != in.szSteelBar) {
             // Ribbed bars in place of plain ones: the area they must give, as the bars were picked.
             const double dFt = CQeltConcrete::GetFt(in.szConcrete);
-            m_strPending += SlabFormat("     钢筋转为%s: 计算面积 = max{%d*210/300, %.3lf%%*1000*%d} = %d mm$2$\n",
+            m_strPending += SlabFormat("     钢筋转为%s: 计算面积 = max{%d*210/300, %s%%*1000*%d} = %d mm$2$\n",
                                        static_cast<LPCTSTR>(scheme.strGrade), SlabAreaAt(m_calc.m_nAreas, nPosition),
-                                       SlabRibbedMinRatio(dFt) * 100, in.nThick, m_calc.GetSchemeNeed(nPosition));
+                                       static_cast<LPCTSTR>(SlabRatioText(SlabRibbedMinRatio(dFt))), in.nThick,
+                                       m_calc.GetSchemeNeed(nPosition));
         }
         if (m_calc.IsSchemeShort(nPosition)) m_strPending += kShortLine;
         m_strPending += m_calc.OffCoverText(nPosition, "     ");
@@ -138,14 +139,14 @@ int CRectBoardCalculator::WriteFullReport(CWordObject* pReport, const CString& s
                                             CQeltConcrete::GetFt(in.szConcrete), CQeltConcrete::GetFtk(in.szConcrete),
                                             static_cast<LPCTSTR>(NumToStrExp(dEc, 2)), in.szSteelBar));
         WriteReportText(pReport,
-                        SlabFormat("  fy = %d N/mm$2$  Es = %s N/mm$2$\n     最小配筋率: ρ= %.3lf%%\n"
+                        SlabFormat("  fy = %d N/mm$2$  Es = %s N/mm$2$\n     最小配筋率: ρ= %s%%\n"
                                    "     纵向受拉钢筋合力点至近边距离: as = % dmm\n"
                                    "     保护层厚度: c = % dmm (环境类别一类，规范表9.2.1: c~min~ = %smm，且c≥d)\n"
                                    "   3.荷载信息(均布荷载)\n     永久荷载分项系数: γ~G~ = %.3lf%s\n"
                                    "     可变荷载分项系数: γ~Q~ = %.3lf%s\n     准永久值系数: ψq = %.3lf\n"
                                    "     永久荷载标准值: ｑgk = %.3lfkN/m$2$\n     可变荷载标准值: ｑqk = %.3lfkN/m$2$\n",
                                    static_cast<int>(CQeltSteelBar::GetFy(in.szSteelBar) + 0.5),
-                                   static_cast<LPCTSTR>(NumToStrExp(dEs, 1)), in.dP * 100, in.nAs, in.nC,
+                                   static_cast<LPCTSTR>(NumToStrExp(dEs, 1)), static_cast<LPCTSTR>(SlabRatioText(in.dP)), in.nAs, in.nC,
                                    static_cast<LPCTSTR>(ftos(CQeltConcrete::GetBarCover(in.szConcrete, TRUE))), in.dRg,
                                    static_cast<LPCTSTR>(CLoadFactorCode::FormatReportNote(LOAD_FACTOR_DEAD, in.dRg, in.dQqk)),
                                    in.dRq,
@@ -306,7 +307,7 @@ void CRectBoardCalculator::WriteDesignSection(CWordObject* pReport) {
                 const double dSpan = (bX ? m.dMx : m.dMy) * 0.000001;
                 strText += SlabFormat(bX ? "       M$o$x = βMx\n" : "       M$o$y = βMy\n");
                 strText += SlabEdgeAt(in, s.nPosition) == SLAB_FIXED
-                               ? SlabFormat("          = %.1lf*%.3lf\n", in.dB, dSpan)
+                               ? SlabFormat("          = %s*%.3lf\n", static_cast<LPCTSTR>(ftos(in.dB)), dSpan)
                                : SlabFormat("          = %.1lf*%.3lf = 0.000\n", 0.0, dSpan);
             } else {
                 if (SlabIsFixedSideOfFreeEdge(in, m_moment.GetCase(), s.nPosition))

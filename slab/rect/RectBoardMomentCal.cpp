@@ -78,10 +78,13 @@ int CRectBoardMomentCal::Reinforce(int nKind) {
     return DesignAreas(m_dAs, m_dDesignAreas, m_nAreas);
 }
 
-int CRectBoardMomentCal::GetAreaAt(int nIndex, double dAs) const {
+int CRectBoardMomentCal::GetAreaAt(int nIndex, double dAs) const { return GetAreaAt(nIndex, dAs, nIndex, dAs); }
+
+int CRectBoardMomentCal::GetAreaAt(int nIndex, double dAs, int nOtherIndex, double dOtherAs) const {
     double dAsAll[6], dDesignAreas[6];
     int nAreas[6];
     for (int i = 0; i < 6; ++i) dAsAll[i] = m_dAs[i];
+    dAsAll[nOtherIndex] = dOtherAs;
     dAsAll[nIndex] = dAs;
     return DesignAreas(dAsAll, dDesignAreas, nAreas) ? nAreas[nIndex] : -1;
 }

@@ -35,6 +35,9 @@ public:
     // The area (mm², as taken: the factors, rounded) of area nIndex with its bars at dAs (mm), the
     // others' at their m_dAs, after a successful Calculate; −1 when its section cannot take its moment.
     int GetAreaAt(int nIndex, double dAs) const;
+    // The same with the bars of area nOtherIndex at dOtherAs too (the distribution bars of a one-way
+    // slab follow the span bars' area).
+    int GetAreaAt(int nIndex, double dAs, int nOtherIndex, double dOtherAs) const;
 
     int GetMethod() const { return m_nMethod; }
     int GetSpan() const { return m_nSpan; }

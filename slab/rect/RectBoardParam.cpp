@@ -9,12 +9,14 @@
 #include "framework/CheckPromptDlg.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
+#include "host/Numbers.h"
 #include "host/Store.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/MessageBox.h"
 #include "slab/rect/SlabInputRanges.h"
+#include "slab/rect/SlabNumberText.h"
 #include "slab/rect/SlabRecords.h"
 #include "slab/rect/SlabSteps.h"
 
@@ -36,7 +38,9 @@ void ExchangeGrade(CParamExchange& px, LPCTSTR lpszKey, char (&szGrade)[10]) {
 
 }  // namespace
 
-CRectBoardParam::CRectBoardParam() : m_bCalculated(0) { InitDefaultParam(); }
+CRectBoardParam::CRectBoardParam() : m_bCalculated(0), m_dAskedRatioLimit(0), m_dTakenRatioLimit(0) {
+    InitDefaultParam();
+}
 
 void CRectBoardParam::InitDefaultParam() {
     CVuskParam::InitDefaultParam();
@@ -192,8 +196,15 @@ BOOL CRectBoardParam::OnHelpInfo(HELPINFO*) {
     return TRUE;
 }
 
-void CRectBoardParam::AddRatioLimitWarning(CStringArray& arrWarnings) const {
-    if (!(m_dUserValue < 2.0)) return;
+void CRectBoardParam::AddRatioLimitWarning(CStringArray& arrWarnings) {
+    if (!(m_dUserValue < 2.0)) {
+        // Nothing asked on this path: a limit asked about before and sent back to its page (是) was
+        // not gone on with, and is asked about again when it is typed again.
+        m_dAskedRatioLimit = 0;
+        return;
+    }
+    if (m_dUserValue == m_dTakenRatioLimit) return;
+    m_dAskedRatioLimit = m_dUserValue;
     CString strLimit;
     strLimit.Format("单向板和双向板的长短边比界限值%.2lf小于2：GB 50010-2002第10.1.2条长边与短边之比不大于2的板"
                     "按双向板计算，故按2计算。",
@@ -201,9 +212,16 @@ void CRectBoardParam::AddRatioLimitWarning(CStringArray& arrWarnings) const {
     arrWarnings.Add(strLimit);
 }
 
+void CRectBoardParam::TakeRatioLimitAnswer() { m_dTakenRatioLimit = m_dAskedRatioLimit; }
+
 double CRectBoardParam::GetMinRatioLimit() const {
-    return CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_szConcrete), CQeltSteelBar::GetFy(m_szSteelBar));
+    // Rounded up to 0.0001 %, the figure the question and the reports print (45·ft/210 has no end).
+    const double dRatio =
+        CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_szConcrete), CQeltSteelBar::GetFy(m_szSteelBar));
+    return std::ceil(dRatio * 1e6 - 1e-6) / 1e6;
 }
+
+BOOL CRectBoardParam::IsBelowMinRatioLimit() const { return m_dP < GetMinRatioLimit() - 1e-9; }
 
 RectBoardInputs CRectBoardParam::MakeInputs() const {
     RectBoardInputs in{};
@@ -296,6 +314,7 @@ void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
 }
 
 void CRectBoardParam::CalBoard() {
+    TakeRatioLimitAnswer();
     // Stored values reach the calculation only as the pages would have let them through.
     CStringArray arrErrors;
     CheckInputs(arrErrors);
@@ -307,12 +326,11 @@ void CRectBoardParam::CalBoard() {
         prompt.DoModal();
         return;
     }
-    const double dLimit = GetMinRatioLimit();
     m_bCalculated = 1;
-    if (m_dP < dLimit) {
+    if (IsBelowMinRatioLimit()) {
         CCheckPromptDlg prompt;
         prompt.m_nMode = CHECK_PROMPT_ASK;
-        prompt.m_strMessage.Format("最小配筋率的值不应小于%.3lf%%", dLimit * 100);
+        prompt.m_strMessage.Format("最小配筋率的值不应小于%s%%", static_cast<LPCTSTR>(SlabRatioText(GetMinRatioLimit())));
         if (prompt.DoModal() == IDOK) {
             m_bCalculated = 0;
             return;
@@ -329,7 +347,7 @@ void CRectBoardParam::CalBoard() {
         case SLAB_UNSUPPORTED: {
             int nEdges[8];
             m_calc.m_moment.GetSupports(nEdges);
-            AfxMessageBox(SlabUnsupportedText(nEdges, m_nBoardKind));
+            AfxMessageBox(SlabUnsupportedText(nEdges, m_nBoardKind, m_nBoardKind == 1 && ElasticTablesHold()));
             break;
         }
         case SLAB_RATIO_OUTSIDE: AfxMessageBox(SlabRatioOutsideText(m_calc.m_moment.GetCase())); break;
@@ -355,15 +373,24 @@ void CRectBoardParam::CalBoard() {
     m_bCalculated = 1;
 }
 
+bool CRectBoardParam::ElasticTablesHold() const {
+    RectBoardInputs in = MakeInputs();
+    in.nBoardKind = 0;
+    in.dBS = 0.2;  // the table's range of μ, whatever the elastic page's box holds
+    const int nStatus = CRectBoardCalculator(in).CalStrength();
+    return nStatus != SLAB_UNSUPPORTED && nStatus != SLAB_RATIO_OUTSIDE;
+}
+
 void CRectBoardParam::GetListData() {
     g_VuskMainInfo.SetCurCmdType("矩形板计算");
     const BOOL bElastic = m_nBoardKind == 0;
     CString strText;
-    strText.Format(bElastic ? "板计算类型:%s\nh=%dmm Lx=%dmm\nLy=%dmm ρmin=%.3lf%%\nμ=%.1lf γo=%.1lf\n混凝土等级=%s\n"
+    strText.Format(bElastic ? "板计算类型:%s\nh=%dmm Lx=%dmm\nLy=%dmm ρmin=%s%%\nμ=%s γo=%.1lf\n混凝土等级=%s\n"
                               "钢筋等级= %s\n钢筋类别=%s\nas=%dmm c=%dmm"
-                            : "板计算类型:%s\nh=%dmm Lx=%dmm\nLy=%dmm ρmin=%.3lf%%\nβ=%.1lf γo=%.1lf\n混凝土等级=%s\n"
+                            : "板计算类型:%s\nh=%dmm Lx=%dmm\nLy=%dmm ρmin=%s%%\nβ=%s γo=%.1lf\n混凝土等级=%s\n"
                               "钢筋等级= %s\n钢筋类别=%s\nas=%dmm c=%dmm",
-                   bElastic ? "弹性板" : "塑性板", m_nThick, m_nLength, m_nWidth, m_dP * 100, bElastic ? m_dBS : m_dB,
+                   bElastic ? "弹性板" : "塑性板", m_nThick, m_nLength, m_nWidth,
+                   static_cast<LPCTSTR>(SlabRatioText(m_dP)), static_cast<LPCTSTR>(ftos(bElastic ? m_dBS : m_dB)),
                    m_dImpro, m_szConcrete, m_szSteelBar, static_cast<LPCTSTR>(CQeltSteelBar::GetSurface(m_szSteelBar)), m_nAs, m_nC);
     g_VuskMainInfo.SetCurCmdDimInfo(strText);
     g_VuskMainInfo.SetCurCmdNumber(strNumber);

@@ -30,16 +30,20 @@ public:
     CRectBoardCalculator* GetCalc() { return &m_calc; }
     const CRectBoardCalculator* GetCalc() const { return &m_calc; }
     // The smallest ratio the code allows (GB 50010-2002 9.5.1): the larger of 0.2 % and 45 ft/fy %
-    // of the grades, as a ratio.
+    // of the grades, as a ratio, rounded up to 0.0001 %; whether the ratio given lies below it.
     double GetMinRatioLimit() const;
+    BOOL IsBelowMinRatioLimit() const;
     RectBoardInputs MakeInputs() const;
     // The errors of values that no page would have let through (a damaged store holds them): a
     // number outside its range (SlabInputRanges.h; μ and β are the calculation's to tell), an as not
     // below h, an edge or kind that no list offers, a grade the host does not know.
     void CheckInputs(CStringArray& arrErrors) const;
     // The question of a one-way ratio limit below 2, which the calculation takes as 2 (GB 50010-2002
-    // 10.1.2); asked on the page where the calculation is started, whichever it is.
-    void AddRatioLimitWarning(CStringArray& arrWarnings) const;
+    // 10.1.2); asked on the page where the calculation is started, whichever it is, or on leaving the
+    // page that holds it, once a path: a value the person went on with (TakeRatioLimitAnswer, where the
+    // check passed: a page shown after it, the calculation) is not asked about again.
+    void AddRatioLimitWarning(CStringArray& arrWarnings);
+    void TakeRatioLimitAnswer();
 
     int m_nTop, m_nBottom, m_nLeft, m_nRight;
     int m_nTopLeft, m_nTopRight, m_nBottomLeft, m_nBottomRight;
@@ -73,8 +77,13 @@ public:
     int m_nSteelLimDia;
     int m_bCalculated;
     CRectBoardCalculator m_calc;
+    // The ratio limit the last question named, and the one the person went on with (not stored).
+    double m_dAskedRatioLimit, m_dTakenRatioLimit;
 
 private:
+    // Whether the elastic method's tables hold the slab's edges and side ratio (a plastic slab they do
+    // not hold may be designed elastic).
+    bool ElasticTablesHold() const;
     // The deflection and crack checks before a report; FALSE when a crack is too wide, after the
     // prompt when bPrompt is set.
     BOOL CheckServiceability(BOOL bPrompt);

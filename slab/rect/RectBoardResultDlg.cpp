@@ -56,6 +56,21 @@ CString IntText(int nValue) {
     return strText;
 }
 
+// Selects a number's item, first putting it in its place among the list's where the list lacks it (a
+// close spacing of 75 mm, a bar of 50 mm), so that the box shows the bars the calculation chose.
+void SelectNumber(CComboBox& combo, int nValue) {
+    int nItem = combo.FindStringExact(-1, IntText(nValue));
+    if (nItem == CB_ERR) {
+        int nBefore = 0;
+        for (CString strItem; nBefore < combo.GetCount(); ++nBefore) {
+            combo.GetLBText(nBefore, strItem);
+            if (std::atoi(strItem) > nValue) break;
+        }
+        nItem = combo.InsertString(nBefore, IntText(nValue));
+    }
+    combo.SetCurSel(nItem);
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CRectBoardResultDlg, CCaltPageDlg)
@@ -102,6 +117,10 @@ void CRectBoardResultDlg::UpdatePreview() {
 }
 
 BOOL CRectBoardResultDlg::IsFixed(int nEdge) const { return nEdge == SLAB_FIXED; }
+
+BOOL CRectBoardResultDlg::ShowsEdge(int nEdge, int nOpposite) const {
+    return IsFixed(nEdge) || (m_nBoardKind == 1 && !IsFixed(nOpposite));
+}
 
 void CRectBoardResultDlg::SetData(CVuskParam* pParam) {
     CRectBoardParam* p = static_cast<CRectBoardParam*>(pParam);
@@ -201,11 +220,8 @@ void CRectBoardResultDlg::ShowBarSchemes() {
         }
         pList->SelectString(-1, SchemeText(shown.nDiameter, shown.nSpacing));
         for (const auto& item : {std::make_pair(controls.nDiameter, shown.nDiameter),
-                                 std::make_pair(controls.nSpacing, shown.nSpacing)}) {
-            CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(item.first));
-            const int nItem = pCombo ? pCombo->FindStringExact(-1, IntText(item.second)) : CB_ERR;
-            if (nItem != CB_ERR) pCombo->SetCurSel(nItem);
-        }
+                                 std::make_pair(controls.nSpacing, shown.nSpacing)})
+            if (CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(item.first))) SelectNumber(*pCombo, item.second);
         SetDlgItemText(controls.nRequired, IntText(nArea));
         SetDlgItemText(controls.nProvided, IntText(shown.nArea));
     }
@@ -287,16 +303,16 @@ LRESULT CRectBoardResultDlg::OnIntError(WPARAM wParam, LPARAM) {
 void CRectBoardResultDlg::GetData(CVuskParam*) {
     if (!m_pSchemes) return;
     UpdateData(TRUE);
-    const bool bPlastic = m_nBoardKind == 1;
     for (int g = 0; g < GROUP_COUNT; ++g) {
         BoardReinScheme picked{std::atoi(m_strDiameters[g]), std::atoi(m_strSpacings[g]), 0, CString()};
         CString strProvided;
         GetDlgItemText(kGroups[g].nProvided, strProvided);
-        if (strProvided.IsEmpty()) picked.nDiameter = picked.nSpacing = 0;
         picked.nArea = std::atoi(strProvided);
+        // A group without bars (none offered, or none needed) names no diameter or spacing.
+        if (picked.nArea <= 0) picked.nDiameter = picked.nSpacing = 0;
         // The group's choice goes to the results it shows; the others keep theirs (the construction
-        // bars of a supported edge that an elastic slab's group does not show among them). The grade
-        // text of a bar result stays.
+        // bars of a simply supported edge beside a fixed one, whose scheme the group does not show).
+        // The grade text of a bar result stays.
         auto take = [&](int nScheme, bool bUsed) {
             if (!bUsed) return;
             BoardReinScheme& scheme = m_pSchemes[nScheme];
@@ -308,12 +324,12 @@ void CRectBoardResultDlg::GetData(CVuskParam*) {
         case GROUP_XBOTTOM: take(SCHEME_XSPAN, true); break;
         case GROUP_YBOTTOM: take(SCHEME_YSPAN, true); break;
         case GROUP_XSUPPORT:
-            take(SCHEME_LEFT, bPlastic || IsFixed(m_nLeft));
-            take(SCHEME_RIGHT, bPlastic || IsFixed(m_nRight));
+            take(SCHEME_LEFT, ShowsEdge(m_nLeft, m_nRight));
+            take(SCHEME_RIGHT, ShowsEdge(m_nRight, m_nLeft));
             break;
         default:
-            take(SCHEME_TOP, bPlastic || IsFixed(m_nTop));
-            take(SCHEME_BOTTOM, bPlastic || IsFixed(m_nBottom));
+            take(SCHEME_TOP, ShowsEdge(m_nTop, m_nBottom));
+            take(SCHEME_BOTTOM, ShowsEdge(m_nBottom, m_nTop));
             break;
         }
     }

@@ -60,4 +60,7 @@ protected:
     // A typed or chosen spacing of a group: tested, then shown with its area.
     void TakeSpacing(int nGroup);
     BOOL IsFixed(int nEdge) const;
+    // Whether a support group shows an edge's bars: a fixed edge's, or in a plastic slab, where neither
+    // edge of the pair is fixed, both edges' construction bars.
+    BOOL ShowsEdge(int nEdge, int nOpposite) const;
 };

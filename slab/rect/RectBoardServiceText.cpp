@@ -333,7 +333,8 @@ void CRectBoardCalculator::WriteCrackSection(CWordObject* pReport) {
             const bool bX = nPosition == POS_LEFT || nPosition == POS_RIGHT;
             if (bPlastic)
                 return CString(bX ? "       M$o$x = βMx\n" : "       M$o$y = βMy\n") +
-                       SlabFormat("          = %.1lf*%.3lf\n", in.dB, (bX ? plastic.dMx : plastic.dMy) * 0.000001);
+                       SlabFormat("          = %s*%.3lf\n", static_cast<LPCTSTR>(ftos(in.dB)),
+                                  (bX ? plastic.dMx : plastic.dMy) * 0.000001);
             return CString(lpszElastic) + SlabFormat("          = %.4lf*(%.3lf+%.3lf)*%s$2$\n",
                                                      SlabMomentAt(m, nPosition) / dScale, in.dQgk, in.dQqk,
                                                      static_cast<LPCTSTR>(strLo));

@@ -15,6 +15,16 @@ BOOL NumToTrimStr(double dValue, CString& strText) {
     return TRUE;
 }
 
+CString SlabRatioText(double dRatio) {
+    CString strText;
+    strText.Format("%.6lf", dRatio * 100);
+    // Trailing zeros go down to three decimals.
+    const int nPoint = strText.Find('.');
+    int nLength = strText.GetLength();
+    while (nPoint >= 0 && nLength > nPoint + 4 && strText[nLength - 1] == '0') --nLength;
+    return strText.Left(nLength);
+}
+
 CString NumToStrE6(const double& dValue, int nDecimals) {
     CString strText;
     strText.Format("%.*lf×10$6$", ClampDecimals(nDecimals), dValue * 0.000001);

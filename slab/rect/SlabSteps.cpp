@@ -137,7 +137,7 @@ CString SlabRatioOutsideText(int nCase) {
     return strText;
 }
 
-CString SlabUnsupportedText(const int* pEdges, int nBoardKind) {
+CString SlabUnsupportedText(const int* pEdges, int nBoardKind, bool bElasticHolds) {
     static const LPCTSTR kNames[4] = {"上边", "左边", "右边", "下边"};  // by EDGE_ index
     auto code = [](int nCode) -> LPCTSTR { return nCode == SLAB_FIXED ? "固定" : nCode == SLAB_SIMPLE ? "简支" : "自由"; };
     // The side edges of each edge, and the post at each corner, by EDGE_ index.
@@ -168,5 +168,5 @@ CString SlabUnsupportedText(const int* pEdges, int nBoardKind) {
                            kNames[nSide1], code(pEdges[nSide1]));
     }
     strLack += strLack.IsEmpty() ? "计算表格中无此支承情况" : "，计算表格中无此支承情况";
-    return strText + strLack + "；可改用C:YXBJS1(任意边界的板)计算";
+    return strText + strLack + "；可改用C:YXBJS1(任意边界的板)计算" + (bElasticHolds ? "或改按弹性板计算" : "");
 }

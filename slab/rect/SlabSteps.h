@@ -67,5 +67,6 @@ CString SlabRatioOutsideText(int nCase);
 // The refusal of supports that no step covers (pEdges as ChooseSlabStep takes them), after the common
 // line: a slab on a single simply supported edge or on none is not supported; else what the tables
 // lack (free edges in a plastic slab, two free edges meeting without a post at their corner, a free
-// edge whose two side edges differ) and the command that takes any edges on a plate.
-CString SlabUnsupportedText(const int* pEdges, int nBoardKind);
+// edge whose two side edges differ) and the command that takes any edges on a plate, and the elastic
+// method where its tables hold the slab (bElasticHolds).
+CString SlabUnsupportedText(const int* pEdges, int nBoardKind, bool bElasticHolds);

@@ -61,7 +61,8 @@ void FillByHand(CRectBoardCalculator& calc) {
     calc.m_bStrengthDone = calc.m_bDeflectDone = calc.m_bCrackDone = 1;
 }
 
-// The free left and right edges list no area, bars or crack width, whatever the schemes hold.
+// The free left and right edges list no area, bars or crack width, whatever the schemes hold; each
+// value stands in its header's column.
 TEST(SlabBriefReport, EveryValueInItsColumn) {
     CRectBoardCalculator calc(HandInputs());
         FillByHand(calc);
@@ -74,16 +75,16 @@ TEST(SlabBriefReport, EveryValueInItsColumn) {
               u8"\"   四边支撑条件(上端/下端/左端/右端):\\n   固定/简支/自由/自由\\n"
               u8"   角柱 左下:有 右下:否 左上:否 右上:有\\n\"\n"
               u8"\"三.荷载参数\\n   ｑgk = 7.000kN/m$2$\\n   ｑqk = 2.500kN/m$2$\\n\"\n"
-              u8"\"四.荷载参数\\n   (1)跨中:          [水平]          [竖向]\\n"
-              u8"      弯矩            5.500          6.600\\n"
-              u8"      计算面积        405            406\\n"
-              u8"      实配面积        d8@110(456)\\t  d8@120(418)\\n"
-              u8"      裂缝宽度        0.1600         0.1500\\n\"\n"
-              u8"\"   (2)四边:          [上]          [下]          [左]          [右]\\n"
-              u8"      弯矩           11.100        14.400        12.200        13.300\\n"
-              u8"      计算面积        401           404          -           -\\n"
-              u8"      实配面积        d10@150(523)  d10@140(560) -  -\\n"
-              u8"      裂缝宽度        0.1100        0.1200       -        -\\n"
+              u8"\"四.计算结果\\n   (1)跨中:         [水平]          [竖向]\\n"
+              u8"      弯矩          5.500           6.600\\n"
+              u8"      计算面积      405             406\\n"
+              u8"      实配面积      d8@110(456)     d8@120(418)\\n"
+              u8"      裂缝宽度      0.1600          0.1500\\n\"\n"
+              u8"\"   (2)四边:         [上]          [下]          [左]          [右]\\n"
+              u8"      弯矩          11.100        14.400        12.200        13.300\\n"
+              u8"      计算面积      401           404           -             -\\n"
+              u8"      实配面积      d10@150(523)  d10@140(560)  -             -\\n"
+              u8"      裂缝宽度      0.1100        0.1200        -             -\\n"
               u8"      (弯矩单位:kN*m  配筋面积:mm2  裂缝宽度:mm )\\n\"\n"
               u8"\"   (3)挠度验算\\n      挠度 fmax = 12.500mm <= 21.000, 满足规范要求\"\n");
 }

@@ -292,13 +292,14 @@ TEST(SlabReports, LeftCantileverCrackStepAndFreeEdges) {
     p.wordS.InitData();
     p.BuildWordS();
     const std::string brief = ReportRows(p.wordS);
-    EXPECT_NE(brief.find(u8"      计算面积        -           -          "), std::string::npos) << brief;
-    EXPECT_NE(brief.find(u8"      实配面积        -  - d"), std::string::npos) << brief;
-    EXPECT_NE(brief.find(u8"      裂缝宽度        -        -       0."), std::string::npos) << brief;
+    EXPECT_NE(brief.find(u8"      计算面积      -             -             "), std::string::npos) << brief;
+    EXPECT_NE(brief.find(u8"      实配面积      -             -             d"), std::string::npos) << brief;
+    EXPECT_NE(brief.find(u8"      裂缝宽度      -             -             0."), std::string::npos) << brief;
 }
 
 // The short report names the cantilever's distribution bars over its top bars: the top edge fixed,
-// h 120, As 615 at the root, max(0.15·615, 0.15 %·1000·120) = 180 in the horizontal column, d8@200.
+// h 120, As 615 at the root, max(0.15·615, 0.15 %·1000·120) = 180 in the horizontal column, d8@200;
+// the vertical column, its bottom face without a moment or bars, a dash.
 TEST(SlabBriefReportCantilever, DistributionBarsNamed) {
     TempStore store;
     CRectBoardParam p;
@@ -307,7 +308,10 @@ TEST(SlabBriefReportCantilever, DistributionBarsNamed) {
     p.wordS.InitData();
     p.BuildWordS();
     const std::string rows = ReportRows(p.wordS);
-    EXPECT_NE(rows.find(u8"      计算面积        180            0\\n      实配面积        d8@200(251)\\t  d0@0(0)"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"      计算面积      180             -\\n      实配面积      d8@200(251)     -\\n"
+                        u8"      裂缝宽度      0.0000          -\\n"),
+              std::string::npos)
+        << rows;
     EXPECT_NE(rows.find(u8"水平跨中一栏为悬臂板支座钢筋的分布钢筋(板顶，规范10.1.8): 计算面积180，实配d8@200(251)"),
               std::string::npos)
         << rows;
@@ -356,9 +360,10 @@ TEST(SlabDesignText, DistributionBarsTakeTheirShareAndTheirFacesFactor) {
           u8"所以分布钢筋面积As = 369 mm$2$\\n       用户选择了支座放大系数，系数值为:1.50\\n"
           u8"       所以最后面积As = 369*1.50 = 553 mm$2$"},
          {-1, -1, 3688, -1, 0, 553}},
+        // C20 with HPB235: ρmin = 45·1.10/210 = 0.23571 %, taken rounded up as 0.2358 %: 0.002358·1000·120 = 283.
         {SlabCase{"plasticstrip", 2, 2, 1, 1, 4000, 6000, 120, 1}, nullptr, "HPB235", 6.5, 5, 0, 0,
          {u8"As = α1*fc*b*ho*ξ/fy = 1.000*9.6*1000*91*0.495/210\\n          = 2058mm$2$",
-          u8"钢筋面积As = ρmin*b*h = 0.236%*1000*120 = 283 mm$2$\\n"
+          u8"钢筋面积As = ρmin*b*h = 0.2358%*1000*120 = 283 mm$2$\\n"
           u8"       不宜小于受力钢筋面积的15%(规范10.1.8): As1 = As*0.15 = 2057.97*0.15 = 309 mm$2$，取较大值"},
          {-1, -1, -1, -1, 2058, 309}},
     };

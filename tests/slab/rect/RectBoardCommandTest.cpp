@@ -26,7 +26,7 @@ TEST_F(RectBoardCommand, DefaultInputWritesBothReportsWithTheSchematic) {
     EXPECT_NE(full.find(u8"边界条件(上端/下端/左端/右端):固定/固定/固定/固定"), std::string::npos);
     EXPECT_NE(full.find(u8"= 4.376 kN*m"), std::string::npos);
     EXPECT_NE(full.find(u8"八、裂缝宽度验算"), std::string::npos);
-    EXPECT_NE(Read("out/jxbjs-short.txt").find(u8"弯矩            4.376          8.486"), std::string::npos);
+    EXPECT_NE(Read("out/jxbjs-short.txt").find(u8"弯矩          4.376           8.486"), std::string::npos);
 }
 
 // Top and bottom simply supported, left and right fixed, 4500 × 5000, h 120, gk 6.5, qk 2.5, C30 and
@@ -76,10 +76,10 @@ TEST_F(RectBoardCommand, LoadFactorsBelowTheCodeAreAskedAboutAndNamed) {
 }
 
 // A one-way limit typed below 2 is taken as 2 (GB 50010-2002 10.1.2), and the engineer is told so
-// before the calculation: the default slab, 6000 × 4200 (1.429 > 1.4), is still designed two-way.
+// before the calculation, once: the default slab, 6000 × 4200 (1.429 > 1.4), is still designed two-way.
 TEST_F(RectBoardCommand, OneWayLimitBelowTwoIsNamed) {
-    const std::string script = u8"tab 计算参数\nset 367 1.4\ntab 基本参数\nclick 553\n";
-    ASSERT_EQ(Run(script + "answer no\n"), 0) << Read("stderr");
+    const std::string script = u8"tab 计算参数\nset 367 1.4\ntab 基本参数\nanswer no\nclick 553\n";
+    ASSERT_EQ(Run(script + u8"tab 计算书\n"), 0) << Read("stderr");
     EXPECT_NE(Read("stderr").find(u8"单向板和双向板的长短边比界限值1.40小于2"), std::string::npos) << Read("stderr");
     const std::string full = Read("out/jxbjs-full.txt");
     EXPECT_NE(full.find(u8"(lx/ly=6000/4200=1.429≤2.000 所以按双向板计算)"), std::string::npos) << full;

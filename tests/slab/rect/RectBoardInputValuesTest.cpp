@@ -145,8 +145,8 @@ TEST_F(RectBoardInputValues, ConstructionBarsSurviveTheResultPage) {
         EXPECT_EQ(251, pSchemes[s].nArea);
     }
     EXPECT_NE(std::string::npos, ReportRows(m_param.wordS)
-                                     .find(u8"      计算面积        200           200          200           200\\n"
-                                           u8"      实配面积        d8@200(251)  d8@200(251) d8@200(251)  d8@200(251)\\n"));
+                                     .find(u8"      计算面积      200           200           200           200\\n"
+                                           u8"      实配面积      d8@200(251)   d8@200(251)   d8@200(251)   d8@200(251)\\n"));
 }
 
 // A crack wider than its limit is told once per "计算", though both reports check it.

@@ -3,7 +3,12 @@
 // result page going back into the calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "Printers.h"
+#include "ReportRows.h"
 #include "RectBoardSession.h"
 #include "mfc/stdctrl/ComboBox.h"
 #include "slab/rect/SlabReportParts.h"
@@ -250,12 +255,38 @@ TEST_F(RectBoardPages, MinimumRatioQuestion) {
     }
 }
 
-// "自动计算" takes the larger of 0.2 % and 45 ft/fy %: C30 with HPB235 gives 45·1.43/210 = 0.3064 %.
+// The code's minimum as the question names it and the report takes it: C30 (ft 1.43) with HRB335 gives
+// 45·1.43/300 = 0.2145 %; 0.214 is asked about, naming 0.2145 %, which typed goes on, and the 200 mm
+// slab's minimum reads 0.2145%*1000*200 = 429.
+TEST_F(RectBoardPages, MinimumRatioAsTaken) {
+    qelt::UserScript script;
+    script.Choose(IDC_RB_CONCRETE, "C30")
+        .Choose(IDC_RB_STEELBAR, "HRB335")
+        .Set(IDC_RB_THICK, "200")
+        .Set(IDC_RB_QGK, "1")
+        .Set(IDC_RB_QQK, "1")
+        .Set(IDC_RB_P, "0.214")
+        .Click(IDC_WORK_CALCULATE)
+        .Answer(IDOK)
+        .Set(IDC_RB_P, "0.2145")
+        .Click(IDC_WORK_CALCULATE)
+        .Close();
+    Run(script);
+    const std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_GE(prompts[0].Find("最小配筋率的值不应小于0.2145%"), 0);
+    EXPECT_EQ(m_param.m_bCalculated, 1);
+    EXPECT_NE(ReportRows(m_param.wordC).find(u8"0.2145%*1000*200 = 429"), std::string::npos);
+    EXPECT_EQ(ReportRows(m_param.wordC).find(u8"0.214%"), std::string::npos);
+}
+
+// "自动计算" takes the larger of 0.2 % and 45 ft/fy %: C30 with HPB235 gives 45·1.43/210 = 0.30643 %,
+// taken rounded up to 0.3065 %, as the reports print it.
 TEST_F(RectBoardPages, AutomaticMinimumRatio) {
     qelt::UserScript script;
     script.Choose(IDC_RB_CONCRETE, "C30").Choose(IDC_RB_STEELBAR, "HPB235").Choose(IDC_RB_P, "自动计算").Close();
     Run(script);
-    EXPECT_NEAR(m_param.m_dP, 45 * 1.43 / 210 * 0.01, 1e-12);
+    EXPECT_NEAR(m_param.m_dP, 0.003065, 1e-12);
     EXPECT_EQ(m_param.m_bAutoP, 1);
 }
 
@@ -373,6 +404,167 @@ TEST_F(RectBoardPages, XSupportGroupTakesTheFixedRightEdge) {
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(atoi(reads[0]), nAreas[2]);
     EXPECT_EQ(atoi(reads[1]), m_param.GetCalc()->m_schemes[SCHEME_RIGHT].nArea);
+}
+
+// A visit to the result page that picks nothing changes no bar, figure or verdict: the support group
+// shows a fixed edge's bars, and the simply supported edge across from it keeps its own. 3800 × 5900, h
+// 90, as 20, c 15, C30, HPB235, ρmin 0.31 %, gk 9.05, qk 7.67, ψq 0.4: a simply supported edge's
+// construction bars ρmin·b·h = 0.0031·1000·90 = 279 mm², d8@180 (50.3·1000/180 = 279); the plastic slab
+// (β 1.84) asks about a hinge past ξ 0.35 at 计算 and again on leaving the input page. The elastic slab,
+// over-reinforced at h 90, at h 130.
+struct VisitCase {
+    const char* name;
+    int top, bottom, left, right, kind, thick;
+    bool bHinge;
+    int simple[2];  // the simply supported edges' schemes (SCHEME_…) checked by hand, −1 none
+};
+
+void PrintTo(const VisitCase& c, std::ostream* os) { *os << c.name; }
+
+class RectBoardResultVisit : public RectBoardSession, public testing::WithParamInterface<VisitCase> {
+protected:
+    // Calculates, visits the result page or not, and turns to the report page.
+    void CalculateAndReport(bool bVisit) {
+        const VisitCase& c = GetParam();
+        qelt::UserScript script;
+        script.Click(IDC_WORK_CALCULATE);
+        if (c.bHinge) script.Answer(IDCANCEL);
+        if (bVisit) {
+            script.Tab("计算结果");
+            if (c.bHinge) script.Answer(IDCANCEL);
+        }
+        script.Tab("计算书").Close();
+        Run(script);
+    }
+};
+
+TEST_P(RectBoardResultVisit, PickingNothingChangesNoBar) {
+    const VisitCase& c = GetParam();
+    m_param.m_nTop = c.top, m_param.m_nBottom = c.bottom, m_param.m_nLeft = c.left, m_param.m_nRight = c.right;
+    m_param.m_nLength = 3800, m_param.m_nWidth = 5900, m_param.m_nThick = c.thick, m_param.m_nAs = 20, m_param.m_nC = 15;
+    m_param.m_nBoardKind = c.kind, m_param.m_dB = 1.84;
+    std::strcpy(m_param.m_szConcrete, "C30");
+    std::strcpy(m_param.m_szSteelBar, "HPB235");
+    m_param.m_nKindSteel = 0;
+    m_param.m_dQgk = 9.05, m_param.m_dQqk = 7.67, m_param.m_dWq = 0.4;
+    m_param.m_bAutoP = 0, m_param.m_dP = 0.0031;
+    CalculateAndReport(false);
+    ASSERT_EQ(m_param.m_bCalculated, 1);
+    BoardReinScheme schemes[6];
+    std::copy(m_param.GetCalc()->m_schemes, m_param.GetCalc()->m_schemes + 6, schemes);
+    const std::string strShort = ReportRows(m_param.wordS), strFull = ReportRows(m_param.wordC);
+    CalculateAndReport(true);
+    ASSERT_EQ(m_param.m_bCalculated, 1);
+    for (int i = 0; i < 6; ++i) {
+        const BoardReinScheme& visited = m_param.GetCalc()->m_schemes[i];
+        EXPECT_EQ(visited.nDiameter, schemes[i].nDiameter) << i;
+        EXPECT_EQ(visited.nSpacing, schemes[i].nSpacing) << i;
+        EXPECT_EQ(visited.nArea, schemes[i].nArea) << i;
+    }
+    for (int nScheme : c.simple) {
+        if (nScheme < 0) continue;
+        const BoardReinScheme& simple = m_param.GetCalc()->m_schemes[nScheme];
+        EXPECT_EQ(simple.nDiameter, 8) << nScheme;
+        EXPECT_EQ(simple.nSpacing, 180) << nScheme;
+        EXPECT_EQ(simple.nArea, 279) << nScheme;
+    }
+    EXPECT_FALSE(m_param.GetCalc()->HasSchemesOffCover());
+    EXPECT_EQ(ReportRows(m_param.wordS), strShort);
+    EXPECT_EQ(ReportRows(m_param.wordC), strFull);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slabs, RectBoardResultVisit,
+    testing::Values(VisitCase{"PlasticTopLeftFixed", SLAB_FIXED, SLAB_SIMPLE, SLAB_FIXED, SLAB_SIMPLE, 1, 90, true,
+                              {SCHEME_BOTTOM, SCHEME_RIGHT}},
+                    VisitCase{"PlasticMirrored", SLAB_SIMPLE, SLAB_FIXED, SLAB_SIMPLE, SLAB_FIXED, 1, 90, true,
+                              {SCHEME_TOP, SCHEME_LEFT}},
+                    VisitCase{"PlasticAllSimple", SLAB_SIMPLE, SLAB_SIMPLE, SLAB_SIMPLE, SLAB_SIMPLE, 1, 90, true, {-1, -1}},
+                    VisitCase{"ElasticTopLeftFixed", SLAB_FIXED, SLAB_SIMPLE, SLAB_FIXED, SLAB_SIMPLE, 0, 130, false,
+                              {-1, -1}}),
+    [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
+
+// Bars at a spacing that the page's list lacks (75 mm) are shown as chosen and kept by a visit: 2200 ×
+// 4700, h 85, as 25, c 15, C25, HPB235, right edge free, the others fixed, gk 4.19, qk 4.72: the top and
+// bottom edges take d14@75 (153.9·1000/75 = 2052).
+TEST_F(RectBoardPages, ResultPageKeepsACloseSpacing) {
+    m_param.m_nRight = SLAB_FREE;
+    m_param.m_nLength = 2200, m_param.m_nWidth = 4700, m_param.m_nThick = 85, m_param.m_nAs = 25, m_param.m_nC = 15;
+    std::strcpy(m_param.m_szConcrete, "C25");
+    std::strcpy(m_param.m_szSteelBar, "HPB235");
+    m_param.m_nKindSteel = 0;
+    m_param.m_dQgk = 4.19, m_param.m_dQqk = 4.72, m_param.m_dWq = 0.5;
+    m_param.m_bAutoP = 0, m_param.m_dP = 0.003;
+    qelt::UserScript script;
+    script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Add(ReadOf(IDC_RBR_SPACING_YSUPPORT)).Tab("计算书").Close();
+    Run(script);
+    ASSERT_EQ(m_param.m_bCalculated, 1);
+    EXPECT_EQ(Texts("read"), std::vector<CString>{CString("75")});
+    for (int nScheme : {SCHEME_TOP, SCHEME_BOTTOM}) {
+        const BoardReinScheme& scheme = m_param.GetCalc()->m_schemes[nScheme];
+        EXPECT_EQ(scheme.nDiameter, 14) << nScheme;
+        EXPECT_EQ(scheme.nSpacing, 75) << nScheme;
+        EXPECT_EQ(scheme.nArea, 2052) << nScheme;
+    }
+}
+
+// The question of a one-way ratio limit below 2 comes once on each path: on leaving 计算参数, at 计算
+// there, or at 计算 on the basic page for a stored limit; not again at 计算 or on turning to the report.
+// (Each run stores its input: one run per test.)
+struct RatioLimitPath {
+    const char* name;
+    bool bTyped;  // typed on 计算参数 (else stored)
+    bool bLeave;  // 计算 after leaving 计算参数 (else on the page the run is on)
+};
+
+void PrintTo(const RatioLimitPath& path, std::ostream* os) { *os << path.name; }
+
+class RectBoardRatioLimitPaths : public RectBoardSession, public testing::WithParamInterface<RatioLimitPath> {};
+
+TEST_P(RectBoardRatioLimitPaths, AskedOnce) {
+    const RatioLimitPath& path = GetParam();
+    if (!path.bTyped) m_param.m_dUserValue = 1.5;
+    qelt::UserScript script;
+    if (path.bTyped) script.Tab("计算参数").Set(IDC_RBC_USERVALUE, "1.5");
+    if (path.bLeave) script.Tab("基本参数").Answer(IDCANCEL).Click(IDC_WORK_CALCULATE);
+    else script.Click(IDC_WORK_CALCULATE).Answer(IDCANCEL);
+    script.Tab("计算书").Close();
+    Run(script);
+    EXPECT_EQ(m_param.m_bCalculated, 1);
+    const std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_GE(prompts[0].Find("界限值1.50小于2"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RectBoardRatioLimitPaths,
+                         testing::Values(RatioLimitPath{"LeaveThenCalculate", true, true},
+                                         RatioLimitPath{"CalculateOnItsPage", true, false},
+                                         RatioLimitPath{"Stored", false, false}),
+                         [](const testing::TestParamInfo<RatioLimitPath>& info) { return std::string(info.param.name); });
+
+// A limit sent back to its page (是) and replaced by 2.5 there was not gone on with: typed again
+// after a calculation at 2.5, it is asked about again, and gone on with (否) it is not asked twice.
+TEST_F(RectBoardPages, RatioLimitSentBackAskedAgain) {
+    qelt::UserScript script;
+    script.Tab("计算参数")
+        .Set(IDC_RBC_USERVALUE, "1.5")
+        .Tab("基本参数")
+        .Answer(IDOK)
+        .Set(IDC_RBC_USERVALUE, "2.5")
+        .Tab("基本参数")
+        .Click(IDC_WORK_CALCULATE)
+        .Tab("计算参数")
+        .Set(IDC_RBC_USERVALUE, "1.5")
+        .Tab("基本参数")
+        .Answer(IDCANCEL)
+        .Click(IDC_WORK_CALCULATE)
+        .Tab("计算书")
+        .Close();
+    Run(script);
+    EXPECT_EQ(m_param.m_bCalculated, 1);
+    const std::vector<CString> prompts = Texts("prompt");
+    ASSERT_EQ(prompts.size(), 2u);
+    for (const CString& strPrompt : prompts) EXPECT_GE(strPrompt.Find("界限值1.50小于2"), 0);
 }
 
 }  // namespace

@@ -141,8 +141,9 @@ TEST(RectBoardParam, LongStoredGradeIsCut) {
     EXPECT_STREQ(p.m_szConcrete, "C20XXXXXX");
 }
 
-// ρlim = max(0.2 %, 45 ft/fy %): C20 and HRB335 give 0.2 %, C30 and HPB235 45 · 1.43 / 210 = 0.306 %.
-// Going on below it calculates with the limit (9.5.1 is a floor under the ratio given).
+// ρlim = max(0.2 %, 45 ft/fy %): C20 and HRB335 give 0.2 %, C30 and HPB235 45 · 1.43 / 210 = 0.30643 %,
+// taken rounded up to 0.3065 %, the figure the question names; C30 and HRB335 0.2145 %, which typed
+// asks nothing. Going on below it calculates with the limit (9.5.1 is a floor under the ratio given).
 TEST(RectBoardParam, MinimumRatioPrompt) {
     const struct {
         const char* concrete;
@@ -157,8 +158,11 @@ TEST(RectBoardParam, MinimumRatioPrompt) {
         {"C20", "HRB335", 0.002, 0, "", 1, 0.002},
         {"C20", "HRB335", 0.0019, IDYES, "最小配筋率的值不应小于0.200%", 0, 0},
         {"C20", "HRB335", 0.0019, IDNO, "最小配筋率的值不应小于0.200%", 1, 0.002},
-        {"C30", "HPB235", 0.003, IDYES, "最小配筋率的值不应小于0.306%", 0, 0},
-        {"C30", "HPB235", 0.003, IDNO, "最小配筋率的值不应小于0.306%", 1, 0.45 * 1.43 / 210},
+        {"C30", "HPB235", 0.003, IDYES, "最小配筋率的值不应小于0.3065%", 0, 0},
+        {"C30", "HPB235", 0.003064, IDNO, "最小配筋率的值不应小于0.3065%", 1, 0.003065},
+        {"C30", "HPB235", 0.3065 * 0.01, 0, "", 1, 0.003065},
+        {"C30", "HRB335", 0.214 * 0.01, IDNO, "最小配筋率的值不应小于0.2145%", 1, 0.002145},
+        {"C30", "HRB335", 0.2145 * 0.01, 0, "", 1, 0.2145 * 0.01},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.concrete << " " << c.steel << " " << c.dP);
@@ -266,7 +270,7 @@ TEST(RectBoardParam, RibbedBarsInPlaceOfPlainOnesKeepTheirOwnMinimum) {
     EXPECT_EQ(x.nDiameter, 10);
     EXPECT_EQ(x.nArea, 523);
     ASSERT_EQ(p.BuildWordS(), 1);
-    EXPECT_NE(ReportRows(p.wordS).find("d10@150(523,HRB335)\\t  d8@100(503,HRB335)"), std::string::npos)
+    EXPECT_NE(ReportRows(p.wordS).find("d10@150(523,HRB335)  d8@100(503,HRB335)"), std::string::npos)
         << ReportRows(p.wordS);
     ASSERT_EQ(p.BuildWordC(), 1);
     EXPECT_NE(ReportRows(p.wordC).find(u8"钢筋转为HRB335: 计算面积 = max{589*210/300, 0.200%*1000*250} = 500 mm"),
@@ -361,6 +365,39 @@ TEST(RectBoardParam, StoppingStatusesShowTheirMessageAndLeaveNoResult) {
              p.m_nBottom = p.m_nLeft = SLAB_FIXED;
          },
          "均布荷载下四边支撑类型不符合要求：上边与右边两自由边相交，交角处无柱，计算表格中无此支承情况；"
+         "可改用C:YXBJS1(任意边界的板)计算"},
+        // A plastic slab with a free edge: where the elastic tables hold its edges and side ratio (a free
+        // edge between alike edges, within 0.3 … 2.0; a cantilever) the elastic method is named too.
+        {"plastic, a free edge between fixed ones",
+         [](CRectBoardParam& p) {
+             p.m_nBoardKind = 1;
+             p.m_nTop = SLAB_FREE;
+         },
+         "均布荷载下四边支撑类型不符合要求：塑性板的计算表格不含自由边，计算表格中无此支承情况；"
+         "可改用C:YXBJS1(任意边界的板)计算或改按弹性板计算"},
+        {"plastic cantilever",
+         [](CRectBoardParam& p) {
+             p.m_nBoardKind = 1;
+             p.m_nBottom = p.m_nLeft = p.m_nRight = SLAB_FREE;
+         },
+         "均布荷载下四边支撑类型不符合要求：塑性板的计算表格不含自由边，计算表格中无此支承情况；"
+         "可改用C:YXBJS1(任意边界的板)计算或改按弹性板计算"},
+        {"plastic, a free edge between a fixed and a simply supported edge",
+         [](CRectBoardParam& p) {
+             p.m_nBoardKind = 1;
+             p.m_nTop = SLAB_FREE;
+             p.m_nRight = SLAB_SIMPLE;
+         },
+         "均布荷载下四边支撑类型不符合要求：塑性板的计算表格不含自由边，计算表格中无此支承情况；"
+         "可改用C:YXBJS1(任意边界的板)计算"},
+        // Ly/Lx = 1300/6000 = 0.217 below the elastic free-edge table's 0.3.
+        {"plastic, a free edge past the elastic table's ratios",
+         [](CRectBoardParam& p) {
+             p.m_nBoardKind = 1;
+             p.m_nTop = SLAB_FREE;
+             p.m_nWidth = 1300;
+         },
+         "均布荷载下四边支撑类型不符合要求：塑性板的计算表格不含自由边，计算表格中无此支承情况；"
          "可改用C:YXBJS1(任意边界的板)计算"},
         // Supports of a table case (free top and left meeting at a post, the others simply supported)
         // whose side ratio 2600/5400 = 0.481 lies below the table's 0.5: the ratio is named, not the
@@ -681,7 +718,7 @@ TEST(RectBoardParam, SimplySupportedStripBriefReport) {
     ASSERT_EQ(p.BuildWordS(), 1);
     const std::string rows = ReportRows(p.wordS);
     EXPECT_NE(rows.find(u8"   简支/简支/自由/自由\\n"), std::string::npos) << rows;
-    EXPECT_NE(rows.find(u8"      弯矩            0.000          15.750\\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(u8"      弯矩          0.000           15.750\\n"), std::string::npos) << rows;
     int nAreas[6];
     p.GetCalc()->GetAreas(nAreas);
     EXPECT_EQ(nAreas[5], 869);

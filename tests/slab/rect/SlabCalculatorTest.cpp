@@ -1,6 +1,7 @@
 // The slab calculators' decision sequence, crack width and deflection, worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -763,6 +764,116 @@ TEST(SlabLayers, InnerLayerThatNoBarCarries) {
         EXPECT_EQ(thicker.m_nAreas[4], c.area);
         EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nDiameter, c.dia);
         EXPECT_EQ(thicker.m_schemes[SCHEME_XSPAN].nSpacing, c.spacing);
+    }
+}
+
+// The least pair of bottom layers where the outer one needs bars closer than 100 mm, against a search
+// of every pair worked here by hand: each bar at its own as (max(typed, max(d, table 9.2.1's c, c) +
+// d/2); the inner bars on the outer ones at least at their as + (d outer + d inner)/2), its area
+// As = ξ·α1fc·1000·h0/fy (αs = M/(α1fc·1000·h0²), ξ ≤ ξb) and at least ρmin·1000·h, rounded, given by d
+// at s (π·d²/4 to 0.1 mm², ·1000/s truncated) at every spacing from 200 down to 70 mm.
+struct PairSlab {
+    const char* name;
+    RectBoardInputs slab;
+    double fc, fy, xib, cover;  // N/mm², and table 9.2.1's c (mm)
+    int total;                   // the least pair's steel, where worked by hand (0: not)
+};
+
+int PairArea(double dM, double dAs, const PairSlab& c) {
+    const double dH0 = c.slab.nThick - dAs;
+    const double dAlpha = dM / (c.fc * 1000 * dH0 * dH0);
+    if (1 - 2 * dAlpha < 0) return -1;
+    const double dXi = 1 - std::sqrt(1 - 2 * dAlpha);
+    if (dXi > c.xib) return -1;
+    const double dArea = std::max(dXi * c.fc * 1000 * dH0 / c.fy, c.slab.dP * 1000 * c.slab.nThick);
+    return static_cast<int>(std::floor(dArea + 0.5));
+}
+
+int BarsArea(int nDia, int nSpacing) {
+    const double dBar = std::floor(3.14159265358979 * nDia * nDia / 4 * 10 + 0.5) / 10;
+    return static_cast<int>(dBar * 1000 / nSpacing);
+}
+
+// The least steel of every pair that carries both layers (0 where none does).
+int LeastPair(const PairSlab& c, double dOuterM, double dInnerM) {
+    const int kDias[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+    const int kSpacings[] = {70, 75, 80, 90, 100, 110, 120, 125, 130, 140, 150, 160, 180, 200};
+    auto ownAs = [&](int d) { return std::max<double>(c.slab.nAs, std::max<double>({double(d), c.cover, double(c.slab.nC)}) + d / 2.0); };
+    int nLeast = 0;
+    for (int d1 : kDias) {
+        const double dAs1 = ownAs(d1);
+        const int nNeed1 = dAs1 < c.slab.nThick ? PairArea(dOuterM, dAs1, c) : -1;
+        if (nNeed1 < 0) continue;
+        for (int d2 : kDias) {
+            const double dAs2 = std::max(ownAs(d2), dAs1 + (d1 + d2) / 2.0);
+            const int nNeed2 = dAs2 < c.slab.nThick ? PairArea(dInnerM, dAs2, c) : -1;
+            if (nNeed2 < 0) continue;
+            for (int s1 : kSpacings)
+                for (int s2 : kSpacings) {
+                    const int a1 = BarsArea(d1, s1), a2 = BarsArea(d2, s2);
+                    if (a1 >= nNeed1 && a2 >= nNeed2 && (nLeast == 0 || a1 + a2 < nLeast)) nLeast = a1 + a2;
+                }
+        }
+    }
+    return nLeast;
+}
+
+RectBoardInputs PairInputs(int lx, int ly, int h, int as, const char* concrete, const char* steel, double gk,
+                           double qk, double rho) {
+    RectBoardInputs in = Slab(SLAB_SIMPLE, SLAB_SIMPLE, SLAB_SIMPLE, SLAB_SIMPLE, lx, ly);
+    in.nThick = h, in.nAs = as;
+    std::strcpy(in.szConcrete, concrete);
+    std::strcpy(in.szSteelBar, steel);
+    in.nKindSteel = 0;
+    in.dQgk = gk, in.dQqk = qk, in.dWq = 0.5, in.dP = rho;
+    return in;
+}
+
+// 4500 × 7000 simply supported, h 118, as 25, c 15, C40 (fc 19.1), HPB235 (fy 210, ξb 0.614), gk 11.38,
+// qk 15.59: the x bars outside, raised by their close search to d20@70 (4488) at 30 (max(20, 15) + 10);
+// the y bars on them took d28@200 (3079) at 30 + (20 + 28)/2 = 54, where d16 at 30 + (20 + 16)/2 = 48 asks
+// less: My at h0 70. d16@75 (2681) carries it, 7169 mm² in all against 7567. Slabs like it, thinner and
+// thicker, of C25 (fc 11.9), C30 (fc 14.3) and C40, loaded from 0.7 to 1.1 times as much, whose outer
+// layer took bars closer than 100 mm, each against the search; and the square slab of
+// BothLayersAtCloseSpacingWhereTheInnerFindsNoBars.
+TEST(SlabLayers, LeastPairWhereTheOuterLayerTookCloseBars) {
+    auto slab = [](const char* name, int lx, int h, const char* concrete, double fc, double k, int total) {
+        return PairSlab{name, PairInputs(lx, 7000, h, 25, concrete, "HPB235", 11.38 * k, 15.59 * k, 0.00367),
+                        fc, 210, 0.614, 15, total};
+    };
+    const PairSlab kSlabs[] = {
+        slab("4500 h 118 C40", 4500, 118, "C40", 19.1, 1.0, 7169),
+        slab("4500 h 105 C40 x0.7", 4500, 105, "C40", 19.1, 0.7, 0),
+        slab("4000 h 115 C40", 4000, 115, "C40", 19.1, 1.0, 0),
+        slab("5000 h 125 C30 x0.8", 5000, 125, "C30", 14.3, 0.8, 0),
+        slab("4000 h 110 C30 x0.8", 4000, 110, "C30", 14.3, 0.8, 0),
+        slab("4000 h 130 C25", 4000, 130, "C25", 11.9, 1.0, 0),
+        slab("5000 h 125 C40 x1.0", 5000, 125, "C40", 19.1, 1.0, 0),
+        {"5000 square C30", PairInputs(5000, 5000, 120, 20, "C30", "HPB235", 15, 10, 0.00307), 14.3, 210, 0.614, 15, 0},
+    };
+    for (const PairSlab& c : kSlabs) {
+        SCOPED_TRACE(c.name);
+        CRectBoardCalculator calculator(c.slab);
+        ASSERT_EQ(calculator.DesignBars(SlabBarRules{8, 0, 12}), SLAB_DONE);
+        const SlabLayers& layers = calculator.GetLayers();
+        ASSERT_GE(layers.nOuter, 0);
+        const BoardReinScheme& outer = SlabSchemeAt(calculator.m_schemes, layers.nOuter);
+        const BoardReinScheme& inner = SlabSchemeAt(calculator.m_schemes, layers.nInner);
+        ASSERT_LT(outer.nSpacing, SLAB_USUAL_SPACING) << "the slab does not reach the close search";
+        const double dOuterM = SlabMomentAt(calculator.m_moments, layers.nOuter);
+        const double dInnerM = SlabMomentAt(calculator.m_moments, layers.nInner);
+        const int nLeast = LeastPair(c, dOuterM, dInnerM);
+        EXPECT_EQ(outer.nArea + inner.nArea, nLeast);
+        if (c.total > 0) {
+            EXPECT_EQ(nLeast, c.total);
+        }
+        // Each layer's bars give what their own as asks.
+        const double dOuterAs = calculator.GetBarsAs(layers.nOuter), dInnerAs = calculator.GetBarsAs(layers.nInner);
+        EXPECT_EQ(dInnerAs, dOuterAs + 0.5 * (outer.nDiameter + inner.nDiameter));
+        EXPECT_GE(outer.nArea, PairArea(dOuterM, dOuterAs, c));
+        EXPECT_GE(inner.nArea, PairArea(dInnerM, dInnerAs, c));
+        EXPECT_FALSE(calculator.HasShortSchemes());
+        EXPECT_FALSE(calculator.HasSchemesOffCover());
     }
 }
 
