@@ -233,6 +233,26 @@ bool HoldsEnteredValue(HWND control, size_t since) {
     return false;
 }
 
+namespace {
+
+// Moves the cell values entered into control's rows from row on by nShift; with nShift -1, row's own
+// values belong to no control any more.
+void ShiftEnteredCells(HWND control, int row, int nShift) {
+    UserScript* script = InstalledUserScript();
+    if (!script || !control) return;
+    for (UserScript::EnteredValue& value : script->EnteredValues()) {
+        if (value.control != control || value.action.kind != UserAction::Kind::Cell || value.action.y < row) continue;
+        if (nShift < 0 && value.action.y == row) value.control = nullptr;
+        else value.action.y += nShift;
+    }
+}
+
+}  // namespace
+
+void NoteListRowInserted(HWND control, int row) { ShiftEnteredCells(control, row, 1); }
+
+void NoteListRowDeleted(HWND control, int row) { ShiftEnteredCells(control, row, -1); }
+
 void NoteExchangeRefusal(HWND control) {
     UserScript* script = InstalledUserScript();
     if (!script || !script->StopsAtRefusedValues() || script->Failed()) return;

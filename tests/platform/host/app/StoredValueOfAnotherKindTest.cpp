@@ -297,4 +297,42 @@ TEST_F(FlexureStore, APointLoadKeepsItsRefusalWhereverItsRowGoes) {
     }
 }
 
+// The irregular slab's point loads of 10, 3 and 2 kN. A load deleted after its cell was typed asks
+// nothing: the row that takes its place shows another load, whose value is no refusal of the cell.
+TEST_F(FlexureStore, ATypedCellIsCheckedOnItsLoadWhereverItsRowGoes) {
+    m_command = "C:YXBJS1";
+    std::ifstream example(fs::path(QELT_EXAMPLES) / "yxbjs1.txt");
+    ASSERT_EQ(Run(std::string(std::istreambuf_iterator<char>(example), {})), 0) << Read("stderr");
+    ASSERT_EQ(Run(u8"tab 荷载参数1\nmouse 685 move 200 200\ntype 5000,1500\nkey VK_RETURN\ncell 743 4 1 3\n"
+                  u8"mouse 685 move 200 200\ntype 5500,2000\nkey VK_RETURN\ncell 743 4 2 2\nclick 553\n"),
+              0)
+        << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "three.db");
+    const std::string deleteRow = u8"mouse 743 rdown 20 30\nmouse 743 rup 20 30\nmenu 删除荷载\n";
+    const struct {
+        std::string script;
+        const char* shown;   // the row read after the deletion
+        const char* values;  // the loads' values stored
+    } cases[] = {
+        {u8"tab 荷载参数1\ncell 743 4 1 7\nrow 743 1\n" + deleteRow + "read 743\nclick 553\n", u8"2\t恒载\t5500\t2000\t2",
+         "double 10|double 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::copy_file(m_dir / "three.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        EXPECT_EQ(Run(c.script), 0) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.shown), std::string::npos) << Read("stdout");
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        std::string values;
+        for (int i = 0; i < 2; ++i) {
+            char name[80];
+            std::snprintf(name, sizeof name, "CAtypicalBoardParam/m_MassLoadArray%dm_LoadVal", i);
+            values += (i ? "|" : "") + qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, name)->Describe();
+        }
+        EXPECT_EQ(qelt::host::ReadStoredInt(qelt::host::StoreSpace::Parameters, "CAtypicalBoardParam/m_MassLoadArraySize"), 2);
+        qelt::host::CloseStore();
+        EXPECT_EQ(values, c.values);
+    }
+}
+
 }  // namespace
