@@ -77,4 +77,37 @@ TEST_F(AtypicalBoardStoredFlags, AStoredLengthIsNotShown) {
     }
 }
 
+// A damaged count of the slab's lists or a drawn point that could not be read refuses the run (a count
+// out of its bounds by the input check, a value of the wrong kind as the store's), untouched, until
+// "恢复默认" discards it with the slab: the example drawn again then calculates.
+TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithTheSlab) {
+    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
+    const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(Run(script), 0) << Read("stderr");
+    namespace fs = std::filesystem;
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    using qelt::host::StoredValue;
+    const struct {
+        const char* key;
+        StoredValue value;
+        int exitCode;
+    } cases[] = {
+        {"CAtypicalBoardParam/m_MassLoadArraySize", StoredValue::FromInt(98765), 4},
+        {"CAtypicalBoardParam/m_HoleArraySize", StoredValue::FromInt(-3), 4},
+        {"CAtypicalBoardParam/m_MassLoadArraySize", StoredValue::FromText("1"), 3},
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", StoredValue::FromText("6"), 3},
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray5/x", StoredValue::FromText("0"), 3},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArraySize", StoredValue::FromText("4"), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, c.value);
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run("click 553\n"), c.exitCode) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+        EXPECT_EQ(Run("click 117\n" + script), 0) << Read("stderr");
+    }
+}
+
 }  // namespace
