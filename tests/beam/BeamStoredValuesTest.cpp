@@ -173,6 +173,10 @@ TEST_F(ContinuousBeamStore, ARefusalGoesWithTheRecordTypedAnewOrDiscarded) {
         {"_Result_1BotMainArea", "613", "click 553\n", 0, true},
         {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", "click 553\n", 3, false},
         {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", span2LiveAgain, 0, true},
+        // A calculation before (its deflections work on copies of the spans) leaves the refusal with
+        // the record all the same.
+        {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", "click 553\n" + span2LiveAgain, 0, true},
+        {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_0", "12", "click 553\n" + span2LiveAgain, 0, true},
         {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_0", "12", "click 117\n" + TwoSpanBeam(), 0, true},
     };
     for (const auto& c : cases) {
@@ -196,9 +200,10 @@ TEST_F(ContinuousBeamStore, ARefusalGoesWithTheRecordTypedAnewOrDiscarded) {
 // records the store does not hold: the page names the key and the count and restores nothing, and
 // the run is refused (exit 3) with the store untouched, whatever the script adds (a 5 m span appended
 // and calculated, which the member's defaults would have stored in place of the beam). The refusal
-// goes with the record the count belongs to (span 2's dead loads deleted and entered again), with
-// the whole member for its counts of spans and cases (restored to the defaults and entered again),
-// and with the results, which the calculation works out anew; a count stored as a text alike.
+// goes with the record the count belongs to (span 2's dead loads deleted and entered again, after a
+// calculation or a change of page too), with the whole member for its counts of spans and cases
+// (restored to the defaults and entered again), and with the results, which the calculation works
+// out anew; a count stored as a text alike.
 TEST_F(ContinuousBeamStore, ACountOutOfBoundsKeepsTheMemberAndRefusesTheRun) {
     ASSERT_EQ(Run(TwoSpanBeam()), 0) << Read("stderr");
     std::filesystem::copy_file(m_dir / "store.db", m_dir / "intact.db");
@@ -217,6 +222,8 @@ TEST_F(ContinuousBeamStore, ACountOutOfBoundsKeepsTheMemberAndRefusesTheRun) {
         {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(2), "click 553\n", 3},
         {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(98765), span2DeadAgain, 0},
         {"_Span1_m_SpanLoadArr_0_m_CenLoadArr_Num", StoredValue::FromInt(1001), span2DeadAgain, 0},
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(98765), "click 553\n" + span2DeadAgain, 0},
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(98765), u8"tab 计算结果\ntab 基本参数\n" + span2DeadAgain, 0},
         {"_Span1_m_SpanLoadArr_Num", StoredValue::FromInt(33), appendSpan, 3},
         {"m_nSpanNum", StoredValue::FromInt(98765), appendSpan, 3},
         {"m_nSpanNum", StoredValue::FromInt(3), "click 553\n", 3},
