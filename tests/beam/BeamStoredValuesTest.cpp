@@ -289,9 +289,13 @@ TEST_F(ContinuousBeamStore, ASpansRefusedSectionIsShownAndRetypedInItsRow) {
             PutStoredValue(m_dir / "store.db", (std::string("CContinuousBeam/") + v.key).c_str(), StoredValue::FromDouble(v.value));
             EXPECT_EQ(Run(s.script), s.exitCode) << Read("stderr");
             EXPECT_EQ(Read("stderr").find("ASSERT"), std::string::npos) << Read("stderr");
-            if (s.exitCode == 4) EXPECT_NE(Read("stderr").find(v.refusal), std::string::npos) << Read("stderr");
+            if (s.exitCode == 4) {
+                EXPECT_NE(Read("stderr").find(v.refusal), std::string::npos) << Read("stderr");
+            }
             // Retyped, the beam is the one entered: span 1's moment by hand (above).
-            if (s.handValues) EXPECT_NE(Read("out/lxljs-full.txt").find(kSpan1Moment), std::string::npos);
+            if (s.handValues) {
+                EXPECT_NE(Read("out/lxljs-full.txt").find(kSpan1Moment), std::string::npos);
+            }
         }
     }
 }
