@@ -117,6 +117,12 @@ BOOL CCaltPageDlg::CheckInput(BOOL bShowPrompt)
     return pWorkDlg ? pWorkDlg->CheckInput(bShowPrompt) : TRUE;
 }
 
+BOOL CCaltPageDlg::ChangesToInputPage() const
+{
+    const CCaltWorkDlg* pWorkDlg = GetWorkDlg();
+    return pWorkDlg && pWorkDlg->ChangesToInputPage();
+}
+
 int CCaltPageDlg::GetPageKind() const
 {
     return CaltPageKindOfTitle(m_strTitle);

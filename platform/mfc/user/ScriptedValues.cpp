@@ -194,9 +194,11 @@ void ValueWatch::Check(UserScript& script, HWND control) const {
     } else if (TypesIntoFocus(m_action.kind)) {
         if (notice) return Refuse(script, m_action, control, held, messages);
         if (m_action.kind == UserAction::Kind::Type) return Enter(script, control, m_action, held);
-        // The person's own keys on the control still have it: what they made of the value counts.
+        // The person's own keys on the control still have it: what they made of the value counts, read
+        // as the value was entered (a list's cell, not the list's own text).
         for (UserScript::EnteredValue& value : script.EnteredValues()) {
-            if (value.control == control && value.focused && ::GetFocus() == control) value.text = held;
+            if (value.control == control && value.focused && ::GetFocus() == control)
+                value.text = Held(control, value.action);
         }
     }
 }
