@@ -3,6 +3,7 @@
 #include "beam/BeamComInputDlg.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -556,17 +557,9 @@ void CBeamComInputDlg::FillFromBeam() {
     m_bFilling = TRUE;
     m_listSpan.DeleteAllItems();
     m_treeLoad.DeleteAllItems();
-    const double dEditorLength = m_dEditSpanLen;
-    for (int i = 0; i < m_pBeam->getSpanNum(); ++i) {
-        const CSteelSpan& span = *m_pBeam->getSpan(i);
-        m_dEditSpanLen = span.m_dSpanLen;
-        m_nEditHeight = static_cast<int>(span.m_dSecHeight);
-        m_nEditWidth = static_cast<int>(span.m_dSecWidth);
-        AddSpanRow(i);
-    }
-    // The editor keeps the last span; a stored length that is no number stays out of its box, whose
-    // refusal could not name the span: the input check names it with its span.
-    if (!std::isfinite(m_dEditSpanLen)) m_dEditSpanLen = dEditorLength;
+    for (int i = 0; i < m_pBeam->getSpanNum(); ++i) AddSpanRow(i);
+    // The editor shows the last span.
+    if (m_pBeam->getSpanNum() > 0) ShowSpanInEditor(*m_pBeam->getSpan(m_pBeam->getSpanNum() - 1));
     BuildTreeFromBeam();
     ResetSelection();
     SetComboBoxText(IDC_CB_CONCRETE, m_pBeam->m_strConLevel);
@@ -599,23 +592,32 @@ void CBeamComInputDlg::AddSpanRow(int i) {
 }
 
 void CBeamComInputDlg::ShowSpanRow(int i) {
-    if (i < 0) return ShowAssert(1414);
-    m_listSpan.SetItem(i, 1, ftos(m_dEditSpanLen), -1);
-    CString strSection;
-    strSection.Format("%d*%d", m_nEditWidth, m_nEditHeight);
-    m_listSpan.SetItem(i, 2, strSection, -1);
+    const CSteelSpan* pSpan = m_pBeam ? m_pBeam->getSpan(i) : nullptr;
+    if (!pSpan) return ShowAssert(1414);
+    // The span's own values, as they are: a stored one that no page would take shows in its row.
+    m_listSpan.SetItem(i, 1, ftos(pSpan->m_dSpanLen), -1);
+    m_listSpan.SetItem(i, 2, ftos(pSpan->m_dSecWidth) + "*" + ftos(pSpan->m_dSecHeight), -1);
+}
+
+// A section size as its box holds it: a whole number of the int's range; FALSE for any other.
+static BOOL HeldSize(double dSize, int& nSize) {
+    if (!(std::fabs(dSize) <= INT_MAX) || dSize != std::trunc(dSize)) return FALSE;
+    nSize = static_cast<int>(dSize);
+    return TRUE;
+}
+
+void CBeamComInputDlg::ShowSpanInEditor(const CSteelSpan& span) {
+    // A stored value that its box cannot hold (no number, an infinity, a fraction of a mm) leaves the
+    // box as it was: the span's row shows it, and the input check names it with its span.
+    if (std::isfinite(span.m_dSpanLen)) m_dEditSpanLen = span.m_dSpanLen;
+    HeldSize(span.m_dSecWidth, m_nEditWidth);
+    HeldSize(span.m_dSecHeight, m_nEditHeight);
 }
 
 void CBeamComInputDlg::LoadSpanToEditor(int i) {
-    if (i < 0 || i >= m_listSpan.GetItemCount()) return ShowAssert(1425);
-    // A length that is no number (a stored one) leaves the box as it was, as in FillFromBeam.
-    const double dLength = std::atof(m_listSpan.GetItemText(i, 1));
-    if (std::isfinite(dLength)) m_dEditSpanLen = dLength;
-    int nWidth = 0, nHeight = 0;
-    if (std::sscanf(m_listSpan.GetItemText(i, 2), "%d*%d", &nWidth, &nHeight) != 2 || nWidth <= 0 || nHeight <= 0)
-        return ShowAssert(1573);
-    m_nEditWidth = nWidth;
-    m_nEditHeight = nHeight;
+    const CSteelSpan* pSpan = m_pBeam ? m_pBeam->getSpan(i) : nullptr;
+    if (!pSpan) return ShowAssert(1425);
+    ShowSpanInEditor(*pSpan);
     UpdateData(FALSE);
     m_nEnteredAtSpanShown = EnteredValueCount();
 }

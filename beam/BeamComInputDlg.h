@@ -77,7 +77,10 @@ public:
     void FillFromBeam();
     void ApplyToBeam();
     void AddSpanRow(int i);
+    // Row i shows span i's record.
     void ShowSpanRow(int i);
+    // The span editor's boxes take the span's values (ShowSpanInEditor) and show them.
+    void ShowSpanInEditor(const CSteelSpan& span);
     void LoadSpanToEditor(int i);
     // The edited span's values before it becomes span nIndex of nSpansAfter: refused with a message,
     // or a deep span (l/h < 5, not a cantilever) the engineer chooses to go back to.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 #include "beam/SectionBar.h"
 #include "beam/StirrupCfg.h"
@@ -29,49 +31,69 @@ CString IndexedKey(LPCTSTR lpszBase, int nIndex, LPCTSTR lpszTail = "") {
 // spans or loads.
 const int kMaxSpans = 100;
 const int kMaxLoadsPerKind = 1000;
+// The keys of a load record's arrays, one per load kind.
+const LPCTSTR kLoadArrayKeys[] = {"_m_CenLoadArr", "_m_CenMomArr", "_m_DisLoadArr", "_m_TriLoadArr", "_m_TraLoadArr", "_m_AnyLoadArr"};
 
-// A count under strKey, written as it is; a read count outside 0 .. nMax is refused with a message
-// naming the key, and FALSE.
-BOOL ExchangeBoundedCount(CParamExchange& px, LPCTSTR lpszKey, int& nCount, int nMax) {
+// A count under lpszKey of the list at pList, written as it is. A read count is the elements that
+// the list is read with: as far as they are stored (elementStored(k) for element k), up to nMax. One
+// that is outside 0 .. nMax or names elements the store does not hold is told, naming the key, the
+// count and its bounds, and refused as a stored value that could not be read, as one of another kind
+// is: on the list, until its record is deleted (or, for pList a list of the whole member, the
+// defaults are restored).
+template <class Stored>
+int ExchangeBoundedCount(CParamExchange& px, LPCTSTR lpszKey, int nCount, int nMax, const void* pList,
+                         Stored elementStored) {
+    if (px.m_bSave) {
+        px.Exchange(lpszKey, nCount);
+        return nCount;
+    }
+    nCount = 0;
     px.Exchange(lpszKey, nCount);
-    if (px.m_bSave || (nCount >= 0 && nCount <= nMax)) return TRUE;
+    qelt::host::NoteFieldMoved(&nCount, pList);
+    const int nLimit = nCount >= 0 && nCount <= nMax ? nCount : nMax;
+    int nStored = 0;
+    while (nStored < nLimit && elementStored(nStored)) ++nStored;
+    if (nStored == nCount) return nCount;
     CString strMessage;
-    strMessage.Format("保存的连续梁参数有误：%s 为 %d，应在 0 到 %d 之间。\n已恢复默认参数。", lpszKey, nCount, nMax);
+    if (nCount < 0 || nCount > nMax)
+        strMessage.Format("保存的连续梁参数有误：%s 为 %d，应在 0 到 %d 之间。", lpszKey, nCount, nMax);
+    else
+        strMessage.Format("保存的连续梁参数有误：%s 为 %d，但只保存了 %d 项。", lpszKey, nCount, nStored);
     AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
-    return FALSE;
+    px.RefuseRead(lpszKey, pList);
+    return nStored;
 }
 
-// The element count of an array under strKey + "_Num": written from the array, read into it
-// (a read count makes that many elements, each starting at elementDefault). FALSE for a refused count.
+// The element count of an array under strKey + "_Num": written from the array, read into it (as
+// many elements as ExchangeBoundedCount gives, each starting at elementDefault; element k is stored
+// when one of its keys, strKey_k followed by one of the tails, is).
 template <class TYPE, class ARG_TYPE>
-BOOL ExchangeCount(CParamExchange& px, const CString& strKey, CArray<TYPE, ARG_TYPE>& arr, TYPE elementDefault) {
-    int nCount = arr.GetSize();
-    if (!ExchangeBoundedCount(px, strKey + "_Num", nCount, kMaxLoadsPerKind)) return FALSE;
-    if (px.m_bSave) return TRUE;
-    // A count that could not be read stays refused with its array, until the record is deleted.
-    qelt::host::NoteFieldMoved(&nCount, &arr);
+void ExchangeCount(CParamExchange& px, const CString& strKey, CArray<TYPE, ARG_TYPE>& arr, TYPE elementDefault,
+                   std::initializer_list<LPCTSTR> tails) {
+    const int nCount = ExchangeBoundedCount(px, strKey + "_Num", arr.GetSize(), kMaxLoadsPerKind, &arr, [&](int k) {
+        return std::any_of(tails.begin(), tails.end(),
+                           [&](LPCTSTR lpszTail) { return px.IsStored(IndexedKey(strKey + "_", k, lpszTail)); });
+    });
+    if (px.m_bSave) return;
     arr.RemoveAll();
     for (int k = 0; k < nCount; ++k) arr.Add(elementDefault);
-    return TRUE;
 }
 
-BOOL ExchangeNormalLoads(CParamExchange& px, const CString& strKey, CArray<NormalLoad, NormalLoad&>& arr) {
-    if (!ExchangeCount(px, strKey, arr, NormalLoad{10, 0})) return FALSE;
+void ExchangeNormalLoads(CParamExchange& px, const CString& strKey, CArray<NormalLoad, NormalLoad&>& arr) {
+    ExchangeCount(px, strKey, arr, NormalLoad{10, 0}, {"_m_dLoadValue", "_m_dPosA"});
     for (int k = 0; k < arr.GetSize(); ++k) {
         px.Exchange(IndexedKey(strKey + "_", k, "_m_dLoadValue"), arr[k].m_dLoadValue);
         px.Exchange(IndexedKey(strKey + "_", k, "_m_dPosA"), arr[k].m_dPosA);
     }
-    return TRUE;
 }
 
-BOOL ExchangeLineLoads(CParamExchange& px, const CString& strKey, CArray<double, double>& arr) {
-    if (!ExchangeCount(px, strKey, arr, 10.0)) return FALSE;
+void ExchangeLineLoads(CParamExchange& px, const CString& strKey, CArray<double, double>& arr) {
+    ExchangeCount(px, strKey, arr, 10.0, {""});
     for (int k = 0; k < arr.GetSize(); ++k) px.Exchange(IndexedKey(strKey + "_", k), arr[k]);
-    return TRUE;
 }
 
-BOOL ExchangeAnyLoads(CParamExchange& px, const CString& strKey, CArray<AnyLoad, AnyLoad&>& arr) {
-    if (!ExchangeCount(px, strKey, arr, AnyLoad{10, 0, 0, 0})) return FALSE;
+void ExchangeAnyLoads(CParamExchange& px, const CString& strKey, CArray<AnyLoad, AnyLoad&>& arr) {
+    ExchangeCount(px, strKey, arr, AnyLoad{10, 0, 0, 0}, {"_m_dLoadValue1", "_m_dLoadValue2", "_m_dPosA", "_m_dPosC"});
     for (int k = 0; k < arr.GetSize(); ++k) {
         const CString strElement = IndexedKey(strKey + "_", k);
         px.Exchange(strElement + "_m_dLoadValue1", arr[k].m_dLoadValue1);
@@ -79,65 +101,73 @@ BOOL ExchangeAnyLoads(CParamExchange& px, const CString& strKey, CArray<AnyLoad,
         px.Exchange(strElement + "_m_dPosA", arr[k].m_dPosA);
         px.Exchange(strElement + "_m_dPosC", arr[k].m_dPosC);
     }
-    return TRUE;
 }
 
 // Whether the store holds any key of span i: a count above the spans stored names spans that are
 // not there.
-BOOL IsSpanStored(const CString& strPrefix, int i) {
-    double dValue = 0;
-    int nValue = 0;
-    return CVuskSave::GetValue(IndexedKey(strPrefix + strPrefix + "m_dSpanLen_", i), dValue, 0) ||
-           CVuskSave::GetValue(IndexedKey(strPrefix + strPrefix + "m_dSectIx0_", i), dValue, 0) ||
-           CVuskSave::GetValue(IndexedKey(strPrefix + "m_dSecWidth", i), dValue, 0) ||
-           CVuskSave::GetValue(IndexedKey(strPrefix + "m_dSecHeight", i), dValue, 0) ||
-           CVuskSave::GetValue(IndexedKey(strPrefix + "_Span", i, "_m_SpanLoadArr_Num"), nValue, 0);
+BOOL IsSpanStored(const CParamExchange& px, const CString& strPrefix, int i) {
+    return px.IsStored(IndexedKey(strPrefix + "m_dSpanLen_", i)) || px.IsStored(IndexedKey(strPrefix + "m_dSectIx0_", i)) ||
+           px.IsStored(IndexedKey("m_dSecWidth", i)) || px.IsStored(IndexedKey("m_dSecHeight", i)) ||
+           px.IsStored(IndexedKey("_Span", i, "_m_SpanLoadArr_Num"));
 }
 
-// Appends the loads of one kind of another record; a stored value that could not be read keeps its
-// refusal on the load it went with.
+// Whether the store holds the case index or a load count of the record under strRecord.
+BOOL IsRecordStored(const CParamExchange& px, const CString& strRecord) {
+    return px.IsStored(strRecord + "_m_nComIndex") ||
+           std::any_of(std::begin(kLoadArrayKeys), std::end(kLoadArrayKeys),
+                       [&](LPCTSTR lpszArray) { return px.IsStored(strRecord + lpszArray + "_Num"); });
+}
+
+// Appends the loads of one kind of another record, as far as an array may hold them
+// (kMaxLoadsPerKind); FALSE when some were left out. A stored value that could not be read keeps its
+// refusal on the load it went with, one of a load left out and the array's own on arrInto.
 template <class TYPE, class ARG_TYPE>
-void TakeLoads(CArray<TYPE, ARG_TYPE>& arrInto, const CArray<TYPE, ARG_TYPE>& arrFrom) {
+BOOL TakeLoads(CArray<TYPE, ARG_TYPE>& arrInto, const CArray<TYPE, ARG_TYPE>& arrFrom) {
+    qelt::host::NoteFieldMoved(&arrFrom, &arrInto);
     const int nBefore = arrInto.GetSize();
-    arrInto.Append(arrFrom);
-    qelt::host::NoteFieldsMoved(arrFrom.GetData(), arrInto.GetData() + nBefore, sizeof(TYPE) * arrFrom.GetSize());
+    const int nTaken = std::min(arrFrom.GetSize(), std::max(kMaxLoadsPerKind - nBefore, 0));
+    for (int k = 0; k < nTaken; ++k) {
+        TYPE load = arrFrom[k];
+        arrInto.Add(load);
+    }
+    qelt::host::NoteFieldsMoved(arrFrom.GetData(), arrInto.GetData() + nBefore, sizeof(TYPE) * nTaken);
+    const int nLeft = arrFrom.GetSize() - nTaken;
+    if (nLeft == 0) return TRUE;
+    qelt::host::NoteFieldsGathered(arrFrom.GetData() + nTaken, sizeof(TYPE) * nLeft, &arrInto);
+    return FALSE;
 }
 
 // Takes the loads of a second record of one case into its first, as the page keeps one record a
-// case (a store the page did not write may hold more); FALSE, with a message, when an array would
-// then hold more loads than a store may. An unreadable case index of the second record stays refused
-// with the first.
-BOOL MergeCaseRecords(CSteelSpan& span, int i) {
+// case (a store the page did not write may hold more). An unreadable case index of the second record
+// stays refused with the first. Loads that an array of the first cannot hold any more are told and
+// left out, and the span's record count under strSpan is refused until the first record is deleted.
+void MergeCaseRecords(CParamExchange& px, const CString& strSpan, CSteelSpan& span, int i) {
     for (int j = 0; j < span.m_SpanLoadArr.GetSize(); ++j) {
         CSteelSpanLoad& first = *span.m_SpanLoadArr[j];
+        BOOL bAllTaken = TRUE;
         for (int k = j + 1; k < span.m_SpanLoadArr.GetSize();) {
             CSteelSpanLoad* pOther = span.m_SpanLoadArr[k];
             if (pOther->m_nComIndex != first.m_nComIndex) {
                 ++k;
                 continue;
             }
-            TakeLoads(first.m_CenLoadArr, pOther->m_CenLoadArr);
-            TakeLoads(first.m_CenMomArr, pOther->m_CenMomArr);
-            TakeLoads(first.m_DisLoadArr, pOther->m_DisLoadArr);
-            TakeLoads(first.m_TriLoadArr, pOther->m_TriLoadArr);
-            TakeLoads(first.m_TraLoadArr, pOther->m_TraLoadArr);
-            TakeLoads(first.m_AnyLoadArr, pOther->m_AnyLoadArr);
+            bAllTaken &= TakeLoads(first.m_CenLoadArr, pOther->m_CenLoadArr);
+            bAllTaken &= TakeLoads(first.m_CenMomArr, pOther->m_CenMomArr);
+            bAllTaken &= TakeLoads(first.m_DisLoadArr, pOther->m_DisLoadArr);
+            bAllTaken &= TakeLoads(first.m_TriLoadArr, pOther->m_TriLoadArr);
+            bAllTaken &= TakeLoads(first.m_TraLoadArr, pOther->m_TraLoadArr);
+            bAllTaken &= TakeLoads(first.m_AnyLoadArr, pOther->m_AnyLoadArr);
             qelt::host::NoteFieldMoved(&pOther->m_nComIndex, &first.m_nComIndex);
             span.m_SpanLoadArr.RemoveAt(k);
             delete pOther;
         }
-        const int nLargest = std::max({first.m_CenLoadArr.GetSize(), first.m_CenMomArr.GetSize(),
-                                       first.m_DisLoadArr.GetSize(), first.m_TriLoadArr.GetSize(),
-                                       first.m_TraLoadArr.GetSize(), first.m_AnyLoadArr.GetSize()});
-        if (nLargest > kMaxLoadsPerKind) {
-            CString strMessage;
-            strMessage.Format("保存的连续梁参数有误：第%d跨工况%d的荷载有 %d 个同类荷载，应在 0 到 %d 之间。\n已恢复默认参数。",
-                              i + 1, first.m_nComIndex + 1, nLargest, kMaxLoadsPerKind);
-            AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
-            return FALSE;
-        }
+        if (bAllTaken) continue;
+        CString strMessage;
+        strMessage.Format("保存的连续梁参数有误：第%d跨工况%d的同类荷载超过 %d 个。", i + 1, first.m_nComIndex + 1,
+                          kMaxLoadsPerKind);
+        AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
+        px.RefuseRead(strSpan + "_Num", &first);
     }
-    return TRUE;
 }
 
 void ExchangeScheme(CParamExchange& px, const CString& strKey, CBarScheme& scheme) {
@@ -178,6 +208,10 @@ void CContinuousBeam::InitDefaultParam() {
     strTitle = "连续梁计算";
     strNumber = "LL-1";
     Reset();
+    // The member's spans and cases are discarded: a refused count of theirs goes with them when the
+    // engineer restores the defaults.
+    qelt::host::NoteFieldsEnded(&m_SpanArr, sizeof m_SpanArr);
+    qelt::host::NoteFieldsEnded(&m_ComStyleArr, sizeof m_ComStyleArr);
     AddComStyle(BEAM_CASE_DEAD);
     SetCurrentCom(0);
     m_nLeftSupport = BEAM_END_SIMPLE;
@@ -215,30 +249,29 @@ void CContinuousBeam::ExchangeSettings(CParamExchange& px) {
     px.Exchange("m_dConLoadScale", m_dConLoadScale);
 }
 
-BOOL CContinuousBeam::ExchangeSpan(CParamExchange& px, const CString& strPrefix, int i, CSteelSpan& span) {
+void CContinuousBeam::ExchangeSpan(CParamExchange& px, const CString& strPrefix, int i, CSteelSpan& span) {
     px.Exchange(IndexedKey(strPrefix + "m_dSpanLen_", i), span.m_dSpanLen);
     px.Exchange(IndexedKey(strPrefix + "m_dSectIx0_", i), span.m_dSectIx0);
     px.Exchange(IndexedKey("m_dSecWidth", i), span.m_dSecWidth);
     px.Exchange(IndexedKey("m_dSecHeight", i), span.m_dSecHeight);
     const CString strSpan = IndexedKey("_Span", i, "_m_SpanLoadArr");
-    int nRecords = span.m_SpanLoadArr.GetSize();
     // At most one record per load case.
-    if (!ExchangeBoundedCount(px, strSpan + "_Num", nRecords, BEAM_MAX_CASES)) return FALSE;
-    if (!px.m_bSave) qelt::host::NoteFieldMoved(&nRecords, &span.m_SpanLoadArr);
+    const int nRecords =
+        ExchangeBoundedCount(px, strSpan + "_Num", span.m_SpanLoadArr.GetSize(), BEAM_MAX_CASES, &span.m_SpanLoadArr,
+                             [&](int j) { return IsRecordStored(px, IndexedKey(strSpan + "_", j)); });
     for (int j = 0; j < nRecords; ++j) {
         if (!px.m_bSave) span.m_SpanLoadArr.Add(new CSteelSpanLoad);
         CSteelSpanLoad& load = *span.m_SpanLoadArr[j];
         const CString strRecord = IndexedKey(strSpan + "_", j);
         px.Exchange(strRecord + "_m_nComIndex", load.m_nComIndex);
-        if (!ExchangeNormalLoads(px, strRecord + "_m_CenLoadArr", load.m_CenLoadArr) ||
-            !ExchangeNormalLoads(px, strRecord + "_m_CenMomArr", load.m_CenMomArr) ||
-            !ExchangeLineLoads(px, strRecord + "_m_DisLoadArr", load.m_DisLoadArr) ||
-            !ExchangeLineLoads(px, strRecord + "_m_TriLoadArr", load.m_TriLoadArr) ||
-            !ExchangeNormalLoads(px, strRecord + "_m_TraLoadArr", load.m_TraLoadArr) ||
-            !ExchangeAnyLoads(px, strRecord + "_m_AnyLoadArr", load.m_AnyLoadArr))
-            return FALSE;
+        ExchangeNormalLoads(px, strRecord + "_m_CenLoadArr", load.m_CenLoadArr);
+        ExchangeNormalLoads(px, strRecord + "_m_CenMomArr", load.m_CenMomArr);
+        ExchangeLineLoads(px, strRecord + "_m_DisLoadArr", load.m_DisLoadArr);
+        ExchangeLineLoads(px, strRecord + "_m_TriLoadArr", load.m_TriLoadArr);
+        ExchangeNormalLoads(px, strRecord + "_m_TraLoadArr", load.m_TraLoadArr);
+        ExchangeAnyLoads(px, strRecord + "_m_AnyLoadArr", load.m_AnyLoadArr);
     }
-    return px.m_bSave || MergeCaseRecords(span, i);
+    if (!px.m_bSave) MergeCaseRecords(px, strSpan, span, i);
 }
 
 void CContinuousBeam::ExchangeResult(CParamExchange& px, int r, SectionResult& result) {
@@ -258,19 +291,15 @@ void CContinuousBeam::ExchangeResult(CParamExchange& px, int r, SectionResult& r
     px.Exchange(strResult + "Crack", result.Crack);
 }
 
-BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefix) {
+void CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefix) {
     if (px.m_bSave) px.Exchange("/strNumber", strNumber);
     ExchangeSettings(px);
 
-    int nSpans = px.m_bSave ? getSpanNum() : 0;
-    if (!ExchangeBoundedCount(px, "m_nSpanNum", nSpans, kMaxSpans)) return FALSE;
+    // The spans and the cases are lists of the whole member: a count of theirs refused stays so until
+    // the defaults are restored (InitDefaultParam).
+    const int nSpans = ExchangeBoundedCount(px, "m_nSpanNum", getSpanNum(), kMaxSpans, &m_SpanArr,
+                                            [&](int i) { return IsSpanStored(px, strPrefix, i); });
     for (int i = 0; i < nSpans; ++i) {
-        if (!px.m_bSave && !IsSpanStored(strPrefix, i)) {
-            CString strMessage;
-            strMessage.Format("保存的连续梁参数有误：m_nSpanNum 为 %d，但只保存了 %d 跨。\n已恢复默认参数。", nSpans, i);
-            AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
-            return FALSE;
-        }
         if (!px.m_bSave) {
             CSteelSpan* pSpan = new CSteelSpan;
             pSpan->m_dSpanLen = 6;
@@ -279,11 +308,11 @@ BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
             pSpan->m_dSecHeight = 500;
             m_SpanArr.Add(pSpan);
         }
-        if (!ExchangeSpan(px, strPrefix, i, *m_SpanArr[i])) return FALSE;
+        ExchangeSpan(px, strPrefix, i, *m_SpanArr[i]);
     }
 
-    int nCases = px.m_bSave ? GetComNum() : 0;
-    if (!ExchangeBoundedCount(px, "ComNum", nCases, BEAM_MAX_CASES)) return FALSE;
+    const int nCases = ExchangeBoundedCount(px, "ComNum", GetComNum(), BEAM_MAX_CASES, &m_ComStyleArr,
+                                            [&](int c) { return px.IsStored(IndexedKey("_COM_", c)); });
     for (int c = 0; c < nCases; ++c) {
         int nKind = px.m_bSave ? m_ComStyleArr[c] : BEAM_CASE_DEAD;
         px.Exchange(IndexedKey("_COM_", c), nKind);
@@ -293,8 +322,9 @@ BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
         qelt::host::NoteFieldMoved(&nKind, &m_ComStyleArr[GetComNum() - 1]);
     }
 
-    int nResults = px.m_bSave ? m_ResultArr.GetSize() : 0;
-    if (!ExchangeBoundedCount(px, "ResultNum", nResults, 2 * kMaxSpans + 1)) return FALSE;
+    // The results are worked out anew by a calculation (DesignSpans), which lifts a refused count.
+    const int nResults = ExchangeBoundedCount(px, "ResultNum", m_ResultArr.GetSize(), 2 * kMaxSpans + 1, &m_ResultArr,
+                                              [&](int r) { return px.IsStored(IndexedKey("_Result_", r, "m_bInitBotBar")); });
     if (!px.m_bSave) {
         m_ResultArr.RemoveAll();
         SectionResult fresh;
@@ -304,7 +334,6 @@ BOOL CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
         for (int r = 0; r < nResults; ++r) m_ResultArr.Add(fresh);
     }
     for (int r = 0; r < nResults; ++r) ExchangeResult(px, r, m_ResultArr[r]);
-    return TRUE;
 }
 
 BOOL CContinuousBeam::ReadParam(const CString& strPrefix) {
@@ -312,18 +341,15 @@ BOOL CContinuousBeam::ReadParam(const CString& strPrefix) {
     CParamExchange px(strPrefix, FALSE);
     px.Exchange("/strNumber", strNumber);
     Reset();
-    if (ExchangeParams(px, strPrefix)) return bResult;
-    // A refused count: the defaults instead of a beam read in part; the store stays as it is.
-    InitDefaultParam();
-    m_ResultArr.RemoveAll();
-    return FALSE;
+    ExchangeParams(px, strPrefix);
+    return bResult;
 }
 
 BOOL CContinuousBeam::WriteParam(const CString& strPrefix) {
     const BOOL bResult = CVuskParam::WriteParam(strPrefix);
     CParamExchange px(strPrefix, TRUE);
-    const BOOL bExchanged = ExchangeParams(px, strPrefix);
-    return bResult && bExchanged && px.IsWriteOk();
+    ExchangeParams(px, strPrefix);
+    return bResult && px.IsWriteOk();
 }
 
 int CContinuousBeam::Calculate() {
@@ -541,6 +567,7 @@ void CContinuousBeam::DesignSpans() {
         // The results are worked out anew: one that the store could not give feeds nothing.
         qelt::host::RecordDeletion replaced;
         m_ResultArr.RemoveAll();
+        qelt::host::NoteFieldsEnded(&m_ResultArr, sizeof m_ResultArr);
     }
     const int nSpans = getSpanNum();
     for (int i = 0; i < nSpans; ++i) {

@@ -62,8 +62,9 @@ public:
     CContinuousBeam();
     ~CContinuousBeam() override;
 
-    // FALSE, with a message and the defaults, when the store holds a count out of bounds. A store
-    // that holds no beam yet (the command's first run) gives an empty beam.
+    // A count out of its bounds, or naming elements the store does not hold, is told and refused
+    // with the list it counts (ExchangeParams), which is read as far as it is stored. A store that
+    // holds no beam yet (the command's first run) gives an empty beam.
     BOOL ReadParam(const CString& strPrefix) override;
     BOOL WriteParam(const CString& strPrefix) override;
     // 0, changing nothing, for an unstable beam; otherwise the analysis and the design of every
@@ -283,10 +284,10 @@ private:
     void WriteStirrupSection(int i, const StirrupOptionSet& set, CWordObject& word);
 
     void ExchangeSettings(CParamExchange& px);
-    // Every stored key in its order; reading builds the spans, loads, cases and results anew.
-    // FALSE when a read count is refused (too large or negative).
-    BOOL ExchangeParams(CParamExchange& px, const CString& strPrefix);
-    BOOL ExchangeSpan(CParamExchange& px, const CString& strPrefix, int i, CSteelSpan& span);
+    // Every stored key in its order; reading builds the spans, loads, cases and results anew, each
+    // list as far as its elements are stored (a count refused stays in the store, refusing the run).
+    void ExchangeParams(CParamExchange& px, const CString& strPrefix);
+    void ExchangeSpan(CParamExchange& px, const CString& strPrefix, int i, CSteelSpan& span);
     void ExchangeResult(CParamExchange& px, int r, SectionResult& result);
     SectionResult& AddResult(const SectionDesign& design);
 };

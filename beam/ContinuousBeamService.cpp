@@ -10,6 +10,7 @@
 #include "beam/SectionBar.h"
 #include "beam/TransformCal.h"
 #include "host/QeltConcrete.h"
+#include "host/Store.h"
 #include "host/QeltSteelBar.h"
 
 namespace {
@@ -25,6 +26,29 @@ double EquivalentDiameter(const CBarScheme& bars, LPCTSTR lpszGrade) {
 
 // The record a cantilever span's deflection is governed by: its root support's.
 int RootRecord(const CContinuousBeam& beam, int i) { return i == 0 && beam.m_nLeftSupport == BEAM_END_FREE ? 2 : 2 * i; }
+
+template <class TYPE, class ARG_TYPE>
+void NoteLoadsMoved(const CArray<TYPE, ARG_TYPE>& from, const CArray<TYPE, ARG_TYPE>& to) {
+    qelt::host::NoteFieldsMoved(from.GetData(), to.GetData(), sizeof(TYPE) * std::min(from.GetSize(), to.GetSize()));
+}
+
+// The load records of span to, copied from span from record by record, stand for them: a stored value
+// of a record that could not be read stays with the record, so that deleting or retyping it lifts the
+// refusal after the copy too.
+void NoteRecordsMoved(const CSteelSpan& from, const CSteelSpan& to) {
+    const int nRecords = std::min(from.m_SpanLoadArr.GetSize(), to.m_SpanLoadArr.GetSize());
+    for (int r = 0; r < nRecords; ++r) {
+        const CSteelSpanLoad& source = *from.m_SpanLoadArr[r];
+        const CSteelSpanLoad& target = *to.m_SpanLoadArr[r];
+        qelt::host::NoteFieldsMoved(&source, &target, sizeof source);
+        NoteLoadsMoved(source.m_CenLoadArr, target.m_CenLoadArr);
+        NoteLoadsMoved(source.m_CenMomArr, target.m_CenMomArr);
+        NoteLoadsMoved(source.m_DisLoadArr, target.m_DisLoadArr);
+        NoteLoadsMoved(source.m_TriLoadArr, target.m_TriLoadArr);
+        NoteLoadsMoved(source.m_TraLoadArr, target.m_TraLoadArr);
+        NoteLoadsMoved(source.m_AnyLoadArr, target.m_AnyLoadArr);
+    }
+}
 
 }  // namespace
 
@@ -221,6 +245,7 @@ void CContinuousBeam::CheckServiceability() {
     for (int i = 0; i < nSpans; ++i) {
         designed[i] = std::make_unique<CSteelSpan>();
         *designed[i] = *m_SpanArr[i];
+        NoteRecordsMoved(*m_SpanArr[i], *designed[i]);
     }
     if (AnalyseLongTermStiffness())
         for (int i = 0; i < nSpans; ++i) CalcSpanDeflection(i);
@@ -229,7 +254,10 @@ void CContinuousBeam::CheckServiceability() {
             m_ResultArr[2 * i + 1].Deform = 0;
             m_ResultArr[2 * i + 1].DeformAt = -1;
         }
-    for (int i = 0; i < nSpans; ++i) *m_SpanArr[i] = *designed[i];
+    for (int i = 0; i < nSpans; ++i) {
+        *m_SpanArr[i] = *designed[i];
+        NoteRecordsMoved(*designed[i], *m_SpanArr[i]);
+    }
     RemoveSelfWeightCase(nWeightCase);
 }
 

@@ -117,10 +117,30 @@ BOOL CCaltPageDlg::CheckInput(BOOL bShowPrompt)
     return pWorkDlg ? pWorkDlg->CheckInput(bShowPrompt) : TRUE;
 }
 
+BOOL CCaltPageDlg::ChangesToInputPage() const
+{
+    const CCaltWorkDlg* pWorkDlg = GetWorkDlg();
+    return pWorkDlg && pWorkDlg->ChangesToInputPage();
+}
+
 int CCaltPageDlg::GetPageKind() const
 {
     return CaltPageKindOfTitle(m_strTitle);
 }
+
+namespace {
+
+// The box whose focus-leave notice is being handled (EN_KILLFOCUS, CBN_KILLFOCUS), or 0.
+UINT FocusLeftBox()
+{
+    const MSG* pMsg = CWnd::GetCurrentMessage();
+    if (!pMsg || pMsg->message != WM_COMMAND)
+        return 0;
+    const UINT nCode = HIWORD(pMsg->wParam);
+    return nCode == EN_KILLFOCUS || nCode == CBN_KILLFOCUS ? LOWORD(pMsg->wParam) : 0;
+}
+
+}  // namespace
 
 BOOL CCaltPageDlg::CheckEditDouble(UINT nID, double& dValue, const double& dUpper,
                                    const double& dLower, const int& nDecimals)
@@ -146,6 +166,11 @@ BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUppe
                                    const int& nDecimals, BOOL bWhole)
 {
     if (g_VuskMainInfo.m_bSkipEditCheck)
+        return TRUE;
+    // As the focus leaves a box, that box alone is tested: what another box holds (a stored value)
+    // is for the input check to name, with its own box.
+    const UINT nLeftBox = FocusLeftBox();
+    if (!m_pRangeRefusals && nLeftBox != 0 && nLeftBox != nID)
         return TRUE;
     CWnd* pEdit = Control(nID, "CheckEditDouble");
     if (!pEdit || !pEdit->IsWindowEnabled() || !pEdit->IsWindowVisible())

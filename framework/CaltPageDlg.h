@@ -111,6 +111,9 @@ public:
     CString m_strTitle;  // the tab title, given by CCaltWorkDlg::AddPage; decides the kind
 
 protected:
+    // Whether the input test under way is that of a change of tabs to another input page, which
+    // calculates nothing.
+    BOOL ChangesToInputPage() const;
     void PreSubclassWindow() override;
     BOOL OnInitDialog() override;
     void OnOK() override;

@@ -52,7 +52,8 @@ CCaltWorkDlg::CCaltWorkDlg(CWnd* pParentWnd)
       m_nPageWidth(MIN_PAGE_WIDTH),
       m_nPageHeight(MIN_PAGE_HEIGHT),
       m_nTabRowHeight(0),
-      m_bInHelp(FALSE)
+      m_bInHelp(FALSE),
+      m_nChangingToTab(-1)
 {
 }
 
@@ -260,7 +261,10 @@ void CCaltWorkDlg::OnSelChangeTab(NMHDR* /*pNMHDR*/, LRESULT* pResult)
     if (m_pCurPage && m_pCurPage->m_hWnd && m_bCanLeave && nNewTab < m_arrPages.GetSize()) {
         m_pCurPage->GetData(m_pParam);
         const int nLeftKind = m_pCurPage->GetPageKind();
-        if (CheckInput(TRUE) == 1) {
+        m_nChangingToTab = nNewTab;
+        const BOOL bPassed = CheckInput(TRUE) == 1;
+        m_nChangingToTab = -1;
+        if (bPassed) {
             SwitchToPage(nNewTab);
             m_pCurPage->Refresh(nLeftKind);
             LayoutPage(nNewTab, TRUE);
@@ -270,6 +274,12 @@ void CCaltWorkDlg::OnSelChangeTab(NMHDR* /*pNMHDR*/, LRESULT* pResult)
     // The page left stays.
     m_ctrlTab.SetCurSel(m_nOldTab);
     LayoutPage(nNewTab, TRUE);
+}
+
+BOOL CCaltWorkDlg::ChangesToInputPage() const
+{
+    return m_nChangingToTab >= 0 && m_nChangingToTab < m_arrPages.GetSize() &&
+           m_arrPages[m_nChangingToTab].pPage->GetPageKind() == CALT_PAGE_INPUT;
 }
 
 void CCaltWorkDlg::SwitchToPage(int nIndex)

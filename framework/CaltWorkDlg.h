@@ -55,6 +55,9 @@ public:
     // from CheckData) are listed with "是否返回修改", where "是" stays (0) and "否" goes on (1).
     // Without bShowPrompt a FALSE from CheckData stops silently. Otherwise CheckData's result.
     BOOL CheckInput(BOOL bShowPrompt);
+    // Whether the input test under way is that of a change of tabs to another input page, which
+    // calculates nothing.
+    BOOL ChangesToInputPage() const;
     // Store, test, calculate, rebuild both reports and describe the command for the host's list
     // (WM_VUSK_CALCULATEALL and WM_VUSK_ONCALCULATEALL): 1 when all of that succeeded, else 0.
     int CalculateAll();
@@ -126,4 +129,6 @@ private:
 
     int m_nTabRowHeight;
     BOOL m_bInHelp;
+    // The tab that the input test under way would change to, or -1.
+    int m_nChangingToTab;
 };

@@ -1,5 +1,6 @@
 #include "framework/ParamExchange.h"
 
+#include "host/Store.h"
 #include "host/VuskSave.h"
 
 CParamExchange::CParamExchange(LPCTSTR lpszPrefix, BOOL bSave)
@@ -29,4 +30,16 @@ void CParamExchange::Exchange(LPCTSTR lpszKey, int& nValue) {
     } else {
         CVuskSave::GetValue(MakeKey(lpszKey), nValue, nValue);
     }
+}
+
+BOOL CParamExchange::IsStored(LPCTSTR lpszKey) const {
+    return qelt::host::IsStoreOpen() &&
+           qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(MakeKey(lpszKey))).has_value();
+}
+
+void CParamExchange::RefuseRead(LPCTSTR lpszKey, const void* pField) {
+    const CString strKey = MakeKey(lpszKey);
+    const auto space = qelt::host::StoreSpace::Parameters;
+    qelt::host::NoteUnreadStoredValue(space, static_cast<LPCTSTR>(strKey));
+    qelt::host::NoteDefaultTaken(space, static_cast<LPCTSTR>(strKey), qelt::host::StoredValue{}, pField);
 }

@@ -14,6 +14,14 @@ public:
     void Exchange(LPCTSTR lpszKey, double& dValue);
     void Exchange(LPCTSTR lpszKey, int& nValue);
 
+    // Whether the store holds a value under the key, of any kind; nothing is reported.
+    BOOL IsStored(LPCTSTR lpszKey) const;
+    // A value read under the key that its reader cannot take though it is of the kind asked (a count
+    // beyond what its list may hold): refused as a stored value that could not be read (host/Store.h),
+    // pField holding what the reader took in its place, until pField is typed into or its record is
+    // deleted.
+    void RefuseRead(LPCTSTR lpszKey, const void* pField);
+
     // FALSE once a value could not be written.
     BOOL IsWriteOk() const { return m_bWriteOk; }
 

@@ -281,6 +281,12 @@ void NoteFieldsMoved(const void* from, const void* to, std::size_t size) {
     }
 }
 
+void NoteFieldsGathered(const void* from, std::size_t size, const void* to) {
+    for (auto& unread : g_store.unread) {
+        if (InBlock(unread.second.field, from, size)) unread.second.field = to;
+    }
+}
+
 void NoteFieldsEnded(const void* at, std::size_t size) {
     for (auto unread = g_store.unread.begin(); unread != g_store.unread.end();) {
         Connection::DefaultTaken& taken = unread->second;

@@ -62,6 +62,9 @@ void NoteFieldMoved(const void* from, const void* to);
 // goes with them, so that it is lifted by typing into its own record and by nothing placed later
 // where it was.
 void NoteFieldsMoved(const void* from, const void* to, std::size_t size);
+// The fields in [from, from + size) were taken into the one at to (records left out of a list that
+// merges them): an unread value's field among them goes to to.
+void NoteFieldsGathered(const void* from, std::size_t size, const void* to);
 // The fields in [at, at + size) were destroyed: an unread value whose default went into one keeps
 // its refusal, which nothing can lift any more, unless the engineer deleted its record
 // (RecordDeletion): it then feeds nothing, and goes.

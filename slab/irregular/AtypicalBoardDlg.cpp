@@ -181,13 +181,18 @@ void CAtypicalBoardDlg::Refresh(int)
 BOOL CAtypicalBoardDlg::CheckData(CVuskParam*, CStringArray& arrWarnings, CStringArray& arrErrors)
 {
     // Values from a store or a script pass their ranges before the shape is checked with them.
+    const BOOL bBoundaryPage = GetBoardPage() == BOARD_PAGE_EDGE;
     CString strMessage;
     if (!m_pBoardParam->CheckStoredValues(strMessage)) {
+        // A change to another input page goes on, so that the engineer reaches the box or row that
+        // shows the refused value; every calculation refuses it still. The outline is asked for all
+        // the same.
+        if (ChangesToInputPage())
+            return CheckBoardDrawn(m_pBoardParam->m_BoardData, bBoundaryPage, arrErrors);
         arrErrors.Add(strMessage);
         return FALSE;
     }
-    return CheckBoardInput(m_pBoardParam->m_BoardData, GetBoardPage() == BOARD_PAGE_EDGE, m_pBoardParam->m_param,
-                           arrWarnings, arrErrors);
+    return CheckBoardInput(m_pBoardParam->m_BoardData, bBoundaryPage, m_pBoardParam->m_param, arrWarnings, arrErrors);
 }
 
 void CAtypicalBoardDlg::OnEdgeStep(int nCode)

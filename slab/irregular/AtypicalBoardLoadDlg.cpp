@@ -33,7 +33,7 @@ END_MESSAGE_MAP()
 
 CAtypicalBoardLoadDlg::CAtypicalBoardLoadDlg(CWnd* pParent)
     : CCaltPageDlg(IDD_BOARD_LOAD, pParent), m_pParam(NULL), m_dEverLoad(0.0), m_dActLoad(0.0), m_bMass(0), m_bPart(0),
-      m_dMassDefault(0.0), m_dPartDefault(0.0), m_hNotifyWnd(NULL), m_parts(m_PartList), m_nEnteredAtMassRows(0)
+      m_dMassDefault(0.0), m_dPartDefault(0.0), m_hNotifyWnd(NULL), m_parts(m_PartList)
 {
     FillLoadKindChoices(m_kinds);
 }
@@ -110,8 +110,8 @@ void CAtypicalBoardLoadDlg::NoteTypedBoxes() const
     NoteFieldFromBox(IDC_BOARD_PART_BOX, &m_pParam->m_nMassOrPart);
     NoteFieldFromBox(IDC_BOARD_MASS_DEFAULT, &m_pParam->m_dMassLoad);
     NoteFieldFromBox(IDC_BOARD_PART_DEFAULT, &m_pParam->m_dLocalLoad);
-    // A point load's cell typed into since the rows last took their numbers, the value it showed
-    // included, stands for that load's field.
+    // A point load's cell typed into, the value it showed included, stands for that load's field: a
+    // typed cell goes with its row when a row before it is deleted.
     const CArray<CMassLoad, const CMassLoad&>& loads = m_pParam->m_BoardData.m_MassLoadArray;
     for (int row = 0; row < m_MassList.GetItemCount(); ++row) {
         const int index = std::atoi(m_MassList.GetItemText(row, MASS_NUMBER)) - 1;
@@ -120,7 +120,7 @@ void CAtypicalBoardLoadDlg::NoteTypedBoxes() const
         const CMassLoad& load = loads[index];
         const void* fields[] = {&load.m_LaodType, &load.m_MassPt.x, &load.m_MassPt.y, &load.m_LoadVal};
         for (int column = MASS_KIND; column <= MASS_VALUE; ++column)
-            NoteFieldFromCell(IDC_BOARD_MASS_LIST, column, row, fields[column - MASS_KIND], m_nEnteredAtMassRows);
+            NoteFieldFromCell(IDC_BOARD_MASS_LIST, column, row, fields[column - MASS_KIND]);
     }
 }
 
@@ -342,7 +342,6 @@ void CAtypicalBoardLoadDlg::OnDeleteMass()
     if (row < 0 || row >= loads.GetSize())
         return;
     RemoveNumberedRow(m_MassList, row);
-    m_nEnteredAtMassRows = EnteredValueCount();
     {
         // The engineer deletes the load: a stored value of it that could not be read feeds nothing.
         qelt::host::RecordDeletion deletion;

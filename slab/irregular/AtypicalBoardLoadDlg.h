@@ -71,7 +71,4 @@ private:
 
     CBoardPartList m_parts;
     CStringArray m_kinds;
-    // The values entered when the point loads' rows last took new numbers (a load deleted): a cell
-    // typed before then was another load's.
-    size_t m_nEnteredAtMassRows;
 };

@@ -1,5 +1,6 @@
 #include "slab/irregular/AtypicalBoardParam.h"
 
+#include "host/Store.h"
 #include "host/VuskMainInfo.h"
 
 IMPLEMENT_DYNAMIC(CAtypicalBoardParam, CVuskParam)
@@ -21,6 +22,9 @@ void CAtypicalBoardParam::SetDefaultData()
     m_nLineOrTrap = 0;
     m_dMassLoad = m_dLocalLoad = m_dLineLoad = m_dTrapLoadP1 = m_dTrapLoadP2 = 10.0;
     m_BoardData.Reset();
+    // The slab is discarded with whatever of it the store could not give (a count, a drawn line).
+    m_bStoreDamaged = FALSE;
+    qelt::host::NoteFieldsEnded(&m_BoardData, sizeof m_BoardData);
     m_param.SetDefault();
     m_dDefaultLoad = 10.0;
     m_param.m_dNaoDu = 1.0;

@@ -13,14 +13,24 @@ CString IndexedKey(const CString& strPrefix, LPCTSTR lpszName, int nIndex)
     return strKey;
 }
 
-// A stored element count, held against the store: the key of the last element must be there
-// (found by the probe), so that a damaged count costs one look-up rather than one per element it
-// claims. Such a count, or a negative one, reads 0 and marks the store damaged.
+// Whether the store holds a value under the key, of any kind; nothing is reported (the element's
+// own read names a value it cannot take).
+BOOL KeyStored(const CString& strKey)
+{
+    return qelt::host::IsStoreOpen() &&
+           qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey)).has_value();
+}
+
+// A stored element count of the list at pList, held against the store: the key of the last element
+// must be there (found by the probe), so that a damaged count costs one look-up rather than one per
+// element it claims. Such a count, or a negative one, reads 0 and marks the store damaged; one that
+// could not be read stays refused on the list. Both go with the slab when the defaults are restored.
 template <typename Probe>
-int ReadCount(const CString& strKey, Probe lastElementStored, BOOL& bDamaged)
+int ReadCount(const CString& strKey, const void* pList, Probe lastElementStored, BOOL& bDamaged)
 {
     int nCount = 0;
     CVuskSave::GetValue(strKey, nCount, 0);
+    qelt::host::NoteFieldMoved(&nCount, pList);
     if (nCount == 0)
         return 0;
     if (nCount < 0 || !lastElementStored(nCount - 1)) {
@@ -28,18 +38,6 @@ int ReadCount(const CString& strKey, Probe lastElementStored, BOOL& bDamaged)
         return 0;
     }
     return nCount;
-}
-
-BOOL DoubleStored(const CString& strKey)
-{
-    double dValue = 0.0;
-    return CVuskSave::GetValue(strKey, dValue, 0.0);
-}
-
-BOOL IntStored(const CString& strKey)
-{
-    int nValue = 0;
-    return CVuskSave::GetValue(strKey, nValue, 0);
 }
 
 // Adds an element read into a copy of its own: a stored value of it that could not be read stays
@@ -150,8 +148,8 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
     LPCTSTR names[] = {"m_HoleArray", "m_PartLoadArray", "m_LineLoadArray", "m_TrapLoadArray"};
     for (int g = 0; g < 4; ++g) {
         const int nCount = ReadCount(
-            strPrefix + names[g] + "Size",
-            [&](int i) { return IntStored(IndexedKey(strPrefix, names[g], i) + "m_StretchPtArraySize"); }, m_bStoreDamaged);
+            strPrefix + names[g] + "Size", groups[g],
+            [&](int i) { return KeyStored(IndexedKey(strPrefix, names[g], i) + "m_StretchPtArraySize"); }, m_bStoreDamaged);
         for (int i = 0; i < nCount; ++i) {
             CBoardPolyline poly;
             ReadPolyline(IndexedKey(strPrefix, names[g], i), poly);
@@ -161,8 +159,8 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
     ReadPolyline(strPrefix + "m_BoardPoly", data.m_BoardPoly);
     CVuskSave::GetValue(strPrefix + "m_HasBoard", data.m_HasBoard, 0);
     const int nLoads = ReadCount(
-        strPrefix + "m_MassLoadArraySize",
-        [&](int i) { return DoubleStored(IndexedKey(strPrefix, "m_MassLoadArray", i) + "m_MassPt/x"); }, m_bStoreDamaged);
+        strPrefix + "m_MassLoadArraySize", &data.m_MassLoadArray,
+        [&](int i) { return KeyStored(IndexedKey(strPrefix, "m_MassLoadArray", i) + "m_MassPt/x"); }, m_bStoreDamaged);
     for (int i = 0; i < nLoads; ++i) {
         CMassLoad load;
         ReadMassLoad(IndexedKey(strPrefix, "m_MassLoadArray", i), load);
@@ -196,16 +194,16 @@ void CAtypicalBoardParam::WritePolyline(const CString& strPrefix, const CBoardPo
 void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline& poly)
 {
     const int nCount = ReadCount(
-        strPrefix + "m_StretchPtArraySize",
-        [&](int j) { return DoubleStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, m_bStoreDamaged);
+        strPrefix + "m_StretchPtArraySize", &poly.m_StretchPtArray,
+        [&](int j) { return KeyStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, m_bStoreDamaged);
     poly.m_StretchPtArray.removeAll();
     for (int j = 0; j < nCount; ++j) {
         AcGePoint3d point;
         ReadPoint(IndexedKey(strPrefix, "m_StretchPtArray", j), point);
         poly.m_StretchPtArray.append(point);
         // A point is read whole with its line, which no typing replaces: an unreadable coordinate
-        // stays refused, and nothing read later into this copy's place takes it along.
-        qelt::host::NoteFieldsEnded(&point, sizeof point);
+        // stays refused with the line's points, until the line is deleted or the slab discarded.
+        qelt::host::NoteFieldsGathered(&point, sizeof point, &poly.m_StretchPtArray);
     }
     ReadPoint(strPrefix + "m_ptLeft", poly.m_ptLeft);
     ReadPoint(strPrefix + "m_ptRight", poly.m_ptRight);

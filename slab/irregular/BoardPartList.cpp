@@ -10,7 +10,7 @@ const BoardListColumns kPartColumns = {CBoardPartList::COL_NUMBER, CBoardPartLis
 
 CString LoadKindText(int kind)
 {
-    return kind == LOAD_DEAD ? "恒载" : "活载";
+    return kind == LOAD_DEAD ? "恒载" : kind == LOAD_LIVE ? "活载" : "";
 }
 
 int LoadKindOfText(const CString& text)

@@ -21,7 +21,8 @@ private:
     CStringArray m_kinds;
 };
 
-// The text of a load kind: 恒载 for dead (5), 活载 for any other; and back (活载 live, else dead).
+// The text of a load kind: 恒载 for dead (5), 活载 for live (6), nothing for a kind that is neither
+// (a damaged store's, refused until a kind is chosen); and back (活载 live, else dead).
 CString LoadKindText(int kind);
 int LoadKindOfText(const CString& text);
 // The choices of a load-kind cell: 恒载, 活载.

@@ -194,9 +194,20 @@ int CBoardData::CheckHoleDistance(const CBoardSetting& setting) const
     return 1;
 }
 
+BOOL CheckBoardDrawn(const CBoardData& data, BOOL bBoundaryPage, CStringArray& errors)
+{
+    if (bBoundaryPage && data.m_HasBoard == 0) {
+        errors.Add("请输入板边信息");
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSetting& setting, CStringArray& warnings,
                      CStringArray& errors)
 {
+    if (!CheckBoardDrawn(data, bBoundaryPage, errors))
+        return FALSE;
     struct Step {
         bool run;
         std::function<bool()> failed;
@@ -205,7 +216,6 @@ BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSet
     };
     const CString shortEdge = data.ShortEdgeAtSupportedCorner(setting.m_nBoardWidth);
     const Step steps[] = {
-        {bBoundaryPage != FALSE, [&] { return data.m_HasBoard == 0; }, "请输入板边信息", &errors},
         {true, [&] { return data.HasCoincidentPoints() != 0; }, "多边形不可以有重合点", &errors},
         {true, [&] { return data.HasSelfIntersection() != 0; }, "多边形不可以自交", &errors},
         {bBoundaryPage != FALSE, [&] { return data.HolesInsideOutline() == 0; }, "洞口必须在板边内", &errors},

@@ -17,3 +17,6 @@ int MassLoadInPolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const C
 // boundary page. Returns FALSE on an error or a warning, TRUE otherwise.
 BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSetting& setting,
                      CStringArray& warnings, CStringArray& errors);
+// The first of those checks: on the boundary page the outline must be drawn. FALSE with its error
+// otherwise.
+BOOL CheckBoardDrawn(const CBoardData& data, BOOL bBoundaryPage, CStringArray& errors);

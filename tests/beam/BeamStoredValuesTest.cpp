@@ -75,9 +75,7 @@ TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
          {"CContinuousBeam/m_strConLevel", StoredValue::FromText("C99"), u8"混凝土：存储的值“C99”不可用，应为列表中的一项：C15、"},
          {"CContinuousBeam/m_dConLoadScale", 5.0, u8"恒载系数：存储的值“5”不可用，应为1与2之间的数。"},
          // The own strength's box, beside the check box that enables it, is named all the same.
-         {"CContinuousBeam/m_StlIntension", 50.0, u8"指定主筋强度：存储的值“50”不可用，应为100与10000之间的数。"},
-         // A span count above the spans stored would add a span nobody entered.
-         {"CContinuousBeam/m_nSpanNum", StoredValue::FromInt(4), u8"保存的连续梁参数有误：m_nSpanNum 为 4，但只保存了 3 跨。"}},
+         {"CContinuousBeam/m_StlIntension", 50.0, u8"指定主筋强度：存储的值“50”不可用，应为100与10000之间的数。"}},
         "out/lxljs-full.txt", ExampleScript());
 }
 
@@ -175,6 +173,10 @@ TEST_F(ContinuousBeamStore, ARefusalGoesWithTheRecordTypedAnewOrDiscarded) {
         {"_Result_1BotMainArea", "613", "click 553\n", 0, true},
         {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", "click 553\n", 3, false},
         {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", span2LiveAgain, 0, true},
+        // A calculation before (its deflections work on copies of the spans) leaves the refusal with
+        // the record all the same.
+        {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_Num", "1", "click 553\n" + span2LiveAgain, 0, true},
+        {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_0", "12", "click 553\n" + span2LiveAgain, 0, true},
         {"_Span1_m_SpanLoadArr_1_m_DisLoadArr_0", "12", "click 117\n" + TwoSpanBeam(), 0, true},
     };
     for (const auto& c : cases) {
@@ -191,6 +193,110 @@ TEST_F(ContinuousBeamStore, ARefusalGoesWithTheRecordTypedAnewOrDiscarded) {
         const std::string report = Read("out/lxljs-full.txt");
         EXPECT_NE(report.find(kSpan1Moment), std::string::npos) << report;
         EXPECT_NE(report.find(kSpan1Bars), std::string::npos) << report;
+    }
+}
+
+// The same beam with a count out of its bounds (negative, more than its list may hold) or naming
+// records the store does not hold: the page names the key and the count and restores nothing, and
+// the run is refused (exit 3) with the store untouched, whatever the script adds (a 5 m span appended
+// and calculated, which the member's defaults would have stored in place of the beam). The refusal
+// goes with the record the count belongs to (span 2's dead loads deleted and entered again, after a
+// calculation or a change of page too), with the whole member for its counts of spans and cases
+// (restored to the defaults and entered again), and with the results, which the calculation works
+// out anew; a count stored as a text alike.
+TEST_F(ContinuousBeamStore, ACountOutOfBoundsKeepsTheMemberAndRefusesTheRun) {
+    ASSERT_EQ(Run(TwoSpanBeam()), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "intact.db");
+    const std::string appendSpan = "set 427 5\nclick 569\nclick 553\n";
+    const std::string span2DeadAgain = u8"pick 676 工况1(恒载)/第2跨\nclick 491\nchoose 100 #2\nset 487 31\nclick 492\n"
+                                       u8"choose 100 #0\nset 487 60\nset 489 3.6\nclick 492\nclick 553\n";
+    const std::string restoreAndEnter = "click 117\n" + TwoSpanBeam();
+    const struct {
+        const char* key;
+        StoredValue value;
+        std::string script;
+        int exitCode;
+    } cases[] = {
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(98765), appendSpan, 3},
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(-1), "click 553\n", 3},
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(2), "click 553\n", 3},
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(98765), span2DeadAgain, 0},
+        {"_Span1_m_SpanLoadArr_0_m_CenLoadArr_Num", StoredValue::FromInt(1001), span2DeadAgain, 0},
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(98765), "click 553\n" + span2DeadAgain, 0},
+        {"_Span1_m_SpanLoadArr_0_m_DisLoadArr_Num", StoredValue::FromInt(98765), u8"tab 计算结果\ntab 基本参数\n" + span2DeadAgain, 0},
+        {"_Span1_m_SpanLoadArr_Num", StoredValue::FromInt(33), appendSpan, 3},
+        {"m_nSpanNum", StoredValue::FromInt(98765), appendSpan, 3},
+        {"m_nSpanNum", StoredValue::FromInt(3), "click 553\n", 3},
+        {"m_nSpanNum", StoredValue::FromInt(-2), restoreAndEnter, 0},
+        {"m_nSpanNum", StoredValue::FromText("2"), restoreAndEnter, 0},
+        {"ComNum", StoredValue::FromInt(33), appendSpan, 3},
+        {"ComNum", StoredValue::FromInt(98765), restoreAndEnter, 0},
+        {"ComNum", StoredValue::FromText("3"), restoreAndEnter, 0},
+        {"ResultNum", StoredValue::FromInt(98765), "click 553\n", 0},
+        {"ResultNum", StoredValue::FromText("5"), "click 553\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.value.Describe() << ": " << c.script);
+        std::filesystem::copy_file(m_dir / "intact.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", (std::string("CContinuousBeam/") + c.key).c_str(), c.value);
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
+        EXPECT_EQ(Read("stderr").find(u8"已恢复默认参数"), std::string::npos) << Read("stderr");
+        if (c.exitCode != 0) {
+            EXPECT_NE(Read("stderr").find(std::string(c.key) + u8" 为 "), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+            continue;
+        }
+        const std::string report = Read("out/lxljs-full.txt");
+        EXPECT_NE(report.find(kSpan1Moment), std::string::npos) << report;
+        EXPECT_NE(report.find(kSpan1Bars), std::string::npos) << report;
+    }
+}
+
+// Span 2's stored width or height that no page takes (not a number, 0, negative) shows in its row,
+// and in its box where the box can hold it, when the span or a neighbour is chosen or deleted: the
+// input check names it (exit 4), never an assertion, until it is retyped with "修改" (the beam as
+// before: the hand values) or the span is deleted.
+TEST_F(ContinuousBeamStore, ASpansRefusedSectionIsShownAndRetypedInItsRow) {
+    ASSERT_EQ(Run(TwoSpanBeam()), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "intact.db");
+    const struct {
+        const char* key;
+        double value;
+        const char* refusal;
+        const char* retype;
+    } values[] = {
+        {"m_dSecWidth1", std::nan(""), u8"跨宽：存储的值“nan”不可用", "set 154 300\n"},
+        {"m_dSecWidth1", 0.0, u8"跨宽：存储的值“0”不可用", "set 154 300\n"},
+        {"m_dSecWidth1", -987654.0, u8"跨宽：存储的值“-987654”不可用", "set 154 300\n"},
+        {"m_dSecHeight1", std::nan(""), u8"跨高：存储的值“nan”不可用", "set 153 700\n"},
+    };
+    for (const auto& v : values) {
+        const struct {
+            std::string script;
+            int exitCode;
+            bool handValues;
+        } scripts[] = {
+            {"row 156 1\nclick 553\n", 4, false},
+            {"row 156 0\nrow 156 1\nrow 156 0\nclick 553\n", 4, false},
+            {"row 156 0\nclick 592\nrow 156 0\nclick 553\n", 4, false},
+            {std::string("row 156 1\n") + v.retype + "click 594\nclick 553\n", 0, true},
+            {"row 156 1\nclick 592\nclick 553\n", 0, false},
+        };
+        for (const auto& s : scripts) {
+            SCOPED_TRACE(testing::Message() << v.key << " " << v.value << ": " << s.script);
+            std::filesystem::copy_file(m_dir / "intact.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+            PutStoredValue(m_dir / "store.db", (std::string("CContinuousBeam/") + v.key).c_str(), StoredValue::FromDouble(v.value));
+            EXPECT_EQ(Run(s.script), s.exitCode) << Read("stderr");
+            EXPECT_EQ(Read("stderr").find("ASSERT"), std::string::npos) << Read("stderr");
+            if (s.exitCode == 4) {
+                EXPECT_NE(Read("stderr").find(v.refusal), std::string::npos) << Read("stderr");
+            }
+            // Retyped, the beam is the one entered: span 1's moment by hand (above).
+            if (s.handValues) {
+                EXPECT_NE(Read("out/lxljs-full.txt").find(kSpan1Moment), std::string::npos);
+            }
+        }
     }
 }
 

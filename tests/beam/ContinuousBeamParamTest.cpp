@@ -188,15 +188,19 @@ TEST(ContinuousBeamParam, EveryKeyRoundTrips) {
     }
 }
 
-// Keys left out of a store: spans of 6 m, 300 × 500, inertia 1000; loads of 10; a result record
-// without its stirrup keys names 6 mm stirrups (an index into the stirrup table) at 1000 mm.
+// Keys left out of a store beside the others of their record: spans of 6 m, 300 × 500, inertia
+// 1000; loads of 10; a result record without its stirrup keys names 6 mm stirrups (an index into the
+// stirrup table) at 1000 mm.
 TEST(ContinuousBeamParam, MissingKeysTakeTheirDefaults) {
     TempStore store;
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 1));
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_Num", 1));
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_0_m_CenLoadArr_Num", 1));
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_0_m_CenLoadArr_0_m_dPosA", 0.0));
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_0_m_AnyLoadArr_Num", 1));
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_0_m_AnyLoadArr_0_m_dPosA", 0.0));
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/ResultNum", 1));
+    ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Result_0m_bInitBotBar", 0));
     CContinuousBeam beam;
     beam.ReadParam(kPrefix);
     EXPECT_EQ(CString("LL-1"), beam.strNumber);
@@ -226,45 +230,59 @@ TEST(ContinuousBeamParam, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(1000, result.StiInt);
 }
 
-// A damaged store with a huge or negative count is refused at once with one message; the beam
-// takes its defaults instead of a part of the stored one, and the store keeps its keys.
-TEST(ContinuousBeamParam, ACountOutOfBoundsIsRefused) {
+// A damaged store with a huge or negative count, or one naming elements it does not hold, is told
+// once, naming the key, without restoring any default, and refused as a stored value that could not
+// be read: the beam keeps what is stored (each list read as far as its elements are), and the store
+// its keys.
+TEST(ContinuousBeamParam, ACountOutOfBoundsIsRefusedWithTheMemberKept) {
     struct Case {
         const char* pszKey;
         int nValue;
+        int nLoads;  // span 1's uniform loads read
     } cases[] = {
-        {"CContinuousBeam/m_nSpanNum", 2000000000},
-        {"CContinuousBeam/m_nSpanNum", -1},
-        {"CContinuousBeam/_Span0_m_SpanLoadArr_Num", 1000000},
-        {"CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_Num", 2000000000},
-        {"CContinuousBeam/_Span0_m_SpanLoadArr_0_m_AnyLoadArr_Num", -5},
-        {"CContinuousBeam/ComNum", 33},
-        {"CContinuousBeam/ResultNum", 2000000000},
+        {"CContinuousBeam/m_nSpanNum", 2000000000, 1},
+        {"CContinuousBeam/m_nSpanNum", -1, 1},
+        {"CContinuousBeam/m_nSpanNum", 2, 1},
+        {"CContinuousBeam/_Span0_m_SpanLoadArr_Num", 1000000, 1},
+        {"CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_Num", 2000000000, 1},
+        {"CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_Num", 3, 1},
+        {"CContinuousBeam/_Span0_m_SpanLoadArr_0_m_AnyLoadArr_Num", -5, 1},
+        {"CContinuousBeam/ComNum", 33, 1},
+        {"CContinuousBeam/ResultNum", 2000000000, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pszKey);
+        SCOPED_TRACE(testing::Message() << c.pszKey << " " << c.nValue);
         TempStore store;
         ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam//strNumber", "LL-9"));
         ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 1));
         ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_Num", 1));
+        ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_0_m_nComIndex", 0));
+        ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_Num", 1));
+        ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/_Span0_m_SpanLoadArr_0_m_DisLoadArr_0", 25.0));
         ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_strConLevel", "C40"));
         ASSERT_TRUE(CVuskSave::SetValue(c.pszKey, c.nValue));
         CContinuousBeam beam;
         qelt::InteractionLog::Instance().Clear();
-        EXPECT_FALSE(beam.ReadParam(kPrefix));
+        beam.ReadParam(kPrefix);
         ASSERT_EQ(1u, qelt::InteractionLog::Instance().Entries().size());
-        EXPECT_NE(-1, qelt::InteractionLog::Instance().Entries()[0].text.Find(c.pszKey + strlen("CContinuousBeam/")));
-        EXPECT_EQ(0, beam.getSpanNum());
-        EXPECT_EQ(1, beam.GetComNum());
-        EXPECT_EQ(0, beam.m_ResultArr.GetSize());
-        EXPECT_EQ(CString("C30"), beam.m_strConLevel);
+        const CString strTold = qelt::InteractionLog::Instance().Entries()[0].text;
+        CString strCount;
+        strCount.Format("%s 为 %d，", c.pszKey + strlen("CContinuousBeam/"), c.nValue);
+        EXPECT_NE(-1, strTold.Find(strCount)) << strTold;
+        EXPECT_EQ(-1, strTold.Find("已恢复默认参数")) << strTold;
+        EXPECT_EQ(1, qelt::host::UnreadStoredValueCount());
+        ASSERT_EQ(1, beam.getSpanNum());
+        ASSERT_EQ(1, beam.getSpan(0)->m_SpanLoadArr.GetSize());
+        EXPECT_EQ(c.nLoads, beam.getSpan(0)->m_SpanLoadArr[0]->m_DisLoadArr.GetSize());
+        EXPECT_EQ(CString("C40"), beam.m_strConLevel);
+        EXPECT_EQ(CString("LL-9"), beam.strNumber);
         int nStored = 0;
         EXPECT_TRUE(CVuskSave::GetValue(c.pszKey, nStored, 0));
         EXPECT_EQ(c.nValue, nStored);
     }
 }
 
-// The largest counts allowed are read, of spans that are stored (a length each).
+// The largest counts allowed are read, of spans, cases and results that are stored (a key each).
 TEST(ContinuousBeamParam, CountsAtTheirBoundsAreRead) {
     TempStore store;
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 100));
@@ -274,7 +292,17 @@ TEST(ContinuousBeamParam, CountsAtTheirBoundsAreRead) {
         ASSERT_TRUE(CVuskSave::SetValue(strKey, 6.0));
     }
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/ComNum", 32));
+    for (int c = 0; c < 32; ++c) {
+        CString strKey;
+        strKey.Format("CContinuousBeam/_COM_%d", c);
+        ASSERT_TRUE(CVuskSave::SetValue(strKey, 0));
+    }
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/ResultNum", 201));
+    for (int r = 0; r < 201; ++r) {
+        CString strKey;
+        strKey.Format("CContinuousBeam/_Result_%dm_bInitBotBar", r);
+        ASSERT_TRUE(CVuskSave::SetValue(strKey, 0));
+    }
     CContinuousBeam beam;
     qelt::InteractionLog::Instance().Clear();
     EXPECT_TRUE(beam.ReadParam(kPrefix));
@@ -479,23 +507,31 @@ TEST(ContinuousBeamParam, EveryRecordOfACaseIsTaken) {
     EXPECT_NEAR(58.725 * 58.725 / (2 * 24.3), CContinuousBeam::GetSpanSagging(*beam.getSpan(0), dPos).m_dValue, 1e-3);
 }
 
-// A stored span count above the spans stored is refused with a message, and the beam takes its
-// defaults (the input check then finds no span: exit 4 with the store untouched); a count below
-// them is what deleting a span leaves, and reads the spans it counts.
+// A stored span count above the spans stored is refused with a message, and the beam keeps the spans
+// stored (the run is refused, the store untouched); a count below them is what deleting a span
+// leaves, and reads the spans it counts.
 TEST(ContinuousBeamParam, ASpanCountAboveTheSpansStoredIsRefused) {
     TempStore store;
     StoreTwoSpans();
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 3));
     CContinuousBeam beam;
     qelt::InteractionLog::Instance().Clear();
-    EXPECT_FALSE(beam.ReadParam(kPrefix));
+    beam.ReadParam(kPrefix);
     ASSERT_EQ(1u, qelt::InteractionLog::Instance().Entries().size());
-    EXPECT_EQ(CString("保存的连续梁参数有误：m_nSpanNum 为 3，但只保存了 2 跨。\n已恢复默认参数。"),
+    EXPECT_EQ(CString("保存的连续梁参数有误：m_nSpanNum 为 3，但只保存了 2 项。"),
               qelt::InteractionLog::Instance().Entries()[0].text);
-    EXPECT_EQ(0, beam.getSpanNum());
+    EXPECT_EQ(2, beam.getSpanNum());
+    EXPECT_EQ(1, qelt::host::UnreadStoredValueCount());
+}
+
+TEST(ContinuousBeamParam, ASpanCountBelowTheSpansStoredReadsThoseItCounts) {
+    TempStore store;
+    StoreTwoSpans();
     ASSERT_TRUE(CVuskSave::SetValue("CContinuousBeam/m_nSpanNum", 1));
+    CContinuousBeam beam;
     qelt::InteractionLog::Instance().Clear();
     EXPECT_TRUE(beam.ReadParam(kPrefix));
     EXPECT_TRUE(qelt::InteractionLog::Instance().Entries().empty());
     EXPECT_EQ(1, beam.getSpanNum());
+    EXPECT_EQ(0, qelt::host::UnreadStoredValueCount());
 }

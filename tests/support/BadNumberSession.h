@@ -86,9 +86,13 @@ protected:
     // A value that never passed a box (the store's) is refused when "计算" is clicked: one error that
     // names the box's label, the value and its bounds, and no notice; nothing is calculated.
     void CalculateStoredValue(const CString& strError) { CalculateStoredValue(strError, this->m_param); }
-    void CalculateStoredValue(const CString& strError, TParam& param) {
+    // typeFirst types valid values into other boxes before: a box's own check as the focus leaves it
+    // looks at that box alone, and shows no notice for the stored value.
+    void CalculateStoredValue(const CString& strError, TParam& param,
+                              const std::function<void(qelt::UserScript&)>& typeFirst = nullptr) {
         qelt::InteractionLog::Instance().Clear();
         qelt::UserScript script;
+        if (typeFirst) typeFirst(script);
         script.Click(IDC_WORK_CALCULATE).Click(IDC_PROMPT_ACKNOWLEDGE).Close();
         this->Run(script, 1, &param);
         EXPECT_EQ(this->Texts("prompt"), (std::vector<CString>{CString("1.  ") + strError + "\r\n\r\n请返回修改!"}));

@@ -14,6 +14,7 @@
 #include "mfc/user/WindowDC.h"
 #include "mfc/user/ControlPaint.h"
 #include "mfc/user/Metrics.h"
+#include "mfc/user/ScriptedValues.h"
 #include "mfc/user/ScrollBarParts.h"
 #include "mfc/user/WindowManager.h"
 
@@ -521,7 +522,7 @@ private:
         int index = std::clamp(source->iItem, 0, Count());
         if (window.style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
             const bool descending = (window.style & LVS_SORTDESCENDING) != 0;
-            const std::string& text = item.Text(0).Str();
+            const std::string text = item.Text(0).Str();
             index = 0;
             while (index < Count()) {
                 const int order = qelt::gbk::CompareNoCase(m_items[static_cast<size_t>(index)].Text(0).Str(), text);
@@ -530,6 +531,7 @@ private:
             }
         }
         m_items.insert(m_items.begin() + index, item);
+        qelt::NoteListRowInserted(window.handle, index);
         Changed(window);
         NMLISTVIEW notice{};
         notice.iItem = index;
@@ -551,6 +553,7 @@ private:
         if (index < 0) return TRUE;
         const bool hadFocus = (m_items[static_cast<size_t>(index)].state & LVIS_FOCUSED) != 0;
         m_items.erase(m_items.begin() + index);
+        qelt::NoteListRowDeleted(window.handle, index);
         // The focus passes to the item that took the deleted one's place, or to the new last one.
         if (hadFocus && !m_items.empty()) {
             ChangeState(window, std::min(index, Count() - 1), LVIS_FOCUSED, LVIS_FOCUSED);

@@ -194,9 +194,11 @@ void ValueWatch::Check(UserScript& script, HWND control) const {
     } else if (TypesIntoFocus(m_action.kind)) {
         if (notice) return Refuse(script, m_action, control, held, messages);
         if (m_action.kind == UserAction::Kind::Type) return Enter(script, control, m_action, held);
-        // The person's own keys on the control still have it: what they made of the value counts.
+        // The person's own keys on the control still have it: what they made of the value counts, read
+        // as the value was entered (a list's cell, not the list's own text).
         for (UserScript::EnteredValue& value : script.EnteredValues()) {
-            if (value.control == control && value.focused && ::GetFocus() == control) value.text = held;
+            if (value.control == control && value.focused && ::GetFocus() == control)
+                value.text = Held(control, value.action);
         }
     }
 }
@@ -232,6 +234,26 @@ bool HoldsEnteredValue(HWND control, size_t since) {
     }
     return false;
 }
+
+namespace {
+
+// Moves the cell values entered into control's rows from row on by nShift; with nShift -1, row's own
+// values belong to no control any more.
+void ShiftEnteredCells(HWND control, int row, int nShift) {
+    UserScript* script = InstalledUserScript();
+    if (!script || !control) return;
+    for (UserScript::EnteredValue& value : script->EnteredValues()) {
+        if (value.control != control || value.action.kind != UserAction::Kind::Cell || value.action.y < row) continue;
+        if (nShift < 0 && value.action.y == row) value.control = nullptr;
+        else value.action.y += nShift;
+    }
+}
+
+}  // namespace
+
+void NoteListRowInserted(HWND control, int row) { ShiftEnteredCells(control, row, 1); }
+
+void NoteListRowDeleted(HWND control, int row) { ShiftEnteredCells(control, row, -1); }
 
 void NoteExchangeRefusal(HWND control) {
     UserScript* script = InstalledUserScript();

@@ -54,6 +54,12 @@ private:
 // engineer's.
 bool HoldsEnteredValue(HWND control, size_t since = 0);
 
+// A row of list view control was inserted at row, or deleted: a cell value that the installed script
+// entered goes with its row, so that it is checked on its record wherever the record moved; one of
+// a deleted row is checked no more.
+void NoteListRowInserted(HWND control, int row);
+void NoteListRowDeleted(HWND control, int row);
+
 // A data exchange that failed on control: a value that the installed script entered there and that
 // the control still holds is refused.
 void NoteExchangeRefusal(HWND control);

@@ -162,6 +162,23 @@ TEST_F(DeepObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
     CalculateStoredValue("结构重要性系数γo：存储的值“0”不可用，应为0.9与10之间的数。");
 }
 
+// A stored shear that no box takes is named by the calculation with its own box, also after valid
+// values were typed into other boxes (each leaving its box), which never refuse it.
+TEST_F(DeepObliqueBadNumbers, AStoredValueIsNamedWithItsOwnBoxNeverAnother) {
+    const struct {
+        double dStored;
+        const char* pszShown;  // as the box shows it
+    } cases[] = {{std::nan(""), "nan"}, {0.0, "0.000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszShown);
+        TempStore store;
+        CStlcnDeepFlexObliqueParam param;
+        param.m_dV = c.dStored;
+        CalculateStoredValue(CString("剪力V：存储的值“") + c.pszShown + "”不可用，应为0.000001与500000之间的数。", param,
+                             [](qelt::UserScript& script) { script.Set(IDC_DO_SV, "200").Set(IDC_DO_SH, "200"); });
+    }
+}
+
 
 
 // A stored γo just below 0.9, or a choice that no list or button of the page offers (a damaged or

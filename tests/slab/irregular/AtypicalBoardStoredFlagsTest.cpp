@@ -77,4 +77,76 @@ TEST_F(AtypicalBoardStoredFlags, AStoredLengthIsNotShown) {
     }
 }
 
+// A damaged count of the slab's lists or a drawn point that could not be read refuses the run (a count
+// out of its bounds by the input check, a value of the wrong kind as the store's), untouched, until
+// "恢复默认" discards it with the slab: the example drawn again then calculates.
+TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithTheSlab) {
+    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
+    const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(Run(script), 0) << Read("stderr");
+    namespace fs = std::filesystem;
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    using qelt::host::StoredValue;
+    const struct {
+        const char* key;
+        StoredValue value;
+        int exitCode;
+    } cases[] = {
+        {"CAtypicalBoardParam/m_MassLoadArraySize", StoredValue::FromInt(98765), 4},
+        {"CAtypicalBoardParam/m_HoleArraySize", StoredValue::FromInt(-3), 4},
+        {"CAtypicalBoardParam/m_MassLoadArraySize", StoredValue::FromText("1"), 3},
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", StoredValue::FromText("6"), 3},
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray5/x", StoredValue::FromText("0"), 3},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArraySize", StoredValue::FromText("4"), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, c.value);
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run("click 553\n"), c.exitCode) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+        EXPECT_EQ(Run("click 117\n" + script), 0) << Read("stderr");
+    }
+}
+
+// A point load's damaged kind or place refuses every calculation, the tab change to the results
+// included, but not the change to 荷载参数1, whose row shows it (a kind that is neither dead nor live
+// as an empty cell); typing the cell lifts the refusal, and the store is untouched until then.
+TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
+    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
+    const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(Run(script), 0) << Read("stderr");
+    namespace fs = std::filesystem;
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    using qelt::host::StoredValue;
+    const struct {
+        const char* key;
+        StoredValue value;
+        int exitCode;       // of a calculation from it
+        const char* shown;  // the load's row on 荷载参数1
+        const char* retype;
+    } cases[] = {
+        {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromText("5"), 3, "1\t\t4500\t1500\t10",
+         u8"cell 743 1 0 恒载\n"},
+        {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3), 4, "1\t\t4500\t1500\t10",
+         u8"cell 743 1 0 恒载\n"},
+        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/x", StoredValue::FromDouble(std::nan("")), 4,
+         u8"1\t恒载\tnan\t1500\t10", "cell 743 2 0 4500\n"},
+        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 3, u8"1\t恒载\t4500\t0\t10",
+         "cell 743 3 0 1500\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, c.value);
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run(u8"tab 荷载参数1\nread 743\nclick 553\n"), c.exitCode) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.shown), std::string::npos) << Read("stdout");
+        EXPECT_EQ(Run(u8"tab 计算结果\n"), c.exitCode) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+        EXPECT_EQ(Run(u8"tab 荷载参数1\n" + std::string(c.retype) + "click 553\n"), 0) << Read("stderr");
+    }
+}
+
 }  // namespace

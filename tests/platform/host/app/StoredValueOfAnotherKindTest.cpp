@@ -297,4 +297,59 @@ TEST_F(FlexureStore, APointLoadKeepsItsRefusalWhereverItsRowGoes) {
     }
 }
 
+// The irregular slab's point loads of 10, 3 and 2 kN. A typed cell goes with its load as a load
+// before it is deleted, and a load deleted after its cell was typed asks nothing: the row that takes
+// its place shows another load, whose value is no refusal of the cell. The person's own clicks on the
+// list (its context menu) leave the typed cell as typed. The calculation decides the run: 10 and 7 kN
+// need more bars than the slab takes (exit 4 with its own message, the store as it was).
+TEST_F(FlexureStore, ATypedCellIsCheckedOnItsLoadWhereverItsRowGoes) {
+    m_command = "C:YXBJS1";
+    std::ifstream example(fs::path(QELT_EXAMPLES) / "yxbjs1.txt");
+    ASSERT_EQ(Run(std::string(std::istreambuf_iterator<char>(example), {})), 0) << Read("stderr");
+    ASSERT_EQ(Run(u8"tab 荷载参数1\nmouse 685 move 200 200\ntype 5000,1500\nkey VK_RETURN\ncell 743 4 1 3\n"
+                  u8"mouse 685 move 200 200\ntype 5500,2000\nkey VK_RETURN\ncell 743 4 2 2\nclick 553\n"),
+              0)
+        << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "three.db");
+    const std::string three = Read("three.db");
+    const std::string deleteRow = u8"mouse 743 rdown 20 30\nmouse 743 rup 20 30\nmenu 删除荷载\n";
+    const struct {
+        std::string script;
+        const char* shown;   // the row read after the deletion
+        int exitCode;
+        const char* values;  // the loads' values stored (exit 0), or the calculation's message (exit 4)
+    } cases[] = {
+        {u8"tab 荷载参数1\ncell 743 4 1 7\nrow 743 1\n" + deleteRow + "read 743\nclick 553\n", u8"2\t恒载\t5500\t2000\t2", 0,
+         "double 10|double 2"},
+        {u8"tab 荷载参数1\ncell 743 4 1 7\nrow 743 0\n" + deleteRow + "read 743\nclick 553\n", u8"1\t恒载\t5000\t1500\t7", 0,
+         "double 7|double 2"},
+        {u8"tab 荷载参数1\ncell 743 4 1 4\nrow 743 2\n" + deleteRow + "read 743\nclick 553\n", u8"2\t恒载\t5000\t1500\t4", 0,
+         "double 10|double 4"},
+        {u8"tab 荷载参数1\ncell 743 4 1 7\nrow 743 2\n" + deleteRow + "read 743\nclick 553\n", u8"2\t恒载\t5000\t1500\t7", 4,
+         u8"计算超限,请返回修改!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::copy_file(m_dir / "three.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        EXPECT_EQ(Run(c.script), c.exitCode) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.shown), std::string::npos) << Read("stdout");
+        EXPECT_EQ(Read("stderr").find("refused the value"), std::string::npos) << Read("stderr");
+        if (c.exitCode != 0) {
+            EXPECT_NE(Read("stderr").find(c.values), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == three) << "the store changed";
+            continue;
+        }
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        std::string values;
+        for (int i = 0; i < 2; ++i) {
+            char name[80];
+            std::snprintf(name, sizeof name, "CAtypicalBoardParam/m_MassLoadArray%dm_LoadVal", i);
+            values += (i ? "|" : "") + qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, name)->Describe();
+        }
+        EXPECT_EQ(qelt::host::ReadStoredInt(qelt::host::StoreSpace::Parameters, "CAtypicalBoardParam/m_MassLoadArraySize"), 2);
+        qelt::host::CloseStore();
+        EXPECT_EQ(values, c.values);
+    }
+}
+
 }  // namespace
