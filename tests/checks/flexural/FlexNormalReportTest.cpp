@@ -236,3 +236,35 @@ TEST(FlexNormalReportLines, SingleDesignTextLineCounts) {
 }
 
 }  // namespace
+
+// 200 × 300, C50, HRB400, as = as' = 70: ξb·ho = 0.518·230 = 119.1 < 2as' = 140, so both steels are
+// designed about the compression steel (7.2.5): As = 101.63e6/(360·160) = 1764.4, A's = (360·1764.4 −
+// 0.518·23.1·200·230)/360 = 236.5. The same where a given A's of 50 is too small: its 7.2.5 As would
+// leave x = 360·(1764.4 − 50)/(23.1·200) = 133.6 > 119.1, and the design anew is the one printed and kept.
+TEST(FlexNormalReportLines, DoubleDesignAboutTheCompressionSteel) {
+    for (double dGivenPs : {0.0, 50.0}) {
+        CStlcnFlexNormalParam p;
+        Set(p, kDesign, "矩形", dGivenPs > 0 ? "双筋(已知受压钢筋)" : "双筋");
+        p.m_dB = 200;
+        p.m_dH = 300;
+        p.m_dAsPl = p.m_dAsPs = 70;
+        p.m_strConcreteGrade = "C50";
+        p.m_strSteelBarGradePl = p.m_strSteelBarGradePs = "HRB400";
+        p.m_dM = 101.63;
+        p.m_dAreasPs = dGivenPs;
+        p.Calculate();
+        EXPECT_NEAR(p.m_dAreasPl, dGivenPs > 0 ? 1764 : 1764.4097, 1e-3) << dGivenPs;
+        EXPECT_NEAR(p.m_dAreasPs, 236.488, 1e-3) << dGivenPs;
+        p.BuildWordC();
+        const CStringArray& lines = p.m_arrProcessText;
+        std::vector<CString> texts(lines.GetData(), lines.GetData() + lines.GetSize());
+        auto has = [&texts](const char* pszLine) { return std::find(texts.begin(), texts.end(), CString(pszLine)) != texts.end(); };
+        EXPECT_TRUE(has("\t\tξb*ho=0.518*230=119<2as'=2*70=140，x<2as'，按【7.2.5】对受压钢筋合力点取矩")) << dGivenPs;
+        EXPECT_TRUE(has("\t\tAs=γo*M/(fy*(ho-as'))=1.0*101.630*10$6$/(360*(230-70))=1764mm$2$")) << dGivenPs;
+        EXPECT_TRUE(has("\t\tA's=(fy*As-ξb*α1*fc*b*ho)/fy'=(360*1764-0.518*1.0*23.1*200*230)/360=236mm$2$")) << dGivenPs;
+        if (dGivenPs > 0) {
+            EXPECT_TRUE(has("\t\tx=(fy*As-f'y*A's)/(α1*fc*b)=(360*1764-360*50)/(1.0*23.1*200)=134>ξb*ho=0.518*230=119"));
+            EXPECT_TRUE(has("\t\t受压钢筋A's太小，应按A's未知，重新计算A's和As。"));
+        }
+    }
+}
