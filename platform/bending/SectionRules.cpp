@@ -82,13 +82,12 @@ Capacity CapacityOf(double As, double AsPrime, const Section& s, const Materials
     if (xAlone <= c.xLimit) c.muTensionAlone = a1fcb * xAlone * (s.h0 - xAlone / 2.0);
     const double compression = m.fyPrime * AsPrime * (s.h0 - s.aPrime);
     c.muAtLimit = AlphaSMax(m.xiB) * a1fcb * s.h0 * s.h0 + compression;
-    if (c.x > c.xLimit) {
-        c.rule = Rule::OverReinforced;
-        return c;
-    }
+    c.overReinforced = c.x > c.xLimit;
     if (c.x < 2.0 * s.aPrime) {
         c.rule = Rule::AboutCompression;
         c.mu = m.fy * As * (s.h0 - s.aPrime);
+    } else if (c.overReinforced) {
+        c.rule = Rule::OverReinforced;
     } else {
         c.rule = AsPrime > 0.0 ? Rule::WithCompression : Rule::Single;
         c.mu = a1fcb * c.x * (s.h0 - c.x / 2.0) + compression;
@@ -97,7 +96,7 @@ Capacity CapacityOf(double As, double AsPrime, const Section& s, const Materials
 }
 
 double CarriedMoment(const Capacity& c) {
-    return c.rule == Rule::OverReinforced ? c.muTensionAlone : std::max(c.mu, c.muTensionAlone);
+    return c.overReinforced ? c.muTensionAlone : std::max(c.mu, c.muTensionAlone);
 }
 
 double CompressionNeeded(double M, double As, const Section& s, const Materials& m) {

@@ -65,20 +65,22 @@ Design DesignDouble(double M, const Section& s, const Materials& m);
 // (α1 fc b), then x, As kept): the given bars are too few and the section is designed anew.
 Design DesignWithCompression(double M, double AsPrime, const Section& s, const Materials& m);
 
-// What given bars carry: x = (fy As − f′y A′s) / (α1 fc b); mu by 7.2.1 where 2a′ ≤ x ≤ ξb h0, by
-// 7.2.5 (fy As (h0 − a′)) where x < 2a′, 0 past ξb h0 (OverReinforced), where the pages differ:
-// muAtLimit is what the section carries with x held at ξb h0, muTensionAlone what the tension bars
-// alone carry where their own x is within ξb h0 (else 0).
+// What given bars carry: x = (fy As − f′y A′s) / (α1 fc b); mu by 7.2.5 (fy As (h0 − a′)) where
+// x < 2a′, by 7.2.1 where 2a′ ≤ x ≤ ξb h0, 0 where x passes ξb h0 from 2a′ (OverReinforced).
+// Where x passes ξb h0 the pages differ (overReinforced, whichever rule): muAtLimit is what the
+// section carries with x held at ξb h0, muTensionAlone what the tension bars alone carry where their
+// own x is within ξb h0 (else 0).
 struct Capacity {
     double x = 0.0, xLimit = 0.0;
     double mu = 0.0;
     double muTensionAlone = 0.0;
     double muAtLimit = 0.0;        // αs,max α1 fc b h0² + f′y A′s (h0 − a′)
+    bool overReinforced = false;   // x > ξb h0
     Rule rule = Rule::Single;
 };
 Capacity CapacityOf(double As, double AsPrime, const Section& s, const Materials& m);
 // The moment the bars carry as they lie: the rule's, or the tension bars alone where they carry
-// more; the tension bars alone where x passes ξb h0.
+// more; the tension bars alone where x passes ξb h0, whichever rule.
 double CarriedMoment(const Capacity& c);
 
 // The least compression bars (mm²) at a′ that let tension bars As carry M (7.2.1, x held within

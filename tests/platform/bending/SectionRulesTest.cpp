@@ -106,6 +106,13 @@ TEST(SectionRules, CapacityOfGivenBars) {
     EXPECT_EQ(c.rule, Rule::OverReinforced);
     EXPECT_EQ(CarriedMoment(c), 0.0);
     EXPECT_NEAR(c.muAtLimit, 296.5769e6, 100);
+    // 300 × 300, C40, as 70, a′ 80, As 4667 of fy 250, A′s 1821 of f′y 210, ξb 0.588: x 136.9 past ξb
+    // h0 135.2 and below 2a′ 160: 7.2.5's 175.01 by the rule, nothing as the bars lie.
+    c = CapacityOf(4667, 1821, {300, 230, 80}, Mat(250, 210, 19.1, 0.8 / (1 + 250 / 693.0)));
+    EXPECT_EQ(c.rule, Rule::AboutCompression);
+    EXPECT_TRUE(c.overReinforced);
+    EXPECT_NEAR(c.mu, 175.0125e6, 1);
+    EXPECT_EQ(CarriedMoment(c), 0.0);
 }
 
 TEST(SectionRules, CompressionNeeded) {
