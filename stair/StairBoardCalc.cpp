@@ -317,7 +317,7 @@ double CStairBoardParam::CalBarArea(double dM, double dFy, double dAlpha1Fc, dou
     const double dXib = CQeltConcrete::GetEb(M_STRSTEEL, M_STRCONCRETE);
     const qelt::bending::Design design =
         qelt::bending::DesignSingle(dM, {dB, dH0, 0}, {dFy, dFy, dAlpha1Fc, dXib});
-    if (design.alphaS >= qelt::bending::AlphaSMax(dXib)) {
+    if (dM >= dAlpha1Fc * dB * dH0 * dH0 * dXib * (1 - 0.5 * dXib)) {
         m_bOverReinforced = 1;
         return 0;
     }
