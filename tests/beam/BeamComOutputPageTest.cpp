@@ -509,16 +509,15 @@ TEST_F(ContinuousBeamFaceBars, AFacesAsIsItsOwnBarsCentroidWhateverTheOptions) {
     }
 }
 
-// Bars picked on the result page after the top face's one-row option lie at the as of that redesign,
-// which the bottom face's list was made at, and the report's check takes them there.
+// Bars picked on the result page after the top face's one-row option are that redesign's, at the as it
+// made the bottom face's list at: 3f28+3f25 (3319.88 mm²), the first row at max(28, 25) + 14 = 42, the
+// second 14 + 28 + 12.5 = 54.5 below it: as = 42 + 1472.62 · 54.5/3319.88 = 66.17.
 TEST_F(ContinuousBeamFaceBars, BarsPickedAfterARedesignLieAtItsAs) {
     qelt::UserScript script = MidSpanRow();
     script.Check(IDC_CO_TOP_ONE_ROW, true).Row(IDC_CO_BOT_SCHEMES, 0);
     Run(script.Tab("计算书"));
-    const SectionDesign& design = *m_beam.m_MidDesignArr[0];
-    const CBarScheme& bottom = m_beam.m_ResultArr[1].BotBar;
-    ASSERT_EQ(bottom.GetText("HRB400"), SectionDesign::FirstScheme(design.m_BotList)->GetText("HRB400"));
-    EXPECT_EQ(design.m_dBotAs, m_beam.m_ResultArr[1].BotBarAs);
+    ASSERT_EQ(1u, RowsWith(u8R"(下钢筋: 3f28+3f25,\t 实际面积: 3319.88 mm$2$, )").size());
+    EXPECT_EQ(1u, RowsWith(u8"as=66.17mm)").size());
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ TEST(BeamStairInputCheck, TreadOverReinforcedWhereItsBarsLieIsRefused) {
         CStringArray warnings, errors;
         EXPECT_EQ(page.CheckData(&p, warnings, errors), lv == 50.0) << lv;
         ASSERT_EQ(errors.GetSize(), lv == 50.0 ? 0 : 1) << lv;
-        if (errors.GetSize() > 0) EXPECT_EQ(errors[0], "楼梯板超筋!");
+        if (errors.GetSize() > 0) {
+            EXPECT_EQ(errors[0], "楼梯板超筋!");
+        }
     }
 }
 
