@@ -81,13 +81,16 @@ Capacity CapacityOf(double As, double AsPrime, const Section& s, const Materials
     const double xAlone = m.fy * As / a1fcb;
     if (xAlone <= c.xLimit) c.muTensionAlone = a1fcb * xAlone * (s.h0 - xAlone / 2.0);
     const double compression = m.fyPrime * AsPrime * (s.h0 - s.aPrime);
-    c.muAtLimit = AlphaSMax(m.xiB) * a1fcb * s.h0 * s.h0 + compression;
+    // x held at ξb h0: by 7.2.1, or, where ξb h0 lies below 2a′, about the compression bars (7.2.5) with
+    // the tension the block and A′s balance there, so that no bar past the limit adds to it.
+    c.muAtLimit = AsPrime > 0.0 && 2.0 * s.aPrime > c.xLimit ? (a1fcb * c.xLimit + m.fyPrime * AsPrime) * (s.h0 - s.aPrime)
+                                                              : AlphaSMax(m.xiB) * a1fcb * s.h0 * s.h0 + compression;
     c.overReinforced = c.x > c.xLimit;
-    if (c.x < 2.0 * s.aPrime) {
+    if (c.overReinforced) {
+        c.rule = Rule::OverReinforced;
+    } else if (c.x < 2.0 * s.aPrime) {
         c.rule = Rule::AboutCompression;
         c.mu = m.fy * As * (s.h0 - s.aPrime);
-    } else if (c.overReinforced) {
-        c.rule = Rule::OverReinforced;
     } else {
         c.rule = AsPrime > 0.0 ? Rule::WithCompression : Rule::Single;
         c.mu = a1fcb * c.x * (s.h0 - c.x / 2.0) + compression;

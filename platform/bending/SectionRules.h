@@ -66,15 +66,16 @@ Design DesignDouble(double M, const Section& s, const Materials& m);
 Design DesignWithCompression(double M, double AsPrime, const Section& s, const Materials& m);
 
 // What given bars carry: x = (fy As − f′y A′s) / (α1 fc b); mu by 7.2.5 (fy As (h0 − a′)) where
-// x < 2a′, by 7.2.1 where 2a′ ≤ x ≤ ξb h0, 0 where x passes ξb h0 from 2a′ (OverReinforced).
-// Where x passes ξb h0 the pages differ (overReinforced, whichever rule): muAtLimit is what the
-// section carries with x held at ξb h0, muTensionAlone what the tension bars alone carry where their
-// own x is within ξb h0 (else 0).
+// x < 2a′, by 7.2.1 where 2a′ ≤ x ≤ ξb h0, 0 where x passes ξb h0 (OverReinforced, whichever of 2a′
+// it lies on). Where x passes ξb h0 the pages differ: muAtLimit is what the section carries with x
+// held at ξb h0, muTensionAlone what the tension bars alone carry where their own x is within ξb h0
+// (else 0).
 struct Capacity {
     double x = 0.0, xLimit = 0.0;
     double mu = 0.0;
     double muTensionAlone = 0.0;
-    double muAtLimit = 0.0;        // αs,max α1 fc b h0² + f′y A′s (h0 − a′)
+    // αs,max α1 fc b h0² + f′y A′s (h0 − a′); (ξb α1 fc b h0 + f′y A′s)(h0 − a′) where 2a′ > ξb h0 (7.2.5)
+    double muAtLimit = 0.0;
     bool overReinforced = false;   // x > ξb h0
     Rule rule = Rule::Single;
 };

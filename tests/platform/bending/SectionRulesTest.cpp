@@ -107,12 +107,19 @@ TEST(SectionRules, CapacityOfGivenBars) {
     EXPECT_EQ(CarriedMoment(c), 0.0);
     EXPECT_NEAR(c.muAtLimit, 296.5769e6, 100);
     // 300 × 300, C40, as 70, a′ 80, As 4667 of fy 250, A′s 1821 of f′y 210, ξb 0.588: x 136.9 past ξb
-    // h0 135.2 and below 2a′ 160: 7.2.5's 175.01 by the rule, nothing as the bars lie.
-    c = CapacityOf(4667, 1821, {300, 230, 80}, Mat(250, 210, 19.1, 0.8 / (1 + 250 / 693.0)));
-    EXPECT_EQ(c.rule, Rule::AboutCompression);
+    // h0 135.2, which lies below 2a′ 160: over-reinforced, nothing as the bars lie. Held at ξb h0 it is
+    // 7.2.5 with the tension that the block and A′s balance there, (19.1·300·135.22 + 210·1821)·150 =
+    // 173.58, the 7.2.5 moment of As 4628.9 at x = ξb h0 itself, not fy As (h0 − a′) = 175.01 of all
+    // the bars: tension bars past the limit add nothing.
+    const Materials mCold = Mat(250, 210, 19.1, 0.8 / (1 + 250 / 693.0));
+    c = CapacityOf(4667, 1821, {300, 230, 80}, mCold);
+    EXPECT_EQ(c.rule, Rule::OverReinforced);
     EXPECT_TRUE(c.overReinforced);
-    EXPECT_NEAR(c.mu, 175.0125e6, 1);
+    EXPECT_NEAR(c.muAtLimit, 173.5827e6, 100);
     EXPECT_EQ(CarriedMoment(c), 0.0);
+    const Capacity atLimit = CapacityOf(4628.8712, 1821, {300, 230, 80}, mCold);
+    EXPECT_EQ(atLimit.rule, Rule::AboutCompression);
+    EXPECT_NEAR(atLimit.mu, c.muAtLimit, 100);
 }
 
 TEST(SectionRules, CompressionNeeded) {
