@@ -190,8 +190,7 @@ void CStlcnFlexNormalParam::CalDesignDouble() {
 }
 
 void CStlcnFlexNormalParam::CalCapacityDouble() {
-    // Past ξb·ho from 2as' on, the section carries what it does with x held at ξb·ho; below 2as' the
-    // tension steel about the compression steel (7.2.5).
+    // Past ξb·ho the section carries what it does with x held at ξb·ho, whichever side of 2as' x lies.
     const qelt::bending::Capacity capacity = qelt::bending::CapacityOf(m_dAreasPl, m_dAreasPs, Section(), Materials());
     const double dMoment = capacity.rule == qelt::bending::Rule::OverReinforced ? capacity.muAtLimit : capacity.mu;
     m_dM = dMoment / m_dGo / NMM_PER_KNM;

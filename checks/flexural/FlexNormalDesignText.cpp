@@ -172,7 +172,8 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     AddAlphaSLine(arr);
     AddLine(arr, "\t11. 计算相对受压区高度");
     AddXiLine(arr, CalAlphaS(), CalXi(), "\t", "\t");
-    if (IsDoubleAboutPs()) {
+    // About the compression steel only where the design anew needs it: within ξb no A's is sought.
+    if (CalDoubleDesign().rule == qelt::bending::Rule::AboutCompression) {
         AddDoubleAboutPsLines(arr, 12);
         return;
     }
