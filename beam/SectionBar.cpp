@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "beam/DesignGrade.h"
+#include "host/FlexuralMaterials.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 
@@ -36,11 +37,6 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
       m_asBot(dAs),
       m_asTop(dAs),
       m_dMinimumSection(static_cast<double>(b) * h),
-      m_fy(0),
-      m_fyPrime(0),
-      m_dAlpha1Fc(0),
-      m_dAlphaMax(0),
-      m_dXiB(0),
       m_dB(0),
       m_dH(0),
       m_bFirstSagging(TRUE),
@@ -53,17 +49,12 @@ CSectionBar::CSectionBar(int h, int b, LPCTSTR lpszConcrete, LPCTSTR lpszSteel, 
 void CSectionBar::InitMaterial() {
     m_dB = m_b;
     m_dH = m_h;
-    m_dAlpha1Fc = CQeltConcrete::GetAlpha1(m_strConcrete) * CQeltConcrete::GetFc(m_strConcrete);
-    m_fy = m_bOwnStrength ? m_dOwnStrength : CQeltSteelBar::GetFy(m_strSteel);
-    m_fyPrime = std::min(CQeltSteelBar::GetFy_(m_strSteel), m_fy);
-    // The balanced depth ratio of the bars' own strength.
-    m_dXiB = CQeltConcrete::GetEb(m_strSteel, m_strConcrete, m_fy);
-    m_dAlphaMax = m_dXiB * (1 - 0.5 * m_dXiB);
+    m_materials = FlexuralMaterials(m_strConcrete, m_strSteel, m_strSteel, m_bOwnStrength ? m_dOwnStrength : 0.0);
 }
 
 double CSectionBar::MinimumArea() const {
     // 45 ft/fy with the bars' own strength where it lies below the grade's.
-    const double fyMinimum = std::min(m_fy, CQeltSteelBar::GetFy(m_strSteel));
+    const double fyMinimum = std::min(m_materials.fy, CQeltSteelBar::GetFy(m_strSteel));
     return CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(m_strConcrete), fyMinimum) * m_dMinimumSection;
 }
 
@@ -76,25 +67,12 @@ void CSectionBar::CalcAsAt(double M, double asTension, BOOL bTensionOneRow, doub
                            BOOL bCompressionOneRow, double& dAs, double& dAsPrime, BOOL* pbCompressionNeeded) const {
     const double h0 = m_dH - asTension - (bTensionOneRow ? 0 : kSecondRowOffset);
     const double asPrime = asCompression + (bCompressionOneRow ? 0 : kSecondRowOffset);
-    const double alphaS = M / (m_dAlpha1Fc * m_dB * h0 * h0);
+    const qelt::bending::Design design = qelt::bending::DesignDouble(M, {m_dB, h0, asPrime}, m_materials);
     const double AsMin = MinimumArea();
-    if (pbCompressionNeeded) *pbCompressionNeeded = alphaS >= m_dAlphaMax;
-    if (alphaS < m_dAlphaMax) {
-        const double gammaS = 0.5 * (1 + std::sqrt(1 - 2 * alphaS));
-        dAs = std::max(M / (m_fy * h0 * gammaS), AsMin);
-        dAsPrime = 0;
-    } else {
-        if (2 * asPrime > m_dXiB * h0) {
-            // x ≤ ξb h0 < 2a′: the compression bars never reach f′y, Mu = fy As (h0 − a′) (7.2.5);
-            // they only hold x within ξb h0.
-            dAs = M / (m_fy * (h0 - asPrime));
-            dAsPrime = std::max((m_fy * dAs - m_dXiB * m_dAlpha1Fc * m_dB * h0) / m_fyPrime, 0.0);
-        } else {
-            dAsPrime = (M - m_dAlphaMax * m_dAlpha1Fc * m_dB * h0 * h0) / (m_fyPrime * (h0 - asPrime));
-            dAs = (m_dXiB * m_dAlpha1Fc * m_dB * h0 + m_fyPrime * dAsPrime) / m_fy;
-        }
-    }
-    dAsPrime = std::max({dAsPrime, 0.3 * dAs, AsMin});
+    const BOOL bSingle = design.rule == qelt::bending::Rule::Single;
+    if (pbCompressionNeeded) *pbCompressionNeeded = !bSingle;
+    dAs = bSingle ? std::max(design.As, AsMin) : design.As;
+    dAsPrime = std::max({design.AsPrime, 0.3 * dAs, AsMin});
 }
 
 BOOL CSectionBar::RowFits(int n, int d, BOOL bTop, double as) const {
@@ -216,7 +194,7 @@ BOOL CSectionBar::HoldBarsAsTheyLie(SectionDesign& design, BOOL bBottomOneRow, B
             const BOOL bRaiseTension = dNeeded < 0;
             const BOOL bRaiseTop = bRaiseTension == bTensionTop;
             double& dArea = bRaiseTop ? design.m_dTopArea : design.m_dBotArea;
-            dArea = bRaiseTension ? std::max(M / (m_fy * (m_dH - c - cPrime)), tension.GetArea())
+            dArea = bRaiseTension ? std::max(M / (m_materials.fy * (m_dH - c - cPrime)), tension.GetArea())
                                   : std::max(dNeeded, compression.GetArea());
             PtrVectorList<CBarScheme*>& list = bRaiseTop ? design.m_TopList : design.m_BotList;
             int& nCode = bRaiseTop ? design.m_nTopCode : design.m_nBotCode;
@@ -302,7 +280,7 @@ BOOL CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionO
     FaceSchemes(bTensionTop, bTensionOneRow, asTension, TRUE, schemes);
     const double asPrime = (bTensionTop ? m_asBot : m_asTop) + (bCompressionOneRow ? 0 : kSecondRowOffset);
     const double dFloor = MinimumArea();
-    const double a1fcb = m_dAlpha1Fc * m_dB;
+    const double a1fcb = m_materials.alpha1fc * m_dB;
     double dLeast = -1;
     for (const CBarScheme& scheme : schemes) {
         // h0 from the bars' real centroid, never less far in than the lists take a second row.
@@ -312,10 +290,10 @@ BOOL CSectionBar::TradeForCompression(double M, BOOL bTensionTop, BOOL bTensionO
         // With As fixed, equilibrium and moments about the compression bars give
         // α1 fc b x (x/2 − a′) = fy As (h0 − a′) − M: the bars reach M only where that is ≥ 0,
         // and then at x ≥ 2a′ (7.2.1); x is held to ξb h0 by compression bars beyond that.
-        const double R = m_fy * A * (h0 - asPrime) - M;
+        const double R = m_materials.fy * A * (h0 - asPrime) - M;
         if (A < dFloor || R < 0) continue;
-        const double x = std::min(asPrime + std::sqrt(asPrime * asPrime + 2 * R / a1fcb), m_dXiB * h0);
-        const double dNeeded = std::max((m_fy * A - a1fcb * x) / m_fyPrime, 0.0);
+        const double x = std::min(asPrime + std::sqrt(asPrime * asPrime + 2 * R / a1fcb), m_materials.xiB * h0);
+        const double dNeeded = std::max((m_materials.fy * A - a1fcb * x) / m_materials.fyPrime, 0.0);
         const double dCompression = std::max({dNeeded, 0.3 * A, dFloor});
         if (dLeast >= 0 && (dCompression > dLeast || (dCompression == dLeast && A >= tension.GetArea()))) continue;
         dLeast = dCompression;
@@ -420,30 +398,16 @@ void CSectionBar::PlacedSchemes(BOOL bTop, BOOL bOneRow, std::vector<CBarScheme>
 }
 
 double CSectionBar::CarriedMoment(double A, double c, double APrime, double cPrime) const {
-    const double h0 = m_dH - c;
-    const double a1fcb = m_dAlpha1Fc * m_dB;
-    double dCarried = 0;
-    const double xAlone = m_fy * A / a1fcb;
-    if (xAlone <= m_dXiB * h0) dCarried = a1fcb * xAlone * (h0 - xAlone / 2);
-    const double x = (m_fy * A - m_fyPrime * APrime) / a1fcb;
-    if (x > m_dXiB * h0) return dCarried;
-    if (x < 2 * cPrime) return std::max(dCarried, m_fy * A * (h0 - cPrime));
-    return std::max(dCarried, a1fcb * x * (h0 - x / 2) + m_fyPrime * APrime * (h0 - cPrime));
+    return qelt::bending::CarriedMoment(qelt::bending::CapacityOf(A, APrime, {m_dB, m_dH - c, cPrime}, m_materials));
 }
 
 CSectionBar::FaceCapacity CSectionBar::CheckFace(double A, double c, double APrime, double cPrime) const {
-    return {(m_fy * A - m_fyPrime * APrime) / (m_dAlpha1Fc * m_dB), m_dXiB * (m_dH - c), CarriedMoment(A, c, APrime, cPrime)};
+    const qelt::bending::Capacity capacity = qelt::bending::CapacityOf(A, APrime, {m_dB, m_dH - c, cPrime}, m_materials);
+    return {capacity.x, capacity.xLimit, qelt::bending::CarriedMoment(capacity)};
 }
 
 double CSectionBar::CompressionNeeded(double M, double A, double c, double cPrime) const {
-    if (CarriedMoment(A, c, 0, cPrime) >= M) return 0;
-    const double h0 = m_dH - c;
-    const double a1fcb = m_dAlpha1Fc * m_dB;
-    // α1 fc b x (x/2 − a′) = fy A (h0 − a′) − M, x held to ξb h0 by the compression bars.
-    const double R = m_fy * A * (h0 - cPrime) - M;
-    if (R < 0) return -1;
-    const double x = std::min(cPrime + std::sqrt(cPrime * cPrime + 2 * R / a1fcb), m_dXiB * h0);
-    return std::max((m_fy * A - a1fcb * x) / m_fyPrime, 0.0);
+    return qelt::bending::CompressionNeeded(M, A, {m_dB, m_dH - c, cPrime}, m_materials);
 }
 
 BOOL CSectionBar::SearchCarriedPairs(SectionDesign& design, const BOOL (*rows)[2], int nRows) const {

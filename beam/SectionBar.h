@@ -23,6 +23,7 @@
 #pragma once
 
 #include "beam/SectionDesign.h"
+#include "bending/SectionRules.h"
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
 
@@ -143,10 +144,7 @@ private:
     BOOL m_bMoreCompression;  // a tension face beyond its lists trades for compression bars
     double m_asBot, m_asTop;  // the as each face is designed at (mm)
     double m_dMinimumSection;  // b·h for the least ratio (mm²)
-    double m_fy;         // N/mm²
-    double m_fyPrime;    // f′y of the compression bars, never above the tension bars' fy (N/mm²)
-    double m_dAlpha1Fc;  // the compression block's stress α1·fc (N/mm²)
-    double m_dAlphaMax, m_dXiB;  // αs,max = ξb(1 − 0.5ξb) and ξb
+    qelt::bending::Materials m_materials;  // f′y never above the bars' own fy
     double m_dB, m_dH;
     BOOL m_bFirstSagging, m_bSecondHogging;
     double m_M1, m_M2;   // magnitudes, N·mm

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bending/SectionRules.h"
+#include "host/FlexuralMaterials.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
@@ -102,8 +104,7 @@ double CBeamStairParam::CalSpanMoment(double q1, double q2) const {
 }
 
 double CBeamStairParam::AlphaSMax(LPCTSTR lpszSteel) const {
-    const double xib = CQeltConcrete::GetEb(lpszSteel, strConcreteLevel);
-    return xib * (1 - 0.5 * xib);
+    return qelt::bending::AlphaSMax(CQeltConcrete::GetEb(lpszSteel, strConcreteLevel));
 }
 
 double CBeamStairParam::Alpha1Fc() const {
@@ -262,10 +263,9 @@ BeamStairBeamCheck CBeamStairParam::EvaluateBars(double dMk, double dMq, int nFa
 }
 
 void CBeamStairParam::CalMidSteel() {
-    const double a1fc = Alpha1Fc();
+    const qelt::bending::Materials materials = FlexuralMaterials(strConcreteLevel, strSteelLevel, strSteelLevel);
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
-    const double fy = CQeltSteelBar::GetFy(strSteelLevel);
-    const double dAlphaMax = AlphaSMax(strSteelLevel);
+    const double fy = materials.fy;
     const double L = BeamSpan();
     const double M = Mmax2 * 1e6;
     const double dRhoMin = CQeltConcrete::GetFlexMinRatio(ft, fy);
@@ -279,18 +279,14 @@ void CBeamStairParam::CalMidSteel() {
         // l0/6, b + sn/2 = W/2, and b + 5hf' where hf'/h0 < 0.1.
         double bf = std::min(L / 6, w / 2);
         if (t / h0 < 0.1) bf = std::min(bf, b3 + 5 * t);
-        const BOOL bFlanged = a1fc * bf * t * (h0 - t / 2) < M;
-        const double bw = bFlanged ? b3 : bf;
-        const double o = bf - bw;
-        const double dAlphaS = (M - a1fc * o * t * (h0 - t / 2)) / (a1fc * bw * h0 * h0);
-        if (dAlphaS > dAlphaMax) {
+        const qelt::bending::Design design = qelt::bending::DesignT(M, {b3, h0, 0}, {bf, t}, materials);
+        if (design.rule == qelt::bending::Rule::OverReinforced) {
             bXLSteelBig = 1;
             XLSteelAs = 0;
             return;
         }
         bXLSteelBig = 0;
-        const double xi = 1 - std::sqrt(1 - 2 * dAlphaS);
-        const double As = a1fc * (xi * bw * h0 + o * t) / fy;
+        const double As = design.As;
         // 9.5.1 takes the ratio on the section less its compression flange, the flight on top: b3·h3.
         XLRho = As / (b3 * h3);
         XLSteelAs = XLRho >= dRhoMin ? As : dRhoMin * b3 * h3;
@@ -302,10 +298,9 @@ void CBeamStairParam::CalMidSteel() {
 }
 
 void CBeamStairParam::CalSupportSteel() {
-    const double a1fc = Alpha1Fc();
+    const qelt::bending::Materials materials = FlexuralMaterials(strConcreteLevel, strSteelLevel, strSteelLevel);
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
-    const double fy = CQeltSteelBar::GetFy(strSteelLevel);
-    const double dAlphaMax = AlphaSMax(strSteelLevel);
+    const double fy = materials.fy;
     bZHZLBig = bZHZRBig = 0;
     for (int nSide = 0; nSide < 2; nSide++) {
         const int nFace = nSide == 0 ? BEAM_FACE_UPPER : BEAM_FACE_LOWER;
@@ -318,13 +313,13 @@ void CBeamStairParam::CalSupportSteel() {
         m_nBeamAsDia[nFace] = 0;
         for (;;) {
             const double h0 = h3 - m_dBeamAs[nFace];
-            const double dAlphaS = M / (a1fc * b3 * h0 * h0);
-            if (dAlphaS > dAlphaMax) {
+            const qelt::bending::Design design = qelt::bending::DesignSingle(M, {b3, h0, 0}, materials);
+            if (design.rule == qelt::bending::Rule::OverReinforced) {
                 bBig = 1;
                 dArea = 0;
                 break;
             }
-            const double As = (1 - std::sqrt(1 - 2 * dAlphaS)) * b3 * h0 * a1fc / fy;
+            const double As = design.As;
             dRho = As / (b3 * h3);
             dArea = std::max(As, SupportMinArea(nSide, ft, fy));
             BarScheme aScheme[MaxSchemes];

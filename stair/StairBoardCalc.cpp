@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "bending/SectionRules.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -314,15 +315,15 @@ double CStairBoardParam::CalBarArea(double dM, double dFy, double dAlpha1Fc, dou
     // ξb = β1/(1 + fy/(Es·εcu)) of the grades (GB 50010-2002 7.1.4); a moment that needs ξb or more
     // over-reinforces the section.
     const double dXib = CQeltConcrete::GetEb(M_STRSTEEL, M_STRCONCRETE);
-    const double dMu = dAlpha1Fc * dB * dH0 * dH0 * dXib * (1 - 0.5 * dXib);
-    if (dM >= dMu) {
+    const qelt::bending::Design design =
+        qelt::bending::DesignSingle(dM, {dB, dH0, 0}, {dFy, dFy, dAlpha1Fc, dXib});
+    if (dM >= dAlpha1Fc * dB * dH0 * dH0 * dXib * (1 - 0.5 * dXib)) {
         m_bOverReinforced = 1;
         return 0;
     }
     m_bOverReinforced = 0;
-    const double dAlphaS = dM / (dAlpha1Fc * dB * dH0 * dH0);
-    const double dXi = 1 - std::sqrt(1 - 2 * dAlphaS);
-    double dArea = dXi * dAlpha1Fc * dB * dH0 / dFy;
+    const double dXi = design.xi;
+    double dArea = design.As;
     const double dRho = dArea / (dB * dH0);
     WriteRow(pReport, "\t\t相对受压区高度：");
     WriteFormat(pReport, "ζ= %.6f ", dXi);

@@ -3,6 +3,7 @@
 
 #include "checks/flexural/FlexNormalParam.h"
 #include "checks/flexural/Tolerance.h"
+#include "host/FlexuralMaterials.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -19,21 +20,25 @@ double CStlcnFlexNormalParam::Fy() const { return CQeltSteelBar::GetFy(m_strStee
 
 double CStlcnFlexNormalParam::FyPs() const { return CQeltSteelBar::GetFy(m_strSteelBarGradePs); }
 
-double CStlcnFlexNormalParam::XiOfAlphaS(double dAlphaS) {
-    if (IsGreaterEqual(dAlphaS, 0.5)) return 1.0;
-    return 1.0 - std::sqrt(1.0 - 2.0 * dAlphaS);
+double CStlcnFlexNormalParam::FyPrime() const { return CQeltSteelBar::GetFy_(m_strSteelBarGradePs); }
+
+qelt::bending::Materials CStlcnFlexNormalParam::Materials() const {
+    return FlexuralMaterials(m_strConcreteGrade, m_strSteelBarGradePl, m_strSteelBarGradePs);
 }
+
+qelt::bending::Section CStlcnFlexNormalParam::Section() const { return {m_dB, CalHo(), m_dAsPs}; }
 
 double CStlcnFlexNormalParam::CalHo() const { return m_dH - m_dAsPl; }
 
 double CStlcnFlexNormalParam::CalAlphaS() const {
-    double ho = CalHo();
-    return m_dGo * m_dM * NMM_PER_KNM / (Alpha1() * Fc() * m_dB * ho * ho);
+    return qelt::bending::AlphaS(m_dGo * m_dM * NMM_PER_KNM, Section(), Materials());
 }
 
-double CStlcnFlexNormalParam::CalXi() const { return XiOfAlphaS(CalAlphaS()); }
+double CStlcnFlexNormalParam::CalXi() const { return qelt::bending::XiOfAlphaS(CalAlphaS()); }
 
-double CStlcnFlexNormalParam::CalAsSingle() const { return Alpha1() * Fc() * m_dB * CalHo() * CalXi() / Fy(); }
+double CStlcnFlexNormalParam::CalAsSingle() const {
+    return qelt::bending::DesignSingle(m_dGo * m_dM * NMM_PER_KNM, Section(), Materials()).As;
+}
 
 double CStlcnFlexNormalParam::CalRatioSingle() const { return CalAsSingle() / (m_dB * m_dH); }
 
@@ -49,31 +54,33 @@ double CStlcnFlexNormalParam::GetPminPl() const {
 
 double CStlcnFlexNormalParam::GetPminPs() const { return m_bIsAutoCaltPs == 1 ? GetMinSteelRatioPs() : m_dPminPs; }
 
-double CStlcnFlexNormalParam::GetXib() const { return CQeltConcrete::GetEb(m_strSteelBarGradePl, m_strConcreteGrade); }
+double CStlcnFlexNormalParam::GetXib() const { return Materials().xiB; }
 
 double CStlcnFlexNormalParam::GetMaxSteelRatio() const { return GetXib() * Alpha1() * Fc() / Fy() * CalHo() / m_dH; }
 
 double CStlcnFlexNormalParam::CalXiCapacity() const { return Fy() * m_dAreasPl / (Alpha1() * Fc() * m_dB * CalHo()); }
 
-double CStlcnFlexNormalParam::CalMPs() const { return FyPs() * m_dAreasPs * (CalHo() - m_dAsPs); }
+double CStlcnFlexNormalParam::CalMPs() const { return FyPrime() * m_dAreasPs * (CalHo() - m_dAsPs); }
 
 double CStlcnFlexNormalParam::CalM1() const { return m_dGo * m_dM * NMM_PER_KNM - CalMPs(); }
 
-double CStlcnFlexNormalParam::CalAlphaS1() const {
-    double ho = CalHo();
-    return CalM1() / (Alpha1() * Fc() * m_dB * ho * ho);
-}
+double CStlcnFlexNormalParam::CalAlphaS1() const { return qelt::bending::AlphaS(CalM1(), Section(), Materials()); }
 
-double CStlcnFlexNormalParam::CalXi1() const { return XiOfAlphaS(CalAlphaS1()); }
+double CStlcnFlexNormalParam::CalXi1() const { return qelt::bending::XiOfAlphaS(CalAlphaS1()); }
 
 double CStlcnFlexNormalParam::CalX1() const { return CalXi1() * CalHo(); }
 
 double CStlcnFlexNormalParam::CalAsPsDouble() const {
     double ho = CalHo();
-    double xib = GetXib();
-    return (m_dGo * m_dM * NMM_PER_KNM - Alpha1() * Fc() * m_dB * ho * ho * xib * (1 - 0.5 * xib)) /
-           (FyPs() * (ho - m_dAsPs));
+    return (m_dGo * m_dM * NMM_PER_KNM - qelt::bending::AlphaSMax(GetXib()) * Alpha1() * Fc() * m_dB * ho * ho) /
+           (FyPrime() * (ho - m_dAsPs));
 }
+
+qelt::bending::Design CStlcnFlexNormalParam::CalDoubleDesign() const {
+    return qelt::bending::DesignDouble(m_dGo * m_dM * NMM_PER_KNM, Section(), Materials());
+}
+
+BOOL CStlcnFlexNormalParam::IsDoubleAboutPs() const { return 2 * m_dAsPs > GetXib() * CalHo(); }
 
 double CStlcnFlexNormalParam::CalAsPsOver() const {
     if (CalX1() > GetXib() * CalHo()) return CalAsPsDouble();
@@ -85,7 +92,7 @@ double CStlcnFlexNormalParam::CalAsAboutPs() const {
 }
 
 double CStlcnFlexNormalParam::CalXCapacityDouble() const {
-    return (Fy() * m_dAreasPl - FyPs() * m_dAreasPs) / (Alpha1() * Fc() * m_dB);
+    return qelt::bending::CapacityOf(m_dAreasPl, m_dAreasPs, Section(), Materials()).x;
 }
 
 BOOL CStlcnFlexNormalParam::IsFlangeLimited() const {
@@ -107,7 +114,7 @@ double CStlcnFlexNormalParam::CalAlphaST() const {
     return (m_dGo * m_dM * NMM_PER_KNM - dConcrete * (GetBfUsed() - m_dB) * m_dHf * (ho - m_dHf / 2)) / (dConcrete * m_dB * ho * ho);
 }
 
-double CStlcnFlexNormalParam::CalXiT() const { return XiOfAlphaS(CalAlphaST()); }
+double CStlcnFlexNormalParam::CalXiT() const { return qelt::bending::XiOfAlphaS(CalAlphaST()); }
 
 int CStlcnFlexNormalParam::IsFlangeClassCapacity() const {
     return IsLessEqual(Fy() * m_dAreasPl, Alpha1() * Fc() * GetBfUsed() * m_dHf) ? 1 : 0;
@@ -140,9 +147,7 @@ int CStlcnFlexNormalParam::Calculate() {
         else
             CalCapacityDouble();
     } else {
-        // Given compression steel: the process text decides whether the given A's stands or is
-        // replaced by a design in which it is sought, so it is built here and kept for the report.
-        GetProcessTextDesignDouble();
+        // Given compression steel: its process text is built with the design and kept for the report.
         CalDesignKnownAs_();
         m_bRebuildProcess = 0;
     }
@@ -169,45 +174,42 @@ void CStlcnFlexNormalParam::CalDesignDouble() {
     double dArea = m_dB * m_dH;
     double dPmin = GetPminPl();
     double dPminPs = GetPminPs();
-    m_dAreasPs = CalAsPsDouble();
-    if (IsLessEqual(m_dAreasPs, 0.0)) {
+    if (IsLessEqual(CalAsPsDouble(), 0.0)) {
         m_dAreasPs = m_bIsSingleRein != 0 ? 0.0 : dPminPs * dArea;
         m_dAreasPl = CalAsSingle();
     } else {
-        if (m_dAreasPs / dArea < dPminPs) m_dAreasPs = dPminPs * dArea;
-        double xib = GetXib();
-        m_dAreasPl = (Alpha1() * Fc() * m_dB * xib * CalHo() + FyPs() * m_dAreasPs) / Fy();
+        const qelt::bending::Design design = CalDoubleDesign();
+        m_dAreasPs = std::max(design.AsPrime, dPminPs * dArea);
+        // At x = ξb·ho the compression steel taken balances its own share of As; about the
+        // compression steel (7.2.5) As is that of the moment alone.
+        m_dAreasPl = design.rule == qelt::bending::Rule::AboutCompression
+                         ? design.As
+                         : design.As + FyPrime() * (m_dAreasPs - design.AsPrime) / Fy();
     }
     if (m_dAreasPl / dArea < dPmin) m_dAreasPl = dPmin * dArea;
 }
 
 void CStlcnFlexNormalParam::CalCapacityDouble() {
-    double ho = CalHo();
-    double xib = GetXib();
-    double dConcrete = Alpha1() * Fc();
-    double dSteelPs = FyPs() * m_dAreasPs * (ho - m_dAsPs);
-    double x = CalXCapacityDouble();
-    double dMoment;
-    if (x < 2 * m_dAsPs)
-        dMoment = Fy() * m_dAreasPl * (ho - m_dAsPs);
-    else if (x <= xib * ho)
-        dMoment = dConcrete * m_dB * x * (ho - x / 2) + dSteelPs;
-    else
-        dMoment = dConcrete * m_dB * ho * ho * xib * (1 - 0.5 * xib) + dSteelPs;
+    // Past ξb·ho the section carries what it does with x held at ξb·ho, whichever side of 2as' x lies.
+    const qelt::bending::Capacity capacity = qelt::bending::CapacityOf(m_dAreasPl, m_dAreasPs, Section(), Materials());
+    const double dMoment = capacity.rule == qelt::bending::Rule::OverReinforced ? capacity.muAtLimit : capacity.mu;
     m_dM = dMoment / m_dGo / NMM_PER_KNM;
 }
 
+qelt::bending::Design CStlcnFlexNormalParam::CalKnownAsPsDesign() const {
+    return qelt::bending::DesignWithCompression(m_dGo * m_dM * NMM_PER_KNM, m_dAreasPs, Section(), Materials());
+}
+
 void CStlcnFlexNormalParam::CalDesignKnownAs_() {
-    double ho = CalHo();
-    double x1 = CalX1();
-    double dPmin = GetPminPl();
-    // M1 < 0 (A's alone outweighs γo·M) gives a negative x1: within 2as' as well.
-    if (CalM1() < 0 || 2 * m_dAsPs > x1)
-        m_dAreasPl = CalAsAboutPs();
-    else if (IsLessEqual(x1, GetXib() * ho))
-        m_dAreasPl = (Alpha1() * Fc() * m_dB * x1 + FyPs() * m_dAreasPs) / Fy();
-    // Otherwise As holds the area of the design in which the compression steel was sought.
-    if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
+    const qelt::bending::Design design = CalKnownAsPsDesign();
+    // The process lines of the given compression steel; where it is too small (x past ξb·ho) they
+    // design both steels anew (CalDesignDouble), and As and A's are that design's.
+    GetProcessTextDesignDouble();
+    if (design.rule != qelt::bending::Rule::OverReinforced) {
+        m_dAreasPl = design.As;
+        double dPmin = GetPminPl();
+        if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
+    }
     m_dAreasPl = ftoi(m_dAreasPl);
 }
 

@@ -48,26 +48,37 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
     AddHoLine(arr);
     AddLine(arr, "\t4. 计算混凝土受压区高度");
     AddLine(arr, "\t\tx=(fy*As-f'y*A's)/(α1*fc*b)=(%s*%s-%s*%s)/(%s*%s*%s)=%smm", FormatNum(Fy(), 0),
-            FormatNum(m_dAreasPl, 0), FormatNum(FyPs(), 0), FormatNum(m_dAreasPs, 0), Alpha1Text(), FormatNum(Fc(), 1),
+            FormatNum(m_dAreasPl, 0), FormatNum(FyPrime(), 0), FormatNum(m_dAreasPs, 0), Alpha1Text(), FormatNum(Fc(), 1),
             FormatNum(m_dB, 0), FormatNum(x, 0));
     AddLine(arr, "\t5. 计算弯矩设计值");
-    if (2 * m_dAsPs > x) {
+    if (x > xib * ho) {
+        AddLine(arr, "\t\tξb*ho=%s*%s=%s<x=%s", XibText(), HoText(), FormatNum(xib * ho, 3), FormatNum(x, 0));
+        if (IsDoubleAboutPs()) {
+            // x held at ξb·ho still lies below 2as': about the compression steel (7.2.5), with the tension
+            // steel the concrete and A's balance there.
+            AddLine(arr, "\t\tξb*ho<2a's=2*%s=%s，按【7.2.5】对受压钢筋合力点取矩", FormatNum(m_dAsPs, 0),
+                    FormatNum(2 * m_dAsPs, 0));
+            AddLine(arr, "\t\tM=(ξb*α1*fc*b*ho+f'y*A's)*(ho-a's)/γo");
+            AddLine(arr, "\t\t =(%s*%s*%s*%s*%s+%s*%s)*(%s-%s)/%s", XibText(), Alpha1Text(), FormatNum(Fc(), 1),
+                    FormatNum(m_dB, 0), HoText(), FormatNum(FyPrime(), 0), FormatNum(m_dAreasPs, 0), HoText(),
+                    FormatNum(m_dAsPs, 0), FactorText(m_dGo));
+        } else {
+            AddLine(arr, "\t\tM=[ξb*(1-0.5*ξb)*α1*fc*b*ho*ho+f'y*A's*(ho-a's)]/γo");
+            AddLine(arr, "\t\t =[%s*(1-0.5*%s)*%s*%s*%s*%s*%s+%s*%s(%s-%s)]/%s", XibText(), XibText(), Alpha1Text(),
+                    FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), FormatNum(FyPrime(), 0),
+                    FormatNum(m_dAreasPs, 0), HoText(), FormatNum(m_dAsPs, 0), FactorText(m_dGo));
+        }
+    } else if (2 * m_dAsPs > x) {
         AddLine(arr, "\t\t2a's=2*%s=%s>x=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), FormatNum(x, 0));
         AddLine(arr, "\t\tM=fy*As*(ho-a's)/γo");
         AddLine(arr, "\t\t =%s*%s*(%s-%s)/%s", FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0), HoText(),
                 FormatNum(m_dAsPs, 0), FactorText(m_dGo));
-    } else if (x > xib * ho) {
-        AddLine(arr, "\t\tξb*ho=%s*%s=%s<x=%s", XibText(), HoText(), FormatNum(xib * ho, 3), FormatNum(x, 0));
-        AddLine(arr, "\t\tM=[ξb*(1-0.5*ξb)*α1*fc*b*ho*ho+f'y*A's*(ho-a's)]/γo");
-        AddLine(arr, "\t\t =[%s*(1-0.5*%s)*%s*%s*%s*%s*%s+%s*%s(%s-%s)]/%s", XibText(), XibText(), Alpha1Text(),
-                FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), FormatNum(FyPs(), 0),
-                FormatNum(m_dAreasPs, 0), HoText(), FormatNum(m_dAsPs, 0), FactorText(m_dGo));
     } else {
         AddLine(arr, "\t\t2a's=2*%s=%s≤x≤ξb*ho=%s*%s=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), XibText(),
                 HoText(), FormatNum(xib * ho, 3));
         AddLine(arr, "\t\tM=[(ho-x/2)*α1*fc*b*x+f'y*A's*(ho-a's)]/γo");
         AddLine(arr, "\t\t =[(%s-%s/2)*%s*%s*%s*%s+%s*%s(%s-%s)]/%s", HoText(), FormatNum(x, 0), Alpha1Text(),
-                FormatNum(Fc(), 1), FormatNum(m_dB, 0), FormatNum(x, 0), FormatNum(FyPs(), 0), FormatNum(m_dAreasPs, 0),
+                FormatNum(Fc(), 1), FormatNum(m_dB, 0), FormatNum(x, 0), FormatNum(FyPrime(), 0), FormatNum(m_dAreasPs, 0),
                 HoText(), FormatNum(m_dAsPs, 0), FactorText(m_dGo));
     }
     AddLine(arr, "\t\t =%skN*m", FormatNum(m_dM, 3));

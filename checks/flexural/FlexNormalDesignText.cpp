@@ -22,7 +22,7 @@ void CStlcnFlexNormalParam::AddAsPsDoubleLines(CStringArray& arrLines, LPCTSTR l
     AddLine(arrLines, strFormula + lpszClosing);
     CString strNumbers = "\t\t   =(%s*%s*10$6$-%s*%s*%s*%s*%s*%s*(1-0.5*%s))/(%s*(%s-%s)";
     AddLine(arrLines, strNumbers + lpszClosing, FactorText(m_dGo), FormatNum(m_dM, 3), Alpha1Text(),
-            FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), XibText(), XibText(), FormatNum(FyPs(), 0),
+            FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(), XibText(), XibText(), FormatNum(FyPrime(), 0),
             HoText(), FormatNum(m_dAsPs, 0));
     AddLine(arrLines, "\t\t   =%smm$2$", FormatNum(CalAsPsDouble(), 0));
 }
@@ -31,10 +31,10 @@ void CStlcnFlexNormalParam::AddAsPsDoubleLines(CStringArray& arrLines, LPCTSTR l
 double CStlcnFlexNormalParam::AddAsBalancedLines(CStringArray& arrLines, int nFcDecimals) const {
     double ho = CalHo();
     double xib = GetXib();
-    double dAs = (xib * Alpha1() * Fc() * m_dB * ho + FyPs() * m_dAreasPs) / Fy();
+    double dAs = (xib * Alpha1() * Fc() * m_dB * ho + FyPrime() * m_dAreasPs) / Fy();
     AddLine(arrLines, "\t\tAs=ξb*α1*fc*b*ho/fy+A's*fy'/fy");
     AddLine(arrLines, "\t\t  =%s*%s*%s*%s*%s/%s+%s*%s/%s", XibText(), Alpha1Text(), FormatNum(Fc(), nFcDecimals),
-            FormatNum(m_dB, 0), HoText(), FormatNum(Fy(), 0), FormatNum(m_dAreasPs, 0), FormatNum(FyPs(), 0),
+            FormatNum(m_dB, 0), HoText(), FormatNum(Fy(), 0), FormatNum(m_dAreasPs, 0), FormatNum(FyPrime(), 0),
             FormatNum(Fy(), 0));
     AddLine(arrLines, "\t\t  =%smm$2$", FormatNum(dAs, 0));
     return dAs;
@@ -67,6 +67,27 @@ void CStlcnFlexNormalParam::AddAsAboutPsLines(CStringArray& arr, int nCheckStep)
     AddDoubleTensionCheck(arr, dAs, m_dAreasPs, FALSE);
 }
 
+void CStlcnFlexNormalParam::AddDoubleAboutPsLines(CStringArray& arr, int nStep) const {
+    const qelt::bending::Design design = CalDoubleDesign();
+    AddLine(arr, "\t\tξb*ho=%s*%s=%s<2as'=2*%s=%s，x<2as'，按【7.2.5】对受压钢筋合力点取矩", XibText(), HoText(),
+            FormatNum(GetXib() * CalHo(), 0), FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0));
+    AddLine(arr, "\t%d. 计算纵向受拉钢筋面积", nStep);
+    AddLine(arr, "\t\tAs=γo*M/(fy*(ho-as'))=%s*%s*10$6$/(%s*(%s-%s))=%smm$2$", FactorText(m_dGo), FormatNum(m_dM, 3),
+            FormatNum(Fy(), 0), HoText(), FormatNum(m_dAsPs, 0), FormatNum(design.As, 0));
+    AddLine(arr, "\t%d. 计算纵向受压钢筋面积", nStep + 1);
+    AddLine(arr, "\t\tA's=(fy*As-ξb*α1*fc*b*ho)/fy'=(%s*%s-%s*%s*%s*%s*%s)/%s=%smm$2$", FormatNum(Fy(), 0),
+            FormatNum(design.As, 0), XibText(), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(),
+            FormatNum(FyPrime(), 0), FormatNum(design.AsPrime, 0));
+    if (design.AsPrime / (m_dB * m_dH) < GetPminPs()) {
+        AddLine(arr, "\t\tρ=%s％<ρ'min=%s％, 不满足最小配筋率要求，", Percent(design.AsPrime / (m_dB * m_dH)),
+                Percent(GetPminPs()));
+        AddLine(arr, "\t\t取A's=ρ'min*b*h=%s％*%s*%s=%smm$2$", Percent(GetPminPs()), FormatNum(m_dB, 0),
+                FormatNum(m_dH, 0), FormatNum(m_dAreasPs, 0));
+    }
+    AddLine(arr, "\t%d. 验算受拉钢筋最大、最小配筋率", nStep + 2);
+    AddDoubleTensionCheck(arr, design.As, m_dAreasPs, FALSE);
+}
+
 void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     CStringArray& arr = m_arrProcessText;
     // Values of the given compression steel, taken before a fall-back replaces it.
@@ -83,7 +104,7 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     AddLine(arr, "\t2. 计算截面有效高度");
     AddHoLine(arr);
     AddLine(arr, "\t3. 确定由A's所负担的弯矩设计值");
-    AddLine(arr, "\t\tM'=fy'*A's*(ho-as')=%s*%s*(%s-%s)=%skN*m", FormatNum(FyPs(), 0), FormatNum(m_dAreasPs, 0),
+    AddLine(arr, "\t\tM'=fy'*A's*(ho-as')=%s*%s*(%s-%s)=%skN*m", FormatNum(FyPrime(), 0), FormatNum(m_dAreasPs, 0),
             HoText(), FormatNum(m_dAsPs, 0), FormatNum(dMPs / NMM_PER_KNM, 3));
     AddLine(arr, "\t4. 确定由混凝土和As所负担的弯矩设计值");
     AddLine(arr, "\t\tM1=γo*M-M'=%s*%s-%s=%skN*m", FactorText(m_dGo), FormatNum(m_dM, 3), FormatNum(dMPs / NMM_PER_KNM, 3),
@@ -111,17 +132,18 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     else
         AddLine(arr, "\t\tx=ξ*ho无解");
     AddLine(arr, "\t8. 计算纵向受拉钢筋面积");
-    if (x1 < 2 * m_dAsPs) {
+    const qelt::bending::Rule rule = CalKnownAsPsDesign().rule;
+    if (rule == qelt::bending::Rule::AboutCompression) {
         AddLine(arr, "\t\t2*as'=2*%s=%s>x=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), FormatNum(x1, 0));
         AddAsAboutPsLines(arr, 9);
         return;
     }
-    if (IsLessEqual(x1, dXibHo)) {
-        double dAs = (Alpha1() * Fc() * m_dB * x1 + FyPs() * m_dAreasPs) / Fy();
+    if (rule == qelt::bending::Rule::WithCompression) {
+        double dAs = CalKnownAsPsDesign().As;
         AddLine(arr, "\t\t2as'=2*%s=%s≤x≤ξb*ho=%s*%s=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), XibText(),
                 HoText(), FormatNum(dXibHo, 0));
         AddLine(arr, "\t\tAs=(α1*fc*b*x+f'y*A's)/fy=(%s*%s*%s*%s+%s*%s)/%s=%smm$2$", Alpha1Text(), FormatNum(Fc(), 1),
-                FormatNum(m_dB, 0), FormatNum(x1, 0), FormatNum(FyPs(), 0), FormatNum(m_dAreasPs, 0),
+                FormatNum(m_dB, 0), FormatNum(x1, 0), FormatNum(FyPrime(), 0), FormatNum(m_dAreasPs, 0),
                 FormatNum(Fy(), 0), FormatNum(dAs, 0));
         AddLine(arr, "\t9. 验算受拉钢筋最大、最小配筋率");
         AddDoubleTensionCheck(arr, dAs, m_dAreasPs, FALSE);
@@ -129,7 +151,17 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     }
 
     // x > ξb·ho: the given compression steel is too small; design both steels instead.
-    if (bHasXi)
+    if (bHasXi && x1 < 2 * m_dAsPs) {
+        // As about the compression steel (7.2.5) would leave x of the given A's past ξb·ho.
+        const qelt::bending::Design design = CalKnownAsPsDesign();
+        AddLine(arr, "\t\t2*as'=2*%s=%s>x=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), FormatNum(x1, 0));
+        AddLine(arr, "\t\tAs=γo*M/(fy*(ho-as'))=%s*%s*10$6$/(%s*(%s-%s))=%smm$2$", FactorText(m_dGo),
+                FormatNum(m_dM, 3), FormatNum(Fy(), 0), HoText(), FormatNum(m_dAsPs, 0), FormatNum(design.As, 0));
+        AddLine(arr, "\t\tx=(fy*As-f'y*A's)/(α1*fc*b)=(%s*%s-%s*%s)/(%s*%s*%s)=%s>ξb*ho=%s*%s=%s", FormatNum(Fy(), 0),
+                FormatNum(design.As, 0), FormatNum(FyPrime(), 0), FormatNum(m_dAreasPs, 0), Alpha1Text(),
+                FormatNum(Fc(), 1), FormatNum(m_dB, 0), FormatNum(design.x, 0), XibText(), HoText(),
+                FormatNum(dXibHo, 0));
+    } else if (bHasXi)
         AddLine(arr, "\t\tx=%s>ξb*ho=%s*%s=%s", FormatNum(x1, 0), XibText(), HoText(), FormatNum(dXibHo, 0));
     else
         AddLine(arr, "\t\tx>ξb*ho=%s*%s=%s", XibText(), HoText(), FormatNum(dXibHo, 0));
@@ -140,6 +172,11 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     AddAlphaSLine(arr);
     AddLine(arr, "\t11. 计算相对受压区高度");
     AddXiLine(arr, CalAlphaS(), CalXi(), "\t", "\t");
+    // About the compression steel only where the design anew needs it: within ξb no A's is sought.
+    if (CalDoubleDesign().rule == qelt::bending::Rule::AboutCompression) {
+        AddDoubleAboutPsLines(arr, 12);
+        return;
+    }
     AddLine(arr, "\t\t为充分发挥混凝土材料的受压能力，取ξ=ξb=%s。", XibText());
     AddLine(arr, "\t12. 计算纵向受压钢筋面积");
     AddAsPsDoubleLines(arr, "))");
@@ -174,7 +211,14 @@ void CStlcnFlexNormalParam::AddProcessTextDouble() {
     AddAlphaSLine(arr);
     AddLine(arr, "\t4. 计算相对受压区高度");
     int nStep = 5;
-    if (!AddXiLine(arr, CalAlphaS(), CalXi(), "\t", "\t")) {
+    const BOOL bWithinXib = AddXiLine(arr, CalAlphaS(), CalXi(), "\t", "\t");
+    if (!bWithinXib && IsDoubleAboutPs()) {
+        AddLine(arr, HasXi(CalAlphaS()) ? "\t\t由于ξ > ξb且配筋计算方式为双筋，因此应计算受压和受拉纵筋面积。"
+                                        : "\t\t由于αs>0.5且配筋计算方式为双筋，因此应计算受压和受拉纵筋面积。");
+        AddDoubleAboutPsLines(arr, 5);
+        return;
+    }
+    if (!bWithinXib) {
         AddLine(arr,
                 HasXi(CalAlphaS()) ? "\t\t由于ξ > ξb且配筋计算方式为双筋，因此应计算受压和受拉纵筋面积，取ξ=ξb=%s。"
                                    : "\t\t由于αs>0.5且配筋计算方式为双筋，因此应计算受压和受拉纵筋面积，取ξ=ξb=%s。",

@@ -8,6 +8,7 @@
 // A's in the design modes.
 #pragma once
 
+#include "bending/SectionRules.h"
 #include "checks/flexural/MemberCheckParam.h"
 #include "mfc/base/Object.h"
 
@@ -47,6 +48,12 @@ public:
     // x < 2as' (7.2.5): the tension steel takes γo·M about the compression steel's centroid,
     // As = γo·M/(fy·(ho − as')).
     double CalAsAboutPs() const;
+    // Both steels sought: the section rules' design of γo·M.
+    qelt::bending::Design CalDoubleDesign() const;
+    // ξb·ho < 2as': the double design takes the tension steel about the compression steel (7.2.5).
+    BOOL IsDoubleAboutPs() const;
+    // The given compression steel's design of γo·M (OverReinforced where it is too small).
+    qelt::bending::Design CalKnownAsPsDesign() const;
     double CalXCapacityDouble() const;
     // A flange of h'f/ho < 0.1 counts no wider than b + 12h'f (table 7.2.3: the widest it may be
     // taken for a beam with a slab, wider than an independent beam's); TRUE when that limit cuts b'f.
@@ -127,10 +134,13 @@ private:
     double Alpha1() const;
     CString Alpha1Text() const;
     double Fy() const;
+    // fy of the compression bars' grade, which their least ratio takes.
     double FyPs() const;
-
-    // ξ = 1 − √(1 − 2αs), and 1 once αs reaches 0.5.
-    static double XiOfAlphaS(double dAlphaS);
+    // f′y of the compression bars' grade, which their force takes.
+    double FyPrime() const;
+    // The section's materials and its rectangle (b, ho, as′) for the section rules.
+    qelt::bending::Materials Materials() const;
+    qelt::bending::Section Section() const;
 
     // Shared pieces of the process lines.
     static CString Percent(double dRatio);
@@ -173,6 +183,9 @@ private:
     void AddNoCompressionLines(LPCTSTR lpszReason);
     // As of x < 2as' and its ratio checks under step nCheckStep.
     void AddAsAboutPsLines(CStringArray& arrLines, int nCheckStep) const;
+    // Both steels sought where ξb·ho < 2as' (7.2.5): As about the compression steel, A's that holds
+    // x within ξb·ho, and the checks, from step nStep on.
+    void AddDoubleAboutPsLines(CStringArray& arrLines, int nStep) const;
     void AddProcessTextKnownAsPs();
     void AddProcessTextDouble();
     void AddInfoRatioLine(BOOL bCompression, LPCTSTR lpszCodeFormat, LPCTSTR lpszManualFormat);

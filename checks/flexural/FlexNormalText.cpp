@@ -119,11 +119,11 @@ void CStlcnFlexNormalParam::AddDoubleTensionCheck(CStringArray& arrLines, double
     AddTensionMinCheck(arrLines, dAs);
     // The part of As that balances the compression steel takes no part in the maximum: what is
     // left is the concrete's, at most ξb·α1·fc·b·ho/fy, ρmax·b·h, by the design itself.
-    double dRatio = (dAs - FyPs() * dAsPs / Fy()) / (m_dB * m_dH);
+    double dRatio = (dAs - FyPrime() * dAsPs / Fy()) / (m_dB * m_dH);
     // Within the tolerance it is ρmax itself, and is printed so.
     if (std::fabs(dRatio - GetMaxSteelRatio()) < 1e-6) dRatio = GetMaxSteelRatio();
     AddLine(arrLines, "\t\tρ1=(As-fy'*A's/fy)/(b*h)=(%s-%s*%s/%s)/(%s*%s)=%s％", FormatNum(dAs, 0),
-            FormatNum(FyPs(), 0), FormatNum(dAsPs, 0), FormatNum(Fy(), 0), FormatNum(m_dB, 0), FormatNum(m_dH, 0),
+            FormatNum(FyPrime(), 0), FormatNum(dAsPs, 0), FormatNum(Fy(), 0), FormatNum(m_dB, 0), FormatNum(m_dH, 0),
             Percent(dRatio));
     AddMaxVerdict(arrLines, dRatio, bFullWidth, "ρ1", TRUE);
 }
@@ -192,7 +192,7 @@ void CStlcnFlexNormalParam::GetInfoText() {
         AddLine(m_arrInfoText, "\t\t纵筋合力点至近边距离: as=%smm ", FormatNum(m_dAsPl, 0));
     } else if ((bDouble || bKnownPs) && bRectangle) {
         AddLine(m_arrInfoText, "\t\t受拉纵筋种类: %s\tfy=%sN/mm$2$", m_strSteelBarGradePl, FormatNum(Fy(), 0));
-        AddLine(m_arrInfoText, "\t\t受压纵筋种类: %s\tfy=%sN/mm$2$", m_strSteelBarGradePs, FormatNum(FyPs(), 0));
+        AddLine(m_arrInfoText, "\t\t受压纵筋种类: %s\tfy'=%sN/mm$2$", m_strSteelBarGradePs, FormatNum(FyPrime(), 0));
         AddInfoRatioLine(FALSE,
                          bDouble ? "\t\t受拉纵筋最小配筋率:\tρmin=max(0.2,45*ft/fy)=max(0.2,45*%s/%s)=max(0.2,%s)=%s％"
                                  : "\t\t受拉纵筋最小配筋率:\tρmin=max(0.200,45*ft/fy)=max(0.200,45*%s/%s)=max(0.200,%s)=%s％",

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "bending/SectionRules.h"
+
 namespace qelt::fea {
 
 namespace {
@@ -45,7 +47,7 @@ SlabSection LayerSection(const SlabSection& section, double below, double diamet
 }
 
 double LeastRatio(const SlabSection& section) {
-    return std::max({section.minimumRatio, 0.2, 45.0 * section.ft / section.fy});
+    return std::max(section.minimumRatio, 100.0 * bending::LeastRatio(section.ft, section.fy));
 }
 
 StripDesign DesignStrip(double moment, const SlabSection& section, double areaFactor) {
@@ -62,15 +64,14 @@ StripDesign DesignStrip(double moment, const SlabSection& section, double areaFa
         return result;
     }
     const double m = std::max(moment, 0.0) * 1e6;  // N·mm per metre
-    const double force = section.alpha1 * section.fc * kStripWidth;
-    const double xLimit = section.xiB * h0;
-    const double discriminant = h0 * h0 - 2.0 * m / force;
-    double x = discriminant >= 0.0 ? h0 - std::sqrt(discriminant) : h0;
-    if (x > xLimit) {
+    const bending::Materials materials{section.fy, section.fy, section.alpha1 * section.fc, section.xiB};
+    const bending::Design design = bending::DesignSingle(m, {kStripWidth, h0, 0.0}, materials);
+    double x = design.x;
+    if (design.rule == bending::Rule::OverReinforced) {
         result.sectionTooSmall = true;
-        x = xLimit;
+        x = section.xiB * h0;
     }
-    result.area = std::max(force * x / section.fy * areaFactor, minimumArea);
+    result.area = std::max(materials.alpha1fc * kStripWidth * x / section.fy * areaFactor, minimumArea);
     return result;
 }
 

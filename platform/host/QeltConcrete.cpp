@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bending/SectionRules.h"
 #include "host/GradeTable.h"
 #include "host/QeltSteelBar.h"
 
@@ -92,13 +93,11 @@ double CQeltConcrete::GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade) {
 }
 
 double CQeltConcrete::GetEb(LPCTSTR lpszSteelGrade, LPCTSTR lpszConcreteGrade, double dFy) {
-    const double es = CQeltSteelBar::GetEs(lpszSteelGrade);
-    const double ecu = GetEcu(lpszConcreteGrade);
-    if (es <= 0.0 || ecu <= 0.0) return 0.0;
-    return GetBeta1(lpszConcreteGrade) / (1.0 + dFy / (es * ecu));
+    return qelt::bending::BalancedDepthRatio(GetBeta1(lpszConcreteGrade), dFy, CQeltSteelBar::GetEs(lpszSteelGrade),
+                                             GetEcu(lpszConcreteGrade));
 }
 
-double CQeltConcrete::GetFlexMinRatio(double dFt, double dFy) { return std::max(0.002, 0.45 * dFt / dFy); }
+double CQeltConcrete::GetFlexMinRatio(double dFt, double dFy) { return qelt::bending::LeastRatio(dFt, dFy); }
 
 double CQeltConcrete::GetBarCover(LPCTSTR lpszGrade, BOOL bSlab) {
     const BOOL bUpToC20 = GetFcuk(lpszGrade) <= 20;

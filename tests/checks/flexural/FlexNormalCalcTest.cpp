@@ -62,6 +62,24 @@ void KnownAsPsOfBeam(CStlcnFlexNormalParam& p, double m) {
     p.m_strSteelBarGradePs = "HRB400";
 }
 
+// b × h, as, as', concrete, tension and compression grades of a doubly reinforced section.
+void DoubleSection(CStlcnFlexNormalParam& p, double b, double h, double as, double asPs, const char* concrete,
+                   const char* steel, const char* steelPs) {
+    p.m_dB = b;
+    p.m_dH = h;
+    p.m_dAsPl = as;
+    p.m_dAsPs = asPs;
+    p.m_strConcreteGrade = concrete;
+    p.m_strSteelBarGradePl = steel;
+    p.m_strSteelBarGradePs = steelPs;
+}
+
+// ξb of HRB400 with C50 and below: 0.8/(1 + 360/(2e5·0.0033)).
+const double kXiB400 = 0.8 / (1 + 360 / 660.0);
+
+// 250 × 500, C30, HRB335 in tension and 冷拉钢筋 (f'y 210, fy 250) in compression, as = as' = 35.
+void ColdDrawnCompression(CStlcnFlexNormalParam& p) { DoubleSection(p, 250, 500, 35, 35, "C30", "HRB335", "冷拉钢筋"); }
+
 // 250 × 600, as 40, C30, HPB235, M 30 with the typed ρmin.
 void SmallBeamHpb(CStlcnFlexNormalParam& p, double dPmin) {
     p.m_dB = 250;
@@ -147,6 +165,54 @@ const CalcCase kCases[] = {
     // x1 = 578 > 420.75 with A's = 200: the compression steel is designed instead (931.0661) and As
     // with it, rounded.
     {"given A's too small", [](CStlcnFlexNormalParam& p) { KnownAsPs(p, 1100, 200); }, 6317, 931.066119, 1100},
+    // 200 × 300, C50 (α1fc 23.1), HRB400, as = as' = 70: ho 230, ξb·ho = 119.1 < 2as' = 140, so the
+    // compression steel never reaches f'y (7.2.5): As = 101.63e6/(360·160) = 1764.41, A's holds x at
+    // ξb·ho: (360·As − ξb·23.1·200·230)/360 = 236.49.
+    {"double design about the compression steel",
+     [](CStlcnFlexNormalParam& p) {
+         DoubleSection(p, 200, 300, 70, 70, "C50", "HRB400", "HRB400");
+         Design(p, "双筋", 101.63);
+     },
+     101.63e6 / (360 * 160), (101.63e6 / 160 - kXiB400 * 23.1 * 200 * 230) / 360, 101.63},
+    // 200 × 200, C30, as 40, as' 45: ξb·ho = 82.8 < 90: As = 40e6/(360·115) = 966.18.
+    {"double design about the compression steel, as' above as",
+     [](CStlcnFlexNormalParam& p) {
+         DoubleSection(p, 200, 200, 40, 45, "C30", "HRB400", "HRB400");
+         Design(p, "双筋", 40);
+     },
+     40e6 / (360 * 115), (40e6 / 115 - kXiB400 * 14.3 * 200 * 160) / 360, 40},
+    // The same section with A's 50 given: M1 = 101.63e6 − 360·50·160, x1 = 129.4 > ξb·ho: both steels
+    // are designed anew, about the compression steel; As rounded.
+    {"given A's too small, designed about the compression steel",
+     [](CStlcnFlexNormalParam& p) {
+         DoubleSection(p, 200, 300, 70, 70, "C50", "HRB400", "HRB400");
+         KnownAsPs(p, 101.63, 50);
+     },
+     1764, (101.63e6 / 160 - kXiB400 * 23.1 * 200 * 230) / 360, 101.63},
+    // 冷拉钢筋 in compression at f'y 210: A's = (350e6 − 0.39875·14.3·250·465²)/(210·430) = 462.51,
+    // As = (0.55·14.3·250·465 + 210·A's)/300 = 3371.44.
+    {"double design, cold-drawn compression steel at f'y",
+     [](CStlcnFlexNormalParam& p) {
+         ColdDrawnCompression(p);
+         Design(p, "双筋", 350);
+     },
+     3371.443356, 462.508366, 350},
+    // As 2000, A's 500: x = (300·2000 − 210·500)/(14.3·250) = 138.46 between 70 and 255.75:
+    // M = (14.3·250·x·(465 − x/2) + 210·500·430)·1e-6 = 241.0558.
+    {"double capacity, cold-drawn compression steel at f'y",
+     [](CStlcnFlexNormalParam& p) {
+         ColdDrawnCompression(p);
+         Capacity(p, "矩形", "双筋", 2000, 500);
+     },
+     2000, 500, 241.055769},
+    // A's 600 given, M 250: M1 = 250e6 − 210·600·430, x1 = 138.39: As = (14.3·250·x1 + 210·600)/300 =
+    // 2069.12, rounded.
+    {"given A's, cold-drawn compression steel at f'y",
+     [](CStlcnFlexNormalParam& p) {
+         ColdDrawnCompression(p);
+         KnownAsPs(p, 250, 600);
+     },
+     2069, 600, 250},
     // γo·M = 500 ≤ Mf = 9.6·1000·100·(765-50) = 686.4 kN·m: first class, αs = 500e6/(9.6·1000·765²),
     // As = 9.6·1000·765·ξ/300.
     {"T design, first class", [](CStlcnFlexNormalParam& p) { p.m_strSectionType = "T形"; }, 2285.321959, 500, 500},

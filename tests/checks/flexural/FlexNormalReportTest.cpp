@@ -236,3 +236,98 @@ TEST(FlexNormalReportLines, SingleDesignTextLineCounts) {
 }
 
 }  // namespace
+
+// 200 × 300, C50, HRB400, as = as' = 70: ξb·ho = 0.518·230 = 119.1 < 2as' = 140, so both steels are
+// designed about the compression steel (7.2.5): As = 101.63e6/(360·160) = 1764.4, A's = (360·1764.4 −
+// 0.518·23.1·200·230)/360 = 236.5. The same where a given A's of 50 is too small: its 7.2.5 As would
+// leave x = 360·(1764.4 − 50)/(23.1·200) = 133.6 > 119.1, and the design anew is the one printed and kept.
+TEST(FlexNormalReportLines, DoubleDesignAboutTheCompressionSteel) {
+    for (double dGivenPs : {0.0, 50.0}) {
+        CStlcnFlexNormalParam p;
+        Set(p, kDesign, "矩形", dGivenPs > 0 ? "双筋(已知受压钢筋)" : "双筋");
+        p.m_dB = 200;
+        p.m_dH = 300;
+        p.m_dAsPl = p.m_dAsPs = 70;
+        p.m_strConcreteGrade = "C50";
+        p.m_strSteelBarGradePl = p.m_strSteelBarGradePs = "HRB400";
+        p.m_dM = 101.63;
+        p.m_dAreasPs = dGivenPs;
+        p.Calculate();
+        EXPECT_NEAR(p.m_dAreasPl, dGivenPs > 0 ? 1764 : 1764.4097, 1e-3) << dGivenPs;
+        EXPECT_NEAR(p.m_dAreasPs, 236.488, 1e-3) << dGivenPs;
+        p.BuildWordC();
+        const CStringArray& lines = p.m_arrProcessText;
+        std::vector<CString> texts(lines.GetData(), lines.GetData() + lines.GetSize());
+        auto has = [&texts](const char* pszLine) { return std::find(texts.begin(), texts.end(), CString(pszLine)) != texts.end(); };
+        EXPECT_TRUE(has("\t\tξb*ho=0.518*230=119<2as'=2*70=140，x<2as'，按【7.2.5】对受压钢筋合力点取矩")) << dGivenPs;
+        EXPECT_TRUE(has("\t\tAs=γo*M/(fy*(ho-as'))=1.0*101.630*10$6$/(360*(230-70))=1764mm$2$")) << dGivenPs;
+        EXPECT_TRUE(has("\t\tA's=(fy*As-ξb*α1*fc*b*ho)/fy'=(360*1764-0.518*1.0*23.1*200*230)/360=236mm$2$")) << dGivenPs;
+        if (dGivenPs > 0) {
+            EXPECT_TRUE(has("\t\tx=(fy*As-f'y*A's)/(α1*fc*b)=(360*1764-360*50)/(1.0*23.1*200)=134>ξb*ho=0.518*230=119"));
+            EXPECT_TRUE(has("\t\t受压钢筋A's太小，应按A's未知，重新计算A's和As。"));
+        }
+    }
+}
+
+namespace {
+
+// The report's calculation lines as texts.
+std::vector<CString> ProcessLines(CStlcnFlexNormalParam& p) {
+    p.BuildWordC();
+    const CStringArray& lines = p.m_arrProcessText;
+    return std::vector<CString>(lines.GetData(), lines.GetData() + lines.GetSize());
+}
+
+bool HasLine(const std::vector<CString>& texts, const char* pszLine) {
+    return std::find(texts.begin(), texts.end(), CString(pszLine)) != texts.end();
+}
+
+}  // namespace
+
+// 250 × 300, C30, HRB400, as 40, as' 75, As 1780, A's 300: ho 260, x = 360·(1780 − 300)/(14.3·250) =
+// 149.0, past ξb·ho = 0.518·260 = 134.6 and below 2as' = 150. Held at ξb·ho, which lies below 2as' too,
+// the section carries about the compression steel (7.2.5) the tension that the concrete and A's balance
+// there: (14.3·250·134.59 + 360·300)·185 = 108.993, not 360·1780·185 = 118.548 of all the bars.
+TEST(FlexNormalReportLines, CapacityPastXibBelowTwiceAsPrime) {
+    CStlcnFlexNormalParam p;
+    Set(p, kCapacity, "矩形", "双筋");
+    p.m_dB = 250;
+    p.m_dH = 300;
+    p.m_dAsPl = 40;
+    p.m_dAsPs = 75;
+    p.m_strConcreteGrade = "C30";
+    p.m_strSteelBarGradePl = p.m_strSteelBarGradePs = "HRB400";
+    p.m_dAreasPl = 1780;
+    p.m_dAreasPs = 300;
+    p.Calculate();
+    EXPECT_NEAR(p.m_dM, 108.9933, 1e-4);
+    const std::vector<CString> texts = ProcessLines(p);
+    EXPECT_TRUE(HasLine(texts, "\t\tξb*ho=0.518*260=134.588<x=149"));
+    EXPECT_TRUE(HasLine(texts, "\t\tξb*ho<2a's=2*75=150，按【7.2.5】对受压钢筋合力点取矩"));
+    EXPECT_TRUE(HasLine(texts, "\t\t =(0.518*1.0*14.3*250*260+360*300)*(260-75)/1.0"));
+    EXPECT_TRUE(HasLine(texts, "\t\t =108.993kN*m"));
+}
+
+// 250 × 250, C30, HRB400, as 40, as' 80, M 60, A's 200 given: ho 210, x of M1 = 84.6 < 2as' = 160,
+// and the 7.2.5 As 60e6/(360·130) = 1282.1 leaves x = (360·1282.1 − 360·200)/(14.3·250) = 109.0 past
+// ξb·ho = 108.7: designed anew, where αs = 60e6/(14.3·250·210²) = 0.381 ≤ αs,max = 0.384 needs no
+// compression steel: As = 14.3·250·210·0.511/360 = 1066, printed as the single design it is.
+TEST(FlexNormalReportLines, GivenCompressionSteelTooSmallWhereNoneIsNeeded) {
+    CStlcnFlexNormalParam p;
+    Set(p, kDesign, "矩形", "双筋(已知受压钢筋)");
+    p.m_dB = 250;
+    p.m_dH = 250;
+    p.m_dAsPl = 40;
+    p.m_dAsPs = 80;
+    p.m_strConcreteGrade = "C30";
+    p.m_strSteelBarGradePl = p.m_strSteelBarGradePs = "HRB400";
+    p.m_dM = 60;
+    p.m_dAreasPs = 200;
+    p.Calculate();
+    EXPECT_NEAR(p.m_dAreasPl, 1066, 1e-9);
+    const std::vector<CString> texts = ProcessLines(p);
+    EXPECT_TRUE(HasLine(texts, "\t\t受压钢筋A's太小，应按A's未知，重新计算A's和As。"));
+    EXPECT_TRUE(HasLine(texts, "\t\t由于A's≤0，因此不需配置受压钢筋，按单筋梁计算"));
+    EXPECT_TRUE(HasLine(texts, "\t\tAs＝α1*fc*b*ho*ξ/fy=1.0*14.30*250*210*0.511/360=1066mm$2$"));
+    EXPECT_FALSE(HasLine(texts, "\t\tξb*ho=0.518*210=109<2as'=2*80=160，x<2as'，按【7.2.5】对受压钢筋合力点取矩"));
+}
