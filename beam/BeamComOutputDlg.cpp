@@ -247,6 +247,15 @@ void CBeamComOutputDlg::OnSectionChanged(NMHDR*, LRESULT* pResult) {
     m_bBusy = false;
 }
 
+double CBeamComOutputDlg::DesignedAs(int nRow, BOOL bTop) {
+    const SectionDesign* pDesign = DesignSlot(nRow);
+    return pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : m_pBeam->m_ProtectAs;
+}
+
+void CBeamComOutputDlg::TakeBars(SectionResult& record, int nRow, BOOL bTop, const CString& strBars) {
+    record.SetBars(bTop, ParseBarIndexes(strBars), DesignedAs(nRow, bTop));
+}
+
 CBarScheme CBeamComOutputDlg::ParseBarIndexes(const CString& strBars) const {
     int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
     ReadBarText(strBars, m_pBeam->m_strMainReinLv, n1, d1, n2, d2);
@@ -267,8 +276,7 @@ void CBeamComOutputDlg::SchemeChanged(BOOL bTop) {
     int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
     ReadBarText(X, m_pBeam->m_strMainReinLv, n1, d1, n2, d2);
     ShowBarBoxes(bTop, n1, d1, n2, d2);
-    (bTop ? pRecord->TopBar : pRecord->BotBar) = ParseBarIndexes(X);
-    (bTop ? pRecord->m_bInitTopBar : pRecord->m_bInitBotBar) = 1;
+    TakeBars(*pRecord, m_nCurRow, bTop, X);
 }
 
 void CBeamComOutputDlg::OnBotSchemeChanged(NMHDR*, LRESULT* pResult) {
@@ -315,8 +323,7 @@ void CBeamComOutputDlg::AddUserScheme(CListCtrlEx& list, int n1, int d1, int n2,
     // The bars fit the section the design used at the as it designed the face for, as the
     // design's own schemes do.
     const BOOL bTop = &list == &m_lstTopScheme;
-    const SectionDesign* pDesign = DesignSlot(m_nCurRow);
-    const double as = pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : m_pBeam->m_ProtectAs;
+    const double as = DesignedAs(m_nCurRow, bTop);
     const CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_pBeam->m_strConLevel, m_pBeam->m_strMainReinLv,
                           m_pBeam->m_ProtectAs, m_pBeam->m_IntensionCheck, m_pBeam->m_StlIntension);
     const int k1 = BarDiameterIndex(d1), k2 = n2 >= 1 ? BarDiameterIndex(d2) : 0;
@@ -375,8 +382,7 @@ void CBeamComOutputDlg::BarsChanged(BOOL bTop) {
     const double A = std::atof(GetEditText(bTop ? IDC_CO_TOP_AREA : IDC_CO_BOT_AREA));
     if (!(C > A)) return;
     AddUserScheme(bTop ? m_lstTopScheme : m_lstBotScheme, n1, d1, n2, d2);
-    (bTop ? pRecord->TopBar : pRecord->BotBar) = ParseBarIndexes(m_lstSection.GetItemText(m_nCurRow, bTop ? 2 : 1));
-    (bTop ? pRecord->m_bInitTopBar : pRecord->m_bInitBotBar) = 1;
+    TakeBars(*pRecord, m_nCurRow, bTop, m_lstSection.GetItemText(m_nCurRow, bTop ? 2 : 1));
 }
 
 void CBeamComOutputDlg::OnBotBarsChanged() { BarsChanged(FALSE); }
@@ -495,8 +501,10 @@ void CBeamComOutputDlg::UpdateServiceability(int nRow) {
     SectionResult& record = m_pBeam->m_ResultArr[nRow];
     for (BOOL bTop : {FALSE, TRUE}) {
         const CString strBars = m_lstSection.GetItemText(nRow, bTop ? 2 : 1);
-        (bTop ? record.m_bInitTopBar : record.m_bInitBotBar) = !strBars.IsEmpty();
-        if (!strBars.IsEmpty()) (bTop ? record.TopBar : record.BotBar) = ParseBarIndexes(strBars);
+        if (strBars.IsEmpty())
+            (bTop ? record.m_bInitTopBar : record.m_bInitBotBar) = 0;
+        else
+            TakeBars(record, nRow, bTop, strBars);
     }
     m_pBeam->CheckServiceability();
     for (int r = 0; r < m_lstSection.GetItemCount(); ++r) ShowServiceability(r);

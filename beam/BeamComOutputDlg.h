@@ -81,4 +81,8 @@ private:
     // The groups of a bar text into the count and diameter boxes of the bottom or top bars.
     void ShowBarBoxes(BOOL bTop, int n1, int d1, int n2, int d2);
     SectionResult* CurrentRecord();
+    // The as (mm) the design of row nRow takes a face at: where its listed and composed bars fit.
+    double DesignedAs(int nRow, BOOL bTop);
+    // Row nRow's record takes a face's bars from their text: new bars lie at the row's DesignedAs.
+    void TakeBars(SectionResult& record, int nRow, BOOL bTop, const CString& strBars);
 };

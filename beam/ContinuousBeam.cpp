@@ -513,13 +513,11 @@ void CContinuousBeam::HoldStirrupsToCompressionBars(int i, CStirrupCfg& cfg) con
 SectionResult& CContinuousBeam::AddResult(const SectionDesign& design) {
     SectionResult result;
     if (const CBarScheme* pTop = SectionDesign::FirstScheme(design.m_TopList)) {
-        result.m_bInitTopBar = 1;
-        result.TopBar = *pTop;
+        result.SetBars(TRUE, *pTop, design.m_dTopAs);
         result.TopMainArea = design.m_dTopArea;
     }
     if (const CBarScheme* pBottom = SectionDesign::FirstScheme(design.m_BotList)) {
-        result.m_bInitBotBar = 1;
-        result.BotBar = *pBottom;
+        result.SetBars(FALSE, *pBottom, design.m_dBotAs);
         result.BotMainArea = design.m_dBotArea;
     }
     return m_ResultArr[m_ResultArr.Add(result)];

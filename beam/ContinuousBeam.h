@@ -251,7 +251,8 @@ public:
     void WriteSectionBars(const SectionDesign* pDesign, int k, CWordObject& word);
     void WriteBarsLine(LPCTSTR lpszLabel, int k, BOOL bTop, CWordObject& word);
     // Where a face's bars of record k lie: their centroid (mm) from that face, the first row at the
-    // as the design took (the bars' own least without a design).
+    // as of the design they were taken from (a stored record's: the section's design's, the bars'
+    // own least without one).
     double GetBarsCentroid(int k, BOOL bTop);
     // Record k's bars as they lie (bars the engineer chose on the result page included) under the
     // design's moments: a row for each face that fails 7.2.1/7.2.5, x past ξb h0 or less carried

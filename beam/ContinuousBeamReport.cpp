@@ -343,6 +343,10 @@ void CContinuousBeam::WriteSectionBars(const SectionDesign* pDesign, int k, CWor
 double CContinuousBeam::GetBarsCentroid(int k, BOOL bTop) {
     const SectionResult& result = m_ResultArr[k];
     const CBarScheme& bars = bTop ? result.TopBar : result.BotBar;
+    // Bars lie at the as of the design they were taken from, which a later redesign of the section
+    // for a face's rows does not move; a stored record's bars at the section's design's as.
+    const double dHeldAs = bTop ? result.TopBarAs : result.BotBarAs;
+    if (dHeldAs > 0) return dHeldAs + bars.GetCentroidOffset();
     const SectionDesign* pDesign = DesignAt(k % 2 ? m_MidDesignArr : m_TipDesignArr, k / 2);
     return (pDesign ? (bTop ? pDesign->m_dTopAs : pDesign->m_dBotAs) : GetBarsAs(bars)) + bars.GetCentroidOffset();
 }

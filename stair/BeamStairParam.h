@@ -140,6 +140,10 @@ public:
     double TreadStripDepth() const;
     // The section of one tread, b·(h/2 + t/cosα) (mm²): the minimum ratio's section (9.5.1).
     double TreadArea() const;
+    // Whether the tread's own section is over-reinforced under Mmax1 with its bars at their as (GB
+    // 50010-2002 7.2.1, αs above αs,max of HPB235): the handbook's rectangle b·ht, ht = h/2 + t/cosα,
+    // h0 = ht − as/cosα.
+    BOOL IsTreadOverReinforced() const;
     // Area of scheme k (1 to 7): π/4·d²·n of a beam bar, π/2·d²/s of the stirrups, π/4·d²·bw/s of the
     // slab bars over one tread strip.
     double SchemeArea(int nScheme) const;

@@ -38,15 +38,28 @@ void CBeamStairParam::CalSlabSteel() {
     // section (9.5.1), not the strip's.
     TDBSteelAs = std::max(StripArea(Mmax1, a1fc, fy, bw, hs), CQeltConcrete::GetFlexMinRatio(ft, fy) * TreadArea());
     // The bars at as1, or, where none keeps its cover there, at the as the next bar able to give the
-    // area needs; where no bar gives it from 80 mm, the same again with spacings down to 70 mm.
+    // area needs; where no bar gives it from 80 mm, or none within the tread's own section's limit,
+    // the same again with spacings down to 70 mm (thinner bars, nearer the face).
     for (int nSpacing : {80, 70}) {
         m_nTreadSpacing = nSpacing;
         m_dTreadAs = as1;
         m_nTreadAsDia = 0;
         while (FillSlabTable() == 0 && RaiseTreadAs()) {
         }
-        if (nTDBSchemeNum > 0) break;
+        if (nTDBSchemeNum > 0 && !IsTreadOverReinforced()) break;
     }
+    // The strip's area carries M, but the tread's own section with its bars where they lie is
+    // over-reinforced, at the least as of any bars that give the area: refused as the strip is.
+    if (IsTreadOverReinforced()) {
+        bTDBSteelBig = 1;
+        TDBSteelAs = 0;
+    }
+}
+
+BOOL CBeamStairParam::IsTreadOverReinforced() const {
+    // ht = TreadArea()/b; the bars lie as across the waist below its face, as/cosα measured as ht is.
+    const double h0 = (TreadArea() - m_dTreadAs * TreadStripWidth()) / b;
+    return Mmax1 > AlphaSMax("HPB235") * Alpha1Fc() * b * h0 * h0;
 }
 
 BOOL CBeamStairParam::RaiseTreadAs() {

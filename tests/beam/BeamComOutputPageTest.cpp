@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ContinuousBeamSession.h"
 #include "Printers.h"
@@ -442,6 +445,79 @@ TEST_F(ContinuousBeamResultPicture, TheResultPageDrawsTheBeamWithBothEnvelopes) 
     cairo_surface_destroy(image);
     EXPECT_GT(nGreen, 50);
     EXPECT_GT(nYellow, 50);
+}
+
+// One span of 6.95 m, 200 × 500, C40, HRB400, 50.092 kN/m dead without its self-weight: M = 1.35 ·
+// 50.092 · 6.95²/8 = 408.30 kN·m. The bottom bars 2f40+2f28 lie in two rows, the first at max(40, 25)
+// + 20 = 60, the second 20 + 40 + 14 = 74 below it at 134: as = (2513.27 · 60 + 1231.50 · 134)/3744.78
+// = 84.34. The top bars 3f18+3f18 lie where their design put them, at as 36 (max(22, 25) + 11, the as of
+// a 22 mm bar), the second row 9 + 25 + 9 = 43 below: 36 + 43/2 = 57.50.
+class ContinuousBeamFaceBars : public ContinuousBeamSession {
+protected:
+    void SetUp() override {
+        ContinuousBeamSession::SetUp();
+        CContinuousBeam beam;
+        CSteelSpan* pSpan = new CSteelSpan;
+        pSpan->m_dSpanLen = 6.95;
+        pSpan->m_dSecWidth = 200;
+        pSpan->m_dSecHeight = 500;
+        beam.AddSpan(pSpan);
+        beam.m_strConLevel = "C40";
+        beam.m_strMainReinLv = "HRB400";
+        beam.SetCurrentCom(0);
+        pSpan->AddSpanLoad(BEAM_LOAD_UNIFORM, 50.092);
+        ASSERT_TRUE(beam.WriteParam("CContinuousBeam/"));
+    }
+    // The full report's rows, one a line, that hold a text.
+    std::vector<std::string> RowsWith(const std::string& text) const {
+        std::vector<std::string> rows;
+        std::istringstream report(ReportRows(m_beam.wordC));
+        for (std::string row; std::getline(report, row);)
+            if (row.find(text) != std::string::npos) rows.push_back(row);
+        return rows;
+    }
+    // The mid-span's rows of its bars, crack width, deflection and stirrups after the script's steps
+    // on its row of the result page.
+    std::vector<std::string> MidSpanRows(qelt::UserScript& script) {
+        Run(script.Tab("计算书"));
+        std::vector<std::string> rows;
+        for (const char* text : {"2f40+2f28", "3f18+3f18", "裂缝 ", "挠度", "箍筋"})
+            for (const std::string& row : RowsWith(text)) rows.push_back(row);
+        return rows;
+    }
+    static qelt::UserScript MidSpanRow() {
+        qelt::UserScript script;
+        script.Click(IDC_WORK_CALCULATE).Tab("计算结果").Row(IDC_CO_SECTIONS, 1);
+        return script;
+    }
+};
+
+// A face's bars lie where they lie whatever row option the other face (or the face itself) takes on
+// the result page: the redesign for the option moves neither face's as=, nor the crack widths, the
+// deflection and the stirrups.
+TEST_F(ContinuousBeamFaceBars, AFacesAsIsItsOwnBarsCentroidWhateverTheOptions) {
+    qelt::UserScript designed = MidSpanRow();
+    const std::vector<std::string> rows = MidSpanRows(designed);
+    ASSERT_EQ(1u, RowsWith(u8R"(下钢筋: 2f40+2f28,\t 实际面积: 3744.78 mm$2$, )").size());
+    ASSERT_EQ(1u, RowsWith(u8"(M=408.30kN*m, as=84.34mm)").size());
+    ASSERT_EQ(1u, RowsWith(u8R"(上钢筋: 3f18+3f18,\t 实际面积: 1526.81 mm$2$, )").size());
+    ASSERT_EQ(1u, RowsWith(u8"(M=0.00kN*m, as=57.50mm)").size());
+    for (UINT nOption : {IDC_CO_TOP_ONE_ROW, IDC_CO_BOT_ONE_ROW}) {
+        qelt::UserScript script = MidSpanRow();
+        script.Check(nOption, true);
+        EXPECT_EQ(rows, MidSpanRows(script)) << nOption;
+    }
+}
+
+// Bars picked on the result page after the top face's one-row option are that redesign's, at the as it
+// made the bottom face's list at: 3f28+3f25 (3319.88 mm²), the first row at max(28, 25) + 14 = 42, the
+// second 14 + 28 + 12.5 = 54.5 below it: as = 42 + 1472.62 · 54.5/3319.88 = 66.17.
+TEST_F(ContinuousBeamFaceBars, BarsPickedAfterARedesignLieAtItsAs) {
+    qelt::UserScript script = MidSpanRow();
+    script.Check(IDC_CO_TOP_ONE_ROW, true).Row(IDC_CO_BOT_SCHEMES, 0);
+    Run(script.Tab("计算书"));
+    ASSERT_EQ(1u, RowsWith(u8R"(下钢筋: 3f28+3f25,\t 实际面积: 3319.88 mm$2$, )").size());
+    EXPECT_EQ(1u, RowsWith(u8"as=66.17mm)").size());
 }
 
 }  // namespace

@@ -608,35 +608,79 @@ TEST(BeamStairCalc, TreadMinimumIsTakenOnTheTreadsSection) {
     EXPECT_GE(p.SchemeArea(6), p.TDBSteelAs);
 }
 
-// A heavily loaded tread on C40 (α1·fc 19.1): W 3000 between 300 mm stair beams (B0 2400), the
-// defaults' tread (bw = 300/0.894427 = 335.41, hs = (40 + 150·0.894427)/2 = 87.08, Pkb 1.797 kN/m).
-// Live 55: Pb = 1.2·1.797 + 1.4·0.3·55 = 25.257, M = 25.257·2.4²/8 = 18.185 kN·m, αs = M/(19.1·bw·hs²)
-// = 0.3743, γs 0.7508, As = M/(γs·hs·210) = 1324.6 mm² per strip: d20@80 gives 314.16·bw/80 = 1317.2,
-// short of it, and d20@70 1505.4 (at as1 max(20, 15, 20) + 10 = 30). Live 50 (As 1168.9) keeps d20@80.
-TEST(BeamStairCalc, TreadBarsCloserThan80WhereNoneFrom80GivesTheArea) {
+// Heavily loaded treads between 300 mm stair beams (W 3000: B0 2400), by hand: Pb = 1.2·gk + 1.4·q·b
+// per tread, M = Pb·B0²/8; the area on the strip bw = b/cosα, hs = (t + h·cosα)/2, As = M/(γs·hs·210);
+// the bars held to the tread's own rectangle b·ht, ht = h/2 + t/cosα, h0 = ht − as/cosα, within αs,max
+// = 0.42548 of HPB235 (ξb = 0.8/(1 + 210/(2.1e5·0.0033)) = 0.614). A d20 keeps its cover at as
+// max(20, 15, 20) + 10 = 30, a d18 at 29.
+// - C40 (19.1), b 300, h 150 (bw 335.41), t 40 (hs 87.08, ht 119.72, gk 1.7971), q 50: M 16.6727 kN·m,
+//   As 1168.85: d20@80 (1317.15) at 30, the rectangle's αs = M/(19.1·300·86.18²) = 0.3918.
+// - The same at W 2999, q 55: M = 25.2565·2.399²/8 = 18.1695, As 1323.00, which only d20@70 (1505.32)
+//   at 30 gives (d18@70 1219.31): αs = 0.4269 > 0.42548, over-reinforced, refused without bars.
+// - C30 (14.3), t 60 (hs 97.08, ht 142.08, gk 1.9648), q 57: M 18.9344, As 1324.06 above d20@80's
+//   1317.15: d20@70 at 30, αs = M/(14.3·300·108.54²) = 0.3746.
+// - C30, b 260, h 165 (cosα 0.84433, bw 307.94), t 40 (hs 89.66, ht 129.87, gk 1.6899), q 49: M 14.3020,
+//   As 1056.42: d20@80 (1209.26) at 30 would give αs = M/(14.3·260·94.34²) = 0.4322, over the limit;
+//   d18@70 (1119.43) at 29 holds: h0 95.53, αs 0.4215.
+TEST(BeamStairCalc, TreadBarsAreHeldToTheTreadsOwnSection) {
     const struct {
-        double lv, As;
-        int nSpacing;
-    } cases[] = {{55, 1324.6, 70}, {50, 1168.9, 80}};
+        const char* concrete;
+        double fc, W, t, b, h, lv, M, As, as, dAlphaS;
+        int nDia, nSpacing;
+    } cases[] = {
+        {"C40", 19.1, 3000, 40, 300, 150, 50, 16.6727, 1168.85, 30, 0.39177, 20, 80},
+        {"C40", 19.1, 2999, 40, 300, 150, 55, 18.1695, 0, 30, 0.42695, 0, 0},
+        {"C30", 14.3, 3000, 60, 300, 150, 57, 18.9344, 1324.06, 30, 0.37463, 20, 70},
+        {"C30", 14.3, 3000, 40, 260, 165, 49, 14.3020, 1056.42, 29, 0.42153, 18, 70},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lv);
         CBeamStairParam p = DefaultStair();
-        p.strConcreteLevel = "C40";
-        p.w = 3000;
+        p.strConcreteLevel = c.concrete;
+        p.w = c.W;
+        p.t = c.t;
+        p.b = c.b;
+        p.h = c.h;
         p.b3 = 300;
         p.h3 = 700;
         p.lv = c.lv;
         p.Calculate();
-        const double bw = 300 / 0.894427191, hs = (40 + 150 * 0.894427191) / 2;
-        const double dAlphaS = p.Mmax1 / (19.1 * bw * hs * hs);
-        EXPECT_NEAR(p.TDBSteelAs, p.Mmax1 / ((1 + std::sqrt(1 - 2 * dAlphaS)) / 2 * hs * 210), 0.01);
-        EXPECT_NEAR(p.TDBSteelAs, c.As, 0.1);
-        EXPECT_EQ(p.bTDBSteelBig, 0);
-        EXPECT_EQ(p.shpbar6_Dia, 20);
+        EXPECT_NEAR(p.Mmax1 / 1e6, c.M, 1e-4);
+        const double dCos = c.b / std::hypot(c.b, c.h), h0 = c.h / 2 + (c.t - c.as) / dCos;
+        EXPECT_NEAR(c.M * 1e6 / (c.fc * c.b * h0 * h0), c.dAlphaS, 1e-4);
+        const BOOL bRefused = c.As == 0;
+        EXPECT_EQ(p.bTDBSteelBig, bRefused ? 1 : 0);
+        EXPECT_EQ(p.IsTreadOverReinforced(), bRefused);
+        EXPECT_NEAR(p.TDBSteelAs, c.As, 0.01);
+        EXPECT_EQ(p.shpbar6_Dia, c.nDia);
         EXPECT_EQ(p.shpbar6_Int, c.nSpacing);
-        EXPECT_EQ(p.m_dTreadAs, 30);
+        EXPECT_EQ(p.m_dTreadAs, c.as);
         EXPECT_GE(p.SchemeArea(6), p.TDBSteelAs);
     }
+}
+
+// A tread designed as it always was keeps its area and bars: b 260, h 150, t 80, as1 25, C20, q 3.5,
+// qm 1.0, W 2800 between 200 mm stair beams (B0 2400). cosα 0.86619, ht 167.359, gk = 0.41 + 1.08783 +
+// 0.12007 = 1.61790, Pb = 1.2·1.61790 + 1.4·0.91 = 3.21548, M = Pb·2.4²/8 = 2.31515 kN·m; strip 300.17 ×
+// 104.96 under 9.6: αs 0.072923, γs 0.96210, As = M/(γs·hs·210) = 109.17 (above ρmin·b·ht = 102.57),
+// d8@100 (150.88; d6@80 gives 106.10, d8@90 167.64 is above 1.5·As); the rectangle at h0 = 167.359 −
+// 25/0.86619 = 138.50 has αs 0.0484.
+TEST(BeamStairCalc, TreadWithinItsSectionKeepsItsDesign) {
+    CBeamStairParam p = DefaultStair();
+    p.strConcreteLevel = "C20";
+    p.b = 260;
+    p.t = 80;
+    p.lm = 1.0;
+    p.lv = 3.5;
+    p.w = 2800;
+    p.Calculate();
+    EXPECT_EQ(p.bTDBSteelBig, 0);
+    EXPECT_FALSE(p.IsTreadOverReinforced());
+    EXPECT_NEAR(p.Mmax1, 2315145.5, 0.5);
+    EXPECT_NEAR(p.TDBSteelAs, 109.17, 0.01);
+    EXPECT_EQ(p.m_dTreadAs, 25);
+    EXPECT_EQ(p.shpbar6_Dia, 8);
+    EXPECT_EQ(p.shpbar6_Int, 100);
 }
 
 TEST(BeamStairCalc, SectionAndBarLimits) {

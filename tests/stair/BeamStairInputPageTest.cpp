@@ -130,6 +130,30 @@ TEST(BeamStairInputCheck, FixedLowerSupportOfShapeAIsTested) {
     EXPECT_EQ(errors[0], "右支座处超筋!");
 }
 
+// A tread whose strip carries its area but whose own section, the bars where they lie, cannot: W
+// 2999 between stair beams 300 × 700, C40, q 55. Only d20@70 at as 30 gives the strip's 1323.00 mm²,
+// and the rectangle 300 × 119.72 at h0 86.18 has αs = 18.1695e6/(19.1·300·86.18²) = 0.4269 > 0.42548:
+// refused as the stair beam is. At q 50 (αs 0.3914 with d20@80) the input check passes.
+TEST(BeamStairInputCheck, TreadOverReinforcedWhereItsBarsLieIsRefused) {
+    for (const double lv : {55.0, 50.0}) {
+        CBeamStairParam p;
+        p.l2 = p.l3 = 0;
+        p.strConcreteLevel = "C40";
+        p.w = 2999;
+        p.b3 = 300;
+        p.h3 = 700;
+        p.h1 = p.h2 = 1000;
+        p.lv = lv;
+        CBeamStairBasicDlg page;
+        CStringArray warnings, errors;
+        EXPECT_EQ(page.CheckData(&p, warnings, errors), lv == 50.0) << lv;
+        ASSERT_EQ(errors.GetSize(), lv == 50.0 ? 0 : 1) << lv;
+        if (errors.GetSize() > 0) {
+            EXPECT_EQ(errors[0], "楼梯板超筋!");
+        }
+    }
+}
+
 // The shear limit of 7.5.1 by hw/b: 12 steps of 280 × 165, t 50, W 1800, stair beam 200 × 350 (h0 320,
 // hw/b = 270/200 = 1.35 ≤ 4), both ends pinned, C30 over HRB335, qm 1.7. gk2 = 1.8702·1800/560 +
 // 27.5·0.07/0.86153 + 0.2 = 8.4459 kN/m; at q 100, qk2 = 90, p2 = 1.2·8.4459 + 1.4·90 = 136.135 and
