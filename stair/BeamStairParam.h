@@ -8,6 +8,7 @@
 // and at the supports in N·mm, the stair beam's mid-span moment in kN·m, the shear in N.
 #pragma once
 
+#include "bending/SectionRules.h"
 #include "host/VuskParam.h"
 #include "mfc/base/String.h"
 #include "stair/StairBeamModel.h"
@@ -198,6 +199,8 @@ public:
     double AlphaSMax(LPCTSTR lpszSteel) const;
     // α1·fc (N/mm²), the stress of the compression block of a section in bending (GB 50010-2002 7.2.1).
     double Alpha1Fc() const;
+    // The materials of the tread's section: its HPB235 bars over the concrete grade.
+    qelt::bending::Materials TreadMaterials() const;
     // The cover of the stair beam's bars of nDia (mm) in one row at their face's as: the bars' as − d/2,
     // which its crack width takes (GB 50010-2002 8.1.2); the page's c is the tread slab's.
     double BarCover(int nFace, int nDia) const;

@@ -3,32 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/FlexuralMaterials.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "stair/BeamStairParam.h"
 
-namespace {
-
-// The bar area of the strip for the moment M (N·mm), without the over-reinforcement test (which
-// the caller makes first); 0 when the strip cannot take the moment at all.
-double StripArea(double M, double a1fc, double fy, double bw, double hs) {
-    const double dAlphaS = M / (a1fc * bw * hs * hs);
-    if (1 - 2 * dAlphaS < 0) return 0;
-    const double dGammaS = (1 + std::sqrt(1 - 2 * dAlphaS)) / 2;
-    return M / (dGammaS * hs * fy);
+qelt::bending::Materials CBeamStairParam::TreadMaterials() const {
+    return FlexuralMaterials(strConcreteLevel, "HPB235", "HPB235");
 }
-
-}  // namespace
 
 void CBeamStairParam::CalSlabSteel() {
     m_dTreadAs = as1;
     m_nTreadAsDia = 0;
     m_nTreadSpacing = 80;
-    const double fy = CQeltSteelBar::GetFy("HPB235");
+    const qelt::bending::Materials materials = TreadMaterials();
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
-    const double a1fc = Alpha1Fc();
-    const double bw = TreadStripWidth(), hs = TreadStripDepth();
-    if (AlphaSMax("HPB235") * a1fc * hs * hs * bw <= Mmax1) {
+    const qelt::bending::Section strip{TreadStripWidth(), TreadStripDepth(), 0.0};
+    // The strip at its limit moment is over-reinforced, equality included.
+    if (qelt::bending::AlphaS(Mmax1, strip, materials) >= qelt::bending::AlphaSMax(materials.xiB)) {
         bTDBSteelBig = 1;
         TDBSteelAs = 0;
         return;
@@ -36,7 +28,8 @@ void CBeamStairParam::CalSlabSteel() {
     bTDBSteelBig = 0;
     // The strength takes the strip's smaller depth (on the safe side); the minimum the tread's own
     // section (9.5.1), not the strip's.
-    TDBSteelAs = std::max(StripArea(Mmax1, a1fc, fy, bw, hs), CQeltConcrete::GetFlexMinRatio(ft, fy) * TreadArea());
+    TDBSteelAs = std::max(qelt::bending::DesignSingle(Mmax1, strip, materials).As,
+                          CQeltConcrete::GetFlexMinRatio(ft, materials.fy) * TreadArea());
     // The bars at as1, or, where none keeps its cover there, at the as the next bar able to give the
     // area needs; where no bar gives it from 80 mm, or none within the tread's own section's limit,
     // the same again with spacings down to 70 mm (thinner bars, nearer the face).
@@ -59,7 +52,7 @@ void CBeamStairParam::CalSlabSteel() {
 BOOL CBeamStairParam::IsTreadOverReinforced() const {
     // ht = TreadArea()/b; the bars lie as across the waist below its face, as/cosα measured as ht is.
     const double h0 = (TreadArea() - m_dTreadAs * TreadStripWidth()) / b;
-    return Mmax1 > AlphaSMax("HPB235") * Alpha1Fc() * b * h0 * h0;
+    return qelt::bending::DesignSingle(Mmax1, {b, h0, 0.0}, TreadMaterials()).rule == qelt::bending::Rule::OverReinforced;
 }
 
 BOOL CBeamStairParam::RaiseTreadAs() {

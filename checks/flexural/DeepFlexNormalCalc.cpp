@@ -4,6 +4,7 @@
 
 #include "checks/flexural/DeepFlexNormalParam.h"
 #include "checks/flexural/Tolerance.h"
+#include "host/FlexuralMaterials.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 
@@ -14,6 +15,14 @@ double CStlcnDeepFlexNormalParam::Ft() const { return CQeltConcrete::GetFt(m_str
 double CStlcnDeepFlexNormalParam::Alpha1() const { return CQeltConcrete::GetAlpha1(m_strConcreteGrade); }
 
 double CStlcnDeepFlexNormalParam::Fy() const { return CQeltSteelBar::GetFy(m_strSteelBarGrade); }
+
+qelt::bending::Materials CStlcnDeepFlexNormalParam::Materials() const {
+    return FlexuralMaterials(m_strConcreteGrade, m_strSteelBarGrade, m_strSteelBarGrade);
+}
+
+qelt::bending::Capacity CStlcnDeepFlexNormalParam::CapacityOf(double dAs) const {
+    return qelt::bending::CapacityOf(dAs, 0.0, {m_dB, CalHo(), 0.0}, Materials());
+}
 
 BOOL CStlcnDeepFlexNormalParam::IsShortSpan() const { return m_dLo < m_dH; }
 
@@ -29,10 +38,11 @@ double CStlcnDeepFlexNormalParam::CalA() const { return Alpha1() * Fc() * m_dB *
 
 double CStlcnDeepFlexNormalParam::CalX() const {
     double ho = CalHo();
-    // γo·M = A·x·(ho − x/2): the design moment enters with its importance factor, as in As.
-    double D = ho * ho - 2 * NMM_PER_KNM * m_dGo * m_dM / CalA();
-    if (IsLessEqual(D, 0)) return -1;
-    return ho - std::sqrt(D);
+    // γo·M = A·x·(ho − x/2), A = αd·α1·fc·b: the section rules' αs → ξ on a width of αd·b; the design
+    // moment enters with its importance factor, as in As.
+    double dAlphaS = qelt::bending::AlphaS(NMM_PER_KNM * m_dGo * m_dM, {m_dB * CalAlphaD(), ho, 0.0}, Materials());
+    if (IsLessEqual(ho * ho * (1 - 2 * dAlphaS), 0)) return -1;
+    return qelt::bending::XiOfAlphaS(dAlphaS) * ho;
 }
 
 double CStlcnDeepFlexNormalParam::GetX() {
@@ -62,22 +72,25 @@ double CStlcnDeepFlexNormalParam::CalRatioShort() const { return CalAsShort() / 
 
 double CStlcnDeepFlexNormalParam::CalRatio() { return CalAs() / (m_dH * m_dB); }
 
-double CStlcnDeepFlexNormalParam::GetXib() const { return CQeltConcrete::GetEb(m_strSteelBarGrade, m_strConcreteGrade); }
+double CStlcnDeepFlexNormalParam::GetXib() const { return Materials().xiB; }
 
-double CStlcnDeepFlexNormalParam::CalXShort() const { return Fy() * CalAsShort() / (Alpha1() * Fc() * m_dB); }
+double CStlcnDeepFlexNormalParam::CalXShort() const { return CapacityOf(CalAsShort()).x; }
 
 BOOL CStlcnDeepFlexNormalParam::IsOverReinforced() const {
     double x = IsShortSpan() ? CalXShort() : CalX();
-    return x > GetXib() * CalHo() + 1e-6;
+    return x > CapacityOf(0.0).xLimit + 1e-6;
 }
 
 BOOL CStlcnDeepFlexNormalParam::HasDesign() const {
     return !IsOverReinforced() && (IsShortSpan() || !IsLessEqual(CalX(), 0));
 }
 
-double CStlcnDeepFlexNormalParam::CalXByAs() const { return Fy() * m_dAreas / (Alpha1() * Fc() * m_dB); }
+double CStlcnDeepFlexNormalParam::CalXByAs() const { return CapacityOf(m_dAreas).x; }
 
-BOOL CStlcnDeepFlexNormalParam::IsCapacityCapped() const { return CalXByAs() > GetXib() * CalHo() + 1e-6; }
+BOOL CStlcnDeepFlexNormalParam::IsCapacityCapped() const {
+    const qelt::bending::Capacity capacity = CapacityOf(m_dAreas);
+    return capacity.x > capacity.xLimit + 1e-6;
+}
 
 double CStlcnDeepFlexNormalParam::GetXByAs() const {
     double x0 = CalXByAs();

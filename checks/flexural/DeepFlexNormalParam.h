@@ -7,6 +7,7 @@
 // mode, M in the capacity mode.
 #pragma once
 
+#include "bending/SectionRules.h"
 #include "checks/flexural/MemberCheckParam.h"
 #include "mfc/base/Object.h"
 
@@ -48,6 +49,9 @@ public:
     double CalRatioShort() const;
     double CalRatio();
     double GetXib() const;
+    // The section's materials and what tension steel dAs alone carries, by the section rules.
+    qelt::bending::Materials Materials() const;
+    qelt::bending::Capacity CapacityOf(double dAs) const;
     // x = fy·As/(α1·fc·b) of a short span's design area.
     double CalXShort() const;
     // The design's compression zone lies beyond ξb·ho: fy·As would exceed α1·fc·b·ξb·ho.

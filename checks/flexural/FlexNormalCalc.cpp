@@ -1,4 +1,5 @@
 // The formula members and the calculation paths of the flexural normal section.
+#include <algorithm>
 #include <cmath>
 
 #include "checks/flexural/FlexNormalParam.h"
@@ -58,7 +59,11 @@ double CStlcnFlexNormalParam::GetXib() const { return Materials().xiB; }
 
 double CStlcnFlexNormalParam::GetMaxSteelRatio() const { return GetXib() * Alpha1() * Fc() / Fy() * CalHo() / m_dH; }
 
-double CStlcnFlexNormalParam::CalXiCapacity() const { return Fy() * m_dAreasPl / (Alpha1() * Fc() * m_dB * CalHo()); }
+qelt::bending::Capacity CStlcnFlexNormalParam::CalSingleCapacity() const {
+    return qelt::bending::CapacityOf(m_dAreasPl, 0.0, {m_dB, CalHo(), 0.0}, Materials());
+}
+
+double CStlcnFlexNormalParam::CalXiCapacity() const { return CalSingleCapacity().x / CalHo(); }
 
 double CStlcnFlexNormalParam::CalMPs() const { return FyPrime() * m_dAreasPs * (CalHo() - m_dAsPs); }
 
@@ -91,9 +96,11 @@ double CStlcnFlexNormalParam::CalAsAboutPs() const {
     return m_dGo * m_dM * NMM_PER_KNM / (Fy() * (CalHo() - m_dAsPs));
 }
 
-double CStlcnFlexNormalParam::CalXCapacityDouble() const {
-    return qelt::bending::CapacityOf(m_dAreasPl, m_dAreasPs, Section(), Materials()).x;
+qelt::bending::Capacity CStlcnFlexNormalParam::CalDoubleCapacity() const {
+    return qelt::bending::CapacityOf(m_dAreasPl, m_dAreasPs, Section(), Materials());
 }
+
+double CStlcnFlexNormalParam::CalXCapacityDouble() const { return CalDoubleCapacity().x; }
 
 BOOL CStlcnFlexNormalParam::IsFlangeLimited() const {
     return m_dHf / CalHo() < 0.1 && m_dBf > m_dB + 12 * m_dHf;
@@ -101,32 +108,29 @@ BOOL CStlcnFlexNormalParam::IsFlangeLimited() const {
 
 double CStlcnFlexNormalParam::GetBfUsed() const { return IsFlangeLimited() ? m_dB + 12 * m_dHf : m_dBf; }
 
+qelt::bending::Flange CStlcnFlexNormalParam::Flange() const { return {GetBfUsed(), m_dHf}; }
+
 int CStlcnFlexNormalParam::IsFlangeClassDesign() const {
-    double ho = CalHo();
-    double dFlange = Alpha1() * Fc() * GetBfUsed() * m_dHf * (ho - m_dHf / 2) / m_dGo;
-    return IsLessEqual(m_dM * NMM_PER_KNM, dFlange) ? 1 : 0;
+    return qelt::bending::WithinFlangeMoment(m_dGo * m_dM * NMM_PER_KNM, Section(), Flange(), Materials()) ? 1 : 0;
 }
 
-double CStlcnFlexNormalParam::CalAlphaST() const {
-    double ho = CalHo();
-    double dConcrete = Alpha1() * Fc();
-    if (IsFlangeClassDesign() == 1) return m_dGo * m_dM * NMM_PER_KNM / (dConcrete * GetBfUsed() * ho * ho);
-    return (m_dGo * m_dM * NMM_PER_KNM - dConcrete * (GetBfUsed() - m_dB) * m_dHf * (ho - m_dHf / 2)) / (dConcrete * m_dB * ho * ho);
+qelt::bending::Design CStlcnFlexNormalParam::CalTDesign() const {
+    return qelt::bending::DesignT(m_dGo * m_dM * NMM_PER_KNM, Section(), Flange(), Materials());
 }
 
-double CStlcnFlexNormalParam::CalXiT() const { return qelt::bending::XiOfAlphaS(CalAlphaST()); }
+double CStlcnFlexNormalParam::CalAlphaST() const { return CalTDesign().alphaS; }
+
+double CStlcnFlexNormalParam::CalXiT() const { return CalTDesign().xi; }
 
 int CStlcnFlexNormalParam::IsFlangeClassCapacity() const {
-    return IsLessEqual(Fy() * m_dAreasPl, Alpha1() * Fc() * GetBfUsed() * m_dHf) ? 1 : 0;
+    return qelt::bending::WithinFlangeForce(m_dAreasPl, Flange(), Materials()) ? 1 : 0;
 }
 
-double CStlcnFlexNormalParam::CalXiTCapacity() const {
-    double dConcrete = Alpha1() * Fc();
-    if (IsFlangeClassCapacity() == 1) return Fy() * m_dAreasPl / (dConcrete * GetBfUsed() * CalHo());
-    return (Fy() * m_dAreasPl - dConcrete * (GetBfUsed() - m_dB) * m_dHf) / (dConcrete * m_dB * CalHo());
+qelt::bending::Capacity CStlcnFlexNormalParam::CalTCapacity() const {
+    return qelt::bending::CapacityOfT(m_dAreasPl, Section(), Flange(), Materials());
 }
 
-double CStlcnFlexNormalParam::CalXiTFlange() const { return Fy() * m_dAreasPl / (Alpha1() * Fc() * GetBfUsed() * CalHo()); }
+double CStlcnFlexNormalParam::CalXiTCapacity() const { return CalTCapacity().x / CalHo(); }
 
 int CStlcnFlexNormalParam::Calculate() {
     m_bRebuildProcess = 1;
@@ -162,12 +166,11 @@ void CStlcnFlexNormalParam::CalDesignSingle() {
         m_dAreasPl = dPmin * m_dB * m_dH;
 }
 
-void CStlcnFlexNormalParam::CalCapacitySingle() {
-    double ho = CalHo();
-    double xib = GetXib();
-    double xi = CalXiCapacity();
-    if (!IsLessEqual(xi, xib)) xi = xib;
-    m_dM = Alpha1() * Fc() * m_dB * ho * ho * xi * (1 - 0.5 * xi) / m_dGo / NMM_PER_KNM;
+void CStlcnFlexNormalParam::CalCapacitySingle() { m_dM = CarriedAtMost(CalSingleCapacity()) / m_dGo / NMM_PER_KNM; }
+
+double CStlcnFlexNormalParam::CarriedAtMost(const qelt::bending::Capacity& capacity) {
+    // Past ξb·ho the section carries what it does with x held at ξb·ho.
+    return capacity.overReinforced ? capacity.muAtLimit : capacity.mu;
 }
 
 void CStlcnFlexNormalParam::CalDesignDouble() {
@@ -190,9 +193,13 @@ void CStlcnFlexNormalParam::CalDesignDouble() {
 }
 
 void CStlcnFlexNormalParam::CalCapacityDouble() {
-    // Past ξb·ho the section carries what it does with x held at ξb·ho, whichever side of 2as' x lies.
-    const qelt::bending::Capacity capacity = qelt::bending::CapacityOf(m_dAreasPl, m_dAreasPs, Section(), Materials());
-    const double dMoment = capacity.rule == qelt::bending::Rule::OverReinforced ? capacity.muAtLimit : capacity.mu;
+    // Past ξb·ho the section carries what it does with x held at ξb·ho, whichever side of 2as' x lies;
+    // otherwise the rule's moment (below 2as' the tension steel about the compression steel, 7.2.5), or the tension
+    // steel alone where it carries more.
+    const qelt::bending::Capacity capacity = CalDoubleCapacity();
+    const double dMoment = capacity.rule == qelt::bending::Rule::OverReinforced
+                               ? capacity.muAtLimit
+                               : std::max(capacity.mu, capacity.muTensionAlone);
     m_dM = dMoment / m_dGo / NMM_PER_KNM;
 }
 
@@ -214,25 +221,9 @@ void CStlcnFlexNormalParam::CalDesignKnownAs_() {
 }
 
 void CStlcnFlexNormalParam::CalDesignT() {
-    double ho = CalHo();
-    double dConcrete = Alpha1() * Fc();
-    double xi = CalXiT();
-    if (IsFlangeClassDesign() == 1)
-        m_dAreasPl = dConcrete * GetBfUsed() * ho * xi / Fy();
-    else
-        m_dAreasPl = dConcrete * (m_dB * xi * ho + (GetBfUsed() - m_dB) * m_dHf) / Fy();
+    m_dAreasPl = CalTDesign().As;
     double dPmin = GetPminPl();
     if (m_dAreasPl / (m_dB * m_dH) < dPmin) m_dAreasPl = dPmin * m_dB * m_dH;
 }
 
-void CStlcnFlexNormalParam::CalCapacityT() {
-    double ho = CalHo();
-    double dConcrete = Alpha1() * Fc();
-    double xib = GetXib();
-    double xi = CalXiTCapacity();
-    if (!IsLessEqual(xi, xib)) xi = xib;
-    double dMoment = IsFlangeClassCapacity() == 1
-                         ? dConcrete * GetBfUsed() * ho * ho * xi * (1 - 0.5 * xi)
-                         : dConcrete * (GetBfUsed() - m_dB) * m_dHf * (ho - m_dHf / 2) + dConcrete * m_dB * ho * ho * xi * (1 - 0.5 * xi);
-    m_dM = dMoment / m_dGo / NMM_PER_KNM;
-}
+void CStlcnFlexNormalParam::CalCapacityT() { m_dM = CarriedAtMost(CalTCapacity()) / m_dGo / NMM_PER_KNM; }

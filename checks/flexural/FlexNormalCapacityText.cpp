@@ -1,6 +1,7 @@
 // Process lines of the capacity mode ("已知配筋求弯矩"): the moment that the given steel carries, for
 // the rectangular section (single or double steel) and the T section.
 #include "checks/flexural/FlexNormalParam.h"
+#include "checks/flexural/MemberUnits.h"
 #include "checks/flexural/Tolerance.h"
 
 void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
@@ -73,6 +74,19 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
         AddLine(arr, "\t\tM=fy*As*(ho-a's)/γo");
         AddLine(arr, "\t\t =%s*%s*(%s-%s)/%s", FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0), HoText(),
                 FormatNum(m_dAsPs, 0), FactorText(m_dGo));
+        const qelt::bending::Capacity capacity = CalDoubleCapacity();
+        if (capacity.muTensionAlone > capacity.mu) {
+            // The tension steel alone, as a single section, carries more: its moment is taken.
+            double xi = CalXiCapacity();
+            AddLine(arr, "\t\t =%skN*m", FormatNum(capacity.mu / m_dGo / NMM_PER_KNM, 3));
+            AddLine(arr, "\t\tξ=fy*As/(α1*fc*b*ho)=%s*%s/(%s*%s*%s*%s)=%s≤ξb=%s", FormatNum(Fy(), 0),
+                    FormatNum(m_dAreasPl, 0), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(),
+                    FormatNum(xi, 3), XibText());
+            AddLine(arr, "\t\tM=ξ*(1-0.5*ξ)*α1*fc*b*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s", FormatNum(xi, 3),
+                    FormatNum(xi, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(),
+                    FactorText(m_dGo));
+            AddLine(arr, "\t\t取较大值");
+        }
     } else {
         AddLine(arr, "\t\t2a's=2*%s=%s≤x≤ξb*ho=%s*%s=%s", FormatNum(m_dAsPs, 0), FormatNum(2 * m_dAsPs, 0), XibText(),
                 HoText(), FormatNum(xib * ho, 3));

@@ -277,11 +277,11 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
     CStringArray& arr = m_arrProcessText;
     arr.RemoveAll();
     CalDesignT();
-    double ho = CalHo();
-    double dConcrete = Alpha1() * Fc();
-    double dAlphaS = CalAlphaST();
-    double dXi = CalXiT();
-    double dMf = dConcrete * GetBfUsed() * m_dHf * (ho - m_dHf / 2) / NMM_PER_KNM;
+    const qelt::bending::Design design = CalTDesign();
+    double dAlphaS = design.alphaS;
+    double dXi = design.xi;
+    double dAs = design.As;
+    double dMf = qelt::bending::FlangeMoment(Section(), Flange(), Materials()) / NMM_PER_KNM;
     BOOL bFirstClass = IsFlangeClassDesign() == 1;
 
     AddLine(arr, "\t1. 计算截面有效高度");
@@ -296,14 +296,12 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
     AddLine(arr, "\t3. 确定相对界限受压区高度");
     AddXibLine(arr, bFirstClass ? 5 : 0);
     AddLine(arr, "\t4. 确定计算系数");
-    double dAs;
     if (bFirstClass) {
         AddLine(arr, "\t\tαs=γo*M/(α1*fc*b'f*ho*ho)=%s*%s*10$6$/(%s*%s*%s*%s*%s)=%s", FactorText(m_dGo),
                 FormatNum(m_dM, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), HoText(), HoText(),
                 FormatNum(dAlphaS, 3));
         AddLine(arr, "\t5. 计算相对受压区高度");
         AddXiLine(arr, dAlphaS, dXi, "\t", "\t\t");
-        dAs = dConcrete * GetBfUsed() * ho * dXi / Fy();
         AddLine(arr, "\t6. 计算纵向受拉钢筋面积 ");
         AddLine(arr, "\t\tAs=α1*fc*b'f*ho*ξ/fy=%s*%s*%s*%s*%s/%s=%smm$2$", Alpha1Text(), FormatNum(Fc(), 1),
                 FormatNum(GetBfUsed(), 0), HoText(), FormatNum(dXi, 3), FormatNum(Fy(), 0), FormatNum(dAs, 0));
@@ -316,7 +314,6 @@ void CStlcnFlexNormalParam::GetProcessTextDesignT() {
         AddLine(arr, "\t\t   =%s", FormatNum(dAlphaS, 3));
         AddLine(arr, "\t5. 计算相对受压区高度");
         AddXiLine(arr, dAlphaS, dXi, "\t\t", "\t\t");
-        dAs = ((GetBfUsed() - m_dB) * m_dHf + dXi * m_dB * ho) * dConcrete / Fy();
         AddLine(arr, "\t6. 计算纵向受拉钢筋面积 ");
         AddLine(arr, "\t\tAs=(α1*fc*b*ho*ξ+(b'f-b)*h'f*α1*fc)/fy");
         AddLine(arr, "\t\t  =(%s*%s*%s*%s*%s+(%s-%s)*%s*%s*%s)/%s", Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0),

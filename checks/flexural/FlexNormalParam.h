@@ -37,6 +37,8 @@ public:
     double GetPminPs() const;
     double GetXib() const;
     double GetMaxSteelRatio() const;
+    // What the tension steel carries alone, as a single section.
+    qelt::bending::Capacity CalSingleCapacity() const;
     double CalXiCapacity() const;
     double CalMPs() const;
     double CalM1() const;
@@ -54,17 +56,24 @@ public:
     BOOL IsDoubleAboutPs() const;
     // The given compression steel's design of γo·M (OverReinforced where it is too small).
     qelt::bending::Design CalKnownAsPsDesign() const;
+    // What the given steels carry by the section rules.
+    qelt::bending::Capacity CalDoubleCapacity() const;
     double CalXCapacityDouble() const;
     // A flange of h'f/ho < 0.1 counts no wider than b + 12h'f (table 7.2.3: the widest it may be
     // taken for a beam with a slab, wider than an independent beam's); TRUE when that limit cuts b'f.
     BOOL IsFlangeLimited() const;
     double GetBfUsed() const;
+    // The flange as counted: b'f as used, h'f.
+    qelt::bending::Flange Flange() const;
     int IsFlangeClassDesign() const;
+    // The T section's design of γo·M by the section rules.
+    qelt::bending::Design CalTDesign() const;
     double CalAlphaST() const;
     double CalXiT() const;
     int IsFlangeClassCapacity() const;
+    // What the given tension steel of the T section carries by the section rules.
+    qelt::bending::Capacity CalTCapacity() const;
     double CalXiTCapacity() const;
-    double CalXiTFlange() const;
 
     // The calculation paths; each writes its results into the fields.
     void CalDesignSingle();
@@ -74,6 +83,8 @@ public:
     void CalDesignKnownAs_();
     void CalDesignT();
     void CalCapacityT();
+    // A section's moment with x held at ξb·ho where its bars would pass it.
+    static double CarriedAtMost(const qelt::bending::Capacity& capacity);
 
     // Process and information lines of the full report.
     CStringArray& GetProcessTextDesignDouble();

@@ -116,12 +116,31 @@ double FlangeMoment(const Section& s, const Flange& f, const Materials& m) {
     return m.alpha1fc * f.width * f.thickness * (s.h0 - f.thickness / 2.0);
 }
 
+bool WithinFlangeMoment(double M, const Section& s, const Flange& f, const Materials& m) {
+    return M <= FlangeMoment(s, f, m) + 1e-6;
+}
+
 Design DesignT(double M, const Section& s, const Flange& f, const Materials& m) {
-    if (M <= FlangeMoment(s, f, m) + 1e-6) return DesignSingle(M, Section{f.width, s.h0, s.aPrime}, m);
+    if (WithinFlangeMoment(M, s, f, m)) return DesignSingle(M, Section{f.width, s.h0, s.aPrime}, m);
     const double overhangs = m.alpha1fc * (f.width - s.b) * f.thickness;
     Design d = DesignSingle(M - overhangs * (s.h0 - f.thickness / 2.0), s, m);
     d.As += overhangs / m.fy;
     return d;
+}
+
+bool WithinFlangeForce(double As, const Flange& f, const Materials& m) {
+    return m.fy * As <= m.alpha1fc * f.width * f.thickness + 1e-6;
+}
+
+Capacity CapacityOfT(double As, const Section& s, const Flange& f, const Materials& m) {
+    if (WithinFlangeForce(As, f, m)) return CapacityOf(As, 0.0, Section{f.width, s.h0, 0.0}, m);
+    const double overhangs = m.alpha1fc * (f.width - s.b) * f.thickness;
+    Capacity c = CapacityOf(As - overhangs / m.fy, 0.0, Section{s.b, s.h0, 0.0}, m);
+    const double flange = overhangs * (s.h0 - f.thickness / 2.0);
+    c.mu += flange;
+    c.muAtLimit += flange;
+    if (c.muTensionAlone > 0.0) c.muTensionAlone += flange;
+    return c;
 }
 
 }  // namespace qelt::bending

@@ -94,8 +94,15 @@ struct Flange {
 };
 // α1 fc b′f h′f (h0 − h′f/2): the largest moment of the first kind (7.2.2-1).
 double FlangeMoment(const Section& s, const Flange& f, const Materials& m);
+// M within the flange's moment: the section is designed as a b′f rectangle (first kind).
+bool WithinFlangeMoment(double M, const Section& s, const Flange& f, const Materials& m);
 // Tension bars of a T section: as a b′f rectangle where M is within the flange's moment, else the
 // web with the overhangs' α1 fc (b′f − b) h′f taken off (7.2.2-2). OverReinforced past αs,max.
 Design DesignT(double M, const Section& s, const Flange& f, const Materials& m);
+// fy As within the flange's α1 fc b′f h′f: the bars' compression lies in the flange (first kind).
+bool WithinFlangeForce(double As, const Flange& f, const Materials& m);
+// What tension bars As of a T section carry: as a b′f rectangle within the flange's force, else the
+// web with the overhangs' force and moment (7.2.2-2); x is the rectangle's or the web's.
+Capacity CapacityOfT(double As, const Section& s, const Flange& f, const Materials& m);
 
 }  // namespace qelt::bending

@@ -259,9 +259,14 @@ const CalcCase kCases[] = {
     // ξ = 0.81699 > ξb: M = 9.6·400·765²·0.55·0.725·1e-6.
     {"single capacity beyond the balanced depth", [](CStlcnFlexNormalParam& p) { Capacity(p, "矩形", "单筋", 8000, 500); }, 8000, 500,
      896.09652},
-    // x = (300·600 - 300·600)/(9.6·400) = 0 < 70: M = 300·600·730·1e-6; the concrete takes nothing.
-    {"double capacity, x below 2as'", [](CStlcnFlexNormalParam& p) { Capacity(p, "矩形", "双筋", 600, 600); }, 600,
-     600, 131.4},
+    // x = (300·600 - 300·600)/(9.6·400) = 0 < 70: 7.2.5 gives 300·600·730·1e-6 = 131.4; the tension
+    // steel alone (x = 300·600/(9.6·400) = 46.875 ≤ ξb·ho) carries more: 300·600·(765 − 23.4375)·1e-6.
+    {"double capacity, x below 2as', the tension steel alone carrying more",
+     [](CStlcnFlexNormalParam& p) { Capacity(p, "矩形", "双筋", 600, 600); }, 600, 600, 133.48125},
+    // x = (300·1200 − 300·600)/(9.6·400) = 46.875 < 70: 7.2.5, 300·1200·730·1e-6 = 262.8, above the
+    // tension steel alone (x = 93.75: 300·1200·(765 − 46.875)·1e-6 = 258.525).
+    {"double capacity, x below 2as'", [](CStlcnFlexNormalParam& p) { Capacity(p, "矩形", "双筋", 1200, 600); }, 1200,
+     600, 262.8},
     // x = 187.5 between 70 and 420.75: M = (9.6·400·x·(765-x/2) + 300·600·730)·1e-6.
     {"double capacity", [](CStlcnFlexNormalParam& p) { Capacity(p, "矩形", "双筋", 3000, 600); }, 3000, 600, 614.7},
     // x = 578.125 > 420.75: M = (9.6·400·765²·0.55·0.725 + 300·600·730)·1e-6; the same member serves

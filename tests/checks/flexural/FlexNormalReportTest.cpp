@@ -331,3 +331,25 @@ TEST(FlexNormalReportLines, GivenCompressionSteelTooSmallWhereNoneIsNeeded) {
     EXPECT_TRUE(HasLine(texts, "\t\tAs＝α1*fc*b*ho*ξ/fy=1.0*14.30*250*210*0.511/360=1066mm$2$"));
     EXPECT_FALSE(HasLine(texts, "\t\tξb*ho=0.518*210=109<2as'=2*80=160，x<2as'，按【7.2.5】对受压钢筋合力点取矩"));
 }
+
+// 400 × 800, C20, HRB335 both, as = as' = 35, As = A's = 600: x = 0 < 2as' = 70, so 7.2.5 gives
+// 300·600·730 = 131.4 kN·m; the tension steel alone (ξ = 300·600/(9.6·400·765) = 0.061) carries
+// 9.6·400·765²·ξ(1 − ξ/2) = 133.481 kN·m, the larger, and the report ends on it.
+TEST(FlexNormalReportLines, DoubleCapacityBelowTwoAsPsTakesTheTensionSteelAloneWhereItCarriesMore) {
+    CStlcnFlexNormalParam p;
+    Set(p, kCapacity, "矩形", "双筋");
+    p.m_dAreasPl = p.m_dAreasPs = 600;
+    p.Calculate();
+    EXPECT_NEAR(p.m_dM, 133.48125, 1e-6);
+    p.BuildWordC();
+    const CStringArray& lines = p.m_arrProcessText;
+    std::vector<CString> texts(lines.GetData(), lines.GetData() + lines.GetSize());
+    const CString expected[] = {"\t\t2a's=2*35=70>x=0", "\t\t =131.400kN*m",
+                                "\t\tξ=fy*As/(α1*fc*b*ho)=300*600/(1.0*9.6*400*765)=0.061≤ξb=0.550",
+                                "\t\t取较大值", "\t\t =133.481kN*m"};
+    auto at = texts.begin();
+    for (const CString& line : expected) {
+        at = std::find(at, texts.end(), line);
+        EXPECT_NE(at, texts.end()) << line;
+    }
+}

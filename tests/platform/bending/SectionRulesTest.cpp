@@ -140,4 +140,30 @@ TEST(SectionRules, TSection) {
     EXPECT_NEAR(d.As, 3082.15, 0.01);
 }
 
+// b 400, b′f 1000, h′f 100, h0 765, C20, HRB335: the flange's force 9.6·1000·100 = 960 kN; the
+// overhangs' 9.6·600·100 = 576 kN at 765 − 50.
+TEST(SectionRules, CapacityOfATSection) {
+    const Materials m = Mat(300, 300, 9.6, kXiB335);
+    const struct {
+        double As, x, mu;
+        bool overReinforced;
+    } cases[] = {
+        {2000, 62.5, 600000 * (765 - 31.25), false},                  // first kind: a 1000-wide rectangle
+        {3200, 100, 960000 * 715.0, false},                           // fy As at the flange's force
+        {4000, 162.5, 576000 * 715.0 + 3840 * 162.5 * (765 - 81.25), false},  // second kind: the web
+        {12000, 787.5, 0, true},                                      // the web's x past ξb h0 = 420.75
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithinFlangeForce(c.As, {1000, 100}, m), c.As <= 3200) << c.As;
+        const Capacity cap = CapacityOfT(c.As, {400, 765, 0}, {1000, 100}, m);
+        EXPECT_NEAR(cap.x, c.x, 1e-9) << c.As;
+        EXPECT_EQ(cap.overReinforced, c.overReinforced) << c.As;
+        if (!c.overReinforced) {
+            EXPECT_NEAR(cap.mu, c.mu, 1e-3) << c.As;
+        }
+    }
+    // Held at ξb h0: 0.39875·9.6·400·765² + 576000·715.
+    EXPECT_NEAR(CapacityOfT(12000, {400, 765, 0}, {1000, 100}, m).muAtLimit, 896.09652e6 + 411.84e6, 1);
+}
+
 }  // namespace
