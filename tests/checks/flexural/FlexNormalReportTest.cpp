@@ -341,9 +341,7 @@ TEST(FlexNormalReportLines, DoubleCapacityBelowTwoAsPsTakesTheTensionSteelAloneW
     p.m_dAreasPl = p.m_dAreasPs = 600;
     p.Calculate();
     EXPECT_NEAR(p.m_dM, 133.48125, 1e-6);
-    p.BuildWordC();
-    const CStringArray& lines = p.m_arrProcessText;
-    std::vector<CString> texts(lines.GetData(), lines.GetData() + lines.GetSize());
+    const std::vector<CString> texts = ProcessLines(p);
     const CString expected[] = {"\t\t2a's=2*35=70>x=0", "\t\t =131.400kN*m",
                                 "\t\tξ=fy*As/(α1*fc*b*ho)=300*600/(1.0*9.6*400*765)=0.061≤ξb=0.550",
                                 "\t\t取较大值", "\t\t =133.481kN*m"};
