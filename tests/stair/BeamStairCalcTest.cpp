@@ -659,6 +659,26 @@ TEST(BeamStairCalc, TreadBarsAreHeldToTheTreadsOwnSection) {
     }
 }
 
+// A strip's area that no bar gives is refused as an over-reinforced tread: C40, b 280, h 150 (cosα
+// 0.88148, bw 317.65), t 40 (hs 86.11, ht 120.38, gk 1.7007), q 60, W 3000 between 300 mm stair beams.
+// M = 25.5608·2.4²/8 = 18.4038 kN·m, strip αs 0.40908, As 1426.96: 0.1 % above d20@70's 1425.60 (d18@70
+// 1154.74). The rectangle holds at as1 25 (h0 92.02, αs 0.4064) but not at d20's as 30 (h0 86.34, αs
+// 0.4616 > 0.42548), so thicker bars would over-reinforce it further.
+TEST(BeamStairCalc, TreadAreaBeyondEveryBarIsRefused) {
+    CBeamStairParam p = DefaultStair();
+    p.strConcreteLevel = "C40";
+    p.w = 3000;
+    p.b = 280;
+    p.b3 = 300;
+    p.h3 = 700;
+    p.lv = 60;
+    p.Calculate();
+    EXPECT_NEAR(p.Mmax1 / 1e6, 18.4038, 1e-4);
+    EXPECT_EQ(p.nTDBSchemeNum, 0);
+    EXPECT_EQ(p.bTDBSteelBig, 1);
+    EXPECT_DOUBLE_EQ(p.TDBSteelAs, 0);
+}
+
 // A tread designed as it always was keeps its area and bars: b 260, h 150, t 80, as1 25, C20, q 3.5,
 // qm 1.0, W 2800 between 200 mm stair beams (B0 2400). cosα 0.86619, ht 167.359, gk = 0.41 + 1.08783 +
 // 0.12007 = 1.61790, Pb = 1.2·1.61790 + 1.4·0.91 = 3.21548, M = Pb·2.4²/8 = 2.31515 kN·m; strip 300.17 ×

@@ -257,4 +257,15 @@ TEST_F(BeamStairCommand, TreadOverReinforcedWhereItsBarsLieIsRefused) {
         << Read("out/lshltjs-full.txt");
 }
 
+// A tread whose strip needs more than any bar gives (280 wide, W 3000, C40, q 60: As 1426.96 mm² above
+// d20@70's 1425.60; by hand in the calculation's test) is refused as over-reinforced, never designed
+// with no bars.
+TEST_F(BeamStairCommand, TreadAreaBeyondEveryBarIsRefused) {
+    EXPECT_EQ(Run(u8"set 232 3000\nset 417 280\nset 299 300\nset 782 700\nset 778 1000\nset 780 1000\n"
+                  u8"choose 228 C40\nset 765 60\nclick 553\n"),
+              4);
+    EXPECT_TRUE(Has(Read("stderr"), u8"楼梯板超筋!")) << Read("stderr");
+    EXPECT_FALSE(fs::exists(m_dir / "out/lshltjs-full.txt"));
+}
+
 }  // namespace
