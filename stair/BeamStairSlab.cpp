@@ -49,9 +49,8 @@ void CBeamStairParam::CalSlabSteel() {
         if (nTDBSchemeNum > 0 && !IsTreadOverReinforced()) break;
     }
     // The strip's area carries M, but the tread's own section with its bars where they lie is
-    // over-reinforced, at the least as of any bars that give the area, or no bar gives the area at
-    // all (more than d20@70, whose as already over-reinforces the tread): refused as the strip is.
-    if (nTDBSchemeNum == 0 || IsTreadOverReinforced()) {
+    // over-reinforced, at the least as of any bars that give the area: refused as the strip is.
+    if (IsTreadOverReinforced()) {
         bTDBSteelBig = 1;
         TDBSteelAs = 0;
     }

@@ -659,24 +659,23 @@ TEST(BeamStairCalc, TreadBarsAreHeldToTheTreadsOwnSection) {
     }
 }
 
-// A strip's area that no bar gives is refused as an over-reinforced tread: C40, b 280, h 150 (cosα
-// 0.88148, bw 317.65), t 40 (hs 86.11, ht 120.38, gk 1.7007), q 60, W 3000 between 300 mm stair beams.
-// M = 25.5608·2.4²/8 = 18.4038 kN·m, strip αs 0.40908, As 1426.96: 0.1 % above d20@70's 1425.60 (d18@70
-// 1154.74). The rectangle holds at as1 25 (h0 92.02, αs 0.4064) but not at d20's as 30 (h0 86.34, αs
-// 0.4616 > 0.42548), so thicker bars would over-reinforce it further.
-TEST(BeamStairCalc, TreadAreaBeyondEveryBarIsRefused) {
+// A strip's area that no bar gives leaves the tread without bars, for the input check to refuse: C40,
+// b 300, h 150 (cosα 0.89443, bw 335.41), t 60 (hs 97.08, ht 142.08, gk 1.9648), q 59, W 2999 between
+// 200 mm stair beams (B0 2599). M = (1.2·1.9648 + 1.4·17.7)·2.599²/8 = 22.9138 kN·m, strip αs 0.37950,
+// As 1507.69: 0.16 % above d20@70's 1505.32, the most any bar gives (d18@70 1219.31). The rectangle
+// holds at d20's as 30 (h0 108.54, αs 0.3394): the tread is not over-reinforced.
+TEST(BeamStairCalc, TreadAreaBeyondEveryBarLeavesNoScheme) {
     CBeamStairParam p = DefaultStair();
     p.strConcreteLevel = "C40";
-    p.w = 3000;
-    p.b = 280;
-    p.b3 = 300;
+    p.w = 2999;
+    p.t = 60;
     p.h3 = 700;
-    p.lv = 60;
+    p.lv = 59;
     p.Calculate();
-    EXPECT_NEAR(p.Mmax1 / 1e6, 18.4038, 1e-4);
+    EXPECT_NEAR(p.Mmax1 / 1e6, 22.9138, 1e-4);
+    EXPECT_NEAR(p.TDBSteelAs, 1507.69, 0.01);
+    EXPECT_EQ(p.bTDBSteelBig, 0);
     EXPECT_EQ(p.nTDBSchemeNum, 0);
-    EXPECT_EQ(p.bTDBSteelBig, 1);
-    EXPECT_DOUBLE_EQ(p.TDBSteelAs, 0);
 }
 
 // A tread designed as it always was keeps its area and bars: b 260, h 150, t 80, as1 25, C20, q 3.5,
