@@ -355,7 +355,6 @@ void CContinuousBeam::WriteFlexureCheck(const SectionDesign& design, int k, CWor
     double b = 0, h = 0;
     if (k >= m_ResultArr.GetSize() || !GetRecordSection(k, b, h)) return;
     const SectionResult& result = m_ResultArr[k];
-    if (!result.m_bInitTopBar || !result.m_bInitBotBar) return;
     const CSectionBar bar(static_cast<int>(h), static_cast<int>(b), m_strConLevel, m_strMainReinLv, m_ProtectAs,
                           m_IntensionCheck, m_StlIntension);
     // The design's moments by the face in tension (kN·m): sagging on the bottom bars.
@@ -364,11 +363,15 @@ void CContinuousBeam::WriteFlexureCheck(const SectionDesign& design, int k, CWor
     const double dHogging = std::max(M1 < 0 ? -M1 : 0.0, M2 <= 0 ? -M2 : 0.0);
     for (const BOOL bTop : {TRUE, FALSE}) {
         const double M = bTop ? dHogging : dSagging;
-        if (!(M > 0)) continue;
+        const BOOL bTension = bTop ? result.m_bInitTopBar : result.m_bInitBotBar;
+        if (!(M > 0) || !bTension) continue;
+        // A face without bars leaves the other a single section.
+        const BOOL bCompression = bTop ? result.m_bInitBotBar : result.m_bInitTopBar;
         const CBarScheme& tension = bTop ? result.TopBar : result.BotBar;
         const CBarScheme& compression = bTop ? result.BotBar : result.TopBar;
         const CSectionBar::FaceCapacity face =
-            bar.CheckFace(tension.GetArea(), GetBarsCentroid(k, bTop), compression.GetArea(), GetBarsCentroid(k, !bTop));
+            bar.CheckFace(tension.GetArea(), GetBarsCentroid(k, bTop), bCompression ? compression.GetArea() : 0.0,
+                          bCompression ? GetBarsCentroid(k, !bTop) : 0.0);
         if (face.Mu >= M * 1e6) continue;
         const CString strLabel = bTop ? "\t\t\t\t 上钢筋受弯: " : "\t\t\t\t 下钢筋受弯: ";
         WriteLine(word, strLabel + (face.x > face.xLimit

@@ -342,6 +342,8 @@ BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings
         {p->bXLJMFail != 0, "配箍计算超筋!"},
         {p->bXLSteelBig != 0, "梯梁超筋!"},
         {p->bTDBSteelBig != 0, "楼梯板超筋!"},
+        // The strip's area beyond every bar the tread takes (d20@70).
+        {p->nTDBSchemeNum == 0, "楼梯板无钢筋方案!"},
         {p->bZHZLBig != 0, "左支座处超筋!"},
         {bLowerFixed && p->bZHZRBig != 0, "右支座处超筋!"},
     };

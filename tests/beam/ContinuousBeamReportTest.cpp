@@ -298,17 +298,25 @@ TEST(ContinuousBeamReport, CantileverSettingsAndMissingBars) {
 // - 4.94 m, 200 × 300, C50, HRB400, as 70, 24.68 kN/m (M = 1.35·24.68·4.94²/8 = 101.63): 2f25+2f25
 //   (rows at 70 and 120, centroid 95) over 2f20 at 70: x = 360·(1963.50 − 628.32)/(23.1·200) = 104.0
 //   < 2a′ = 140, so Mu = 360·1963.50·(205 − 70) = 95.43 kN·m (7.2.5) < 101.63.
+// - The 6 m span with its top face left without bars, the bottom a single section (M = 1.35·60·6²/8 =
+//   364.50): 6f20+6f20 alone, x = 360·3769.91/(14.3·300) = 316.4 > 229.1; 3f20+3f20 (1884.96, centroid
+//   57.5), x = 158.18 and Mu = 360·1884.96·(442.5 − 79.09) = 246.60 kN·m < 364.50.
 TEST(ContinuousBeamReport, ChosenBarsThatFailTheirMomentSaySo) {
     const struct {
         double L, b, h, as, q;
         const char *concrete;
         CBarScheme bottom, top;
+        BOOL bTopBars;
         const char* row;
     } cases[] = {
-        {6, 300, 500, 35, 60, "C30", {4, 4, 6, 6}, {4, 0, 3, 0},
+        {6, 300, 500, 35, 60, "C30", {4, 4, 6, 6}, {4, 0, 3, 0}, TRUE,
          u8R"("\t\t\t\t 下钢筋受弯: x=237.3mm > ξb·h0=229.1mm (GB 50010-2002 7.2.1), 不满足\n")"},
-        {4.94, 200, 300, 70, 24.68, "C50", {6, 6, 2, 2}, {4, 0, 2, 0},
+        {4.94, 200, 300, 70, 24.68, "C50", {6, 6, 2, 2}, {4, 0, 2, 0}, TRUE,
          u8R"("\t\t\t\t 下钢筋受弯: Mu=95.43kN*m < M=101.63kN*m (GB 50010-2002 7.2.1、7.2.5), 不满足\n")"},
+        {6, 300, 500, 35, 60, "C30", {4, 4, 6, 6}, {4, 0, 3, 0}, FALSE,
+         u8R"("\t\t\t\t 下钢筋受弯: x=316.4mm > ξb·h0=229.1mm (GB 50010-2002 7.2.1), 不满足\n")"},
+        {6, 300, 500, 35, 60, "C30", {4, 4, 3, 3}, {4, 0, 3, 0}, FALSE,
+         u8R"("\t\t\t\t 下钢筋受弯: Mu=246.60kN*m < M=364.50kN*m (GB 50010-2002 7.2.1、7.2.5), 不满足\n")"},
     };
     for (const auto& c : cases) {
         CContinuousBeam beam;
@@ -328,6 +336,7 @@ TEST(ContinuousBeamReport, ChosenBarsThatFailTheirMomentSaySo) {
         SectionResult& mid = beam.m_ResultArr[1];
         mid.BotBar = c.bottom;
         mid.TopBar = c.top;
+        mid.m_bInitTopBar = c.bTopBars;
         ASSERT_TRUE(beam.BuildWordC());
         EXPECT_NE(std::string::npos, ReportRows(beam.wordC).find(c.row)) << ReportRows(beam.wordC);
     }

@@ -659,6 +659,25 @@ TEST(BeamStairCalc, TreadBarsAreHeldToTheTreadsOwnSection) {
     }
 }
 
+// A strip's area that no bar gives leaves the tread without bars, for the input check to refuse: C40,
+// b 300, h 150 (cosα 0.89443, bw 335.41), t 60 (hs 97.08, ht 142.08, gk 1.9648), q 59, W 2999 between
+// 200 mm stair beams (B0 2599). M = (1.2·1.9648 + 1.4·17.7)·2.599²/8 = 22.9138 kN·m, strip αs 0.37950,
+// As 1507.69: 0.16 % above d20@70's 1505.32, the most any bar gives (d18@70 1219.31). The rectangle
+// holds at d20's as 30 (h0 108.54, αs 0.3394): the tread is not over-reinforced.
+TEST(BeamStairCalc, TreadAreaBeyondEveryBarLeavesNoScheme) {
+    CBeamStairParam p = DefaultStair();
+    p.strConcreteLevel = "C40";
+    p.w = 2999;
+    p.t = 60;
+    p.h3 = 700;
+    p.lv = 59;
+    p.Calculate();
+    EXPECT_NEAR(p.Mmax1 / 1e6, 22.9138, 1e-4);
+    EXPECT_NEAR(p.TDBSteelAs, 1507.69, 0.01);
+    EXPECT_EQ(p.bTDBSteelBig, 0);
+    EXPECT_EQ(p.nTDBSchemeNum, 0);
+}
+
 // A tread designed as it always was keeps its area and bars: b 260, h 150, t 80, as1 25, C20, q 3.5,
 // qm 1.0, W 2800 between 200 mm stair beams (B0 2400). cosα 0.86619, ht 167.359, gk = 0.41 + 1.08783 +
 // 0.12007 = 1.61790, Pb = 1.2·1.61790 + 1.4·0.91 = 3.21548, M = Pb·2.4²/8 = 2.31515 kN·m; strip 300.17 ×

@@ -257,4 +257,14 @@ TEST_F(BeamStairCommand, TreadOverReinforcedWhereItsBarsLieIsRefused) {
         << Read("out/lshltjs-full.txt");
 }
 
+// A tread whose strip needs more than any bar gives (W 2999, t 60, C40, q 59: As 1507.69 mm² above
+// d20@70's 1505.32; by hand in the calculation's test) is refused as such, never designed with no bars.
+TEST_F(BeamStairCommand, TreadAreaBeyondEveryBarIsRefused) {
+    EXPECT_EQ(Run(u8"set 232 2999\nset 546 60\nset 782 700\nset 778 1000\nset 780 1000\nchoose 228 C40\n"
+                  u8"set 765 59\nclick 553\n"),
+              4);
+    EXPECT_TRUE(Has(Read("stderr"), u8"楼梯板无钢筋方案!")) << Read("stderr");
+    EXPECT_FALSE(fs::exists(m_dir / "out/lshltjs-full.txt"));
+}
+
 }  // namespace
