@@ -140,6 +140,15 @@ UINT FocusLeftBox()
     return nCode == EN_KILLFOCUS || nCode == CBN_KILLFOCUS ? LOWORD(pMsg->wParam) : 0;
 }
 
+// Whether the focus leaves an edit box that the person has not typed into since the page filled it:
+// the focus only passed through it.
+BOOL LeavesUntypedEdit(CWnd* pBox)
+{
+    const MSG* pMsg = CWnd::GetCurrentMessage();
+    return pMsg && pMsg->message == WM_COMMAND && HIWORD(pMsg->wParam) == EN_KILLFOCUS &&
+           !pBox->SendMessage(EM_GETMODIFY);
+}
+
 }  // namespace
 
 BOOL CCaltPageDlg::CheckEditDouble(UINT nID, double& dValue, const double& dUpper,
@@ -174,6 +183,10 @@ BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUppe
         return TRUE;
     CWnd* pEdit = Control(nID, "CheckEditDouble");
     if (!pEdit || !pEdit->IsWindowEnabled() || !pEdit->IsWindowVisible())
+        return TRUE;
+    // A box the focus only passed through keeps what it holds: a stored value out of range there is
+    // for the input check to name, not for a notice that would put a bound in its place.
+    if (!m_pRangeRefusals && nLeftBox == nID && LeavesUntypedEdit(pEdit))
         return TRUE;
 
     CString strText;

@@ -163,20 +163,26 @@ TEST_F(DeepObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
 }
 
 // A stored shear that no box takes is named by the calculation with its own box, also after valid
-// values were typed into other boxes (each leaving its box), which never refuse it.
+// values were typed into other boxes (each leaving its box), which never refuse it, and where the
+// focus passed through the shear's own box untyped (lo is the box before it).
 TEST_F(DeepObliqueBadNumbers, AStoredValueIsNamedWithItsOwnBoxNeverAnother) {
     const struct {
         double dStored;
         const char* pszShown;  // as the box shows it
     } cases[] = {{std::nan(""), "nan"}, {0.0, "0.000"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszShown);
-        TempStore store;
-        CStlcnDeepFlexObliqueParam param;
-        param.m_dV = c.dStored;
-        CalculateStoredValue(CString("剪力V：存储的值“") + c.pszShown + "”不可用，应为0.000001与500000之间的数。", param,
-                             [](qelt::UserScript& script) { script.Set(IDC_DO_SV, "200").Set(IDC_DO_SH, "200"); });
-    }
+    const std::function<void(qelt::UserScript&)> typings[] = {
+        [](qelt::UserScript& script) { script.Set(IDC_DO_SV, "200").Set(IDC_DO_SH, "200"); },
+        [](qelt::UserScript& script) { script.Set(IDC_DO_LO, "3600"); },
+    };
+    for (const auto& c : cases)
+        for (const auto& typeFirst : typings) {
+            SCOPED_TRACE(c.pszShown);
+            TempStore store;
+            CStlcnDeepFlexObliqueParam param;
+            param.m_dV = c.dStored;
+            CalculateStoredValue(CString("剪力V：存储的值“") + c.pszShown + "”不可用，应为0.000001与500000之间的数。",
+                                 param, typeFirst);
+        }
 }
 
 
