@@ -125,7 +125,7 @@ void CRectBoardCalParamDlg::CheckField(int nIndex) {
         return;
     }
     CString strRestore;
-    if (field.pDouble) strRestore.Format("%.2lf", this->*(field.pDouble));
+    if (field.pDouble) strRestore = SlabRestoreText("%.2lf", this->*(field.pDouble));
     else if (field.pInt) strRestore.Format("%d", this->*(field.pInt));
     else strRestore = m_strSteelLimDia;
     pBox->SetWindowText(strRestore);

@@ -229,7 +229,7 @@ void CRectBoardDlg::OnKillfocusBox(UINT nID) {
     if (!TakesBox(this, nID, nInput)) {
         CString strRestore;
         if (pBox->pInt) strRestore.Format(pBox->pszFormat, this->*(pBox->pInt));
-        else strRestore.Format(pBox->pszFormat, this->*(pBox->pDouble));
+        else strRestore = SlabRestoreText(pBox->pszFormat, this->*(pBox->pDouble));
         RefuseBox(nID, strRestore, pBox->nIndex);
         return;
     }

@@ -25,6 +25,14 @@ BOOL SlabReadBoxNumber(CWnd* pPage, UINT nID, BOOL bWhole, double& dValue) {
     return TRUE;
 }
 
+CString SlabRestoreText(LPCTSTR lpszFormat, double dValue) {
+    CString strText;
+    strText.Format(lpszFormat, dValue);
+    double dShown = 0;
+    if (!CheckDouble(strText, dShown, DBL_MAX, -DBL_MAX) || dShown != dValue) strText.Format("%.15g", dValue);
+    return strText;
+}
+
 BOOL SlabShowInputError(CWnd* pPage, UINT nID, LPCTSTR lpszMessage) {
     AfxMessageBox(lpszMessage, MB_OK);
     CWnd* pBox = pPage->GetDlgItem(nID);

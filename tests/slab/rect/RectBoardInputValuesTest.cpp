@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -109,6 +110,23 @@ TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
         EXPECT_EQ(0, m_param.m_bCalculated);
         EXPECT_EQ(0, m_param.wordC.GetRowCount());
     }
+}
+
+// A refused entry gives its box back the value it held, in full where the page's format would round it
+// (ψq 0.45 in one decimal reads 0.5, a load of 9.125 in two 9.12): the calculation then takes the value
+// typed before, not the rounded text.
+TEST_F(RectBoardInputValues, ARefusedEntryKeepsTheValueItsFormatWouldRound) {
+    const struct Field {
+        UINT nID;
+        const char* pszTyped;
+        double CRectBoardParam::*pValue;
+    } fields[] = {{IDC_RB_WQ, "0.45", &CRectBoardParam::m_dWq}, {IDC_RB_QGK, "9.125", &CRectBoardParam::m_dQgk}};
+    qelt::UserScript script;
+    for (const Field& field : fields) script.Set(field.nID, field.pszTyped).Set(field.nID, "abc").Add(ReadOf(field.nID));
+    script.Click(IDC_WORK_CALCULATE);
+    Run(script);
+    EXPECT_EQ((std::vector<CString>{CString("0.45"), CString("9.125")}), Texts("read"));
+    for (const Field& field : fields) EXPECT_EQ(std::atof(field.pszTyped), m_param.*(field.pValue)) << field.nID;
 }
 
 // The member number typed on the basic page is stored, and the next run shows it back.
