@@ -57,7 +57,7 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
         strText += SlabFormat("        = (%.3lf+%.3lf)*%s$2$/2\n", in.dQgk, in.dQqk, static_cast<LPCTSTR>(strLo));
         strText += SlabFormat("        = %.3lf kN*m\n", dMk * 0.000001);
         strText += "   2.计算永久组合弯距值M~q~:\n     Mq = M~gk~+ψq*M~qk~ = (ｑgk+ψq*ｑqk)*Lo$2$/2\n";
-        strText += SlabFormat("        = (%.3lf+%.1lf*%.3lf)*%s$2$/2\n", in.dQgk, in.dWq, in.dQqk,
+        strText += SlabFormat("        = (%.3lf+%.3lf*%.3lf)*%s$2$/2\n", in.dQgk, in.dWq, in.dQqk,
                               static_cast<LPCTSTR>(strLo));
         strText += SlabFormat("        = %.3lf kN*m\n", dMq * 0.000001);
         WriteReportText(pReport, strText);
@@ -110,7 +110,7 @@ void CRectBoardCalculator::WriteDeflectionSection(CWordObject* pReport) {
             strText += SlabFormat("        = %.3lf kN*m\n", dMk * 0.000001);
             strText += "   2.计算永久组合弯距值Mq:\n";
             strText += SlabFormat("     Mq = M~gk~+ψq*M~qk~ = %s(ｑgk+ψq*ｑqk)*Lo$2$/%d\n", f.lpszFactor, f.nDivisor);
-            strText += SlabFormat("        = %s(%.3lf+%.1lf*%.3lf)*%s$2$/%d\n", f.lpszFactor, in.dQgk, in.dWq, in.dQqk,
+            strText += SlabFormat("        = %s(%.3lf+%.3lf*%.3lf)*%s$2$/%d\n", f.lpszFactor, in.dQgk, in.dWq, in.dQqk,
                                   static_cast<LPCTSTR>(strLo), f.nDivisor);
             strText += SlabFormat("        = %.3lf kN*m\n", dMq * 0.000001);
             WriteReportText(pReport, strText);
