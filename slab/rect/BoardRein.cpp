@@ -6,13 +6,15 @@
 #include "host/QeltConcrete.h"
 #include "win/WinTypes.h"
 
+qelt::bending::Design SlabStripDesign(double dM, double dImpro, double dA1, double dFc, double dH0, double dFy,
+                                      double dEb) {
+    return qelt::bending::DesignSingle(dM * dImpro, {1000.0, dH0, 0.0}, {dFy, dFy, dA1 * dFc, dEb});
+}
+
 double CalBoardAs(const double& dM, const double& dImpro, const double& dA1, const double& dFc, const double& dH0,
                   const double& dFy, const double& dEb) {
-    const double dAlphaS = std::fabs(dM) * dImpro / (dA1 * dFc * dH0 * dH0 * 1000.0);
-    if (1 - 2 * dAlphaS < 0) return -1;
-    const double dXi = 1 - std::sqrt(1 - 2 * dAlphaS);
-    if (dXi > dEb) return -1;
-    return dXi * dA1 * dFc * 1000.0 * dH0 / dFy;
+    const qelt::bending::Design design = SlabStripDesign(std::fabs(dM), dImpro, dA1, dFc, dH0, dFy, dEb);
+    return design.rule == qelt::bending::Rule::OverReinforced ? -1 : design.As;
 }
 
 namespace {

@@ -3,10 +3,16 @@
 // ratio, distribution and construction bars.
 #pragma once
 
+#include "bending/SectionRules.h"
 #include "slab/rect/SlabRecords.h"
 
 // How the moments were found: the design kinds of CalBoardRein.
 enum { REIN_ONE_WAY = 0, REIN_CANTILEVER = 1, REIN_TWO_WAY = 2, REIN_FALLBACK_STRIP = 3 };
+
+// The singly reinforced design of a strip 1000 mm wide at dH0 for γo·M (M in N·mm) after the
+// section rules: αs, ξ and the area per metre; OverReinforced when ξ would pass ξb.
+qelt::bending::Design SlabStripDesign(double dM, double dImpro, double dA1, double dFc, double dH0, double dFy,
+                                      double dEb);
 
 // The area per metre for moment M (N·mm), or −1 when the section cannot take it (ξ > ξb).
 double CalBoardAs(const double& dM, const double& dImpro, const double& dA1, const double& dFc, const double& dH0,

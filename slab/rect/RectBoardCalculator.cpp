@@ -171,8 +171,8 @@ double CRectBoardCalculator::GetSectionXi(int nPosition) const {
     const double dM = std::fabs(SlabMomentAt(m_moments, nPosition));
     const double dH0 = m_inputs.nThick - GetDesignAs(nPosition);
     if (!(dM > 0) || !(dH0 > 0)) return 0;
-    const double dAlphaS = m_inputs.dImpro * dM / (m_moment.m_dA1 * m_moment.m_dFc * 1000 * dH0 * dH0);
-    return dAlphaS < 0.5 ? 1 - std::sqrt(1 - 2 * dAlphaS) : 1.0;
+    return SlabStripDesign(dM, m_inputs.dImpro, m_moment.m_dA1, m_moment.m_dFc, dH0, m_moment.m_dFy, m_moment.m_dEb)
+        .xi;
 }
 
 CString CRectBoardCalculator::HingeXiText(LPCTSTR lpszLead) const {

@@ -146,11 +146,10 @@ double CRectBoardCalculator::WriteFlexureText(CWordObject* pReport, const double
                                               const double* pFy, const double* pEb, int* pStep) {
     if (!pReport) return -1;
     const double dM = *pMoment, dH0 = *pH0;
-    const double dAlphaS = *pImpro * dM / (*pA1 * *pFc * 1000 * dH0 * dH0);
-    const double dXi = 1 - std::sqrt(1 - 2 * dAlphaS);
-    // A section the concrete cannot carry (no root, or ξ beyond ξb) has no area to report.
-    if (!(dXi <= *pEb)) return -1;
-    const double dAs = *pA1 * *pFc * 1000 * dH0 * dXi / *pFy;
+    const qelt::bending::Design design = SlabStripDesign(dM, *pImpro, *pA1, *pFc, dH0, *pFy, *pEb);
+    // A section the concrete cannot carry (ξ beyond ξb) has no area to report.
+    if (design.rule == qelt::bending::Rule::OverReinforced) return -1;
+    const double dAlphaS = design.alphaS, dXi = design.xi, dAs = design.As;
     LPCTSTR lpszAlphaS = dM == m_moments.dMx   ? "       αs = γo*Mx/(α1*fc*b*ho*ho)\n"
                          : dM == m_moments.dMy ? "       αs = γo*My/(α1*fc*b*ho*ho)\n"
                          : (dM == m_moments.dLeft || dM == m_moments.dRight)
