@@ -8,6 +8,7 @@
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -317,37 +318,54 @@ bool TooCloseToAChord(const std::vector<SourceChord>& chords, const std::vector<
     return false;
 }
 
-// Marks the faces of the slab: those reached from outside across an odd number of edges of the
-// outline and the holes (load edges are crossed freely). Decided by the triangulation's own edges
-// rather than by a point's place, a flat sliver between vertices a hair off one line (a turned or
-// polar-drawn outline) falls on the side it is joined to: outside where it closes a mouth of the
-// outline, never a region to refine, whose circumcentres lie far off or nowhere.
-void MarkDomain(Cdt& cdt, const std::vector<SourceChord>& chords, double near) {
-    auto onBoundary = [&](const Cdt::Face_handle& face, int i) {
-        if (!face->is_constrained(i)) return false;
+// Marks the faces of the slab: those inside the outline and outside every hole, each polygon's side
+// the parity of its edges crossed from outside (load edges are crossed freely). Decided by the
+// triangulation's own edges rather than by a point's place, a flat sliver between vertices a hair off
+// one line (a turned or polar-drawn outline) falls on the side it is joined to: outside where it
+// closes a mouth of the outline, never a region to refine, whose circumcentres lie far off or nowhere.
+// Each polygon is counted on its own, so that a hole reaching past the outline cuts the slab there.
+void MarkDomain(Cdt& cdt, const std::vector<SourceChord>& chords, std::size_t nHoles, double near) {
+    // The polygons (0 the outline, h + 1 hole h) whose edges a face's side lies on.
+    auto polygonsOn = [&](const Cdt::Face_handle& face, int i) {
+        std::vector<std::size_t> polygons;
+        if (!face->is_constrained(i)) return polygons;
         const CgalPoint &a = face->vertex(Cdt::cw(i))->point(), &b = face->vertex(Cdt::ccw(i))->point();
         const Point2 p{a.x(), a.y()}, q{b.x(), b.y()}, middle{(a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0};
-        return std::any_of(chords.begin(), chords.end(), [&](const SourceChord& chord) {
-            return (chord.source == EdgeSource::Outline || chord.source == EdgeSource::Hole) &&
-                   DistanceToSegment(middle, chord.a, chord.b) <= near && DistanceToSegment(p, chord.a, chord.b) <= near &&
-                   DistanceToSegment(q, chord.a, chord.b) <= near;
-        });
-    };
-    std::map<Cdt::Face_handle, int> level;  // boundary edges crossed from outside
-    std::vector<Cdt::Face_handle> current{cdt.infinite_face()}, across;
-    for (int depth = 0; !current.empty(); ++depth, current.swap(across), across.clear())
-        while (!current.empty()) {
-            const Cdt::Face_handle face = current.back();
-            current.pop_back();
-            if (!level.emplace(face, depth).second) continue;
-            for (int i = 0; i < 3; ++i) {
-                const Cdt::Face_handle next = face->neighbor(i);
-                if (level.count(next)) continue;
-                (onBoundary(face, i) ? across : current).push_back(next);
-            }
+        for (const SourceChord& chord : chords) {
+            if (chord.source != EdgeSource::Outline && chord.source != EdgeSource::Hole) continue;
+            if (DistanceToSegment(middle, chord.a, chord.b) > near || DistanceToSegment(p, chord.a, chord.b) > near ||
+                DistanceToSegment(q, chord.a, chord.b) > near)
+                continue;
+            const std::size_t polygon = chord.source == EdgeSource::Outline ? 0 : static_cast<std::size_t>(chord.index) + 1;
+            if (std::find(polygons.begin(), polygons.end(), polygon) == polygons.end()) polygons.push_back(polygon);
         }
+        return polygons;
+    };
+    std::map<Cdt::Face_handle, std::array<std::vector<std::size_t>, 3>> sides;
     for (auto face = cdt.all_faces_begin(); face != cdt.all_faces_end(); ++face)
-        face->set_in_domain(!cdt.is_infinite(face) && level[face] % 2 == 1);
+        for (int i = 0; i < 3; ++i) sides[face][i] = polygonsOn(face, i);
+    std::map<Cdt::Face_handle, bool> inside;
+    for (auto face = cdt.all_faces_begin(); face != cdt.all_faces_end(); ++face) inside[face] = !cdt.is_infinite(face);
+    for (std::size_t polygon = 0; polygon <= nHoles; ++polygon) {
+        // The fewest of the polygon's edges crossed from outside to each face.
+        std::map<Cdt::Face_handle, int> level;
+        std::vector<Cdt::Face_handle> current{cdt.infinite_face()}, across;
+        for (int depth = 0; !current.empty(); ++depth, current.swap(across), across.clear())
+            while (!current.empty()) {
+                const Cdt::Face_handle face = current.back();
+                current.pop_back();
+                if (!level.emplace(face, depth).second) continue;
+                for (int i = 0; i < 3; ++i) {
+                    const Cdt::Face_handle next = face->neighbor(i);
+                    if (level.count(next)) continue;
+                    const std::vector<std::size_t>& on = sides[face][i];
+                    (std::find(on.begin(), on.end(), polygon) != on.end() ? across : current).push_back(next);
+                }
+            }
+        const bool wantOdd = polygon == 0;
+        for (auto& [face, in] : inside) in = in && (level[face] % 2 == 1) == wantOdd;
+    }
+    for (auto face = cdt.all_faces_begin(); face != cdt.all_faces_end(); ++face) face->set_in_domain(inside[face]);
 }
 
 }  // namespace
@@ -427,7 +445,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     if (options.rule == 2 || options.rule == 3)
         AddGrid(cdt, domain, chords, size, options.rule == 3 ? options.barAngle : 0.0);
 
-    MarkDomain(cdt, chords, 1e-6 * size);
+    MarkDomain(cdt, chords, slab.holes.size(), 1e-6 * size);
     // The points the elements grow from: the convex corners and the singular points, each of these
     // once, at its smallest length.
     std::vector<RefinedPoint> refinements;
