@@ -16,6 +16,16 @@ namespace {
 class AtypicalBoardStoredFlags : public OddStoreCommand {
 protected:
     AtypicalBoardStoredFlags() : OddStoreCommand("C:YXBJS1") {}
+
+    // Runs the example slab and keeps its store as first.db, for each case to damage a copy of it;
+    // the example's script.
+    std::string RunExampleKeepingItsStore() {
+        std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
+        const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(Run(script), 0) << Read("stderr");
+        std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+        return script;
+    }
 };
 
 TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
@@ -81,11 +91,9 @@ TEST_F(AtypicalBoardStoredFlags, AStoredLengthIsNotShown) {
 // out of its bounds by the input check, a value of the wrong kind as the store's), untouched, until
 // "恢复默认" discards it with the slab: the example drawn again then calculates.
 TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithTheSlab) {
-    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
-    const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(Run(script), 0) << Read("stderr");
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
     namespace fs = std::filesystem;
-    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
     using qelt::host::StoredValue;
     const struct {
         const char* key;
@@ -114,11 +122,9 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
 // included, but not the change to 荷载参数1, whose row shows it (a kind that is neither dead nor live
 // as an empty cell); typing the cell lifts the refusal, and the store is untouched until then.
 TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
-    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
-    const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(Run(script), 0) << Read("stderr");
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
     namespace fs = std::filesystem;
-    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
     using qelt::host::StoredValue;
     const struct {
         const char* key;
