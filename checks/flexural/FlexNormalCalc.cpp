@@ -195,11 +195,11 @@ void CStlcnFlexNormalParam::CalDesignDouble() {
 void CStlcnFlexNormalParam::CalCapacityDouble() {
     // Past ξb·ho the section carries what it does with x held at ξb·ho, whichever side of 2as' x lies;
     // otherwise the rule's moment (below 2as' the tension steel about the compression steel, 7.2.5), or the tension
-    // steel alone where it carries more.
+    // steel alone where it carries more (held at ξb·ho where its own x passes it).
     const qelt::bending::Capacity capacity = CalDoubleCapacity();
     const double dMoment = capacity.rule == qelt::bending::Rule::OverReinforced
                                ? capacity.muAtLimit
-                               : std::max(capacity.mu, capacity.muTensionAlone);
+                               : std::max(capacity.mu, capacity.muTensionAloneHeld);
     m_dM = dMoment / m_dGo / NMM_PER_KNM;
 }
 

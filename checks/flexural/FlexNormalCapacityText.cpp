@@ -63,6 +63,16 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
             AddLine(arr, "\t\t =(%s*%s*%s*%s*%s+%s*%s)*(%s-%s)/%s", XibText(), Alpha1Text(), FormatNum(Fc(), 1),
                     FormatNum(m_dB, 0), HoText(), FormatNum(FyPrime(), 0), FormatNum(m_dAreasPs, 0), HoText(),
                     FormatNum(m_dAsPs, 0), FactorText(m_dGo));
+            const qelt::bending::Capacity capacity = CalDoubleCapacity();
+            if (capacity.muAtLimit > capacity.muHeldAtLimit) {
+                // The tension steel alone held at ξb·ho carries more: its moment is taken.
+                AddLine(arr, "\t\t =%skN*m", FormatNum(capacity.muHeldAtLimit / m_dGo / NMM_PER_KNM, 3));
+                AddLine(arr, "\t\t不计受压钢筋，受拉钢筋按x=ξb*ho：");
+                AddLine(arr, "\t\tM=ξb*(1-0.5*ξb)*α1*fc*b*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s", XibText(),
+                        XibText(), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(),
+                        FactorText(m_dGo));
+                AddLine(arr, "\t\t取较大值");
+            }
         } else {
             AddLine(arr, "\t\tM=[ξb*(1-0.5*ξb)*α1*fc*b*ho*ho+f'y*A's*(ho-a's)]/γo");
             AddLine(arr, "\t\t =[%s*(1-0.5*%s)*%s*%s*%s*%s*%s+%s*%s(%s-%s)]/%s", XibText(), XibText(), Alpha1Text(),
@@ -75,15 +85,22 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityRect() {
         AddLine(arr, "\t\t =%s*%s*(%s-%s)/%s", FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0), HoText(),
                 FormatNum(m_dAsPs, 0), FactorText(m_dGo));
         const qelt::bending::Capacity capacity = CalDoubleCapacity();
-        if (capacity.muTensionAlone > capacity.mu) {
-            // The tension steel alone, as a single section, carries more: its moment is taken.
-            double xi = CalXiCapacity();
+        if (capacity.muTensionAloneHeld > capacity.mu) {
+            // The tension steel alone, as a single section, carries more (held at ξb·ho where its own ξ
+            // passes ξb): its moment is taken.
+            const double xi = CalXiCapacity();
+            const BOOL bWithinXib = capacity.muTensionAlone > 0;
+            const CString strXi = FormatNum(bWithinXib ? xi : xib, 3);
             AddLine(arr, "\t\t =%skN*m", FormatNum(capacity.mu / m_dGo / NMM_PER_KNM, 3));
-            AddLine(arr, "\t\tξ=fy*As/(α1*fc*b*ho)=%s*%s/(%s*%s*%s*%s)=%s≤ξb=%s", FormatNum(Fy(), 0),
-                    FormatNum(m_dAreasPl, 0), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(),
-                    FormatNum(xi, 3), XibText());
-            AddLine(arr, "\t\tM=ξ*(1-0.5*ξ)*α1*fc*b*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s", FormatNum(xi, 3),
-                    FormatNum(xi, 3), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(),
+            AddLine(arr,
+                    bWithinXib ? "\t\tξ=fy*As/(α1*fc*b*ho)=%s*%s/(%s*%s*%s*%s)=%s≤ξb=%s"
+                               : "\t\tξ=fy*As/(α1*fc*b*ho)=%s*%s/(%s*%s*%s*%s)=%s>ξb=%s，受拉钢筋按x=ξb*ho",
+                    FormatNum(Fy(), 0), FormatNum(m_dAreasPl, 0), Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0),
+                    HoText(), FormatNum(xi, 3), XibText());
+            AddLine(arr,
+                    bWithinXib ? "\t\tM=ξ*(1-0.5*ξ)*α1*fc*b*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s"
+                               : "\t\tM=ξb*(1-0.5*ξb)*α1*fc*b*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s",
+                    strXi, strXi, Alpha1Text(), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText(), HoText(),
                     FactorText(m_dGo));
             AddLine(arr, "\t\t取较大值");
         }
@@ -142,6 +159,15 @@ void CStlcnFlexNormalParam::GetProcessTextCapacityT() {
             FormatNum(Alpha1(), 2), FormatNum(Fc(), 1), FormatNum(m_dB, 0), HoText());
     AddLine(arr, bWithinXib ? "\t\t  =%s≤ξb=%s" : "\t\t  =%s>ξb=%s", FormatNum(xi, 3), XibText());
     AddLine(arr, "\t6. 计算弯矩设计值");
+    if (!bWithinXib && qelt::bending::LimitWithinFlange(Section(), Flange(), Materials())) {
+        // Held at ξb·ho the compression zone lies within the flange: a b'f rectangle that deep.
+        AddLine(arr, "\t\tξb*ho=%s*%s=%s≤h'f=%s，受压区在翼缘内", XibText(), HoText(), FormatNum(xib * CalHo(), 3),
+                FormatNum(m_dHf, 0));
+        AddLine(arr, "\t\t M=ξb*(1-0.5*ξb)*α1*fc*b'f*ho*ho/γo=%s*(1-0.5*%s)*%s*%s*%s*%s*%s/%s", strXi, strXi,
+                Alpha1Text(), FormatNum(Fc(), 1), FormatNum(GetBfUsed(), 0), HoText(), HoText(), FactorText(m_dGo));
+        AddLine(arr, "\t\t  =%skN*m", FormatNum(m_dM, 3));
+        return;
+    }
     AddLine(arr, bWithinXib ? "\t\t M=[ξ*(1-0.5*ξ)*α1*fc*b*ho*ho+α1*fc*(b'f-b)*h'f*(ho-h'f/2)]/γo"
                             : "\t\t M=[ξb*(1-0.5*ξb)*α1*fc*b*ho*ho+α1*fc*(b'f-b)*h'f*(ho-h'f/2)]/γo");
     AddLine(arr, "\t\t  =[%s*(1-0.5*%s)*%s*%s*%s*%s*%s+%s*%s*(%s-%s)*%s*(%s-%s/2)]/%s", strXi, strXi, Alpha1Text(),

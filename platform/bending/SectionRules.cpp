@@ -79,12 +79,17 @@ Capacity CapacityOf(double As, double AsPrime, const Section& s, const Materials
     c.xLimit = m.xiB * s.h0;
     c.x = (m.fy * As - m.fyPrime * AsPrime) / a1fcb;
     const double xAlone = m.fy * As / a1fcb;
+    const double tensionAloneAtLimit = AlphaSMax(m.xiB) * a1fcb * s.h0 * s.h0;
     if (xAlone <= c.xLimit) c.muTensionAlone = a1fcb * xAlone * (s.h0 - xAlone / 2.0);
+    c.muTensionAloneHeld = xAlone <= c.xLimit ? c.muTensionAlone : tensionAloneAtLimit;
     const double compression = m.fyPrime * AsPrime * (s.h0 - s.aPrime);
     // x held at ξb h0: by 7.2.1, or, where ξb h0 lies below 2a′, about the compression bars (7.2.5) with
-    // the tension the block and A′s balance there, so that no bar past the limit adds to it.
-    c.muAtLimit = AsPrime > 0.0 && 2.0 * s.aPrime > c.xLimit ? (a1fcb * c.xLimit + m.fyPrime * AsPrime) * (s.h0 - s.aPrime)
-                                                              : AlphaSMax(m.xiB) * a1fcb * s.h0 * s.h0 + compression;
+    // the tension the block and A′s balance there, so that no bar past the limit adds to it. The tension
+    // bars alone held at ξb h0 are always allowed, so that figure is never less than theirs.
+    c.muHeldAtLimit = AsPrime > 0.0 && 2.0 * s.aPrime > c.xLimit
+                          ? (a1fcb * c.xLimit + m.fyPrime * AsPrime) * (s.h0 - s.aPrime)
+                          : tensionAloneAtLimit + compression;
+    c.muAtLimit = std::max(c.muHeldAtLimit, tensionAloneAtLimit);
     c.overReinforced = c.x > c.xLimit;
     if (c.overReinforced) {
         c.rule = Rule::OverReinforced;
@@ -132,14 +137,21 @@ bool WithinFlangeForce(double As, const Flange& f, const Materials& m) {
     return m.fy * As <= m.alpha1fc * f.width * f.thickness + 1e-6;
 }
 
+bool LimitWithinFlange(const Section& s, const Flange& f, const Materials& m) { return m.xiB * s.h0 <= f.thickness; }
+
 Capacity CapacityOfT(double As, const Section& s, const Flange& f, const Materials& m) {
     if (WithinFlangeForce(As, f, m)) return CapacityOf(As, 0.0, Section{f.width, s.h0, 0.0}, m);
     const double overhangs = m.alpha1fc * (f.width - s.b) * f.thickness;
     Capacity c = CapacityOf(As - overhangs / m.fy, 0.0, Section{s.b, s.h0, 0.0}, m);
     const double flange = overhangs * (s.h0 - f.thickness / 2.0);
     c.mu += flange;
-    c.muAtLimit += flange;
     if (c.muTensionAlone > 0.0) c.muTensionAlone += flange;
+    // Held at ξb h0 the compression zone is the web with the overhangs, or, where ξb h0 lies within the
+    // flange, a b′f rectangle that deep. The T has no compression bars: its tension bars alone are it.
+    const double atLimit = LimitWithinFlange(s, f, m) ? AlphaSMax(m.xiB) * m.alpha1fc * f.width * s.h0 * s.h0
+                                                      : c.muHeldAtLimit + flange;
+    c.muHeldAtLimit = c.muAtLimit = atLimit;
+    c.muTensionAloneHeld = c.overReinforced ? atLimit : c.muTensionAloneHeld + flange;
     return c;
 }
 

@@ -67,14 +67,21 @@ Design DesignWithCompression(double M, double AsPrime, const Section& s, const M
 
 // What given bars carry: x = (fy As − f′y A′s) / (α1 fc b); mu by 7.2.5 (fy As (h0 − a′)) where
 // x < 2a′, by 7.2.1 where 2a′ ≤ x ≤ ξb h0, 0 where x passes ξb h0 (OverReinforced, whichever of 2a′
-// it lies on). Where x passes ξb h0 the pages differ: muAtLimit is what the section carries with x
-// held at ξb h0, muTensionAlone what the tension bars alone carry where their own x is within ξb h0
-// (else 0).
+// it lies on). Where x passes ξb h0 the pages differ: muAtLimit is what the section carries at most
+// with x held at ξb h0, muTensionAlone what the tension bars alone carry where their own x is within
+// ξb h0 (else 0).
 struct Capacity {
     double x = 0.0, xLimit = 0.0;
     double mu = 0.0;
     double muTensionAlone = 0.0;
-    // αs,max α1 fc b h0² + f′y A′s (h0 − a′); (ξb α1 fc b h0 + f′y A′s)(h0 − a′) where 2a′ > ξb h0 (7.2.5)
+    // What the tension bars alone carry at most: muTensionAlone, or, where their own x passes ξb h0,
+    // held there, αs,max α1 fc b h0²
+    double muTensionAloneHeld = 0.0;
+    // x held at ξb h0: αs,max α1 fc b h0² + f′y A′s (h0 − a′); where 2a′ > ξb h0, (ξb α1 fc b h0 + f′y A′s)
+    // (h0 − a′) (7.2.5)
+    double muHeldAtLimit = 0.0;
+    // The larger of muHeldAtLimit and the tension bars alone held at ξb h0, αs,max α1 fc b h0²: leaving
+    // the compression bars out is always allowed, so that more bars never carry less
     double muAtLimit = 0.0;
     bool overReinforced = false;   // x > ξb h0
     Rule rule = Rule::Single;
@@ -101,8 +108,11 @@ bool WithinFlangeMoment(double M, const Section& s, const Flange& f, const Mater
 Design DesignT(double M, const Section& s, const Flange& f, const Materials& m);
 // fy As within the flange's α1 fc b′f h′f: the bars' compression lies in the flange (first kind).
 bool WithinFlangeForce(double As, const Flange& f, const Materials& m);
+// ξb h0 within the flange's thickness: held there, the compression zone is a b′f rectangle.
+bool LimitWithinFlange(const Section& s, const Flange& f, const Materials& m);
 // What tension bars As of a T section carry: as a b′f rectangle within the flange's force, else the
-// web with the overhangs' force and moment (7.2.2-2); x is the rectangle's or the web's.
+// web with the overhangs' force and moment (7.2.2-2); x is the rectangle's or the web's. Held at ξb h0
+// (muAtLimit) it is the web with the overhangs, or the b′f rectangle where ξb h0 lies within the flange.
 Capacity CapacityOfT(double As, const Section& s, const Flange& f, const Materials& m);
 
 }  // namespace qelt::bending

@@ -308,6 +308,84 @@ TEST(FlexNormalReportLines, CapacityPastXibBelowTwiceAsPrime) {
     EXPECT_TRUE(HasLine(texts, "\t\t =108.993kN*m"));
 }
 
+// 310 × 300, C35, 冷拉钢筋 as 75, HPB235 as' 80, As 3011, A's 170: ho 225, x past ξb·ho = 0.588·225 =
+// 132.28 < 2as' = 160. Held there by 7.2.5, (16.7·310·132.28 + 210·170)·145 = 104.474, less than the
+// tension steel alone held at ξb·ho, 0.41509·16.7·310·225² = 108.789 (120.877 at γo 0.9), which is taken.
+TEST(FlexNormalReportLines, CapacityPastXibNeverBelowTheTensionSteelAlone) {
+    const struct {
+        double dGo, dM;
+        const char* pszHeld;
+        const char* pszTaken;
+    } kCases[] = {{1.0, 108.789, "\t\t =104.474kN*m", "\t\t =108.789kN*m"},
+                  {0.9, 120.877, "\t\t =116.083kN*m", "\t\t =120.877kN*m"}};
+    for (const auto& c : kCases) {
+        CStlcnFlexNormalParam p;
+        Set(p, kCapacity, "矩形", "双筋");
+        p.m_dB = 310;
+        p.m_dH = 300;
+        p.m_dGo = c.dGo;
+        p.m_dAsPl = 75;
+        p.m_dAsPs = 80;
+        p.m_strConcreteGrade = "C35";
+        p.m_strSteelBarGradePl = "冷拉钢筋";
+        p.m_strSteelBarGradePs = "HPB235";
+        p.m_dAreasPl = 3011;
+        p.m_dAreasPs = 170;
+        p.Calculate();
+        EXPECT_NEAR(p.m_dM, c.dM, 5e-4) << c.dGo;
+        const std::vector<CString> texts = ProcessLines(p);
+        EXPECT_TRUE(HasLine(texts, "\t\tξb*ho<2a's=2*80=160，按【7.2.5】对受压钢筋合力点取矩")) << c.dGo;
+        EXPECT_TRUE(HasLine(texts, c.pszHeld)) << c.dGo;
+        EXPECT_TRUE(HasLine(texts, "\t\t不计受压钢筋，受拉钢筋按x=ξb*ho：")) << c.dGo;
+        EXPECT_TRUE(HasLine(texts, "\t\t取较大值")) << c.dGo;
+        EXPECT_TRUE(HasLine(texts, c.pszTaken)) << c.dGo;
+    }
+}
+
+// 360 × 250, γo 0.9, C20, HPB235 both, as 67, as' 95, As 2136, A's 1150: x = 210·986/(9.6·360) = 59.9 <
+// 2as' = 190, 7.2.5 gives 210·2136·88/0.9 = 43.859; the tension steel alone passes ξb·ho (129.8 > 0.614·183)
+// and held there carries 0.4255·9.6·360·183²/0.9 = 54.716, which is taken.
+TEST(FlexNormalReportLines, CapacityBelowTwiceAsPrimeNeverBelowTheTensionSteelAlone) {
+    CStlcnFlexNormalParam p;
+    Set(p, kCapacity, "矩形", "双筋");
+    p.m_dB = 360;
+    p.m_dH = 250;
+    p.m_dGo = 0.9;
+    p.m_dAsPl = 67;
+    p.m_dAsPs = 95;
+    p.m_strConcreteGrade = "C20";
+    p.m_strSteelBarGradePl = p.m_strSteelBarGradePs = "HPB235";
+    p.m_dAreasPl = 2136;
+    p.m_dAreasPs = 1150;
+    p.Calculate();
+    EXPECT_NEAR(p.m_dM, 54.716, 5e-4);
+    const std::vector<CString> texts = ProcessLines(p);
+    EXPECT_TRUE(HasLine(texts, "\t\t =43.859kN*m"));
+    EXPECT_TRUE(HasLine(texts, "\t\tξ=fy*As/(α1*fc*b*ho)=210*2136/(1.0*9.6*360*183)=0.709>ξb=0.614，受拉钢筋按x=ξb*ho"));
+    EXPECT_TRUE(HasLine(texts, "\t\t取较大值"));
+    EXPECT_TRUE(HasLine(texts, "\t\t =54.716kN*m"));
+}
+
+// T 250 × 300, b'f 600, h'f 150, C30, HRB335, as 40, As 4500: second kind, ξ past ξb; held at ξb·ho =
+// 0.55·260 = 143 ≤ h'f the zone is a b'f rectangle: 14.3·600·143·(260 − 143/2) = 231.278.
+TEST(FlexNormalReportLines, TCapacityHeldWithinTheFlange) {
+    CStlcnFlexNormalParam p;
+    Set(p, kCapacity, "T形", "单筋");
+    p.m_dB = 250;
+    p.m_dH = 300;
+    p.m_dBf = 600;
+    p.m_dHf = 150;
+    p.m_dAsPl = 40;
+    p.m_strConcreteGrade = "C30";
+    p.m_strSteelBarGradePl = "HRB335";
+    p.m_dAreasPl = 4500;
+    p.Calculate();
+    EXPECT_NEAR(p.m_dM, 231.278, 5e-4);
+    const std::vector<CString> texts = ProcessLines(p);
+    EXPECT_TRUE(HasLine(texts, "\t\tξb*ho=0.550*260=143.000≤h'f=150，受压区在翼缘内"));
+    EXPECT_TRUE(HasLine(texts, "\t\t  =231.278kN*m"));
+}
+
 // 250 × 250, C30, HRB400, as 40, as' 80, M 60, A's 200 given: ho 210, x of M1 = 84.6 < 2as' = 160,
 // and the 7.2.5 As 60e6/(360·130) = 1282.1 leaves x = (360·1282.1 − 360·200)/(14.3·250) = 109.0 past
 // ξb·ho = 108.7: designed anew, where αs = 60e6/(14.3·250·210²) = 0.381 ≤ αs,max = 0.384 needs no

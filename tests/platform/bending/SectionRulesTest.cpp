@@ -120,6 +120,26 @@ TEST(SectionRules, CapacityOfGivenBars) {
     const Capacity atLimit = CapacityOf(4628.8712, 1821, {300, 230, 80}, mCold);
     EXPECT_EQ(atLimit.rule, Rule::AboutCompression);
     EXPECT_NEAR(atLimit.mu, c.muAtLimit, 100);
+    // 310 × 300, C35, as 75, a′ 80, As 3011 冷拉钢筋, A′s 170 HPB235: x past ξb h0 = 0.5879·225 = 132.28
+    // < 2a′ = 160. Held there by 7.2.5, (16.7·310·132.28 + 210·170)·145 = 104.47, less than the tension
+    // bars alone held at ξb h0, αs,max α1 fc b h0² = 0.41509·16.7·310·225² = 108.789, which is taken.
+    const double xiBCold = 0.8 / (1 + 250 / 693.0);
+    c = CapacityOf(3011, 170, {310, 225, 80}, Mat(250, 210, 16.7, xiBCold));
+    EXPECT_TRUE(c.overReinforced);
+    EXPECT_NEAR(c.muHeldAtLimit, (16.7 * 310 * xiBCold * 225 + 210 * 170) * 145, 1);
+    EXPECT_NEAR(c.muHeldAtLimit, 104.474e6, 1e3);
+    EXPECT_NEAR(c.muAtLimit, xiBCold * (1 - 0.5 * xiBCold) * 16.7 * 310 * 225 * 225, 1);
+    EXPECT_NEAR(c.muAtLimit, 108.789e6, 1e3);
+    // 360 × 250, C20, as 67, a′ 95, As 2136, A′s 1150, HPB235 both: x = 210·986/(9.6·360) = 59.9 < 2a′, 7.2.5
+    // gives 210·2136·88 = 39.47; the tension bars alone pass ξb h0 (129.8 > 0.6143·183 = 112.4) and held
+    // there carry 0.42548·9.6·360·183² = 49.245, which they always may.
+    const double xiB235 = 0.8 / (1 + 210 / 693.0);
+    c = CapacityOf(2136, 1150, {360, 183, 95}, Mat(210, 210, 9.6, xiB235));
+    EXPECT_EQ(c.rule, Rule::AboutCompression);
+    EXPECT_NEAR(c.mu, 210 * 2136 * 88.0, 1);
+    EXPECT_EQ(c.muTensionAlone, 0.0);
+    EXPECT_NEAR(c.muTensionAloneHeld, xiB235 * (1 - 0.5 * xiB235) * 9.6 * 360 * 183 * 183, 1);
+    EXPECT_NEAR(c.muTensionAloneHeld, 49.245e6, 1e3);
 }
 
 TEST(SectionRules, CompressionNeeded) {
@@ -164,6 +184,14 @@ TEST(SectionRules, CapacityOfATSection) {
     }
     // Held at ξb h0: 0.39875·9.6·400·765² + 576000·715.
     EXPECT_NEAR(CapacityOfT(12000, {400, 765, 0}, {1000, 100}, m).muAtLimit, 896.09652e6 + 411.84e6, 1);
+    // Where ξb h0 lies within the flange, held there the zone is a b′f rectangle: T 250 × 300, b′f 600,
+    // h′f 150, h0 260, C30, HRB335 (ξb 0.55), As 4500: ξb h0 = 143 < 150, 14.3·600·143·(260 − 71.5) =
+    // 231.278, not the web and overhangs' 235.255.
+    const Capacity inFlange = CapacityOfT(4500, {250, 260, 0}, {600, 150}, Mat(300, 300, 14.3, 0.55));
+    EXPECT_TRUE(inFlange.overReinforced);
+    EXPECT_TRUE(LimitWithinFlange({250, 260, 0}, {600, 150}, Mat(300, 300, 14.3, 0.55)));
+    EXPECT_NEAR(inFlange.muAtLimit, 14.3 * 600 * 143 * (260 - 71.5), 1);
+    EXPECT_NEAR(inFlange.muAtLimit, 231.278e6, 1e3);
 }
 
 }  // namespace
