@@ -103,7 +103,6 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
     const double fc = CQeltConcrete::GetFc(strConcreteLevel);
     const double ftk = CQeltConcrete::GetFtk(strConcreteLevel);
     const double ft = CQeltConcrete::GetFt(strConcreteLevel);
-    const double a1fc = Alpha1Fc();
     const double Ec = CQeltConcrete::GetEc(strConcreteLevel);
     const double fy = CQeltSteelBar::GetFy(strSteelLevel);
     BeamStairWriteFormat(r, 0,
@@ -238,17 +237,25 @@ void CBeamStairParam::WriteFullReport(CWordObject* r) {
 
     // 四: flexure.
     BeamStairWriteFormat(r, 0, "4．正截面受弯承载力计算：\n");
-    const double H = (t + h * dCos) / 2, b0 = b / dCos;
-    const double dAlphaS = Mmax1 / (a1fc * b0 * H * H);
-    const double dRoot = 1 - 2 * dAlphaS;
-    // The strength's area on the strip; the minimum ratio on the tread's own section b·ht.
-    const double dSlabAs = dRoot >= 0 ? Mmax1 / (210 * (1 + std::sqrt(dRoot)) / 2 * H) : 0;
+    // The area of the section that governs at the bars' as: the strip, or the tread's own rectangle
+    // where it needs more; the minimum ratio on the tread's own section b·ht.
+    const BeamStairTreadDesign tread = DesignTread(m_dTreadAs);
+    const double dSlabAs = tread.bRectangleGoverns ? tread.rectangle.As : tread.strip.As;
     const double dTread = TreadArea();
-    BeamStairWriteFormat(r, 0,
-                         "\t(1)  梯段斜板计算：\n\t\t计算高度：H = (t+h*cosα)/2 = %.2f mm\n\t\t计算宽度：b~0~ = b/cosα = "
-                         "%.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = %.2f*%.2f$2$/8 = %.2f kN·m    "
-                         "ρ = A~s~/(b*h~t~) = %.4f%%\n",
-                         H, b0, PbG > PbL ? PbG : PbL, B0 / 1000, Mmax1 / 1e6, 100 * dSlabAs / dTread);
+    const double dPb = PbG > PbL ? PbG : PbL;
+    if (tread.bRectangleGoverns)
+        BeamStairWriteFormat(r, 0,
+                             "\t(1)  梯段斜板计算：\n\t\t计算高度：h~t~ = h/2+t/cosα = %.2f mm    h~0~ = h~t~－a~s1~/cosα = "
+                             "%.2f－%s/%.4f = %.2f mm\n\t\t计算宽度：b = %.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = "
+                             "%.2f*%.2f$2$/8 = %.2f kN·m    A~s~ = %.2f mm$2$    ρ = A~s~/(b*h~t~) = %.4f%%\n",
+                             ht, ht, (LPCTSTR)ftos(m_dTreadAs), dCos, tread.dRectangleH0, b, dPb, B0 / 1000, Mmax1 / 1e6,
+                             dSlabAs, 100 * dSlabAs / dTread);
+    else
+        BeamStairWriteFormat(r, 0,
+                             "\t(1)  梯段斜板计算：\n\t\t计算高度：H = (t+h*cosα)/2 = %.2f mm\n\t\t计算宽度：b~0~ = b/cosα = "
+                             "%.2f mm\n\t\tM~max~ = P~b~*B~0~$2$/8 = %.2f*%.2f$2$/8 = %.2f kN·m    "
+                             "ρ = A~s~/(b*h~t~) = %.4f%%\n",
+                             TreadStripDepth(), TreadStripWidth(), dPb, B0 / 1000, Mmax1 / 1e6, 100 * dSlabAs / dTread);
     const double dSlabRhoMin = CQeltConcrete::GetFlexMinRatio(ft, 210);
     if (dSlabAs < dSlabRhoMin * dTread)
         BeamStairWriteFormat(r, 0,

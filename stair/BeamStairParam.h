@@ -52,6 +52,17 @@ struct BeamStairBeamCheck {
     double dWmax = 0;       // mm
 };
 
+// The tread's design under Mmax1 with its bars at as (GB 50010-2002 7.2.1, the tread's HPB235 bars): the
+// strip bw × hs at h0 = hs, and the tread's own rectangle b × ht at h0 = ht − as/cosα, the section its
+// bars are held to; the area is the larger of the two and 9.5.1's least on b·ht.
+struct BeamStairTreadDesign {
+    qelt::bending::Design strip;
+    qelt::bending::Design rectangle;
+    double dRectangleH0 = 0;             // mm
+    BOOL bRectangleGoverns = FALSE;      // the rectangle needs more than the strip
+    double dAs = 0;                      // the area of the bars, mm²
+};
+
 // One bar scheme: the diameter (mm) and the number of bars, or the spacing (mm) for slab bars and
 // stirrups.
 struct BarScheme {
@@ -141,6 +152,8 @@ public:
     double TreadStripDepth() const;
     // The section of one tread, b·(h/2 + t/cosα) (mm²): the minimum ratio's section (9.5.1).
     double TreadArea() const;
+    // The tread's design with its bars at dAs (mm).
+    BeamStairTreadDesign DesignTread(double dAs) const;
     // Whether the tread's own section is over-reinforced under Mmax1 with its bars at their as (GB
     // 50010-2002 7.2.1, αs above αs,max of HPB235): the handbook's rectangle b·ht, ht = h/2 + t/cosα,
     // h0 = ht − as/cosα.
@@ -316,6 +329,8 @@ private:
     // FALSE when there is none or it leaves no h0.
     BOOL RaiseBeamAs(int nFace, double R);
     BOOL RaiseTreadAs();
+    // Puts the tread's bars at dAs (for bars of nDia, 0 for as1) with the area they need there.
+    void SetTreadAs(double dAs, int nDia);
     // The lines that tell a face's as (the tread's) raised for its bars' cover; none where the typed as
     // holds.
     void WriteRaisedBeamAs(CWordObject* pReport, int nFace) const;

@@ -12,12 +12,31 @@ qelt::bending::Materials CBeamStairParam::TreadMaterials() const {
     return FlexuralMaterials(strConcreteLevel, "HPB235", "HPB235");
 }
 
+BeamStairTreadDesign CBeamStairParam::DesignTread(double dAs) const {
+    const qelt::bending::Materials materials = TreadMaterials();
+    const double dCos = b / std::sqrt(b * b + h * h);
+    BeamStairTreadDesign d;
+    d.strip = qelt::bending::DesignSingle(Mmax1, {TreadStripWidth(), TreadStripDepth(), 0.0}, materials);
+    // ht = TreadArea()/b; the bars lie as across the waist below its face, as/cosα measured as ht is.
+    d.dRectangleH0 = TreadArea() / b - dAs / dCos;
+    d.rectangle = qelt::bending::DesignSingle(Mmax1, {b, d.dRectangleH0, 0.0}, materials);
+    d.bRectangleGoverns = d.rectangle.As > d.strip.As;
+    const double dLeast = CQeltConcrete::GetFlexMinRatio(CQeltConcrete::GetFt(strConcreteLevel), materials.fy) * TreadArea();
+    d.dAs = std::max({d.strip.As, d.rectangle.As, dLeast});
+    return d;
+}
+
+void CBeamStairParam::SetTreadAs(double dAs, int nDia) {
+    m_dTreadAs = dAs;
+    m_nTreadAsDia = nDia;
+    TDBSteelAs = DesignTread(dAs).dAs;
+}
+
 void CBeamStairParam::CalSlabSteel() {
     m_dTreadAs = as1;
     m_nTreadAsDia = 0;
     m_nTreadSpacing = 80;
     const qelt::bending::Materials materials = TreadMaterials();
-    const double ft = CQeltConcrete::GetFt(strConcreteLevel);
     const qelt::bending::Section strip{TreadStripWidth(), TreadStripDepth(), 0.0};
     // The strip at its limit moment is over-reinforced, equality included.
     if (qelt::bending::AlphaS(Mmax1, strip, materials) >= qelt::bending::AlphaSMax(materials.xiB)) {
@@ -26,23 +45,19 @@ void CBeamStairParam::CalSlabSteel() {
         return;
     }
     bTDBSteelBig = 0;
-    // The strength takes the strip's smaller depth (on the safe side); the minimum the tread's own
-    // section (9.5.1), not the strip's.
-    TDBSteelAs = std::max(qelt::bending::DesignSingle(Mmax1, strip, materials).As,
-                          CQeltConcrete::GetFlexMinRatio(ft, materials.fy) * TreadArea());
     // The bars at as1, or, where none keeps its cover there, at the as the next bar able to give the
-    // area needs; where no bar gives it from 80 mm, or none within the tread's own section's limit,
-    // the same again with spacings down to 70 mm (thinner bars, nearer the face).
+    // area needs, each as with the area the strip and the tread's own section need there; where no
+    // bar gives it from 80 mm, or none within the tread's own section's limit, the same again with
+    // spacings down to 70 mm (thinner bars, nearer the face).
     for (int nSpacing : {80, 70}) {
         m_nTreadSpacing = nSpacing;
-        m_dTreadAs = as1;
-        m_nTreadAsDia = 0;
+        SetTreadAs(as1, 0);
         while (FillSlabTable() == 0 && RaiseTreadAs()) {
         }
         if (nTDBSchemeNum > 0 && !IsTreadOverReinforced()) break;
     }
-    // The strip's area carries M, but the tread's own section with its bars where they lie is
-    // over-reinforced, at the least as of any bars that give the area: refused as the strip is.
+    // The tread's own section with its bars where they lie is over-reinforced, at the least as of any
+    // bars that give the area: refused as the strip is.
     if (IsTreadOverReinforced()) {
         bTDBSteelBig = 1;
         TDBSteelAs = 0;
@@ -50,23 +65,19 @@ void CBeamStairParam::CalSlabSteel() {
 }
 
 BOOL CBeamStairParam::IsTreadOverReinforced() const {
-    // ht = TreadArea()/b; the bars lie as across the waist below its face, as/cosα measured as ht is.
-    const double h0 = (TreadArea() - m_dTreadAs * TreadStripWidth()) / b;
-    return qelt::bending::DesignSingle(Mmax1, {b, h0, 0.0}, TreadMaterials()).rule == qelt::bending::Rule::OverReinforced;
+    return DesignTread(m_dTreadAs).rectangle.rule == qelt::bending::Rule::OverReinforced;
 }
 
 BOOL CBeamStairParam::RaiseTreadAs() {
     const double dAs = m_dTreadAs;
+    const int nDia = m_nTreadAsDia;
     for (int d = 6; d <= 20; d += 2) {
         const double dNeeded = TreadNeededAs(d);
         if (dNeeded <= dAs + 1e-9 || dNeeded >= TreadStripDepth()) continue;
-        m_dTreadAs = dNeeded;
-        if (FillSlabTable() > 0) {
-            m_nTreadAsDia = d;
-            return TRUE;
-        }
+        SetTreadAs(dNeeded, d);
+        if (FillSlabTable() > 0) return TRUE;
     }
-    m_dTreadAs = dAs;
+    SetTreadAs(dAs, nDia);
     return FALSE;
 }
 
@@ -82,8 +93,8 @@ int CBeamStairParam::FillSlabTable() {
         TDBScheme[i].Dia = TDBScheme[i].Int = 0;
         TDBSchemeAs[i] = 0;
     }
-    // The candidates cover the strip's required area, worked with the HPB235 bars it is designed with,
-    // of the bars that keep their cover at the tread's as.
+    // The candidates cover the tread's required area at its as, worked with the HPB235 bars it is
+    // designed with, of the bars that keep their cover there.
     const double bw = TreadStripWidth();
     const double R = TDBSteelAs;
     int nCount = 0;

@@ -614,7 +614,8 @@ TEST(BeamStairCalc, TreadMinimumIsTakenOnTheTreadsSection) {
 // = 0.42548 of HPB235 (ξb = 0.8/(1 + 210/(2.1e5·0.0033)) = 0.614). A d20 keeps its cover at as
 // max(20, 15, 20) + 10 = 30, a d18 at 29.
 // - C40 (19.1), b 300, h 150 (bw 335.41), t 40 (hs 87.08, ht 119.72, gk 1.7971), q 50: M 16.6727 kN·m,
-//   As 1168.85: d20@80 (1317.15) at 30, the rectangle's αs = M/(19.1·300·86.18²) = 0.3918.
+//   strip As 1168.85; the rectangle at d20's as 30 needs more: αs = M/(19.1·300·86.18²) = 0.3918, ξ
+//   0.53475, As = 19.1·300·86.18·0.53475/210 = 1257.47, which d20@80 (1317.15) still gives.
 // - The same at W 2999, q 55: M = 25.2565·2.399²/8 = 18.1695, As 1323.00, which only d20@70 (1505.32)
 //   at 30 gives (d18@70 1219.31): αs = 0.4269 > 0.42548, over-reinforced, refused without bars.
 // - C30 (14.3), t 60 (hs 97.08, ht 142.08, gk 1.9648), q 57: M 18.9344, As 1324.06 above d20@80's
@@ -628,7 +629,7 @@ TEST(BeamStairCalc, TreadBarsAreHeldToTheTreadsOwnSection) {
         double fc, W, t, b, h, lv, M, As, as, dAlphaS;
         int nDia, nSpacing;
     } cases[] = {
-        {"C40", 19.1, 3000, 40, 300, 150, 50, 16.6727, 1168.85, 30, 0.39177, 20, 80},
+        {"C40", 19.1, 3000, 40, 300, 150, 50, 16.6727, 1257.47, 30, 0.39177, 20, 80},
         {"C40", 19.1, 2999, 40, 300, 150, 55, 18.1695, 0, 30, 0.42695, 0, 0},
         {"C30", 14.3, 3000, 60, 300, 150, 57, 18.9344, 1324.06, 30, 0.37463, 20, 70},
         {"C30", 14.3, 3000, 40, 260, 165, 49, 14.3020, 1056.42, 29, 0.42153, 18, 70},
@@ -657,6 +658,40 @@ TEST(BeamStairCalc, TreadBarsAreHeldToTheTreadsOwnSection) {
         EXPECT_EQ(p.m_dTreadAs, c.as);
         EXPECT_GE(p.SchemeArea(6), p.TDBSteelAs);
     }
+}
+
+// Treads whose own rectangle b × (ht − as/cosα) needs more than the strip take the rectangle's area at
+// each bar's as. b 295, h 150 (cosα 0.89140, bw 330.95, hs 86.85, ht 119.87), t 40, W 2650 between
+// 200 mm stair beams (B0 2250), finish 1.7, q 53.2, C40 (19.1), as1 26, c 25: gk = 0.7565 + 0.88404 +
+// 0.13238 = 1.77292, Pb = 1.2·1.77292 + 1.4·15.694 = 24.0991, M = Pb·2.25²/8 = 15.2502 kN·m; strip As
+// 1044.95, which d18@80 (1052.71) gives. At d18's as max(18, 25) + 9 = 34 the rectangle's h0 = 119.87 −
+// 34/0.89140 = 81.73: αs = M/(19.1·295·81.73²) = 0.40518, ξ 0.56452, As = 19.1·295·81.73·0.56452/210 =
+// 1237.95, more than d18@80 gives; at d20's as 35 h0 = 80.61, αs 0.41653 ≤ 0.42548, ξ 0.59143, As =
+// 19.1·295·80.61·0.59143/210 = 1279.16, which d20@80 (1299.62) gives.
+TEST(BeamStairCalc, TreadTakesItsOwnRectangleWhereItNeedsMore) {
+    CBeamStairParam p = DefaultStair();
+    p.strConcreteLevel = "C40";
+    p.b = 295;
+    p.t = 40;
+    p.w = 2650;
+    p.lm = 1.7;
+    p.lv = 53.2;
+    p.as1 = 26;
+    p.m_dC = 25;
+    p.h3 = 600;
+    p.Calculate();
+    EXPECT_NEAR(p.Mmax1 / 1e6, 15.2502, 1e-4);
+    const BeamStairTreadDesign at34 = p.DesignTread(34);
+    EXPECT_NEAR(at34.strip.As, 1044.95, 0.01);
+    EXPECT_NEAR(at34.dRectangleH0, 81.73, 0.01);
+    EXPECT_NEAR(at34.rectangle.As, 1237.95, 0.01);
+    EXPECT_TRUE(at34.bRectangleGoverns);
+    EXPECT_EQ(p.bTDBSteelBig, 0);
+    EXPECT_EQ(p.m_dTreadAs, 35);
+    EXPECT_NEAR(p.TDBSteelAs, 1279.16, 0.01);
+    EXPECT_EQ(p.shpbar6_Dia, 20);
+    EXPECT_EQ(p.shpbar6_Int, 80);
+    EXPECT_NEAR(p.SchemeArea(6), 1299.62, 0.01);
 }
 
 // A strip's area that no bar gives leaves the tread without bars, for the input check to refuse: C40,

@@ -246,14 +246,15 @@ TEST_F(BeamStairCommand, LoadFactorBelowTheCodeIsAskedAbout) {
 // A tread over-reinforced with its bars where they lie is refused as the stair beam is: W 2999 between
 // stair beams 300 × 700, C40, q 55 (the rectangle's αs 0.4269 > 0.42548 with d20@70 at as 30; by hand
 // in the input check's test): exit code 4, the message, no report. At q 50 the strip needs 1167.50 mm²
-// (M 16.6588 kN·m), which d20@80 at 30 gives within the rectangle (αs 0.3914).
+// (M 16.6588 kN·m) and the rectangle at d20's as 30 more, αs 0.39145, ξ 0.53405, As = 19.1·300·86.18·
+// 0.53405/210 = 1255.82, which d20@80 (1317.15) gives.
 TEST_F(BeamStairCommand, TreadOverReinforcedWhereItsBarsLieIsRefused) {
     const std::string stair = u8"set 232 2999\nset 299 300\nset 782 700\nset 778 1000\nset 780 1000\nchoose 228 C40\n";
     EXPECT_EQ(Run(stair + u8"set 765 55\nclick 553\n"), 4);
     EXPECT_TRUE(Has(Read("stderr"), u8"楼梯板超筋!")) << Read("stderr");
     EXPECT_FALSE(fs::exists(m_dir / "out/lshltjs-full.txt"));
     ASSERT_EQ(Run(stair + u8"set 765 50\nclick 553\n"), 0) << Read("stderr");
-    EXPECT_TRUE(Has(Read("out/lshltjs-full.txt"), u8"纵筋⑥/⑦计算面积：As = 1167.50 mm"))
+    EXPECT_TRUE(Has(Read("out/lshltjs-full.txt"), u8"纵筋⑥/⑦计算面积：As = 1255.82 mm"))
         << Read("out/lshltjs-full.txt");
 }
 

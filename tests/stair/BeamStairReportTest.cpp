@@ -106,6 +106,31 @@ TEST(BeamStairReport, WorkedRowsOfTheDefaults) {
     EXPECT_GE(FindRow(full, "\t\t挠度限值f~0~=L~0~/200=1400/200=7.000 mm\n"), 0);
 }
 
+// A tread whose own rectangle needs more than the strip prints the rectangle: b 295, h 150, t 40, W 2650,
+// finish 1.7, q 53.2, C40, as1 26, c 25 (worked in the calculation test): at d20's as 35, ht 119.87,
+// h0 = 119.87 − 35/0.89140 = 80.61, As 1279.16, ρ = 1279.16/(295·119.87) = 3.6172 %.
+TEST(BeamStairReport, TreadRectangleGoverningPrintsItsSection) {
+    CBeamStairParam p = Stair(0, 0);
+    p.strConcreteLevel = "C40";
+    p.b = 295;
+    p.w = 2650;
+    p.lm = 1.7;
+    p.lv = 53.2;
+    p.as1 = 26;
+    p.m_dC = 25;
+    p.h3 = 600;
+    Build(p);
+    const std::vector<StairRow> full = StairRows(p.wordC);
+    const char* rows[] = {
+        "\t\t计算高度：h~t~ = h/2+t/cosα = 119.87 mm    h~0~ = h~t~－a~s1~/cosα = 119.87－35/0.8914 = 80.61 mm\n",
+        "\t\t计算宽度：b = 295.00 mm\n",
+        "= 15.25 kN·m    A~s~ = 1279.16 mm$2$    ρ = A~s~/(b*h~t~) = 3.6172%\n",
+        "\t\t纵筋⑥/⑦计算面积：A~s~ = 1279.16 mm$2$\n",
+    };
+    for (const char* row : rows) EXPECT_GE(FindRow(full, row), 0) << row;
+    EXPECT_LT(FindRow(full, "计算高度：H = (t+h*cosα)/2"), 0);
+}
+
 // Shape D, 10 steps, platforms 800 and 900, both ends fixed: the platform loads by hand, g3 = 0.025·70 +
 // 1.7 + 0.4 = 3.85, p3 = 1.2·3.85 + 1.4·2.5 = 8.12, gk4 = 27.5·0.2·0.3 + 3.85·0.9 + 0.2 = 5.315,
 // p4 = 1.2·5.315 + 1.4·2.25 = 9.53; L0 = 2700 + 800 + 900.
