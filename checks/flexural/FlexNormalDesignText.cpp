@@ -99,7 +99,7 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     double x1 = CalX1();
     double dXibHo = GetXib() * ho;
 
-    AddLine(arr, "\t1. 验算受压钢筋最大、最小配筋率");
+    AddLine(arr, "\t1. 验算受压钢筋最小配筋率");
     AddCompressionCheck(arr, m_dAreasPs, FALSE, 0);
     AddLine(arr, "\t2. 计算截面有效高度");
     AddHoLine(arr);
@@ -168,31 +168,31 @@ void CStlcnFlexNormalParam::AddProcessTextKnownAsPs() {
     AddLine(arr, "\t\t受压钢筋A's太小，应按A's未知，重新计算A's和As。");
     CalDesignDouble();
     double dAsPsReq = CalAsPsDouble();
-    AddLine(arr, "\t10. 确定计算系数");
+    AddLine(arr, "\t9. 确定计算系数");
     AddAlphaSLine(arr);
-    AddLine(arr, "\t11. 计算相对受压区高度");
+    AddLine(arr, "\t10. 计算相对受压区高度");
     AddXiLine(arr, CalAlphaS(), CalXi(), "\t", "\t");
     // About the compression steel only where the design anew needs it: within ξb no A's is sought.
     if (CalDoubleDesign().rule == qelt::bending::Rule::AboutCompression) {
-        AddDoubleAboutPsLines(arr, 12);
+        AddDoubleAboutPsLines(arr, 11);
         return;
     }
     AddLine(arr, "\t\t为充分发挥混凝土材料的受压能力，取ξ=ξb=%s。", XibText());
-    AddLine(arr, "\t12. 计算纵向受压钢筋面积");
+    AddLine(arr, "\t11. 计算纵向受压钢筋面积");
     AddAsPsDoubleLines(arr, "))");
     if (!IsLessEqual(dAsPsReq, 0)) {
-        AddLine(arr, "\t 13.验算受压钢筋最大、最小配筋率");
+        AddLine(arr, "\t12. 验算受压钢筋最小配筋率");
         AddCompressionCheck(arr, dAsPsReq, TRUE, m_dAreasPs);
-        AddLine(arr, "\t14. 计算纵向受拉筋面积");
+        AddLine(arr, "\t13. 计算纵向受拉筋面积");
         double dAs = AddAsBalancedLines(arr, 2);
-        AddLine(arr, "\t15. 验算受拉钢筋最大、最小配筋率");
+        AddLine(arr, "\t14. 验算受拉钢筋最大、最小配筋率");
         AddDoubleTensionCheck(arr, dAs, m_dAreasPs, TRUE);
     } else {
         AddNoCompressionLines("\t\t由于A's≤0，");
         CalDesignSingle();
-        AddLine(arr, "\t13. 计算纵向受拉刚筋面积");
+        AddLine(arr, "\t12. 计算纵向受拉刚筋面积");
         AddAsSingleLine(arr, 2);
-        AddLine(arr, "\t14. 验算受拉钢筋最大、最小配筋率");
+        AddLine(arr, "\t13. 验算受拉钢筋最大、最小配筋率");
         AddTensionCheck(arr, CalAsSingle(), FALSE);
     }
 }

@@ -187,6 +187,8 @@ private:
     // The tension steel of a doubly reinforced design with the compression steel dAsPs: all of As
     // against ρmin, the part the concrete balances, As − fy'·A's/fy, against ρmax.
     void AddDoubleTensionCheck(CStringArray& arrLines, double dAs, double dAsPs, BOOL bFullWidth) const;
+    // The compression steel dAsPs against its minimum ratio ρ'min, taking dAsPsTaken where it falls short
+    // and bTakeMin; the code sets it no maximum.
     void AddCompressionCheck(CStringArray& arrLines, double dAsPs, BOOL bTakeMin, double dAsPsTaken) const;
     void AddAsPsDoubleLines(CStringArray& arrLines, LPCTSTR lpszClosing) const;
     double AddAsBalancedLines(CStringArray& arrLines, int nFcDecimals) const;

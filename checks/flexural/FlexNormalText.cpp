@@ -130,13 +130,11 @@ void CStlcnFlexNormalParam::AddDoubleTensionCheck(CStringArray& arrLines, double
 
 void CStlcnFlexNormalParam::AddCompressionCheck(CStringArray& arrLines, double dAsPs, BOOL bTakeMin,
                                                 double dAsPsTaken) const {
-    double dRatio = dAsPs / (m_dB * m_dH);
+    // The code bounds the compression steel from below only; ρmax is the tension steel's.
     AddRatioLine(arrLines, TRUE, dAsPs);
-    AddMaxRatioLine(arrLines);
-    if (!AddMinVerdict(arrLines, TRUE, dRatio) && bTakeMin)
+    if (!AddMinVerdict(arrLines, TRUE, dAsPs / (m_dB * m_dH), !bTakeMin) && bTakeMin)
         AddLine(arrLines, "\t\t取A's=ρmin*b*h=%s％*%s*%s=%smm$2$", Percent(GetPminPs()), FormatNum(m_dB, 0),
                 FormatNum(m_dH, 0), FormatNum(dAsPsTaken, 0));
-    AddMaxVerdict(arrLines, dRatio, TRUE, "ρ", FALSE);
 }
 
 // One of the ratio lines of the materials: the code's formula when the minimum is computed or when
