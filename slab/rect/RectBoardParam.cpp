@@ -358,17 +358,21 @@ void CRectBoardParam::CalBoard() {
         }
         return;
     }
-    // Plastic hinges beyond ξ 0.35 are asked about; "否" or no answer goes on, the reports name them.
+    // Plastic hinges beyond ξ 0.35 are asked about; "否" goes on, the reports name them. Hinges gone on
+    // with are not asked about again when the same slab is calculated again on the path (the report
+    // page, another 计算); hinges sent back to the page (是) are.
     const CString strHinges = m_calc.HingeXiText("");
-    if (!strHinges.IsEmpty()) {
+    if (!strHinges.IsEmpty() && strHinges != m_strTakenHinges) {
         CCheckPromptDlg prompt;
         prompt.m_nMode = CHECK_PROMPT_ASK;
         prompt.m_strMessage = strHinges + "建议加大板厚或改按弹性板计算\n";
         prompt.m_strMessage.Replace("\n", "\r\n");
         if (prompt.DoModal() == IDOK) {
+            m_strTakenHinges.Empty();
             m_bCalculated = 0;
             return;
         }
+        m_strTakenHinges = strHinges;
     }
     m_bCalculated = 1;
 }

@@ -79,6 +79,8 @@ public:
     CRectBoardCalculator m_calc;
     // The ratio limit the last question named, and the one the person went on with (not stored).
     double m_dAskedRatioLimit, m_dTakenRatioLimit;
+    // The plastic hinges' question the person last went on with (not stored).
+    CString m_strTakenHinges;
 
 private:
     // Whether the elastic method's tables hold the slab's edges and side ratio (a plastic slab they do

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Printers.h"
 #include "ReportRows.h"
@@ -423,16 +424,14 @@ void PrintTo(const VisitCase& c, std::ostream* os) { *os << c.name; }
 
 class RectBoardResultVisit : public RectBoardSession, public testing::WithParamInterface<VisitCase> {
 protected:
-    // Calculates, visits the result page or not, and turns to the report page.
+    // Calculates, visits the result page or not, and turns to the report page. The plastic hinges'
+    // question comes at the first calculation (without the visit) and, gone on with, not again.
     void CalculateAndReport(bool bVisit) {
         const VisitCase& c = GetParam();
         qelt::UserScript script;
         script.Click(IDC_WORK_CALCULATE);
-        if (c.bHinge) script.Answer(IDCANCEL);
-        if (bVisit) {
-            script.Tab("计算结果");
-            if (c.bHinge) script.Answer(IDCANCEL);
-        }
+        if (c.bHinge && !bVisit) script.Answer(IDCANCEL);
+        if (bVisit) script.Tab("计算结果");
         script.Tab("计算书").Close();
         Run(script);
     }
@@ -541,6 +540,46 @@ INSTANTIATE_TEST_SUITE_P(Paths, RectBoardRatioLimitPaths,
                                          RatioLimitPath{"CalculateOnItsPage", true, false},
                                          RatioLimitPath{"Stored", false, false}),
                          [](const testing::TestParamInfo<RatioLimitPath>& info) { return std::string(info.param.name); });
+
+// A plastic strip between two free edges, 3200 × 5500, h 107, as 20, c 15, C40, HRB400, left simply
+// supported, right fixed, β 1.61, gk 9.77, qk 15.86: the right support's hinge has ξ 0.417 > 0.35.
+// Gone on with (否), the question is not asked again on that path (the pages visited, the report);
+// sent back (是), it is asked again at the next 计算.
+struct HingePath {
+    const char* name;
+    std::vector<int> answers;  // at each 计算
+    size_t nAsked;
+};
+
+void PrintTo(const HingePath& path, std::ostream* os) { *os << path.name; }
+
+class RectBoardHingePaths : public RectBoardSession, public testing::WithParamInterface<HingePath> {};
+
+TEST_P(RectBoardHingePaths, AskedOnce) {
+    const HingePath& path = GetParam();
+    m_param.m_nLength = 3200, m_param.m_nWidth = 5500, m_param.m_nThick = 107, m_param.m_nAs = 20, m_param.m_nC = 15;
+    m_param.m_nTop = m_param.m_nBottom = SLAB_FREE;
+    m_param.m_nLeft = SLAB_SIMPLE, m_param.m_nRight = SLAB_FIXED;
+    m_param.m_nBoardKind = 1, m_param.m_dB = 1.61;
+    std::strcpy(m_param.m_szConcrete, "C40");
+    std::strcpy(m_param.m_szSteelBar, "HRB400");
+    m_param.m_nKindSteel = 1;
+    m_param.m_bAutoP = 0, m_param.m_dP = 0.002138;
+    m_param.m_dQgk = 9.77, m_param.m_dQqk = 15.86, m_param.m_dWq = 0.8, m_param.m_dCrackWidth = 0.3;
+    qelt::UserScript script;
+    for (int nAnswer : path.answers) script.Click(IDC_WORK_CALCULATE).Answer(nAnswer);
+    script.Tab("计算参数").Tab("计算结果").Tab("基本参数").Tab("计算书").Close();
+    Run(script);
+    EXPECT_EQ(m_param.m_bCalculated, 1);
+    size_t nAsked = 0;
+    for (const CString& strPrompt : Texts("prompt")) nAsked += strPrompt.Find("右边支座塑性铰截面 ξ = 0.417 > 0.35") >= 0;
+    EXPECT_EQ(nAsked, path.nAsked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RectBoardHingePaths,
+                         testing::Values(HingePath{"GoneOnWith", {IDCANCEL}, 1},
+                                         HingePath{"SentBackThenGoneOnWith", {IDOK, IDCANCEL}, 2}),
+                         [](const testing::TestParamInfo<HingePath>& info) { return std::string(info.param.name); });
 
 // A limit sent back to its page (是) and replaced by 2.5 there was not gone on with: typed again
 // after a calculation at 2.5, it is asked about again, and gone on with (否) it is not asked twice.
