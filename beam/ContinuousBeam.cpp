@@ -486,7 +486,7 @@ void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
     span.GetMaxShear(V, dPos);
     const double h0 = GetShearDepth(i);
     CStirrupCfg cfg(m_strConLevel, &span, h0, CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V.m_dValue);
-    const int nPoint = span.m_dSpanLen > 0 ? static_cast<int>(std::lround(dPos / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
+    const int nPoint = span.PointAt(dPos);
     cfg.DescribeGoverningShear(
         dPos, IsPermanentGoverning(i, V.m_dValue < 0 ? COMBINATION_NEGATIVE_SHEAR : COMBINATION_POSITIVE_SHEAR, nPoint),
         V.m_dwComMask);
@@ -598,6 +598,5 @@ CalValue CContinuousBeam::GetSpanSagging(const CSteelSpan& span, double& dPos) {
     CalValue value{0, 0};
     span.GetMaxPosMoment(value.m_dValue, dPos);
     if (span.IsEmptyEnvelop() || !(span.m_dSpanLen > 0)) return value;
-    const int nPoint = static_cast<int>(std::lround(dPos / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1)));
-    return span.m_PosMomEnv[std::min(std::max(nPoint, 0), BEAM_ENVELOPE_POINTS - 1)];
+    return span.m_PosMomEnv[span.PointAt(dPos)];
 }

@@ -193,7 +193,7 @@ void CContinuousBeam::DrawEnvelope(const CFloatPoint& origin, BOOL bShear) {
         const double dLength = pSpan->m_dSpanLen * m_dScaleX;
         CFloatPoint previous[2] = {CFloatPoint(x, origin.y), CFloatPoint(x, origin.y)};
         for (int j = 0; j < BEAM_ENVELOPE_POINTS; ++j) {
-            const CFloatPoint B(x + j * dLength / 600, origin.y);
+            const CFloatPoint B(x + pSpan->PointPosition(j) * m_dScaleX, origin.y);
             const double values[2] = {bShear ? pSpan->getPosShear(j) : pSpan->getPosMoment(j),
                                       bShear ? pSpan->getNegShear(j) : pSpan->getNegMoment(j)};
             for (int k = 0; k < 2; ++k) {

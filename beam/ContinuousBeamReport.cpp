@@ -36,11 +36,6 @@ int GoverningShearEnvelope(const CSteelSpan& span, int j) {
                                                                               : COMBINATION_POSITIVE_SHEAR;
 }
 
-// The envelope point nearest to x (m) on the span.
-int PointAt(const CSteelSpan& span, double x) {
-    return span.m_dSpanLen > 0 ? static_cast<int>(std::lround(x / span.m_dSpanLen * (BEAM_ENVELOPE_POINTS - 1))) : 0;
-}
-
 // That the bars of a grade the code no longer holds were designed with another's values.
 void WriteGradeNote(CWordObject& word, const CContinuousBeam& beam) {
     const CString strNote = DesignGradeNote(beam.m_strMainReinLv, beam.m_strHoopReinLv);
@@ -246,9 +241,9 @@ void CContinuousBeam::WriteSectionForces(int i, int nKind, CWordObject& word) {
     WriteLine(word, Formatted("\t\t\t\t 负弯矩\t%5.2f kN*m,\t", Negated(dHogging)) + Formatted(lpszAt, dHoggingAt));
     WriteLine(word, Formatted("\t\t\t\t 剪力\t%5.2f kN,\t", dShear) + Formatted(lpszAt, dShearAt));
     CombinationNames names(*this);
-    names.Add("正弯矩", dSagging, i, COMBINATION_SAGGING, PointAt(span, dSaggingAt));
-    names.Add("负弯矩", dHogging, i, COMBINATION_HOGGING, PointAt(span, dHoggingAt));
-    const int nShearAt = PointAt(span, dShearAt);
+    names.Add("正弯矩", dSagging, i, COMBINATION_SAGGING, span.PointAt(dSaggingAt));
+    names.Add("负弯矩", dHogging, i, COMBINATION_HOGGING, span.PointAt(dHoggingAt));
+    const int nShearAt = span.PointAt(dShearAt);
     names.Add("剪力", dShear, i, GoverningShearEnvelope(span, nShearAt), nShearAt);
     names.Write(word);
 }

@@ -9,7 +9,8 @@
 // Internal forces of a span and case: from the end forces at x = 0, M(x) = M0 + V0·x − (loads left
 // of x), V(x) = V0 − (loads left of x), at 601 points; a concentrated load exactly on a point counts
 // to its right there, and its left side is kept in an extra column so that the envelope takes the
-// worse side.
+// worse side. A concentrated load between two points has one of them moved onto its place first, so
+// that the peak under it is read there and not between points.
 //
 // Combination at every point, separately for the largest sagging and hogging moment and the
 // largest positive and negative shear: the dead cases together, one permanent load, × γG where
@@ -122,25 +123,50 @@ struct Range {
     const SpanShape* end() const { return last; }
 };
 
-// Where a concentrated load at a lies against the points: the first point that takes it (its right
-// side), and the point it sits on exactly, or -1.
-void PointLoadPlace(double a, double length, int* first, int* onPoint) {
-    const double step = length / kLast;
-    const long nearest = std::lround(a / step);
+double PointX(int i, double length) { return i == kLast ? length : i * (length / kLast); }
+
+// The positions of the 601 points of a span, each at i·L/600.
+void PointPositions(double length, double* xs) {
+    for (int i = 0; i <= kLast; ++i) xs[i] = PointX(i, length);
+}
+
+// Where a concentrated load at a lies against the points at xs (ascending): the first point that takes
+// it (its right side), and the point it sits on exactly, or -1.
+void PointLoadPlace(double a, const double* xs, int* first, int* onPoint) {
+    const double length = xs[kLast], tolerance = kZeroTolerance * length;
+    // A point keeps to its own step, so the search starts a step before a's.
+    int i = std::max(0, static_cast<int>(std::floor(a / (length / kLast))) - 1);
+    while (i <= kLast && xs[i] < a - tolerance) ++i;
     *onPoint = -1;
-    if (std::fabs(a - nearest * step) <= kZeroTolerance * length) {
-        *first = nearest >= kLast ? kLast + 1 : static_cast<int>(nearest);  // at x = L only its left side counts
-        if (nearest > 0 && nearest < kLast) *onPoint = static_cast<int>(nearest);
+    if (i <= kLast && std::fabs(xs[i] - a) <= tolerance) {
+        *first = i == kLast ? kLast + 1 : i;  // at x = L only its left side counts
+        if (i > 0 && i < kLast) *onPoint = i;
     } else {
-        *first = static_cast<int>(std::floor(a / step)) + 1;
+        *first = i;
     }
 }
 
-double PointX(int i, double length) { return i == kLast ? length : i * (length / kLast); }
-
-// The positions of the 601 points of a span.
-void PointPositions(double length, double* xs) {
-    for (int i = 0; i <= kLast; ++i) xs[i] = PointX(i, length);
+// Moves points onto the places (ascending, distinct) of concentrated loads that lie between two points:
+// each place takes the nearest point that is no end, carries no load of its own (onLoads) and keeps the
+// points in order, mostly one of the two around it. Returns the moved points with their places.
+std::vector<std::pair<int, double>> MovePointsOntoLoads(const std::vector<double>& places, const std::vector<int>& onLoads,
+                                                        double* xs) {
+    std::vector<std::pair<int, double>> moved;
+    const double step = xs[kLast] / kLast;
+    for (double a : places) {
+        const int below = static_cast<int>(std::floor(a / step));
+        int best = -1;
+        for (int k = std::max(below - 1, 1); k <= std::min(below + 2, kLast - 1); ++k) {
+            const int last = moved.empty() ? 0 : moved.back().first;
+            const bool inOrder = k > last && (k - 1 == last || xs[k - 1] < a) && xs[k + 1] > a;
+            if (!inOrder || std::find(onLoads.begin(), onLoads.end(), k) != onLoads.end()) continue;
+            if (best < 0 || std::fabs(xs[k] - a) < std::fabs(xs[best] - a)) best = k;
+        }
+        if (best < 0) continue;
+        xs[best] = a;
+        moved.emplace_back(best, a);
+    }
+    return moved;
 }
 
 // Takes what a shape takes from V and M at the points from .. to − 1 off them.
@@ -168,7 +194,7 @@ void FillCase(const Range& shapes, const double* xs, EndForces end, double* __re
             while (first <= kLast && xs[first] <= shape.x1) ++first;
         } else {
             int onPoint = -1;
-            PointLoadPlace(shape.x1, length, &first, &onPoint);
+            PointLoadPlace(shape.x1, xs, &first, &onPoint);
             if (onPoint >= 0) {
                 const qelt::sibling::SectionEffect right = qelt::sibling::EffectLeftOf(shape, shape.x1);
                 jumps.push_back({onPoint, right.shear, right.moment});
@@ -414,14 +440,26 @@ private:
         const double length = span.m_dSpanLen;
         PointPositions(length, m_xs);
         m_sides.clear();
+        m_places.clear();
         for (int c = 0; c < m_cases; ++c) {
             for (const SpanShape& shape : Shapes(s, c)) {
+                if (shape.kind == SpanShape::Piece) continue;
                 int first = 0, onPoint = -1;
-                if (shape.kind != SpanShape::Piece) PointLoadPlace(shape.x1, length, &first, &onPoint);
-                if (onPoint >= 0 && std::find(m_sides.begin(), m_sides.end(), onPoint) == m_sides.end())
-                    m_sides.push_back(onPoint);
+                PointLoadPlace(shape.x1, m_xs, &first, &onPoint);
+                if (onPoint >= 0) m_sides.push_back(onPoint);
+                else if (first > 0 && first <= kLast) m_places.push_back(shape.x1);
             }
         }
+        std::sort(m_places.begin(), m_places.end());
+        const double tolerance = kZeroTolerance * length;
+        m_places.erase(std::unique(m_places.begin(), m_places.end(),
+                                   [tolerance](double a, double b) { return b - a <= tolerance; }),
+                       m_places.end());
+        span.m_MovedPoints = MovePointsOntoLoads(m_places, m_sides, m_xs);
+        // The loads on the points, moved ones too, each with a column for its left side.
+        for (const auto& point : span.m_MovedPoints) m_sides.push_back(point.first);
+        std::sort(m_sides.begin(), m_sides.end());
+        m_sides.erase(std::unique(m_sides.begin(), m_sides.end()), m_sides.end());
         const size_t columns = BEAM_ENVELOPE_POINTS + m_sides.size();
         Combination& sum = m_combination;
         sum.Resize(columns);
@@ -497,6 +535,7 @@ private:
     std::vector<double> m_moments, m_shears;  // one case of the span being built, with its side columns
     std::vector<Jump> m_jumps;
     std::vector<int> m_sides;  // points of the span with a concentrated load on them
+    std::vector<double> m_places;  // places of the span's concentrated loads between points (m)
     Combination m_combination;
 };
 

@@ -159,5 +159,6 @@ void CSteelBeam::ClearResults() {
         span->ReSetEnvelop();
         span->m_dRotLeft = span->m_dRotRight = 0.0;
         span->m_ForceValueArr.RemoveAll();
+        span->m_MovedPoints.clear();
     }
 }

@@ -143,6 +143,7 @@ void CSteelSpan::Reset() {
     std::fill(std::begin(m_dReserved), std::end(m_dReserved), 0.0);
     m_dRotLeft = m_dRotRight = 0.0;
     m_ForceValueArr.RemoveAll();
+    m_MovedPoints.clear();
 }
 
 void CSteelSpan::ReSetEnvelop() {
@@ -179,6 +180,7 @@ CSteelSpan& CSteelSpan::operator=(const CSteelSpan& other) {
         m_SpanLoadArr.Add(load);
     }
     m_ForceValueArr.Copy(other.m_ForceValueArr);
+    m_MovedPoints = other.m_MovedPoints;
     return *this;
 }
 
@@ -260,7 +262,18 @@ double CSteelSpan::EnvelopeValue(const CalValue* envelope, int i) const {
 
 double CSteelSpan::PointPosition(int i) const {
     if (i <= 0) return 0.0;
-    return i == kLastPoint ? m_dSpanLen : i * (m_dSpanLen / kLastPoint);
+    for (const auto& moved : m_MovedPoints) {
+        if (moved.first == i) return moved.second;
+    }
+    return i >= kLastPoint ? m_dSpanLen : i * (m_dSpanLen / kLastPoint);
+}
+
+int CSteelSpan::PointAt(double x) const {
+    for (const auto& moved : m_MovedPoints) {
+        if (moved.second == x) return moved.first;
+    }
+    if (!(m_dSpanLen > 0) || !std::isfinite(x)) return 0;
+    return static_cast<int>(std::min(std::max(std::lround(x / m_dSpanLen * kLastPoint), 0L), static_cast<long>(kLastPoint)));
 }
 
 void CSteelSpan::GetMaxPosMoment(double& dMoment, double& dPos) const {

@@ -2,12 +2,14 @@
 // results of the last analysis (CSteelBeam::CalBeamStruct).
 //
 // Envelopes hold 601 points, point i at x = i·L/600, each with its value and the set of load
-// cases that gives it (CalValue). Moments are sagging positive; shears are positive when the forces
+// cases that gives it (CalValue); where a concentrated load lies between two points, the analysis
+// moves the nearer one onto it, so that the forces under the load are read (m_MovedPoints). Moments are sagging positive; shears are positive when the forces
 // left of the section push up (V = dM/dx). At a section with a concentrated load the envelope takes
 // the worse side. An envelope value is 0 with an empty case set where no combination reaches that
 // sign.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "mfc/base/Array.h"
@@ -69,6 +71,12 @@ public:
     // supported, from every load record of the case on the span (the loads' own M0).
     void GetCaseSimpleMoments(int c, double moments[BEAM_ENVELOPE_POINTS]) const;
 
+    // The position of point i (m from the left end): i·L/600, or the place of the concentrated load the
+    // last analysis moved it onto.
+    double PointPosition(int i) const;
+    // The point at x (m): the one moved onto x, else the nearest.
+    int PointAt(double x) const;
+
     // Envelope values at point i (0 .. 600); 0 before the first analysis.
     double getPosMoment(int i) const { return EnvelopeValue(m_PosMomEnv, i); }
     double getNegMoment(int i) const { return EnvelopeValue(m_NegMomEnv, i); }
@@ -92,12 +100,14 @@ public:
     CalValue* m_ReservedEnv1;  // kept for the records' layout; zero points
     CalValue* m_ReservedEnv2;
     CArray<SteelCalForceValue, SteelCalForceValue&> m_ForceValueArr;  // end forces, one per case
+    // The points the last analysis moved onto concentrated loads between points, with their places (m),
+    // by point.
+    std::vector<std::pair<int, double>> m_MovedPoints;
 
 private:
     double EnvelopeValue(const CalValue* envelope, int i) const;
     // The shapes of every load record of case c (sibling/SpanShapes.h).
     void CaseShapes(int c, std::vector<qelt::sibling::SpanShape>& shapes) const;
-    double PointPosition(int i) const;
     BOOL AddLoadAt(int nKind, int nIndex, const double* scalar, const NormalLoad* normal, const AnyLoad* any);
     CSteelSpanLoad* CurComLoadMade();
 };

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Printers.h"
 #include "ReportRows.h"
@@ -284,6 +287,36 @@ TEST(ContinuousBeamDesign, MidSpanBarsTakeTheLargestSaggingMomentOfTheSpan) {
     EXPECT_NEAR(1149.53, beam.m_ResultArr[1].BotMainArea, 0.01);
     ASSERT_TRUE(beam.BuildWordC());
     EXPECT_NE(std::string::npos, ReportRows(beam.wordC).find(u8R"("正弯矩\t129.60 kN*m,\t\t位置:   1.20m\n")"));
+}
+
+
+// A dead 112.6 kN between two envelope points (2.03 m of a 4.15 m span, 300 × 600) is read under itself,
+// 1.35·P = 152.01 kN. One span: P·a·b/L = 152.01·2.03·2.12/4.15 = 157.64 kN·m. Spans 4.0 and 4.15 with the
+// load on the second: the three-moment equation gives the support M_B = −P·a·b·(L2 + b)/(2·L2·(L1 + L2))
+// = −60.64, and under the load P·a·b/L2 + M_B·b/L2 = 157.64 − 30.98 = 126.66 kN·m.
+TEST(ContinuousBeamDesign, APointLoadBetweenPointsIsReadUnderItself) {
+    const struct {
+        std::vector<double> spans;
+        double dSagging, dSupport;
+    } cases[] = {{{4.15}, 157.636, 0}, {{4.0, 4.15}, 126.660, -60.637}};
+    for (const auto& c : cases) {
+        CContinuousBeam beam;
+        for (double L : c.spans) beam.AddSpan(NewSpan(L, 300, 600));
+        beam.SetCurrentCom(0);
+        const int nLoaded = static_cast<int>(c.spans.size()) - 1;
+        beam.getSpan(nLoaded)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{112.6, 2.03});
+        ASSERT_EQ(1, beam.Calculate());
+        const CSteelSpan& span = *beam.getSpan(nLoaded);
+        double dPos = 0;
+        EXPECT_NEAR(c.dSagging, CContinuousBeam::GetSpanSagging(span, dPos).m_dValue, 1e-3);
+        EXPECT_DOUBLE_EQ(2.03, dPos);
+        EXPECT_NEAR(c.dSupport, span.getNegMoment(0), 1e-3);
+        ASSERT_TRUE(beam.BuildWordC());
+        char szMoment[32];
+        std::snprintf(szMoment, sizeof szMoment, "%.2f", c.dSagging);
+        const std::string row = std::string(u8R"("正弯矩\t)") + szMoment + u8R"( kN*m,\t\t位置:   2.03m\n")";
+        EXPECT_NE(std::string::npos, ReportRows(beam.wordC).find(row)) << row;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 // mid-span 2 0.025; span 1 alone M_B = −1/15, M_C = 1/60; span 2 alone M_B = M_C = −1/20.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "BeamBuilder.h"
 
@@ -211,6 +214,60 @@ TEST(BeamEnvelope, LoadsOfAnotherCaseOrOnTheEndsOfTheSpan) {
         EXPECT_NEAR(span.getNegShear(i), 0, 1e-12);
     }
     EXPECT_EQ(span.m_PosMomEnv[300].m_dwComMask, 0u);
+}
+
+// Forces between two points of a simply supported 4.15 m span (a step of 6.917 mm): the moment under
+// each is read there by statics, M(x) = R_A·x − Σ P_k (x − a_k) over the loads left of x, and the largest
+// of them is the span's, at its load's place; the shear just left of the first load is R_A. Cases: one
+// force at 2.03 (between points 293 and 294), two forces within one step, a force nearer the left end
+// than to point 1, and a force beside another that sits exactly on point 300 (2.075 m). The shear
+// governs with the larger reaction.
+TEST(BeamEnvelope, ForcesBetweenPointsAreReadUnderThemselves) {
+    const double L = 4.15;
+    const struct {
+        const char* name;
+        std::vector<std::pair<double, double>> loads;  // {P, a}, ascending a
+    } cases[] = {
+        {"one force", {{112.6, 2.03}}},
+        {"two within a step", {{60, 2.030}, {60, 2.033}}},
+        {"near the end", {{50, 0.003}}},
+        {"beside a force on a point", {{40, 2.075}, {70, 2.078}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSteelBeam beam;
+        Build(beam, {L});
+        double RA = 0, total = 0;
+        for (const auto& load : c.loads) {
+            Normal(beam, 0, BEAM_LOAD_FORCE, load.first, load.second);
+            RA += load.first * (L - load.second) / L;
+            total += load.first;
+        }
+        ASSERT_EQ(beam.CalBeamStruct(), 1);
+        double Mmax = 0, at = 0;
+        for (const auto& under : c.loads) {
+            double M = RA * under.second;
+            for (const auto& load : c.loads) M -= load.second < under.second ? load.first * (under.second - load.second) : 0;
+            if (M > Mmax) Mmax = M, at = under.second;
+        }
+        const CSteelSpan& span = *beam.getSpan(0);
+        double dMoment = 0, dPos = 0;
+        span.GetMaxPosMoment(dMoment, dPos);
+        EXPECT_NEAR(dMoment, Mmax, 1e-9);
+        EXPECT_DOUBLE_EQ(dPos, at);
+        EXPECT_NEAR(span.getPosMoment(span.PointAt(at)), Mmax, 1e-9);
+        double dShear = 0;
+        span.GetMaxShear(dShear, dPos);
+        EXPECT_NEAR(dShear, std::max(RA, total - RA), 1e-9);  // R_A left of the first load, R_B right of the last
+    }
+    // 112.6 kN at 2.03: P·a·b/L = 116.767.
+    CSteelBeam beam;
+    Build(beam, {L});
+    Normal(beam, 0, BEAM_LOAD_FORCE, 112.6, 2.03);
+    ASSERT_EQ(beam.CalBeamStruct(), 1);
+    double dMoment = 0, dPos = 0;
+    beam.getSpan(0)->GetMaxPosMoment(dMoment, dPos);
+    EXPECT_NEAR(dMoment, 116.767, 1e-3);
 }
 
 TEST(BeamEnvelope, CheckStruct) {
