@@ -488,7 +488,7 @@ void CContinuousBeam::DesignStirrups(int i, const CSteelBeam& pointLoads) {
     CStirrupCfg cfg(m_strConLevel, &span, h0, CStirrupCfg::DesignStrength(m_strHoopReinLv), 2, V.m_dValue);
     const int nPoint = span.PointAt(dPos);
     cfg.DescribeGoverningShear(
-        dPos, IsPermanentGoverning(i, V.m_dValue < 0 ? COMBINATION_NEGATIVE_SHEAR : COMBINATION_POSITIVE_SHEAR, nPoint),
+        dPos, IsPermanentGoverning(i, GoverningShearEnvelope(span, nPoint), nPoint),
         V.m_dwComMask);
     HoldStirrupsToCompressionBars(i, cfg);
     AddShearSections(i, h0, pointLoads, cfg);

@@ -108,6 +108,9 @@ public:
     // TRUE when the permanent-governed combination gives span i's design envelope nEnvelope
     // (COMBINATION_…) at point nPoint; FALSE before a calculation of this run.
     BOOL IsPermanentGoverning(int i, int nEnvelope, int nPoint) const;
+    // The design envelope (COMBINATION_…) of the governing shear at a span's point: the negative one
+    // where its magnitude is the larger, else the positive one.
+    static int GoverningShearEnvelope(const CSteelSpan& span, int nPoint);
     // Sizes the design arrays anew and designs every section; the results take the stirrup grade.
     void DesignSections();
     // The results of supports and mid-spans from the envelopes of the last analysis, the support

@@ -55,6 +55,11 @@ CString CContinuousBeam::GetCaseListText(DWORD dwCases, int nCases) {
     return strCases;
 }
 
+int CContinuousBeam::GoverningShearEnvelope(const CSteelSpan& span, int nPoint) {
+    return std::fabs(span.getNegShear(nPoint)) > std::fabs(span.getPosShear(nPoint)) ? COMBINATION_NEGATIVE_SHEAR
+                                                                                      : COMBINATION_POSITIVE_SHEAR;
+}
+
 BOOL CContinuousBeam::IsPermanentGoverning(int i, int nEnvelope, int nPoint) const {
     return i >= 0 && i < m_CombinationArr.GetSize() && nEnvelope >= 0 && nEnvelope < COMBINATION_ENVELOPES &&
            nPoint >= 0 && nPoint < BEAM_ENVELOPE_POINTS && m_CombinationArr[i].m_bPermanent[nEnvelope][nPoint];

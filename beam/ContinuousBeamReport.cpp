@@ -30,12 +30,6 @@ double GoverningShear(const CSteelSpan& span, int j) {
     return std::fabs(dNegative) > std::fabs(dPositive) ? dNegative : dPositive;
 }
 
-// The design envelope (COMBINATION_…) of the governing shear at point j.
-int GoverningShearEnvelope(const CSteelSpan& span, int j) {
-    return std::fabs(span.getNegShear(j)) > std::fabs(span.getPosShear(j)) ? COMBINATION_NEGATIVE_SHEAR
-                                                                              : COMBINATION_POSITIVE_SHEAR;
-}
-
 // That the bars of a grade the code no longer holds were designed with another's values.
 void WriteGradeNote(CWordObject& word, const CContinuousBeam& beam) {
     const CString strNote = DesignGradeNote(beam.m_strMainReinLv, beam.m_strHoopReinLv);
@@ -222,11 +216,11 @@ void CContinuousBeam::WriteSectionForces(int i, int nKind, CWordObject& word) {
             const int k = BEAM_ENVELOPE_POINTS - 1;
             WriteLine(word, Formatted("\t\t\t\t 剪力左\t%5.2f kN,\t", GoverningShear(left, k)) + "\n" +
                                 Formatted("\t\t\t\t 剪力右\t%5.2f kN,\t", GoverningShear(span, j)) + "\n");
-            names.Add("剪力左", GoverningShear(left, k), i - 1, GoverningShearEnvelope(left, k), k);
-            names.Add("剪力右", GoverningShear(span, j), s, GoverningShearEnvelope(span, j), j);
+            names.Add("剪力左", GoverningShear(left, k), i - 1, CContinuousBeam::GoverningShearEnvelope(left, k), k);
+            names.Add("剪力右", GoverningShear(span, j), s, CContinuousBeam::GoverningShearEnvelope(span, j), j);
         } else {
             WriteLine(word, Formatted("\t\t\t\t 剪力\t%5.2f kN,\t", GoverningShear(span, j)) + "\n");
-            names.Add("剪力", GoverningShear(span, j), s, GoverningShearEnvelope(span, j), j);
+            names.Add("剪力", GoverningShear(span, j), s, CContinuousBeam::GoverningShearEnvelope(span, j), j);
         }
         names.Write(word);
         return;
@@ -244,7 +238,7 @@ void CContinuousBeam::WriteSectionForces(int i, int nKind, CWordObject& word) {
     names.Add("正弯矩", dSagging, i, COMBINATION_SAGGING, span.PointAt(dSaggingAt));
     names.Add("负弯矩", dHogging, i, COMBINATION_HOGGING, span.PointAt(dHoggingAt));
     const int nShearAt = span.PointAt(dShearAt);
-    names.Add("剪力", dShear, i, GoverningShearEnvelope(span, nShearAt), nShearAt);
+    names.Add("剪力", dShear, i, CContinuousBeam::GoverningShearEnvelope(span, nShearAt), nShearAt);
     names.Write(word);
 }
 

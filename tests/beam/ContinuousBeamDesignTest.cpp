@@ -319,6 +319,21 @@ TEST(ContinuousBeamDesign, APointLoadBetweenPointsIsReadUnderItself) {
     }
 }
 
+// The stirrups' governing section names the combination of the envelope its shear comes from: dead 10 kN/m
+// and 100 kN at 5 m on a 6 m span govern at the right end with the negative shear 1.35·(30 + 100·5/6) =
+// 153.00 kN, which the permanent-governed combination gives (dead load alone), not the page's 1.20.
+TEST(ContinuousBeamDesign, StirrupSectionNamesTheCombinationOfItsShear) {
+    CContinuousBeam beam;
+    beam.AddSpan(NewSpan(6, 300, 600));
+    beam.SetCurrentCom(0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_UNIFORM, 10.0);
+    beam.getSpan(0)->AddSpanLoad(BEAM_LOAD_FORCE, NormalLoad{100, 5});
+    ASSERT_EQ(1, beam.Calculate());
+    ASSERT_TRUE(beam.BuildWordC());
+    const std::string rows = ReportRows(beam.wordC);
+    EXPECT_NE(std::string::npos, rows.find(u8"箍筋控制截面: 右端, V=153.00kN, 1.35恒 (工况1)")) << rows;
+}
+
 }  // namespace
 
 namespace {
