@@ -23,6 +23,9 @@ const double kSteepestPower = 0.9;
 // moment's peak at the corner's node is integrable along the bisector, but the elements next to it
 // overstate it; a band of this width gives the same mean at 250 mm elements as at 125 mm.
 const double kCornerBand = 400.0;
+// How far along the bars to either side a run of a section must stay as narrow to be taken whole: a
+// quarter of a strip, so that the web between two holes half a metre long is a narrow slab.
+const double kNarrowReach = kStripWidth / 4.0;
 
 StripValues Blend(const StripValues& a, double wa, const StripValues& b, double wb) {
     return {wa * a.design + wb * b.design, wa * a.characteristic + wb * b.characteristic,
@@ -88,15 +91,22 @@ private:
     std::vector<StripValues> m_before;  // the integral up to each piece's start
 };
 
-// Over the windows of the strip's width on the run (the whole run where it is shorter), the one of
-// the largest mean design value, when larger than the best so far. The mean of a window starting at
-// t is smooth between the positions where a window's start or end meets a piece's end, and its
-// derivative there, f(t + b) − f(t), is linear: so the largest mean lies at one of those positions
-// or where that derivative is zero.
-void LargestWindow(const Run& run, StripMean& best) {
+// Over the windows of `width` on the run, the one of the largest mean design value, when larger than
+// the best so far; a run no longer than the width is one window, its integral spread over the width.
+// The mean of a window starting at t is smooth between the positions where a window's start or end
+// meets a piece's end, and its derivative there, f(t + b) − f(t), is linear: so the largest mean
+// lies at one of those positions or where that derivative is zero.
+void LargestWindow(const Run& run, double width, StripMean& best) {
     const double length = run.End() - run.Begin();
-    const double width = std::min(kStripWidth, length);
-    if (!(width > 0.0)) return;
+    if (!(width > 0.0) || !(length > 0.0)) return;
+    if (width >= length) {
+        const StripValues mean = Blend(run.Integral(run.End()), 1.0 / width, run.Integral(run.End()), 0.0);
+        if (!best.found || mean.design > best.mean.design) {
+            best.mean = mean, best.found = true;
+            best.centre = run.PointAt((run.Begin() + run.End()) / 2.0);
+        }
+        return;
+    }
     const double first = run.Begin(), last = run.End() - width;
     std::vector<double> starts{first, last};
     for (const Piece& p : run.Pieces())
@@ -181,28 +191,46 @@ void SingularEnds(std::vector<Piece>& run, const std::vector<LinePoint>& singula
     }
 }
 
-// The runs of a line's pieces: sorted, overlaps clipped, split where they do not touch; the values
-// about the singular points on the line (positions along it) taken from their power law.
-void ForEachRun(std::vector<Piece>& pieces, const std::vector<LinePoint>& singular, double tolerance, StripMean& best) {
+// The runs of a line's pieces: sorted, overlaps clipped, split where they do not touch.
+std::vector<std::vector<Piece>> SplitRuns(std::vector<Piece> pieces, double tolerance) {
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
-    std::vector<Piece> run;
-    auto close = [&]() {
-        SingularEnds(run, singular);
-        LargestWindow(Run(std::move(run)), best);
-        run.clear();
-    };
+    std::vector<std::vector<Piece>> runs;
     for (Piece p : pieces) {
-        if (!run.empty() && p.from < run.back().to) {
-            if (p.to <= run.back().to) continue;  // within one already there (a line along an element edge)
-            const double f = (run.back().to - p.from) / (p.to - p.from);
+        if (!runs.empty() && p.from < runs.back().back().to) {
+            const double reached = runs.back().back().to;
+            if (p.to <= reached) continue;  // within one already there (a line along an element edge)
+            const double f = (reached - p.from) / (p.to - p.from);
             p.start = Blend(p.start, 1.0 - f, p.end, f);
             p.a = {p.a.x + f * (p.b.x - p.a.x), p.a.y + f * (p.b.y - p.a.y)};
-            p.from = run.back().to;
+            p.from = reached;
         }
-        if (!run.empty() && p.from > run.back().to + tolerance) close();
-        run.push_back(p);
+        if (runs.empty() || p.from > runs.back().back().to + tolerance) runs.emplace_back();
+        runs.back().push_back(p);
     }
-    if (!run.empty()) close();
+    return runs;
+}
+
+// A section's run of slab from `from` to `to` across the bars.
+struct RunExtent {
+    double from, to;
+};
+
+// The width that a field row takes a run shorter than a strip over: the slab's width across the
+// bars there. A run is that narrow only where the slab stays so along the bars: the width is the
+// longest run, within a strip, that overlaps it on the sections up to kNarrowReach to either side.
+// So the web between two holes or a narrow part of the slab is taken whole, while a run that an
+// edge cuts short as it leaves the section (beside a corner, or a hole's corner) is a part of the
+// slab's width beside it, not a narrow slab of its own: the mean of a run toward a corner stays
+// finite however near the corner a section falls.
+double SlabWidthAcross(const std::vector<double>& sections, const std::vector<std::vector<RunExtent>>& extents,
+                       std::size_t section, const RunExtent& run) {
+    const double length = run.to - run.from, reach = kNarrowReach, u = sections[section];
+    double width = length;
+    const auto first = std::lower_bound(sections.begin(), sections.end(), u - reach);
+    for (auto i = first; i != sections.end() && *i <= u + reach; ++i)
+        for (const RunExtent& other : extents[std::size_t(i - sections.begin())])
+            if (std::min(other.to, run.to) > std::max(other.from, run.from)) width = std::max(width, other.to - other.from);
+    return std::min(width, kStripWidth);
 }
 
 // Where the line u = constant of the (u, v) frame crosses an element: the piece between its two
@@ -244,6 +272,17 @@ double MeanEdgeLength(const Mesh& mesh) {
     return area > 0.0 ? length / area : kStripWidth;
 }
 
+// The centroid of the elements' area.
+Point2 Centroid(const Mesh& mesh) {
+    double x = 0.0, y = 0.0, area = 0.0;
+    for (const auto& t : mesh.triangles) {
+        const Point2 &a = mesh.nodes[t[0]], &b = mesh.nodes[t[1]], &c = mesh.nodes[t[2]];
+        const double weight = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+        x += weight * (a.x + b.x + c.x) / 3.0, y += weight * (a.y + b.y + c.y) / 3.0, area += weight;
+    }
+    return area > 0.0 ? Point2{x / area, y / area} : Point2{0.0, 0.0};
+}
+
 }  // namespace
 
 StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, double barAngle) {
@@ -258,13 +297,17 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
         uMin = std::min(uMin, uv[n].x), uMax = std::max(uMax, uv[n].x);
     }
     // Sections a twentieth of the strip apart, and at most half an element's mean edge, midway
-    // between multiples of the spacing so that they seldom run through a node; and a section
-    // through each singular point, where a row's mean is largest. A node that the turn into the
-    // bars' frame leaves a rounding off such a section lies on it, so that a section along an edge
-    // through a corner runs along the edge at any angle of the slab.
+    // between multiples of the spacing from the slab's centroid, so that they seldom run through a
+    // node and fall on the slab alike for bars at θ and θ + 180° and wherever the slab is drawn;
+    // and a section through each singular point, where a row's mean is largest. A node that the
+    // turn into the bars' frame leaves a rounding off such a section lies on it, so that a section
+    // along an edge through a corner runs along the edge at any angle of the slab.
     const double step = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), (uMax - uMin) / kMaximumSections);
+    const Point2 centroid = Centroid(mesh);
+    const double uCentroid = c * centroid.x + s * centroid.y;
     std::vector<double> sections;
-    for (double u = uMin + 0.5 * step; u <= uMax; u += step) sections.push_back(u);
+    for (double k = std::floor((uMin - uCentroid) / step - 0.5); uCentroid + (k + 0.5) * step <= uMax; ++k)
+        if (uCentroid + (k + 0.5) * step >= uMin) sections.push_back(uCentroid + (k + 0.5) * step);
     const double near = 1e-9 * std::max(uMax - uMin, kStripWidth);
     for (const RefinedPoint& p : mesh.singularPoints) {
         const double u = c * p.at.x + s * p.at.y;
@@ -288,7 +331,20 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
             if (CrossElement(t, uv, nodal, *i, c, s, piece)) pieces[std::size_t(i - sections.begin())].push_back(piece);
         }
     }
-    for (std::size_t i = 0; i < sections.size(); ++i) ForEachRun(pieces[i], singular[i], 1e-9 * kStripWidth, best);
+    std::vector<std::vector<std::vector<Piece>>> runs(sections.size());
+    std::vector<std::vector<RunExtent>> extents(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        runs[i] = SplitRuns(std::move(pieces[i]), 1e-9 * kStripWidth);
+        for (const std::vector<Piece>& run : runs[i]) extents[i].push_back({run.front().from, run.back().to});
+    }
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        for (std::size_t r = 0; r < runs[i].size(); ++r) {
+            const RunExtent& extent = extents[i][r];
+            const double width = extent.to - extent.from >= kStripWidth ? kStripWidth
+                                                                         : SlabWidthAcross(sections, extents, i, extent);
+            SingularEnds(runs[i][r], singular[i]);
+            LargestWindow(Run(std::move(runs[i][r])), width, best);
+        }
     return best;
 }
 
@@ -387,7 +443,8 @@ StripMean LargestEdgeStrip(const Mesh& mesh, const std::vector<MeshEdge>& edges,
                 break;
             }
     SingularEnds(pieces, singular);
-    LargestWindow(Run(std::move(pieces)), best);
+    const Run run(std::move(pieces));
+    LargestWindow(run, std::min(kStripWidth, run.End() - run.Begin()), best);
     return best;
 }
 
