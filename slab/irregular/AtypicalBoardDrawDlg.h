@@ -156,7 +156,6 @@ private:
     static AcGePoint3d OffsetPolar(AcGePoint3d base, double length, double angle);
     // The point entered for a click at p: ortho, a typed length, a typed point, the reference point.
     AcGePoint3d ResolvePoint(AcGePoint3d p, int noOrtho);
-    AcGePoint3d ResolveArcPoint(AcGePoint3d p);
     void StartShape(AcGePoint3d p);
     // The click of the current mode at model point p.
     void ClickStep(AcGePoint3d p);
