@@ -272,17 +272,6 @@ double MeanEdgeLength(const Mesh& mesh) {
     return area > 0.0 ? length / area : kStripWidth;
 }
 
-// The centroid of the elements' area.
-Point2 Centroid(const Mesh& mesh) {
-    double x = 0.0, y = 0.0, area = 0.0;
-    for (const auto& t : mesh.triangles) {
-        const Point2 &a = mesh.nodes[t[0]], &b = mesh.nodes[t[1]], &c = mesh.nodes[t[2]];
-        const double weight = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-        x += weight * (a.x + b.x + c.x) / 3.0, y += weight * (a.y + b.y + c.y) / 3.0, area += weight;
-    }
-    return area > 0.0 ? Point2{x / area, y / area} : Point2{0.0, 0.0};
-}
-
 }  // namespace
 
 StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, double barAngle) {
@@ -296,27 +285,27 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
         uv[n] = {c * mesh.nodes[n].x + s * mesh.nodes[n].y, -s * mesh.nodes[n].x + c * mesh.nodes[n].y};
         uMin = std::min(uMin, uv[n].x), uMax = std::max(uMax, uv[n].x);
     }
-    // Sections a twentieth of the strip apart, and at most half an element's mean edge, midway
-    // between multiples of the spacing from the slab's centroid, so that they seldom run through a
-    // node and fall on the slab alike for bars at θ and θ + 180° and wherever the slab is drawn;
-    // and a section through each singular point, where a row's mean is largest. A node that the
-    // turn into the bars' frame leaves a rounding off such a section lies on it, so that a section
-    // along an edge through a corner runs along the edge at any angle of the slab.
-    const double step = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), (uMax - uMin) / kMaximumSections);
-    const Point2 centroid = Centroid(mesh);
-    const double uCentroid = c * centroid.x + s * centroid.y;
+    // Sections at most a twentieth of the strip apart, and at most half an element's mean edge, in
+    // the middles of equal parts of the slab's extent across them, so that they seldom run through
+    // a node, the outermost lie half a part inside the slab, and they fall on the slab alike for
+    // bars at θ and θ + 180° and wherever the slab is drawn; and a section through each singular
+    // point, where a row's mean is largest. A node that the turn into the bars' frame leaves a
+    // rounding off a section lies on it, so that a section along an edge (through a corner, or one
+    // that falls on a hole's side) runs along the edge at any angle of the slab and either sense of
+    // the bars.
+    const double most = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), (uMax - uMin) / kMaximumSections);
+    const double parts = std::max(1.0, std::ceil((uMax - uMin) / most)), step = (uMax - uMin) / parts;
     std::vector<double> sections;
-    for (double k = std::floor((uMin - uCentroid) / step - 0.5); uCentroid + (k + 0.5) * step <= uMax; ++k)
-        if (uCentroid + (k + 0.5) * step >= uMin) sections.push_back(uCentroid + (k + 0.5) * step);
-    const double near = 1e-9 * std::max(uMax - uMin, kStripWidth);
-    for (const RefinedPoint& p : mesh.singularPoints) {
-        const double u = c * p.at.x + s * p.at.y;
-        sections.push_back(u);
-        for (Point2& node : uv)
-            if (std::fabs(node.x - u) < near) node.x = u;
-    }
+    for (double k = 0.0; k < parts; ++k) sections.push_back(uMin + (k + 0.5) * step);
+    for (const RefinedPoint& p : mesh.singularPoints) sections.push_back(c * p.at.x + s * p.at.y);
     std::sort(sections.begin(), sections.end());
     sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
+    const double near = 1e-9 * std::max(uMax - uMin, kStripWidth);
+    for (Point2& node : uv) {
+        const auto i = std::lower_bound(sections.begin(), sections.end(), node.x);
+        if (i != sections.end() && *i - node.x < near) node.x = *i;
+        else if (i != sections.begin() && node.x - *(i - 1) < near) node.x = *(i - 1);
+    }
     std::vector<std::vector<Piece>> pieces(sections.size());
     std::vector<std::vector<LinePoint>> singular(sections.size());
     for (const RefinedPoint& p : mesh.singularPoints) {

@@ -17,15 +17,6 @@ namespace {
 
 using namespace fea_test;
 
-Mesh MeshOf(const Slab& slab, double size) {
-    MeshOptions options;
-    options.elementSize = size;
-    Mesh mesh;
-    std::string message;
-    EXPECT_TRUE(MeshSlab(slab, options, mesh, message)) << message;
-    return mesh;
-}
-
 std::vector<StripValues> Nodal(const Mesh& mesh, const std::function<double(Point2)>& design) {
     std::vector<StripValues> nodal;
     for (const Point2& p : mesh.nodes) {
