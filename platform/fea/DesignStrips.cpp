@@ -23,9 +23,11 @@ const double kSteepestPower = 0.9;
 // moment's peak at the corner's node is integrable along the bisector, but the elements next to it
 // overstate it; a band of this width gives the same mean at 250 mm elements as at 125 mm.
 const double kCornerBand = 400.0;
-// How far along the bars to either side a run of a section must stay as narrow to be taken whole: a
-// quarter of a strip, so that the web between two holes half a metre long is a narrow slab.
-const double kNarrowReach = kStripWidth / 4.0;
+// How far along the bars to either side a run of a section must stay as narrow to be taken whole:
+// the regular sections' largest spacing, so that the nearest section each way is looked at, and a
+// web between two holes is a narrow slab up to its ends, while beside an edge that leaves the
+// section at an angle α the width looked at grows by this over tan α (1.6 m at 1.8°).
+const double kNarrowReach = kStripWidth / 20.0;
 
 StripValues Blend(const StripValues& a, double wa, const StripValues& b, double wb) {
     return {wa * a.design + wb * b.design, wa * a.characteristic + wb * b.characteristic,
@@ -392,48 +394,62 @@ StripMean LargestEdgeStrip(const Mesh& mesh, const std::vector<MeshEdge>& edges,
                            const std::vector<std::pair<StripValues, StripValues>>& ends) {
     StripMean best;
     if (edges.empty()) return best;
-    // The edges form a chain from one end of the segment to the other: start at an end.
+    // The edges form chains along the segment, one from end to end, or one for each part of it that
+    // borders the slab (a hole lying on the segment parts it): each chain is walked from an end and
+    // its strips weighed, so that no part is left out whichever the nodes' order.
     std::multimap<int, int> at;
     for (std::size_t e = 0; e < edges.size(); ++e) at.emplace(edges[e].a, int(e)), at.emplace(edges[e].b, int(e));
-    int node = edges[0].a;
-    for (const auto& [n, e] : at)
-        if (at.count(n) == 1) {
-            node = n;
-            break;
-        }
-    std::vector<Piece> pieces;
     std::vector<char> used(edges.size(), 0);
-    double along = 0.0;
-    for (bool moved = true; moved;) {
-        moved = false;
-        const auto range = at.equal_range(node);
-        for (auto it = range.first; it != range.second; ++it) {
-            const int e = it->second;
-            if (used[e]) continue;
-            used[e] = 1;
-            const bool forward = edges[e].a == node;
-            const int next = forward ? edges[e].b : edges[e].a;
-            const Point2 &p = mesh.nodes[node], &q = mesh.nodes[next];
-            const double length = std::hypot(q.x - p.x, q.y - p.y);
-            pieces.push_back({along, along + length, forward ? ends[e].first : ends[e].second,
-                              forward ? ends[e].second : ends[e].first, p, q});
-            along += length;
-            node = next;
-            moved = true;
-            break;
+    auto unusedAt = [&](int n) {
+        int count = 0;
+        const auto range = at.equal_range(n);
+        for (auto it = range.first; it != range.second; ++it) count += used[it->second] ? 0 : 1;
+        return count;
+    };
+    for (std::size_t first = 0; first < edges.size();) {
+        if (used[first]) {
+            ++first;
+            continue;
         }
-    }
-    // The singular points on the edge: its ends at a re-entrant corner or at a hole's corner.
-    std::vector<LinePoint> singular;
-    for (const RefinedPoint& q : mesh.singularPoints)
-        for (const Piece& piece : pieces)
-            if ((piece.a.x == q.at.x && piece.a.y == q.at.y) || (piece.b.x == q.at.x && piece.b.y == q.at.y)) {
-                singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to, kSingularEnd * q.element});
+        int node = edges[first].a;
+        for (const auto& [n, e] : at)
+            if (!used[e] && unusedAt(n) == 1) {
+                node = n;
                 break;
             }
-    SingularEnds(pieces, singular);
-    const Run run(std::move(pieces));
-    LargestWindow(run, std::min(kStripWidth, run.End() - run.Begin()), best);
+        std::vector<Piece> pieces;
+        double along = 0.0;
+        for (bool moved = true; moved;) {
+            moved = false;
+            const auto range = at.equal_range(node);
+            for (auto it = range.first; it != range.second; ++it) {
+                const int e = it->second;
+                if (used[e]) continue;
+                used[e] = 1;
+                const bool forward = edges[e].a == node;
+                const int next = forward ? edges[e].b : edges[e].a;
+                const Point2 &p = mesh.nodes[node], &q = mesh.nodes[next];
+                const double length = std::hypot(q.x - p.x, q.y - p.y);
+                pieces.push_back({along, along + length, forward ? ends[e].first : ends[e].second,
+                                  forward ? ends[e].second : ends[e].first, p, q});
+                along += length;
+                node = next;
+                moved = true;
+                break;
+            }
+        }
+        // The singular points on the chain: its ends at a re-entrant corner or at a hole's corner.
+        std::vector<LinePoint> singular;
+        for (const RefinedPoint& q : mesh.singularPoints)
+            for (const Piece& piece : pieces)
+                if ((piece.a.x == q.at.x && piece.a.y == q.at.y) || (piece.b.x == q.at.x && piece.b.y == q.at.y)) {
+                    singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to, kSingularEnd * q.element});
+                    break;
+                }
+        SingularEnds(pieces, singular);
+        const Run run(std::move(pieces));
+        LargestWindow(run, std::min(kStripWidth, run.End() - run.Begin()), best);
+    }
     return best;
 }
 
