@@ -68,6 +68,9 @@ public:
     // (NoteFieldFromBox). Called once the typing is over: a box's value is taken as the box is left,
     // while the line that typed it is still under way.
     void NoteTypedBoxes() const;
+    // The dead and live load buttons show the kind the slab holds; neither where it holds another
+    // value (a damaged store), which the input check refuses until a button is chosen.
+    void ShowLoadKind();
     int SetDrawMode(int nMode);
     int GetDrawMode() const;
     int GetDrawType() const;
@@ -85,7 +88,6 @@ public:
     CEdit m_editHistory;
     CCmdLineEdit m_editCmd;
     int m_nDrawType;
-    int m_nLoadKind;
     HWND m_hNotifyWnd;
     CString m_strCmd;
     CString m_strHistory;

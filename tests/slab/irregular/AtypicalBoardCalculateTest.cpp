@@ -946,6 +946,22 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
         {"a load a denormal off an edge",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(5e-324, 2000), LOAD_DEAD, 10.0)); },
          "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
+        {"a column flag neither 0 nor 1", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetHasColu(2, 7); },
+         "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
+        // The kind the next load drawn takes, which only the load pages' buttons give.
+        {"a load kind neither dead nor live", [](CAtypicalBoardParam& p) { p.m_nLoadType = -1; },
+         "恒载：存储的值“-1”不可用，应为列表中的一项：恒载、活载。"},
+        // A bulge no drawn arc has: past a half circle its radius beyond the coordinates' limit
+        // (a chord of 1000 mm: a bulge of 1.59e308 is a radius of about 2e18 mm), or no number.
+        {"a hole's bulge of a whole circle on its chord",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
+             p.m_BoardData.m_HoleArray[0].SetBulge(3, 1.59e308);
+         },
+         "洞口1第4段的圆弧：存储的值“1.59e+308”不可用，应为半径不大于100000000mm的圆弧的凸度。"},
+        {"an outline bulge not a number",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetBulge(1, std::nan("")); },
+         "板边第2段的圆弧：存储的值“nan”不可用，应为半径不大于100000000mm的圆弧的凸度。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
