@@ -63,34 +63,37 @@ std::vector<BoundaryChord> Chords(const Slab& slab) {
     return chords;
 }
 
-// The first chord that the ray from p along d meets, at distance t > 0; none (t infinite) where it
-// meets nothing.
-struct Hit {
-    double t = HUGE_VAL;
-    const BoundaryChord* chord = nullptr;
-};
-
-Hit FirstHit(const std::vector<BoundaryChord>& chords, Point2 p, Point2 d) {
-    Hit hit;
-    for (const BoundaryChord& c : chords) {
-        if (c.radius > 0.0) {
-            // |p + t·d − centre| = r: t² + 2·B·t + C = 0.
-            const double wx = p.x - c.centre.x, wy = p.y - c.centre.y;
-            const double b = d.x * wx + d.y * wy, discriminant = b * b - (wx * wx + wy * wy - c.radius * c.radius);
-            if (discriminant < 0.0) continue;
-            for (const double t : {-b - std::sqrt(discriminant), -b + std::sqrt(discriminant)})
-                if (t > 1e-9 && t < hit.t && OnArc(c, {p.x + t * d.x, p.y + t * d.y})) hit = {t, &c};
-            continue;
-        }
-        const double ex = c.b.x - c.a.x, ey = c.b.y - c.a.y;
-        const double denominator = d.x * ey - d.y * ex;
+// The nearest crossing t > 1e-9 of the ray from p along d with a straight chord, and that chord's
+// place (−1 where none).
+std::pair<double, int> FirstLineHit(const std::vector<SupportedSpans::Line>& lines, Point2 p, Point2 d) {
+    double first = HUGE_VAL;
+    int chord = -1;
+    for (const SupportedSpans::Line& l : lines) {
+        const double denominator = d.x * l.run.y - d.y * l.run.x;
         if (std::fabs(denominator) < 1e-12) continue;
-        const double wx = c.a.x - p.x, wy = c.a.y - p.y;
-        const double t = (wx * ey - wy * ex) / denominator;
+        const double wx = l.a.x - p.x, wy = l.a.y - p.y;
+        const double t = (wx * l.run.y - wy * l.run.x) / denominator;
         const double s = (wx * d.y - wy * d.x) / denominator;
-        if (t > 1e-9 && s >= -1e-12 && s <= 1.0 + 1e-12 && t < hit.t) hit = {t, &c};
+        if (t > 1e-9 && s >= -1e-12 && s <= 1.0 + 1e-12 && t < first) first = t, chord = l.chord;
     }
-    return hit;
+    return {first, chord};
+}
+
+// The same over the arcs, kept where it is nearer than (t, chord); at an equal t the chord first in
+// the boundary's order, as one loop over all of them would keep. Out of line, so that a slab without
+// arcs pays nothing for it.
+[[gnu::noinline]] void FirstArcHit(const std::vector<BoundaryChord>& chords, const std::vector<int>& arcs, Point2 p,
+                                   Point2 d, double& first, int& chord) {
+    for (const int k : arcs) {
+        const BoundaryChord& c = chords[std::size_t(k)];
+        // |p + t·d − centre| = r: t² + 2·B·t + C = 0.
+        const double wx = p.x - c.centre.x, wy = p.y - c.centre.y;
+        const double b = d.x * wx + d.y * wy, discriminant = b * b - (wx * wx + wy * wy - c.radius * c.radius);
+        if (discriminant < 0.0) continue;
+        for (const double t : {-b - std::sqrt(discriminant), -b + std::sqrt(discriminant)})
+            if (t > 1e-9 && (t < first || (t == first && k < chord)) && OnArc(c, {p.x + t * d.x, p.y + t * d.y}))
+                first = t, chord = k;
+    }
 }
 
 // The least distance from p to a chord or an arc.
@@ -132,7 +135,19 @@ SupportedSpan LeastSupportedSpan(const Slab& slab, Point2 through) {
     return SupportedSpans(slab).Through(through);
 }
 
-SupportedSpans::SupportedSpans(const Slab& slab) : m_chords(Chords(slab)) {}
+SupportedSpans::SupportedSpans(const Slab& slab) : m_chords(Chords(slab)) {
+    for (std::size_t k = 0; k < m_chords.size(); ++k) {
+        const Chord& c = m_chords[k];
+        if (c.radius > 0.0) m_arcs.push_back(int(k));
+        else m_lines.push_back({c.a, {c.b.x - c.a.x, c.b.y - c.a.y}, int(k)});
+    }
+}
+
+SupportedSpans::Hit SupportedSpans::FirstHit(Point2 p, Point2 d) const {
+    auto [t, chord] = FirstLineHit(m_lines, p, d);
+    if (!m_arcs.empty()) FirstArcHit(m_chords, m_arcs, p, d, t, chord);
+    return chord < 0 ? Hit{} : Hit{t, &m_chords[std::size_t(chord)]};
+}
 
 SupportedSpan SupportedSpans::Through(Point2 through, int steps) const {
     SupportedSpan span;
@@ -164,7 +179,7 @@ SupportedSpan SupportedSpans::Refined(Point2 through, int coarseSteps, double ma
 
 double SupportedSpans::Across(Point2 through, double angle, SupportedSpan& least) const {
     const Point2 d{std::cos(angle), std::sin(angle)};
-    const Hit ahead = FirstHit(m_chords, through, d), back = FirstHit(m_chords, through, {-d.x, -d.y});
+    const Hit ahead = FirstHit(through, d), back = FirstHit(through, {-d.x, -d.y});
     if (!ahead.chord || !back.chord || !ahead.chord->supported || !back.chord->supported) return HUGE_VAL;
     const double length = ahead.t + back.t;
     if (least.found && length >= least.length) return length;

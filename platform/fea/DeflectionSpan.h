@@ -4,6 +4,7 @@
 // first on either side. A line that ends at a free edge or a free hole spans nothing.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "Mesher.h"
@@ -62,13 +63,28 @@ public:
         Point2 centre;
         double start = 0.0, sweep = 0.0;
     };
+    // A straight chord as the ray test reads it, kept apart from the arcs so that the loop over
+    // the straight ones stays lean: its start, its run to its end, and its place in m_chords.
+    struct Line {
+        Point2 a, run;
+        int chord = -1;
+    };
 
 private:
+    struct Hit {
+        double t = HUGE_VAL;  // none where infinite
+        const Chord* chord = nullptr;
+    };
+
     // The span through the point along the direction `angle` (infinite where the line does not
     // meet a supported edge on both sides), kept in `least` where it is shorter than what it holds.
     double Across(Point2 through, double angle, SupportedSpan& least) const;
+    // The first chord or arc that the ray from p along the unit d meets, at t > 0.
+    Hit FirstHit(Point2 p, Point2 d) const;
 
     std::vector<Chord> m_chords;
+    std::vector<Line> m_lines;
+    std::vector<int> m_arcs;  // places in m_chords
 };
 
 // The node's place taken just inside the slab: a node on the outline or on a hole's edge moved

@@ -23,6 +23,11 @@ const double kSteepestPower = 0.9;
 // moment's peak at the corner's node is integrable along the bisector, but the elements next to it
 // overstate it; a band of this width gives the same mean at 250 mm elements as at 125 mm.
 const double kCornerBand = 400.0;
+// How far along the bars to either side a run of a section must stay as narrow to be taken whole:
+// the regular sections' largest spacing, so that the nearest section each way is looked at, and a
+// web between two holes is a narrow slab up to its ends, while beside an edge that leaves the
+// section at an angle α the width looked at grows by this over tan α (1.6 m at 1.8°).
+const double kNarrowReach = kStripWidth / 20.0;
 
 StripValues Blend(const StripValues& a, double wa, const StripValues& b, double wb) {
     return {wa * a.design + wb * b.design, wa * a.characteristic + wb * b.characteristic,
@@ -88,15 +93,22 @@ private:
     std::vector<StripValues> m_before;  // the integral up to each piece's start
 };
 
-// Over the windows of the strip's width on the run (the whole run where it is shorter), the one of
-// the largest mean design value, when larger than the best so far. The mean of a window starting at
-// t is smooth between the positions where a window's start or end meets a piece's end, and its
-// derivative there, f(t + b) − f(t), is linear: so the largest mean lies at one of those positions
-// or where that derivative is zero.
-void LargestWindow(const Run& run, StripMean& best) {
+// Over the windows of `width` on the run, the one of the largest mean design value, when larger than
+// the best so far; a run no longer than the width is one window, its integral spread over the width.
+// The mean of a window starting at t is smooth between the positions where a window's start or end
+// meets a piece's end, and its derivative there, f(t + b) − f(t), is linear: so the largest mean
+// lies at one of those positions or where that derivative is zero.
+void LargestWindow(const Run& run, double width, StripMean& best) {
     const double length = run.End() - run.Begin();
-    const double width = std::min(kStripWidth, length);
-    if (!(width > 0.0)) return;
+    if (!(width > 0.0) || !(length > 0.0)) return;
+    if (width >= length) {
+        const StripValues mean = Blend(run.Integral(run.End()), 1.0 / width, run.Integral(run.End()), 0.0);
+        if (!best.found || mean.design > best.mean.design) {
+            best.mean = mean, best.found = true;
+            best.centre = run.PointAt((run.Begin() + run.End()) / 2.0);
+        }
+        return;
+    }
     const double first = run.Begin(), last = run.End() - width;
     std::vector<double> starts{first, last};
     for (const Piece& p : run.Pieces())
@@ -181,28 +193,46 @@ void SingularEnds(std::vector<Piece>& run, const std::vector<LinePoint>& singula
     }
 }
 
-// The runs of a line's pieces: sorted, overlaps clipped, split where they do not touch; the values
-// about the singular points on the line (positions along it) taken from their power law.
-void ForEachRun(std::vector<Piece>& pieces, const std::vector<LinePoint>& singular, double tolerance, StripMean& best) {
+// The runs of a line's pieces: sorted, overlaps clipped, split where they do not touch.
+std::vector<std::vector<Piece>> SplitRuns(std::vector<Piece> pieces, double tolerance) {
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
-    std::vector<Piece> run;
-    auto close = [&]() {
-        SingularEnds(run, singular);
-        LargestWindow(Run(std::move(run)), best);
-        run.clear();
-    };
+    std::vector<std::vector<Piece>> runs;
     for (Piece p : pieces) {
-        if (!run.empty() && p.from < run.back().to) {
-            if (p.to <= run.back().to) continue;  // within one already there (a line along an element edge)
-            const double f = (run.back().to - p.from) / (p.to - p.from);
+        if (!runs.empty() && p.from < runs.back().back().to) {
+            const double reached = runs.back().back().to;
+            if (p.to <= reached) continue;  // within one already there (a line along an element edge)
+            const double f = (reached - p.from) / (p.to - p.from);
             p.start = Blend(p.start, 1.0 - f, p.end, f);
             p.a = {p.a.x + f * (p.b.x - p.a.x), p.a.y + f * (p.b.y - p.a.y)};
-            p.from = run.back().to;
+            p.from = reached;
         }
-        if (!run.empty() && p.from > run.back().to + tolerance) close();
-        run.push_back(p);
+        if (runs.empty() || p.from > runs.back().back().to + tolerance) runs.emplace_back();
+        runs.back().push_back(p);
     }
-    if (!run.empty()) close();
+    return runs;
+}
+
+// A section's run of slab from `from` to `to` across the bars.
+struct RunExtent {
+    double from, to;
+};
+
+// The width that a field row takes a run shorter than a strip over: the slab's width across the
+// bars there. A run is that narrow only where the slab stays so along the bars: the width is the
+// longest run, within a strip, that overlaps it on the sections up to kNarrowReach to either side.
+// So the web between two holes or a narrow part of the slab is taken whole, while a run that an
+// edge cuts short as it leaves the section (beside a corner, or a hole's corner) is a part of the
+// slab's width beside it, not a narrow slab of its own: the mean of a run toward a corner stays
+// finite however near the corner a section falls.
+double SlabWidthAcross(const std::vector<double>& sections, const std::vector<std::vector<RunExtent>>& extents,
+                       std::size_t section, const RunExtent& run) {
+    const double length = run.to - run.from, reach = kNarrowReach, u = sections[section];
+    double width = length;
+    const auto first = std::lower_bound(sections.begin(), sections.end(), u - reach);
+    for (auto i = first; i != sections.end() && *i <= u + reach; ++i)
+        for (const RunExtent& other : extents[std::size_t(i - sections.begin())])
+            if (std::min(other.to, run.to) > std::max(other.from, run.from)) width = std::max(width, other.to - other.from);
+    return std::min(width, kStripWidth);
 }
 
 // Where the line u = constant of the (u, v) frame crosses an element: the piece between its two
@@ -257,23 +287,27 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
         uv[n] = {c * mesh.nodes[n].x + s * mesh.nodes[n].y, -s * mesh.nodes[n].x + c * mesh.nodes[n].y};
         uMin = std::min(uMin, uv[n].x), uMax = std::max(uMax, uv[n].x);
     }
-    // Sections a twentieth of the strip apart, and at most half an element's mean edge, midway
-    // between multiples of the spacing so that they seldom run through a node; and a section
-    // through each singular point, where a row's mean is largest. A node that the turn into the
-    // bars' frame leaves a rounding off such a section lies on it, so that a section along an edge
-    // through a corner runs along the edge at any angle of the slab.
-    const double step = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), (uMax - uMin) / kMaximumSections);
+    // Sections at most a twentieth of the strip apart, and at most half an element's mean edge, in
+    // the middles of equal parts of the slab's extent across them, so that they seldom run through
+    // a node, the outermost lie half a part inside the slab, and they fall on the slab alike for
+    // bars at θ and θ + 180° and wherever the slab is drawn; and a section through each singular
+    // point, where a row's mean is largest. A node that the turn into the bars' frame leaves a
+    // rounding off a section lies on it, so that a section along an edge (through a corner, or one
+    // that falls on a hole's side) runs along the edge at any angle of the slab and either sense of
+    // the bars.
+    const double most = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), (uMax - uMin) / kMaximumSections);
+    const double parts = std::max(1.0, std::ceil((uMax - uMin) / most)), step = (uMax - uMin) / parts;
     std::vector<double> sections;
-    for (double u = uMin + 0.5 * step; u <= uMax; u += step) sections.push_back(u);
-    const double near = 1e-9 * std::max(uMax - uMin, kStripWidth);
-    for (const RefinedPoint& p : mesh.singularPoints) {
-        const double u = c * p.at.x + s * p.at.y;
-        sections.push_back(u);
-        for (Point2& node : uv)
-            if (std::fabs(node.x - u) < near) node.x = u;
-    }
+    for (double k = 0.0; k < parts; ++k) sections.push_back(uMin + (k + 0.5) * step);
+    for (const RefinedPoint& p : mesh.singularPoints) sections.push_back(c * p.at.x + s * p.at.y);
     std::sort(sections.begin(), sections.end());
     sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
+    const double near = 1e-9 * std::max(uMax - uMin, kStripWidth);
+    for (Point2& node : uv) {
+        const auto i = std::lower_bound(sections.begin(), sections.end(), node.x);
+        if (i != sections.end() && *i - node.x < near) node.x = *i;
+        else if (i != sections.begin() && node.x - *(i - 1) < near) node.x = *(i - 1);
+    }
     std::vector<std::vector<Piece>> pieces(sections.size());
     std::vector<std::vector<LinePoint>> singular(sections.size());
     for (const RefinedPoint& p : mesh.singularPoints) {
@@ -288,7 +322,20 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
             if (CrossElement(t, uv, nodal, *i, c, s, piece)) pieces[std::size_t(i - sections.begin())].push_back(piece);
         }
     }
-    for (std::size_t i = 0; i < sections.size(); ++i) ForEachRun(pieces[i], singular[i], 1e-9 * kStripWidth, best);
+    std::vector<std::vector<std::vector<Piece>>> runs(sections.size());
+    std::vector<std::vector<RunExtent>> extents(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        runs[i] = SplitRuns(std::move(pieces[i]), 1e-9 * kStripWidth);
+        for (const std::vector<Piece>& run : runs[i]) extents[i].push_back({run.front().from, run.back().to});
+    }
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        for (std::size_t r = 0; r < runs[i].size(); ++r) {
+            const RunExtent& extent = extents[i][r];
+            const double width = extent.to - extent.from >= kStripWidth ? kStripWidth
+                                                                         : SlabWidthAcross(sections, extents, i, extent);
+            SingularEnds(runs[i][r], singular[i]);
+            LargestWindow(Run(std::move(runs[i][r])), width, best);
+        }
     return best;
 }
 
@@ -347,47 +394,62 @@ StripMean LargestEdgeStrip(const Mesh& mesh, const std::vector<MeshEdge>& edges,
                            const std::vector<std::pair<StripValues, StripValues>>& ends) {
     StripMean best;
     if (edges.empty()) return best;
-    // The edges form a chain from one end of the segment to the other: start at an end.
+    // The edges form chains along the segment, one from end to end, or one for each part of it that
+    // borders the slab (a hole lying on the segment parts it): each chain is walked from an end and
+    // its strips weighed, so that no part is left out whichever the nodes' order.
     std::multimap<int, int> at;
     for (std::size_t e = 0; e < edges.size(); ++e) at.emplace(edges[e].a, int(e)), at.emplace(edges[e].b, int(e));
-    int node = edges[0].a;
-    for (const auto& [n, e] : at)
-        if (at.count(n) == 1) {
-            node = n;
-            break;
-        }
-    std::vector<Piece> pieces;
     std::vector<char> used(edges.size(), 0);
-    double along = 0.0;
-    for (bool moved = true; moved;) {
-        moved = false;
-        const auto range = at.equal_range(node);
-        for (auto it = range.first; it != range.second; ++it) {
-            const int e = it->second;
-            if (used[e]) continue;
-            used[e] = 1;
-            const bool forward = edges[e].a == node;
-            const int next = forward ? edges[e].b : edges[e].a;
-            const Point2 &p = mesh.nodes[node], &q = mesh.nodes[next];
-            const double length = std::hypot(q.x - p.x, q.y - p.y);
-            pieces.push_back({along, along + length, forward ? ends[e].first : ends[e].second,
-                              forward ? ends[e].second : ends[e].first, p, q});
-            along += length;
-            node = next;
-            moved = true;
-            break;
+    auto unusedAt = [&](int n) {
+        int count = 0;
+        const auto range = at.equal_range(n);
+        for (auto it = range.first; it != range.second; ++it) count += used[it->second] ? 0 : 1;
+        return count;
+    };
+    for (std::size_t first = 0; first < edges.size();) {
+        if (used[first]) {
+            ++first;
+            continue;
         }
-    }
-    // The singular points on the edge: its ends at a re-entrant corner or at a hole's corner.
-    std::vector<LinePoint> singular;
-    for (const RefinedPoint& q : mesh.singularPoints)
-        for (const Piece& piece : pieces)
-            if ((piece.a.x == q.at.x && piece.a.y == q.at.y) || (piece.b.x == q.at.x && piece.b.y == q.at.y)) {
-                singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to, kSingularEnd * q.element});
+        int node = edges[first].a;
+        for (const auto& [n, e] : at)
+            if (!used[e] && unusedAt(n) == 1) {
+                node = n;
                 break;
             }
-    SingularEnds(pieces, singular);
-    LargestWindow(Run(std::move(pieces)), best);
+        std::vector<Piece> pieces;
+        double along = 0.0;
+        for (bool moved = true; moved;) {
+            moved = false;
+            const auto range = at.equal_range(node);
+            for (auto it = range.first; it != range.second; ++it) {
+                const int e = it->second;
+                if (used[e]) continue;
+                used[e] = 1;
+                const bool forward = edges[e].a == node;
+                const int next = forward ? edges[e].b : edges[e].a;
+                const Point2 &p = mesh.nodes[node], &q = mesh.nodes[next];
+                const double length = std::hypot(q.x - p.x, q.y - p.y);
+                pieces.push_back({along, along + length, forward ? ends[e].first : ends[e].second,
+                                  forward ? ends[e].second : ends[e].first, p, q});
+                along += length;
+                node = next;
+                moved = true;
+                break;
+            }
+        }
+        // The singular points on the chain: its ends at a re-entrant corner or at a hole's corner.
+        std::vector<LinePoint> singular;
+        for (const RefinedPoint& q : mesh.singularPoints)
+            for (const Piece& piece : pieces)
+                if ((piece.a.x == q.at.x && piece.a.y == q.at.y) || (piece.b.x == q.at.x && piece.b.y == q.at.y)) {
+                    singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to, kSingularEnd * q.element});
+                    break;
+                }
+        SingularEnds(pieces, singular);
+        const Run run(std::move(pieces));
+        LargestWindow(run, std::min(kStripWidth, run.End() - run.Begin()), best);
+    }
     return best;
 }
 

@@ -302,6 +302,79 @@ void AddCorners(const std::vector<Point2>& polygon, const std::vector<bool>& hel
     }
 }
 
+// A hole's point this near the outline lies on it (mm): the drawing takes two points within 0.1 mm
+// for one, and a hole typed to meet the outline's edge, turned and rounded, lands a hair to either
+// side of it.
+constexpr double kOnOutline = 0.1;
+
+// The place of p along the chord from a to b (0 at a, 1 at b) and its distance from the chord's line.
+std::pair<double, double> AlongChord(Point2 p, Point2 a, Point2 b) {
+    const double ex = b.x - a.x, ey = b.y - a.y, length = std::hypot(ex, ey);
+    if (!(length > 0.0)) return {0.0, std::hypot(p.x - a.x, p.y - a.y)};
+    return {((p.x - a.x) * ex + (p.y - a.y) * ey) / (length * length), std::fabs((p.x - a.x) * ey - (p.y - a.y) * ex) / length};
+}
+
+// Where a hole's edge meets or nearly meets the outline's, the two made one line, as an exactly
+// typed slab has them: a hole's point within kOnOutline of an outline vertex is put on it, one
+// within kOnOutline of an outline chord is put on the chord and the chord is split there, and an
+// outline vertex within kOnOutline of a hole's chord splits that chord. Without it a hair between
+// the two lines leaves a sliver of slab or of hole that the mesh refines into the node limit or
+// cannot mesh. The outline's own points are kept where they are.
+void JoinHolesToOutline(ChordPolygon& outline, std::vector<ChordPolygon>& holes) {
+    // Points put on each outline chord: their place along it and the point.
+    std::vector<std::vector<std::pair<double, Point2>>> onChord(outline.points.size());
+    const std::size_t n = outline.points.size();
+    for (ChordPolygon& hole : holes) {
+        for (Point2& p : hole.points) {
+            bool placed = false;
+            for (const Point2& q : outline.points)
+                if (std::hypot(p.x - q.x, p.y - q.y) <= kOnOutline) p = q, placed = true;
+            for (std::size_t i = 0; i < n && !placed; ++i) {
+                const Point2 a = outline.points[i], b = outline.points[(i + 1) % n];
+                const auto [f, off] = AlongChord(p, a, b);
+                if (off > kOnOutline || f <= 0.0 || f >= 1.0) continue;
+                p = {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+                onChord[i].push_back({f, p});
+                placed = true;
+            }
+        }
+        // The outline's vertices that lie on the hole's chords, each chord split at them in order;
+        // two of the hole's points put on one place are one.
+        ChordPolygon split;
+        const std::size_t m = hole.points.size();
+        for (std::size_t k = 0; k < m; ++k) {
+            const Point2 a = hole.points[k], b = hole.points[(k + 1) % m];
+            if (a.x == b.x && a.y == b.y) continue;
+            split.points.push_back(a);
+            split.source.push_back(hole.source[k]);
+            std::vector<std::pair<double, Point2>> on;
+            for (const Point2& q : outline.points) {
+                const auto [f, off] = AlongChord(q, a, b);
+                if (off <= kOnOutline && f > 0.0 && f < 1.0 && std::hypot(q.x - a.x, q.y - a.y) > kOnOutline &&
+                    std::hypot(q.x - b.x, q.y - b.y) > kOnOutline)
+                    on.push_back({f, q});
+            }
+            std::sort(on.begin(), on.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (const auto& [f, q] : on) split.points.push_back(q), split.source.push_back(hole.source[k]);
+        }
+        hole = std::move(split);
+    }
+    ChordPolygon joined;
+    for (std::size_t i = 0; i < n; ++i) {
+        joined.points.push_back(outline.points[i]);
+        joined.source.push_back(outline.source[i]);
+        std::sort(onChord[i].begin(), onChord[i].end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (std::size_t k = 0; k < onChord[i].size(); ++k) {
+            const Point2 q = onChord[i][k].second;
+            const Point2 last = joined.points.back();
+            if (q.x == last.x && q.y == last.y) continue;
+            joined.points.push_back(q);
+            joined.source.push_back(outline.source[i]);
+        }
+    }
+    outline = std::move(joined);
+}
+
 // A point of the input off a chord by less than the numbers can resolve (a billionth of the slab's
 // extent, as two vertices a denormal apart are): no mesh can be refined between the two. A point
 // on the chord's line (exactly, as the predicates judge it) or at one of its ends is on it.
@@ -392,21 +465,24 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     Domain domain;
 
     const std::vector<PolygonVertex> outlinePolygon(slab.outline.begin(), slab.outline.end());
-    const ChordPolygon outline = CanonicalChords(outlinePolygon, size, tolerance);
+    ChordPolygon outline = CanonicalChords(outlinePolygon, size, tolerance);
     if (outline.points.size() < 3) {  // two vertices and no arc between them
         message = "the outline encloses no area";
         return false;
     }
-    domain.outline = outline.points;
-    AddPolygon(outline, EdgeSource::Outline, 0, chords);
     std::vector<ChordPolygon> holes;
     for (std::size_t h = 0; h < slab.holes.size(); ++h) {
         // Pieces of at most an eighth of the hole's width along its edges, so that the field beside
         // a hole of a few elements is resolved.
         const ChordPolygon arcs = CanonicalChords(slab.holes[h], size, tolerance);
         holes.push_back(SplitChords(arcs, std::min(size, Width(arcs.points) / 8.0)));
-        domain.holes.push_back(holes.back().points);
-        AddPolygon(holes.back(), EdgeSource::Hole, static_cast<int>(h), chords);
+    }
+    JoinHolesToOutline(outline, holes);
+    domain.outline = outline.points;
+    AddPolygon(outline, EdgeSource::Outline, 0, chords);
+    for (std::size_t h = 0; h < holes.size(); ++h) {
+        domain.holes.push_back(holes[h].points);
+        AddPolygon(holes[h], EdgeSource::Hole, static_cast<int>(h), chords);
     }
     std::vector<std::vector<Point2>> areaLoadOutlines;
     for (std::size_t i = 0; i < slab.areaLoads.size(); ++i) {

@@ -4,7 +4,8 @@
 // concentrate: down to a fifth of it (not below 100 mm) at the convex corners of the outline, to a
 // quarter along fixed edges, and to kSingularElement or kFreeSingularElement where they are
 // singular (the re-entrant corners of the outline, the corners of the holes, columns and point
-// loads). Each polygon is meshed from its least vertex counter-clockwise and each line load
+// loads). A hole's edge that meets or nearly meets the outline's is meshed as one line with it.
+// Each polygon is meshed from its least vertex counter-clockwise and each line load
 // from its least end, so that the mesh does not depend on the order or direction of the input. Outline and hole edges, line loads and the
 // edges of local area loads are edges of the mesh; columns, point loads and the ends of line loads
 // are nodes.

@@ -118,6 +118,7 @@ void CAtypicalBoardDlg::GetData(CVuskParam*)
 void CAtypicalBoardDlg::SetData(CVuskParam*)
 {
     Modified();
+    m_dlgDraw.ShowLoadKind();
     m_dlgDraw.Redraw();
     if (GetBoardPage() == BOARD_PAGE_EDGE)
         m_dlgEdge.RefreshLists();

@@ -67,28 +67,6 @@ AcGePoint3d CAtypicalBoardDrawDlg::ResolvePoint(AcGePoint3d p, int noOrtho)
     return p;
 }
 
-AcGePoint3d CAtypicalBoardDrawDlg::ResolveArcPoint(AcGePoint3d p)
-{
-    if (m_bRefActive) {
-        if (m_bOrtho)
-            p = SquareTo(m_ptRef, p);
-        if (m_bTypedLength) {
-            AcGeVector3d direction = p - m_ptRef;
-            p = m_ptRef + direction.normalize() * m_dTypedLength;
-            m_bTypedLength = 0;
-        }
-        if (m_nTypedKind == 1) {
-            m_ptTyped.x += m_ptRef.x;
-            m_ptTyped.y += m_ptRef.y;
-        }
-    }
-    m_bRefActive = 0;
-    if (m_nTypedKind == 1)
-        p = m_ptTyped;
-    m_nTypedKind = 0;
-    return p;
-}
-
 void CAtypicalBoardDrawDlg::StartShape(AcGePoint3d p)
 {
     m_ptFirst = p;
@@ -120,7 +98,9 @@ void CAtypicalBoardDrawDlg::ClickStep(AcGePoint3d p)
         }
         break;
     case DRAW_ARC_THROUGH: {
-        const AcGePoint3d through = ResolveArcPoint(p);
+        // A typed point, offset or polar entry is measured from the arc's start, the last point, as
+        // every other entry is.
+        const AcGePoint3d through = ResolvePoint(p, 1);
         m_ptLast = m_ptArcEnd;
         m_view.AddArcPoint(m_ptArcEnd, through);
         ++m_nPickCount;

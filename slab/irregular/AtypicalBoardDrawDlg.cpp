@@ -71,7 +71,7 @@ BEGIN_MESSAGE_MAP(CAtypicalBoardDrawDlg, CCaltPageDlg)
 END_MESSAGE_MAP()
 
 CAtypicalBoardDrawDlg::CAtypicalBoardDrawDlg(CWnd* pParent)
-    : CCaltPageDlg(IDD_BOARD_DRAW, pParent), m_nDrawType(-1), m_nLoadKind(-1), m_hNotifyWnd(NULL), m_nPickCount(0),
+    : CCaltPageDlg(IDD_BOARD_DRAW, pParent), m_nDrawType(-1), m_hNotifyWnd(NULL), m_nPickCount(0),
       m_bOrtho(0), m_nMode(DRAW_LINE), m_nPromptCode(0), m_bTypedLength(0), m_dTypedLength(0.0), m_bRefActive(0),
       m_bDrawEnabled(0), m_nTypedKind(0), m_dPolarLength(0.0), m_dPolarAngle(0.0), m_pParam(NULL), m_bMouseKnown(FALSE),
       m_bWritingControls(FALSE)
@@ -87,7 +87,6 @@ void CAtypicalBoardDrawDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_BOARD_CMD, m_editCmd);
     DDX_Control(pDX, IDC_BOARD_AREA, m_drawArea);
     DDX_Radio(pDX, IDC_BOARD_LINE, m_nDrawType);
-    DDX_Radio(pDX, IDC_BOARD_DEAD, m_nLoadKind);
     DDX_Text(pDX, IDC_BOARD_CMD, m_strCmd);
     DDX_Text(pDX, IDC_BOARD_HISTORY, m_strHistory);
 }
@@ -108,9 +107,7 @@ BOOL CAtypicalBoardDrawDlg::OnInitDialog()
     m_bRefActive = 0;
     m_nMode = DRAW_LINE;
     m_nDrawType = 0;
-    m_nLoadKind = m_pParam->m_nLoadType == LOAD_LIVE ? 1 : m_pParam->m_nLoadType == LOAD_DEAD ? 0 : -1;
-    if (m_nLoadKind < 0)
-        NoteStoredValue(IDC_BOARD_DEAD, m_pParam->m_nLoadType);
+    ShowLoadKind();
     WriteControls();
     UpdatePrompt();
     FillPictureCombo();
@@ -122,6 +119,14 @@ void CAtypicalBoardDrawDlg::NoteTypedBoxes() const
 {
     // The dead and live load buttons are one radio group.
     NoteFieldFromBox(IDC_BOARD_DEAD, &m_pParam->m_nLoadType);
+}
+
+void CAtypicalBoardDrawDlg::ShowLoadKind()
+{
+    // Set by hand rather than exchanged: a kind that is neither is the slab's own check's to refuse,
+    // which lets the pages change so that a button can be chosen.
+    CheckDlgButton(IDC_BOARD_DEAD, m_pParam->m_nLoadType == LOAD_DEAD ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_BOARD_LIVE, m_pParam->m_nLoadType == LOAD_LIVE ? BST_CHECKED : BST_UNCHECKED);
 }
 
 int CAtypicalBoardDrawDlg::SetParentWnd(CWnd* pWnd)

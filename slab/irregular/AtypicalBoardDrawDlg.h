@@ -68,6 +68,9 @@ public:
     // (NoteFieldFromBox). Called once the typing is over: a box's value is taken as the box is left,
     // while the line that typed it is still under way.
     void NoteTypedBoxes() const;
+    // The dead and live load buttons show the kind the slab holds; neither where it holds another
+    // value (a damaged store), which the input check refuses until a button is chosen.
+    void ShowLoadKind();
     int SetDrawMode(int nMode);
     int GetDrawMode() const;
     int GetDrawType() const;
@@ -85,7 +88,6 @@ public:
     CEdit m_editHistory;
     CCmdLineEdit m_editCmd;
     int m_nDrawType;
-    int m_nLoadKind;
     HWND m_hNotifyWnd;
     CString m_strCmd;
     CString m_strHistory;
@@ -156,7 +158,6 @@ private:
     static AcGePoint3d OffsetPolar(AcGePoint3d base, double length, double angle);
     // The point entered for a click at p: ortho, a typed length, a typed point, the reference point.
     AcGePoint3d ResolvePoint(AcGePoint3d p, int noOrtho);
-    AcGePoint3d ResolveArcPoint(AcGePoint3d p);
     void StartShape(AcGePoint3d p);
     // The click of the current mode at model point p.
     void ClickStep(AcGePoint3d p);

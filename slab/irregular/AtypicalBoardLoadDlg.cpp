@@ -1,5 +1,6 @@
 #include "slab/irregular/AtypicalBoardLoadDlg.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "framework/FieldFromBox.h"
@@ -72,8 +73,9 @@ BOOL CAtypicalBoardLoadDlg::OnInitDialog()
     CCaltPageDlg::OnInitDialog();
     m_bMass = m_pParam->m_nMassOrPart == 0;
     m_bPart = m_pParam->m_nMassOrPart == 1;
-    // A stored flag of neither 0 nor 1 is noted by its check box.
-    CheckDlgButton(IDC_BOARD_SELF_WEIGHT, static_cast<UINT>(m_pParam->m_bIsAutoCalSelfH));
+    // A stored flag of neither 0 nor 1 shows the box clear, so that ticking it clicks it and stores 1;
+    // the input check refuses the flag until then.
+    CheckDlgButton(IDC_BOARD_SELF_WEIGHT, m_pParam->m_bIsAutoCalSelfH == 1 ? BST_CHECKED : BST_UNCHECKED);
     m_dEverLoad = m_pParam->m_param.m_EverLoadVal;
     m_dActLoad = m_pParam->m_param.m_ActLoadVal;
     m_dMassDefault = m_pParam->m_dMassLoad;
@@ -127,8 +129,11 @@ void CAtypicalBoardLoadDlg::NoteTypedBoxes() const
 void CAtypicalBoardLoadDlg::WriteMassRow(int row, const CMassLoad& load)
 {
     m_MassList.SetItemText(row, MASS_KIND, LoadKindText(load.GetLoadType()));
-    m_MassList.SetItemText(row, MASS_X, FormatWhole(load.GetMassPt().x));
-    m_MassList.SetItemText(row, MASS_Y, FormatWhole(load.GetMassPt().y));
+    // A coordinate that the store could not give (not a number) shows as an empty cell, as a kind
+    // that is neither does; the input check names it.
+    const AcGePoint3d at = load.GetMassPt();
+    m_MassList.SetItemText(row, MASS_X, std::isnan(at.x) ? CString() : FormatWhole(at.x));
+    m_MassList.SetItemText(row, MASS_Y, std::isnan(at.y) ? CString() : FormatWhole(at.y));
     m_MassList.SetItemText(row, MASS_VALUE, FormatWhole(load.GetLoadVal()));
 }
 

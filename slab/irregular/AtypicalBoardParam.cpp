@@ -24,6 +24,7 @@ void CAtypicalBoardParam::SetDefaultData()
     m_BoardData.Reset();
     // The slab is discarded with whatever of it the store could not give (a count, a drawn line).
     m_bStoreDamaged = FALSE;
+    m_strStoreDamage.Empty();
     qelt::host::NoteFieldsEnded(&m_BoardData, sizeof m_BoardData);
     m_param.SetDefault();
     m_dDefaultLoad = 10.0;

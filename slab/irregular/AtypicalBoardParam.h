@@ -51,7 +51,8 @@ public:
     void WriteBoardData(const CString& strPrefix, const CBoardData& data);
     void ReadBoardData(const CString& strPrefix, CBoardData& data);
     void WritePolyline(const CString& strPrefix, const CBoardPolyline& poly);
-    void ReadPolyline(const CString& strPrefix, CBoardPolyline& poly);
+    // lpszName names the polyline in the refusal of a stored point count that does not fit it.
+    void ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, LPCTSTR lpszName = "板边");
     void WriteMassLoad(const CString& strPrefix, const CMassLoad& load);
     void ReadMassLoad(const CString& strPrefix, CMassLoad& load);
     void WritePoint(const CString& strPrefix, const AcGePoint3d& point);
@@ -76,8 +77,10 @@ public:
     int m_bIsAutoCalSelfH;
     CArray<BoardReinResult, const BoardReinResult&> m_ReinResults;
     CBitmap m_ReportPictures[kBoardReportPictures];
-    // Set by ReadParam when a stored count does not match the elements stored (not stored itself).
+    // Set by ReadParam when a stored count does not match the elements stored (not stored itself),
+    // with what is wrong with the first such count (empty when not told).
     BOOL m_bStoreDamaged;
+    CString m_strStoreDamage;
 
 private:
     // The rows of a report; the full one adds the member code, the loads and the edge rows.

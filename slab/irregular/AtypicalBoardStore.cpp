@@ -1,4 +1,7 @@
 // The irregular slab's stored parameters: flat keys under the prefix, each appended to it as it is.
+#include <cmath>
+#include <utility>
+
 #include "framework/ParamExchange.h"
 #include "host/Store.h"
 #include "host/VuskSave.h"
@@ -13,6 +16,14 @@ CString IndexedKey(const CString& strPrefix, LPCTSTR lpszName, int nIndex)
     return strKey;
 }
 
+// The store marked damaged, the first damage told.
+void NoteDamage(const CString& strWhat, BOOL& bDamaged, CString& strDamage)
+{
+    if (!bDamaged)
+        strDamage = strWhat;
+    bDamaged = TRUE;
+}
+
 // Whether the store holds a value under the key, of any kind; nothing is reported (the element's
 // own read names a value it cannot take).
 BOOL KeyStored(const CString& strKey)
@@ -23,10 +34,12 @@ BOOL KeyStored(const CString& strKey)
 
 // A stored element count of the list at pList, held against the store: the key of the last element
 // must be there (found by the probe), so that a damaged count costs one look-up rather than one per
-// element it claims. Such a count, or a negative one, reads 0 and marks the store damaged; one that
-// could not be read stays refused on the list. Both go with the slab when the defaults are restored.
+// element it claims. Such a count, or a negative one, reads 0 and marks the store damaged, the first
+// one named by its label; one that could not be read stays refused on the list. Both go with the
+// slab when the defaults are restored.
 template <typename Probe>
-int ReadCount(const CString& strKey, const void* pList, Probe lastElementStored, BOOL& bDamaged)
+int ReadCount(const CString& strKey, const void* pList, Probe lastElementStored, const CString& strLabel,
+              BOOL& bDamaged, CString& strDamage)
 {
     int nCount = 0;
     CVuskSave::GetValue(strKey, nCount, 0);
@@ -34,7 +47,12 @@ int ReadCount(const CString& strKey, const void* pList, Probe lastElementStored,
     if (nCount == 0)
         return 0;
     if (nCount < 0 || !lastElementStored(nCount - 1)) {
-        bDamaged = TRUE;
+        CString strWhat;
+        if (nCount < 0)
+            strWhat.Format("%s为%d，应不小于0", (LPCTSTR)strLabel, nCount);
+        else
+            strWhat.Format("%s为%d，但第%d项没有保存", (LPCTSTR)strLabel, nCount, nCount);
+        NoteDamage(strWhat, bDamaged, strDamage);
         return 0;
     }
     return nCount;
@@ -113,6 +131,7 @@ BOOL CAtypicalBoardParam::ReadParam(const CString& strPrefix)
     // The stored slab replaces the one held, rather than adding its holes and loads to it.
     m_BoardData.Reset();
     m_bStoreDamaged = FALSE;
+    m_strStoreDamage.Empty();
     ReadBoardData(strPrefix, m_BoardData);
     // Results are not stored: a slab read back has none until it is calculated again.
     m_bModified = 1;
@@ -146,13 +165,17 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
     CArray<CBoardPolyline, const CBoardPolyline&>* groups[] = {&data.m_HoleArray, &data.m_PartLoadArray,
                                                                &data.m_LineLoadArray, &data.m_TrapLoadArray};
     LPCTSTR names[] = {"m_HoleArray", "m_PartLoadArray", "m_LineLoadArray", "m_TrapLoadArray"};
+    LPCTSTR shown[] = {"洞口", "局部荷载", "线荷载", "梯形荷载"};
     for (int g = 0; g < 4; ++g) {
         const int nCount = ReadCount(
             strPrefix + names[g] + "Size", groups[g],
-            [&](int i) { return KeyStored(IndexedKey(strPrefix, names[g], i) + "m_StretchPtArraySize"); }, m_bStoreDamaged);
+            [&](int i) { return KeyStored(IndexedKey(strPrefix, names[g], i) + "m_StretchPtArraySize"); },
+            CString(shown[g]) + "的个数", m_bStoreDamaged, m_strStoreDamage);
         for (int i = 0; i < nCount; ++i) {
             CBoardPolyline poly;
-            ReadPolyline(IndexedKey(strPrefix, names[g], i), poly);
+            CString strName;
+            strName.Format("%s%d", shown[g], i + 1);
+            ReadPolyline(IndexedKey(strPrefix, names[g], i), poly, strName);
             AddRead(*groups[g], poly);
         }
     }
@@ -160,7 +183,8 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
     CVuskSave::GetValue(strPrefix + "m_HasBoard", data.m_HasBoard, 0);
     const int nLoads = ReadCount(
         strPrefix + "m_MassLoadArraySize", &data.m_MassLoadArray,
-        [&](int i) { return KeyStored(IndexedKey(strPrefix, "m_MassLoadArray", i) + "m_MassPt/x"); }, m_bStoreDamaged);
+        [&](int i) { return KeyStored(IndexedKey(strPrefix, "m_MassLoadArray", i) + "m_MassPt/x"); }, "集中荷载的个数",
+        m_bStoreDamaged, m_strStoreDamage);
     for (int i = 0; i < nLoads; ++i) {
         CMassLoad load;
         ReadMassLoad(IndexedKey(strPrefix, "m_MassLoadArray", i), load);
@@ -191,11 +215,13 @@ void CAtypicalBoardParam::WritePolyline(const CString& strPrefix, const CBoardPo
         CVuskSave::SetValue(strPrefix + "/m_nHoleSupport", poly.m_nHoleSupport);
 }
 
-void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline& poly)
+void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, LPCTSTR lpszName)
 {
+    const CString strLabel = CString(lpszName) + "的点数";
     const int nCount = ReadCount(
         strPrefix + "m_StretchPtArraySize", &poly.m_StretchPtArray,
-        [&](int j) { return KeyStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, m_bStoreDamaged);
+        [&](int j) { return KeyStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, strLabel, m_bStoreDamaged,
+        m_strStoreDamage);
     poly.m_StretchPtArray.removeAll();
     for (int j = 0; j < nCount; ++j) {
         AcGePoint3d point;
@@ -223,6 +249,17 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     // as free openings and read as free.
     if (poly.m_BoardType == BOARD_HOLE)
         CVuskSave::GetValue(strPrefix + "/m_nHoleSupport", poly.m_nHoleSupport, static_cast<int>(EDGE_FREE));
+    // Each point has its bulge and its edge's type: a count that the two lists do not have, or one
+    // too few for an area (the outline, a hole, a local load), is the count's fault, not the shape's.
+    const int nBulges = poly.m_BulgeArray.GetSize(), nTypes = poly.m_LineTypeArray.GetSize();
+    const BOOL bArea = poly.m_BoardType == BOARD_OUTLINE || poly.m_BoardType == BOARD_HOLE || poly.m_BoardType == BOARD_PART_LOAD;
+    CString strWhat;
+    if (nCount > 0 && (nBulges != nCount || nTypes != nCount))
+        strWhat.Format("%s为%d，但各点的凸度和边的类型保存了%d和%d项", (LPCTSTR)strLabel, nCount, nBulges, nTypes);
+    else if (nCount > 0 && bArea && nCount < 3)
+        strWhat.Format("%s为%d，多边形至少应有3点", (LPCTSTR)strLabel, nCount);
+    if (!strWhat.IsEmpty())
+        NoteDamage(strWhat, m_bStoreDamaged, m_strStoreDamage);
 }
 
 void CAtypicalBoardParam::WriteMassLoad(const CString& strPrefix, const CMassLoad& load)
@@ -235,6 +272,17 @@ void CAtypicalBoardParam::WriteMassLoad(const CString& strPrefix, const CMassLoa
 void CAtypicalBoardParam::ReadMassLoad(const CString& strPrefix, CMassLoad& load)
 {
     ReadPoint(strPrefix + "m_MassPt", load.m_MassPt);
+    // A coordinate stored as another kind than a number is no place: it reads as not a number, which
+    // its cell shows empty and the input check refuses, rather than as the default 0 nobody typed.
+    for (const auto& [axis, coordinate] : {std::pair<LPCTSTR, double*>{"/x", &load.m_MassPt.x}, {"/y", &load.m_MassPt.y}}) {
+        const CString strKey = strPrefix + "m_MassPt" + axis;
+        if (!qelt::host::IsStoreOpen())
+            continue;
+        const std::optional<qelt::host::StoredValue> stored =
+            qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey));
+        if (stored && !stored->ToDouble())
+            *coordinate = std::nan("");
+    }
     CVuskSave::GetValue(strPrefix + "m_LaodType", load.m_LaodType, 0);
     CVuskSave::GetValue(strPrefix + "m_LoadVal", load.m_LoadVal, 0.0);
 }
@@ -250,5 +298,8 @@ void CAtypicalBoardParam::ReadPoint(const CString& strPrefix, AcGePoint3d& point
 {
     CVuskSave::GetValue(strPrefix + "/x", point.x, 0.0);
     CVuskSave::GetValue(strPrefix + "/y", point.y, 0.0);
+    // The slab lies in its plane: z is read (a value of another kind is refused as any other) but
+    // nobody types it, so whatever is stored there is no part of the slab, its pictures or figures.
     CVuskSave::GetValue(strPrefix + "/z", point.z, 0.0);
+    point.z = 0.0;
 }

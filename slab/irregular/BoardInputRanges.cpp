@@ -1,6 +1,7 @@
 #include "slab/irregular/BoardInputRanges.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
@@ -123,9 +124,57 @@ BOOL FinitePolyline(const CBoardPolyline& poly)
 {
     for (int i = 0; i < poly.GetCount(); ++i) {
         const AcGePoint3d p = poly.GetPoint(i);
-        if (!CoordinateWithinLimit(p.x) || !CoordinateWithinLimit(p.y) || !std::isfinite(poly.GetBulge(i)))
+        if (!CoordinateWithinLimit(p.x) || !CoordinateWithinLimit(p.y))
             return FALSE;
     }
+    return TRUE;
+}
+
+// Whether a segment's bulge is one an arc drawn within the coordinate limits can have: a number, and
+// past a half circle (|bulge| > 1, where the arc reaches about its diameter from its chord) a radius
+// within kBoardCoordinateLimit. A bulge near an infinity stands for a whole circle on a chord of
+// nothing, a radius far beyond any drawing.
+BOOL BulgeWithinLimit(const CBoardPolyline& poly, int nSegment)
+{
+    const double bulge = poly.GetBulge(nSegment);
+    if (!std::isfinite(bulge))
+        return FALSE;
+    if (std::fabs(bulge) <= 1.0)
+        return TRUE;
+    const double halfSine = std::sin(2.0 * std::atan(std::fabs(bulge)));  // sin(θ/2), θ = 4·atan|bulge|
+    return halfSine > 0.0 && poly.GetChordLength(nSegment) / (2.0 * halfSine) <= kBoardCoordinateLimit;
+}
+
+// The first shape's segment whose stored bulge no drawn arc has: FALSE with the refusal naming it.
+BOOL CheckStoredBulges(const CBoardData& data, CString& strMessage)
+{
+    CString label, bound;
+    bound.Format("半径不大于%.0fmm的圆弧的凸度", kBoardCoordinateLimit);
+    const auto check = [&](const CBoardPolyline& poly, const CString& strShape) {
+        for (int i = 0; i < poly.GetCount(); ++i)
+            if (!BulgeWithinLimit(poly, i)) {
+                label.Format("%s第%d段的圆弧", (LPCTSTR)strShape, i + 1);
+                strMessage = StoredValueMessage(label, StoredNumberText(poly.GetBulge(i)), bound);
+                return FALSE;
+            }
+        return TRUE;
+    };
+    if (!check(data.m_BoardPoly, "板边"))
+        return FALSE;
+    const struct {
+        const char* name;
+        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
+    } groups[] = {{"洞口", data.m_HoleArray},
+                  {"局部荷载", data.m_PartLoadArray},
+                  {"线荷载", data.m_LineLoadArray},
+                  {"梯形荷载", data.m_TrapLoadArray}};
+    CString shape;
+    for (const auto& group : groups)
+        for (int i = 0; i < group.polylines.GetSize(); ++i) {
+            shape.Format("%s%d", group.name, i + 1);
+            if (!check(group.polylines[i], shape))
+                return FALSE;
+        }
     return TRUE;
 }
 
@@ -138,6 +187,7 @@ BOOL LoadWithinLimit(double dValue)
 // trapezoid load of another kind than its own (a hole's support would not be read, the pages take
 // the others for what they are not), and a load neither dead nor live (printed as live, analysed as
 // dead). FALSE with the refusal of the first, naming it and the value.
+// A vertex's column flag other than 0 or 1 is refused as well.
 BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
 {
     CString label, value;
@@ -150,6 +200,13 @@ BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
     const char* const lpszLoadKinds = "5（恒载）或6（活载）";
     if (data.m_BoardPoly.GetCount() > 0 && data.m_BoardPoly.GetBoardType() != BOARD_OUTLINE)
         return refuse("板边的类型", data.m_BoardPoly.GetBoardType(), "0（板边）");
+    // A vertex's column, which the node list's 角柱 cell sets to 否 or 是.
+    for (int i = 0; i < data.m_BoardPoly.GetCount(); ++i) {
+        const int column = data.m_BoardPoly.GetHasColu(i);
+        label.Format("板边第%d点的角柱", i + 1);
+        if (column != 0 && column != 1)
+            return refuse(label, column, "0（否）或1（是）");
+    }
     for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
         label.Format("集中荷载%d的荷载类型", i + 1);
         if (!isLoadKind(data.m_MassLoadArray[i].GetLoadType()))
@@ -285,6 +342,24 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         return FALSE;
     }
     if (!CheckStoredKinds(data, strMessage))
+        return FALSE;
+    // A point load's coordinate that the store could not give as a number, named by its load.
+    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
+        const AcGePoint3d at = data.m_MassLoadArray[i].GetMassPt();
+        for (const auto& [axis, coordinate] : {std::pair<const char*, double>{"X", at.x}, {"Y", at.y}}) {
+            if (CoordinateWithinLimit(coordinate))
+                continue;
+            CString label;
+            label.Format("集中荷载%d的%s坐标", i + 1, axis);
+            const CString bound = StoredRangeBound(-kBoardCoordinateLimit, kBoardCoordinateLimit);
+            if (std::isnan(coordinate))
+                strMessage.Format("%s：存储的值不是数字，应为%s。", (LPCTSTR)label, (LPCTSTR)bound);
+            else
+                strMessage = StoredValueMessage(label, StoredNumberText(coordinate), bound);
+            return FALSE;
+        }
+    }
+    if (finite && !CheckStoredBulges(data, strMessage))
         return FALSE;
     if (!finite) {
         strMessage.Format("板边、洞口或荷载的坐标的%s", (LPCTSTR)RangeMessage(-kBoardCoordinateLimit, kBoardCoordinateLimit));

@@ -41,15 +41,6 @@ Slab SquareWithWing() {
                     Vertex(8000, 4000, F), Vertex(6000, 4000, S), Vertex(6000, 6000, S), Vertex(0, 6000, S)});
 }
 
-Mesh MeshOf(const Slab& slab, double size) {
-    MeshOptions options;
-    options.elementSize = size;
-    Mesh mesh;
-    std::string message;
-    EXPECT_TRUE(MeshSlab(slab, options, mesh, message)) << message;
-    return mesh;
-}
-
 // A field of hand values: those given at the nodes nearest the points, 0 elsewhere.
 struct Peak {
     Point2 at;

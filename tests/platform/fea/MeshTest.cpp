@@ -143,24 +143,32 @@ TEST(MeshGrading, TheSameWhateverTheDrawingOrder) {
     }
 }
 
-// A vertex of the outline, of a hole or a point load a denormal (5e-324 mm) off an edge leaves the
-// mesh nothing to refine between them: refused at once with a message, never refined without end.
+// A vertex of the outline or a point load a denormal (5e-324 mm) off an edge leaves the mesh
+// nothing to refine between them: refused at once with a message, never refined without end. A
+// hole's vertices that near the outline lie on it: the hole is meshed as the one whose side lies on
+// the outline's edge exactly.
 TEST(MeshGrading, AVertexADenormalOffAnEdgeIsRefused) {
     const double tiny = 5e-324;
     // Two triangles whose tips meet a denormal apart.
     Slab outline = Rectangle(3000, 2000, EdgeSupport::SimplySupported);
     outline.outline.insert(outline.outline.begin() + 3, Vertex(1500, tiny, EdgeSupport::SimplySupported));
-    Slab hole = Holed();
-    hole.holes[0][0].x = tiny;
-    hole.holes[0][3].x = tiny;
     Slab load = Holed();
     load.pointLoads[0].at = {tiny, 1000};
-    for (const Slab* slab : {&outline, &hole, &load}) {
+    for (const Slab* slab : {&outline, &load}) {
         Mesh mesh;
         std::string message;
         EXPECT_FALSE(MeshSlab(*slab, MeshOptions{}, mesh, message));
         EXPECT_EQ(message, "a vertex or a load lies closer to an edge than the mesh can resolve");
     }
+    Slab hole = Holed(), onTheEdge = Holed();
+    hole.holes[0][0].x = hole.holes[0][3].x = tiny;
+    onTheEdge.holes[0][0].x = onTheEdge.holes[0][3].x = 0.0;
+    Mesh mesh, twin;
+    std::string message;
+    ASSERT_TRUE(MeshSlab(hole, MeshOptions{}, mesh, message)) << message;
+    ASSERT_TRUE(MeshSlab(onTheEdge, MeshOptions{}, twin, message)) << message;
+    EXPECT_EQ(mesh.nodes.size(), twin.nodes.size());
+    EXPECT_EQ(mesh.triangles, twin.triangles);
 }
 
 // Outlines turned and typed to the drawing's three decimals, or drawn point by point with polar
@@ -247,6 +255,41 @@ TEST_P(TurnedOutlines, AreMeshedAsTheirTwins) {
 
 INSTANTIATE_TEST_SUITE_P(Drawn, TurnedOutlines, testing::ValuesIn(kTurned),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An E of 9.5 m × 7 m (arms 2 m, slots 0.5 m) with a free 1 m hole whose lower edge lies on the
+// edge of the upper slot and which reaches past the outline into the slot, turned and typed to three
+// decimals: the hole's edge and the outline's, a hair apart, are meshed as one line as in the exact
+// twin, not as a sliver refined into the node limit or left unmeshable.
+class TurnedHoleOnTheOutline : public testing::TestWithParam<double> {};
+
+TEST_P(TurnedHoleOnTheOutline, IsMeshedAsItsTwin) {
+    const std::vector<Point2> outline = {{0, 0},       {9500, 0},    {9500, 2000}, {2500, 2000}, {2500, 2500}, {9500, 2500},
+                                         {9500, 4500}, {2500, 4500}, {2500, 5000}, {9500, 5000}, {9500, 7000}, {0, 7000}};
+    const std::vector<Point2> hole = {{5500, 4500}, {6500, 4500}, {6500, 5500}, {5500, 5500}};
+    const TurnedRow outlineRow{"", outline, "ssssfssfsff", GetParam(), false};
+    const TurnedRow holeRow{"", hole, "", GetParam(), false};
+    auto slabOf = [](const std::vector<Point2>& points, const std::vector<Point2>& opening) {
+        Slab slab = OutlineOf(points, "ssssfssfsffs");
+        slab.holes.emplace_back();
+        for (const Point2& p : opening) slab.holes.back().push_back({p.x, p.y, 0.0});
+        return slab;
+    };
+    MeshOptions options;
+    options.elementSize = 500.0;
+    Mesh twin, mesh;
+    std::string message;
+    ASSERT_TRUE(MeshSlab(slabOf(outline, hole), options, twin, message)) << message;
+    ASSERT_TRUE(MeshSlab(slabOf(Turned(outlineRow), Turned(holeRow)), options, mesh, message)) << message;
+    // The slab less the hole's part in the upper arm (1 m × 0.5 m).
+    const double area = 9500.0 * 7000.0 - 2.0 * 7000.0 * 500.0 - 1000.0 * 500.0;
+    EXPECT_NEAR(MeshArea(twin), area, 1e-9 * area);
+    EXPECT_NEAR(MeshArea(mesh), area, 1e-6 * area);
+    EXPECT_NEAR(double(mesh.nodes.size()), double(twin.nodes.size()), 0.1 * double(twin.nodes.size()));
+    EXPECT_EQ(mesh.singularPoints.size(), twin.singularPoints.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TurnedHoleOnTheOutline, testing::Values(320.634, 12.5, 47.3, 101.9, 200.2, 277.7),
+                         [](const auto& info) { return "Turn" + std::to_string(info.index); });
 
 // Contours of w = x over a 1 m square: the levels 250, 500, 750 and, at each, straight pieces on
 // x = level that add up to the square's height.

@@ -1,9 +1,13 @@
 // Slabs for the tests: rectangles and circles with one support on every edge.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "fea/Mesher.h"
 #include "fea/PlateAnalysis.h"
 #include "fea/PlateModel.h"
 
@@ -42,6 +46,16 @@ inline Slab LShape(EdgeSupport support) {
     slab.outline = {Vertex(0, 0, support),       Vertex(6000, 0, support),    Vertex(6000, 3000, support),
                     Vertex(3000, 3000, support), Vertex(3000, 6000, support), Vertex(0, 6000, support)};
     return slab;
+}
+
+// The slab meshed with elements of about `size` mm (a failure to mesh fails the test).
+inline Mesh MeshOf(const Slab& slab, double size) {
+    MeshOptions options;
+    options.elementSize = size;
+    Mesh mesh;
+    std::string message;
+    EXPECT_TRUE(MeshSlab(slab, options, mesh, message)) << message;
+    return mesh;
 }
 
 // The slab analysed with elements of about `size` mm.

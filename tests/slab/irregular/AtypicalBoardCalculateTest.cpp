@@ -936,12 +936,8 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          },
          "洞口之间不可以有重合部分"},
         // Coordinates a denormal (5e-324 mm) off an edge, as a store may hold them: the mesher
-        // refuses a vertex or a load it cannot resolve from an edge, never refining without end.
-        {"a hole a denormal off the outline",
-         [](CAtypicalBoardParam& p) {
-             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(5e-324, 1500), P(1000, 1500), P(1000, 2500)}));
-         },
-         "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
+        // refuses a vertex or a load it cannot resolve from an edge, never refining without end (a
+        // hole's vertex that near the outline lies on it).
         {"an outline vertex a denormal off an edge",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(2000, 5e-324), P(0, 4000)});
@@ -950,6 +946,22 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
         {"a load a denormal off an edge",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(5e-324, 2000), LOAD_DEAD, 10.0)); },
          "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
+        {"a column flag neither 0 nor 1", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetHasColu(2, 7); },
+         "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
+        // The kind the next load drawn takes, which only the load pages' buttons give.
+        {"a load kind neither dead nor live", [](CAtypicalBoardParam& p) { p.m_nLoadType = -1; },
+         "恒载：存储的值“-1”不可用，应为列表中的一项：恒载、活载。"},
+        // A bulge no drawn arc has: past a half circle its radius beyond the coordinates' limit
+        // (a chord of 1000 mm: a bulge of 1.59e308 is a radius of about 2e18 mm), or no number.
+        {"a hole's bulge of a whole circle on its chord",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
+             p.m_BoardData.m_HoleArray[0].SetBulge(3, 1.59e308);
+         },
+         "洞口1第4段的圆弧：存储的值“1.59e+308”不可用，应为半径不大于100000000mm的圆弧的凸度。"},
+        {"an outline bulge not a number",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetBulge(1, std::nan("")); },
+         "板边第2段的圆弧：存储的值“nan”不可用，应为半径不大于100000000mm的圆弧的凸度。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -965,6 +977,21 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
         const CString first = messages[0].Left(messages[0].Find('\n') < 0 ? messages[0].GetLength() : messages[0].Find('\n'));
         EXPECT_EQ(first, CString(c.message));
     }
+}
+
+// A hole's vertex a denormal off the outline lies on it: the slab is meshed and calculated as the
+// one whose hole's vertex lies on the outline exactly, alike.
+TEST_F(AtypicalBoardCalculate, AHoleADenormalOffTheOutlineIsTheHoleOnIt) {
+    std::vector<double> moments[2];
+    for (const double x : {5e-324, 0.0}) {
+        CAtypicalBoardParam param;
+        Prepare(param, 4.0);
+        ClampedSquare(param.m_BoardData, 4000.0);
+        param.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(x, 1500), P(1000, 1500), P(1000, 2500)}));
+        ASSERT_EQ(param.Calculate(), 1) << x;
+        for (int i = 0; i < param.m_ReinResults.GetSize(); ++i) moments[x == 0.0].push_back(param.m_ReinResults[i].m_dMoment);
+    }
+    EXPECT_EQ(moments[0], moments[1]);
 }
 
 // A section too thin: every row it fails names itself and the limit, the rows of the four edges

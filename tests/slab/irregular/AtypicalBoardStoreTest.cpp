@@ -172,17 +172,21 @@ TEST(AtypicalBoardParam, NamesItsKeysAndItsListEntry) {
 }
 
 // A count that claims elements the store does not hold (a damaged store, or INT_MAX of them) is
-// found with one look-up: it reads as none, and the store is marked damaged for the checks. A sound
-// store is not marked.
+// found with one look-up: it reads as none, and the store is marked damaged for the checks. A point
+// count that its points' bulges and edge types do not have, or too few points for an area, marks it
+// too. The refusal names the count. A sound store is not marked.
 TEST(AtypicalBoardStore, ACountBeyondTheStoredElementsMarksTheStoreDamaged) {
     const struct {
         const char* key;
         int count;
-    } cases[] = {{"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", 2147483647},
-                 {"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", 5},
-                 {"CAtypicalBoardParam/m_HoleArraySize", 2147483647},
-                 {"CAtypicalBoardParam/m_MassLoadArraySize", -3},
-                 {"CAtypicalBoardParam/m_MassLoadArraySize", 3}};
+        const char* what;
+    } cases[] = {{"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", 2147483647, "板边的点数为2147483647，但第2147483647项没有保存"},
+                 {"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", 5, "板边的点数为5，但第5项没有保存"},
+                 {"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", 3, "板边的点数为3，但各点的凸度和边的类型保存了4和4项"},
+                 {"CAtypicalBoardParam/m_HoleArraySize", 2147483647, "洞口的个数为2147483647，但第2147483647项没有保存"},
+                 {"CAtypicalBoardParam/m_HoleArray1m_StretchPtArraySize", 2, "洞口2的点数为2，但各点的凸度和边的类型保存了4和4项"},
+                 {"CAtypicalBoardParam/m_MassLoadArraySize", -3, "集中荷载的个数为-3，应不小于0"},
+                 {"CAtypicalBoardParam/m_MassLoadArraySize", 3, "集中荷载的个数为3，但第3项没有保存"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.count);
         TempStore store;
@@ -199,8 +203,23 @@ TEST(AtypicalBoardStore, ACountBeyondTheStoredElementsMarksTheStoreDamaged) {
         EXPECT_TRUE(read.m_bStoreDamaged);
         CString message;
         EXPECT_FALSE(read.CheckStoredValues(message));
-        EXPECT_EQ(message, "存储的板边、洞口或荷载数据不完整,请重新输入");
+        EXPECT_EQ(message, CString("存储的板边、洞口或荷载数据不完整,请重新输入：") + c.what);
     }
+}
+
+// A hole of two points whose bulges and edge types were stored for two as well is no area.
+TEST(AtypicalBoardStore, AHoleOfTwoPointsMarksTheStoreDamaged) {
+    TempStore store;
+    CAtypicalBoardParam written;
+    written.SetDefaultData();
+    FillSlab(written.m_BoardData);
+    written.m_BoardData.m_HoleArray[0].RemovePoint(2);
+    ASSERT_TRUE(written.WriteParam(kPrefix));
+    CAtypicalBoardParam read;
+    ASSERT_TRUE(read.ReadParam(kPrefix));
+    CString message;
+    EXPECT_FALSE(read.CheckStoredValues(message));
+    EXPECT_EQ(message, "存储的板边、洞口或荷载数据不完整,请重新输入：洞口1的点数为2，多边形至少应有3点");
 }
 
 // A store written before holes had a support of their own holds none: its holes were drawn as free

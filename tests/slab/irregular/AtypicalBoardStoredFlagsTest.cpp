@@ -119,8 +119,9 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
 }
 
 // A point load's damaged kind or place refuses every calculation, the tab change to the results
-// included, but not the change to 荷载参数1, whose row shows it (a kind that is neither dead nor live
-// as an empty cell); typing the cell lifts the refusal, and the store is untouched until then.
+// included, but not the change to 荷载参数1, whose row shows it (a kind that is neither dead nor live,
+// or a coordinate that is no number, as an empty cell), with no question about a load at a place
+// nobody typed; typing the cell lifts the refusal, and the store is untouched until then.
 TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
     const std::string script = RunExampleKeepingItsStore();
     ASSERT_FALSE(HasFailure());
@@ -138,8 +139,8 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
         {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3), 4, "1\t\t4500\t1500\t10",
          u8"cell 743 1 0 恒载\n"},
         {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/x", StoredValue::FromDouble(std::nan("")), 4,
-         u8"1\t恒载\tnan\t1500\t10", "cell 743 2 0 4500\n"},
-        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 3, u8"1\t恒载\t4500\t0\t10",
+         u8"1\t恒载\t\t1500\t10", "cell 743 2 0 4500\n"},
+        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 4, u8"1\t恒载\t4500\t\t10",
          "cell 743 3 0 1500\n"},
     };
     for (const auto& c : cases) {
@@ -149,10 +150,81 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
         const std::string odd = Read("store.db");
         EXPECT_EQ(Run(u8"tab 荷载参数1\nread 743\nclick 553\n"), c.exitCode) << Read("stderr");
         EXPECT_NE(Read("stdout").find(c.shown), std::string::npos) << Read("stdout");
+        EXPECT_EQ(Read("stderr").find(u8"荷载应在板边的范围内"), std::string::npos) << Read("stderr");
         EXPECT_EQ(Run(u8"tab 计算结果\n"), c.exitCode) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
         EXPECT_EQ(Run(u8"tab 荷载参数1\n" + std::string(c.retype) + "click 553\n"), 0) << Read("stderr");
     }
+}
+
+// The kind of the next load drawn stored as neither dead nor live: the tabs still change, the two
+// buttons show neither chosen, and choosing one (or "恢复默认" with the slab drawn again) lifts the
+// refusal.
+TEST_F(AtypicalBoardStoredFlags, ALoadKindNeitherDeadNorLiveIsChosenOnTheLoadPage) {
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    namespace fs = std::filesystem;
+    for (const int kind : {-1, -987654}) {
+        SCOPED_TRACE(kind);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_nLoadType", qelt::host::StoredValue::FromInt(kind));
+        EXPECT_EQ(Run(u8"tab 荷载参数1\ncontrols\nclick 553\n"), 4) << Read("stderr");
+        const std::string shown = Read("stdout");
+        EXPECT_NE(shown.find(u8"734\tradio button\t\"恒载\"\t\"off\""), std::string::npos) << shown;
+        EXPECT_NE(shown.find(u8"736\tradio button\t\"活载\"\t\"off\""), std::string::npos) << shown;
+        EXPECT_EQ(Run(u8"tab 荷载参数1\ncheck 736 on\nclick 553\n"), 0) << Read("stderr");
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_nLoadType", qelt::host::StoredValue::FromInt(kind));
+        EXPECT_EQ(Run(script), 0) << Read("stderr");
+    }
+}
+
+// A point's z, which nobody types, is no part of the slab: nan, an infinity, 1e308 or −987654 stored
+// there for an outline vertex, a hole's vertex or a point load gives the first run's report and
+// pictures.
+TEST_F(AtypicalBoardStoredFlags, AStoredZIsNotDrawn) {
+    RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir / "out"))
+        if (entry.path().extension() == ".png" || entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
+    ASSERT_GT(names.size(), 2u);
+    std::vector<std::string> first;
+    for (const std::string& name : names) first.push_back(Read("out/" + name));
+    for (const char* key : {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray0/z", "CAtypicalBoardParam/m_HoleArray0m_StretchPtArray2/z",
+                            "CAtypicalBoardParam/m_MassLoadArray0m_MassPt/z"})
+        for (const double z : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -987654.0}) {
+            SCOPED_TRACE(testing::Message() << key << " " << z);
+            fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+            PutStoredValue(m_dir / "store.db", key, qelt::host::StoredValue::FromDouble(z));
+            ASSERT_EQ(Run(""), 0) << Read("stderr");
+            for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(Read("out/" + names[i]) == first[i]) << names[i];
+        }
+}
+
+// A hole's edge stored with the bulge of a whole circle on its chord is refused by the input check,
+// naming it, until "恢复默认" discards it with the slab.
+TEST_F(AtypicalBoardStoredFlags, ABulgeNoArcHasIsRefused) {
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    const double bulges[] = {0.0, 0.0, 0.0, 1.59e308};
+    PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam/m_HoleArray0/m_BulgeArray",
+                   qelt::host::StoredValue::FromDoubles(bulges, 4));
+    EXPECT_EQ(Run("set 713 130\nclick 553\n"), 4) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"洞口1第4段的圆弧：存储的值“1.59e+308”不可用"), std::string::npos) << Read("stderr");
+    EXPECT_EQ(Run(script), 0) << Read("stderr");
+}
+
+// The self weight's flag stored as 2 shows its box clear: ticking it stores 1 and the self weight is
+// added (120 mm: 3.00 kN/m² beside the 4 typed); until then the input check refuses it.
+TEST_F(AtypicalBoardStoredFlags, ASelfWeightFlagNeitherIsTickedOnItsPage) {
+    RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_bIsAutoCalSelfH", qelt::host::StoredValue::FromInt(2));
+    EXPECT_EQ(Run(u8"tab 荷载参数1\nclick 553\n"), 4) << Read("stderr");
+    EXPECT_EQ(Run(u8"tab 荷载参数1\ncheck 32934 on\nclick 553\n"), 0) << Read("stderr");
+    EXPECT_NE(Read("out/yxbjs1-full.txt").find(u8"7.00  kN/m\xc2\xb2 (含板自重3.00 kN/m"), std::string::npos);
 }
 
 }  // namespace
