@@ -150,8 +150,8 @@ TEST_F(RectSlabWaysIn, TheBoxOfAValueOnAnotherInputPageIsReached) {
     PutStoredValue(m_dir / "store.db", "CRectBoardParam//CrackWidth", StoredValue::FromDouble(-1));
     const std::string stored = Read("store.db");
     fs::remove_all(m_dir / "out");
-    EXPECT_EQ(Run(u8"tab 计算参数\nread 257\nclick 553\n"), 4) << Read("stderr");
-    EXPECT_NE(Read("stdout").find(u8"257 计算参数"), std::string::npos) << Read("stdout");
+    EXPECT_EQ(Run(u8"tab 计算参数\nread 335\nclick 553\n"), 4) << Read("stderr");
+    EXPECT_NE(Read("stdout").find("335 -1\n"), std::string::npos) << Read("stdout");
     EXPECT_NE(Read("stderr").find(u8"裂缝限值(mm)：存储的值“-1”不可用，应为0.01与0.4之间的数。"), std::string::npos)
         << Read("stderr");
     EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
