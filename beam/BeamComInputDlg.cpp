@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "beam/BeamLoadPictures.h"
@@ -209,11 +210,17 @@ LPCTSTR SpanProblem(double L, double b, double h) {
 }
 
 
+// A case's tree label; a stored kind that is neither dead nor live is labelled unreadable, as the
+// input check refuses it.
 CString CaseText(int i, int nKind) {
     CString strText;
-    strText.Format("工况%d%s", i + 1, nKind == BEAM_CASE_LIVE ? "(活载)" : "(恒载)");
+    strText.Format("工况%d%s", i + 1,
+                   nKind == BEAM_CASE_LIVE ? "(活载)" : nKind == BEAM_CASE_DEAD ? "(恒载)" : "(类型不可用)");
     return strText;
 }
+
+// The kind radio that shows a case's kind (0 dead, 1 live), none (-1) for a kind out of range.
+int CaseKindChoice(int nKind) { return nKind == BEAM_CASE_LIVE ? 1 : nKind == BEAM_CASE_DEAD ? 0 : -1; }
 
 CString SpanNodeText(int j) {
     CString strText;
@@ -252,10 +259,27 @@ CBeamComInputDlg::CBeamComInputDlg(CWnd* pParent)
       m_dLastLoad{0, 0, 10, 10, 0, 10, 10, 10, 0, 10, 0, 10},
       m_bFilling(FALSE),
       m_nEnteredAtSpanShown(0),
+      m_bSpanBoxEmpty{FALSE, FALSE, FALSE},
       m_nEnteredAtLoadShown(0),
       m_nEnteredAtCaseShown(0) {}
 
 CBeamComInputDlg::~CBeamComInputDlg() = default;
+
+void CBeamComInputDlg::ExchangeSpanBoxes(CDataExchange* pDX) {
+    const auto exchange = [&](int nBox, UINT nID, auto& member) {
+        // A box that shows nothing of its span stays empty until something is typed there: it then
+        // gives its value as any box does.
+        if (m_bSpanBoxEmpty[nBox] && (!pDX->m_bSaveAndValidate || GetEditText(nID).IsEmpty())) {
+            if (!pDX->m_bSaveAndValidate) SetEditText(nID, "");
+            return;
+        }
+        DDX_Text(pDX, nID, member);
+        m_bSpanBoxEmpty[nBox] = FALSE;
+    };
+    exchange(0, IDC_CB_SPAN_LENGTH, m_dEditSpanLen);
+    exchange(1, IDC_CB_SPAN_WIDTH, m_nEditWidth);
+    exchange(2, IDC_CB_SPAN_HEIGHT, m_nEditHeight);
+}
 
 void CBeamComInputDlg::DoDataExchange(CDataExchange* pDX) {
     CCaltPageDlg::DoDataExchange(pDX);
@@ -267,9 +291,7 @@ void CBeamComInputDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_CB_INSERT_LOAD, m_btnInsertLoad);
     DDX_Control(pDX, IDC_CB_DELETE_ITEM, m_btnDeleteItem);
     DDX_Control(pDX, IDC_CB_MODIFY_LOAD, m_btnModifyLoad);
-    DDX_Text(pDX, IDC_CB_SPAN_LENGTH, m_dEditSpanLen);
-    DDX_Text(pDX, IDC_CB_SPAN_HEIGHT, m_nEditHeight);
-    DDX_Text(pDX, IDC_CB_SPAN_WIDTH, m_nEditWidth);
+    ExchangeSpanBoxes(pDX);
     for (int b = 0; b < 4; ++b) {
         DDX_Text(pDX, kLoadBoxes[b], m_dLoadEdit[b]);
         DDV_MinMaxDouble(pDX, m_dLoadEdit[b], -kLoadLimit, kLoadLimit);
@@ -295,7 +317,13 @@ void CBeamComInputDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_CB_SELF_WEIGHT, m_bSelfWeight);
     DDX_Check(pDX, IDC_CB_CRACK_CHECK, m_bCrackCheck);
     DDX_Check(pDX, IDC_CB_OWN_STRENGTH, m_bOwnStrength);
-    DDX_Radio(pDX, IDC_CB_DEAD_CASE, m_nCaseKind);
+    // A case of a kind out of range checks neither button: the case's label and the input check name it.
+    if (m_nCaseKind >= 0 || pDX->m_bSaveAndValidate) {
+        DDX_Radio(pDX, IDC_CB_DEAD_CASE, m_nCaseKind);
+    } else {
+        CheckDlgButton(IDC_CB_DEAD_CASE, BST_UNCHECKED);
+        CheckDlgButton(IDC_CB_LIVE_CASE, BST_UNCHECKED);
+    }
     DDX_Check(pDX, IDC_CB_DEFORM_CHECK, m_bDeformCheck);
 }
 
@@ -555,6 +583,7 @@ void CBeamComInputDlg::ApplyToBeam() {
 void CBeamComInputDlg::FillFromBeam() {
     if (!m_pBeam || !GetSafeHwnd()) return;
     m_bFilling = TRUE;
+    std::fill(std::begin(m_bSpanBoxEmpty), std::end(m_bSpanBoxEmpty), FALSE);
     m_listSpan.DeleteAllItems();
     m_treeLoad.DeleteAllItems();
     for (int i = 0; i < m_pBeam->getSpanNum(); ++i) AddSpanRow(i);
@@ -607,11 +636,12 @@ static BOOL HeldSize(double dSize, int& nSize) {
 }
 
 void CBeamComInputDlg::ShowSpanInEditor(const CSteelSpan& span) {
-    // A stored value that its box cannot hold (no number, an infinity, a fraction of a mm) leaves the
-    // box as it was: the span's row shows it, and the input check names it with its span.
-    if (std::isfinite(span.m_dSpanLen)) m_dEditSpanLen = span.m_dSpanLen;
-    HeldSize(span.m_dSecWidth, m_nEditWidth);
-    HeldSize(span.m_dSecHeight, m_nEditHeight);
+    // A stored value that its box cannot hold shows in the span's row, and the input check names it
+    // with its span; its box shows nothing rather than another span's figure.
+    m_bSpanBoxEmpty[0] = !std::isfinite(span.m_dSpanLen);
+    if (!m_bSpanBoxEmpty[0]) m_dEditSpanLen = span.m_dSpanLen;
+    m_bSpanBoxEmpty[1] = !HeldSize(span.m_dSecWidth, m_nEditWidth);
+    m_bSpanBoxEmpty[2] = !HeldSize(span.m_dSecHeight, m_nEditHeight);
 }
 
 void CBeamComInputDlg::LoadSpanToEditor(int i) {
@@ -622,17 +652,27 @@ void CBeamComInputDlg::LoadSpanToEditor(int i) {
     m_nEnteredAtSpanShown = EnteredValueCount();
 }
 
-BOOL CBeamComInputDlg::CheckSpanInput(int nIndex, int nSpansAfter) {
+BOOL CBeamComInputDlg::CheckSpanInput(int nIndex, int nSpansAfter, BOOL bModify) {
     // A box the exchange refuses has told so; the span is not made of what the members held before.
     if (!UpdateData(TRUE)) return FALSE;
-    if (LPCTSTR lpszProblem = SpanProblem(m_dEditSpanLen, m_nEditWidth, m_nEditHeight)) {
+    const BOOL bAnyEmpty = m_bSpanBoxEmpty[0] || m_bSpanBoxEmpty[1] || m_bSpanBoxEmpty[2];
+    if (bAnyEmpty && !bModify) {
+        AfxMessageBox(SpanProblem(0, 0, 0), MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    // The boxes left empty keep the span's own values, which the input check judges: the typed
+    // boxes are judged here as if those stood at their least.
+    const double dLength = m_bSpanBoxEmpty[0] ? kSpanLength.dLower : m_dEditSpanLen;
+    const int nWidth = m_bSpanBoxEmpty[1] ? kLeastWidth : m_nEditWidth;
+    const int nHeight = m_bSpanBoxEmpty[2] ? kLeastHeight : m_nEditHeight;
+    if (LPCTSTR lpszProblem = SpanProblem(dLength, nWidth, nHeight)) {
         AfxMessageBox(lpszProblem, MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     // Deep members are simply supported or continuous spans: a cantilever is none.
     const BOOL bCantilever = (nIndex == 0 && m_pBeam->m_nLeftSupport == BEAM_END_FREE) ||
                              (nIndex == nSpansAfter - 1 && m_pBeam->m_nRightSupport == BEAM_END_FREE);
-    if (!bCantilever && CContinuousBeam::IsDeepFlexural(m_dEditSpanLen, m_nEditHeight))
+    if (!bAnyEmpty && !bCantilever && CContinuousBeam::IsDeepFlexural(m_dEditSpanLen, m_nEditHeight))
         return AfxMessageBox(CString(CContinuousBeam::kDeepSpanWarning) + "\n是否返回修改？", MB_YESNO | MB_ICONQUESTION) !=
                IDYES;
     return TRUE;
@@ -660,7 +700,7 @@ static CSteelSpan* NewSpan(double dLength, int nWidth, int nHeight) {
 }
 
 void CBeamComInputDlg::OnAppendSpan() {
-    if (!m_pBeam || !CheckSpanInput(m_pBeam->getSpanNum(), m_pBeam->getSpanNum() + 1)) return;
+    if (!m_pBeam || !CheckSpanInput(m_pBeam->getSpanNum(), m_pBeam->getSpanNum() + 1, FALSE)) return;
     const int n = m_pBeam->getSpanNum();
     if (n >= 100) {
         AfxMessageBox("跨数不能超过100！", MB_OK | MB_ICONSTOP);
@@ -678,7 +718,7 @@ void CBeamComInputDlg::OnAppendSpan() {
 
 void CBeamComInputDlg::OnInsertSpan() {
     const int i = m_listSpan.GetSelectedItem();
-    if (!m_pBeam || i < 0 || !CheckSpanInput(i, m_pBeam->getSpanNum() + 1)) return;
+    if (!m_pBeam || i < 0 || !CheckSpanInput(i, m_pBeam->getSpanNum() + 1, FALSE)) return;
     if (m_pBeam->getSpanNum() >= 100) {
         AfxMessageBox("跨数不能超过100！", MB_OK | MB_ICONSTOP);
         return;
@@ -697,12 +737,12 @@ void CBeamComInputDlg::OnInsertSpan() {
 void CBeamComInputDlg::OnModifySpan() {
     const int i = m_listSpan.GetSelectedItem();
     if (i < 0) return ShowAssert(564);
-    if (!m_pBeam || !CheckSpanInput(i, m_pBeam->getSpanNum())) return;
+    if (!m_pBeam || !CheckSpanInput(i, m_pBeam->getSpanNum(), TRUE)) return;
     CSteelSpan* pSpan = m_pBeam->getSpan(i);
     if (!pSpan) return ShowAssert(564);
-    pSpan->m_dSpanLen = m_dEditSpanLen;
-    pSpan->m_dSecHeight = m_nEditHeight;
-    pSpan->m_dSecWidth = m_nEditWidth;
+    if (!m_bSpanBoxEmpty[0]) pSpan->m_dSpanLen = m_dEditSpanLen;
+    if (!m_bSpanBoxEmpty[1]) pSpan->m_dSecWidth = m_nEditWidth;
+    if (!m_bSpanBoxEmpty[2]) pSpan->m_dSecHeight = m_nEditHeight;
     NoteSpanBoxes(*pSpan);
     ShowSpanRow(i);
     RedrawPicture();
@@ -1017,8 +1057,10 @@ void CBeamComInputDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult) {
     const HTREEITEM hItem = m_treeLoad.GetSelectedItem();
     ShowTreeSelection(hItem);
     UpdateTreeButtons(hItem);
-    if (m_hCaseNode) {
-        m_nCaseKind = m_treeLoad.GetItemText(m_hCaseNode).Find("(恒载)") >= 0 ? 0 : 1;
+    if (m_hCaseNode && m_pBeam) {
+        // The case's kind as the beam holds it, never as read back from its label.
+        const int nCase = CasePosition(m_hCaseNode);
+        m_nCaseKind = nCase < m_pBeam->GetComNum() ? CaseKindChoice(m_pBeam->m_ComStyleArr[nCase]) : -1;
         UpdateData(FALSE);
     }
 }
@@ -1071,7 +1113,8 @@ HTREEITEM CBeamComInputDlg::InsertCaseNode(int i, int nSpans) {
         ShowAssert(1233);
         return nullptr;
     }
-    const HTREEITEM hCase = m_treeLoad.InsertItem(CaseText(i, m_nCaseKind), kCaseImage, kCaseSelectedImage);
+    const int nKind = m_pBeam && i < m_pBeam->GetComNum() ? m_pBeam->m_ComStyleArr[i] : -1;
+    const HTREEITEM hCase = m_treeLoad.InsertItem(CaseText(i, nKind), kCaseImage, kCaseSelectedImage);
     for (int j = 0; j < nSpans; ++j) m_treeLoad.InsertItem(SpanNodeText(j), kSpanImage, kSpanImage, hCase);
     return hCase;
 }
@@ -1130,7 +1173,7 @@ void CBeamComInputDlg::BuildTreeFromBeam() {
     }
     const int nSpans = m_pBeam->getSpanNum();
     for (int c = 0; c < m_pBeam->GetComNum(); ++c) {
-        m_nCaseKind = m_pBeam->m_ComStyleArr[c] == BEAM_CASE_LIVE ? 1 : 0;
+        m_nCaseKind = CaseKindChoice(m_pBeam->m_ComStyleArr[c]);
         const HTREEITEM hCase = InsertCaseNode(c, nSpans);
         m_treeLoad.Expand(hCase, TVE_EXPAND);
         m_pBeam->SetCurrentCom(c);
@@ -1192,23 +1235,26 @@ void CBeamComInputDlg::OnAddCase() {
     m_treeLoad.SelectItem(hCase);
 }
 
+int CBeamComInputDlg::CasePosition(HTREEITEM hCase) const {
+    int nPosition = 0;
+    for (HTREEITEM h = m_treeLoad.GetRootItem(); h && h != hCase; h = m_treeLoad.GetNextSiblingItem(h)) ++nPosition;
+    return nPosition;
+}
+
 void CBeamComInputDlg::RelabelCaseNode() {
     if (!m_hCaseNode) return;
-    int nPosition = 0;
-    for (HTREEITEM h = m_treeLoad.GetRootItem(); h && h != m_hCaseNode; h = m_treeLoad.GetNextSiblingItem(h))
-        ++nPosition;
-    m_treeLoad.SetItemText(m_hCaseNode, CaseText(nPosition, m_nCaseKind));
+    m_treeLoad.SetItemText(m_hCaseNode, CaseText(CasePosition(m_hCaseNode), m_nCaseKind));
     if (m_pBeam) m_pBeam->ModifyComStyle(m_pBeam->GetCurrentCom(), m_nCaseKind == 1 ? BEAM_CASE_LIVE : BEAM_CASE_DEAD);
 }
 
 void CBeamComInputDlg::OnDeadCase() {
-    if (m_nCaseKind != 1) return;
+    if (m_nCaseKind == 0) return;
     m_nCaseKind = 0;
     RelabelCaseNode();
 }
 
 void CBeamComInputDlg::OnLiveCase() {
-    if (m_nCaseKind != 0) return;
+    if (m_nCaseKind == 1) return;
     m_nCaseKind = 1;
     RelabelCaseNode();
 }

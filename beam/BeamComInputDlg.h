@@ -79,12 +79,15 @@ public:
     void AddSpanRow(int i);
     // Row i shows span i's record.
     void ShowSpanRow(int i);
-    // The span editor's boxes take the span's values (ShowSpanInEditor) and show them.
+    // The span editor's boxes take the span's values and show them; a box whose value the span's
+    // record holds as no box can (no number, an infinity, a fraction of a mm) shows nothing.
     void ShowSpanInEditor(const CSteelSpan& span);
     void LoadSpanToEditor(int i);
     // The edited span's values before it becomes span nIndex of nSpansAfter: refused with a message,
-    // or a deep span (l/h < 5, not a cantilever) the engineer chooses to go back to.
-    BOOL CheckSpanInput(int nIndex, int nSpansAfter);
+    // or a deep span (l/h < 5, not a cantilever) the engineer chooses to go back to. A box left empty
+    // gives a new span nothing (refused), and the span that 修改 changes (bModify) keeps its own value
+    // there.
+    BOOL CheckSpanInput(int nIndex, int nSpansAfter, BOOL bModify);
     void ResetSelection();
     void SelectSpanRow(int i);
 
@@ -101,6 +104,8 @@ public:
     void DeleteSpanNodes(int i);
     void BuildTreeFromBeam();
     void RelabelCaseNode();
+    // The place of a case node among the cases, which is its case's index.
+    int CasePosition(HTREEITEM hCase) const;
     void InsertLoadItem(HTREEITEM hSpanNode);
     // 0 a case node, 1 a span node, kind + 2 a load.
     int GetItemCode(HTREEITEM hItem) const;
@@ -177,6 +182,9 @@ private:
     void NoteCaseKind() const;
     BOOL m_bFilling;
     size_t m_nEnteredAtSpanShown;  // EnteredValueCount() when the span editor last showed a span
+    // Per span box (length, width, height): it shows nothing of the span, and nothing was typed there.
+    BOOL m_bSpanBoxEmpty[3];
+    void ExchangeSpanBoxes(CDataExchange* pDX);
     size_t m_nEnteredAtLoadShown;  // and when the load editor last showed a load
     size_t m_nEnteredAtCaseShown;  // and when the tree last showed a case
 };

@@ -9,5 +9,6 @@
 
 // TRUE, with the number in dValue, when box nID of the page holds a number within [dLower, dUpper];
 // otherwise FALSE after the message, with dValue (unchanged) written back into the box. A box that
-// holds a stored value it cannot hold (mfc/user/UnheldValue.h) is left as it is: FALSE, no message.
+// holds a stored value it cannot hold (mfc/user/UnheldValue.h), or nothing typed since the page filled
+// it, is left as it is: FALSE, no message.
 BOOL TakeRangedValue(CVuskDlg& page, UINT nID, double& dValue, double dLower, double dUpper);

@@ -28,7 +28,7 @@ int CaltPageKindOfTitle(const CString& strTitle)
 }
 
 CCaltPageDlg::CCaltPageDlg(UINT nIDTemplate, CWnd* pParentWnd)
-    : CVuskDlg(nIDTemplate, pParentWnd), m_pRangeRefusals(NULL)
+    : CVuskDlg(nIDTemplate, pParentWnd), m_pRangeRefusals(NULL), m_bLeavingPage(FALSE)
 {
     m_nHostDlgFlag = 1;
 }
@@ -140,13 +140,11 @@ UINT FocusLeftBox()
     return nCode == EN_KILLFOCUS || nCode == CBN_KILLFOCUS ? LOWORD(pMsg->wParam) : 0;
 }
 
-// Whether the focus leaves an edit box that the person has not typed into since the page filled it:
-// the focus only passed through it.
-BOOL LeavesUntypedEdit(CWnd* pBox)
+// Whether the box (an edit box or an editable combo box) holds what the person typed or chose since
+// the page last filled it.
+BOOL HoldsTypedText(CWnd* pBox)
 {
-    const MSG* pMsg = CWnd::GetCurrentMessage();
-    return pMsg && pMsg->message == WM_COMMAND && HIWORD(pMsg->wParam) == EN_KILLFOCUS &&
-           !pBox->SendMessage(EM_GETMODIFY);
+    return pBox->SendMessage(EM_GETMODIFY) != 0;
 }
 
 }  // namespace
@@ -171,6 +169,14 @@ BOOL CCaltPageDlg::CheckRangesBeforeCalculation(CStringArray& arrErrors)
     return arrErrors.GetSize() == nErrors;
 }
 
+BOOL CCaltPageDlg::AcceptsLeaving()
+{
+    m_bLeavingPage = TRUE;
+    const BOOL bAccepted = OnDataChange();
+    m_bLeavingPage = FALSE;
+    return bAccepted;
+}
+
 BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUpper, const double& dLower,
                                    const int& nDecimals, BOOL bWhole)
 {
@@ -184,9 +190,10 @@ BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUppe
     CWnd* pEdit = Control(nID, "CheckEditDouble");
     if (!pEdit || !pEdit->IsWindowEnabled() || !pEdit->IsWindowVisible())
         return TRUE;
-    // A box the focus only passed through keeps what it holds: a stored value out of range there is
-    // for the input check to name, not for a notice that would put a bound in its place.
-    if (!m_pRangeRefusals && nLeftBox == nID && LeavesUntypedEdit(pEdit))
+    // As the focus leaves a box or the page is left for another tab, a box is tested only while it
+    // holds what the person typed: a value that the page put there (a stored one out of range) is
+    // for the input check to name with its box, not for a notice that would put a bound in its place.
+    if (!m_pRangeRefusals && (nLeftBox == nID || m_bLeavingPage) && !HoldsTypedText(pEdit))
         return TRUE;
 
     CString strText;

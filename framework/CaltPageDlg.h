@@ -58,7 +58,8 @@ public:
     // into dValue (TRUE). Anything else is refused (FALSE): the box gets the old value back,
     // clamped into the bounds and written with nDecimals decimals (ftos for a negative count), the
     // engineer is told "请输入一个在%s与%s之间的实数" and the box is selected for retyping. A
-    // disabled or hidden box, or any box while the host skips edit checks, is not tested (TRUE).
+    // disabled or hidden box, any box while the host skips edit checks, and a box that does not hold
+    // what the person typed as the focus leaves it (or the page is left) are not tested (TRUE).
     BOOL CheckEditDouble(UINT nID, double& dValue, const double& dUpper, const double& dLower,
                          const int& nDecimals);
     // CheckEditDouble for a box that takes a whole number (a count of bars): a fraction is refused
@@ -69,6 +70,9 @@ public:
     // naming its label, its value and what it takes, and keeps its value; no notice is shown. FALSE
     // when a box was refused.
     BOOL CheckRangesBeforeCalculation(CStringArray& arrErrors);
+    // OnDataChange as the page is left for another tab: its range checks test only the boxes that
+    // hold what the person typed; the rest is for the input check that follows.
+    BOOL AcceptsLeaving();
 
     // Notes on control nID a stored value that it cannot hold (mfc/user/UnheldValue.h), so that the
     // calculation refuses it; strBound says what the control takes where its kind cannot tell.
@@ -127,6 +131,7 @@ private:
                          const int& nDecimals, BOOL bWhole);
 
     CStringArray* m_pRangeRefusals;  // the errors of CheckRangesBeforeCalculation while it runs
+    BOOL m_bLeavingPage;             // AcceptsLeaving is under way
 };
 
 // The kind of a page by its tab title.

@@ -247,7 +247,7 @@ void CCaltWorkDlg::OnSize(UINT nType, int cx, int cy)
 void CCaltWorkDlg::OnSelChangingTab(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
     m_nOldTab = m_ctrlTab.GetCurSel();
-    m_bCanLeave = m_pCurPage ? m_pCurPage->OnDataChange() : FALSE;
+    m_bCanLeave = m_pCurPage ? m_pCurPage->AcceptsLeaving() : FALSE;
     *pResult = 0;
 }
 

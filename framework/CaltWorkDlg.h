@@ -50,8 +50,8 @@ public:
     // The current page's CheckData with the parameter object; TRUE without one.
     BOOL CheckPageData(CStringArray& arrWarnings, CStringArray& arrErrors);
     // The input test: a value that the controls of the current page, an input page, cannot hold
-    // (framework/UnheldValues.h),
-    // else CheckData's errors, are listed with "请返回修改!" and stop (0); warnings (or a FALSE
+    // (framework/UnheldValues.h; not on a change to another input page, which leads to the boxes
+    // of such values), else CheckData's errors, are listed with "请返回修改!" and stop (0); warnings (or a FALSE
     // from CheckData) are listed with "是否返回修改", where "是" stays (0) and "否" goes on (1).
     // Without bShowPrompt a FALSE from CheckData stops silently. Otherwise CheckData's result.
     BOOL CheckInput(BOOL bShowPrompt);

@@ -116,8 +116,9 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     CStringArray arrWarnings;
     CStringArray arrErrors;
     // A value the page's controls cannot hold is refused before the page's own check, which would
-    // judge what the controls show in its place.
-    if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT)
+    // judge what the controls show in its place. A change to another input page goes on past it, so
+    // that the engineer reaches the box of every refused value; every calculation refuses it still.
+    if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT && !ChangesToInputPage())
         AddUnheldValueRefusals(m_pCurPage, arrErrors);
     const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
     const BOOL bErrors = arrErrors.GetSize() > 0;

@@ -96,7 +96,7 @@ void CStlcnFlexObliqueDlg::SetData(CVuskParam* pParam) {
     SetComboBoxText(IDC_FO_CONCRETE, p->m_strConcreteGrade);
     SetComboBoxText(IDC_FO_STEEL, p->m_strSteelBarGrade);
     SetEditText(IDC_FO_S, ftos(p->m_dS));
-    SetRatioCombo(IDC_FO_PMIN, p->m_bIsAutoCalt != 0, p->m_dPmin);
+    SetRatioCombo(IDC_FO_PMIN, p->m_bIsAutoCalt, p->m_dPmin);
     SetEditText(IDC_FO_AS, ftos(p->m_dAs));
     SetEditText(IDC_FO_B, ftos(p->m_dB));
     SetEditText(IDC_FO_H, ftos(p->m_dH));

@@ -382,7 +382,12 @@ BOOL CRectBoardDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings, CSt
     // What the boxes hold came from the store as well: each value within its range.
     const int nErrors = arrErrors.GetSize();
     if (pParam) static_cast<CRectBoardParam*>(pParam)->CheckInputs(arrErrors);
-    if (arrErrors.GetSize() > nErrors) return FALSE;
+    if (arrErrors.GetSize() > nErrors) {
+        // A change to another input page goes on, so that the engineer reaches the box that shows the
+        // refused value; every calculation refuses it still.
+        if (!ChangesToInputPage()) return FALSE;
+        arrErrors.SetSize(nErrors);
+    }
     const int nWarnings = arrWarnings.GetSize();
     if (m_nAs < m_nC) arrWarnings.Add("纵筋合力点至近边距离as应大于保护层厚度c");
     // Factors below GB 50009-2001 3.2.5's, typed or stored, are asked about once; "否" goes on with them.

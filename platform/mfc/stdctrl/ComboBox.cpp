@@ -22,6 +22,8 @@ public:
                 message == CB_RESETCONTENT) {
                 ShowSelection(window);
             }
+            // The program's choice replaces what the person typed or chose.
+            if (message == CB_SETCURSEL || message == CB_SELECTSTRING || message == CB_RESETCONTENT) m_modified = false;
             // An index beyond the items selects nothing; the index is noted.
             if (message == CB_SETCURSEL && wParam != static_cast<WPARAM>(-1) && result == CB_ERR) {
                 CString index;
@@ -32,6 +34,7 @@ public:
         }
         switch (message) {
         case WM_SETTEXT:
+            m_modified = false;
             // A drop-down list shows its selection only; a text that is none of its items is noted, an
             // empty one too once the list has items: it always holds one of them.
             if (IsDropDownList(window)) {
@@ -42,6 +45,13 @@ public:
                 return true;
             }
             return false;
+        case EM_GETMODIFY:
+            result = m_modified;
+            return true;
+        case EM_SETMODIFY:
+            m_modified = wParam != 0;
+            result = 0;
+            return true;
         case CB_LIMITTEXT:
             m_limit = wParam ? static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE;
             result = TRUE;
@@ -132,6 +142,7 @@ public:
             ::SendMessage(window.handle, CB_SHOWDROPDOWN, TRUE, 0);
             m_items.Select(index);
             ShowSelection(window);
+            m_modified = true;
             for (UINT code : {CBN_SELCHANGE, CBN_SELENDOK}) {
                 if (::IsWindow(window.handle)) qelt::NotifyParent(window, code);
             }
@@ -148,6 +159,7 @@ public:
             window.text = action.text;
             m_items.Select(m_items.FindExact(-1, action.text.Str()));
             m_editStart = m_editEnd = window.text.GetLength();
+            m_modified = true;
             ::InvalidateRect(window.handle, nullptr, TRUE);
             for (UINT code : {CBN_EDITUPDATE, CBN_EDITCHANGE}) {
                 if (::IsWindow(window.handle)) qelt::NotifyParent(window, code);
@@ -179,6 +191,7 @@ private:
         if (text.size() > static_cast<size_t>(m_limit)) return;
         window.text = CString(text);
         m_editStart = m_editEnd = static_cast<int>(start + inserted.size());
+        m_modified = true;
         m_items.Select(m_items.FindExact(-1, text));
         ::InvalidateRect(window.handle, nullptr, TRUE);
         for (UINT code : {CBN_EDITUPDATE, CBN_EDITCHANGE}) {
@@ -195,6 +208,7 @@ private:
         if (to == from) return;
         m_items.Select(to);
         ShowSelection(window);
+        m_modified = true;
         for (UINT code : {CBN_SELENDOK, CBN_SELCHANGE}) {
             if (::IsWindow(window.handle)) qelt::NotifyParent(window, code);
         }
@@ -218,6 +232,7 @@ private:
     int m_editStart = 0;
     int m_editEnd = 0;
     bool m_dropped = false;
+    bool m_modified = false;  // the person typed or chose since the program last set the text or selection
     qelt::gbk::CharInput m_input;
 };
 

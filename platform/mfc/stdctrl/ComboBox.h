@@ -6,7 +6,9 @@
 // CBN_CLOSEUP, typing sends CBN_EDITUPDATE and CBN_EDITCHANGE (and selects the item whose text
 // equals the typed text, if any), and the focus sends CBN_SETFOCUS and CBN_KILLFOCUS. The Down
 // and Up keys select the next or previous item (the first when none is selected), sending
-// CBN_SELENDOK and CBN_SELCHANGE; at either end they do nothing.
+// CBN_SELENDOK and CBN_SELCHANGE; at either end they do nothing. As its edit field would, the box
+// answers EM_GETMODIFY and EM_SETMODIFY: whether the person typed or chose since the program last
+// set its text or selection.
 #pragma once
 
 #include "mfc/user/Wnd.h"

@@ -175,6 +175,32 @@ TEST(ComboBox, ArrowKeysStepThroughTheItems) {
     }
 }
 
+// As an edit box does, a drop-down box tells whether the person typed or chose since the program last
+// filled it: what the person typed is checked as the focus leaves, what the program put there is not.
+TEST(ComboBox, ModifiedByThePersonUntilTheProgramFillsIt) {
+    CListsDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_BASIC));
+    CComboBox& gamma = dlg.Combo(IDC_GAMMA);
+    gamma.SetFocus();
+    const struct {
+        const char* step;
+        void (*apply)(CComboBox&);
+        LRESULT modified;
+    } steps[] = {
+        {"the program's text", [](CComboBox& box) { box.SetWindowText("1.05"); }, FALSE},
+        {"a character typed", [](CComboBox& box) { box.SendMessage(WM_CHAR, '1'); }, TRUE},
+        {"the program's selection", [](CComboBox& box) { box.SetCurSel(0); }, FALSE},
+        {"an arrow key", [](CComboBox& box) { box.SendMessage(WM_KEYDOWN, VK_DOWN); }, TRUE},
+        {"the program's text again", [](CComboBox& box) { box.SetWindowText("0.9"); }, FALSE},
+        {"EM_SETMODIFY", [](CComboBox& box) { box.SendMessage(EM_SETMODIFY, TRUE); }, TRUE},
+        {"the program's list emptied", [](CComboBox& box) { box.ResetContent(); }, FALSE},
+    };
+    for (const auto& step : steps) {
+        step.apply(gamma);
+        EXPECT_EQ(gamma.SendMessage(EM_GETMODIFY), step.modified) << step.step;
+    }
+}
+
 TEST(ListBox, SelectionCountAndItemData) {
     CNotificationLogDlg dlg(IDD_BASIC);
     ASSERT_TRUE(dlg.Create(IDD_BASIC));
