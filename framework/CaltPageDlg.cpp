@@ -140,14 +140,12 @@ UINT FocusLeftBox()
     return nCode == EN_KILLFOCUS || nCode == CBN_KILLFOCUS ? LOWORD(pMsg->wParam) : 0;
 }
 
-// Whether the box (an edit box or an editable combo box) holds what the person typed or chose since
-// the page last filled it.
-BOOL HoldsTypedText(CWnd* pBox)
+}  // namespace
+
+BOOL CCaltPageDlg::HoldsTypedText(CWnd* pBox)
 {
     return pBox->SendMessage(EM_GETMODIFY) != 0;
 }
-
-}  // namespace
 
 BOOL CCaltPageDlg::CheckEditDouble(UINT nID, double& dValue, const double& dUpper,
                                    const double& dLower, const int& nDecimals)

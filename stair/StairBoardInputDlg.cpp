@@ -422,7 +422,7 @@ void CStairBoardInputDlg::OnLimitKillFocus(UINT nID) {
 void CStairBoardInputDlg::OnFieldKillFocus(UINT nID) {
     const FieldRange* pRange = RangeOf(nID);
     CWnd* pField = GetDlgItem(nID);
-    if (!pRange || !pField || !pField->IsWindowEnabled()) return;
+    if (!pRange || !pField || !pField->IsWindowEnabled() || !HoldsTypedText(pField)) return;
     CString strText;
     GetDlgItemText(nID, strText);
     double dValue = 0;

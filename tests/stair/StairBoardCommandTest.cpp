@@ -104,6 +104,27 @@ TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
         "out/bshltjs-full.txt");
 }
 
+// A stored value out of range in the box after the one the person typed into: leaving the typed box
+// puts the focus on it, and leaving that box again (for 计算) tests nothing it was not typed; the
+// input check refuses the stored value (exit 4), the store untouched.
+TEST_F(StairBoardCommand, StoredValueInTheNextBoxIsLeftToTheInputCheck) {
+    const struct {
+        const char *key, *typed;
+    } kCases[] = {{"CVuskParam//M_H", "set 460 2800"}, {"CVuskParam//M_T", "set 458 1650"},
+                  {"CVuskParam//M_AS", "set 314 20"}};
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromDouble(1e30));
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(std::string(c.typed) + "\nclick 553\n"), 4) << Read("stderr");
+        EXPECT_EQ(Read("stderr").find(": line "), std::string::npos) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored);
+    }
+}
+
 // A stored stair kind, grade, bar kind or check state that the page does not offer is refused with
 // the field, the value and the items, not calculated in the list's first grade.
 TEST_F(StairBoardCommand, StoredChoiceOutsideItsListIsRefused) {
