@@ -32,7 +32,11 @@ protected:
         m_frame.DestroyWindow();
     }
 
-    void Type(UINT nID, const char* pszText) { m_page.SetDlgItemText(nID, pszText); }
+    // As a person types: the box holds typed text, which the range check as the focus leaves tests.
+    void Type(UINT nID, const char* pszText) {
+        m_page.SetDlgItemText(nID, pszText);
+        m_page.GetDlgItem(nID)->SendMessage(EM_SETMODIFY, TRUE);
+    }
     void Click(UINT nID) {
         m_page.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(m_page.GetDlgItem(nID)->GetSafeHwnd()));
     }

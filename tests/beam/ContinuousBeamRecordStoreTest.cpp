@@ -59,7 +59,7 @@ TEST_F(ContinuousBeamRecords, ASpanSizeNoBoxHoldsIsTakenOnlyFromWhatWasTypedForT
         {"CContinuousBeam/m_dSecWidth1", StoredValue::FromDouble(HUGE_VAL),
          "row 156 0\nrow 156 1\nset 153 750\nclick 594\nclick 553\n", u8"第2跨宽：存储的值“inf”不可用"},
         {"CContinuousBeam/CContinuousBeam/m_dSpanLen_1", StoredValue::FromDouble(std::nan("")),
-         "row 156 0\nrow 156 1\nset 153 700\nclick 594\ntab 计算书\n", u8"第2跨跨度：存储的值“nan”不可用"},
+         u8"row 156 0\nrow 156 1\nset 153 700\nclick 594\ntab 计算书\n", u8"第2跨跨度：存储的值“nan”不可用"},
         // A text where a number is read stays refused the same way (exit 3).
         {"CContinuousBeam/m_dSecHeight1", StoredValue::FromText("700"), "row 156 0\nrow 156 1\nset 154 300\nclick 594\nclick 553\n",
          "\"CContinuousBeam/m_dSecHeight1\" holds text 700"},
@@ -103,8 +103,9 @@ TEST_F(ContinuousBeamRecords, ACaseKindOutOfRangeIsLabelledUnreadableUntilAKindI
     Damage("CContinuousBeam/_COM_1", StoredValue::FromInt(2));
     const std::string stored = Read("store.db");
     // The case is reached by its label, which checks neither kind when chosen.
-    EXPECT_EQ(Run(u8"pick 676 工况2(类型不可用)\nread 245\nread 682\nclick 553\n"), 4) << Read("stderr");
-    EXPECT_NE(Read("stdout").find("245 off\n682 off\n"), std::string::npos) << Read("stdout");
+    EXPECT_EQ(Run(u8"pick 676 工况2(类型不可用)\ncontrols\nclick 553\n"), 4) << Read("stderr");
+    EXPECT_NE(Read("stdout").find(u8"245\tradio button\t\"恒载\"\t\"off\""), std::string::npos) << Read("stdout");
+    EXPECT_NE(Read("stdout").find(u8"682\tradio button\t\"活载\"\t\"off\""), std::string::npos) << Read("stdout");
     EXPECT_NE(Read("stderr").find(u8"工况2：存储的值“2”不可用，应为列表中的一项：恒载、活载。"), std::string::npos)
         << Read("stderr");
     EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
