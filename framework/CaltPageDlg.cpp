@@ -1,7 +1,5 @@
 #include "framework/CaltPageDlg.h"
 
-#include <cfloat>
-
 #include "framework/CaltWorkDlg.h"
 #include "framework/CheckPromptDlg.h"
 #include "framework/FieldFromBox.h"
@@ -206,10 +204,7 @@ BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUppe
 
     if (m_pRangeRefusals) {
         CString strBound = bWhole ? StoredIntRangeBound((int)dLower, (int)dUpper) : StoredRangeBound(dLower, dUpper);
-        // A number the page wrote out in full (1e308 as its 309 digits) is named as the store holds it.
-        double dShown = 0.0;
-        const CString strShown = CheckDouble(strText, dShown, DBL_MAX, -DBL_MAX) ? StoredNumberText(dShown) : strText;
-        m_pRangeRefusals->Add(StoredValueMessage(qelt::ControlLabel(pEdit->m_hWnd), strShown, strBound));
+        m_pRangeRefusals->Add(StoredValueMessage(qelt::ControlLabel(pEdit->m_hWnd), strText, strBound));
         return FALSE;
     }
 

@@ -72,7 +72,6 @@ const MemberWays kCommands[] = {
      "set 328 1.0"},
     {"C:JBSHY", "jbshy.txt", "set 525 8",
      {{"CStlcnLocalPressParam//dPressForce", std::nan(""), 4, u8"局部压力设计值Fl(kN)：存储的值“nan”不可用，应为0.000001与10000之间的数。"},
-      {"CStlcnLocalPressParam//dPressForce", 1e308, 4, u8"局部压力设计值Fl(kN)：存储的值“1e+308”不可用，应为0.000001与10000之间的数。"},
       {"CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromInt(2), 4, u8"混凝土局部受压净面积Aln(mm^2)：存储的值“2”"}},
      "set 514 1500"},
     {"C:WJNJS", "wjnjs.txt", "set 517 25",
