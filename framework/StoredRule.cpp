@@ -322,6 +322,18 @@ const STOREDRULE* FindStoredRule(LPCTSTR lpszKey)
     return NULL;
 }
 
+const STOREDRULE* FindStoredRuleOfControl(UINT nDialog, UINT nControl, StoredSort nSort)
+{
+    for (const CommandRules& command : Registry()) {
+        for (int i = 0; i < command.nCount; i++) {
+            const STOREDRULE& rule = command.pRules[i];
+            if (rule.nDialog == nDialog && rule.nControl == nControl && rule.nSort == nSort)
+                return &rule;
+        }
+    }
+    return NULL;
+}
+
 void StoredRuleChoices(const STOREDRULE& rule, CStringArray& arrChoices)
 {
     if (rule.pfnChoices) {

@@ -1,5 +1,6 @@
 #include "checks/flexural/MemberCheckDlg.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "checks/flexural/MemberCheckParam.h"
@@ -95,7 +96,12 @@ void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double
         dRatio = dCodeMinimum;
     } else {
         bAuto = 0;
-        dRatio = std::atof(strText) * 0.01;
+        // A ratio that the box cannot show in percent (a stored -1e308 shows as "-inf") stays as
+        // stored while nobody types there: the box never puts another value in its place.
+        const double dTyped = std::atof(strText) * 0.01;
+        CWnd* pCombo = GetDlgItem(static_cast<int>(nID));
+        if (std::isfinite(dTyped) || (pCombo && HoldsTypedText(pCombo)))
+            dRatio = dTyped;
     }
     NoteFieldFromBox(nID, &bAuto);
     NoteFieldFromBox(nID, &dRatio);
