@@ -1,0 +1,119 @@
+#include "SlabFrame.h"
+
+#include <cmath>
+#include <vector>
+
+#include "Design.h"
+#include "Geometry.h"
+
+namespace qelt::fea {
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+struct StraightEdge {
+    double angle, length;  // the angle modulo a quarter turn, degrees in (−45°, 45°]
+};
+
+template <typename Vertex>
+std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon) {
+    std::vector<StraightEdge> edges;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PolygonVertex &a = polygon[i], &b = polygon[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        if (a.bulge != 0.0 || !(length > 0.0) || !std::isfinite(length)) continue;
+        const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(std::atan2(dy, dx) * 180.0 / kPi, 90.0);
+        edges.push_back({angle == -45.0 ? 45.0 : angle, length});
+    }
+    return edges;
+}
+
+double FrameAngle(const Slab& slab) {
+    std::vector<StraightEdge> edges = StraightEdges(slab.outline);
+    for (std::size_t h = 0; h < slab.holes.size() && edges.empty(); ++h) edges = StraightEdges(slab.holes[h]);
+    double frame = 0.0, most = 0.0, longest = 0.0;
+    for (const StraightEdge& e : edges) {
+        double along = 0.0;
+        for (const StraightEdge& other : edges)
+            if (std::fabs(std::remainder(other.angle - e.angle, 90.0)) <= kFrameTolerance) along += other.length;
+        // The direction of the most length; of two about alike, the one of the longer edge.
+        if (along > most * (1.0 + 1e-9) || (along >= most * (1.0 - 1e-9) && e.length > longest))
+            frame = e.angle, most = along, longest = e.length;
+    }
+    return frame;
+}
+
+Point2 Turn(Point2 p, double c, double s) { return {c * p.x - s * p.y, s * p.x + c * p.y}; }
+
+}  // namespace
+
+SlabFrame::SlabFrame(const Slab& slab) : m_angle(FrameAngle(slab)), m_slab(slab) {
+    if (m_angle == 0.0) return;
+    m_cos = std::cos(m_angle * kPi / 180.0), m_sin = std::sin(m_angle * kPi / 180.0);
+    // Into the frame: turned by −angle, to the hundredth of a millimetre.
+    auto into = [&](Point2 p) {
+        const Point2 q = Turn(p, m_cos, -m_sin);
+        const Point2 r{std::round(q.x * 100.0) / 100.0, std::round(q.y * 100.0) / 100.0};
+        m_given.emplace(std::pair{r.x, r.y}, p);
+        return r;
+    };
+    auto intoPolygon = [&](auto& polygon) {
+        for (auto& v : polygon) {
+            const Point2 p = into({v.x, v.y});
+            v.x = p.x, v.y = p.y;
+        }
+    };
+    intoPolygon(m_slab.outline);
+    for (auto& hole : m_slab.holes) intoPolygon(hole);
+    for (AreaLoad& load : m_slab.areaLoads) intoPolygon(load.polygon);
+    for (PointLoad& load : m_slab.pointLoads) load.at = into(load.at);
+    for (LineLoad& load : m_slab.lineLoads) load.start = into(load.start), load.end = into(load.end);
+}
+
+double SlabFrame::Bars(double barAngle) const {
+    const double inFrame = BarLine(barAngle) - m_angle;
+    const double off = std::remainder(inFrame, 90.0);
+    return BarLine(std::fabs(off) <= kFrameTolerance ? inFrame - off : inFrame);
+}
+
+Point2 SlabFrame::Back(Point2 p) const {
+    const auto given = m_given.find({p.x, p.y});
+    return given != m_given.end() ? given->second : Turn(p, m_cos, m_sin);
+}
+
+void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {
+    if (m_angle == 0.0) return;
+    Mesh& mesh = analysis.mesh;
+    for (Point2& node : mesh.nodes) node = Back(node);
+    for (RefinedPoint& point : mesh.singularPoints) point.at = Back(point.at);
+    for (auto& polygon : mesh.areaLoadOutlines)
+        for (Point2& p : polygon) p = Back(p);
+    // The moments about the drawing's axes, which lie at −angle in the frame.
+    auto turnMoments = [&](NodalResults& results) {
+        for (std::size_t n = 0; n < results.mx.size(); ++n) {
+            const BarMoments m = ToBarDirections(results.mx[n], results.my[n], results.mxy[n], -m_angle);
+            results.mx[n] = m.m1, results.my[n] = m.m2, results.mxy[n] = m.m12;
+        }
+    };
+    for (NodalResults& results : analysis.cases) turnMoments(results);
+    if (!design) return;
+    for (NodalResults& results : design->combinations.cases) turnMoments(results);
+    turnMoments(design->combinations.characteristic);
+    for (DesignRow& row : design->rows) {
+        row.at = Back(row.at);
+        row.barAngle += m_angle;
+    }
+    auto turnSpan = [&](SupportedSpan& span) {
+        span.through = Back(span.through);
+        span.from.at = Back(span.from.at);
+        span.to.at = Back(span.to.at);
+    };
+    turnSpan(design->downwardSpan);
+    turnSpan(design->upwardSpan);
+    turnSpan(design->downwardGoverning.span);
+    turnSpan(design->upwardGoverning.span);
+}
+
+}  // namespace qelt::fea
