@@ -1,5 +1,6 @@
 #include "SlabFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,24 +26,42 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon) {
         const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
         if (a.bulge != 0.0 || !(length > 0.0) || !std::isfinite(length)) continue;
         const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(std::atan2(dy, dx) * 180.0 / kPi, 90.0);
-        edges.push_back({angle == -45.0 ? 45.0 : angle, length});
+        // Along the axes within a billionth of a degree (an edge drawn at 90° by polar input): along them.
+        edges.push_back({std::fabs(angle) <= 1e-9 ? 0.0 : angle == -45.0 ? 45.0 : angle, length});
     }
     return edges;
 }
 
+// Two directions' lengths this near (relative) are alike: a slab typed turned to three decimals
+// moves each edge's length by a thousandth of a millimetre.
+constexpr double kAlikeLength = 1e-5;
+
 double FrameAngle(const Slab& slab) {
     std::vector<StraightEdge> edges = StraightEdges(slab.outline);
     for (std::size_t h = 0; h < slab.holes.size() && edges.empty(); ++h) edges = StraightEdges(slab.holes[h]);
-    double frame = 0.0, most = 0.0, longest = 0.0;
+    auto along = [](const StraightEdge& a, const StraightEdge& b) {
+        return std::fabs(std::remainder(a.angle - b.angle, 90.0)) <= kFrameTolerance;
+    };
+    std::vector<double> lengths;  // of each edge's direction
+    double most = 0.0;
     for (const StraightEdge& e : edges) {
-        double along = 0.0;
+        double length = 0.0;
         for (const StraightEdge& other : edges)
-            if (std::fabs(std::remainder(other.angle - e.angle, 90.0)) <= kFrameTolerance) along += other.length;
-        // The direction of the most length; of two about alike, the one of the longer edge.
-        if (along > most * (1.0 + 1e-9) || (along >= most * (1.0 - 1e-9) && e.length > longest))
-            frame = e.angle, most = along, longest = e.length;
+            if (along(e, other)) length += other.length;
+        lengths.push_back(length);
+        most = std::max(most, length);
     }
-    return frame;
+    // The direction of the most length; of directions about alike (a regular octagon's two), the one
+    // of the first edge in the outline's order, whatever the rounding of the typed points. Its angle
+    // is its longest edge's, the one the rounding turns least.
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (lengths[i] < most * (1.0 - kAlikeLength)) continue;
+        const StraightEdge* longest = &edges[i];
+        for (const StraightEdge& other : edges)
+            if (along(edges[i], other) && other.length > longest->length) longest = &other;
+        return longest->angle;
+    }
+    return 0.0;
 }
 
 Point2 Turn(Point2 p, double c, double s) { return {c * p.x - s * p.y, s * p.x + c * p.y}; }

@@ -32,7 +32,8 @@ public:
 
     // The frame's angle from the drawing's axes, degrees in (−45°, 45°]: the angle of the longest
     // straight outline edge of the direction that most of the outline's straight length lies along
-    // (of a hole's where the outline has none); 0 where nothing is straight.
+    // (of two about alike, the first edge's in the outline's order), of a hole's where the outline
+    // has none; 0 where nothing is straight.
     double Angle() const { return m_angle; }
     // The slab in its frame.
     const Slab& Turned() const { return m_slab; }

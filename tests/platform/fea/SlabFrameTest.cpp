@@ -128,4 +128,25 @@ TEST(SlabFrame, TakesATurnedSlabAsItsTwin) {
     }
 }
 
+// A regular octagon's straight length lies alike along two frames, 45° apart: the frame is its first
+// edge's, whatever the last decimal of its typed points; drawn along the axes (its 45° edges typed
+// to three decimals), its frame is 0° exactly.
+TEST(SlabFrame, OfTwoDirectionsAlikeIsTheFirstEdges) {
+    for (const double turn : {0.0, 17.321, 33.5, 71.004, 301.5}) {
+        SCOPED_TRACE(turn);
+        Slab octagon;
+        Point2 at{0, 0};
+        for (int k = 0; k < 8; ++k) {
+            const Point2 p = Turned(at, turn, true);
+            octagon.outline.push_back(Vertex(p.x, p.y, EdgeSupport::SimplySupported));
+            at = {at.x + 2000.0 * std::cos(k * kPi / 4.0), at.y + 2000.0 * std::sin(k * kPi / 4.0)};
+        }
+        const double frame = SlabFrame(octagon).Angle();
+        if (turn == 0.0)
+            EXPECT_EQ(frame, 0.0);
+        else
+            EXPECT_NEAR(frame, std::remainder(turn, 90.0), 1e-3);
+    }
+}
+
 }  // namespace
