@@ -69,13 +69,14 @@ Point2 Turn(Point2 p, double c, double s) { return {c * p.x - s * p.y, s * p.x +
 }  // namespace
 
 SlabFrame::SlabFrame(const Slab& slab) : m_angle(FrameAngle(slab)), m_slab(slab) {
-    if (m_angle == 0.0) return;
-    m_cos = std::cos(m_angle * kPi / 180.0), m_sin = std::sin(m_angle * kPi / 180.0);
-    // Into the frame: turned by −angle, to the hundredth of a millimetre.
+    if (m_angle != 0.0) m_cos = std::cos(m_angle * kPi / 180.0), m_sin = std::sin(m_angle * kPi / 180.0);
+    // Into the frame: turned by −angle, to the hundredth of a millimetre (a slab drawn along the axes
+    // to whole hundredths lies there as drawn).
     auto into = [&](Point2 p) {
-        const Point2 q = Turn(p, m_cos, -m_sin);
+        const Point2 q = m_angle == 0.0 ? p : Turn(p, m_cos, -m_sin);
         const Point2 r{std::round(q.x * 100.0) / 100.0, std::round(q.y * 100.0) / 100.0};
         m_given.emplace(std::pair{r.x, r.y}, p);
+        m_moved = m_moved || r.x != p.x || r.y != p.y;
         return r;
     };
     auto intoPolygon = [&](auto& polygon) {
@@ -103,7 +104,7 @@ Point2 SlabFrame::Back(Point2 p) const {
 }
 
 void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {
-    if (m_angle == 0.0) return;
+    if (!m_moved) return;
     Mesh& mesh = analysis.mesh;
     for (Point2& node : mesh.nodes) node = Back(node);
     for (RefinedPoint& point : mesh.singularPoints) point.at = Back(point.at);
@@ -116,10 +117,14 @@ void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {
             results.mx[n] = m.m1, results.my[n] = m.m2, results.mxy[n] = m.m12;
         }
     };
-    for (NodalResults& results : analysis.cases) turnMoments(results);
+    if (m_angle != 0.0) {
+        for (NodalResults& results : analysis.cases) turnMoments(results);
+        if (design) {
+            for (NodalResults& results : design->combinations.cases) turnMoments(results);
+            turnMoments(design->combinations.characteristic);
+        }
+    }
     if (!design) return;
-    for (NodalResults& results : design->combinations.cases) turnMoments(results);
-    turnMoments(design->combinations.characteristic);
     for (DesignRow& row : design->rows) {
         row.at = Back(row.at);
         row.barAngle += m_angle;

@@ -3,7 +3,8 @@
 // the same slab drawn along the axes (its points taken to the hundredth of a millimetre, as typed
 // points turned and rounded land a hair off the twin's), so that the mesh, its refinement and the
 // sections of the rows fall on it as on the twin; the places of the results are then turned back.
-// A slab drawn along the axes has frame 0° and is taken as it lies.
+// A slab drawn along the axes has frame 0°, and one drawn to whole hundredths of a millimetre there
+// is taken as it lies.
 //
 //   const SlabFrame frame(slab);
 //   options.barAngle = frame.Bars(options.barAngle), settings.barAngle = frame.Bars(settings.barAngle);
@@ -48,6 +49,7 @@ private:
     Point2 Back(Point2 p) const;
 
     double m_angle = 0.0, m_cos = 1.0, m_sin = 0.0;
+    bool m_moved = false;  // a point of the slab lies elsewhere in the frame than drawn
     Slab m_slab;
     std::map<std::pair<double, double>, Point2> m_given;  // a point of the slab in the frame, and as drawn
 };
