@@ -25,7 +25,7 @@ CString ShownValue(LPCTSTR lpszValue)
 
 }  // namespace
 
-CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound)
+CString RefusalLabel(LPCTSTR lpszLabel)
 {
     // A label that ends in its own colon or equals sign ("支承条件：", "跨度:", "H=") takes the
     // message's colon in its place; a colon after a digit is kept, as in a scale's "比例 1:".
@@ -33,12 +33,17 @@ CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBou
     strLabel.TrimRight();
     const int nLength = strLabel.GetLength();
     if (strLabel.Right(2) == "：")
-        strLabel = strLabel.Left(nLength - 2);
-    else if (nLength > 1 && (strLabel[nLength - 1] == '=' ||
-                             (strLabel[nLength - 1] == ':' && !isdigit((unsigned char)strLabel[nLength - 2]))))
-        strLabel = strLabel.Left(nLength - 1);
+        return strLabel.Left(nLength - 2);
+    if (nLength > 1 && (strLabel[nLength - 1] == '=' ||
+                        (strLabel[nLength - 1] == ':' && !isdigit((unsigned char)strLabel[nLength - 2]))))
+        return strLabel.Left(nLength - 1);
+    return strLabel;
+}
+
+CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound)
+{
     CString strMessage;
-    strMessage.Format("%s：存储的值“%s”不可用，应为%s。", (LPCTSTR)strLabel, (LPCTSTR)ShownValue(lpszValue), lpszBound);
+    strMessage.Format("%s：存储的值“%s”不可用，应为%s。", (LPCTSTR)RefusalLabel(lpszLabel), (LPCTSTR)ShownValue(lpszValue), lpszBound);
     return strMessage;
 }
 

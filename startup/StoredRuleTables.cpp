@@ -2,6 +2,7 @@
 
 #include "checks/flexural/FlexuralStoredRules.h"
 #include "checks/members/MembersStoredRules.h"
+#include "slab/irregular/BoardInputRanges.h"
 
 void RegisterStoredRuleTables()
 {
@@ -13,4 +14,5 @@ void RegisterStoredRuleTables()
     RegisterGeneralStoredRules();
     RegisterDiecuttingStoredRules();
     RegisterLocalPressStoredRules();
+    RegisterAtypicalBoardStoredRules();
 }

@@ -90,6 +90,14 @@ double DistanceToSegment(Point2 p, Point2 a, Point2 b) {
     return Distance(p, {a.x + t * dx, a.y + t * dy});
 }
 
+double BarLine(double degrees) {
+    // remainder is exact, but θ and θ + 180° as typed are two decimals that the doubles hold a
+    // rounding apart: the line is taken to a billionth of a degree, which gives back the double of
+    // any angle typed with up to nine decimals (k / 10⁹ is the double nearest to it).
+    const double line = std::round(std::remainder(degrees, 180.0) * 1e9) / 1e9;
+    return line == -90.0 ? 90.0 : line + 0.0;  // + 0.0: −0 as 0
+}
+
 std::vector<double> InterpolationWeights(const std::vector<Point2>& polygon, Point2 p) {
     const std::size_t n = polygon.size();
     std::vector<double> weights(n, 0.0);

@@ -27,6 +27,11 @@ bool PointInPolygon(const std::vector<Point2>& polygon, Point2 p);
 
 double DistanceToSegment(Point2 p, Point2 a, Point2 b);
 
+// The line of bars laid at `degrees`, as one angle in (−90°, 90°], to a billionth of a degree. Bars
+// at θ and θ ± 180° are the same bars: the mesh and the design take their angle from here, so that
+// the two are computed alike to the last bit.
+double BarLine(double degrees);
+
 // The weights of the polygon's vertices that interpolate vertex values at p (mean value
 // coordinates): they sum to 1 and reproduce a linear field exactly. p must lie inside.
 std::vector<double> InterpolationWeights(const std::vector<Point2>& polygon, Point2 p);

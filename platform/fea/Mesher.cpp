@@ -519,7 +519,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     for (const PointLoad& load : slab.pointLoads)
         pointLoadVertices.push_back(cdt.insert(CgalPoint(load.at.x, load.at.y)));
     if (options.rule == 2 || options.rule == 3)
-        AddGrid(cdt, domain, chords, size, options.rule == 3 ? options.barAngle : 0.0);
+        AddGrid(cdt, domain, chords, size, options.rule == 3 ? BarLine(options.barAngle) : 0.0);
 
     MarkDomain(cdt, chords, slab.holes.size(), 1e-6 * size);
     // The points the elements grow from: the convex corners and the singular points, each of these

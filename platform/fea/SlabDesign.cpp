@@ -223,7 +223,7 @@ DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings
     row.place = RowPlace::Field;
     row.bottom = bottom;
     row.direction = direction;
-    row.barAngle = settings.barAngle + 90.0 * direction;
+    row.barAngle = BarLine(settings.barAngle) + 90.0 * direction;
     const double adjustment = bottom ? settings.positiveAdjustment : settings.negativeAdjustment;
     const std::vector<StripValues> nodal = NodalValues(mesh, c, row.barAngle, bottom, adjustment);
     TakeStrip(row, LargestFieldStrip(mesh, nodal, row.barAngle), mesh);

@@ -7,6 +7,7 @@
 
 #include "com/SafeArrayData.h"
 #include "fea/Serviceability.h"
+#include "fea/SlabFrame.h"
 #include "plateserver/PlateServer.h"
 #include "plateserver/ServerOutput.h"
 
@@ -113,12 +114,19 @@ public:
         if (FAILED(hr)) return hr;
         bool designed = false;
         if (status == InputStatus::Ready) {
-            solution->analysis = fea::AnalysePlate(solution->input.slab, solution->input.mesh);
+            // In the slab's own frame, so that a slab drawn turned is taken as its twin drawn along the axes.
+            const fea::SlabFrame frame(solution->input.slab);
+            fea::MeshOptions mesh = solution->input.mesh;
+            fea::DesignSettings settings = solution->input.design;
+            mesh.barAngle = frame.Bars(mesh.barAngle);
+            settings.barAngle = frame.Bars(settings.barAngle);
+            solution->analysis = fea::AnalysePlate(frame.Turned(), mesh);
             if (solution->analysis.status == fea::AnalysisStatus::Solved) {
-                solution->design = fea::DesignSlab(solution->input.slab, solution->analysis, solution->input.design);
+                solution->design = fea::DesignSlab(frame.Turned(), solution->analysis, settings);
                 designed = true;
                 solution->solved = EveryRowDesigned(solution->design);
             }
+            frame.TurnBack(solution->analysis, designed ? &solution->design : nullptr);
         }
         // A refused slab is kept too: its model comes back with the mesh, if any, and rows that say why.
         if (FAILED(hr = EchoModel(model, *solution)) ||

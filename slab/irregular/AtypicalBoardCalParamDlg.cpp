@@ -52,7 +52,7 @@ void CAtypicalBoardCalParamDlg::BuildGrid()
     m_grid.setColModifyType(0, -1, NULL, "");
     m_grid.setColModifyType(1, 0, NULL, "");
     for (int row = 0; row < kBoardSettingRowCount; ++row) {
-        m_grid.InsertItem(row, kBoardSettingRows[row].name);
+        m_grid.InsertItem(row, SettingRowRule(row).lpszLabel);
         const CString choices = kBoardSettingRows[row].choices;
         if (choices.IsEmpty())
             continue;

@@ -130,6 +130,7 @@ void CAtypicalBoardEdgeDlg::NoteTypedBoxes() const
 BOOL CAtypicalBoardEdgeDlg::RefreshLists()
 {
     m_nThickness = static_cast<int>(m_pParam->m_param.m_nBoardWidth);
+    SetEditText(IDC_BOARD_CODE, m_pParam->m_strBoardCode);
     FillLists();
     if (m_pParam->m_BoardData.m_HasBoard == 1) {
         OnHoleBox();

@@ -22,10 +22,11 @@ void CAtypicalBoardParam::SetDefaultData()
     m_nLineOrTrap = 0;
     m_dMassLoad = m_dLocalLoad = m_dLineLoad = m_dTrapLoadP1 = m_dTrapLoadP2 = 10.0;
     m_BoardData.Reset();
-    // The slab is discarded with whatever of it the store could not give (a count, a drawn line).
+    // The slab is discarded with whatever of it the store could not give (a count, a drawn line, a
+    // setting or a code of another kind): every field the store read goes with it.
     m_bStoreDamaged = FALSE;
     m_strStoreDamage.Empty();
-    qelt::host::NoteFieldsEnded(&m_BoardData, sizeof m_BoardData);
+    qelt::host::NoteFieldsEnded(this, sizeof *this);
     m_param.SetDefault();
     m_dDefaultLoad = 10.0;
     m_param.m_dNaoDu = 1.0;

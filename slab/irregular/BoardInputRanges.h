@@ -5,23 +5,33 @@
 // coordinates; the checks of a typed text against them and of a whole input (stored values too).
 
 #include "controls/EditCmbList.h"
+#include "framework/StoredRule.h"
 #include "framework/InputValidator.h"
 #include "slab/irregular/BoardSetting.h"
 
 class CBoardData;
 
 struct BoardSettingRow {
-    const char* name;
-    const char* choices;  // "|"-separated, empty for none
+    const char* key;      // the stored key, whose rule names the row and gives its range (SettingRowRule)
+    const char* choices;  // the usual values offered, "|"-separated, empty for none
     double CBoardSetting::*number;
     int CBoardSetting::*whole;
     CString CBoardSetting::*text;
     const char* format;
-    double lower, upper;  // of a number, bounds included
 };
 
 constexpr int kBoardSettingRowCount = 23;
 extern const BoardSettingRow kBoardSettingRows[kBoardSettingRowCount];
+
+// The rule of the row's stored key (AtypicalBoardStoredRules.cpp): its name (lpszLabel), the range
+// of a number, bounds included, and the texts a text row takes.
+const STOREDRULE& SettingRowRule(int nRow);
+
+// The rule of one of the slab's stored keys as written (no record number), from the slab's own table,
+// registered or not (AtypicalBoardStoredRules.cpp).
+const STOREDRULE& AtypicalBoardStoredRule(LPCTSTR lpszKey);
+// Registers the rules of the slab's stored values with C:YXBJS1.
+void RegisterAtypicalBoardStoredRules();
 
 // The caption of the messages that refuse a value.
 extern const char* const kBoardCheckCaption;

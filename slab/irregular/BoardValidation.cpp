@@ -187,8 +187,10 @@ int CBoardData::LoadsInHoles() const
 
 int CBoardData::CheckHoleDistance(const CBoardSetting& setting) const
 {
+    // To the hundredth of a millimetre, as the analysis takes the points: a hole typed a mesh length
+    // from the edge on a turned slab lands a rounding nearer and is asked about as its twin is.
     for (int i = 0; i < m_HoleArray.GetSize(); ++i) {
-        if (GetPolylineDistance(m_BoardPoly, m_HoleArray[i]) < setting.m_dBoxLength)
+        if (std::round(GetPolylineDistance(m_BoardPoly, m_HoleArray[i]) * 100.0) / 100.0 < setting.m_dBoxLength)
             return 0;
     }
     return 1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/StoredRule.h"
+#include "framework/StoredValueMessage.h"
 #include "host/CaltInfo.h"
 #include "host/Store.h"
 #include "host/VuskMainInfo.h"
@@ -95,9 +96,8 @@ const Example kExamples[] = {
     {"C:BSHLTJS", "bshltjs.txt"}, {"C:YMJJS", "ymjjs.txt"}, {"C:YXBJS1", "yxbjs1.txt"},
 };
 
-// The commands whose tables come with their own folders' change, on another branch: until it joins
-// this one, their examples are skipped here, and fail once it has joined without their table.
-const char* const kTablesToCome[] = {"C:JXBJS", "C:LXLJS", "C:JZLJS", "C:LSHLTJS", "C:BSHLTJS", "C:YMJJS", "C:YXBJS1"};
+// The commands that keep no table of rules yet: their examples are skipped here.
+const char* const kTablesToCome[] = {"C:JXBJS", "C:LXLJS", "C:JZLJS", "C:LSHLTJS", "C:BSHLTJS", "C:YMJJS"};
 
 bool TableToCome(const char* pszCommand) {
     for (const char* pszToCome : kTablesToCome)
@@ -111,18 +111,48 @@ struct Damage {
     StoredValue value;
 };
 
-std::vector<Damage> Damages(const StoredValue& stored) {
+// A number in the kind the example stored under the key (an array holds it as its one element).
+StoredValue InStoredKind(const StoredValue& stored, double dValue) {
+    const std::int32_t nValue = static_cast<std::int32_t>(dValue);
+    switch (stored.kind) {
+    case ValueKind::Int: return StoredValue::FromInt(nValue);
+    case ValueKind::IntArray: return StoredValue::FromInts(&nValue, 1);
+    case ValueKind::DoubleArray: return StoredValue::FromDoubles(&dValue, 1);
+    default: return StoredValue::FromDouble(dValue);
+    }
+}
+
+// The damages every rule but a result's refuses: no number, beyond any bound, a text, a fraction
+// where a whole number is stored; and, in the kind stored, a value just past each of the rule's
+// own bounds (a flag's or a list's: -1 and one past its last choice).
+std::vector<Damage> Damages(const StoredValue& stored, const STOREDRULE& rule) {
     const double kNaN = std::nan("");
     std::vector<Damage> damages = {
         {"nan", StoredValue::FromDouble(kNaN)},          {"+inf", StoredValue::FromDouble(HUGE_VAL)},
         {"-inf", StoredValue::FromDouble(-HUGE_VAL)},    {"huge", StoredValue::FromDouble(1e308)},
-        {"negative huge", StoredValue::FromDouble(-1e308)}, {"negative", StoredValue::FromDouble(-5)},
-        {"int out of any list", StoredValue::FromInt(98765)}, {"negative int", StoredValue::FromInt(-1)},
-        {"text", StoredValue::FromText("ZZZ")},
+        {"negative huge", StoredValue::FromDouble(-1e308)}, {"text", StoredValue::FromText("ZZZ")},
     };
-    if (stored.kind == ValueKind::Int) {
-        const double dWhole = 2;
-        damages.push_back({"another kind (double)", StoredValue::FromDouble(dWhole)});
+    // A whole number stored as a double is for the store's reader to refuse by its kind; a fraction
+    // is refused by every rule of an int.
+    if (stored.kind == ValueKind::Int)
+        damages.push_back({"another kind (a fraction)", StoredValue::FromDouble(2.5)});
+    const double kNoBound = 1e300;  // bounds this wide leave the damages above to refuse
+    switch (rule.nSort) {
+    case STORED_NUMBER:
+    case STORED_WHOLE:
+    case STORED_COUNT:
+        if (rule.dLower > -kNoBound)
+            damages.push_back({"below its range", InStoredKind(stored, (rule.dLower - 1) / rule.dScale)});
+        if (rule.dUpper < kNoBound && (stored.kind != ValueKind::Int || rule.dUpper < INT32_MAX))
+            damages.push_back({"above its range", InStoredKind(stored, (rule.dUpper + 1) / rule.dScale)});
+        break;
+    case STORED_FLAG:
+    case STORED_CHOICE:
+        damages.push_back({"before the first choice", InStoredKind(stored, -1)});
+        damages.push_back({"past the last choice", InStoredKind(stored, 98765)});
+        break;
+    default:
+        break;
     }
     return damages;
 }
@@ -143,13 +173,13 @@ TEST_P(StoredRules, EveryStoredKeyHasARuleThatTakesTheExampleAndRefusesEachDamag
         ASSERT_TRUE(pRule) << "a stored key that no rule knows";
         EXPECT_EQ(CheckStoredValue(*pRule, row.value, row.key.c_str()), CString()) << "the example's own value";
         if (pRule->nSort == STORED_RESULT) {
-            for (const Damage& damage : Damages(row.value))
+            for (const Damage& damage : Damages(row.value, *pRule))
                 EXPECT_EQ(CheckStoredValue(*pRule, damage.value, row.key.c_str()), CString()) << damage.name;
             continue;
         }
         const CString strLabel = StoredRuleLabel(*pRule, row.key.c_str());
         EXPECT_FALSE(strLabel.IsEmpty()) << "the refusal names no control";
-        for (const Damage& damage : Damages(row.value)) {
+        for (const Damage& damage : Damages(row.value, *pRule)) {
             SCOPED_TRACE(damage.name);
             const CString strRefusal = CheckStoredValue(*pRule, damage.value, row.key.c_str());
             // A name takes any text; no other rule takes any of the damages.
@@ -157,7 +187,7 @@ TEST_P(StoredRules, EveryStoredKeyHasARuleThatTakesTheExampleAndRefusesEachDamag
                 EXPECT_EQ(strRefusal, CString());
                 continue;
             }
-            EXPECT_EQ(strRefusal.Find(strLabel + "：存储的值“"), 0) << strRefusal;
+            EXPECT_EQ(strRefusal.Find(RefusalLabel(strLabel) + "：存储的值“"), 0) << strRefusal;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "SlabFixtures.h"
 #include "fea/Serviceability.h"
@@ -730,6 +731,64 @@ double HandStiffness(double as, double h0, double thickness, double mk, double m
     const double psi = std::clamp(1.1 - 0.65 * ftk / (rhoTe * sigma), 0.2, 1.0);
     const double bs = es * as * h0 * h0 / (1.15 * psi + 0.2 + 6.0 * alphaE * as / (1000.0 * h0));
     return mk / (mq * (2.0 - 1.0) + mk) * bs;
+}
+
+// Bars at θ and at θ ± 180° are the same bars, as typed in decimals that the doubles hold a
+// rounding apart: every row, bar and deflection is the same to the last bit, on a free mesh and on a
+// mesh laid along the bars. A chamfered panel with a hole under a line load, with clamped, simply
+// supported and free edges, so that field, edge and corner rows and both deflections are in it.
+TEST(DesignRows, AreTheSameForOppositeBarSenses) {
+    const EdgeSupport f = EdgeSupport::Fixed, s = EdgeSupport::SimplySupported, o = EdgeSupport::Free;
+    Slab slab;
+    slab.outline = {Vertex(400, 0, f),    Vertex(2500, 0, s),    Vertex(3000, 500, o), Vertex(3000, 2100, f),
+                    Vertex(2700, 2400, s), Vertex(750, 2400, o), Vertex(0, 1650, o),   Vertex(0, 400, f)};
+    slab.holes = {{{1600, 1300, 0}, {1900, 1300, 0}, {1900, 1650, 0}, {1600, 1650, 0}}};
+    slab.thickness = 150.0;
+    slab.uniformLoad[0] = 3.0, slab.uniformLoad[1] = 3.5;
+    LineLoad line;
+    line.start = {2400, 250}, line.end = {2400, 950}, line.value1 = line.value2 = 15.0;
+    slab.lineLoads.push_back(line);
+    auto analyse = [&](int rule, double angle) {
+        MeshOptions options;
+        options.elementSize = 300.0;
+        options.rule = rule;
+        options.barAngle = angle;
+        return AnalysePlate(slab, options);
+    };
+    struct Case {
+        int rule;
+        double angles[3];  // θ, θ + 180°, θ − 180° (or θ − 360°) as a person would type them
+    };
+    const Case cases[] = {{1, {0.0, 180.0, -180.0}}, {1, {149.664, -30.336, 329.664}}, {3, {-39.4, 140.6, -219.4}},
+                          {3, {90.0, -90.0, 270.0}}};
+    const PlateAnalysis free = analyse(1, 0.0);
+    ASSERT_EQ(free.status, AnalysisStatus::Solved) << free.message;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.rule << ", " << c.angles[0] << "°");
+        std::vector<SlabDesign> designs;
+        for (const double angle : c.angles) {
+            const PlateAnalysis analysis = c.rule == 1 ? free : analyse(c.rule, angle);
+            ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+            DesignSettings settings;
+            settings.section.thickness = slab.thickness;
+            settings.barAngle = angle;
+            designs.push_back(DesignSlab(slab, analysis, settings));
+        }
+        for (std::size_t k = 1; k < designs.size(); ++k) {
+            const SlabDesign &a = designs.front(), &b = designs[k];
+            ASSERT_EQ(a.rows.size(), b.rows.size());
+            for (std::size_t r = 0; r < a.rows.size(); ++r) {
+                SCOPED_TRACE(testing::Message() << c.angles[k] << "°, row " << r);
+                EXPECT_EQ(a.rows[r].moment, b.rows[r].moment);
+                EXPECT_EQ(a.rows[r].bars.area, b.rows[r].bars.area);
+                EXPECT_EQ(a.rows[r].bars.diameter, b.rows[r].bars.diameter);
+                EXPECT_EQ(a.rows[r].bars.spacing, b.rows[r].bars.spacing);
+                EXPECT_EQ(a.rows[r].crackWidth, b.rows[r].crackWidth);
+            }
+            EXPECT_EQ(a.longTermDeflection, b.longTermDeflection);
+            EXPECT_EQ(a.upwardDeflection, b.upwardDeflection);
+        }
+    }
 }
 
 // An 11 m × 3.2 m panel, 140 mm, simply supported all round, under dead 3.5 + 3.5 (self weight)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "OddStore.h"
@@ -87,9 +88,10 @@ TEST_F(AtypicalBoardStoredFlags, AStoredLengthIsNotShown) {
     }
 }
 
-// A damaged count of the slab's lists or a drawn point that could not be read refuses the run (a count
-// out of its bounds by the input check, a value of the wrong kind as the store's), untouched, until
-// "恢复默认" discards it with the slab: the example drawn again then calculates.
+// A damaged count of the slab's lists, a drawn point, a setting or the code that could not be read
+// refuses the run (a count out of its bounds by the input check, a value of the wrong kind as the
+// store's), untouched, until "恢复默认" discards it with the slab: the example drawn again, none of
+// these typed, then calculates.
 TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithTheSlab) {
     const std::string script = RunExampleKeepingItsStore();
     ASSERT_FALSE(HasFailure());
@@ -106,6 +108,12 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
         {"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", StoredValue::FromText("6"), 3},
         {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray5/x", StoredValue::FromText("0"), 3},
         {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArraySize", StoredValue::FromText("4"), 3},
+        {"CAtypicalBoardParam//m_param.m_dReinDir", StoredValue::FromText("abc"), 3},
+        {"CAtypicalBoardParam//m_param.m_nPouFenXianType", StoredValue::FromDouble(1.0), 3},
+        {"CAtypicalBoardParam//m_param.m_strReinGrade", StoredValue::FromInt(335), 3},
+        {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromText("0"), 3},
+        {"CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromDouble(1.0), 3},
+        {"CAtypicalBoardParam//m_strBoardCode", StoredValue::FromText(std::string(40000, 'A')), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

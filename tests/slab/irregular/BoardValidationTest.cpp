@@ -158,7 +158,11 @@ TEST(BoardChecks, HoleDistance) {
     EXPECT_EQ(data.CheckHoleDistance(setting), 1);
     data.m_HoleArray.Add(Rect(500, 1000, 1000, 2000, BOARD_HOLE));  // exactly 500 from the left edge
     EXPECT_EQ(data.CheckHoleDistance(setting), 1);
-    data.m_HoleArray.Add(Rect(3000, 3001 - 500, 3500, 3501, BOARD_HOLE));  // 499 from the top
+    // A turned slab's rounding short of 500 from the top is 500; 499.99 is not.
+    data.m_HoleArray.Add(Rect(3000, 3000.0003, 3500, 3500.0003, BOARD_HOLE));
+    EXPECT_EQ(data.CheckHoleDistance(setting), 1);
+    data.m_HoleArray.RemoveAt(1);
+    data.m_HoleArray.Add(Rect(3000, 3000.01, 3500, 3500.01, BOARD_HOLE));
     EXPECT_EQ(data.CheckHoleDistance(setting), 0);
     // The bottom edge bulges down to y = -300 (radius 15150 about (3000, 14850)): a hole 250 above the
     // chord is 550 from the arc.

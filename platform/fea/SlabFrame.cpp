@@ -1,0 +1,143 @@
+#include "SlabFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Design.h"
+#include "Geometry.h"
+
+namespace qelt::fea {
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+struct StraightEdge {
+    double angle, length;  // the angle modulo a quarter turn, degrees in (−45°, 45°]
+};
+
+template <typename Vertex>
+std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon) {
+    std::vector<StraightEdge> edges;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PolygonVertex &a = polygon[i], &b = polygon[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        if (a.bulge != 0.0 || !(length > 0.0) || !std::isfinite(length)) continue;
+        const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(std::atan2(dy, dx) * 180.0 / kPi, 90.0);
+        // Along the axes within a billionth of a degree (an edge drawn at 90° by polar input): along them.
+        edges.push_back({std::fabs(angle) <= 1e-9 ? 0.0 : angle == -45.0 ? 45.0 : angle, length});
+    }
+    return edges;
+}
+
+// Two directions' lengths this near (relative) are alike: a slab typed turned to three decimals
+// moves each edge's length by a thousandth of a millimetre.
+constexpr double kAlikeLength = 1e-5;
+
+double FrameAngle(const Slab& slab) {
+    std::vector<StraightEdge> edges = StraightEdges(slab.outline);
+    for (std::size_t h = 0; h < slab.holes.size() && edges.empty(); ++h) edges = StraightEdges(slab.holes[h]);
+    auto along = [](const StraightEdge& a, const StraightEdge& b) {
+        return std::fabs(std::remainder(a.angle - b.angle, 90.0)) <= kFrameTolerance;
+    };
+    std::vector<double> lengths;  // of each edge's direction
+    double most = 0.0;
+    for (const StraightEdge& e : edges) {
+        double length = 0.0;
+        for (const StraightEdge& other : edges)
+            if (along(e, other)) length += other.length;
+        lengths.push_back(length);
+        most = std::max(most, length);
+    }
+    // The direction of the most length; of directions about alike (a regular octagon's two), the one
+    // of the first edge in the outline's order, whatever the rounding of the typed points. Its angle
+    // is its longest edge's, the one the rounding turns least.
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (lengths[i] < most * (1.0 - kAlikeLength)) continue;
+        const StraightEdge* longest = &edges[i];
+        for (const StraightEdge& other : edges)
+            if (along(edges[i], other) && other.length > longest->length) longest = &other;
+        return longest->angle;
+    }
+    return 0.0;
+}
+
+Point2 Turn(Point2 p, double c, double s) { return {c * p.x - s * p.y, s * p.x + c * p.y}; }
+
+}  // namespace
+
+SlabFrame::SlabFrame(const Slab& slab) : m_angle(FrameAngle(slab)), m_slab(slab) {
+    if (m_angle != 0.0) m_cos = std::cos(m_angle * kPi / 180.0), m_sin = std::sin(m_angle * kPi / 180.0);
+    // Into the frame: turned by −angle, to the hundredth of a millimetre (a slab drawn along the axes
+    // to whole hundredths lies there as drawn).
+    auto into = [&](Point2 p) {
+        const Point2 q = m_angle == 0.0 ? p : Turn(p, m_cos, -m_sin);
+        const Point2 r{std::round(q.x * 100.0) / 100.0, std::round(q.y * 100.0) / 100.0};
+        m_given.emplace(std::pair{r.x, r.y}, p);
+        m_moved = m_moved || r.x != p.x || r.y != p.y;
+        return r;
+    };
+    auto intoPolygon = [&](auto& polygon) {
+        for (auto& v : polygon) {
+            const Point2 p = into({v.x, v.y});
+            v.x = p.x, v.y = p.y;
+        }
+    };
+    intoPolygon(m_slab.outline);
+    for (auto& hole : m_slab.holes) intoPolygon(hole);
+    for (AreaLoad& load : m_slab.areaLoads) intoPolygon(load.polygon);
+    for (PointLoad& load : m_slab.pointLoads) load.at = into(load.at);
+    for (LineLoad& load : m_slab.lineLoads) load.start = into(load.start), load.end = into(load.end);
+}
+
+double SlabFrame::Bars(double barAngle) const {
+    const double inFrame = BarLine(barAngle) - m_angle;
+    const double off = std::remainder(inFrame, 90.0);
+    return BarLine(std::fabs(off) <= kFrameTolerance ? inFrame - off : inFrame);
+}
+
+Point2 SlabFrame::Back(Point2 p) const {
+    const auto given = m_given.find({p.x, p.y});
+    return given != m_given.end() ? given->second : Turn(p, m_cos, m_sin);
+}
+
+void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {
+    if (!m_moved) return;
+    Mesh& mesh = analysis.mesh;
+    for (Point2& node : mesh.nodes) node = Back(node);
+    for (RefinedPoint& point : mesh.singularPoints) point.at = Back(point.at);
+    for (auto& polygon : mesh.areaLoadOutlines)
+        for (Point2& p : polygon) p = Back(p);
+    // The moments about the drawing's axes, which lie at −angle in the frame.
+    auto turnMoments = [&](NodalResults& results) {
+        for (std::size_t n = 0; n < results.mx.size(); ++n) {
+            const BarMoments m = ToBarDirections(results.mx[n], results.my[n], results.mxy[n], -m_angle);
+            results.mx[n] = m.m1, results.my[n] = m.m2, results.mxy[n] = m.m12;
+        }
+    };
+    if (m_angle != 0.0) {
+        for (NodalResults& results : analysis.cases) turnMoments(results);
+        if (design) {
+            for (NodalResults& results : design->combinations.cases) turnMoments(results);
+            turnMoments(design->combinations.characteristic);
+        }
+    }
+    if (!design) return;
+    for (DesignRow& row : design->rows) {
+        row.at = Back(row.at);
+        row.barAngle += m_angle;
+    }
+    auto turnSpan = [&](SupportedSpan& span) {
+        span.through = Back(span.through);
+        span.from.at = Back(span.from.at);
+        span.to.at = Back(span.to.at);
+    };
+    turnSpan(design->downwardSpan);
+    turnSpan(design->upwardSpan);
+    turnSpan(design->downwardGoverning.span);
+    turnSpan(design->upwardGoverning.span);
+}
+
+}  // namespace qelt::fea
