@@ -69,11 +69,11 @@ Point2 Turn(Point2 p, double c, double s) { return {c * p.x - s * p.y, s * p.x +
 }  // namespace
 
 SlabFrame::SlabFrame(const Slab& slab) : m_angle(FrameAngle(slab)), m_slab(slab) {
-    if (m_angle != 0.0) m_cos = std::cos(m_angle * kPi / 180.0), m_sin = std::sin(m_angle * kPi / 180.0);
-    // Into the frame: turned by −angle, to the hundredth of a millimetre (a slab drawn along the axes
-    // to whole hundredths lies there as drawn).
+    if (m_angle == 0.0) return;
+    m_cos = std::cos(m_angle * kPi / 180.0), m_sin = std::sin(m_angle * kPi / 180.0);
+    // Into the frame: turned by −angle, to the hundredth of a millimetre.
     auto into = [&](Point2 p) {
-        const Point2 q = m_angle == 0.0 ? p : Turn(p, m_cos, -m_sin);
+        const Point2 q = Turn(p, m_cos, -m_sin);
         const Point2 r{std::round(q.x * 100.0) / 100.0, std::round(q.y * 100.0) / 100.0};
         m_given.emplace(std::pair{r.x, r.y}, p);
         m_moved = m_moved || r.x != p.x || r.y != p.y;

@@ -3,8 +3,7 @@
 // the same slab drawn along the axes (its points taken to the hundredth of a millimetre, as typed
 // points turned and rounded land a hair off the twin's), so that the mesh, its refinement and the
 // sections of the rows fall on it as on the twin; the places of the results are then turned back.
-// A slab drawn along the axes has frame 0°, and one drawn to whole hundredths of a millimetre there
-// is taken as it lies.
+// A slab drawn along the axes has frame 0° and is taken as it lies.
 //
 //   const SlabFrame frame(slab);
 //   options.barAngle = frame.Bars(options.barAngle), settings.barAngle = frame.Bars(settings.barAngle);
