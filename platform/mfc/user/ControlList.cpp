@@ -44,36 +44,51 @@ bool IsGroupBox(HWND window) {
     return Is(ClassOf(window), "Button") && (::GetWindowLong(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
-// The label of a control: the name the program gave it, else the window nearest to it on its left on
-// its line, else the one just above it, when that window is a text (another control there means the
-// text beside is not its label).
+}  // namespace
+
+int NearestLabel(const RECT& control, const std::vector<LabelCandidate>& candidates) {
+    const CRect place(control);
+    // A combo box's rectangle reaches over its drop-down list: its line is the top row only.
+    const LONG lineBottom = place.top + std::min<LONG>(place.Height(), 24);
+    int left = -1, above = -1;
+    LONG leftEdge = 0, aboveEdge = 0;
+    for (int i = 0; i < static_cast<int>(candidates.size()); i++) {
+        const CRect at(candidates[i].place);
+        const LONG middle = at.top + (std::min<LONG>(at.Height(), 24)) / 2;
+        // A label may reach under its control a little; its middle lies to the left of it.
+        if (middle >= place.top - 2 && middle <= lineBottom + 2 && at.left < place.left &&
+            (at.left + at.right) / 2 < place.left) {
+            if (left < 0 || at.right > leftEdge) left = i, leftEdge = at.right;
+        } else if (at.bottom <= place.top + 2 && place.top - at.bottom <= lineBottom - place.top &&
+                   at.left < place.right && at.right > place.left) {
+            if (above < 0 || at.bottom > aboveEdge) above = i, aboveEdge = at.bottom;
+        }
+    }
+    if (left >= 0) return candidates[left].isText ? left : -1;
+    if (above >= 0 && candidates[above].isText) return above;
+    return -1;
+}
+
+namespace {
+
+// The label of a control: the name the program gave it, else the text that NearestLabel finds among
+// its shown siblings (a label hidden itself names nothing; one on a hidden page still names its control).
 CString LabelOf(HWND control) {
     if (const WindowRecord* record = LookupWindow(control); record && !record->label.IsEmpty()) return record->label;
     HWND parent = ::GetParent(control);
     CRect place;
     ::GetWindowRect(control, &place);
-    // A combo box's rectangle reaches over its drop-down list: its line is the top row only.
-    const LONG lineBottom = place.top + std::min<LONG>(place.Height(), 24);
-    HWND left = nullptr, above = nullptr;
-    LONG leftEdge = 0, aboveEdge = 0;
+    std::vector<LabelCandidate> candidates;
+    std::vector<HWND> windows;
     for (HWND sibling = ::GetWindow(parent, GW_CHILD); sibling; sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
-        // A label hidden itself names nothing; one on a hidden page still names its control.
         if (sibling == control || !IsShownItself(sibling) || IsGroupBox(sibling)) continue;
         CRect at;
         ::GetWindowRect(sibling, &at);
-        const LONG middle = at.top + (std::min<LONG>(at.Height(), 24)) / 2;
-        // A label may reach under its control a little; its middle lies to the left of it.
-        if (middle >= place.top - 2 && middle <= lineBottom + 2 && at.left < place.left &&
-            (at.left + at.right) / 2 < place.left) {
-            if (!left || at.right > leftEdge) left = sibling, leftEdge = at.right;
-        } else if (at.bottom <= place.top + 2 && place.top - at.bottom <= lineBottom - place.top &&
-                   at.left < place.right && at.right > place.left) {
-            if (!above || at.bottom > aboveEdge) above = sibling, aboveEdge = at.bottom;
-        }
+        candidates.push_back({at, IsLabel(sibling)});
+        windows.push_back(sibling);
     }
-    if (left && IsLabel(left)) return TextOf(left);
-    if (!left && above && IsLabel(above)) return TextOf(above);
-    return CString();
+    const int label = NearestLabel(place, candidates);
+    return label >= 0 ? TextOf(windows[label]) : CString();
 }
 
 // What the platform's tab control or tree holds as an item's text.

@@ -8,6 +8,8 @@
 // item or tab, a list view's row count, a tree's selection, a rich edit's length).
 #pragma once
 
+#include <vector>
+
 #include "mfc/base/String.h"
 #include "win/Windows.h"
 
@@ -16,6 +18,16 @@ namespace qelt {
 // The label of a control as the list names it: the name the program gave it, a button's own text,
 // else the text beside it to the left or just above; empty when there is none.
 CString ControlLabel(HWND control);
+// A window beside a control, as the search for the control's label sees it: where it lies (pixels) and
+// whether it is a shown text.
+struct LabelCandidate {
+    RECT place;
+    bool isText;
+};
+// The control's label among the shown windows beside it (group boxes left out): the one nearest to it
+// on its left on its line, else the one just above it, when that window is a text (another control
+// there means the text beside is not its label). Its index, or -1.
+int NearestLabel(const RECT& control, const std::vector<LabelCandidate>& candidates);
 // Names a control that no text beside it names (an edit box beside the check box that enables it).
 void SetControlLabel(HWND control, const CString& label);
 

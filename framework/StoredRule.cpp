@@ -1,0 +1,339 @@
+#include "framework/StoredRule.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/StoredValueMessage.h"
+#include "mfc/user/ControlList.h"
+#include "mfc/user/Metrics.h"
+#include "mfc/user/Resources.h"
+
+namespace {
+
+using qelt::host::StoredValue;
+using qelt::host::ValueKind;
+
+struct CommandRules {
+    CString strCommand;
+    const STOREDRULE* pRules;
+    int nCount;
+};
+
+std::vector<CommandRules>& Registry()
+{
+    static std::vector<CommandRules> registry;
+    return registry;
+}
+
+// The key against a rule's key, '#' standing for one or more digits; the digits matched go to
+// pnNumber (the first '#' only).
+BOOL MatchesKey(LPCTSTR lpszPattern, LPCTSTR lpszKey, long* pnNumber)
+{
+    const char* p = lpszPattern;
+    const char* k = lpszKey;
+    BOOL bNumbered = FALSE;
+    while (*p) {
+        if (*p == '#') {
+            if (!isdigit((unsigned char)*k))
+                return FALSE;
+            const char* pDigits = k;
+            while (isdigit((unsigned char)*k))
+                k++;
+            if (pnNumber && !bNumbered)
+                *pnNumber = std::strtol(std::string(pDigits, k).c_str(), NULL, 10);
+            bNumbered = TRUE;
+            p++;
+            continue;
+        }
+        if (*p != *k)
+            return FALSE;
+        p++;
+        k++;
+    }
+    return *k == '\0';
+}
+
+BOOL IsClassName(const char* lpszClass, const char* lpszName)
+{
+    return lpszClass && strcasecmp(lpszClass, lpszName) == 0;
+}
+
+BOOL IsTemplateText(const qelt::res::DialogItem& item)
+{
+    const DWORD nType = item.style & SS_TYPEMASK;
+    return IsClassName(item.className, "Static") && item.text && *item.text && (item.style & WS_VISIBLE) &&
+           (nType == SS_LEFT || nType == SS_CENTER || nType == SS_RIGHT || nType == SS_SIMPLE ||
+            nType == SS_LEFTNOWORDWRAP);
+}
+
+const qelt::res::DialogTemplate* FindTemplate(UINT nDialog)
+{
+    // The rules and the templates live in one module with the framework.
+    static const char kHere = 0;
+    if (const qelt::res::DialogTemplate* pTemplate =
+            qelt::FindDialogTemplate(qelt::ModuleHandleOf(&kHere), MAKEINTRESOURCE(nDialog)))
+        return pTemplate;
+    return qelt::FindDialogTemplate(AfxFindResourceHandle(MAKEINTRESOURCE(nDialog), RT_DIALOG),
+                                    MAKEINTRESOURCE(nDialog));
+}
+
+CRect ItemPlace(const qelt::res::DialogItem& item)
+{
+    const RECT units = {item.x, item.y, item.x + item.cx, item.y + item.cy};
+    return qelt::metrics::DialogRectToPixels(units, qelt::metrics::BaseUnits{});
+}
+
+// The control's label as the template lays it out: a button's own text, else the text that the
+// controls list would name beside it on the page.
+CString TemplateLabel(UINT nDialog, UINT nControl)
+{
+    const qelt::res::DialogTemplate* pTemplate = FindTemplate(nDialog);
+    if (!pTemplate)
+        return CString();
+    const qelt::res::DialogItem* pControl = NULL;
+    for (int i = 0; i < pTemplate->itemCount && !pControl; i++) {
+        if (pTemplate->items[i].id == (int)nControl)
+            pControl = &pTemplate->items[i];
+    }
+    if (!pControl)
+        return CString();
+    if (IsClassName(pControl->className, "Button"))
+        return pControl->text ? pControl->text : "";
+    std::vector<qelt::LabelCandidate> candidates;
+    std::vector<const char*> texts;
+    for (int i = 0; i < pTemplate->itemCount; i++) {
+        const qelt::res::DialogItem& item = pTemplate->items[i];
+        const BOOL bGroupBox = IsClassName(item.className, "Button") && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+        if (&item == pControl || !(item.style & WS_VISIBLE) || bGroupBox)
+            continue;
+        candidates.push_back({ItemPlace(item), IsTemplateText(item) != FALSE});
+        texts.push_back(item.text);
+    }
+    const int nLabel = qelt::NearestLabel(ItemPlace(*pControl), candidates);
+    return nLabel >= 0 ? CString(texts[nLabel]) : CString();
+}
+
+// A number as its box shows it (stored × scale), in all the digits that tell it apart; worked in
+// long double, so that a stored extreme shown in other units is named as it is, never as inf.
+CString ShownNumberText(double dStored, double dScale)
+{
+    const long double dShown = (long double)dStored * dScale;
+    CString strText;
+    strText.Format("%.15Lg", dShown);
+    return strText;
+}
+
+CString IntText(long long nValue)
+{
+    CString strText;
+    strText.Format("%lld", nValue);
+    return strText;
+}
+
+CString ChoiceBound(const STOREDRULE& rule, CStringArray& arrChoices)
+{
+    if (rule.pfnChoices) {
+        rule.pfnChoices(arrChoices);
+    } else {
+        for (int i = 0; i < rule.nChoices; i++)
+            arrChoices.Add(rule.ppChoices[i]);
+    }
+    return StoredItemsBound(arrChoices);
+}
+
+CString FlagBound(const STOREDRULE& rule)
+{
+    if (rule.ppChoices && rule.nChoices == 2) {
+        CString strBound;
+        strBound.Format("1（%s）或0（%s）", rule.ppChoices[1], rule.ppChoices[0]);
+        return strBound;
+    }
+    return "0（不选）或1（选中）";
+}
+
+// What the rule takes of a number, as the refusal names it; the number's text in strValue. "" where
+// the rule takes it.
+CString CheckNumber(const STOREDRULE& rule, double dValue, CString& strValue)
+{
+    const long double dShown = (long double)dValue * rule.dScale;
+    strValue = ShownNumberText(dValue, rule.dScale);
+    const BOOL bInRange = std::isfinite(dValue) && dShown >= rule.dLower && dShown <= rule.dUpper;
+    switch (rule.nSort) {
+    case STORED_NUMBER:
+        return bInRange ? CString() : StoredRangeBound(rule.dLower, rule.dUpper);
+    case STORED_WHOLE:
+    case STORED_COUNT:
+        return bInRange && dShown == std::floor(dShown) ? CString()
+                                                       : StoredIntRangeBound((int)rule.dLower, (int)rule.dUpper);
+    case STORED_FLAG:
+        return dValue == 0 || dValue == 1 ? CString() : FlagBound(rule);
+    case STORED_CHOICE: {
+        CStringArray arrChoices;
+        ChoiceBound(rule, arrChoices);
+        return dValue >= 0 && dValue < arrChoices.GetSize() && dValue == std::floor(dValue)
+                   ? CString()
+                   : StoredIntRangeBound(0, (int)arrChoices.GetSize() - 1);
+    }
+    default:
+        return CString();
+    }
+}
+
+CString CheckText(const STOREDRULE& rule, const std::string& text)
+{
+    if (rule.nSort == STORED_TEXT) {
+        if (rule.dUpper <= 0 || text.size() <= rule.dUpper)
+            return CString();
+        CString strBound;
+        strBound.Format("不超过%d字节的文字", (int)rule.dUpper);
+        return strBound;
+    }
+    CStringArray arrChoices;
+    const CString strBound = ChoiceBound(rule, arrChoices);
+    for (int i = 0; i < arrChoices.GetSize(); i++) {
+        if (arrChoices[i] == text.c_str())
+            return CString();
+    }
+    return strBound;
+}
+
+// The kind the rule reads, as a refusal of another kind names it.
+CString KindBound(const STOREDRULE& rule)
+{
+    switch (rule.nSort) {
+    case STORED_NUMBER:
+        return "一个数";
+    case STORED_TEXT:
+        return "一段文字";
+    case STORED_CHOICE:
+        return rule.pfnChoices || rule.ppChoices ? "列表中的一项" : "一个整数";
+    default:
+        return "一个整数";
+    }
+}
+
+BOOL ReadsKind(const STOREDRULE& rule, ValueKind kind)
+{
+    const BOOL bInts = kind == ValueKind::Int || kind == ValueKind::IntArray;
+    const BOOL bDoubles = kind == ValueKind::Double || kind == ValueKind::DoubleArray;
+    switch (rule.nSort) {
+    case STORED_NUMBER:
+        return bDoubles;
+    case STORED_WHOLE:
+        return bInts || bDoubles;
+    case STORED_FLAG:
+    case STORED_COUNT:
+        return bInts;
+    case STORED_CHOICE:
+        return kind == ValueKind::Text || bInts;
+    case STORED_TEXT:
+        return kind == ValueKind::Text;
+    default:
+        return TRUE;
+    }
+}
+
+}  // namespace
+
+void RegisterStoredRules(LPCTSTR lpszCommand, const STOREDRULE* pRules, int nCount)
+{
+    for (CommandRules& command : Registry()) {
+        if (command.strCommand == lpszCommand) {
+            command.pRules = pRules;
+            command.nCount = nCount;
+            return;
+        }
+    }
+    Registry().push_back({lpszCommand, pRules, nCount});
+}
+
+const STOREDRULE* StoredRulesOf(LPCTSTR lpszCommand, int& nCount)
+{
+    for (const CommandRules& command : Registry()) {
+        if (command.strCommand == lpszCommand) {
+            nCount = command.nCount;
+            return command.pRules;
+        }
+    }
+    nCount = 0;
+    return NULL;
+}
+
+const STOREDRULE* FindStoredRule(LPCTSTR lpszKey)
+{
+    if (!lpszKey)
+        return NULL;
+    for (const CommandRules& command : Registry()) {
+        for (int i = 0; i < command.nCount; i++) {
+            if (MatchesKey(command.pRules[i].lpszKey, lpszKey, NULL))
+                return &command.pRules[i];
+        }
+    }
+    return NULL;
+}
+
+const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey)
+{
+    if (const STOREDRULE* pRule = FindStoredRule(lpszKey))
+        return *pRule;
+    qelt::ReportMisuse("no stored-value rule for the key \"%s\"", lpszKey ? lpszKey : "(null)");
+    static const STOREDRULE kNone = {"", STORED_NUMBER, 0, 0, 1, 0, 1, NULL, 0, NULL, NULL};
+    return kNone;
+}
+
+CString StoredRuleLabel(const STOREDRULE& rule, LPCTSTR lpszKey)
+{
+    if (rule.lpszLabel) {
+        long nNumber = 0;
+        if (lpszKey)
+            MatchesKey(rule.lpszKey, lpszKey, &nNumber);
+        CString strLabel;
+        strLabel.Format(rule.lpszLabel, (int)nNumber + 1);
+        return strLabel;
+    }
+    return TemplateLabel(rule.nDialog, rule.nControl);
+}
+
+CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTSTR lpszKey)
+{
+    if (rule.nSort == STORED_RESULT)
+        return CString();
+    const CString strLabel = StoredRuleLabel(rule, lpszKey);
+    if (!ReadsKind(rule, value.kind)) {
+        const std::string described = value.Describe();
+        return StoredValueMessage(strLabel, described.c_str(), KindBound(rule));
+    }
+    CString strValue, strBound;
+    if (std::optional<std::string> text = value.ToText()) {
+        strValue = text->c_str();
+        strBound = CheckText(rule, *text);
+    } else if (std::optional<double> dValue = value.ToDouble()) {
+        strBound = CheckNumber(rule, *dValue, strValue);
+    } else if (std::optional<std::int32_t> nValue = value.ToInt()) {
+        strBound = CheckNumber(rule, *nValue, strValue);
+        strValue = IntText(*nValue);
+    } else if (std::optional<std::vector<double>> dValues = value.ToDoubles()) {
+        for (double dValue : *dValues) {
+            strBound = CheckNumber(rule, dValue, strValue);
+            if (!strBound.IsEmpty())
+                break;
+        }
+    } else if (std::optional<std::vector<std::int32_t>> nValues = value.ToInts()) {
+        for (std::int32_t nValue : *nValues) {
+            strBound = CheckNumber(rule, nValue, strValue);
+            strValue = IntText(nValue);
+            if (!strBound.IsEmpty())
+                break;
+        }
+    } else {
+        // Bytes that do not fit their kind (a text holding a NUL byte).
+        const std::string described = value.Describe();
+        return StoredValueMessage(strLabel, described.c_str(), KindBound(rule));
+    }
+    return strBound.IsEmpty() ? CString() : StoredValueMessage(strLabel, strValue, strBound);
+}

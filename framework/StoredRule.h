@@ -1,0 +1,58 @@
+// The rule of one stored value: what the control that shows it takes when a person types it. Each
+// command keeps its keys' rules in one table, registered at start-up; every way into a calculation
+// judges a stored value by its key's rule as the parameter object reads it (CParamExchange), and a
+// page's own range check of a typed value takes its bounds from the same row.
+#pragma once
+
+#include "host/StoredValue.h"
+#include "mfc/Afx.h"
+
+enum StoredSort {
+    STORED_NUMBER,  // a real number in [dLower, dUpper] as the box shows it (stored × dScale)
+    STORED_WHOLE,   // a whole number in [dLower, dUpper] (a count of bars, a number of steps), int or double
+    STORED_FLAG,    // 0 or 1 (a check box; a 自动计算/给定值 choice)
+    STORED_CHOICE,  // one of the choices (a stored text) or an index 0 … count − 1 (a stored int)
+    STORED_COUNT,   // how many records a list holds, within [dLower, dUpper]; beyond it unreadable (exit 3)
+    STORED_TEXT,    // any text (a member's name), up to dUpper bytes (0: any length)
+    STORED_RESULT,  // a result that no box shows: worked out anew, never refused
+};
+
+struct STOREDRULE {
+    LPCTSTR lpszKey;   // the key as stored, class prefix included; '#' stands for a record's number
+    StoredSort nSort;
+    UINT nDialog;      // the dialog template and the control that show the value: the refusal takes
+    UINT nControl;     //   the control's label from the template (no label text written twice)
+    double dLower, dUpper;
+    double dScale;     // 1; 100 where the box shows a ratio in %; 0.001 where it shows kN of N …
+    // STORED_CHOICE: the texts of the list; STORED_FLAG: the names of 0 and 1 where they are not
+    // 不选 and 选中 ({"给定值", "自动计算"}).
+    const char* const* ppChoices;
+    int nChoices;
+    // STORED_CHOICE whose list the program fills (the material grades): fills arrChoices; NULL where
+    // ppChoices holds the list.
+    void (*pfnChoices)(CStringArray& arrChoices);
+    // The label where the template holds none for the control (a list's column, a box that the
+    // program names): "%d" in it takes the record's number as people count (the key's number + 1).
+    LPCTSTR lpszLabel;
+};
+
+// A command's table, registered with its command at start-up (a second registration of the command
+// replaces the first), so that a key's rule is found without a page. The table outlives the program.
+void RegisterStoredRules(LPCTSTR lpszCommand, const STOREDRULE* pRules, int nCount);
+// The table of a command, or NULL (nCount 0) when none is registered.
+const STOREDRULE* StoredRulesOf(LPCTSTR lpszCommand, int& nCount);
+// The rule of a stored key (a record's number matched by '#'), or NULL: a key no rule knows.
+const STOREDRULE* FindStoredRule(LPCTSTR lpszKey);
+// The rule of a key that the program's own table holds (a page's range check takes its bounds from
+// it); a key without one is reported as a misuse and gets a rule that takes nothing.
+const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey);
+
+// The refusal of a stored value by its rule (StoredValueMessage's words: the control's label, the
+// value, what the control takes), or "" where the rule takes it; an array is judged element by
+// element. A value of another kind than the rule reads is refused too, though the reader of the
+// store refuses it first (exit 3). lpszKey gives the record's number to a label that names it.
+CString CheckStoredValue(const STOREDRULE& rule, const qelt::host::StoredValue& value, LPCTSTR lpszKey = NULL);
+
+// The label of the control that shows a rule's value (lpszLabel, else the template's text beside the
+// control, else a button's own text); "" when none is found.
+CString StoredRuleLabel(const STOREDRULE& rule, LPCTSTR lpszKey = NULL);
