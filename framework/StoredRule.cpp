@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/StoredValueMessage.h"
+#include "mfc/base/Encoding.h"
 #include "mfc/user/ControlList.h"
 #include "mfc/user/Metrics.h"
 #include "mfc/user/Resources.h"
@@ -82,6 +83,15 @@ const qelt::res::DialogTemplate* FindTemplate(UINT nDialog)
                                     MAKEINTRESOURCE(nDialog));
 }
 
+const qelt::res::DialogItem* TemplateItem(const qelt::res::DialogTemplate* pTemplate, UINT nControl)
+{
+    for (int i = 0; pTemplate && i < pTemplate->itemCount; i++) {
+        if (pTemplate->items[i].id == (int)nControl)
+            return &pTemplate->items[i];
+    }
+    return NULL;
+}
+
 CRect ItemPlace(const qelt::res::DialogItem& item)
 {
     const RECT units = {item.x, item.y, item.x + item.cx, item.y + item.cy};
@@ -95,11 +105,7 @@ CString TemplateLabel(UINT nDialog, UINT nControl)
     const qelt::res::DialogTemplate* pTemplate = FindTemplate(nDialog);
     if (!pTemplate)
         return CString();
-    const qelt::res::DialogItem* pControl = NULL;
-    for (int i = 0; i < pTemplate->itemCount && !pControl; i++) {
-        if (pTemplate->items[i].id == (int)nControl)
-            pControl = &pTemplate->items[i];
-    }
+    const qelt::res::DialogItem* pControl = TemplateItem(pTemplate, nControl);
     if (!pControl)
         return CString();
     if (IsClassName(pControl->className, "Button"))
@@ -128,6 +134,14 @@ CString ShownNumberText(double dStored, double dScale)
     return strText;
 }
 
+// A value of another kind, as its kind and its value ("text 250"), in the system's texts.
+CString DescribedValue(const StoredValue& value)
+{
+    const std::string described = value.Describe();
+    const qelt::text::Conversion gbk = qelt::text::Utf8ToGbk(described);
+    return gbk.ok ? gbk.text.c_str() : described.c_str();
+}
+
 CString IntText(long long nValue)
 {
     CString strText;
@@ -135,13 +149,44 @@ CString IntText(long long nValue)
     return strText;
 }
 
+BOOL IsRadioItem(const qelt::res::DialogItem& item)
+{
+    const DWORD nType = item.style & BS_TYPEMASK;
+    return IsClassName(item.className, "Button") && (nType == BS_RADIOBUTTON || nType == BS_AUTORADIOBUTTON);
+}
+
+// What the template offers for the control: the texts of a radio group that starts with it, or the
+// list that the template gives a combo box.
+void TemplateChoices(UINT nDialog, UINT nControl, CStringArray& arrChoices)
+{
+    const qelt::res::DialogTemplate* pTemplate = FindTemplate(nDialog);
+    const qelt::res::DialogItem* pControl = TemplateItem(pTemplate, nControl);
+    if (!pControl)
+        return;
+    if (IsRadioItem(*pControl)) {
+        const qelt::res::DialogItem* pEnd = pTemplate->items + pTemplate->itemCount;
+        for (const qelt::res::DialogItem* pItem = pControl; pItem < pEnd && IsRadioItem(*pItem); pItem++) {
+            if (pItem != pControl && (pItem->style & WS_GROUP))
+                break;
+            arrChoices.Add(pItem->text ? pItem->text : "");
+        }
+        return;
+    }
+    for (int i = 0; i < pTemplate->initCount; i++) {
+        if (pTemplate->init[i].controlId == (int)nControl)
+            arrChoices.Add(pTemplate->init[i].text);
+    }
+}
+
+// A choice's refusal names what the person can pick: a radio group's texts, else the list's items.
 CString ChoiceBound(const STOREDRULE& rule, CStringArray& arrChoices)
 {
-    if (rule.pfnChoices) {
-        rule.pfnChoices(arrChoices);
-    } else {
-        for (int i = 0; i < rule.nChoices; i++)
-            arrChoices.Add(rule.ppChoices[i]);
+    StoredRuleChoices(rule, arrChoices);
+    const qelt::res::DialogItem* pControl = TemplateItem(FindTemplate(rule.nDialog), rule.nControl);
+    if (pControl && IsRadioItem(*pControl)) {
+        CStringArray arrButtons;
+        TemplateChoices(rule.nDialog, rule.nControl, arrButtons);
+        return StoredItemsBound(arrButtons);
     }
     return StoredItemsBound(arrChoices);
 }
@@ -277,6 +322,18 @@ const STOREDRULE* FindStoredRule(LPCTSTR lpszKey)
     return NULL;
 }
 
+void StoredRuleChoices(const STOREDRULE& rule, CStringArray& arrChoices)
+{
+    if (rule.pfnChoices) {
+        rule.pfnChoices(arrChoices);
+    } else if (rule.ppChoices) {
+        for (int i = 0; i < rule.nChoices; i++)
+            arrChoices.Add(rule.ppChoices[i]);
+    } else {
+        TemplateChoices(rule.nDialog, rule.nControl, arrChoices);
+    }
+}
+
 const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey)
 {
     if (const STOREDRULE* pRule = FindStoredRule(lpszKey))
@@ -304,10 +361,8 @@ CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTS
     if (rule.nSort == STORED_RESULT)
         return CString();
     const CString strLabel = StoredRuleLabel(rule, lpszKey);
-    if (!ReadsKind(rule, value.kind)) {
-        const std::string described = value.Describe();
-        return StoredValueMessage(strLabel, described.c_str(), KindBound(rule));
-    }
+    if (!ReadsKind(rule, value.kind))
+        return StoredValueMessage(strLabel, DescribedValue(value), KindBound(rule));
     CString strValue, strBound;
     if (std::optional<std::string> text = value.ToText()) {
         strValue = text->c_str();
@@ -332,8 +387,7 @@ CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTS
         }
     } else {
         // Bytes that do not fit their kind (a text holding a NUL byte).
-        const std::string described = value.Describe();
-        return StoredValueMessage(strLabel, described.c_str(), KindBound(rule));
+        return StoredValueMessage(strLabel, DescribedValue(value), KindBound(rule));
     }
     return strBound.IsEmpty() ? CString() : StoredValueMessage(strLabel, strValue, strBound);
 }

@@ -17,23 +17,25 @@ enum StoredSort {
     STORED_RESULT,  // a result that no box shows: worked out anew, never refused
 };
 
+// Members left out of a row's initialiser take these defaults.
 struct STOREDRULE {
     LPCTSTR lpszKey;   // the key as stored, class prefix included; '#' stands for a record's number
     StoredSort nSort;
-    UINT nDialog;      // the dialog template and the control that show the value: the refusal takes
-    UINT nControl;     //   the control's label from the template (no label text written twice)
-    double dLower, dUpper;
-    double dScale;     // 1; 100 where the box shows a ratio in %; 0.001 where it shows kN of N …
-    // STORED_CHOICE: the texts of the list; STORED_FLAG: the names of 0 and 1 where they are not
+    UINT nDialog = 0;  // the dialog template and the control that show the value: the refusal takes
+    UINT nControl = 0; //   the control's label from the template (no label text written twice)
+    double dLower = 0, dUpper = 0;
+    double dScale = 1; // 1; 100 where the box shows a ratio in %; 0.001 where it shows kN of N …
+    // STORED_CHOICE: the texts of the list (NULL: the list that the template gives the control, or the
+    // texts of the radio group that starts with it); STORED_FLAG: the names of 0 and 1 where they are not
     // 不选 and 选中 ({"给定值", "自动计算"}).
-    const char* const* ppChoices;
-    int nChoices;
+    const char* const* ppChoices = NULL;
+    int nChoices = 0;
     // STORED_CHOICE whose list the program fills (the material grades): fills arrChoices; NULL where
     // ppChoices holds the list.
-    void (*pfnChoices)(CStringArray& arrChoices);
+    void (*pfnChoices)(CStringArray& arrChoices) = NULL;
     // The label where the template holds none for the control (a list's column, a box that the
     // program names): "%d" in it takes the record's number as people count (the key's number + 1).
-    LPCTSTR lpszLabel;
+    LPCTSTR lpszLabel = NULL;
 };
 
 // A command's table, registered with its command at start-up (a second registration of the command
@@ -46,6 +48,9 @@ const STOREDRULE* FindStoredRule(LPCTSTR lpszKey);
 // The rule of a key that the program's own table holds (a page's range check takes its bounds from
 // it); a key without one is reported as a misuse and gets a rule that takes nothing.
 const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey);
+
+// The texts a STORED_CHOICE takes (a page fills its list from them).
+void StoredRuleChoices(const STOREDRULE& rule, CStringArray& arrChoices);
 
 // The refusal of a stored value by its rule (StoredValueMessage's words: the control's label, the
 // value, what the control takes), or "" where the rule takes it; an array is judged element by

@@ -10,6 +10,6 @@ extern AFX_EXTENSION_MODULE g_ExtensionModule;
 extern HINSTANCE g_hModuleInstance;
 
 // The entry point that the host's loader calls: on attach the module joins the resource search and
-// registers its commands (0 when the extension module cannot be initialised: the load fails and
+// registers its commands and their stored-value rules (0 when the extension module cannot be initialised: the load fails and
 // nothing is registered); on detach it leaves the resource search. The handle is kept on every call.
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved);
