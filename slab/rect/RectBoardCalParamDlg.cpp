@@ -1,7 +1,9 @@
 #include "slab/rect/RectBoardCalParamDlg.h"
 
 #include <cstdlib>
+#include <utility>
 
+#include "mfc/user/ControlList.h"
 #include "mfc/user/DataExchange.h"
 #include "mfc/user/MessageBox.h"
 #include "slab/rect/RectBoardParam.h"
@@ -86,6 +88,13 @@ void CRectBoardCalParamDlg::EnableSwitchedEdits() {
 
 BOOL CRectBoardCalParamDlg::OnInitDialog() {
     CCaltPageDlg::OnInitDialog();
+    // A factor's box has no text of its own beside it: the check box that enables it names it.
+    for (const auto& factor : {std::make_pair(IDC_RBC_MAGNIFY1, IDC_RBC_MAGNIFYVALUE1),
+                               std::make_pair(IDC_RBC_MAGNIFY2, IDC_RBC_MAGNIFYVALUE2)}) {
+        CString strLabel;
+        GetDlgItemText(factor.first, strLabel);
+        if (CWnd* pBox = GetDlgItem(factor.second)) qelt::SetControlLabel(pBox->m_hWnd, strLabel);
+    }
     EnableSwitchedEdits();
     if (CWnd* pPreview = GetDlgItem(IDC_RBC_PREVIEW)) pPreview->ModifyStyle(0, SS_BITMAP);
     return TRUE;
