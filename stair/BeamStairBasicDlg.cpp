@@ -41,28 +41,28 @@ const struct {
     {IDC_BS_LX, &CBeamStairParam::lx},
 };
 
-// The range of each number the input check tests, with the page's message of a typed value outside
-// it or of a text that is no number. The slab t and the platform h4 are no thicker than the landing
-// beam h3 (their upper bound here stands for it), and the cover lies 10 mm inside the slab.
+// The range of each number the input check tests (its stored key's rule), with the page's message of
+// a typed value outside it or of a text that is no number. The slab t and the platform h4 are no
+// thicker than the landing beam h3, and the cover lies 10 mm inside the slab.
 const StairFieldRange kRanges[] = {
-    {IDC_BS_B, 180, TRUE, 350, TRUE, "参数180<=b<=350"},
-    {IDC_BS_H, 140, TRUE, 210, TRUE, "参数140<=h<=210"},
-    {IDC_BS_COVER, 5, TRUE, 50, TRUE, "参数5<=c<=50,且c<=t-10"},
-    {IDC_BS_B1, 150, TRUE, 1000, FALSE, "参数150<=b1<1000"},
-    {IDC_BS_H1, 0, TRUE, 1000, TRUE, "参数0<h1<1000"},
-    {IDC_BS_B2, 150, TRUE, 1000, TRUE, "参数150<b2<1000"},
-    {IDC_BS_H2, 0, TRUE, 1000, TRUE, "参数0<h2<1000"},
-    {IDC_BS_B3, 150, TRUE, 1000, TRUE, "参数150<=b3<1000"},
-    {IDC_BS_H3, 0, TRUE, 1000, TRUE, "参数0<h3<1000"},
-    {IDC_BS_N, 3, TRUE, 100, TRUE, "参数3<=n<=100"},
-    {IDC_BS_W, 850, TRUE, 3000, TRUE, "参数850<=W<3000"},
-    {IDC_BS_L2, 150, TRUE, 5000, TRUE, "参数150<l2<5000"},
-    {IDC_BS_L3, 150, TRUE, 5000, TRUE, "参数150<l3<5000"},
-    {IDC_BS_T, 40, TRUE, 1000, TRUE, "参数40<=t<=h3"},
-    {IDC_BS_H4, 40, TRUE, 1000, TRUE, "参数40<h4<h3"},
-    {IDC_BS_LM, 0, TRUE, 10000, TRUE, "楼梯面荷载参数 0<pm<10000"},
-    {IDC_BS_LV, 0, TRUE, 10000, TRUE, "楼梯活荷载参数 0<pv<10000"},
-    {IDC_BS_LX, 0, TRUE, 10000, TRUE, "楼梯栏杆线荷载参数 0<px<10000"},
+    {IDC_BS_B, "CBeamStairParam//b", TRUE, TRUE, "参数180<=b<=350"},
+    {IDC_BS_H, "CBeamStairParam//h", TRUE, TRUE, "参数140<=h<=210"},
+    {IDC_BS_COVER, "CBeamStairParam//m_dC", TRUE, TRUE, "参数5<=c<=50,且c<=t-10"},
+    {IDC_BS_B1, "CBeamStairParam//b1", TRUE, FALSE, "参数150<=b1<1000"},
+    {IDC_BS_H1, "CBeamStairParam//h1", TRUE, TRUE, "参数0<h1<1000"},
+    {IDC_BS_B2, "CBeamStairParam//b2", TRUE, TRUE, "参数150<b2<1000"},
+    {IDC_BS_H2, "CBeamStairParam//h2", TRUE, TRUE, "参数0<h2<1000"},
+    {IDC_BS_B3, "CBeamStairParam//b3", TRUE, TRUE, "参数150<=b3<1000"},
+    {IDC_BS_H3, "CBeamStairParam//h3", TRUE, TRUE, "参数0<h3<1000"},
+    {IDC_BS_N, "CBeamStairParam//nSteps", TRUE, TRUE, "参数3<=n<=100"},
+    {IDC_BS_W, "CBeamStairParam//w", TRUE, TRUE, "参数850<=W<3000"},
+    {IDC_BS_L2, "CBeamStairParam//l2", TRUE, TRUE, "参数150<l2<5000"},
+    {IDC_BS_L3, "CBeamStairParam//l3", TRUE, TRUE, "参数150<l3<5000"},
+    {IDC_BS_T, "CBeamStairParam//t", TRUE, TRUE, "参数40<=t<=h3"},
+    {IDC_BS_H4, "CBeamStairParam//h4", TRUE, TRUE, "参数40<h4<h3"},
+    {IDC_BS_LM, "CBeamStairParam//lm", TRUE, TRUE, "楼梯面荷载参数 0<pm<10000"},
+    {IDC_BS_LV, "CBeamStairParam//lv", TRUE, TRUE, "楼梯活荷载参数 0<pv<10000"},
+    {IDC_BS_LX, "CBeamStairParam//lx", TRUE, TRUE, "楼梯栏杆线荷载参数 0<px<10000"},
 };
 
 const StairFieldRange& RangeOf(UINT nID) {
@@ -279,7 +279,7 @@ BOOL CBeamStairBasicDlg::CheckRanges(const CBeamStairParam& p, CStringArray& arr
     };
     auto rangeOf = [&p](UINT nID) {
         StairFieldRange range = RangeOf(nID);
-        if (nID == IDC_BS_T || nID == IDC_BS_H4) range.dUpper = p.h3;
+        if (nID == IDC_BS_T || nID == IDC_BS_H4) range.dUpperSet = p.h3;
         return range;
     };
     // A stored value outside its box's range is named first, as stored: a test of a typed value
@@ -393,7 +393,7 @@ void CBeamStairBasicDlg::TakeLimit(UINT nID, CBeamStairParam& p) {
     for (const BeamStairLimitField& field : g_BeamStairLimits) {
         if (field.nID != nID) continue;
         double dValue = 0;
-        if (ParseLimit(GetEditText(nID), field.dLower, field.dUpper, dValue))
+        if (ParseLimit(GetEditText(nID), field.Lower(), field.Upper(), dValue))
             TakeExchanged(nID, p.*field.pValue, dValue);
         else
             SetDlgItemText(nID, Formatted(p.*field.pValue));

@@ -22,13 +22,19 @@ namespace {
 // when it is typed and again by the input check (a stored one, by the stored-value line). A flight, a
 // span or a lever arm of less than a millimetre leaves nothing to calculate.
 const StairFieldRange kRanges[] = {
-    {IDC_SB_L1, 1, TRUE, 10000, TRUE, "参数1<=L1<=10000"},       {IDC_SB_L3, 1, TRUE, 10000, TRUE, "参数1<=L3<=10000"},
-    {IDC_SB_H, 0, FALSE, 10000, TRUE, "参数0<H<=10000"},         {IDC_SB_B2, 0, TRUE, 10000, TRUE, "参数0<=b2<=10000"},
-    {IDC_SB_B1, 0, TRUE, 10000, TRUE, "参数0<=b1<=10000"},       {IDC_SB_Q, 0, FALSE, 10000, TRUE, "参数0<可变荷载<=10000"},
-    {IDC_SB_QF, 0, TRUE, 10000, TRUE, "参数0<=栏杆线荷<=10000"}, {IDC_SB_QM, 0, TRUE, 10000, TRUE, "参数0<=面层荷载<=10000"},
-    {IDC_SB_T, 0, FALSE, 10000, TRUE, "参数0<t<=10000"},         {IDC_SB_L2, 1, TRUE, 10000, TRUE, "参数1<=L2<=10000"},
-    {IDC_SB_AS, 0, FALSE, 10000, TRUE, "参数0<as<=10000"},       {IDC_SB_RATIO, 0, FALSE, 1, TRUE, "参数0<支座筋取跨中<=1"},
-    {IDC_SB_N, 2, TRUE, 10000, TRUE, "参数1<n<=10000"},
+    {IDC_SB_L1, "CVuskParam//M_LN", TRUE, TRUE, "参数1<=L1<=10000"},
+    {IDC_SB_L3, "CVuskParam//M_LL", TRUE, TRUE, "参数1<=L3<=10000"},
+    {IDC_SB_H, "CVuskParam//M_H", FALSE, TRUE, "参数0<H<=10000"},
+    {IDC_SB_B2, "CVuskParam//M_FB2", TRUE, TRUE, "参数0<=b2<=10000"},
+    {IDC_SB_B1, "CVuskParam//M_FB1", TRUE, TRUE, "参数0<=b1<=10000"},
+    {IDC_SB_Q, "CVuskParam//M_P", FALSE, TRUE, "参数0<可变荷载<=10000"},
+    {IDC_SB_QF, "CVuskParam//M_PF", TRUE, TRUE, "参数0<=栏杆线荷<=10000"},
+    {IDC_SB_QM, "CVuskParam//M_PM", TRUE, TRUE, "参数0<=面层荷载<=10000"},
+    {IDC_SB_T, "CVuskParam//M_T", FALSE, TRUE, "参数0<t<=10000"},
+    {IDC_SB_L2, "CVuskParam//M_LR", TRUE, TRUE, "参数1<=L2<=10000"},
+    {IDC_SB_AS, "CVuskParam//M_AS", FALSE, TRUE, "参数0<as<=10000"},
+    {IDC_SB_RATIO, "CVuskParam//M_DSACLE", FALSE, TRUE, "参数0<支座筋取跨中<=1"},
+    {IDC_SB_N, "CVuskParam//M_N", TRUE, TRUE, "参数1<n<=10000"},
 };
 
 const StairFieldRange* RangeOf(UINT nID) {
@@ -399,7 +405,7 @@ void CStairBoardInputDlg::TakeLimit(UINT nID, CStairBoardParam& p) {
         CString strText;
         GetDlgItemText(nID, strText);
         double dValue = 0;
-        if (ParseLimit(strText, field.dLower, field.dUpper, dValue))
+        if (ParseLimit(strText, field.Lower(), field.Upper(), dValue))
             TakeExchanged(nID, p.*field.pValue, dValue);
         else
             SetFormatted(nID, p.*field.pValue);

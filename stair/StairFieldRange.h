@@ -3,16 +3,20 @@
 // what the box takes) for one the store gave the box.
 #pragma once
 
+#include <cmath>
+
 #include "mfc/Afx.h"
 
 struct StairFieldRange {
     UINT nID;
-    double dLower;
+    LPCTSTR lpszKey;  // the value's stored key: its rule (framework/StoredRule.h) holds the box's bounds
     BOOL bLowerIncluded;
-    double dUpper;
     BOOL bUpperIncluded;
     const char* pszMessage;  // the page's notice of a typed value outside the range, or of no number
+    double dUpperSet = NAN;  // an upper bound that other values set, in place of the rule's
 
+    double Lower() const;
+    double Upper() const;
     // Inside the range; FALSE for a value that is not a number.
     BOOL Holds(double dValue) const;
 };
