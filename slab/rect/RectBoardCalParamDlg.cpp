@@ -127,7 +127,7 @@ void CRectBoardCalParamDlg::CheckField(int nIndex) {
     CWnd* pBox = GetDlgItem(field.nID);
     if (!pBox) return;
     double dValue = 0;
-    const bool bValid = SlabReadBoxNumber(this, field.nID, GetSlabInputRange(field.nInput).bWhole, dValue) &&
+    const bool bValid = SlabReadBoxNumber(this, field.nID, IsSlabInputWhole(field.nInput), dValue) &&
                         IsInSlabRange(field.nInput, dValue);
     if (bValid) {
         UpdateData(TRUE);
