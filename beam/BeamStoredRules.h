@@ -9,3 +9,8 @@ void RegisterBeamWellStoredRules();
 // The rule of a key of the beam well's table (a page's bounds): the table is registered at its first
 // use, so that a page finds it whether or not the start-up has registered it.
 const STOREDRULE& BeamWellStoredRule(const char* pszKey);
+
+void RegisterContinuousBeamStoredRules();
+
+// The rule of a key of the continuous beam's table, registered at its first use as the beam well's.
+const STOREDRULE& ContinuousBeamStoredRule(const char* pszKey);
