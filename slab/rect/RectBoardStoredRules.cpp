@@ -55,9 +55,10 @@ const STOREDRULE kRules[] = {
     {"CRectBoardParam//FleLim3", STORED_NUMBER, C, IDC_RBC_FLELIM3, 300, 1000},
     {"CRectBoardParam//UserValue", STORED_NUMBER, C, IDC_RBC_USERVALUE, 1, 10},
     {"CRectBoardParam//bThickLim", STORED_FLAG, C, IDC_RBC_BTHICKLIM},
-    {"CRectBoardParam//nThickLim", STORED_WHOLE, C, IDC_RBC_NTHICKLIM, 40, 1000},
+    // The thickness and the diameter boxes follow the check boxes that enable them.
+    {"CRectBoardParam//nThickLim", STORED_WHOLE, C, IDC_RBC_NTHICKLIM, 40, 1000, 1, NULL, 0, NULL, "悬臂板板厚限值"},
     {"CRectBoardParam//bSteelSel", STORED_FLAG, C, IDC_RBC_BSTEELSEL},
-    {"CRectBoardParam//nSteelSel", STORED_WHOLE, C, IDC_RBC_NSTEELSEL, 6, 50},
+    {"CRectBoardParam//nSteelSel", STORED_WHOLE, C, IDC_RBC_NSTEELSEL, 6, 50, 1, NULL, 0, NULL, "转为II级钢的钢筋直径"},
     {"CRectBoardParam//SteelLimDia", STORED_WHOLE, C, IDC_RBC_STEELLIMDIA, 6, 50},
     {"CRectBoardParam//HalfArea", STORED_FLAG, C, IDC_RBC_HALFAREA},
     {"CRectBoardParam//As1", STORED_FLAG, C, IDC_RBC_AS1},
