@@ -1,5 +1,7 @@
 #include "framework/CaltPageDlg.h"
 
+#include <cstdlib>
+
 #include "framework/CaltWorkDlg.h"
 #include "framework/CheckPromptDlg.h"
 #include "framework/FieldFromBox.h"
@@ -140,6 +142,18 @@ UINT FocusLeftBox()
     return nCode == EN_KILLFOCUS || nCode == CBN_KILLFOCUS ? LOWORD(pMsg->wParam) : 0;
 }
 
+// A box's text as the refusal of its value names it: a number in every digit that tells it apart and
+// no more ("1e+308" for the 309 digits a box writes it in, "0" for "0.000"), any other text as it is.
+CString ShownNumber(const CString& strText)
+{
+    const char* pszText = strText;
+    char* pszEnd = NULL;
+    const double dValue = std::strtod(pszText, &pszEnd);
+    if (pszEnd == pszText || *pszEnd != '\0')
+        return strText;
+    return StoredNumberText(dValue);
+}
+
 }  // namespace
 
 BOOL CCaltPageDlg::HoldsTypedText(CWnd* pBox)
@@ -204,7 +218,7 @@ BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUppe
 
     if (m_pRangeRefusals) {
         CString strBound = bWhole ? StoredIntRangeBound((int)dLower, (int)dUpper) : StoredRangeBound(dLower, dUpper);
-        m_pRangeRefusals->Add(StoredValueMessage(qelt::ControlLabel(pEdit->m_hWnd), strText, strBound));
+        m_pRangeRefusals->Add(StoredValueMessage(qelt::ControlLabel(pEdit->m_hWnd), ShownNumber(strText), strBound));
         return FALSE;
     }
 

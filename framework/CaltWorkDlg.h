@@ -49,11 +49,12 @@ public:
     void BuildReports();
     // The current page's CheckData with the parameter object; TRUE without one.
     BOOL CheckPageData(CStringArray& arrWarnings, CStringArray& arrErrors);
-    // The input test: a value that the controls of the current page, an input page, cannot hold
-    // (framework/UnheldValues.h; not on a change to another input page, which leads to the boxes
-    // of such values), else CheckData's errors, are listed with "请返回修改!" and stop (0); warnings (or a FALSE
-    // from CheckData) are listed with "是否返回修改", where "是" stays (0) and "否" goes on (1).
-    // Without bShowPrompt a FALSE from CheckData stops silently. Otherwise CheckData's result.
+    // The input test: a stored value that its rule refuses and a value that the controls of the
+    // current page, an input page, cannot hold (AddStoredValueRefusals; not on a change to another
+    // input page, which leads to the boxes of such values), else CheckData's errors, are listed with
+    // "请返回修改!" and stop (0); warnings (or a FALSE from CheckData) are listed with "是否返回修改",
+    // where "是" stays (0) and "否" goes on (1). Without bShowPrompt a FALSE from CheckData stops
+    // silently. Otherwise CheckData's result.
     BOOL CheckInput(BOOL bShowPrompt);
     // Whether the input test under way is that of a change of tabs to another input page, which
     // calculates nothing.
@@ -121,9 +122,11 @@ private:
     void SwitchToPage(int nIndex);
     BOOL CreatePageWindow(const _tagCaltPage& page);
     CString GetKeyPrefix() const;
-    // The values that the input pages' controls cannot hold: the current page as it stands, every
-    // other input page as it shows the parameter object.
-    void AddUnheldValues(CStringArray& arrRefusals);
+    // The stored values that their rules refused as the parameter object read them (ParamExchange),
+    // each while its control takes its value, and the values that the input pages' controls cannot
+    // hold but for those controls: the current page as it stands, every other input page as it shows
+    // the parameter object (with bCurrentPageOnly, the current input page alone).
+    void AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurrentPageOnly);
     // The input test's list of errors, with "请返回修改!".
     void TellErrors(const CStringArray& arrErrors);
 

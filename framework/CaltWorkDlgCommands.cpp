@@ -1,8 +1,11 @@
 // CCaltWorkDlg: the buttons, the host's messages, the stored parameters, the input test and
 // closing.
+#include <vector>
+
 #include "framework/CaltPageDlg.h"
 #include "framework/CaltWorkDlg.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/StoredRule.h"
 #include "framework/UnheldValues.h"
 #include "host/CommandReports.h"
 #include "host/Store.h"
@@ -29,19 +32,63 @@ void CCaltWorkDlg::SaveParams()
     m_pParam->WriteParam(GetKeyPrefix());
 }
 
-void CCaltWorkDlg::AddUnheldValues(CStringArray& arrRefusals)
+namespace {
+
+// Whether the page's control of a refused stored value takes that value now: shown and enabled, and
+// for a number, not showing the text that stands for its flag's 1 in its place ("自动计算"), when the
+// number is worked out anew. A control that the page lacks is taken to (its refusal stands).
+BOOL TakesStoredValue(CWnd* pPage, const STOREDRULE& rule)
 {
+    CWnd* pControl = pPage->GetDlgItem(static_cast<int>(rule.nControl));
+    if (!pControl)
+        return TRUE;
+    if (!pControl->IsWindowEnabled() || !(pControl->GetStyle() & WS_VISIBLE))
+        return FALSE;
+    const STOREDRULE* pFlag = rule.nSort == STORED_NUMBER ? FindStoredRuleOfControl(rule.nDialog, rule.nControl, STORED_FLAG) : NULL;
+    if (pFlag && pFlag->ppChoices && pFlag->nChoices == 2) {
+        CString strText;
+        pControl->GetWindowText(strText);
+        if (strText == pFlag->ppChoices[1])
+            return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurrentPageOnly)
+{
+    const std::vector<qelt::host::StoredValueRefusal> refused = qelt::host::StandingStoredValueRefusals();
+    std::vector<BOOL> onPage(refused.size(), FALSE);
     for (int i = 0; i < m_arrPages.GetSize(); i++) {
         const _tagCaltPage& page = m_arrPages[i];
-        if (page.pPage->GetPageKind() != CALT_PAGE_INPUT)
+        const BOOL bCurrent = page.pPage == m_pCurPage && m_pCurPage->m_hWnd;
+        if (page.pPage->GetPageKind() != CALT_PAGE_INPUT || (bCurrentPageOnly && !bCurrent))
             continue;
-        if (page.pPage == m_pCurPage) {
-            AddUnheldValueRefusals(m_pCurPage, arrRefusals);
-        } else if (CreatePageWindow(page)) {
+        if (!bCurrent) {
+            if (!CreatePageWindow(page))
+                continue;
             page.pPage->SetData(m_pParam);
-            AddUnheldValueRefusals(page.pPage, arrRefusals);
-            page.pPage->DestroyWindow();
         }
+        CDWordArray arrNamed;
+        for (size_t r = 0; r < refused.size(); r++) {
+            const STOREDRULE* pRule = FindStoredRule(refused[r].key.c_str());
+            if (!pRule || pRule->nDialog != page.nIDTemplate)
+                continue;
+            onPage[r] = TRUE;
+            if (TakesStoredValue(page.pPage, *pRule)) {
+                arrRefusals.Add(refused[r].refusal.c_str());
+                arrNamed.Add(pRule->nControl);
+            }
+        }
+        AddUnheldValueRefusals(page.pPage, arrRefusals, &arrNamed);
+        if (!bCurrent)
+            page.pPage->DestroyWindow();
+    }
+    // A refused value that no input page shows cannot be judged by its control: it stands.
+    for (size_t r = 0; r < refused.size() && !bCurrentPageOnly; r++) {
+        if (!onPage[r])
+            arrRefusals.Add(refused[r].refusal.c_str());
     }
 }
 
@@ -51,7 +98,7 @@ int CCaltWorkDlg::RunCalculate()
         return 0;
     qelt::host::CalculationStepScope step;
     CStringArray arrRefusals;
-    AddUnheldValues(arrRefusals);
+    AddStoredValueRefusals(arrRefusals, FALSE);
     int nResult = 0;
     if (arrRefusals.GetSize() > 0) {
         TellErrors(arrRefusals);
@@ -115,11 +162,12 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     qelt::host::CalculationStepScope step;
     CStringArray arrWarnings;
     CStringArray arrErrors;
-    // A value the page's controls cannot hold is refused before the page's own check, which would
-    // judge what the controls show in its place. A change to another input page goes on past it, so
-    // that the engineer reaches the box of every refused value; every calculation refuses it still.
+    // A stored value that its rule refuses, and a value the page's controls cannot hold, are refused
+    // before the page's own check, which would judge what the controls show in its place. A change to
+    // another input page goes on past them, so that the engineer reaches the box of every refused
+    // value; every calculation refuses them still.
     if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT && !ChangesToInputPage())
-        AddUnheldValueRefusals(m_pCurPage, arrErrors);
+        AddStoredValueRefusals(arrErrors, TRUE);
     const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
     const BOOL bErrors = arrErrors.GetSize() > 0;
     BOOL bPassed = bResult;
@@ -201,6 +249,7 @@ int CCaltWorkDlg::RestoreDefault()
         qelt::host::RecordDeletion deletion;
         m_pParam->InitDefaultParam();
     }
+    qelt::host::LiftStoredValueRefusals();
     if (m_arrPages.GetSize() == 0)
         return 1;
     if (m_ctrlTab.GetCurSel() != 0)

@@ -1,5 +1,8 @@
 #include "framework/ParamExchange.h"
 
+#include <optional>
+
+#include "framework/StoredRule.h"
 #include "host/Store.h"
 #include "host/VuskSave.h"
 
@@ -13,6 +16,7 @@ void CParamExchange::Exchange(LPCTSTR lpszKey, CString& strValue) {
         if (!CVuskSave::SetValue(MakeKey(lpszKey), strValue)) m_bWriteOk = FALSE;
     } else {
         CVuskSave::GetValue(MakeKey(lpszKey), strValue, CString(strValue));
+        JudgeStored(lpszKey, qelt::host::ValueKind::Text, &strValue);
     }
 }
 
@@ -21,6 +25,7 @@ void CParamExchange::Exchange(LPCTSTR lpszKey, double& dValue) {
         if (!CVuskSave::SetValue(MakeKey(lpszKey), dValue)) m_bWriteOk = FALSE;
     } else {
         CVuskSave::GetValue(MakeKey(lpszKey), dValue, dValue);
+        JudgeStored(lpszKey, qelt::host::ValueKind::Double, &dValue);
     }
 }
 
@@ -29,6 +34,7 @@ void CParamExchange::Exchange(LPCTSTR lpszKey, int& nValue) {
         if (!CVuskSave::SetValue(MakeKey(lpszKey), nValue)) m_bWriteOk = FALSE;
     } else {
         CVuskSave::GetValue(MakeKey(lpszKey), nValue, nValue);
+        JudgeStored(lpszKey, qelt::host::ValueKind::Int, &nValue);
     }
 }
 
@@ -42,4 +48,23 @@ void CParamExchange::RefuseRead(LPCTSTR lpszKey, const void* pField) {
     const auto space = qelt::host::StoreSpace::Parameters;
     qelt::host::NoteUnreadStoredValue(space, static_cast<LPCTSTR>(strKey));
     qelt::host::NoteDefaultTaken(space, static_cast<LPCTSTR>(strKey), qelt::host::StoredValue{}, pField);
+}
+
+void CParamExchange::JudgeStored(LPCTSTR lpszKey, qelt::host::ValueKind kind, const void* pField) const {
+    const CString strKey = MakeKey(lpszKey);
+    const STOREDRULE* pRule = FindStoredRule(strKey);
+    if (!pRule || !qelt::host::IsStoreOpen()) return;
+    const auto space = qelt::host::StoreSpace::Parameters;
+    // A value of another kind, or bytes that do not fit theirs, are the reader's to refuse
+    // (NoteUnreadStoredValue).
+    const std::optional<qelt::host::StoredValue> stored = qelt::host::ReadStoredValue(space, static_cast<LPCTSTR>(strKey));
+    if (!stored || stored->kind != kind) return;
+    const bool bDecodes = kind == qelt::host::ValueKind::Text     ? stored->ToText().has_value()
+                          : kind == qelt::host::ValueKind::Double ? stored->ToDouble().has_value()
+                                                                  : stored->ToInt().has_value();
+    if (!bDecodes) return;
+    const CString strRefusal = CheckStoredValue(*pRule, *stored, strKey);
+    if (!strRefusal.IsEmpty())
+        qelt::host::NoteRefusedStoredValue(space, static_cast<LPCTSTR>(strKey), *stored, pField,
+                                           static_cast<LPCTSTR>(strRefusal));
 }

@@ -1,8 +1,11 @@
 // One pass over a parameter object's stored fields: each field is read from the host's store or
 // written to it under the key prefix (the class name and "/") followed by the field's own key.
-// Reading keeps a field as it is when the store does not hold its key.
+// Reading keeps a field as it is when the store does not hold its key; a value that the key's rule
+// refuses (framework/StoredRule.h) is taken and noted as refused with its field (host/Store.h), for
+// the work dialog's input check to name.
 #pragma once
 
+#include "host/StoredValue.h"
 #include "mfc/base/String.h"
 #include "win/WinTypes.h"
 
@@ -29,6 +32,8 @@ public:
 
 private:
     CString MakeKey(LPCTSTR lpszKey) const;
+    // The value just read under the key into pField, judged by the key's rule.
+    void JudgeStored(LPCTSTR lpszKey, qelt::host::ValueKind kind, const void* pField) const;
 
     CString m_strPrefix;
     BOOL m_bWriteOk;

@@ -124,13 +124,16 @@ CString TemplateLabel(UINT nDialog, UINT nControl)
     return nLabel >= 0 ? CString(texts[nLabel]) : CString();
 }
 
-// A number as its box shows it (stored × scale), in all the digits that tell it apart; worked in
-// long double, so that a stored extreme shown in other units is named as it is, never as inf.
+// A number as its box shows it (stored × scale, as the page works it: 0.1 is 10 %), in all the digits
+// that tell it apart; a stored extreme that overflows in the box's units is worked in long double, so
+// that it is named as it is, never as inf.
 CString ShownNumberText(double dStored, double dScale)
 {
-    const long double dShown = (long double)dStored * dScale;
+    const double dShown = dStored * dScale;
+    if (std::isfinite(dShown) || !std::isfinite(dStored))
+        return StoredNumberText(dShown);
     CString strText;
-    strText.Format("%.15Lg", dShown);
+    strText.Format("%.15Lg", (long double)dStored * dScale);
     return strText;
 }
 
@@ -205,7 +208,7 @@ CString FlagBound(const STOREDRULE& rule)
 // the rule takes it.
 CString CheckNumber(const STOREDRULE& rule, double dValue, CString& strValue)
 {
-    const long double dShown = (long double)dValue * rule.dScale;
+    const double dShown = dValue * rule.dScale;
     strValue = ShownNumberText(dValue, rule.dScale);
     const BOOL bInRange = std::isfinite(dValue) && dShown >= rule.dLower && dShown <= rule.dUpper;
     switch (rule.nSort) {
@@ -317,6 +320,18 @@ const STOREDRULE* FindStoredRule(LPCTSTR lpszKey)
         for (int i = 0; i < command.nCount; i++) {
             if (MatchesKey(command.pRules[i].lpszKey, lpszKey, NULL))
                 return &command.pRules[i];
+        }
+    }
+    return NULL;
+}
+
+const STOREDRULE* FindStoredRuleOfControl(UINT nDialog, UINT nControl, StoredSort nSort)
+{
+    for (const CommandRules& command : Registry()) {
+        for (int i = 0; i < command.nCount; i++) {
+            const STOREDRULE& rule = command.pRules[i];
+            if (rule.nDialog == nDialog && rule.nControl == nControl && rule.nSort == nSort)
+                return &rule;
         }
     }
     return NULL;

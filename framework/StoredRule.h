@@ -45,6 +45,9 @@ void RegisterStoredRules(LPCTSTR lpszCommand, const STOREDRULE* pRules, int nCou
 const STOREDRULE* StoredRulesOf(LPCTSTR lpszCommand, int& nCount);
 // The rule of a stored key (a record's number matched by '#'), or NULL: a key no rule knows.
 const STOREDRULE* FindStoredRule(LPCTSTR lpszKey);
+// The rule of that sort whose value control nControl of dialog template nDialog shows, or NULL (the
+// flag of a combo box that shows its 1 as a text in place of the number).
+const STOREDRULE* FindStoredRuleOfControl(UINT nDialog, UINT nControl, StoredSort nSort);
 // The rule of a key that the program's own table holds (a page's range check takes its bounds from
 // it); a key without one is reported as a misuse and gets a rule that takes nothing.
 const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey);

@@ -64,21 +64,32 @@ CString Label(HWND hControl)
     return strLabel;
 }
 
-void AddRefusals(HWND hParent, CStringArray& arrRefusals)
+BOOL IsNamed(HWND hControl, const CDWordArray* pNamed)
+{
+    for (int i = 0; pNamed && i < pNamed->GetSize(); i++) {
+        if ((*pNamed)[i] == (DWORD)::GetDlgCtrlID(hControl))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void AddRefusals(HWND hParent, CStringArray& arrRefusals, const CDWordArray* pNamed)
 {
     for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (IsNamed(hChild, pNamed))
+            continue;
         if (std::optional<CString> value = qelt::UnheldValue(hChild)) {
             CString strBound = qelt::UnheldBound(hChild);
             arrRefusals.Add(StoredValueMessage(Label(hChild), *value, strBound.IsEmpty() ? HeldValues(hChild) : strBound));
         }
-        AddRefusals(hChild, arrRefusals);
+        AddRefusals(hChild, arrRefusals, pNamed);
     }
 }
 
 }  // namespace
 
-void AddUnheldValueRefusals(CWnd* pWnd, CStringArray& arrRefusals)
+void AddUnheldValueRefusals(CWnd* pWnd, CStringArray& arrRefusals, const CDWordArray* pNamed)
 {
     if (pWnd && pWnd->m_hWnd)
-        AddRefusals(pWnd->m_hWnd, arrRefusals);
+        AddRefusals(pWnd->m_hWnd, arrRefusals, pNamed);
 }

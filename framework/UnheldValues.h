@@ -7,5 +7,6 @@
 #include "mfc/Afx.h"
 
 // Appends one refusal per such control among the window's descendants (StoredValueMessage: the
-// control's label, the value, what the control takes).
-void AddUnheldValueRefusals(CWnd* pWnd, CStringArray& arrRefusals);
+// control's label, the value, what the control takes), but for the controls whose ids pNamed holds
+// (their stored values refused already by their rules).
+void AddUnheldValueRefusals(CWnd* pWnd, CStringArray& arrRefusals, const CDWordArray* pNamed = NULL);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "checks/flexural/DeepFlexNormalParam.h"
-#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -116,14 +115,14 @@ BOOL CStlcnDeepFlexNormalDlg::OnDataChange() {
     CStlcnDeepFlexNormalParam* p = static_cast<CStlcnDeepFlexNormalParam*>(GetParam());
     if (p == NULL) return TRUE;
     const MEMBERRANGE ranges[] = {
-        {IDC_DN_AS, MEMBER_RANGE_AS, &p->m_dAs, 1000, 1e-6},
-        {IDC_DN_PMIN, MEMBER_RANGE_PERCENT, &p->m_dPmin, 10, 0},
-        {IDC_DN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
-        {IDC_DN_B, MEMBER_RANGE_NUMBER, &p->m_dB, 10000, 1e-6},
-        {IDC_DN_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
-        {IDC_DN_LO, MEMBER_RANGE_NUMBER, &p->m_dLo, 100000, 1e-6},
-        {IDC_DN_M, MEMBER_RANGE_NUMBER, &p->m_dM, 500000, 1e-6},
-        {IDC_DN_AREAS, MEMBER_RANGE_NUMBER, &p->m_dAreas, 20000, 1e-6},
+        {MEMBER_RANGE_AS, &p->m_dAs, "CStlcnDeepFlexNormalParam//dAs"},
+        {MEMBER_RANGE_PERCENT, &p->m_dPmin, "CStlcnDeepFlexNormalParam//dPmin"},
+        {MEMBER_RANGE_NUMBER, &p->m_dGo, "CStlcnDeepFlexNormalParam//dGo"},
+        {MEMBER_RANGE_NUMBER, &p->m_dB, "CStlcnDeepFlexNormalParam//dB"},
+        {MEMBER_RANGE_NUMBER, &p->m_dH, "CStlcnDeepFlexNormalParam//dH"},
+        {MEMBER_RANGE_NUMBER, &p->m_dLo, "CStlcnDeepFlexNormalParam//dLo"},
+        {MEMBER_RANGE_NUMBER, &p->m_dM, "CStlcnDeepFlexNormalParam//dM"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAreas, "CStlcnDeepFlexNormalParam//dAreas"},
     };
     return CheckRanges(ranges);
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "checks/flexural/DeepFlexObliqueParam.h"
-#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -144,19 +143,19 @@ BOOL CStlcnDeepFlexObliqueDlg::OnDataChange() {
     CStlcnDeepFlexObliqueParam* p = static_cast<CStlcnDeepFlexObliqueParam*>(GetParam());
     if (p == NULL) return TRUE;
     const MEMBERRANGE ranges[] = {
-        {IDC_DO_B, MEMBER_RANGE_NUMBER, &p->m_dB, 10000, 1e-6},
-        {IDC_DO_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
-        {IDC_DO_LO, MEMBER_RANGE_NUMBER, &p->m_dLo, 100000, 1e-6},
-        {IDC_DO_A, MEMBER_RANGE_NUMBER, &p->m_dA, 10000, 1e-6},
-        {IDC_DO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
-        {IDC_DO_SV, MEMBER_RANGE_NUMBER, &p->m_dSv, 1000, 1e-6},
-        {IDC_DO_SH, MEMBER_RANGE_NUMBER, &p->m_dSh, 1000, 1e-6},
-        {IDC_DO_PMIN_SH, MEMBER_RANGE_PERCENT, &p->m_dPminSh, 10, 0},
-        {IDC_DO_PMIN_SV, MEMBER_RANGE_PERCENT, &p->m_dPminSv, 10, 0},
-        {IDC_DO_AS, MEMBER_RANGE_AS, &p->m_dAs, 1000, 1e-6},
-        {IDC_DO_V, MEMBER_RANGE_KN, &p->m_dV, 500000, 1e-6},
-        {IDC_DO_AREAS_SH, MEMBER_RANGE_NUMBER, &p->m_dAreasSh, 20000, 1e-6},
-        {IDC_DO_AREAS_SV, MEMBER_RANGE_NUMBER, &p->m_dAreasSv, 20000, 1e-6},
+        {MEMBER_RANGE_NUMBER, &p->m_dB, "CStlcnDeepFlexObliqueParam//dB"},
+        {MEMBER_RANGE_NUMBER, &p->m_dH, "CStlcnDeepFlexObliqueParam//dH"},
+        {MEMBER_RANGE_NUMBER, &p->m_dLo, "CStlcnDeepFlexObliqueParam//dLo"},
+        {MEMBER_RANGE_NUMBER, &p->m_dA, "CStlcnDeepFlexObliqueParam//dA"},
+        {MEMBER_RANGE_NUMBER, &p->m_dGo, "CStlcnDeepFlexObliqueParam//dGo"},
+        {MEMBER_RANGE_NUMBER, &p->m_dSv, "CStlcnDeepFlexObliqueParam//dSv"},
+        {MEMBER_RANGE_NUMBER, &p->m_dSh, "CStlcnDeepFlexObliqueParam//dSh"},
+        {MEMBER_RANGE_PERCENT, &p->m_dPminSh, "CStlcnDeepFlexObliqueParam//dPminSh"},
+        {MEMBER_RANGE_PERCENT, &p->m_dPminSv, "CStlcnDeepFlexObliqueParam//dPminSv"},
+        {MEMBER_RANGE_AS, &p->m_dAs, "CStlcnDeepFlexObliqueParam//dAs"},
+        {MEMBER_RANGE_KN, &p->m_dV, "CStlcnDeepFlexObliqueParam//dV"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAreasSh, "CStlcnDeepFlexObliqueParam//dAreasSh"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAreasSv, "CStlcnDeepFlexObliqueParam//dAreasSv"},
     };
     return CheckRanges(ranges);
 }

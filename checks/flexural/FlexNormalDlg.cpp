@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "checks/flexural/FlexNormalParam.h"
-#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -204,18 +203,18 @@ BOOL CStlcnFlexNormalDlg::OnDataChange() {
     CStlcnFlexNormalParam* p = static_cast<CStlcnFlexNormalParam*>(GetParam());
     if (p == NULL) return TRUE;
     const MEMBERRANGE ranges[] = {
-        {IDC_FN_B, MEMBER_RANGE_NUMBER, &p->m_dB, 10000, 1e-6},
-        {IDC_FN_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
-        {IDC_FN_BF, MEMBER_RANGE_NUMBER, &p->m_dBf, 10000, 1e-6},
-        {IDC_FN_HF, MEMBER_RANGE_NUMBER, &p->m_dHf, 10000, 1e-6},
-        {IDC_FN_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
-        {IDC_FN_PMIN_PL, MEMBER_RANGE_PERCENT, &p->m_dPminPl, 10, 0},
-        {IDC_FN_PMIN_PS, MEMBER_RANGE_PERCENT, &p->m_dPminPs, 10, 0},
-        {IDC_FN_AS_PL, MEMBER_RANGE_NUMBER, &p->m_dAsPl, 1000, 1e-6},
-        {IDC_FN_AS_PS, MEMBER_RANGE_NUMBER, &p->m_dAsPs, 1000, 1e-6},
-        {IDC_FN_M, MEMBER_RANGE_NUMBER, &p->m_dM, 500000, 1e-6},
-        {IDC_FN_AREAS_PL, MEMBER_RANGE_NUMBER, &p->m_dAreasPl, 20000, 1e-6},
-        {IDC_FN_AREAS_PS, MEMBER_RANGE_NUMBER, &p->m_dAreasPs, 20000, 1e-6},
+        {MEMBER_RANGE_NUMBER, &p->m_dB, "CStlcnFlexNormalParam//dB"},
+        {MEMBER_RANGE_NUMBER, &p->m_dH, "CStlcnFlexNormalParam//dH"},
+        {MEMBER_RANGE_NUMBER, &p->m_dBf, "CStlcnFlexNormalParam//dBf"},
+        {MEMBER_RANGE_NUMBER, &p->m_dHf, "CStlcnFlexNormalParam//dHf"},
+        {MEMBER_RANGE_NUMBER, &p->m_dGo, "CStlcnFlexNormalParam//dGo"},
+        {MEMBER_RANGE_PERCENT, &p->m_dPminPl, "CStlcnFlexNormalParam//dPminPl"},
+        {MEMBER_RANGE_PERCENT, &p->m_dPminPs, "CStlcnFlexNormalParam//dPminPs"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAsPl, "CStlcnFlexNormalParam//dAsPl"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAsPs, "CStlcnFlexNormalParam//dAsPs"},
+        {MEMBER_RANGE_NUMBER, &p->m_dM, "CStlcnFlexNormalParam//dM"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAreasPl, "CStlcnFlexNormalParam//dAreasPl"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAreasPs, "CStlcnFlexNormalParam//dAreasPs"},
     };
     return CheckRanges(ranges);
 }

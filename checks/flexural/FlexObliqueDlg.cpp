@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "checks/flexural/FlexObliqueParam.h"
-#include "checks/flexural/ImportanceFactor.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
 #include "host/QeltPath.h"
@@ -142,17 +141,17 @@ BOOL CStlcnFlexObliqueDlg::OnDataChange() {
     CStlcnFlexObliqueParam* p = static_cast<CStlcnFlexObliqueParam*>(GetParam());
     if (p == NULL) return TRUE;
     const MEMBERRANGE ranges[] = {
-        {IDC_FO_B, MEMBER_RANGE_NUMBER, &p->m_dB, 10000, 1e-6},
-        {IDC_FO_H, MEMBER_RANGE_NUMBER, &p->m_dH, 10000, 1e-6},
-        {IDC_FO_A, MEMBER_RANGE_NUMBER, &p->m_dA, 10000, 1e-6},
-        {IDC_FO_BF, MEMBER_RANGE_NUMBER, &p->m_dBf, 10000, 1e-6},
-        {IDC_FO_HF, MEMBER_RANGE_NUMBER, &p->m_dHf, 10000, 1e-6},
-        {IDC_FO_GO, MEMBER_RANGE_NUMBER, &p->m_dGo, GAMMA0_MAX, GAMMA0_MIN},
-        {IDC_FO_S, MEMBER_RANGE_NUMBER, &p->m_dS, 1000, 1e-6},
-        {IDC_FO_PMIN, MEMBER_RANGE_PERCENT, &p->m_dPmin, 10, 0},
-        {IDC_FO_AS, MEMBER_RANGE_NUMBER, &p->m_dAs, 1000, 1e-6},
-        {IDC_FO_V, MEMBER_RANGE_KN, &p->m_dV, 500000, 1e-6},
-        {IDC_FO_AREAS_SV, MEMBER_RANGE_NUMBER, &p->m_dAreasSv, 20000, 1e-6},
+        {MEMBER_RANGE_NUMBER, &p->m_dB, "CStlcnFlexObliqueParam//dB"},
+        {MEMBER_RANGE_NUMBER, &p->m_dH, "CStlcnFlexObliqueParam//dH"},
+        {MEMBER_RANGE_NUMBER, &p->m_dA, "CStlcnFlexObliqueParam//dA"},
+        {MEMBER_RANGE_NUMBER, &p->m_dBf, "CStlcnFlexObliqueParam//dBf"},
+        {MEMBER_RANGE_NUMBER, &p->m_dHf, "CStlcnFlexObliqueParam//dHf"},
+        {MEMBER_RANGE_NUMBER, &p->m_dGo, "CStlcnFlexObliqueParam//dGo"},
+        {MEMBER_RANGE_NUMBER, &p->m_dS, "CStlcnFlexObliqueParam//dS"},
+        {MEMBER_RANGE_PERCENT, &p->m_dPmin, "CStlcnFlexObliqueParam//dPmin"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAs, "CStlcnFlexObliqueParam//dAs"},
+        {MEMBER_RANGE_KN, &p->m_dV, "CStlcnFlexObliqueParam//dV"},
+        {MEMBER_RANGE_NUMBER, &p->m_dAreasSv, "CStlcnFlexObliqueParam//dAreasSv"},
     };
     return CheckRanges(ranges);
 }

@@ -1,9 +1,11 @@
 #include "checks/flexural/MemberCheckDlg.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "checks/flexural/MemberCheckParam.h"
 #include "checks/flexural/MemberUnits.h"
+#include "framework/StoredRule.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltPath.h"
@@ -94,7 +96,12 @@ void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double
         dRatio = dCodeMinimum;
     } else {
         bAuto = 0;
-        dRatio = std::atof(strText) * 0.01;
+        // A ratio that the box cannot show in percent (a stored -1e308 shows as "-inf") stays as
+        // stored while nobody types there: the box never puts another value in its place.
+        const double dTyped = std::atof(strText) * 0.01;
+        CWnd* pCombo = GetDlgItem(static_cast<int>(nID));
+        if (std::isfinite(dTyped) || (pCombo && HoldsTypedText(pCombo)))
+            dRatio = dTyped;
     }
     NoteFieldFromBox(nID, &bAuto);
     NoteFieldFromBox(nID, &dRatio);
@@ -104,10 +111,10 @@ void CStlcnMemberDlg::SetRatioCombo(UINT nID, int bAuto, double dRatio) {
     ShowFlaggedCombo(nID, bAuto, kAutoRatio, ftos(dRatio * 100));
 }
 
-BOOL CStlcnMemberDlg::CheckRatioCombo(UINT nID, double dRatio) {
+BOOL CStlcnMemberDlg::CheckRatioCombo(UINT nID, double dRatio, double dUpper, double dLower) {
     if (GetComboBoxText(nID) == kAutoRatio) return TRUE;
     double dPercent = dRatio * 100;
-    return CheckEditDouble(nID, dPercent, 10, 0, -1);
+    return CheckEditDouble(nID, dPercent, dUpper, dLower, -1);
 }
 
 void CStlcnMemberDlg::TakeAsCombo(UINT nID, UINT nIDHeight, double& dAs) const {
@@ -141,27 +148,29 @@ BOOL CStlcnMemberDlg::CheckRanges(const MEMBERRANGE* pRanges, int nCount) {
     BOOL bOk = TRUE;
     for (int i = 0; i < nCount; i++) {
         const MEMBERRANGE& range = pRanges[i];
+        const STOREDRULE& rule = StoredRuleOf(range.lpszKey);
+        const UINT nID = rule.nControl;
         switch (range.nKind) {
         case MEMBER_RANGE_PERCENT:
-            bOk &= CheckRatioCombo(range.nID, *range.pValue);
+            bOk &= CheckRatioCombo(nID, *range.pValue, rule.dUpper, rule.dLower);
             break;
         case MEMBER_RANGE_KN: {
             // The box holds kN: the check works on the field in kN and gives a new value back in N;
             // a box that was skipped leaves the field exactly as it was.
             double dShown = *range.pValue / N_PER_KN;
             double dForce = dShown;
-            bOk &= CheckEditDouble(range.nID, dForce, range.dUpper, range.dLower, -1);
+            bOk &= CheckEditDouble(nID, dForce, rule.dUpper, rule.dLower, -1);
             if (dForce != dShown) *range.pValue = dForce * N_PER_KN;
             break;
         }
         case MEMBER_RANGE_AS: {
-            CString strText = GetComboBoxText(range.nID);
+            CString strText = GetComboBoxText(nID);
             if (strText != kAsTenth && strText != kAsFifth)
-                bOk &= CheckEditDouble(range.nID, *range.pValue, range.dUpper, range.dLower, -1);
+                bOk &= CheckEditDouble(nID, *range.pValue, rule.dUpper, rule.dLower, -1);
             break;
         }
         default:
-            bOk &= CheckEditDouble(range.nID, *range.pValue, range.dUpper, range.dLower, -1);
+            bOk &= CheckEditDouble(nID, *range.pValue, rule.dUpper, rule.dLower, -1);
             break;
         }
     }

@@ -16,14 +16,12 @@ enum {
     MEMBER_RANGE_AS        // the as combo box: skipped on "0.1h" and "0.2h"
 };
 
-// One row of a page's range check: the box, its kind, the field it fills and the bounds of the
-// number in the box.
+// One row of a page's range check: the box's kind, the field it fills and the field's stored key,
+// whose rule (framework/StoredRule.h) gives the box and the bounds of the number in it.
 struct MEMBERRANGE {
-    UINT nID;
     int nKind;
     double* pValue;
-    double dUpper;
-    double dLower;
+    LPCTSTR lpszKey;
 };
 
 class CStlcnMemberDlg : public CCaltPageDlg {
@@ -60,8 +58,8 @@ protected:
     // filled from the box.
     void GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double dCodeMinimum) const;
     void SetRatioCombo(UINT nID, int bAuto, double dRatio);
-    // The range check of a minimum-ratio combo box: 0 to 10 percent, unless it reads "自动计算".
-    BOOL CheckRatioCombo(UINT nID, double dRatio);
+    // The range check of a minimum-ratio combo box, in percent, unless it reads "自动计算".
+    BOOL CheckRatioCombo(UINT nID, double dRatio, double dUpper, double dLower);
 
     // The as combo box of the deep members: "0.1h" and "0.2h" are those shares of the height in
     // the box nIDHeight, any other text a distance in mm; it shows them so when as is exactly that.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/MemberCheckDlg.h"
+#include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltPath.h"
 #include "host/QeltSteelBar.h"
@@ -102,8 +103,14 @@ BOOL CStlcnCheckDlg::IsChecked(UINT nID) const { return IsDlgButtonChecked(nID) 
 
 void CStlcnCheckDlg::SetChecked(UINT nID, int nCheck) { CheckDlgButton(nID, static_cast<UINT>(nCheck)); }
 
-BOOL CStlcnCheckDlg::CheckRange(UINT nID, double& dValue, double dUpper, double dLower) {
-    return CheckEditDouble(nID, dValue, dUpper, dLower, -1);
+BOOL CStlcnCheckDlg::CheckRange(LPCTSTR lpszKey, double& dValue) {
+    const STOREDRULE& rule = StoredRuleOf(lpszKey);
+    return CheckEditDouble(rule.nControl, dValue, rule.dUpper, rule.dLower, -1);
+}
+
+BOOL CStlcnCheckDlg::CheckCount(LPCTSTR lpszKey, double& dValue) {
+    const STOREDRULE& rule = StoredRuleOf(lpszKey);
+    return CheckEditCount(rule.nControl, dValue, rule.dUpper, rule.dLower);
 }
 
 BOOL CStlcnCheckDlg::OnHelpInfo(HELPINFO*) {

@@ -52,8 +52,11 @@ protected:
     // cannot hold and notes.
     void SetChecked(UINT nID, int nCheck);
 
-    // The range check of a box (CCaltPageDlg::CheckEditDouble with the host's number format).
-    BOOL CheckRange(UINT nID, double& dValue, double dUpper, double dLower);
+    // The range check of the box that shows the stored key's value, within its rule's bounds
+    // (framework/StoredRule.h): a real number (CCaltPageDlg::CheckEditDouble with the host's number
+    // format) or a whole one (CheckEditCount).
+    BOOL CheckRange(LPCTSTR lpszKey, double& dValue);
+    BOOL CheckCount(LPCTSTR lpszKey, double& dValue);
 
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/DiecuttingParam.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -109,19 +108,19 @@ void CStlcnDiecuttingDlg::GetData(CVuskParam* pParam) {
 BOOL CStlcnDiecuttingDlg::OnDataChange() {
     CStlcnDiecuttingParam* p = static_cast<CStlcnDiecuttingParam*>(GetParam());
     if (p == NULL) return TRUE;
-    CheckRange(IDC_DC_A, p->m_dSectionHeight, 10000, 1e-6);
-    CheckRange(IDC_DC_B, p->m_dSectionWidth, 10000, 1e-6);
-    CheckRange(IDC_DC_D, p->m_dSectionDiameter, 10000, 1e-6);
-    CheckRange(IDC_DC_H, p->m_dBoardHeight, 10000, 1e-6);
-    CheckRange(IDC_DC_HO, p->m_dBoardValidHeight, 10000, 1e-6);
-    CheckRange(IDC_CHECK_GO, p->m_dImportantCoefV, GAMMA0_MAX, GAMMA0_MIN);
-    CheckRange(IDC_DC_ASVU, p->m_dAsvu, 20000, 1e-6);
-    CheckRange(IDC_DC_ASBU, p->m_dAsbu, 20000, 1e-6);
+    CheckRange("CStlcnDiecuttingParam//dSectionHeight", p->m_dSectionHeight);
+    CheckRange("CStlcnDiecuttingParam//dSectionWidth", p->m_dSectionWidth);
+    CheckRange("CStlcnDiecuttingParam//dSectionDiameter", p->m_dSectionDiameter);
+    CheckRange("CStlcnDiecuttingParam//dBoardHeight", p->m_dBoardHeight);
+    CheckRange("CStlcnDiecuttingParam//dBoardValidHeight", p->m_dBoardValidHeight);
+    CheckRange("CStlcnDiecuttingParam//dImportantCoefV", p->m_dImportantCoefV);
+    CheckRange("CStlcnDiecuttingParam//dAsvu", p->m_dAsvu);
+    CheckRange("CStlcnDiecuttingParam//dAsbu", p->m_dAsbu);
     // A bent bar lies between the slab's plane and its normal: 0° < α < 90°.
-    CheckRange(IDC_DC_ALPHA, p->m_dA, 90 - 1e-6, 1e-6);
-    CheckRange(IDC_DC_FL, p->m_dFl, 500000, 1e-6);
-    CheckRange(IDC_DC_N, p->m_dForceN, 500000, 1e-6);
-    CheckRange(IDC_DC_Q, p->m_dBoardQ, 500000, 1e-6);
+    CheckRange("CStlcnDiecuttingParam//dA", p->m_dA);
+    CheckRange("CStlcnDiecuttingParam//dFl", p->m_dFl);
+    CheckRange("CStlcnDiecuttingParam//dForceN", p->m_dForceN);
+    CheckRange("CStlcnDiecuttingParam//dBoardQ", p->m_dBoardQ);
     return TRUE;
 }
 

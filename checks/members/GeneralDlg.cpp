@@ -1,6 +1,5 @@
 #include "checks/members/GeneralDlg.h"
 
-#include "checks/flexural/ImportanceFactor.h"
 #include "checks/flexural/Tolerance.h"
 #include "checks/members/GeneralParam.h"
 #include "host/Numbers.h"
@@ -150,25 +149,25 @@ void CStlcnGeneralDlg::GetData(CVuskParam* pParam) {
 BOOL CStlcnGeneralDlg::OnDataChange() {
     CStlcnGeneralParam* p = static_cast<CStlcnGeneralParam*>(GetParam());
     if (p == NULL) return TRUE;
-    CheckRange(IDC_GN_B, p->m_dSectionWidth, 10000, 1e-6);
-    CheckRange(IDC_GN_H, p->m_dSectionHeight, 10000, 1e-6);
-    CheckRange(IDC_GN_BF, p->m_dTopCaltWidth, 10000, 1e-6);
-    CheckRange(IDC_GN_HF, p->m_dTopCaltHeight, 10000, 1e-6);
-    CheckRange(IDC_CHECK_GO, p->m_dImportantCoef, GAMMA0_MAX, GAMMA0_MIN);
-    CheckRange(IDC_GN_ZETA, p->m_dSteelGradeRatio, 1.7, 0.6);
-    CheckEditCount(IDC_GN_HOOP_COUNT, p->m_dHoopSteelCount, 20, 1);
-    CheckRange(IDC_GN_HOOP_INTERVAL, p->m_dHoopSteelInterval, 1000, 1e-6);
-    CheckRange(IDC_GN_AS, p->m_dDistanceToEdge, 1000, 1e-6);
-    CheckRange(IDC_GN_COVER, p->m_dGrossPly, 1000, 0);
-    if (GetText(IDC_GN_PSVMIN) != kAutoRatio) CheckRange(IDC_GN_PSVMIN, p->m_dPsvmin, 10, 0);
-    if (GetText(IDC_GN_PTLMIN) != kAutoRatio) CheckRange(IDC_GN_PTLMIN, p->m_dPtlmin, 10, 0);
-    CheckRange(IDC_GN_T, p->m_dTwistMoment, 500000, 1e-6);
-    CheckRange(IDC_GN_RECT_AST1, p->m_dSqrtSimpleHoopAst1, 20000, 1e-6);
-    CheckRange(IDC_GN_RECT_ASTL, p->m_dSqrtAllVertiAstl, 20000, 1e-6);
-    CheckRange(IDC_GN_WEB_AST1, p->m_dBoardHoopAst1, 20000, 1e-6);
-    CheckRange(IDC_GN_WEB_ASTL, p->m_dBoardAllVertiAstl, 20000, 1e-6);
-    CheckRange(IDC_GN_FLANGE_AST1, p->m_dEdgeHoopAst1, 20000, 1e-6);
-    CheckRange(IDC_GN_FLANGE_ASTL, p->m_dEdgeAllVertiAstl, 20000, 1e-6);
+    CheckRange("CStlcnGeneralParam//dSectionWidth", p->m_dSectionWidth);
+    CheckRange("CStlcnGeneralParam//dSectionHeight", p->m_dSectionHeight);
+    CheckRange("CStlcnGeneralParam//dTopCaltWidth", p->m_dTopCaltWidth);
+    CheckRange("CStlcnGeneralParam//dTopCaltHeight", p->m_dTopCaltHeight);
+    CheckRange("CStlcnGeneralParam//dImportantCoef", p->m_dImportantCoef);
+    CheckRange("CStlcnGeneralParam//dSteelGradeRatio", p->m_dSteelGradeRatio);
+    CheckCount("CStlcnGeneralParam//dHoopSteelCount", p->m_dHoopSteelCount);
+    CheckRange("CStlcnGeneralParam//dHoopSteelInterval", p->m_dHoopSteelInterval);
+    CheckRange("CStlcnGeneralParam//dDistanceToEdge", p->m_dDistanceToEdge);
+    CheckRange("CStlcnGeneralParam//dGrossPly", p->m_dGrossPly);
+    if (GetText(IDC_GN_PSVMIN) != kAutoRatio) CheckRange("CStlcnGeneralParam//dPsvmin", p->m_dPsvmin);
+    if (GetText(IDC_GN_PTLMIN) != kAutoRatio) CheckRange("CStlcnGeneralParam//dPtlmin", p->m_dPtlmin);
+    CheckRange("CStlcnGeneralParam//dTwistMoment", p->m_dTwistMoment);
+    CheckRange("CStlcnGeneralParam//dSqrtSimpleHoopAst1", p->m_dSqrtSimpleHoopAst1);
+    CheckRange("CStlcnGeneralParam//dSqrtAllVertiAstl", p->m_dSqrtAllVertiAstl);
+    CheckRange("CStlcnGeneralParam//dBoardHoopAst1", p->m_dBoardHoopAst1);
+    CheckRange("CStlcnGeneralParam//dBoardAllVertiAstl", p->m_dBoardAllVertiAstl);
+    CheckRange("CStlcnGeneralParam//dEdgeHoopAst1", p->m_dEdgeHoopAst1);
+    CheckRange("CStlcnGeneralParam//dEdgeAllVertiAstl", p->m_dEdgeAllVertiAstl);
     return TRUE;
 }
 

@@ -1,6 +1,5 @@
 #include "checks/members/LocalPressDlg.h"
 
-#include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/LocalPressParam.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -119,21 +118,21 @@ void CStlcnLocalPressDlg::GetData(CVuskParam* pParam) {
 BOOL CStlcnLocalPressDlg::OnDataChange() {
     CStlcnLocalPressParam* p = static_cast<CStlcnLocalPressParam*>(GetParam());
     if (p == NULL) return TRUE;
-    CheckRange(IDC_CHECK_GO, p->m_dImportantCoefV, GAMMA0_MAX, GAMMA0_MIN);
-    CheckRange(IDC_LP_INTERVAL, p->m_dSteelInterval, 1000, 1e-6);
-    CheckRange(IDC_LP_L1, p->m_dLengthL1, 10000, 1e-6);
-    CheckRange(IDC_LP_L2, p->m_dLengthL2, 10000, 1e-6);
-    CheckEditCount(IDC_LP_N1, p->m_dSteelCountToL1, 100, 0);
-    CheckEditCount(IDC_LP_N2, p->m_dSteelCountToL2, 100, 0);
-    CheckRange(IDC_LP_D1, p->m_dSteelDiameterToL1, 200, 1e-6);
-    CheckRange(IDC_LP_D2, p->m_dSteelDiameterToL2, 200, 1e-6);
-    CheckRange(IDC_LP_DCOR, p->m_dCoreDiameter, 10000, 1e-6);
-    CheckRange(IDC_LP_SPIRAL_D, p->m_dSteelDiameter, 200, 1e-6);
-    CheckRange(IDC_LP_A, p->m_dSectionHeight, 10000, 1e-6);
-    CheckRange(IDC_LP_B, p->m_dSectionWidth, 10000, 1e-6);
-    CheckRange(IDC_LP_D, p->m_dSectionDiameter, 10000, 1e-6);
-    if (GetText(IDC_LP_ALN) != kAlnIsAl) CheckRange(IDC_LP_ALN, p->m_dAln, 1000000, 1e-6);
-    CheckRange(IDC_LP_FL, p->m_dPressForce, 10000, 1e-6);
+    CheckRange("CStlcnLocalPressParam//dImportantCoefV", p->m_dImportantCoefV);
+    CheckRange("CStlcnLocalPressParam//dSteelInterval", p->m_dSteelInterval);
+    CheckRange("CStlcnLocalPressParam//dLengthL1", p->m_dLengthL1);
+    CheckRange("CStlcnLocalPressParam//dLengthL2", p->m_dLengthL2);
+    CheckCount("CStlcnLocalPressParam//dSteelCountToL1", p->m_dSteelCountToL1);
+    CheckCount("CStlcnLocalPressParam//dSteelCountToL2", p->m_dSteelCountToL2);
+    CheckRange("CStlcnLocalPressParam//dSteelDiameterToL1", p->m_dSteelDiameterToL1);
+    CheckRange("CStlcnLocalPressParam//dSteelDiameterToL2", p->m_dSteelDiameterToL2);
+    CheckRange("CStlcnLocalPressParam//dCoreDiameter", p->m_dCoreDiameter);
+    CheckRange("CStlcnLocalPressParam//dSteelDiameter", p->m_dSteelDiameter);
+    CheckRange("CStlcnLocalPressParam//dSectionHeight", p->m_dSectionHeight);
+    CheckRange("CStlcnLocalPressParam//dSectionWidth", p->m_dSectionWidth);
+    CheckRange("CStlcnLocalPressParam//dSectionDiameter", p->m_dSectionDiameter);
+    if (GetText(IDC_LP_ALN) != kAlnIsAl) CheckRange("CStlcnLocalPressParam//dAln", p->m_dAln);
+    CheckRange("CStlcnLocalPressParam//dPressForce", p->m_dPressForce);
     return TRUE;
 }
 

@@ -1,6 +1,5 @@
 #include "checks/members/PillarDlg.h"
 
-#include "checks/flexural/ImportanceFactor.h"
 #include "checks/members/PillarParam.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -111,14 +110,14 @@ BOOL CStlcnPillarDlg::OnDataChange() {
     UpdateData(TRUE);
     CStlcnPillarParam* p = static_cast<CStlcnPillarParam*>(GetParam());
     if (p != NULL) {
-        CheckRange(IDC_PL_B, p->m_dSectionWidth, 10000, 0.000001);
-        CheckRange(IDC_PL_H, p->m_dSectionHeight, 10000, 0.000001);
-        CheckRange(IDC_PL_D, p->m_dSectionDiameter, 10000, 0.000001);
-        CheckRange(IDC_PL_LO, p->m_dCaltLength, 100000, 0.000001);
-        CheckRange(IDC_CHECK_GO, p->m_dImportantModulus, GAMMA0_MAX, GAMMA0_MIN);
-        CheckRange(IDC_PL_PGMIN, p->m_dPgMin, 10, 0);
-        CheckRange(IDC_PL_N, p->m_dAxialForce, 500000, 0.000001);
-        CheckRange(IDC_PL_AS, p->m_dPressedSteelArea, 20000, 0.000001);
+        CheckRange("CStlcnPillarParam//dSectionWidth", p->m_dSectionWidth);
+        CheckRange("CStlcnPillarParam//dSectionHeight", p->m_dSectionHeight);
+        CheckRange("CStlcnPillarParam//dSectionDiameter", p->m_dSectionDiameter);
+        CheckRange("CStlcnPillarParam//dCaltLength", p->m_dCaltLength);
+        CheckRange("CStlcnPillarParam//dImportantModulus", p->m_dImportantModulus);
+        CheckRange("CStlcnPillarParam//dPgMin", p->m_dPgMin);
+        CheckRange("CStlcnPillarParam//dAxialForce", p->m_dAxialForce);
+        CheckRange("CStlcnPillarParam//dPressedSteelArea", p->m_dPressedSteelArea);
     }
     UpdateData(FALSE);
     return TRUE;

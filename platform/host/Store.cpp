@@ -32,11 +32,13 @@ struct Connection {
     // The stored values that a read could not take, by space and key, with the default taken in
     // their place and the field it went into where the reader told it (UnreadStoredValueCount). A
     // field whose storage ended (its record was removed or dropped) keeps its refusal: nothing typed
-    // or written later is that field.
+    // or written later is that field. A value of the right kind that its rule refuses is kept here
+    // too, with its refusal (NoteRefusedStoredValue).
     struct DefaultTaken {
         std::optional<StoredValue> value;
         const void* field = nullptr;
         bool ended = false;
+        std::string refusal;
     };
     std::map<std::pair<StoreSpace, std::string>, DefaultTaken> unread;
 
@@ -244,7 +246,29 @@ void NoteUnreadStoredValue(StoreSpace space, std::string_view key) {
 
 void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken, const void* field) {
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end()) unread->second = {taken, field};
+    if (unread != g_store.unread.end()) unread->second = {taken, field, false, std::string()};
+}
+
+void NoteRefusedStoredValue(StoreSpace space, std::string_view key, const StoredValue& stored, const void* field,
+                            std::string_view refusal) {
+    g_store.unread[{space, std::string(key)}] = {stored, field, false, std::string(refusal)};
+}
+
+std::vector<StoredValueRefusal> StandingStoredValueRefusals() {
+    std::vector<StoredValueRefusal> refusals;
+    for (const auto& unread : g_store.unread) {
+        if (!unread.second.refusal.empty()) refusals.push_back({unread.first.second, unread.second.refusal});
+    }
+    return refusals;
+}
+
+void LiftStoredValueRefusals() {
+    for (auto unread = g_store.unread.begin(); unread != g_store.unread.end();) {
+        if (unread->second.refusal.empty())
+            ++unread;
+        else
+            unread = g_store.unread.erase(unread);
+    }
 }
 
 void NoteFieldTyped(const void* field) {
@@ -295,7 +319,7 @@ void NoteFieldsEnded(const void* at, std::size_t size) {
         } else if (g_recordsDeleted > 0) {
             unread = g_store.unread.erase(unread);
         } else {
-            taken = {taken.value, nullptr, true};
+            taken = {taken.value, nullptr, true, taken.refusal};
             ++unread;
         }
     }
@@ -305,7 +329,11 @@ RecordDeletion::RecordDeletion() { ++g_recordsDeleted; }
 
 RecordDeletion::~RecordDeletion() { --g_recordsDeleted; }
 
-int UnreadStoredValueCount() { return static_cast<int>(g_store.unread.size()); }
+int UnreadStoredValueCount() {
+    int count = 0;
+    for (const auto& unread : g_store.unread) count += unread.second.refusal.empty() ? 1 : 0;
+    return count;
+}
 
 bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value, const void* field) {
     if (!g_store.db) {
@@ -327,9 +355,10 @@ bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue&
     }
     // A value other than the default taken for an unread one was given in its place: by the field
     // that took the default (a result worked out anew), never by another record's field that a
-    // list stored by place now writes under the key.
+    // list stored by place now writes under the key. A refused value stands whatever the run writes
+    // in its place, which nobody gave.
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end() && unread->second.value && !unread->second.ended &&
+    if (unread != g_store.unread.end() && unread->second.value && !unread->second.ended && unread->second.refusal.empty() &&
         (!unread->second.field || unread->second.field == field) &&
         (unread->second.value->kind != value.kind || unread->second.value->bytes != value.bytes))
         g_store.unread.erase(unread);

@@ -198,6 +198,17 @@ TEST_F(StoredRules, RefusalsNameTheLabelTheShownValueAndTheBound) {
         {"CStlcnFlexNormalParam//dB", StoredValue::FromText("250"),
          "截面宽度b：存储的值“text 250”不可用，应为一个数。"},
     };
+    // A box's bounds themselves are taken, in the box's units as the page works them.
+    const Worded taken[] = {
+        {"CStlcnFlexNormalParam//dPminPl", StoredValue::FromDouble(0.1), ""},
+        {"CStlcnFlexObliqueParam//dV", StoredValue::FromDouble(5e8), ""},
+        {"CStlcnGeneralParam//dHoopSteelCount", StoredValue::FromDouble(20), ""},
+        {"CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromInt(1), ""},
+    };
+    for (const Worded& row : taken) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(CheckStoredValue(*FindStoredRule(row.key), row.value, row.key), CString());
+    }
     for (const Worded& row : worded) {
         SCOPED_TRACE(row.key);
         const STOREDRULE* pRule = FindStoredRule(row.key);

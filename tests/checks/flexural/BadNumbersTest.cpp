@@ -168,8 +168,8 @@ TEST_F(DeepObliqueBadNumbers, StoredValueIsRefusedBeforeTheCalculation) {
 TEST_F(DeepObliqueBadNumbers, AStoredValueIsNamedWithItsOwnBoxNeverAnother) {
     const struct {
         double dStored;
-        const char* pszShown;  // as the box shows it
-    } cases[] = {{std::nan(""), "nan"}, {0.0, "0.000"}};
+        const char* pszShown;  // as the refusal names it
+    } cases[] = {{std::nan(""), "nan"}, {0.0, "0"}, {1e308, "1e+305"}};
     const std::function<void(qelt::UserScript&)> typings[] = {
         [](qelt::UserScript& script) { script.Set(IDC_DO_SV, "200").Set(IDC_DO_SH, "200"); },
         [](qelt::UserScript& script) { script.Set(IDC_DO_LO, "3600"); },

@@ -106,9 +106,9 @@ TEST_F(LocalPressBadNumbers, AreRefused) {
 }
 
 TEST_F(LocalPressBadNumbers, StoredValuesNoControlTakesAreRefused) {
-    const CString strForce = "局部压力设计值Fl(kN)：存储的值“" + ftos(1e308) + "”不可用，应为0.000001与10000之间的数。";
     CalculateStoredValues({
-        {[](CStlcnLocalPressParam& p) { p.m_dPressForce = 1e308; }, strForce},
+        {[](CStlcnLocalPressParam& p) { p.m_dPressForce = 1e308; },
+         "局部压力设计值Fl(kN)：存储的值“1e+308”不可用，应为0.000001与10000之间的数。"},
         {[](CStlcnLocalPressParam& p) { p.m_dSteelCountToL1 = 2.5; },
          "方格网沿L1方向的钢筋根数n1：存储的值“2.5”不可用，应为0与100之间的整数。"},
     });
