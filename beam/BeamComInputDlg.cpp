@@ -267,7 +267,8 @@ CBeamComInputDlg::CBeamComInputDlg(CWnd* pParent)
       m_dLastLoad{0, 0, 10, 10, 0, 10, 10, 10, 0, 10, 0, 10},
       m_bFilling(FALSE),
       m_nEnteredAtSpanShown(0),
-      m_bSpanBoxEmpty{FALSE, FALSE, FALSE},
+      m_bSpanBoxKept{FALSE, FALSE, FALSE},
+      m_bSpanBoxBlank{FALSE, FALSE, FALSE},
       m_nEnteredAtLoadShown(0),
       m_nEnteredAtCaseShown(0) {}
 
@@ -275,14 +276,18 @@ CBeamComInputDlg::~CBeamComInputDlg() = default;
 
 void CBeamComInputDlg::ExchangeSpanBoxes(CDataExchange* pDX) {
     const auto exchange = [&](int nBox, UINT nID, auto& member) {
-        // A box that shows nothing of its span stays empty until something is typed there: it then
-        // gives its value as any box does.
-        if (m_bSpanBoxEmpty[nBox] && (!pDX->m_bSaveAndValidate || GetEditText(nID).IsEmpty())) {
-            if (!pDX->m_bSaveAndValidate) SetEditText(nID, "");
-            return;
+        // A box that keeps its span's own value shows it as stored (nothing where the box cannot hold
+        // it) until something is typed there: it then gives its value as any box does.
+        if (m_bSpanBoxKept[nBox]) {
+            if (!pDX->m_bSaveAndValidate) {
+                if (m_bSpanBoxBlank[nBox]) SetEditText(nID, "");
+                else DDX_Text(pDX, nID, member);
+                return;
+            }
+            if (GetEditText(nID).IsEmpty() || !HoldsTypedText(GetDlgItem(nID))) return;
         }
         DDX_Text(pDX, nID, member);
-        m_bSpanBoxEmpty[nBox] = FALSE;
+        m_bSpanBoxKept[nBox] = m_bSpanBoxBlank[nBox] = FALSE;
     };
     exchange(0, IDC_CB_SPAN_LENGTH, m_dEditSpanLen);
     exchange(1, IDC_CB_SPAN_WIDTH, m_nEditWidth);
@@ -591,7 +596,8 @@ void CBeamComInputDlg::ApplyToBeam() {
 void CBeamComInputDlg::FillFromBeam() {
     if (!m_pBeam || !GetSafeHwnd()) return;
     m_bFilling = TRUE;
-    std::fill(std::begin(m_bSpanBoxEmpty), std::end(m_bSpanBoxEmpty), FALSE);
+    std::fill(std::begin(m_bSpanBoxKept), std::end(m_bSpanBoxKept), FALSE);
+    std::fill(std::begin(m_bSpanBoxBlank), std::end(m_bSpanBoxBlank), FALSE);
     m_listSpan.DeleteAllItems();
     m_treeLoad.DeleteAllItems();
     for (int i = 0; i < m_pBeam->getSpanNum(); ++i) AddSpanRow(i);
@@ -644,12 +650,22 @@ static BOOL HeldSize(double dSize, int& nSize) {
 }
 
 void CBeamComInputDlg::ShowSpanInEditor(const CSteelSpan& span) {
-    // A stored value that its box cannot hold shows in the span's row, and the input check names it
-    // with its span; its box shows nothing rather than another span's figure.
-    m_bSpanBoxEmpty[0] = !std::isfinite(span.m_dSpanLen);
-    if (!m_bSpanBoxEmpty[0]) m_dEditSpanLen = span.m_dSpanLen;
-    m_bSpanBoxEmpty[1] = !HeldSize(span.m_dSecWidth, m_nEditWidth);
-    m_bSpanBoxEmpty[2] = !HeldSize(span.m_dSecHeight, m_nEditHeight);
+    // A stored value that the editor would not take shows in the span's row, and the input check
+    // names it with its span; its box shows it as stored, or nothing where the box cannot hold it
+    // rather than another span's figure, and keeps it until something is typed there.
+    m_bSpanBoxBlank[0] = !std::isfinite(span.m_dSpanLen);
+    if (!m_bSpanBoxBlank[0]) m_dEditSpanLen = span.m_dSpanLen;
+    m_bSpanBoxBlank[1] = !HeldSize(span.m_dSecWidth, m_nEditWidth);
+    m_bSpanBoxBlank[2] = !HeldSize(span.m_dSecHeight, m_nEditHeight);
+    const double values[3] = {span.m_dSpanLen, span.m_dSecWidth, span.m_dSecHeight};
+    const char* const keys[3] = {"CContinuousBeam/CContinuousBeam/m_dSpanLen_0", "CContinuousBeam/m_dSecWidth0",
+                                 "CContinuousBeam/m_dSecHeight0"};
+    for (int nBox = 0; nBox < 3; ++nBox) {
+        const STOREDRULE& rule = ContinuousBeamStoredRule(keys[nBox]);
+        const BOOL bTaken = values[nBox] >= rule.dLower && values[nBox] <= rule.dUpper &&
+                            (rule.nSort != STORED_WHOLE || values[nBox] == std::floor(values[nBox]));
+        m_bSpanBoxKept[nBox] = m_bSpanBoxBlank[nBox] || !bTaken;
+    }
 }
 
 void CBeamComInputDlg::LoadSpanToEditor(int i) {
@@ -663,16 +679,18 @@ void CBeamComInputDlg::LoadSpanToEditor(int i) {
 BOOL CBeamComInputDlg::CheckSpanInput(int nIndex, int nSpansAfter, BOOL bModify) {
     // A box the exchange refuses has told so; the span is not made of what the members held before.
     if (!UpdateData(TRUE)) return FALSE;
-    const BOOL bAnyEmpty = m_bSpanBoxEmpty[0] || m_bSpanBoxEmpty[1] || m_bSpanBoxEmpty[2];
-    if (bAnyEmpty && !bModify) {
+    // A new span takes what the boxes show: one left empty is none.
+    if (!bModify && (m_bSpanBoxBlank[0] || m_bSpanBoxBlank[1] || m_bSpanBoxBlank[2])) {
         AfxMessageBox(SpanProblem(0, 0, 0), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
-    // The boxes left empty keep the span's own values, which the input check judges: the typed
-    // boxes are judged here as if those stood at their least.
-    const double dLength = m_bSpanBoxEmpty[0] ? kSpanLength.Lower() : m_dEditSpanLen;
-    const int nWidth = m_bSpanBoxEmpty[1] ? LeastWidth() : m_nEditWidth;
-    const int nHeight = m_bSpanBoxEmpty[2] ? LeastHeight() : m_nEditHeight;
+    // 修改 keeps the span's own values in the boxes not typed into, which the input check judges: the
+    // typed boxes are judged here as if those stood at their least.
+    const BOOL bKept[3] = {bModify && m_bSpanBoxKept[0], bModify && m_bSpanBoxKept[1], bModify && m_bSpanBoxKept[2]};
+    const BOOL bAnyEmpty = bKept[0] || bKept[1] || bKept[2];
+    const double dLength = bKept[0] ? kSpanLength.Lower() : m_dEditSpanLen;
+    const int nWidth = bKept[1] ? LeastWidth() : m_nEditWidth;
+    const int nHeight = bKept[2] ? LeastHeight() : m_nEditHeight;
     if (LPCTSTR lpszProblem = SpanProblem(dLength, nWidth, nHeight)) {
         AfxMessageBox(lpszProblem, MB_OK | MB_ICONSTOP);
         return FALSE;
@@ -748,9 +766,9 @@ void CBeamComInputDlg::OnModifySpan() {
     if (!m_pBeam || !CheckSpanInput(i, m_pBeam->getSpanNum(), TRUE)) return;
     CSteelSpan* pSpan = m_pBeam->getSpan(i);
     if (!pSpan) return ShowAssert(564);
-    if (!m_bSpanBoxEmpty[0]) pSpan->m_dSpanLen = m_dEditSpanLen;
-    if (!m_bSpanBoxEmpty[1]) pSpan->m_dSecWidth = m_nEditWidth;
-    if (!m_bSpanBoxEmpty[2]) pSpan->m_dSecHeight = m_nEditHeight;
+    if (!m_bSpanBoxKept[0]) pSpan->m_dSpanLen = m_dEditSpanLen;
+    if (!m_bSpanBoxKept[1]) pSpan->m_dSecWidth = m_nEditWidth;
+    if (!m_bSpanBoxKept[2]) pSpan->m_dSecHeight = m_nEditHeight;
     NoteSpanBoxes(*pSpan);
     ShowSpanRow(i);
     RedrawPicture();
