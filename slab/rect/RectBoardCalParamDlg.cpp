@@ -1,8 +1,10 @@
 #include "slab/rect/RectBoardCalParamDlg.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
+#include "framework/StoredValueMessage.h"
 #include "mfc/user/ControlList.h"
 #include "mfc/user/DataExchange.h"
 #include "mfc/user/MessageBox.h"
@@ -196,6 +198,10 @@ void CRectBoardCalParamDlg::SetData(CVuskParam* pParam) {
     m_strSteelLimDia.Format("%d", p->m_nSteelLimDia);
     EnableSwitchedEdits();
     UpdateData(FALSE);
+    // A stored value that its box cannot hold (no number) is refused naming the range the box takes.
+    for (const CheckedField& field : kFields)
+        if (field.pDouble && !std::isfinite(this->*(field.pDouble)))
+            NoteStoredValue(field.nID, StoredNumberText(this->*(field.pDouble)), SlabInputBound(field.nInput));
     SetPreviewBoard(p->m_nTop, p->m_nBottom, p->m_nLeft, p->m_nRight, p->m_nTopLeft, p->m_nTopRight,
                     p->m_nBottomLeft, p->m_nBottomRight);
 }

@@ -43,8 +43,12 @@ BOOL IsInSlabRange(int nInput, double dValue) {
     return dValue >= rule.dLower && dValue <= rule.dUpper;
 }
 
+CString SlabInputBound(int nInput) {
+    const STOREDRULE& rule = RectBoardStoredRule(kRanges[nInput].lpszKey);
+    return StoredRangeBound(rule.dLower, rule.dUpper);
+}
+
 void CheckSlabRange(int nInput, double dValue, CStringArray& arrErrors) {
     if (IsInSlabRange(nInput, dValue)) return;
-    const STOREDRULE& rule = RectBoardStoredRule(kRanges[nInput].lpszKey);
-    arrErrors.Add(StoredValueMessage(kRanges[nInput].lpszLabel, StoredNumberText(dValue), StoredRangeBound(rule.dLower, rule.dUpper)));
+    arrErrors.Add(StoredValueMessage(kRanges[nInput].lpszLabel, StoredNumberText(dValue), SlabInputBound(nInput)));
 }

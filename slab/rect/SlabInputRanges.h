@@ -41,6 +41,8 @@ struct SlabInputRange {
 
 // A whole number (its box takes digits only).
 BOOL IsSlabInputWhole(int nInput);
+// What the input takes, as a stored value's refusal names it ("1与5之间的数").
+CString SlabInputBound(int nInput);
 // Whether a value lies within the input's range (a non-number never does).
 BOOL IsInSlabRange(int nInput, double dValue);
 // The error of a value outside its input's range, "板厚h：输入值应在40与1000之间"; nothing otherwise.

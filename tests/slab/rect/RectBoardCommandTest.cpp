@@ -125,7 +125,9 @@ TEST_F(RectBoardStore, StoredValueIsNamedByItsBox) {
         {"CRectBoardParam//MagnifyValue1", u8"tab 计算参数\n", StoredValue::FromDouble(HUGE_VAL), 4,
          u8"1.  底板钢筋放大系数：存储的值“inf”不可用"},
         {"CRectBoardParam//MagnifyValue2", u8"tab 计算参数\n", StoredValue::FromDouble(std::nan("")), 4,
-         u8"1.  支座钢筋放大系数：存储的值“nan”不可用"},
+         u8"1.  支座钢筋放大系数：存储的值“nan”不可用，应为1与5之间的数。"},
+        {"CRectBoardParam//CrackWidth", u8"tab 计算参数\n", StoredValue::FromDouble(std::nan("")), 4,
+         u8"1.  裂缝限值(mm)：存储的值“nan”不可用，应为0.01与0.4之间的数。"},
     };
     ASSERT_EQ(Run(""), 0) << Read("stderr");
     std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
