@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "beam/BeamLoadPictures.h"
+#include "beam/BeamStoredRules.h"
 #include "beam/DesignGrade.h"
 #include "beam/RangedValue.h"
 #include "framework/FieldFromBox.h"
 #include "framework/InputValidator.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
@@ -76,8 +78,11 @@ END_MESSAGE_MAP()
 struct OptionRange {
     UINT nID;
     double CBeamComInputDlg::*pValue;
-    double dLower, dUpper;
+    LPCTSTR lpszKey;  // the stored key, whose rule (beam/BeamStoredRules.h) holds the range
     LPCTSTR lpszLabel;
+
+    double Lower() const { return ContinuousBeamStoredRule(lpszKey).dLower; }
+    double Upper() const { return ContinuousBeamStoredRule(lpszKey).dUpper; }
 };
 
 namespace {
@@ -106,19 +111,22 @@ const int kCaseImage = 0;
 const int kCaseSelectedImage = 1;
 const int kSpanImage = 4;
 
-const OptionRange kDeadFactor = {IDC_CB_DEAD_FACTOR, &CBeamComInputDlg::m_dDeadFactor, 1, 2, "恒载系数"};
-const OptionRange kLiveFactor = {IDC_CB_LIVE_FACTOR, &CBeamComInputDlg::m_dLiveFactor, 1, 2, "活载系数"};
-const OptionRange kSpanFactor = {IDC_CB_SPAN_FACTOR, &CBeamComInputDlg::m_dSpanFactor, 0.5, 2, "跨中弯矩调整系数"};
-const OptionRange kSupportFactor = {IDC_CB_SUPPORT_FACTOR, &CBeamComInputDlg::m_dSupportFactor, 0.5, 2,
-                                    "支座弯矩调整系数"};
-const OptionRange kCover = {IDC_CB_COVER, &CBeamComInputDlg::m_dCover, 10, 100, "保护层厚度as(mm)"};
-const OptionRange kStrength = {IDC_CB_STRENGTH, &CBeamComInputDlg::m_dStrength, 100, 10000, "指定主筋强度"};
-const OptionRange kSpanLength = {IDC_CB_SPAN_LENGTH, &CBeamComInputDlg::m_dEditSpanLen, 1, 1000, "跨度"};
+const OptionRange kDeadFactor = {IDC_CB_DEAD_FACTOR, &CBeamComInputDlg::m_dDeadFactor, "CContinuousBeam/m_dConLoadScale",
+                                  "恒载系数"};
+const OptionRange kLiveFactor = {IDC_CB_LIVE_FACTOR, &CBeamComInputDlg::m_dLiveFactor, "CContinuousBeam/m_dVarLoadScale",
+                                  "活载系数"};
+const OptionRange kSpanFactor = {IDC_CB_SPAN_FACTOR, &CBeamComInputDlg::m_dSpanFactor, "CContinuousBeam/m_MidModulus",
+                                  "跨中弯矩调整系数"};
+const OptionRange kSupportFactor = {IDC_CB_SUPPORT_FACTOR, &CBeamComInputDlg::m_dSupportFactor,
+                                    "CContinuousBeam/m_TipModulus", "支座弯矩调整系数"};
+const OptionRange kCover = {IDC_CB_COVER, &CBeamComInputDlg::m_dCover, "CContinuousBeam/m_ProtectAs", "保护层厚度as(mm)"};
+const OptionRange kStrength = {IDC_CB_STRENGTH, &CBeamComInputDlg::m_dStrength, "CContinuousBeam/m_StlIntension",
+                               "指定主筋强度"};
+const OptionRange kSpanLength = {IDC_CB_SPAN_LENGTH, &CBeamComInputDlg::m_dEditSpanLen,
+                                 "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", "跨度"};
 const OptionRange* const kOptionRanges[] = {&kDeadFactor, &kLiveFactor, &kSpanFactor, &kSupportFactor, &kCover,
                                             &kStrength};
 
-// The load boxes' range (kN, kN/m, kN·m, m).
-const double kLoadLimit = 10000;
 
 // A test of the load editor on one of a load's boxes (0 … 3): whether the value fails, the editor's
 // message and what the box takes.
@@ -136,27 +144,27 @@ std::vector<LoadRule> LoadRules(int nKind, const double v[4], double L) {
     // Positions at the span's end pass, with a hair for sums of decimals such as 0.1 + 0.2.
     const double tolerance = 1e-9;
     auto within = [](double x, double dLower, double dUpper) { return x >= dLower && x <= dUpper; };
-    const CString strPositive = StoredRangeBound(0.01, kLoadLimit);
-    const CString strAnySign = StoredRangeBound(-kLoadLimit, kLoadLimit);
+    const CString strPositive = StoredRangeBound(0.01, BEAM_LOAD_LIMIT);
+    const CString strAnySign = StoredRangeBound(-BEAM_LOAD_LIMIT, BEAM_LOAD_LIMIT);
     const LPCTSTR lpszBeyond = "荷载值应在-10000与10000之间，请重新输入！";
     switch (nKind) {
     case BEAM_LOAD_FORCE:
-        return {{0, !within(v[0], 0.01, kLoadLimit), "P值必须>0!", strPositive},
+        return {{0, !within(v[0], 0.01, BEAM_LOAD_LIMIT), "P值必须>0!", strPositive},
                 {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L)},
                 {2, v[2] > L + tolerance, "a值不能大于跨度!", StoredRangeBound(0, L)}};
     case BEAM_LOAD_MOMENT:
-        return {{0, !within(std::fabs(v[0]), 0.01, kLoadLimit), "M值不能为0!", "绝对值为" + strPositive},
+        return {{0, !within(std::fabs(v[0]), 0.01, BEAM_LOAD_LIMIT), "M值不能为0!", "绝对值为" + strPositive},
                 {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L)},
                 {2, v[2] > L + tolerance, "a值不能大于跨度!", StoredRangeBound(0, L)}};
     case BEAM_LOAD_UNIFORM:
-    case BEAM_LOAD_TRIANGLE: return {{0, !within(v[0], 0.01, kLoadLimit), "q值必须>0!", strPositive}};
+    case BEAM_LOAD_TRIANGLE: return {{0, !within(v[0], 0.01, BEAM_LOAD_LIMIT), "q值必须>0!", strPositive}};
     case BEAM_LOAD_TRAPEZOID:
-        return {{0, !within(v[0], 0.01, kLoadLimit), "q值必须>0!", strPositive},
+        return {{0, !within(v[0], 0.01, BEAM_LOAD_LIMIT), "q值必须>0!", strPositive},
                 {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L / 2)},
                 {2, v[2] > L / 2 + tolerance, "a值不能大于跨度的一半!", StoredRangeBound(0, L / 2)}};
     default:
-        return {{0, !within(v[0], -kLoadLimit, kLoadLimit), lpszBeyond, strAnySign},
-                {1, !within(v[1], -kLoadLimit, kLoadLimit), lpszBeyond, strAnySign},
+        return {{0, !within(v[0], -BEAM_LOAD_LIMIT, BEAM_LOAD_LIMIT), lpszBeyond, strAnySign},
+                {1, !within(v[1], -BEAM_LOAD_LIMIT, BEAM_LOAD_LIMIT), lpszBeyond, strAnySign},
                 {0, v[0] < 0.01 && v[1] < 0.01, "q1与q2必须至少有一项大于0!", "q1、q2至少一项为" + strPositive},
                 {2, v[2] < 0, "a值不能小于0!", StoredRangeBound(0, L)},
                 {3, v[3] < 0, "c值不能小于0!", StoredRangeBound(0, L)},
@@ -196,16 +204,16 @@ void ForEachLoad(const CSteelSpanLoad& loads, VISIT visit) {
 
 // The message that refuses a span of length L (m), width b and height h (mm), or null. h0 = h − 30
 // must remain for the crack width and deflection, and sizes stay within what a report can print.
-// The span editor's sizes (mm): a width of kLeastWidth up, a height of kLeastHeight up, neither
-// beyond kLargestSize.
-const int kLeastWidth = 1;
-const int kLeastHeight = 31;
-const int kLargestSize = 10000;
+// The span editor's sizes (mm): a width of LeastWidth() up, a height of LeastHeight() up, neither
+// beyond LargestSize().
+int LeastWidth() { return (int)ContinuousBeamStoredRule("CContinuousBeam/m_dSecWidth0").dLower; }
+int LeastHeight() { return (int)ContinuousBeamStoredRule("CContinuousBeam/m_dSecHeight0").dLower; }
+int LargestSize() { return (int)ContinuousBeamStoredRule("CContinuousBeam/m_dSecHeight0").dUpper; }
 
 LPCTSTR SpanProblem(double L, double b, double h) {
-    if (!(L >= 0.00001) || !(b >= kLeastWidth) || !(h > 0)) return "跨长、梁高或者梁宽不能小于或等于0！";
-    if (L > 1000 || b > kLargestSize || h > kLargestSize) return "跨长不能大于1000m，梁高和梁宽不能大于10000mm！";
-    if (h < kLeastHeight) return "梁高必须大于30mm！";
+    if (!(L >= 0.00001) || !(b >= LeastWidth()) || !(h > 0)) return "跨长、梁高或者梁宽不能小于或等于0！";
+    if (L > 1000 || b > LargestSize() || h > LargestSize()) return "跨长不能大于1000m，梁高和梁宽不能大于10000mm！";
+    if (h < LeastHeight()) return "梁高必须大于30mm！";
     return nullptr;
 }
 
@@ -259,7 +267,8 @@ CBeamComInputDlg::CBeamComInputDlg(CWnd* pParent)
       m_dLastLoad{0, 0, 10, 10, 0, 10, 10, 10, 0, 10, 0, 10},
       m_bFilling(FALSE),
       m_nEnteredAtSpanShown(0),
-      m_bSpanBoxEmpty{FALSE, FALSE, FALSE},
+      m_bSpanBoxKept{FALSE, FALSE, FALSE},
+      m_bSpanBoxBlank{FALSE, FALSE, FALSE},
       m_nEnteredAtLoadShown(0),
       m_nEnteredAtCaseShown(0) {}
 
@@ -267,14 +276,18 @@ CBeamComInputDlg::~CBeamComInputDlg() = default;
 
 void CBeamComInputDlg::ExchangeSpanBoxes(CDataExchange* pDX) {
     const auto exchange = [&](int nBox, UINT nID, auto& member) {
-        // A box that shows nothing of its span stays empty until something is typed there: it then
-        // gives its value as any box does.
-        if (m_bSpanBoxEmpty[nBox] && (!pDX->m_bSaveAndValidate || GetEditText(nID).IsEmpty())) {
-            if (!pDX->m_bSaveAndValidate) SetEditText(nID, "");
-            return;
+        // A box that keeps its span's own value shows it as stored (nothing where the box cannot hold
+        // it) until something is typed there: it then gives its value as any box does.
+        if (m_bSpanBoxKept[nBox]) {
+            if (!pDX->m_bSaveAndValidate) {
+                if (m_bSpanBoxBlank[nBox]) SetEditText(nID, "");
+                else DDX_Text(pDX, nID, member);
+                return;
+            }
+            if (GetEditText(nID).IsEmpty() || !HoldsTypedText(GetDlgItem(nID))) return;
         }
         DDX_Text(pDX, nID, member);
-        m_bSpanBoxEmpty[nBox] = FALSE;
+        m_bSpanBoxKept[nBox] = m_bSpanBoxBlank[nBox] = FALSE;
     };
     exchange(0, IDC_CB_SPAN_LENGTH, m_dEditSpanLen);
     exchange(1, IDC_CB_SPAN_WIDTH, m_nEditWidth);
@@ -294,7 +307,7 @@ void CBeamComInputDlg::DoDataExchange(CDataExchange* pDX) {
     ExchangeSpanBoxes(pDX);
     for (int b = 0; b < 4; ++b) {
         DDX_Text(pDX, kLoadBoxes[b], m_dLoadEdit[b]);
-        DDV_MinMaxDouble(pDX, m_dLoadEdit[b], -kLoadLimit, kLoadLimit);
+        DDV_MinMaxDouble(pDX, m_dLoadEdit[b], -BEAM_LOAD_LIMIT, BEAM_LOAD_LIMIT);
     }
     DDX_Text(pDX, IDC_CB_LIVE_FACTOR, m_dLiveFactor);
     DDX_Text(pDX, IDC_CB_DEAD_FACTOR, m_dDeadFactor);
@@ -416,8 +429,8 @@ void CBeamComInputDlg::SetData(CVuskParam* pParam) {
     // noted, it is named by the input check.
     for (const OptionRange* pRange : kOptionRanges) {
         const double dValue = this->*(pRange->pValue);
-        if (!(dValue >= pRange->dLower && dValue <= pRange->dUpper))
-            NoteStoredValue(pRange->nID, StoredNumberText(dValue), StoredRangeBound(pRange->dLower, pRange->dUpper));
+        if (!(dValue >= pRange->Lower() && dValue <= pRange->Upper()))
+            NoteStoredValue(pRange->nID, StoredNumberText(dValue), StoredRangeBound(pRange->Lower(), pRange->Upper()));
     }
 }
 
@@ -523,17 +536,17 @@ void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
         const CSteelSpan& span = *m_pBeam->getSpan(i);
         CString strSpan;
         strSpan.Format("第%d跨", i + 1);
-        if (!(span.m_dSpanLen >= kSpanLength.dLower && span.m_dSpanLen <= kSpanLength.dUpper))
+        if (!(span.m_dSpanLen >= kSpanLength.Lower() && span.m_dSpanLen <= kSpanLength.Upper()))
             refuse(strSpan + kSpanLength.lpszLabel, StoredNumberText(span.m_dSpanLen),
-                   StoredRangeBound(kSpanLength.dLower, kSpanLength.dUpper));
+                   StoredRangeBound(kSpanLength.Lower(), kSpanLength.Upper()));
         const struct {
             double dValue;
             LPCTSTR lpszLabel;
             int nLower;
-        } sizes[] = {{span.m_dSecWidth, "宽", kLeastWidth}, {span.m_dSecHeight, "高", kLeastHeight}};
+        } sizes[] = {{span.m_dSecWidth, "宽", LeastWidth()}, {span.m_dSecHeight, "高", LeastHeight()}};
         for (const auto& size : sizes)
-            if (!(size.dValue >= size.nLower && size.dValue <= kLargestSize) || size.dValue != std::floor(size.dValue))
-                refuse(strSpan + size.lpszLabel, StoredNumberText(size.dValue), StoredIntRangeBound(size.nLower, kLargestSize));
+            if (!(size.dValue >= size.nLower && size.dValue <= LargestSize()) || size.dValue != std::floor(size.dValue))
+                refuse(strSpan + size.lpszLabel, StoredNumberText(size.dValue), StoredIntRangeBound(size.nLower, LargestSize()));
         for (int r = 0; r < span.m_SpanLoadArr.GetSize(); ++r) {
             const CSteelSpanLoad& loads = *span.m_SpanLoadArr[r];
             const int c = loads.m_nComIndex;
@@ -583,7 +596,8 @@ void CBeamComInputDlg::ApplyToBeam() {
 void CBeamComInputDlg::FillFromBeam() {
     if (!m_pBeam || !GetSafeHwnd()) return;
     m_bFilling = TRUE;
-    std::fill(std::begin(m_bSpanBoxEmpty), std::end(m_bSpanBoxEmpty), FALSE);
+    std::fill(std::begin(m_bSpanBoxKept), std::end(m_bSpanBoxKept), FALSE);
+    std::fill(std::begin(m_bSpanBoxBlank), std::end(m_bSpanBoxBlank), FALSE);
     m_listSpan.DeleteAllItems();
     m_treeLoad.DeleteAllItems();
     for (int i = 0; i < m_pBeam->getSpanNum(); ++i) AddSpanRow(i);
@@ -636,12 +650,22 @@ static BOOL HeldSize(double dSize, int& nSize) {
 }
 
 void CBeamComInputDlg::ShowSpanInEditor(const CSteelSpan& span) {
-    // A stored value that its box cannot hold shows in the span's row, and the input check names it
-    // with its span; its box shows nothing rather than another span's figure.
-    m_bSpanBoxEmpty[0] = !std::isfinite(span.m_dSpanLen);
-    if (!m_bSpanBoxEmpty[0]) m_dEditSpanLen = span.m_dSpanLen;
-    m_bSpanBoxEmpty[1] = !HeldSize(span.m_dSecWidth, m_nEditWidth);
-    m_bSpanBoxEmpty[2] = !HeldSize(span.m_dSecHeight, m_nEditHeight);
+    // A stored value that the editor would not take shows in the span's row, and the input check
+    // names it with its span; its box shows it as stored, or nothing where the box cannot hold it
+    // rather than another span's figure, and keeps it until something is typed there.
+    m_bSpanBoxBlank[0] = !std::isfinite(span.m_dSpanLen);
+    if (!m_bSpanBoxBlank[0]) m_dEditSpanLen = span.m_dSpanLen;
+    m_bSpanBoxBlank[1] = !HeldSize(span.m_dSecWidth, m_nEditWidth);
+    m_bSpanBoxBlank[2] = !HeldSize(span.m_dSecHeight, m_nEditHeight);
+    const double values[3] = {span.m_dSpanLen, span.m_dSecWidth, span.m_dSecHeight};
+    const char* const keys[3] = {"CContinuousBeam/CContinuousBeam/m_dSpanLen_0", "CContinuousBeam/m_dSecWidth0",
+                                 "CContinuousBeam/m_dSecHeight0"};
+    for (int nBox = 0; nBox < 3; ++nBox) {
+        const STOREDRULE& rule = ContinuousBeamStoredRule(keys[nBox]);
+        const BOOL bTaken = values[nBox] >= rule.dLower && values[nBox] <= rule.dUpper &&
+                            (rule.nSort != STORED_WHOLE || values[nBox] == std::floor(values[nBox]));
+        m_bSpanBoxKept[nBox] = m_bSpanBoxBlank[nBox] || !bTaken;
+    }
 }
 
 void CBeamComInputDlg::LoadSpanToEditor(int i) {
@@ -655,16 +679,18 @@ void CBeamComInputDlg::LoadSpanToEditor(int i) {
 BOOL CBeamComInputDlg::CheckSpanInput(int nIndex, int nSpansAfter, BOOL bModify) {
     // A box the exchange refuses has told so; the span is not made of what the members held before.
     if (!UpdateData(TRUE)) return FALSE;
-    const BOOL bAnyEmpty = m_bSpanBoxEmpty[0] || m_bSpanBoxEmpty[1] || m_bSpanBoxEmpty[2];
-    if (bAnyEmpty && !bModify) {
+    // A new span takes what the boxes show: one left empty is none.
+    if (!bModify && (m_bSpanBoxBlank[0] || m_bSpanBoxBlank[1] || m_bSpanBoxBlank[2])) {
         AfxMessageBox(SpanProblem(0, 0, 0), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
-    // The boxes left empty keep the span's own values, which the input check judges: the typed
-    // boxes are judged here as if those stood at their least.
-    const double dLength = m_bSpanBoxEmpty[0] ? kSpanLength.dLower : m_dEditSpanLen;
-    const int nWidth = m_bSpanBoxEmpty[1] ? kLeastWidth : m_nEditWidth;
-    const int nHeight = m_bSpanBoxEmpty[2] ? kLeastHeight : m_nEditHeight;
+    // 修改 keeps the span's own values in the boxes not typed into, which the input check judges: the
+    // typed boxes are judged here as if those stood at their least.
+    const BOOL bKept[3] = {bModify && m_bSpanBoxKept[0], bModify && m_bSpanBoxKept[1], bModify && m_bSpanBoxKept[2]};
+    const BOOL bAnyEmpty = bKept[0] || bKept[1] || bKept[2];
+    const double dLength = bKept[0] ? kSpanLength.Lower() : m_dEditSpanLen;
+    const int nWidth = bKept[1] ? LeastWidth() : m_nEditWidth;
+    const int nHeight = bKept[2] ? LeastHeight() : m_nEditHeight;
     if (LPCTSTR lpszProblem = SpanProblem(dLength, nWidth, nHeight)) {
         AfxMessageBox(lpszProblem, MB_OK | MB_ICONSTOP);
         return FALSE;
@@ -740,9 +766,9 @@ void CBeamComInputDlg::OnModifySpan() {
     if (!m_pBeam || !CheckSpanInput(i, m_pBeam->getSpanNum(), TRUE)) return;
     CSteelSpan* pSpan = m_pBeam->getSpan(i);
     if (!pSpan) return ShowAssert(564);
-    if (!m_bSpanBoxEmpty[0]) pSpan->m_dSpanLen = m_dEditSpanLen;
-    if (!m_bSpanBoxEmpty[1]) pSpan->m_dSecWidth = m_nEditWidth;
-    if (!m_bSpanBoxEmpty[2]) pSpan->m_dSecHeight = m_nEditHeight;
+    if (!m_bSpanBoxKept[0]) pSpan->m_dSpanLen = m_dEditSpanLen;
+    if (!m_bSpanBoxKept[1]) pSpan->m_dSecWidth = m_nEditWidth;
+    if (!m_bSpanBoxKept[2]) pSpan->m_dSecHeight = m_nEditHeight;
     NoteSpanBoxes(*pSpan);
     ShowSpanRow(i);
     RedrawPicture();
@@ -862,14 +888,14 @@ BOOL CBeamComInputDlg::TakeRangedBox(const OptionRange& range) {
     if (m_bFilling) return FALSE;
     // What a refusal writes into the box is no value typed.
     m_bFilling = TRUE;
-    const BOOL bTaken = TakeRangedValue(*this, range.nID, this->*(range.pValue), range.dLower, range.dUpper);
+    const BOOL bTaken = TakeRangedValue(*this, range.nID, this->*(range.pValue), range.Lower(), range.Upper());
     m_bFilling = FALSE;
     return bTaken;
 }
 
 void CBeamComInputDlg::TakeTypedFactor(const OptionRange& range) {
     double dTyped = 0;
-    if (!m_bFilling && CheckDouble(GetEditText(range.nID), dTyped, range.dUpper, range.dLower))
+    if (!m_bFilling && CheckDouble(GetEditText(range.nID), dTyped, range.Upper(), range.Lower()))
         this->*(range.pValue) = dTyped;
 }
 
@@ -934,7 +960,7 @@ void CBeamComInputDlg::ReadLoadValues() {
     const LoadKindInfo& kind = kLoadKinds[m_nLoadKind];
     for (int b = 0; b < 4; ++b) {
         double dValue = 0;
-        if (kind.slots[b] >= 0 && CheckDouble(GetEditText(kLoadBoxes[b]), dValue, kLoadLimit, -kLoadLimit))
+        if (kind.slots[b] >= 0 && CheckDouble(GetEditText(kLoadBoxes[b]), dValue, BEAM_LOAD_LIMIT, -BEAM_LOAD_LIMIT))
             m_dLastLoad[kind.slots[b]] = m_dLoadEdit[b] = dValue;
     }
 }

@@ -182,8 +182,11 @@ private:
     void NoteCaseKind() const;
     BOOL m_bFilling;
     size_t m_nEnteredAtSpanShown;  // EnteredValueCount() when the span editor last showed a span
-    // Per span box (length, width, height): it shows nothing of the span, and nothing was typed there.
-    BOOL m_bSpanBoxEmpty[3];
+    // Per span box (length, width, height): it keeps the span's own value, one the editor would not
+    // take, until something is typed there (m_bSpanBoxKept); it shows nothing, the value being none
+    // that the box can hold (m_bSpanBoxBlank).
+    BOOL m_bSpanBoxKept[3];
+    BOOL m_bSpanBoxBlank[3];
     void ExchangeSpanBoxes(CDataExchange* pDX);
     size_t m_nEnteredAtLoadShown;  // and when the load editor last showed a load
     size_t m_nEnteredAtCaseShown;  // and when the tree last showed a case

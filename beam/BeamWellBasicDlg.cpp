@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "beam/BeamStoredRules.h"
 #include "beam/BeamWellParam.h"
 #include "beam/BeamWellPicture.h"
 #include "beam/RangedValue.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "mfc/stdctrl/ComboBox.h"
 
@@ -108,17 +110,16 @@ void CBeamWellBasicDlg::OnVerticalSpanChange() { ShowGridPicture(); }
 
 BOOL CBeamWellBasicDlg::OnHelpInfo(HELPINFO*) { return TRUE; }
 
-void CBeamWellBasicDlg::OnKillFocusLoad() {
-    TakeRangedValue(*this, IDC_BW_LOAD, m_dLoad, BEAMWELL_LOAD_MIN, BEAMWELL_LOAD_MAX);
+void CBeamWellBasicDlg::TakeRuledValue(UINT nID, double& dValue, const char* pszKey) {
+    const STOREDRULE& rule = BeamWellStoredRule(pszKey);
+    TakeRangedValue(*this, nID, dValue, rule.dLower, rule.dUpper);
 }
 
-void CBeamWellBasicDlg::OnKillFocusDistA() {
-    TakeRangedValue(*this, IDC_BW_DISTA, m_dDistA, BEAMWELL_DIST_MIN, BEAMWELL_DIST_MAX);
-}
+void CBeamWellBasicDlg::OnKillFocusLoad() { TakeRuledValue(IDC_BW_LOAD, m_dLoad, "CBeamWellParam//dLoad"); }
 
-void CBeamWellBasicDlg::OnKillFocusDistB() {
-    TakeRangedValue(*this, IDC_BW_DISTB, m_dDistB, BEAMWELL_DIST_MIN, BEAMWELL_DIST_MAX);
-}
+void CBeamWellBasicDlg::OnKillFocusDistA() { TakeRuledValue(IDC_BW_DISTA, m_dDistA, "CBeamWellParam//dDistA"); }
+
+void CBeamWellBasicDlg::OnKillFocusDistB() { TakeRuledValue(IDC_BW_DISTB, m_dDistB, "CBeamWellParam//dDistB"); }
 
 void CBeamWellBasicDlg::SetData(CVuskParam* pParam) {
     CBeamWellParam* pWell = static_cast<CBeamWellParam*>(pParam);

@@ -46,6 +46,8 @@ protected:
     afx_msg void OnKillFocusLoad();
     afx_msg void OnKillFocusDistA();
     afx_msg void OnKillFocusDistB();
+    // The box's number within the range of its stored key's rule (beam/RangedValue.h).
+    void TakeRuledValue(UINT nID, double& dValue, const char* pszKey);
     DECLARE_MESSAGE_MAP()
 
 private:

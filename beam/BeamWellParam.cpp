@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "beam/BeamStoredRules.h"
 #include "beam/BeamWellTables.h"
 #include "framework/ParamExchange.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
@@ -159,14 +161,15 @@ BOOL CBeamWellParam::IsRatioInTable(BOOL bSixRow) const {
 void CBeamWellParam::CheckInputRanges(CStringArray& arrErrors) const {
     const struct {
         LPCTSTR lpszLabel;
-        double dValue, dLower, dUpper;
-    } inputs[] = {{"荷载q", dLoad, BEAMWELL_LOAD_MIN, BEAMWELL_LOAD_MAX},
-                  {"跨度a", dDistA, BEAMWELL_DIST_MIN, BEAMWELL_DIST_MAX},
-                  {"跨度b", dDistB, BEAMWELL_DIST_MIN, BEAMWELL_DIST_MAX}};
+        double dValue;
+        const STOREDRULE& rule;
+    } inputs[] = {{"荷载q", dLoad, BeamWellStoredRule("CBeamWellParam//dLoad")},
+                  {"跨度a", dDistA, BeamWellStoredRule("CBeamWellParam//dDistA")},
+                  {"跨度b", dDistB, BeamWellStoredRule("CBeamWellParam//dDistB")}};
     for (const auto& input : inputs)
-        if (!(input.dValue >= input.dLower && input.dValue <= input.dUpper))
+        if (!(input.dValue >= input.rule.dLower && input.dValue <= input.rule.dUpper))
             arrErrors.Add(StoredValueMessage(input.lpszLabel, StoredNumberText(input.dValue),
-                                             StoredRangeBound(input.dLower, input.dUpper)));
+                                             StoredRangeBound(input.rule.dLower, input.rule.dUpper)));
 }
 
 void CBeamWellParam::ClearResults() {

@@ -42,13 +42,6 @@ struct BEAMWELLROW {
     int nIndex;         // from 0: A1 is 0 of family A
 };
 
-// The ranges of the input: the load q (kN/m²) and the panel sizes a and b (mm). A larger load or
-// panel would give results of more digits than a report can print.
-const double BEAMWELL_LOAD_MIN = 0;
-const double BEAMWELL_LOAD_MAX = 10000;
-const double BEAMWELL_DIST_MIN = 0.000001;
-const double BEAMWELL_DIST_MAX = 100000;
-
 #define BEAMWELL_SIMPLE "周边简支"
 #define BEAMWELL_FIXED "周边固定"
 #define BEAMWELL_HALF_FIXED "周边半固定"

@@ -27,10 +27,6 @@ CString IndexedKey(LPCTSTR lpszBase, int nIndex, LPCTSTR lpszTail = "") {
     return strKey;
 }
 
-// Bounds of the counts a store may give: a damaged store must not make the read build millions of
-// spans or loads.
-const int kMaxSpans = 100;
-const int kMaxLoadsPerKind = 1000;
 // The keys of a load record's arrays, one per load kind.
 const LPCTSTR kLoadArrayKeys[] = {"_m_CenLoadArr", "_m_CenMomArr", "_m_DisLoadArr", "_m_TriLoadArr", "_m_TraLoadArr", "_m_AnyLoadArr"};
 
@@ -70,7 +66,7 @@ int ExchangeBoundedCount(CParamExchange& px, LPCTSTR lpszKey, int nCount, int nM
 template <class TYPE, class ARG_TYPE>
 void ExchangeCount(CParamExchange& px, const CString& strKey, CArray<TYPE, ARG_TYPE>& arr, TYPE elementDefault,
                    std::initializer_list<LPCTSTR> tails) {
-    const int nCount = ExchangeBoundedCount(px, strKey + "_Num", arr.GetSize(), kMaxLoadsPerKind, &arr, [&](int k) {
+    const int nCount = ExchangeBoundedCount(px, strKey + "_Num", arr.GetSize(), BEAM_MAX_LOADS_PER_KIND, &arr, [&](int k) {
         return std::any_of(tails.begin(), tails.end(),
                            [&](LPCTSTR lpszTail) { return px.IsStored(IndexedKey(strKey + "_", k, lpszTail)); });
     });
@@ -119,13 +115,13 @@ BOOL IsRecordStored(const CParamExchange& px, const CString& strRecord) {
 }
 
 // Appends the loads of one kind of another record, as far as an array may hold them
-// (kMaxLoadsPerKind); FALSE when some were left out. A stored value that could not be read keeps its
+// (BEAM_MAX_LOADS_PER_KIND); FALSE when some were left out. A stored value that could not be read keeps its
 // refusal on the load it went with, one of a load left out and the array's own on arrInto.
 template <class TYPE, class ARG_TYPE>
 BOOL TakeLoads(CArray<TYPE, ARG_TYPE>& arrInto, const CArray<TYPE, ARG_TYPE>& arrFrom) {
     qelt::host::NoteFieldMoved(&arrFrom, &arrInto);
     const int nBefore = arrInto.GetSize();
-    const int nTaken = std::min(arrFrom.GetSize(), std::max(kMaxLoadsPerKind - nBefore, 0));
+    const int nTaken = std::min(arrFrom.GetSize(), std::max(BEAM_MAX_LOADS_PER_KIND - nBefore, 0));
     for (int k = 0; k < nTaken; ++k) {
         TYPE load = arrFrom[k];
         arrInto.Add(load);
@@ -164,7 +160,7 @@ void MergeCaseRecords(CParamExchange& px, const CString& strSpan, CSteelSpan& sp
         if (bAllTaken) continue;
         CString strMessage;
         strMessage.Format("保存的连续梁参数有误：第%d跨工况%d的同类荷载超过 %d 个。", i + 1, first.m_nComIndex + 1,
-                          kMaxLoadsPerKind);
+                          BEAM_MAX_LOADS_PER_KIND);
         AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
         px.RefuseRead(strSpan + "_Num", &first);
     }
@@ -297,7 +293,7 @@ void CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
 
     // The spans and the cases are lists of the whole member: a count of theirs refused stays so until
     // the defaults are restored (InitDefaultParam).
-    const int nSpans = ExchangeBoundedCount(px, "m_nSpanNum", getSpanNum(), kMaxSpans, &m_SpanArr,
+    const int nSpans = ExchangeBoundedCount(px, "m_nSpanNum", getSpanNum(), BEAM_MAX_SPANS, &m_SpanArr,
                                             [&](int i) { return IsSpanStored(px, strPrefix, i); });
     for (int i = 0; i < nSpans; ++i) {
         if (!px.m_bSave) {
@@ -323,7 +319,7 @@ void CContinuousBeam::ExchangeParams(CParamExchange& px, const CString& strPrefi
     }
 
     // The results are worked out anew by a calculation (DesignSpans), which lifts a refused count.
-    const int nResults = ExchangeBoundedCount(px, "ResultNum", m_ResultArr.GetSize(), 2 * kMaxSpans + 1, &m_ResultArr,
+    const int nResults = ExchangeBoundedCount(px, "ResultNum", m_ResultArr.GetSize(), 2 * BEAM_MAX_SPANS + 1, &m_ResultArr,
                                               [&](int r) { return px.IsStored(IndexedKey("_Result_", r, "m_bInitBotBar")); });
     if (!px.m_bSave) {
         m_ResultArr.RemoveAll();

@@ -24,6 +24,12 @@ class CStirrupCfg;
 const double kConcreteWeight = 25;
 // The largest crack width allowed (mm).
 const double kCrackLimit = 0.3;
+// Bounds of the counts a store may give: a damaged store must not make the read build millions of
+// spans or loads.
+const int BEAM_MAX_SPANS = 100;
+const int BEAM_MAX_LOADS_PER_KIND = 1000;
+// The load boxes' range (kN, kN/m, kN·m): beyond it a report cannot print the forces.
+const double BEAM_LOAD_LIMIT = 10000;
 
 // Kinds of a report's section paragraph.
 enum { SECTION_MID_SPAN = 0, SECTION_SUPPORT = 1 };

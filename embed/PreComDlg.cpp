@@ -7,6 +7,7 @@
 #include "framework/StoredValueMessage.h"
 #include "host/CommandReports.h"
 #include "host/VuskMainInfo.h"
+#include "mfc/user/ControlList.h"
 #include "mfc/user/UnheldValue.h"
 
 IMPLEMENT_DYNAMIC(CPreComDlg, CCaltPageDlg)
@@ -164,6 +165,7 @@ void CPreComDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
         pPage->ShowResults();
     }
     FillTree();
+    NameHiddenPagesBoxes();
 }
 
 void CPreComDlg::FillTree() {
@@ -197,6 +199,26 @@ void CPreComDlg::OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult) {
     // The type picked takes the place of a stored one that no item stood for.
     qelt::ForgetUnheldValue(m_ctrlTree.m_hWnd);
     SelectPage(m_ctrlTree.GetItemData(pView->itemNew.hItem));
+    NameHiddenPagesBoxes();
+}
+
+void CPreComDlg::NameHiddenPagesBoxes() {
+    for (const TypeRow& type : kTypes) {
+        const CPreComPage* pPage = GetPage(type.nSub);
+        if (!pPage->GetSafeHwnd()) continue;
+        const BOOL bShown = type.nSub == m_nSubSelect && (pPage->GetStyle() & WS_VISIBLE);
+        for (const CWnd* pBox = pPage->GetWindow(GW_CHILD); pBox; pBox = pBox->GetWindow(GW_HWNDNEXT)) {
+            qelt::SetControlLabel(pBox->m_hWnd, "");
+            CString strLabel = qelt::ControlLabel(pBox->m_hWnd);
+            if (bShown || strLabel.IsEmpty()) continue;
+            // The label's own colon gives way to the type's name after it.
+            if (strLabel.Right(2) == "：") strLabel = strLabel.Left(strLabel.GetLength() - 2);
+            strLabel.TrimRight(":= ");
+            CString strNamed;
+            strNamed.Format("%s（%s）", (LPCTSTR)strLabel, TypeName(type.dwItemData));
+            qelt::SetControlLabel(pBox->m_hWnd, strNamed);
+        }
+    }
 }
 
 void CPreComDlg::SelectPage(DWORD_PTR dwItemData) {

@@ -74,6 +74,10 @@ protected:
 private:
     void FillTree();
     void SelectPage(DWORD_PTR dwItemData);
+    // The boxes of the type pages not shown are named with their type ("锚固长度 la（构造-钢板锚板）"):
+    // the drawing refuses a stored value of any type, and the refusal tells which type to pick to reach
+    // its box. The shown page's boxes keep their labels.
+    void NameHiddenPagesBoxes();
     // At least one of 平面 and 侧面 stays checked: the box just cleared is checked again.
     void KeepOneView(int& bClicked);
     void SetDrawOptions();

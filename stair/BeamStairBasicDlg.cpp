@@ -9,6 +9,7 @@
 #include "mfc/user/DataExchange.h"
 #include "mfc/user/UnheldValue.h"
 #include "stair/BeamStairParam.h"
+#include "stair/StairFieldRange.h"
 #include "stair/StairBoardParam.h"
 #include "stair/StairLoadFactors.h"
 #include "stair/StairNumberReaders.h"
@@ -40,40 +41,35 @@ const struct {
     {IDC_BS_LX, &CBeamStairParam::lx},
 };
 
-// The message of each range test by the edit whose value it tests; it also tells a text that is no
-// number.
-const struct {
-    UINT nID;
-    const char* pszMessage;
-} kMessages[] = {
-    {IDC_BS_B, "参数180<=b<=350"},
-    {IDC_BS_H, "参数140<=h<=210"},
-    {IDC_BS_COVER, "参数5<=c<=50,且c<=t-10"},
-    {IDC_BS_B1, "参数150<=b1<1000"},
-    {IDC_BS_H1, "参数0<h1<1000"},
-    {IDC_BS_B2, "参数150<b2<1000"},
-    {IDC_BS_H2, "参数0<h2<1000"},
-    {IDC_BS_B3, "参数150<=b3<1000"},
-    {IDC_BS_H3, "参数0<h3<1000"},
-    {IDC_BS_N, "参数3<=n<=100"},
-    {IDC_BS_W, "参数850<=W<3000"},
-    {IDC_BS_L2, "参数150<l2<5000"},
-    {IDC_BS_L3, "参数150<l3<5000"},
-    {IDC_BS_T, "参数40<=t<=h3"},
-    {IDC_BS_H4, "参数40<h4<h3"},
-    {IDC_BS_LM, "楼梯面荷载参数 0<pm<10000"},
-    {IDC_BS_LV, "楼梯活荷载参数 0<pv<10000"},
-    {IDC_BS_LX, "楼梯栏杆线荷载参数 0<px<10000"},
+// The range of each number the input check tests (its stored key's rule), with the page's message of
+// a typed value outside it or of a text that is no number. The slab t and the platform h4 are no
+// thicker than the landing beam h3, and the cover lies 10 mm inside the slab.
+const StairFieldRange kRanges[] = {
+    {IDC_BS_B, "CBeamStairParam//b", TRUE, TRUE, "参数180<=b<=350"},
+    {IDC_BS_H, "CBeamStairParam//h", TRUE, TRUE, "参数140<=h<=210"},
+    {IDC_BS_COVER, "CBeamStairParam//m_dC", TRUE, TRUE, "参数5<=c<=50,且c<=t-10"},
+    {IDC_BS_B1, "CBeamStairParam//b1", TRUE, FALSE, "参数150<=b1<1000"},
+    {IDC_BS_H1, "CBeamStairParam//h1", TRUE, TRUE, "参数0<h1<1000"},
+    {IDC_BS_B2, "CBeamStairParam//b2", TRUE, TRUE, "参数150<b2<1000"},
+    {IDC_BS_H2, "CBeamStairParam//h2", TRUE, TRUE, "参数0<h2<1000"},
+    {IDC_BS_B3, "CBeamStairParam//b3", TRUE, TRUE, "参数150<=b3<1000"},
+    {IDC_BS_H3, "CBeamStairParam//h3", TRUE, TRUE, "参数0<h3<1000"},
+    {IDC_BS_N, "CBeamStairParam//nSteps", TRUE, TRUE, "参数3<=n<=100"},
+    {IDC_BS_W, "CBeamStairParam//w", TRUE, TRUE, "参数850<=W<3000"},
+    {IDC_BS_L2, "CBeamStairParam//l2", TRUE, TRUE, "参数150<l2<5000"},
+    {IDC_BS_L3, "CBeamStairParam//l3", TRUE, TRUE, "参数150<l3<5000"},
+    {IDC_BS_T, "CBeamStairParam//t", TRUE, TRUE, "参数40<=t<=h3"},
+    {IDC_BS_H4, "CBeamStairParam//h4", TRUE, TRUE, "参数40<h4<h3"},
+    {IDC_BS_LM, "CBeamStairParam//lm", TRUE, TRUE, "楼梯面荷载参数 0<pm<10000"},
+    {IDC_BS_LV, "CBeamStairParam//lv", TRUE, TRUE, "楼梯活荷载参数 0<pv<10000"},
+    {IDC_BS_LX, "CBeamStairParam//lx", TRUE, TRUE, "楼梯栏杆线荷载参数 0<px<10000"},
 };
 
-const char* Message(UINT nID) {
-    for (const auto& entry : kMessages)
-        if (entry.nID == nID) return entry.pszMessage;
-    return "";
+const StairFieldRange& RangeOf(UINT nID) {
+    for (const StairFieldRange& range : kRanges)
+        if (range.nID == nID) return range;
+    return kRanges[0];
 }
-
-// Inside [dLower, dUpper]; FALSE for not-a-number.
-bool Within(double dValue, double dLower, double dUpper) { return dValue >= dLower && dValue <= dUpper; }
 
 CString IntText(int nValue) {
     CString strText;
@@ -234,16 +230,18 @@ BOOL CBeamStairBasicDlg::CheckChoices(const CBeamStairParam& p, CStringArray& ar
 
 BOOL CBeamStairBasicDlg::CheckTexts(CStringArray& arrErrors) const {
     if (!m_hWnd) return TRUE;
+    // A text the person typed that is no number; a stored value that the box shows as none (nan,
+    // inf) is the range test's to name as stored.
     for (const auto& field : kNumbers) {
         double dValue = 0;
-        if (IsEnabled(field.nID) && !ReadFiniteNumber(GetEditText(field.nID), dValue)) {
-            arrErrors.Add(Message(field.nID));
+        if (IsEnabled(field.nID) && HoldsTypedText(GetDlgItem(field.nID)) && !ReadFiniteNumber(GetEditText(field.nID), dValue)) {
+            arrErrors.Add(RangeOf(field.nID).pszMessage);
             return FALSE;
         }
     }
     int nSteps = 0;
-    if (!ReadWholeNumber(GetEditText(IDC_BS_N), nSteps)) {
-        arrErrors.Add(Message(IDC_BS_N));
+    if (HoldsTypedText(GetDlgItem(IDC_BS_N)) && !ReadWholeNumber(GetEditText(IDC_BS_N), nSteps)) {
+        arrErrors.Add(RangeOf(IDC_BS_N).pszMessage);
         return FALSE;
     }
     return TRUE;
@@ -252,33 +250,51 @@ BOOL CBeamStairBasicDlg::CheckTexts(CStringArray& arrErrors) const {
 BOOL CBeamStairBasicDlg::CheckRanges(const CBeamStairParam& p, CStringArray& arrErrors) const {
     const BOOL bUpper = m_nShape == BEAM_STAIR_C || m_nShape == BEAM_STAIR_D;
     const BOOL bLower = m_nShape == BEAM_STAIR_B || m_nShape == BEAM_STAIR_D;
-    // Each test fails for a value outside its range and for one that is not a number.
+    // A platform the shape lacks is not tested: its boxes are disabled and the calculation does not
+    // read them. The cover is tested with the slab it lies in.
     const struct {
-        bool bFails;
         UINT nID;
+        bool bTested;
+        double dValue;
+        bool bAlsoFails;
     } tests[] = {
-        {!Within(p.b, 180, 350), IDC_BS_B},
-        {!Within(p.h, 140, 210), IDC_BS_H},
-        {!Within(p.m_dC, 5, 50) || !(p.m_dC <= p.t - 10), IDC_BS_COVER},
-        {!(p.b1 >= 150 && p.b1 < 1000), IDC_BS_B1},
-        {!Within(p.h1, 0, 1000), IDC_BS_H1},
-        {!Within(p.b2, 150, 1000), IDC_BS_B2},
-        {!Within(p.h2, 0, 1000), IDC_BS_H2},
-        {!Within(p.b3, 150, 1000), IDC_BS_B3},
-        {!Within(p.h3, 0, 1000), IDC_BS_H3},
-        {!(p.nSteps >= 3 && p.nSteps <= 100), IDC_BS_N},
-        {!Within(p.w, 850, 3000), IDC_BS_W},
-        {bUpper && !Within(p.l2, 150, 5000), IDC_BS_L2},
-        {bLower && !Within(p.l3, 150, 5000), IDC_BS_L3},
-        {!Within(p.t, 40, p.h3), IDC_BS_T},
-        {!Within(p.h4, 40, p.h3), IDC_BS_H4},
-        {!Within(p.lm, 0, 10000), IDC_BS_LM},
-        {!Within(p.lv, 0, 10000), IDC_BS_LV},
-        {!Within(p.lx, 0, 10000), IDC_BS_LX},
+        {IDC_BS_B, true, p.b, false},
+        {IDC_BS_H, true, p.h, false},
+        {IDC_BS_COVER, true, p.m_dC, !(p.m_dC <= p.t - 10)},
+        {IDC_BS_B1, true, p.b1, false},
+        {IDC_BS_H1, true, p.h1, false},
+        {IDC_BS_B2, true, p.b2, false},
+        {IDC_BS_H2, true, p.h2, false},
+        {IDC_BS_B3, true, p.b3, false},
+        {IDC_BS_H3, true, p.h3, false},
+        {IDC_BS_N, true, static_cast<double>(p.nSteps), false},
+        {IDC_BS_W, true, p.w, false},
+        {IDC_BS_L2, bUpper != FALSE, p.l2, false},
+        {IDC_BS_L3, bLower != FALSE, p.l3, false},
+        {IDC_BS_T, true, p.t, false},
+        {IDC_BS_H4, m_nShape != BEAM_STAIR_A, p.h4, false},
+        {IDC_BS_LM, true, p.lm, false},
+        {IDC_BS_LV, true, p.lv, false},
+        {IDC_BS_LX, true, p.lx, false},
     };
+    auto rangeOf = [&p](UINT nID) {
+        StairFieldRange range = RangeOf(nID);
+        if (nID == IDC_BS_T || nID == IDC_BS_H4) range.dUpperSet = p.h3;
+        return range;
+    };
+    // A stored value outside its box's range is named first, as stored: a test of a typed value
+    // against it (c <= t - 10) would name a box the person typed into in its place.
     for (const auto& test : tests) {
-        if (test.bFails) {
-            arrErrors.Add(Message(test.nID));
+        CWnd* pBox = m_hWnd ? GetDlgItem(test.nID) : NULL;
+        const StairFieldRange range = rangeOf(test.nID);
+        if (test.bTested && pBox && !HoldsTypedText(pBox) && !range.Holds(test.dValue)) {
+            arrErrors.Add(StairRangeRefusal(range, pBox, FALSE, test.dValue));
+            return FALSE;
+        }
+    }
+    for (const auto& test : tests) {
+        if (test.bTested && (!rangeOf(test.nID).Holds(test.dValue) || test.bAlsoFails)) {
+            arrErrors.Add(RangeOf(test.nID).pszMessage);
             return FALSE;
         }
     }
@@ -377,7 +393,7 @@ void CBeamStairBasicDlg::TakeLimit(UINT nID, CBeamStairParam& p) {
     for (const BeamStairLimitField& field : g_BeamStairLimits) {
         if (field.nID != nID) continue;
         double dValue = 0;
-        if (ParseLimit(GetEditText(nID), field.dLower, field.dUpper, dValue))
+        if (ParseLimit(GetEditText(nID), field.Lower(), field.Upper(), dValue))
             TakeExchanged(nID, p.*field.pValue, dValue);
         else
             SetDlgItemText(nID, Formatted(p.*field.pValue));

@@ -12,45 +12,40 @@
 #include "mfc/user/LibraryTexts.h"
 #include "mfc/user/MessageBox.h"
 #include "stair/StairBoardParam.h"
+#include "stair/StairFieldRange.h"
 #include "stair/StairLoadFactors.h"
 #include "stair/StairNumberReaders.h"
 
 namespace {
 
 // The range of each number of the page, with the message that states it; a value outside is refused
-// when it is typed and again by the input check (a stored one). A flight, a span or a lever arm of
-// less than a millimetre leaves nothing to calculate.
-struct FieldRange {
-    UINT nID;
-    double dLower;
-    BOOL bLowerIncluded;
-    double dUpper;
-    const char* pszMessage;
-
-    BOOL Holds(double dValue) const {
-        return (bLowerIncluded ? dValue >= dLower : dValue > dLower) && dValue <= dUpper;
-    }
+// when it is typed and again by the input check (a stored one, by the stored-value line). A flight, a
+// span or a lever arm of less than a millimetre leaves nothing to calculate.
+const StairFieldRange kRanges[] = {
+    {IDC_SB_L1, "CVuskParam//M_LN", TRUE, TRUE, "参数1<=L1<=10000"},
+    {IDC_SB_L3, "CVuskParam//M_LL", TRUE, TRUE, "参数1<=L3<=10000"},
+    {IDC_SB_H, "CVuskParam//M_H", FALSE, TRUE, "参数0<H<=10000"},
+    {IDC_SB_B2, "CVuskParam//M_FB2", TRUE, TRUE, "参数0<=b2<=10000"},
+    {IDC_SB_B1, "CVuskParam//M_FB1", TRUE, TRUE, "参数0<=b1<=10000"},
+    {IDC_SB_Q, "CVuskParam//M_P", FALSE, TRUE, "参数0<可变荷载<=10000"},
+    {IDC_SB_QF, "CVuskParam//M_PF", TRUE, TRUE, "参数0<=栏杆线荷<=10000"},
+    {IDC_SB_QM, "CVuskParam//M_PM", TRUE, TRUE, "参数0<=面层荷载<=10000"},
+    {IDC_SB_T, "CVuskParam//M_T", FALSE, TRUE, "参数0<t<=10000"},
+    {IDC_SB_L2, "CVuskParam//M_LR", TRUE, TRUE, "参数1<=L2<=10000"},
+    {IDC_SB_AS, "CVuskParam//M_AS", FALSE, TRUE, "参数0<as<=10000"},
+    {IDC_SB_RATIO, "CVuskParam//M_DSACLE", FALSE, TRUE, "参数0<支座筋取跨中<=1"},
+    {IDC_SB_N, "CVuskParam//M_N", TRUE, TRUE, "参数1<n<=10000"},
 };
 
-const FieldRange kRanges[] = {
-    {IDC_SB_L1, 1, TRUE, 10000, "参数1<=L1<=10000"},         {IDC_SB_L3, 1, TRUE, 10000, "参数1<=L3<=10000"},
-    {IDC_SB_H, 0, FALSE, 10000, "参数0<H<=10000"},           {IDC_SB_B2, 0, TRUE, 10000, "参数0<=b2<=10000"},
-    {IDC_SB_B1, 0, TRUE, 10000, "参数0<=b1<=10000"},         {IDC_SB_Q, 0, FALSE, 10000, "参数0<可变荷载<=10000"},
-    {IDC_SB_QF, 0, TRUE, 10000, "参数0<=栏杆线荷<=10000"},   {IDC_SB_QM, 0, TRUE, 10000, "参数0<=面层荷载<=10000"},
-    {IDC_SB_T, 0, FALSE, 10000, "参数0<t<=10000"},           {IDC_SB_L2, 1, TRUE, 10000, "参数1<=L2<=10000"},
-    {IDC_SB_AS, 0, FALSE, 10000, "参数0<as<=10000"},         {IDC_SB_RATIO, 0, FALSE, 1, "参数0<支座筋取跨中<=1"},
-    {IDC_SB_N, 2, TRUE, 10000, "参数1<n<=10000"},
-};
-
-const FieldRange* RangeOf(UINT nID) {
-    for (const FieldRange& range : kRanges)
+const StairFieldRange* RangeOf(UINT nID) {
+    for (const StairFieldRange& range : kRanges)
         if (range.nID == nID) return &range;
     return NULL;
 }
 
 // The message of a control's input test; the data exchange's own refusal for a control without one.
 const char* Message(UINT nID) {
-    const FieldRange* pRange = RangeOf(nID);
+    const StairFieldRange* pRange = RangeOf(nID);
     return pRange ? pRange->pszMessage : qelt::texts::kParseReal;
 }
 
@@ -334,11 +329,15 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
         {IDC_SB_T, true, m_dT},
         {IDC_SB_L2, bLower != FALSE, m_dL2},
         {IDC_SB_AS, true, m_dAs},
-        {IDC_SB_RATIO, true, dRatio},
+        {IDC_SB_RATIO, !m_bFixity, dRatio},
         {IDC_SB_N, true, static_cast<double>(m_nSteps)},
     };
-    for (const auto& test : tests)
-        if (test.bTested && !RangeOf(test.nID)->Holds(test.dValue)) arrErrors.Add(Message(test.nID));
+    for (const auto& test : tests) {
+        const StairFieldRange& range = *RangeOf(test.nID);
+        if (!test.bTested || range.Holds(test.dValue)) continue;
+        CWnd* pBox = GetDlgItem(test.nID);
+        arrErrors.Add(StairRangeRefusal(range, pBox, pBox && HoldsTypedText(pBox), test.dValue));
+    }
     // Type B with two steps and no landing beam width has no span left to carry the load.
     if (arrErrors.GetSize() == nErrors &&
         StairBoardSpanOf(m_nKind, 0.001 * m_dL1, 0.001 * m_dL2, 0.001 * m_dL3, 0.001 * m_dB1, 0.001 * m_dB2, m_nSteps)
@@ -406,7 +405,7 @@ void CStairBoardInputDlg::TakeLimit(UINT nID, CStairBoardParam& p) {
         CString strText;
         GetDlgItemText(nID, strText);
         double dValue = 0;
-        if (ParseLimit(strText, field.dLower, field.dUpper, dValue))
+        if (ParseLimit(strText, field.Lower(), field.Upper(), dValue))
             TakeExchanged(nID, p.*field.pValue, dValue);
         else
             SetFormatted(nID, p.*field.pValue);
@@ -420,7 +419,7 @@ void CStairBoardInputDlg::OnLimitKillFocus(UINT nID) {
 }
 
 void CStairBoardInputDlg::OnFieldKillFocus(UINT nID) {
-    const FieldRange* pRange = RangeOf(nID);
+    const StairFieldRange* pRange = RangeOf(nID);
     CWnd* pField = GetDlgItem(nID);
     if (!pRange || !pField || !pField->IsWindowEnabled() || !HoldsTypedText(pField)) return;
     CString strText;

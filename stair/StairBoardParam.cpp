@@ -14,15 +14,14 @@ const char* const g_szStairKindNames[5] = {"A型楼梯(\\)", "B型楼梯(\\.)", 
                                            "E型楼梯(￣\\＿)"};
 
 const StairBoardLimitField g_StairBoardLimits[8] = {
-    // Table 3.3.2 of GB 50010-2002: l0/200, l0/250, l0/300 at most; table 3.3.4: 0.4 mm at most.
-    {IDC_SB_LIM1, &CStairBoardParam::m_dFlexibilityLim1, 200, 1000, "挠度限值(Lo<7m)Lo/"},
-    {IDC_SB_LIM2, &CStairBoardParam::m_dFlexibilityLim2, 250, 1000, "挠度限值(7m≤Lo≤9m)Lo/"},
-    {IDC_SB_LIM3, &CStairBoardParam::m_dFlexibilityLim3, 300, 1000, "挠度限值(Lo>9m)Lo/"},
-    {IDC_SB_RG, &CStairBoardParam::m_dRg, 1, 2, "永久荷载分项系数γG"},
-    {IDC_SB_RQ, &CStairBoardParam::m_dRq, 1, 2, "可变荷载分项系数γQ"},
-    {IDC_SB_WQ, &CStairBoardParam::m_dWq, 0.01, 1, "准永久值系数ψq"},
-    {IDC_SB_CRACK, &CStairBoardParam::m_dCrackWidth, 0.01, 0.4, "裂缝限值(mm)"},
-    {IDC_SB_COVER, &CStairBoardParam::m_dC, 0, 200, "保护层厚度c(mm)"},
+    {IDC_SB_LIM1, &CStairBoardParam::m_dFlexibilityLim1, "CVuskParam//m_dFlexibilityLim1", "挠度限值(Lo<7m)Lo/"},
+    {IDC_SB_LIM2, &CStairBoardParam::m_dFlexibilityLim2, "CVuskParam//m_dFlexibilityLim2", "挠度限值(7m≤Lo≤9m)Lo/"},
+    {IDC_SB_LIM3, &CStairBoardParam::m_dFlexibilityLim3, "CVuskParam//m_dFlexibilityLim3", "挠度限值(Lo>9m)Lo/"},
+    {IDC_SB_RG, &CStairBoardParam::m_dRg, "CVuskParam//m_dRg", "永久荷载分项系数γG"},
+    {IDC_SB_RQ, &CStairBoardParam::m_dRq, "CVuskParam//m_dRq", "可变荷载分项系数γQ"},
+    {IDC_SB_WQ, &CStairBoardParam::m_dWq, "CVuskParam//m_dWq", "准永久值系数ψq"},
+    {IDC_SB_CRACK, &CStairBoardParam::m_dCrackWidth, "CVuskParam//m_dCrackWidth", "裂缝限值(mm)"},
+    {IDC_SB_COVER, &CStairBoardParam::m_dC, "CVuskParam//m_dC", "保护层厚度c(mm)"},
 };
 
 void CStairBoardParam::CheckLimits(CStringArray& arrErrors) const { CheckStairLimits(*this, g_StairBoardLimits, arrErrors); }

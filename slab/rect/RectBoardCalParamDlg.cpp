@@ -1,7 +1,11 @@
 #include "slab/rect/RectBoardCalParamDlg.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "framework/StoredValueMessage.h"
+#include "mfc/user/ControlList.h"
 #include "mfc/user/DataExchange.h"
 #include "mfc/user/MessageBox.h"
 #include "slab/rect/RectBoardParam.h"
@@ -86,6 +90,13 @@ void CRectBoardCalParamDlg::EnableSwitchedEdits() {
 
 BOOL CRectBoardCalParamDlg::OnInitDialog() {
     CCaltPageDlg::OnInitDialog();
+    // A factor's box has no text of its own beside it: the check box that enables it names it.
+    for (const auto& factor : {std::make_pair(IDC_RBC_MAGNIFY1, IDC_RBC_MAGNIFYVALUE1),
+                               std::make_pair(IDC_RBC_MAGNIFY2, IDC_RBC_MAGNIFYVALUE2)}) {
+        CString strLabel;
+        GetDlgItemText(factor.first, strLabel);
+        if (CWnd* pBox = GetDlgItem(factor.second)) qelt::SetControlLabel(pBox->m_hWnd, strLabel);
+    }
     EnableSwitchedEdits();
     if (CWnd* pPreview = GetDlgItem(IDC_RBC_PREVIEW)) pPreview->ModifyStyle(0, SS_BITMAP);
     return TRUE;
@@ -118,7 +129,7 @@ void CRectBoardCalParamDlg::CheckField(int nIndex) {
     CWnd* pBox = GetDlgItem(field.nID);
     if (!pBox) return;
     double dValue = 0;
-    const bool bValid = SlabReadBoxNumber(this, field.nID, GetSlabInputRange(field.nInput).bWhole, dValue) &&
+    const bool bValid = SlabReadBoxNumber(this, field.nID, IsSlabInputWhole(field.nInput), dValue) &&
                         IsInSlabRange(field.nInput, dValue);
     if (bValid) {
         UpdateData(TRUE);
@@ -187,6 +198,10 @@ void CRectBoardCalParamDlg::SetData(CVuskParam* pParam) {
     m_strSteelLimDia.Format("%d", p->m_nSteelLimDia);
     EnableSwitchedEdits();
     UpdateData(FALSE);
+    // A stored value that its box cannot hold (no number) is refused naming the range the box takes.
+    for (const CheckedField& field : kFields)
+        if (field.pDouble && !std::isfinite(this->*(field.pDouble)))
+            NoteStoredValue(field.nID, StoredNumberText(this->*(field.pDouble)), SlabInputBound(field.nInput));
     SetPreviewBoard(p->m_nTop, p->m_nBottom, p->m_nLeft, p->m_nRight, p->m_nTopLeft, p->m_nTopRight,
                     p->m_nBottomLeft, p->m_nBottomRight);
 }

@@ -51,9 +51,8 @@ const CheckedBox kBoxes[] = {
 
 // A typed number that its input takes: of the input's kind within its range.
 BOOL TakesBox(CWnd* pPage, UINT nID, int nInput) {
-    const SlabInputRange& range = GetSlabInputRange(nInput);
     double dValue = 0;
-    return SlabReadBoxNumber(pPage, nID, range.bWhole, dValue) && IsInSlabRange(nInput, dValue);
+    return SlabReadBoxNumber(pPage, nID, IsSlabInputWhole(nInput), dValue) && IsInSlabRange(nInput, dValue);
 }
 
 // The two corners of an edge: the post box there and the other edge that meets it.

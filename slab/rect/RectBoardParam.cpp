@@ -278,8 +278,8 @@ void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
         m_dFleLim3, m_dUserValue, static_cast<double>(m_nThickLim), static_cast<double>(m_nSteelSel),
         static_cast<double>(m_nSteelLimDia)};
     for (int i = 0; i < SLAB_INPUT_COUNT; ++i) {
-        // μ and β: the calculation tells their ranges itself ("泊松比的范围值应为[0,0.3]").
-        if (i == SLAB_IN_MU || i == SLAB_IN_BETA) continue;
+        // μ and β share one box: the slab's kind shows and reads one of them, the other feeds nothing.
+        if ((i == SLAB_IN_MU && m_nBoardKind != 0) || (i == SLAB_IN_BETA && m_nBoardKind != 1)) continue;
         CheckSlabRange(i, values[i], arrErrors);
     }
     if (m_nAs >= m_nThick) arrErrors.Add("纵筋合力点至近边距离as应小于板厚h");

@@ -1,7 +1,5 @@
 // The ranges of the rectangular slab's numbers, as its pages take them and as a calculation
-// requires them of stored values. Lengths in mm, surface loads in kN/m², ρmin in %, the crack-width
-// limit in mm; factors and ratios without unit. Beyond them a slab is no slab an engineer designs,
-// and its reports would print numbers of no meaning (a span or thickness of 0 divides by zero).
+// requires them of stored values: the bounds are those of each value's stored-value rule.
 #pragma once
 
 #include "mfc/base/Array.h"
@@ -38,11 +36,13 @@ enum SlabInput {
 
 struct SlabInputRange {
     LPCTSTR lpszLabel;  // as the report and the error list name it
-    double dLower, dUpper;
-    BOOL bWhole;        // a whole number (its box takes digits only)
+    LPCTSTR lpszKey;    // the stored key, whose rule (RectBoardStoredRules.h) holds the range
 };
 
-const SlabInputRange& GetSlabInputRange(int nInput);
+// A whole number (its box takes digits only).
+BOOL IsSlabInputWhole(int nInput);
+// What the input takes, as a stored value's refusal names it ("1与5之间的数").
+CString SlabInputBound(int nInput);
 // Whether a value lies within the input's range (a non-number never does).
 BOOL IsInSlabRange(int nInput, double dValue);
 // The error of a value outside its input's range, "板厚h：输入值应在40与1000之间"; nothing otherwise.

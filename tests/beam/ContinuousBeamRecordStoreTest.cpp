@@ -60,6 +60,16 @@ TEST_F(ContinuousBeamRecords, ASpanSizeNoBoxHoldsIsTakenOnlyFromWhatWasTypedForT
          "row 156 0\nrow 156 1\nset 153 750\nclick 594\nclick 553\n", u8"第2跨宽：存储的值“inf”不可用"},
         {"CContinuousBeam/CContinuousBeam/m_dSpanLen_1", StoredValue::FromDouble(std::nan("")),
          u8"row 156 0\nrow 156 1\nset 153 700\nclick 594\ntab 计算书\n", u8"第2跨跨度：存储的值“nan”不可用"},
+        // A finite size or length the editor would not take shows in its box as stored: 修改 with
+        // nothing typed there, or with only another box of the span typed, keeps it and its refusal.
+        {"CContinuousBeam/m_dSecHeight0", StoredValue::FromDouble(20000), "row 156 0\nclick 594\nclick 553\n",
+         u8"第1跨高：存储的值“20000”不可用，应为31与10000之间的整数。"},
+        {"CContinuousBeam/m_dSecHeight0", StoredValue::FromDouble(20000), "row 156 0\nset 427 6\nclick 594\nclick 553\n",
+         u8"第1跨高：存储的值“20000”不可用"},
+        {"CContinuousBeam/m_dSecHeight0", StoredValue::FromDouble(-2), "row 156 0\nclick 594\nclick 553\n",
+         u8"第1跨高：存储的值“-2”不可用"},
+        {"CContinuousBeam/CContinuousBeam/m_dSpanLen_0", StoredValue::FromDouble(2000),
+         "row 156 0\nset 153 650\nclick 594\nclick 553\n", u8"第1跨跨度：存储的值“2000”不可用，应为1与1000之间的数。"},
         // A text where a number is read stays refused the same way (exit 3).
         {"CContinuousBeam/m_dSecHeight1", StoredValue::FromText("700"), "row 156 0\nrow 156 1\nset 154 300\nclick 594\nclick 553\n",
          "\"CContinuousBeam/m_dSecHeight1\" holds text 700"},
@@ -85,6 +95,11 @@ TEST_F(ContinuousBeamRecords, TheBoxOfAValueItCannotHoldShowsNothing) {
     // A new span is not made of the empty box.
     EXPECT_EQ(Run("row 156 1\nclick 569\n"), 5) << Read("stderr");
     EXPECT_NE(Read("stderr").find(u8"跨长、梁高或者梁宽不能小于或等于0！"), std::string::npos) << Read("stderr");
+    // A value the box can hold shows as stored; a new span made of it is told what the editor takes.
+    Damage("CContinuousBeam/m_dSecHeight1", StoredValue::FromDouble(20000));
+    EXPECT_EQ(Run("row 156 1\nread 153\nclick 569\n"), 5) << Read("stderr");
+    EXPECT_NE(Read("stdout").find("153 20000\n"), std::string::npos) << Read("stdout");
+    EXPECT_NE(Read("stderr").find(u8"梁高和梁宽不能大于10000mm"), std::string::npos) << Read("stderr");
 }
 
 TEST_F(ContinuousBeamRecords, OnlyAValueTypedForTheSpanOrItsDeletionLiftsTheRefusal) {

@@ -38,9 +38,9 @@ TEST_F(EmbedStore, ValuesNoControlHoldsAreRefused) {
          {"CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(9),
           u8" 1.  预埋件承载力设计值：存储的值“9”不可用，应为列表中的一项：拉、剪、弯剪、拉弯剪、压弯剪。"},
          {"CPreComD_mSub2/m_strJGStyle", StoredValue::FromText("L99x9"), u8"：存储的值“L99x9”不可用，应为列表中的一项：L30x3、"},
-         {"CPreComD_mSub5/m_nWanSteelN", StoredValue::FromInt(2), u8"弯折数量 n：存储的值“2”不可用，应为列表中的一项：1、3。"},
+         {"CPreComD_mSub5/m_nWanSteelN", StoredValue::FromInt(2), u8"弯折数量 n（直锚筋+弯折锚筋）：存储的值“2”不可用，应为列表中的一项：1、3。"},
          {"CPreComD_mSub8/m_nSteelD", StoredValue::FromInt(29), u8"：存储的值“29”不可用，应为列表中的一项：8、9、"},
-         {"CPreComD_mSub8/m_nSteelLw", StoredValue::FromInt(0), u8"外伸长度 lw：存储的值“0”不可用，应为1与1000000之间的整数。"},
+         {"CPreComD_mSub8/m_nSteelLw", StoredValue::FromInt(0), u8"外伸长度 lw（吊环）：存储的值“0”不可用，应为1与1000000之间的整数。"},
          {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(12),
           u8"预埋件类型：存储的值“12”不可用，应为列表中的一项：构造-钢板锚板、构造-角钢锚板、直锚筋、角钢锚筋、直锚筋+弯折锚筋、直锚筋+抗剪钢板、直锚筋+端板、吊环。"},
          {"CPreComPreCom/m_bIsLeft", StoredValue::FromInt(5), u8"平面：存储的值“5”不可用，应为0（不选）或1（选中）。"},
@@ -54,14 +54,14 @@ TEST_F(EmbedStore, ValuesNoControlHoldsAreRefused) {
 // -1 became 250 unseen. Page 1 (d 6, t 6) takes n in 1..6 and la ≥ max(250, 20·6).
 TEST_F(EmbedStore, CountsAndLengthsOfAPageNotShownAreRefused) {
     ExpectEachRefused(
-        {{"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(-1), u8"锚筋数量 n：存储的值“-1”不可用，应为1与6之间的整数。"},
-         {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(0), u8"锚筋数量 n：存储的值“0”不可用，应为1与6之间的整数。"},
-         {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(7), u8"锚筋数量 n：存储的值“7”不可用，应为1与6之间的整数。"},
+        {{"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(-1), u8"锚筋数量 n（构造-钢板锚板）：存储的值“-1”不可用，应为1与6之间的整数。"},
+         {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(0), u8"锚筋数量 n（构造-钢板锚板）：存储的值“0”不可用，应为1与6之间的整数。"},
+         {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(7), u8"锚筋数量 n（构造-钢板锚板）：存储的值“7”不可用，应为1与6之间的整数。"},
          {"CPreComD_mSub1/m_nSteelN", StoredValue::FromInt(INT_MAX),
-          u8"锚筋数量 n：存储的值“2147483647”不可用，应为1与6之间的整数。"},
-         {"CPreComD_mSub1/m_nAnchorLa", StoredValue::FromInt(-1), u8"锚固长度 la：存储的值“-1”不可用，应为250与32767之间的整数。"},
-         {"CPreComD_mSub1/m_nAnchorLa", StoredValue::FromInt(249), u8"锚固长度 la：存储的值“249”不可用，应为250与32767之间的整数。"},
-         {"CPreComD_mSub2/m_nSteelN", StoredValue::FromInt(0), u8"锚筋数量 n：存储的值“0”不可用，应为1与6之间的整数。"}},
+          u8"锚筋数量 n（构造-钢板锚板）：存储的值“2147483647”不可用，应为1与6之间的整数。"},
+         {"CPreComD_mSub1/m_nAnchorLa", StoredValue::FromInt(-1), u8"锚固长度 la（构造-钢板锚板）：存储的值“-1”不可用，应为250与32767之间的整数。"},
+         {"CPreComD_mSub1/m_nAnchorLa", StoredValue::FromInt(249), u8"锚固长度 la（构造-钢板锚板）：存储的值“249”不可用，应为250与32767之间的整数。"},
+         {"CPreComD_mSub2/m_nSteelN", StoredValue::FromInt(0), u8"锚筋数量 n（构造-角钢锚板）：存储的值“0”不可用，应为1与6之间的整数。"}},
         "out/ymjjs-full.txt");
 }
 
@@ -142,6 +142,23 @@ TEST_F(EmbedStore, ACaseThatAnotherTypeDoesNotOfferIsRefusedOnDrawing) {
             << Read("stderr");
         EXPECT_NE(Read("stdout").find(c.stored), std::string::npos) << Read("stdout");
     }
+}
+
+// A refused value of a type not shown is named with that type, so that the person picks the type and
+// types into its box, not into the shown page's box of the same label; on its own page the box is
+// named plainly.
+TEST_F(EmbedStore, AValueOfATypeNotShownIsNamedWithItsType) {
+    const std::string tree = std::to_string(IDC_PRECOM_TREE), la1 = std::to_string(IDC_P1_LA),
+                      la3 = std::to_string(IDC_P3_LA);
+    PutStoredValue(m_dir / "store.db", "CPreComD_mSub1/m_nAnchorLa", StoredValue::FromInt(-1), m_space);
+    const std::string stored = Read("store.db");
+    EXPECT_EQ(Run("set " + la3 + " 500\nclick 1\n"), 4);
+    EXPECT_NE(Read("stderr").find(u8"锚固长度 la（构造-钢板锚板）：存储的值“-1”不可用"), std::string::npos) << Read("stderr");
+    EXPECT_EQ(Run("pick " + tree + u8" 构造预埋件 /构造-钢板锚板\nclick 1\n"), 4);
+    EXPECT_NE(Read("stderr").find(u8"1.  锚固长度 la：存储的值“-1”不可用"), std::string::npos) << Read("stderr");
+    EXPECT_TRUE(Read("store.db") == stored);
+    EXPECT_EQ(Run("pick " + tree + u8" 构造预埋件 /构造-钢板锚板\nset " + la1 + " 250\npick " + tree + u8" 直锚筋\nclick 1\n"), 0)
+        << Read("stderr");
 }
 
 }  // namespace

@@ -137,8 +137,21 @@ TEST_F(BeamStairCommand, StoredValueOutsideItsRangeIsRefused) {
          {"CBeamStairParam//as2", -HUGE_VAL, u8"as2：存储的值“-inf”不可用，应为0.01与200之间的数。"},
          {"CBeamStairParam//m_dCrackWidth", 0.5, u8"裂缝限值(mm)：存储的值“0.5”不可用，应为0.01与0.4之间的数。"},
          {"CBeamStairParam//m_dFlexibilityLim1", 150.0, u8"挠度限值(Lo<7m)Lo/：存储的值“150”不可用，应为200与1000之间的数。"},
-         {"CBeamStairParam//m_dC", 1e308, u8"参数5<=c<=50,且c<=t-10"}},
+         {"CBeamStairParam//m_dC", 1e308, u8"c：存储的值“1e+308”不可用，应为5与50之间的数。"},
+         {"CBeamStairParam//b", HUGE_VAL, u8"b：存储的值“inf”不可用，应为180与350之间的数。"},
+         {"CBeamStairParam//b1", std::nan(""), u8"b1：存储的值“nan”不可用，应为不小于150且小于1000的数。"},
+         {"CBeamStairParam//lv", HUGE_VAL, u8"可变荷载(kN/m*m)：存储的值“inf”不可用，应为0与10000之间的数。"},
+         {"CBeamStairParam//nSteps", qelt::host::StoredValue::FromInt(98765), u8"n：存储的值“98765”不可用，应为3与100之间的数。"},
+         // The slab is named, not the cover that lies 10 mm inside it (h3 300).
+         {"CBeamStairParam//t", 10.0, u8"t：存储的值“10”不可用，应为40与300之间的数。"}},
         "out/lshltjs-full.txt");
+}
+
+// Shape A has no platform: its thickness h4, disabled, feeds nothing and is not tested.
+TEST_F(BeamStairCommand, PlatformThicknessOfAShapeWithoutPlatformIsNotTested) {
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CBeamStairParam//h4", qelt::host::StoredValue::FromDouble(std::nan("")));
+    EXPECT_EQ(Run(""), 0) << Read("stderr");
 }
 
 // A stored shape, support condition, grade or bar kind that the page does not offer is refused with

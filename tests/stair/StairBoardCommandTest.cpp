@@ -100,7 +100,10 @@ TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
         {{"CVuskParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为1与2之间的数。"},
          {"CVuskParam//m_dWq", 1.5, u8"准永久值系数ψq：存储的值“1.5”不可用，应为0.01与1之间的数。"},
          {"CVuskParam//m_dC", 1e308, u8"保护层厚度c(mm)：存储的值“1e+308”不可用，应为0与200之间的数。"},
-         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"挠度限值(7m≤Lo≤9m)Lo/：存储的值“inf”不可用，应为250与1000之间的数。"}},
+         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"挠度限值(7m≤Lo≤9m)Lo/：存储的值“inf”不可用，应为250与1000之间的数。"},
+         {"CVuskParam//M_AS", -25.0, u8"as(mm)：存储的值“-25”不可用，应为大于0且不大于10000的数。"},
+         {"CVuskParam//M_N", qelt::host::StoredValue::FromInt(-1), u8"n：存储的值“-1”不可用，应为2与10000之间的数。"},
+         {"CVuskParam//M_PF", 1e308, u8"栏杆线荷(kN/m)：存储的值“1e+308”不可用，应为0与10000之间的数。"}},
         "out/bshltjs-full.txt");
 }
 
@@ -109,9 +112,10 @@ TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
 // input check refuses the stored value (exit 4), the store untouched.
 TEST_F(StairBoardCommand, StoredValueInTheNextBoxIsLeftToTheInputCheck) {
     const struct {
-        const char *key, *typed;
-    } kCases[] = {{"CVuskParam//M_H", "set 460 2800"}, {"CVuskParam//M_T", "set 458 1650"},
-                  {"CVuskParam//M_AS", "set 314 20"}};
+        const char *key, *typed, *message;
+    } kCases[] = {{"CVuskParam//M_H", "set 460 2800", u8"H：存储的值“1e+30”不可用，应为大于0且不大于10000的数。"},
+                  {"CVuskParam//M_T", "set 458 1650", u8"t：存储的值“1e+30”不可用"},
+                  {"CVuskParam//M_AS", "set 314 20", u8"as(mm)：存储的值“1e+30”不可用"}};
     ASSERT_EQ(Run(""), 0) << Read("stderr");
     std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
     for (const auto& c : kCases) {
@@ -121,6 +125,7 @@ TEST_F(StairBoardCommand, StoredValueInTheNextBoxIsLeftToTheInputCheck) {
         const std::string stored = Read("store.db");
         EXPECT_EQ(Run(std::string(c.typed) + "\nclick 553\n"), 4) << Read("stderr");
         EXPECT_EQ(Read("stderr").find(": line "), std::string::npos) << Read("stderr");
+        EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == stored);
     }
 }

@@ -215,14 +215,15 @@ struct CheckCase {
 
 const CheckCase kChecks[] = {
     {"defaults", [](CStairBoardParam&) {}, {}},
-    // A flight needs a length; the page's own message names the bound.
-    {"L1 = 0", [](CStairBoardParam& p) { p.M_LN = 0; }, {"参数1<=L1<=10000"}},
+    // A flight needs a length. Each value here reaches the page as a stored one: the refusal names
+    // the box, the value and what the box takes.
+    {"L1 = 0", [](CStairBoardParam& p) { p.M_LN = 0; }, {"L1：存储的值“0”不可用，应为1与10000之间的数。"}},
     // A flight shorter than a millimetre is none.
-    {"L1 = 0.5", [](CStairBoardParam& p) { p.M_LN = 0.5; }, {"参数1<=L1<=10000"}},
-    {"L1 = 1e-300", [](CStairBoardParam& p) { p.M_LN = 1e-300; }, {"参数1<=L1<=10000"}},
+    {"L1 = 0.5", [](CStairBoardParam& p) { p.M_LN = 0.5; }, {"L1：存储的值“0.5”不可用，应为1与10000之间的数。"}},
+    {"L1 = 1e-300", [](CStairBoardParam& p) { p.M_LN = 1e-300; }, {"L1：存储的值“1e-300”不可用，应为1与10000之间的数。"}},
     // A flight a millimetre long is as steep as a wall: its own weight over-reinforces it.
     {"L1 = 1", [](CStairBoardParam& p) { p.M_LN = 1; }, {"计算结果截面超筋"}},
-    {"L1 = -1", [](CStairBoardParam& p) { p.M_LN = -1; }, {"参数1<=L1<=10000"}},
+    {"L1 = -1", [](CStairBoardParam& p) { p.M_LN = -1; }, {"L1：存储的值“-1”不可用，应为1与10000之间的数。"}},
     {"L1 = 10000 with t 400",
      [](CStairBoardParam& p) {
          p.M_LN = 10000;
@@ -249,7 +250,7 @@ const CheckCase kChecks[] = {
          p.M_STAIR_KIND = 4;
          p.M_LL = 0.5;
      },
-     {"参数1<=L3<=10000"}},
+     {"L3：存储的值“0.5”不可用，应为1与10000之间的数。"}},
     // Type A does not test its landings, type B not its b2.
     {"type A without landings",
      [](CStairBoardParam& p) {
@@ -263,28 +264,37 @@ const CheckCase kChecks[] = {
          p.M_FB2 = -5;
      },
      {}},
-    {"type A with b2 = -5", [](CStairBoardParam& p) { p.M_FB2 = -5; }, {"参数0<=b2<=10000"}},
+    {"type A with b2 = -5", [](CStairBoardParam& p) { p.M_FB2 = -5; }, {"b2：存储的值“-5”不可用，应为0与10000之间的数。"}},
     {"type C with L2 = 0.5",
      [](CStairBoardParam& p) {
          p.M_STAIR_KIND = 3;
          p.M_LR = 0.5;
      },
-     {"参数1<=L2<=10000"}},
+     {"L2：存储的值“0.5”不可用，应为1与10000之间的数。"}},
     {"negative loads",
      [](CStairBoardParam& p) {
          p.M_P = -1;
          p.M_PF = -1;
          p.M_PM = 10001;
      },
-     {"参数0<可变荷载<=10000", "参数0<=栏杆线荷<=10000", "参数0<=面层荷载<=10000"}},
-    {"ratio 1.2", [](CStairBoardParam& p) { p.M_DSACLE = 1.2; }, {"参数0<支座筋取跨中<=1"}},
+     {"可变荷载(kN/m*m)：存储的值“-1”不可用，应为大于0且不大于10000的数。",
+      "栏杆线荷(kN/m)：存储的值“-1”不可用，应为0与10000之间的数。",
+      "面层荷载(kN/m*m)：存储的值“10001”不可用，应为0与10000之间的数。"}},
+    {"ratio 1.2", [](CStairBoardParam& p) { p.M_DSACLE = 1.2; }, {"支座筋取跨中：存储的值“1.2”不可用，应为大于0且不大于1的数。"}},
+    // With the supports taken as fixed the ratio's box is disabled and nothing reads the ratio.
+    {"ratio 1.2 with fixed supports",
+     [](CStairBoardParam& p) {
+         p.M_BUILDING = 1;
+         p.M_DSACLE = 1.2;
+     },
+     {}},
     // Support bars of no area are none: the ratio lies in (0, 1].
-    {"ratio 0", [](CStairBoardParam& p) { p.M_DSACLE = 0; }, {"参数0<支座筋取跨中<=1"}},
+    {"ratio 0", [](CStairBoardParam& p) { p.M_DSACLE = 0; }, {"支座筋取跨中：存储的值“0”不可用，应为大于0且不大于1的数。"}},
     {"ratio 1", [](CStairBoardParam& p) { p.M_DSACLE = 1; }, {}},
-    {"as = 0", [](CStairBoardParam& p) { p.M_AS = 0; }, {"参数0<as<=10000"}},
-    {"q = 0", [](CStairBoardParam& p) { p.M_P = 0; }, {"参数0<可变荷载<=10000"}},
+    {"as = 0", [](CStairBoardParam& p) { p.M_AS = 0; }, {"as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。"}},
+    {"q = 0", [](CStairBoardParam& p) { p.M_P = 0; }, {"可变荷载(kN/m*m)：存储的值“0”不可用，应为大于0且不大于10000的数。"}},
     {"no railing, no finishes", [](CStairBoardParam& p) { p.M_PF = p.M_PM = 0; }, {}},
-    {"n = 1", [](CStairBoardParam& p) { p.M_N = 1; }, {"参数1<n<=10000"}},
+    {"n = 1", [](CStairBoardParam& p) { p.M_N = 1; }, {"n：存储的值“1”不可用，应为2与10000之间的数。"}},
     {"n = 2", [](CStairBoardParam& p) { p.M_N = 2; }, {}},
     // Type B ends its flight one tread short: with two steps its span is b1/2, which must come to a
     // millimetre at least.
@@ -333,7 +343,7 @@ const CheckCase kChecks[] = {
          p.M_T = 1e-300;
          p.M_AS = 0;
      },
-     {"参数0<as<=10000", "梯板有效高度t-as必须不小于1mm"}},
+     {"as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。", "梯板有效高度t-as必须不小于1mm"}},
     {"t below as", [](CStairBoardParam& p) { p.M_T = 20; }, {"梯板有效高度t-as必须不小于1mm"}},
     // Bars that give the defaults' 579.85 mm² keep a cover of c = 96 only at as 96 + 4 = 100 (8 mm at
     // 70 mm, 718 mm²) and more: none leaves t 100 an h0; 6 mm bars (99) give at most 404 mm². At c 95
@@ -345,7 +355,8 @@ const CheckCase kChecks[] = {
          p.M_T = -1;
          p.M_N = 0;
      },
-     {"参数0<t<=10000", "参数1<n<=10000", "梯板有效高度t-as必须不小于1mm"}},
+     {"t：存储的值“-1”不可用，应为大于0且不大于10000的数。", "n：存储的值“0”不可用，应为2与10000之间的数。",
+      "梯板有效高度t-as必须不小于1mm"}},
 };
 
 TEST_F(StairBoardInputPage, TestsTheInput) {

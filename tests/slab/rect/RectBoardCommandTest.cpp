@@ -2,6 +2,7 @@
 // spans, thickness, loads and grades; both reports and the schematic are written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -106,6 +107,40 @@ TEST_F(RectBoardStore, StoredGradeOutsideItsListIsRefused) {
     ExpectEachRefused({{"CRectBoardParam//Concrete", qelt::host::StoredValue::FromText("C99"),
                         u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"}},
                       "out/jxbjs-full.txt");
+}
+
+// A stored value refused by the input check names its box on the page that shows it: μ of an
+// elastic slab on 基本参数 (β, which that slab neither shows nor reads, is not tested), a factor's
+// box on 计算参数 by the check box beside it. The store stays byte for byte.
+TEST_F(RectBoardStore, StoredValueIsNamedByItsBox) {
+    using qelt::host::StoredValue;
+    const struct {
+        const char *key, *script;
+        StoredValue value;
+        int exit;
+        const char* message;
+    } kCases[] = {
+        {"CRectBoardParam//BS", "", StoredValue::FromDouble(-0.2), 4, u8"1.  泊松比μ：存储的值“-0.2”不可用，应为0与0.3之间的数。"},
+        {"CRectBoardParam//dB", "", StoredValue::FromDouble(-0.2), 0, ""},
+        {"CRectBoardParam//MagnifyValue1", u8"tab 计算参数\n", StoredValue::FromDouble(HUGE_VAL), 4,
+         u8"1.  底板钢筋放大系数：存储的值“inf”不可用"},
+        {"CRectBoardParam//MagnifyValue2", u8"tab 计算参数\n", StoredValue::FromDouble(std::nan("")), 4,
+         u8"1.  支座钢筋放大系数：存储的值“nan”不可用，应为1与5之间的数。"},
+        {"CRectBoardParam//CrackWidth", u8"tab 计算参数\n", StoredValue::FromDouble(std::nan("")), 4,
+         u8"1.  裂缝限值(mm)：存储的值“nan”不可用，应为0.01与0.4之间的数。"},
+    };
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, c.value);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(std::string(c.script) + "click 553\n"), c.exit) << Read("stderr");
+        if (c.exit == 0) continue;
+        EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored);
+    }
 }
 
 }  // namespace

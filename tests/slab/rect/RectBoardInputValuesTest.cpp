@@ -79,7 +79,8 @@ TEST_F(RectBoardInputValues, BoxesRefuseBadValuesAndKeepTheirOwn) {
 
 // A store damaged outside the pages: spans and a thickness of 0, a divisor of 0, a load that is no
 // number. The calculation stops with an error for each and computes nothing. A load that is no
-// number is one its box cannot hold: it is refused before the page's own checks, naming the box.
+// number is one its box cannot hold: it is refused before the page's own checks, naming the box and
+// the range its rule holds.
 TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
     const struct {
         void (*store)(CRectBoardParam& stored);
@@ -93,7 +94,7 @@ TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
          {"跨度Lx：存储的值“0”不可用，应为100与20000之间的数。", "板厚h：存储的值“0”不可用，应为40与1000之间的数。",
           "挠度限值Lo/(7m≤Lo≤9m)：存储的值“0”不可用，应为250与1000之间的数。", "纵筋合力点至近边距离as应小于板厚h"}},
         {[](CRectBoardParam& stored) { stored.m_dQqk = std::nan(""); },
-         {"均布可变荷载标准值Qqk(kN/m2)：存储的值“nan”不可用，应为一个数字。"}},
+         {"均布可变荷载标准值Qqk(kN/m2)：存储的值“nan”不可用，应为0与1000之间的数。"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errors.front());
@@ -106,7 +107,7 @@ TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
         Run(script);
         const std::vector<CString> prompts = Texts("prompt");
         ASSERT_EQ(1u, prompts.size());
-        for (const char* pszError : c.errors) EXPECT_GE(prompts[0].Find(pszError), 0) << pszError;
+        for (const char* pszError : c.errors) EXPECT_GE(prompts[0].Find(pszError), 0) << pszError << " / " << prompts[0];
         EXPECT_EQ(0, m_param.m_bCalculated);
         EXPECT_EQ(0, m_param.wordC.GetRowCount());
     }

@@ -416,11 +416,21 @@ TEST(RectBoardParam, StoppingStatusesShowTheirMessageAndLeaveNoResult) {
              p.m_nLength = 6600, p.m_nWidth = 3000;
          },
          "塑性板按长边与短边之比1≤n≤2计算，n超出此范围；请改用弹性板，按单向板设计"},
-        {"Poisson's ratio", [](CRectBoardParam& p) { p.m_dBS = 0.5; }, "泊松比的范围值应为[0,0.3]"},
-        {"beta", [](CRectBoardParam& p) { p.m_nBoardKind = 1; p.m_dB = 3.0; }, "β范围值应为[1.2,2.0]"},
-        // A stored value that is no number is outside the range as well, not a report of nan.
-        {"Poisson's ratio NaN", [](CRectBoardParam& p) { p.m_dBS = std::nan(""); }, "泊松比的范围值应为[0,0.3]"},
-        {"beta NaN", [](CRectBoardParam& p) { p.m_nBoardKind = 1; p.m_dB = std::nan(""); }, "β范围值应为[1.2,2.0]"},
+        // μ of an elastic slab and β of a plastic one are the input check's, as every stored value is;
+        // a value that is no number is outside the range as well, not a report of nan.
+        {"Poisson's ratio", [](CRectBoardParam& p) { p.m_dBS = 0.5; }, "1.  泊松比μ：存储的值“0.5”不可用，应为0与0.3之间的数。\r\n\r\n请返回修改!"},
+        {"beta", [](CRectBoardParam& p) { p.m_nBoardKind = 1; p.m_dB = 3.0; }, "1.  塑性板β：存储的值“3”不可用，应为1.2与2之间的数。\r\n\r\n请返回修改!"},
+        {"Poisson's ratio NaN", [](CRectBoardParam& p) { p.m_dBS = std::nan(""); },
+         "1.  泊松比μ：存储的值“nan”不可用，应为0与0.3之间的数。\r\n\r\n请返回修改!"},
+        {"beta NaN", [](CRectBoardParam& p) { p.m_nBoardKind = 1; p.m_dB = std::nan(""); },
+         "1.  塑性板β：存储的值“nan”不可用，应为1.2与2之间的数。\r\n\r\n请返回修改!"},
+        // β is not read by an elastic slab, μ not by a plastic one.
+        {"beta of an elastic slab with its ratio outside",
+         [](CRectBoardParam& p) {
+             p.m_dB = 3.0;
+             p.m_dBS = 0.5;
+         },
+         "1.  泊松比μ：存储的值“0.5”不可用，应为0与0.3之间的数。\r\n\r\n请返回修改!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
