@@ -1,8 +1,11 @@
 #include "startup/StoredRuleTables.h"
 
+#include "beam/BeamStoredRules.h"
 #include "checks/flexural/FlexuralStoredRules.h"
 #include "checks/members/MembersStoredRules.h"
 #include "slab/irregular/BoardInputRanges.h"
+#include "slab/rect/RectBoardStoredRules.h"
+#include "stair/StairStoredRules.h"
 
 void RegisterStoredRuleTables()
 {
@@ -15,4 +18,9 @@ void RegisterStoredRuleTables()
     RegisterDiecuttingStoredRules();
     RegisterLocalPressStoredRules();
     RegisterAtypicalBoardStoredRules();
+    RegisterBeamWellStoredRules();
+    RegisterContinuousBeamStoredRules();
+    RegisterRectBoardStoredRules();
+    RegisterBeamStairStoredRules();
+    RegisterStairBoardStoredRules();
 }

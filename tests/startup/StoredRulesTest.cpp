@@ -97,7 +97,7 @@ const Example kExamples[] = {
 };
 
 // The commands that keep no table of rules yet: their examples are skipped here.
-const char* const kTablesToCome[] = {"C:JXBJS", "C:LXLJS", "C:JZLJS", "C:LSHLTJS", "C:BSHLTJS", "C:YMJJS"};
+const char* const kTablesToCome[] = {"C:YMJJS"};
 
 bool TableToCome(const char* pszCommand) {
     for (const char* pszToCome : kTablesToCome)
