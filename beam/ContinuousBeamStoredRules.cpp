@@ -8,9 +8,11 @@ namespace {
 
 const UINT D = IDD_BEAM_COM_INPUT;
 
-// A span's and a load's label names the span ("%d": the span's number as people count). Lengths in
-// m, sizes in mm, loads in kN and kN/m. A count beyond its bounds is unreadable; a load's position
-// within its span and a height above the cover are the page's checks.
+// A span's label names the span, a load record's its span and case (the numbers as people count).
+// Lengths in m, sizes in mm, loads in kN and kN/m. A count beyond its bounds is unreadable; a load's
+// position within its span and a height above the cover are the page's checks.
+const LPCTSTR kCaseOfRecord = "CContinuousBeam/_Span#_m_SpanLoadArr_#_m_nComIndex";
+
 const STOREDRULE kRules[] = {
     {"CContinuousBeam//strNumber", STORED_TEXT, D, IDC_CB_NUMBER},
     {"CContinuousBeam/m_nLeftSupport", STORED_CHOICE, D, IDC_CB_LEFT_END},
@@ -41,23 +43,23 @@ const STOREDRULE kRules[] = {
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_nComIndex", STORED_WHOLE, D, IDC_CB_LOAD_TREE, 0, BEAM_MAX_CASES - 1, 1,
      NULL, 0, NULL, "第%d跨荷载的工况序号"},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_CenLoadArr_Num", STORED_COUNT, D, IDC_CB_LOAD_TREE, 0,
-     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨的集中荷载数"},
+     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨工况%d的集中荷载数", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_CenMomArr_Num", STORED_COUNT, D, IDC_CB_LOAD_TREE, 0,
-     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨的集中弯矩数"},
+     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨工况%d的集中弯矩数", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_DisLoadArr_Num", STORED_COUNT, D, IDC_CB_LOAD_TREE, 0,
-     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨的均布荷载数"},
+     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨工况%d的均布荷载数", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_TriLoadArr_Num", STORED_COUNT, D, IDC_CB_LOAD_TREE, 0,
-     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨的三角形荷载数"},
+     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨工况%d的三角形荷载数", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_TraLoadArr_Num", STORED_COUNT, D, IDC_CB_LOAD_TREE, 0,
-     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨的梯形荷载数"},
+     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨工况%d的梯形荷载数", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_AnyLoadArr_Num", STORED_COUNT, D, IDC_CB_LOAD_TREE, 0,
-     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨的局部荷载数"},
+     BEAM_MAX_LOADS_PER_KIND, 1, NULL, 0, NULL, "第%d跨工况%d的局部荷载数", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_CenLoadArr_#_m_dLoadValue", STORED_NUMBER, D, IDC_CB_LOAD_VALUE1, 0.01,
-     BEAM_LOAD_LIMIT, 1, NULL, 0, NULL, "第%d跨的P(kN)"},
+     BEAM_LOAD_LIMIT, 1, NULL, 0, NULL, "第%d跨工况%d的P(kN)", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_CenLoadArr_#_m_dPosA", STORED_NUMBER, D, IDC_CB_LOAD_POS_A, 0, 1000, 1,
-     NULL, 0, NULL, "第%d跨的a(m)"},
+     NULL, 0, NULL, "第%d跨工况%d的a(m)", 0, kCaseOfRecord},
     {"CContinuousBeam/_Span#_m_SpanLoadArr_#_m_DisLoadArr_#", STORED_NUMBER, D, IDC_CB_LOAD_VALUE1, 0.01,
-     BEAM_LOAD_LIMIT, 1, NULL, 0, NULL, "第%d跨的q(kN/m)"},
+     BEAM_LOAD_LIMIT, 1, NULL, 0, NULL, "第%d跨工况%d的q(kN/m)", 0, kCaseOfRecord},
     // What the calculation works out: the sections' stiffness, and the results of each section.
     {"CContinuousBeam/CContinuousBeam/m_dSectIx#_#", STORED_RESULT},
     {"CContinuousBeam/ResultNum", STORED_RESULT},

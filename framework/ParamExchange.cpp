@@ -53,7 +53,8 @@ void CParamExchange::RefuseRead(LPCTSTR lpszKey, const void* pField) {
 void CParamExchange::JudgeStored(LPCTSTR lpszKey, qelt::host::ValueKind kind, const void* pField) const {
     const CString strKey = MakeKey(lpszKey);
     const STOREDRULE* pRule = FindStoredRule(strKey);
-    if (!pRule || !qelt::host::IsStoreOpen()) return;
+    // A value that the stored setting does not read (a platform that the shape lacks) is not judged.
+    if (!pRule || !qelt::host::IsStoreOpen() || !StoredRuleApplies(*pRule)) return;
     const auto space = qelt::host::StoreSpace::Parameters;
     // A value of another kind, or bytes that do not fit theirs, are the reader's to refuse
     // (NoteUnreadStoredValue).

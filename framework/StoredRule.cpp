@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/StoredValueMessage.h"
+#include "host/Store.h"
 #include "mfc/base/Encoding.h"
 #include "mfc/user/ControlList.h"
 #include "mfc/user/Metrics.h"
@@ -31,13 +32,12 @@ std::vector<CommandRules>& Registry()
     return registry;
 }
 
-// The key against a rule's key, '#' standing for one or more digits; the digits matched go to
-// pnNumber (the first '#' only).
-BOOL MatchesKey(LPCTSTR lpszPattern, LPCTSTR lpszKey, long* pnNumber)
+// The key against a rule's key, '#' standing for one or more digits; the numbers matched go to
+// pNumbers, in turn.
+BOOL MatchesKey(LPCTSTR lpszPattern, LPCTSTR lpszKey, std::vector<long>* pNumbers)
 {
     const char* p = lpszPattern;
     const char* k = lpszKey;
-    BOOL bNumbered = FALSE;
     while (*p) {
         if (*p == '#') {
             if (!isdigit((unsigned char)*k))
@@ -45,9 +45,8 @@ BOOL MatchesKey(LPCTSTR lpszPattern, LPCTSTR lpszKey, long* pnNumber)
             const char* pDigits = k;
             while (isdigit((unsigned char)*k))
                 k++;
-            if (pnNumber && !bNumbered)
-                *pnNumber = std::strtol(std::string(pDigits, k).c_str(), NULL, 10);
-            bNumbered = TRUE;
+            if (pNumbers)
+                pNumbers->push_back(std::strtol(std::string(pDigits, k).c_str(), NULL, 10));
             p++;
             continue;
         }
@@ -213,19 +212,17 @@ CString CheckNumber(const STOREDRULE& rule, double dValue, CString& strValue)
     const BOOL bInRange = std::isfinite(dValue) && dShown >= rule.dLower && dShown <= rule.dUpper;
     switch (rule.nSort) {
     case STORED_NUMBER:
-        return bInRange ? CString() : StoredRangeBound(rule.dLower, rule.dUpper);
+        return std::isfinite(dValue) && StoredRuleHolds(rule, dShown) ? CString() : StoredRuleBound(rule);
     case STORED_WHOLE:
     case STORED_COUNT:
-        return bInRange && dShown == std::floor(dShown) ? CString()
-                                                       : StoredIntRangeBound((int)rule.dLower, (int)rule.dUpper);
+        return bInRange && dShown == std::floor(dShown) ? CString() : StoredRuleBound(rule);
     case STORED_FLAG:
         return dValue == 0 || dValue == 1 ? CString() : FlagBound(rule);
     case STORED_CHOICE: {
+        // An index names what the person can pick, as a stored text does.
         CStringArray arrChoices;
-        ChoiceBound(rule, arrChoices);
-        return dValue >= 0 && dValue < arrChoices.GetSize() && dValue == std::floor(dValue)
-                   ? CString()
-                   : StoredIntRangeBound(0, (int)arrChoices.GetSize() - 1);
+        const CString strBound = ChoiceBound(rule, arrChoices);
+        return dValue >= 0 && dValue < arrChoices.GetSize() && dValue == std::floor(dValue) ? CString() : strBound;
     }
     default:
         return CString();
@@ -284,6 +281,25 @@ BOOL ReadsKind(const STOREDRULE& rule, ValueKind kind)
     default:
         return TRUE;
     }
+}
+
+// The stored whole number that names a record in place of its own number (lpszNamingKey, its '#'s
+// taking the key's numbers), where the store holds one that names it (0 or more).
+std::optional<std::int32_t> NamingNumber(const STOREDRULE& rule, const std::vector<long>& numbers)
+{
+    if (!rule.lpszNamingKey || !qelt::host::IsStoreOpen())
+        return std::nullopt;
+    std::string key;
+    size_t nNext = 0;
+    for (const char* p = rule.lpszNamingKey; *p; p++) {
+        if (*p == '#' && nNext < numbers.size())
+            key += std::to_string(numbers[nNext++]);
+        else
+            key += *p;
+    }
+    const std::optional<StoredValue> stored = qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, key);
+    const std::optional<std::int32_t> nNumber = stored ? stored->ToInt() : std::nullopt;
+    return nNumber && *nNumber >= 0 ? nNumber : std::nullopt;
 }
 
 }  // namespace
@@ -358,17 +374,47 @@ const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey)
     return kNone;
 }
 
+BOOL StoredRuleApplies(const STOREDRULE& rule)
+{
+    if (!rule.lpszWhereKey || !qelt::host::IsStoreOpen())
+        return TRUE;
+    const std::optional<StoredValue> setting =
+        qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, rule.lpszWhereKey);
+    const std::optional<std::int32_t> nSetting = setting ? setting->ToInt() : std::nullopt;
+    if (!nSetting || *nSetting < 0 || *nSetting >= 32)
+        return TRUE;
+    return (rule.nWhereValues >> *nSetting) & 1u;
+}
+
+BOOL StoredRuleHolds(const STOREDRULE& rule, double dShown)
+{
+    const BOOL bAboveLower = rule.nOpenBounds & STORED_ABOVE_LOWER ? dShown > rule.dLower : dShown >= rule.dLower;
+    const BOOL bBelowUpper = rule.nOpenBounds & STORED_BELOW_UPPER ? dShown < rule.dUpper : dShown <= rule.dUpper;
+    return bAboveLower && bBelowUpper;
+}
+
+CString StoredRuleBound(const STOREDRULE& rule)
+{
+    if (rule.nSort == STORED_WHOLE || rule.nSort == STORED_COUNT)
+        return StoredIntRangeBound((int)rule.dLower, (int)rule.dUpper);
+    return StoredRangeBound(rule.dLower, rule.dUpper, !(rule.nOpenBounds & STORED_ABOVE_LOWER),
+                            !(rule.nOpenBounds & STORED_BELOW_UPPER));
+}
+
 CString StoredRuleLabel(const STOREDRULE& rule, LPCTSTR lpszKey)
 {
-    if (rule.lpszLabel) {
-        long nNumber = 0;
-        if (lpszKey)
-            MatchesKey(rule.lpszKey, lpszKey, &nNumber);
-        CString strLabel;
-        strLabel.Format(rule.lpszLabel, (int)nNumber + 1);
-        return strLabel;
-    }
-    return TemplateLabel(rule.nDialog, rule.nControl);
+    if (!rule.lpszLabel)
+        return TemplateLabel(rule.nDialog, rule.nControl);
+    std::vector<long> numbers;
+    if (lpszKey)
+        MatchesKey(rule.lpszKey, lpszKey, &numbers);
+    numbers.resize(2, 0);
+    long nRecord = numbers[1] + 1;
+    if (const std::optional<std::int32_t> nNaming = NamingNumber(rule, numbers))
+        nRecord = *nNaming + 1;
+    CString strLabel;
+    strLabel.Format(rule.lpszLabel, (int)numbers[0] + 1, (int)nRecord);
+    return strLabel;
 }
 
 CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTSTR lpszKey)

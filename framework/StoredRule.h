@@ -34,8 +34,22 @@ struct STOREDRULE {
     // ppChoices holds the list.
     void (*pfnChoices)(CStringArray& arrChoices) = NULL;
     // The label where the template holds none for the control (a list's column, a box that the
-    // program names): "%d" in it takes the record's number as people count (the key's number + 1).
+    // program names): each "%d" in it takes one of the key's numbers as people count (+ 1), in turn.
     LPCTSTR lpszLabel = NULL;
+    // STORED_NUMBER: the bounds that the box does not take themselves ("大于0且不大于10000").
+    UINT nOpenBounds = 0;
+    // The key of a stored whole number that names a record in place of the key's second number (a
+    // span's load record is named by its case, "第1跨工况2的q"); its '#'s take the key's numbers.
+    LPCTSTR lpszNamingKey = NULL;
+    // A value that only some settings read (a platform's length, of the shapes that have one): the
+    // row applies where the whole number stored under lpszWhereKey is one of nWhereValues' bits.
+    LPCTSTR lpszWhereKey = NULL;
+    unsigned nWhereValues = 0;
+};
+
+enum {
+    STORED_ABOVE_LOWER = 1,  // the lower bound itself is refused
+    STORED_BELOW_UPPER = 2,  // the upper bound itself is refused
 };
 
 // A command's table, registered with its command at start-up (a second registration of the command
@@ -51,6 +65,15 @@ const STOREDRULE* FindStoredRuleOfControl(UINT nDialog, UINT nControl, StoredSor
 // The rule of a key that the program's own table holds (a page's range check takes its bounds from
 // it); a key without one is reported as a misuse and gets a rule that takes nothing.
 const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey);
+
+// Whether the row applies to the store as it stands (its lpszWhereKey's setting reads the value); a
+// setting that is not stored, or not a whole number, leaves the row applying.
+BOOL StoredRuleApplies(const STOREDRULE& rule);
+
+// Whether a number as the box shows it lies within the rule's bounds, and those bounds as a refusal
+// names them ("180与350之间的数", "大于0且不大于10000的数", a whole number's "3与100之间的整数").
+BOOL StoredRuleHolds(const STOREDRULE& rule, double dShown);
+CString StoredRuleBound(const STOREDRULE& rule);
 
 // The texts a STORED_CHOICE takes (a page fills its list from them).
 void StoredRuleChoices(const STOREDRULE& rule, CStringArray& arrChoices);

@@ -56,11 +56,16 @@ CString StoredNumberText(double dValue)
 
 // Limits that no value meets (the lower above the upper, each set by other values of the page) are
 // named as such: the value cannot be mended in its own box.
-CString StoredRangeBound(double dLower, double dUpper)
+CString StoredRangeBound(double dLower, double dUpper, BOOL bLowerIncluded, BOOL bUpperIncluded)
 {
+    const BOOL bClosed = bLowerIncluded && bUpperIncluded;
+    const BOOL bAny = bClosed ? dLower <= dUpper : dLower < dUpper;
     CString strText;
-    strText.Format(dLower <= dUpper ? "%s与%s之间的数" : "不小于%s且不大于%s的数，没有这样的数，请修改其它参数",
-                   (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
+    if (bClosed && bAny)
+        strText.Format("%s与%s之间的数", (LPCTSTR)ftos(dLower), (LPCTSTR)ftos(dUpper));
+    else
+        strText.Format("%s%s且%s%s的数%s", bLowerIncluded ? "不小于" : "大于", (LPCTSTR)ftos(dLower),
+                       bUpperIncluded ? "不大于" : "小于", (LPCTSTR)ftos(dUpper), bAny ? "" : "，没有这样的数，请修改其它参数");
     return strText;
 }
 

@@ -15,6 +15,7 @@ CString RefusalLabel(LPCTSTR lpszLabel);
 CString StoredNumberText(double dValue);
 
 // What a control takes, as the refusal names it; limits that no value meets say so.
-CString StoredRangeBound(double dLower, double dUpper);   // "0.9与10之间的数"
+// "0.9与10之间的数"; a bound not included: "大于0且不大于10000的数".
+CString StoredRangeBound(double dLower, double dUpper, BOOL bLowerIncluded = TRUE, BOOL bUpperIncluded = TRUE);
 CString StoredIntRangeBound(int nLower, int nUpper);      // "1与100之间的整数"
 CString StoredItemsBound(const CStringArray& arrItems);  // "列表中的一项：C15、C20"

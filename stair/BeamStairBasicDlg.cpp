@@ -45,24 +45,24 @@ const struct {
 // a typed value outside it or of a text that is no number. The slab t and the platform h4 are no
 // thicker than the landing beam h3, and the cover lies 10 mm inside the slab.
 const StairFieldRange kRanges[] = {
-    {IDC_BS_B, "CBeamStairParam//b", TRUE, TRUE, "参数180<=b<=350"},
-    {IDC_BS_H, "CBeamStairParam//h", TRUE, TRUE, "参数140<=h<=210"},
-    {IDC_BS_COVER, "CBeamStairParam//m_dC", TRUE, TRUE, "参数5<=c<=50,且c<=t-10"},
-    {IDC_BS_B1, "CBeamStairParam//b1", TRUE, FALSE, "参数150<=b1<1000"},
-    {IDC_BS_H1, "CBeamStairParam//h1", TRUE, TRUE, "参数0<h1<1000"},
-    {IDC_BS_B2, "CBeamStairParam//b2", TRUE, TRUE, "参数150<b2<1000"},
-    {IDC_BS_H2, "CBeamStairParam//h2", TRUE, TRUE, "参数0<h2<1000"},
-    {IDC_BS_B3, "CBeamStairParam//b3", TRUE, TRUE, "参数150<=b3<1000"},
-    {IDC_BS_H3, "CBeamStairParam//h3", TRUE, TRUE, "参数0<h3<1000"},
-    {IDC_BS_N, "CBeamStairParam//nSteps", TRUE, TRUE, "参数3<=n<=100"},
-    {IDC_BS_W, "CBeamStairParam//w", TRUE, TRUE, "参数850<=W<3000"},
-    {IDC_BS_L2, "CBeamStairParam//l2", TRUE, TRUE, "参数150<l2<5000"},
-    {IDC_BS_L3, "CBeamStairParam//l3", TRUE, TRUE, "参数150<l3<5000"},
-    {IDC_BS_T, "CBeamStairParam//t", TRUE, TRUE, "参数40<=t<=h3"},
-    {IDC_BS_H4, "CBeamStairParam//h4", TRUE, TRUE, "参数40<h4<h3"},
-    {IDC_BS_LM, "CBeamStairParam//lm", TRUE, TRUE, "楼梯面荷载参数 0<pm<10000"},
-    {IDC_BS_LV, "CBeamStairParam//lv", TRUE, TRUE, "楼梯活荷载参数 0<pv<10000"},
-    {IDC_BS_LX, "CBeamStairParam//lx", TRUE, TRUE, "楼梯栏杆线荷载参数 0<px<10000"},
+    {IDC_BS_B, "CBeamStairParam//b", "参数180<=b<=350"},
+    {IDC_BS_H, "CBeamStairParam//h", "参数140<=h<=210"},
+    {IDC_BS_COVER, "CBeamStairParam//m_dC", "参数5<=c<=50,且c<=t-10"},
+    {IDC_BS_B1, "CBeamStairParam//b1", "参数150<=b1<1000"},
+    {IDC_BS_H1, "CBeamStairParam//h1", "参数0<h1<1000"},
+    {IDC_BS_B2, "CBeamStairParam//b2", "参数150<b2<1000"},
+    {IDC_BS_H2, "CBeamStairParam//h2", "参数0<h2<1000"},
+    {IDC_BS_B3, "CBeamStairParam//b3", "参数150<=b3<1000"},
+    {IDC_BS_H3, "CBeamStairParam//h3", "参数0<h3<1000"},
+    {IDC_BS_N, "CBeamStairParam//nSteps", "参数3<=n<=100"},
+    {IDC_BS_W, "CBeamStairParam//w", "参数850<=W<3000"},
+    {IDC_BS_L2, "CBeamStairParam//l2", "参数150<l2<5000"},
+    {IDC_BS_L3, "CBeamStairParam//l3", "参数150<l3<5000"},
+    {IDC_BS_T, "CBeamStairParam//t", "参数40<=t<=h3"},
+    {IDC_BS_H4, "CBeamStairParam//h4", "参数40<h4<h3"},
+    {IDC_BS_LM, "CBeamStairParam//lm", "楼梯面荷载参数 0<pm<10000"},
+    {IDC_BS_LV, "CBeamStairParam//lv", "楼梯活荷载参数 0<pv<10000"},
+    {IDC_BS_LX, "CBeamStairParam//lx", "楼梯栏杆线荷载参数 0<px<10000"},
 };
 
 const StairFieldRange& RangeOf(UINT nID) {
@@ -150,8 +150,6 @@ void CBeamStairBasicDlg::ApplyPlatformRule() {
     EnableControl(IDC_BS_L2, bUpper);
     EnableControl(IDC_BS_L3, bLower);
     EnableControl(IDC_BS_H4, m_nShape != BEAM_STAIR_A);
-    if (bUpper && ReadsZeroOrEmpty(GetEditText(IDC_BS_L2))) SetEditText(IDC_BS_L2, "500");
-    if (bLower && ReadsZeroOrEmpty(GetEditText(IDC_BS_L3))) SetEditText(IDC_BS_L3, "500");
 }
 
 BOOL CBeamStairBasicDlg::IsEnabled(UINT nID) const {

@@ -39,7 +39,7 @@ protected:
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()
 
-    // Enables L2, L3 and h4 by the shape and puts 500 into an enabled platform length that reads as 0.
+    // Enables L2, L3 and h4 by the shape; each box keeps the value it shows.
     void ApplyPlatformRule();
     void EnableControl(UINT nID, BOOL bEnable);
     BOOL IsEnabled(UINT nID) const;

@@ -10,8 +10,15 @@ namespace {
 
 const UINT D = IDD_BEAM_STAIR_INPUT;
 
+const LPCTSTR kShape = "CBeamStairParam//nStairType";
+// The shapes that have an upper platform (l2), a lower one (l3), either (h4).
+const unsigned kUpperPlatform = 1u << BEAM_STAIR_C | 1u << BEAM_STAIR_D;
+const unsigned kLowerPlatform = 1u << BEAM_STAIR_B | 1u << BEAM_STAIR_D;
+const unsigned kPlatform = kUpperPlatform | kLowerPlatform;
+
 // Each box's own range; a bound that other values set (t and h4 up to h3, c up to t − 10) is the
-// page's check. b1 is taken below 1000, not at it.
+// page's check. b1 is taken below 1000, not at it. A platform's sizes are read only by the shapes
+// that have it.
 const STOREDRULE kRules[] = {
     {"CBeamStairParam//strNumber", STORED_TEXT, D, IDC_BS_NUMBER},
     {"CBeamStairParam//nStairType", STORED_CHOICE, D, IDC_BS_SELECTOR, 0, 0, 1, g_szBeamStairShapeNames, 4, NULL, "楼梯类型"},
@@ -24,16 +31,16 @@ const STOREDRULE kRules[] = {
     {"CBeamStairParam//h", STORED_NUMBER, D, IDC_BS_H, 140, 210},
     {"CBeamStairParam//nSteps", STORED_WHOLE, D, IDC_BS_N, 3, 100},
     {"CBeamStairParam//t", STORED_NUMBER, D, IDC_BS_T, 40, 1000},
-    {"CBeamStairParam//b1", STORED_NUMBER, D, IDC_BS_B1, 150, 1000},
+    {"CBeamStairParam//b1", STORED_NUMBER, D, IDC_BS_B1, 150, 1000, 1, NULL, 0, NULL, NULL, STORED_BELOW_UPPER},
     {"CBeamStairParam//h1", STORED_NUMBER, D, IDC_BS_H1, 0, 1000},
     {"CBeamStairParam//b2", STORED_NUMBER, D, IDC_BS_B2, 150, 1000},
     {"CBeamStairParam//h2", STORED_NUMBER, D, IDC_BS_H2, 0, 1000},
     {"CBeamStairParam//b3", STORED_NUMBER, D, IDC_BS_B3, 150, 1000},
     {"CBeamStairParam//h3", STORED_NUMBER, D, IDC_BS_H3, 0, 1000},
     {"CBeamStairParam//w", STORED_NUMBER, D, IDC_BS_W, 850, 3000},
-    {"CBeamStairParam//h4", STORED_NUMBER, D, IDC_BS_H4, 40, 1000},
-    {"CBeamStairParam//l2", STORED_NUMBER, D, IDC_BS_L2, 150, 5000},
-    {"CBeamStairParam//l3", STORED_NUMBER, D, IDC_BS_L3, 150, 5000},
+    {"CBeamStairParam//h4", STORED_NUMBER, D, IDC_BS_H4, 40, 1000, 1, NULL, 0, NULL, NULL, 0, NULL, kShape, kPlatform},
+    {"CBeamStairParam//l2", STORED_NUMBER, D, IDC_BS_L2, 150, 5000, 1, NULL, 0, NULL, NULL, 0, NULL, kShape, kUpperPlatform},
+    {"CBeamStairParam//l3", STORED_NUMBER, D, IDC_BS_L3, 150, 5000, 1, NULL, 0, NULL, NULL, 0, NULL, kShape, kLowerPlatform},
     {"CBeamStairParam//lv", STORED_NUMBER, D, IDC_BS_LV, 0, 10000},
     {"CBeamStairParam//lm", STORED_NUMBER, D, IDC_BS_LM, 0, 10000},
     {"CBeamStairParam//lx", STORED_NUMBER, D, IDC_BS_LX, 0, 10000},

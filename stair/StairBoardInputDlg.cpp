@@ -22,19 +22,19 @@ namespace {
 // when it is typed and again by the input check (a stored one, by the stored-value line). A flight, a
 // span or a lever arm of less than a millimetre leaves nothing to calculate.
 const StairFieldRange kRanges[] = {
-    {IDC_SB_L1, "CVuskParam//M_LN", TRUE, TRUE, "参数1<=L1<=10000"},
-    {IDC_SB_L3, "CVuskParam//M_LL", TRUE, TRUE, "参数1<=L3<=10000"},
-    {IDC_SB_H, "CVuskParam//M_H", FALSE, TRUE, "参数0<H<=10000"},
-    {IDC_SB_B2, "CVuskParam//M_FB2", TRUE, TRUE, "参数0<=b2<=10000"},
-    {IDC_SB_B1, "CVuskParam//M_FB1", TRUE, TRUE, "参数0<=b1<=10000"},
-    {IDC_SB_Q, "CVuskParam//M_P", FALSE, TRUE, "参数0<可变荷载<=10000"},
-    {IDC_SB_QF, "CVuskParam//M_PF", TRUE, TRUE, "参数0<=栏杆线荷<=10000"},
-    {IDC_SB_QM, "CVuskParam//M_PM", TRUE, TRUE, "参数0<=面层荷载<=10000"},
-    {IDC_SB_T, "CVuskParam//M_T", FALSE, TRUE, "参数0<t<=10000"},
-    {IDC_SB_L2, "CVuskParam//M_LR", TRUE, TRUE, "参数1<=L2<=10000"},
-    {IDC_SB_AS, "CVuskParam//M_AS", FALSE, TRUE, "参数0<as<=10000"},
-    {IDC_SB_RATIO, "CVuskParam//M_DSACLE", FALSE, TRUE, "参数0<支座筋取跨中<=1"},
-    {IDC_SB_N, "CVuskParam//M_N", TRUE, TRUE, "参数1<n<=10000"},
+    {IDC_SB_L1, "CVuskParam//M_LN", "参数1<=L1<=10000"},
+    {IDC_SB_L3, "CVuskParam//M_LL", "参数1<=L3<=10000"},
+    {IDC_SB_H, "CVuskParam//M_H", "参数0<H<=10000"},
+    {IDC_SB_B2, "CVuskParam//M_FB2", "参数0<=b2<=10000"},
+    {IDC_SB_B1, "CVuskParam//M_FB1", "参数0<=b1<=10000"},
+    {IDC_SB_Q, "CVuskParam//M_P", "参数0<可变荷载<=10000"},
+    {IDC_SB_QF, "CVuskParam//M_PF", "参数0<=栏杆线荷<=10000"},
+    {IDC_SB_QM, "CVuskParam//M_PM", "参数0<=面层荷载<=10000"},
+    {IDC_SB_T, "CVuskParam//M_T", "参数0<t<=10000"},
+    {IDC_SB_L2, "CVuskParam//M_LR", "参数1<=L2<=10000"},
+    {IDC_SB_AS, "CVuskParam//M_AS", "参数0<as<=10000"},
+    {IDC_SB_RATIO, "CVuskParam//M_DSACLE", "参数0<支座筋取跨中<=1"},
+    {IDC_SB_N, "CVuskParam//M_N", "参数1<n<=10000"},
 };
 
 const StairFieldRange* RangeOf(UINT nID) {
@@ -124,7 +124,7 @@ BOOL CStairBoardInputDlg::OnInitDialog() {
     m_ctrlTip.Activate(TRUE);
     for (const auto& tip : kTips) m_ctrlTip.AddTool(GetDlgItem(tip.nID), tip.pszTip);
 
-    ApplyKindRule(TRUE);
+    ApplyKindRule();
     FillGradeList(IDC_SB_CONCRETE, m_arrConcrete);
     FillGradeList(IDC_SB_STEEL, m_arrSteel);
     EnableControl(IDC_SB_RATIO, !IsDlgButtonChecked(IDC_SB_FIXITY));
@@ -172,22 +172,10 @@ int CStairBoardInputDlg::SelectByPrefix(UINT nID, LPCTSTR lpszText) {
     return nFound;
 }
 
-void CStairBoardInputDlg::ApplyKindRule(BOOL bAlways) {
+void CStairBoardInputDlg::ApplyKindRule() {
     EnableControl(IDC_SB_B2, m_nKind != STAIR_KIND_B);
-    const BOOL bLower = m_nKind == STAIR_KIND_C || m_nKind == STAIR_KIND_E;
-    const BOOL bUpper = m_nKind == STAIR_KIND_D || m_nKind == STAIR_KIND_E;
-    EnableControl(IDC_SB_L2, bLower);
-    EnableControl(IDC_SB_L3, bUpper);
-    // The box's own text decides, not the value last taken from it: a length typed since stays.
-    const char* pszDefault = m_nKind == STAIR_KIND_E ? "500" : "1000";
-    if (bLower && (bAlways || LandingReadsZero(IDC_SB_L2))) SetDlgItemText(IDC_SB_L2, pszDefault);
-    if (bUpper && (bAlways || LandingReadsZero(IDC_SB_L3))) SetDlgItemText(IDC_SB_L3, pszDefault);
-}
-
-BOOL CStairBoardInputDlg::LandingReadsZero(UINT nID) const {
-    CString strText;
-    GetDlgItemText(nID, strText);
-    return ReadsZeroOrEmpty(strText);
+    EnableControl(IDC_SB_L2, m_nKind == STAIR_KIND_C || m_nKind == STAIR_KIND_E);
+    EnableControl(IDC_SB_L3, m_nKind == STAIR_KIND_D || m_nKind == STAIR_KIND_E);
 }
 
 void CStairBoardInputDlg::SetData(CVuskParam* pParam) {
@@ -227,7 +215,7 @@ void CStairBoardInputDlg::SetData(CVuskParam* pParam) {
     SelectByPrefix(IDC_SB_SURFACE, p->m_strSteelStypeVor);
     CheckDlgButton(IDC_SB_SERVICE, static_cast<UINT>(p->m_bIsCalRAL));  // a stored flag of neither 0 nor 1 is noted
     if (m_nKind >= STAIR_KIND_A && m_nKind <= STAIR_KIND_E) m_ctrlSelector.SetCurSel(m_nKind - 1);
-    ApplyKindRule(FALSE);
+    ApplyKindRule();
 }
 
 void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
@@ -391,7 +379,7 @@ BOOL CStairBoardInputDlg::DestroyWindow() {
 
 LRESULT CStairBoardInputDlg::OnSelectKind(WPARAM wParam, LPARAM) {
     m_nKind = static_cast<int>(wParam) + 1;
-    ApplyKindRule(FALSE);
+    ApplyKindRule();
     return 0;
 }
 

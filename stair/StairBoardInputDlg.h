@@ -58,10 +58,8 @@ protected:
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()
 
-    // Enables b2 and the landings by the type and writes the landing default into an enabled landing
-    // box that reads 0 or is empty; with bAlways whatever the boxes read.
-    void ApplyKindRule(BOOL bAlways);
-    BOOL LandingReadsZero(UINT nID) const;
+    // Enables b2 and the landings by the type; each box keeps the value it shows.
+    void ApplyKindRule();
     // Selects the first item of the combo box (from the second, the first last) whose text begins
     // with lpszText, letter case ignored; the first item when none does. The selected index.
     int SelectByPrefix(UINT nID, LPCTSTR lpszText);

@@ -5,24 +5,20 @@
 
 #include <cmath>
 
+#include "framework/StoredRule.h"
 #include "mfc/Afx.h"
 
 struct StairFieldRange {
     UINT nID;
     LPCTSTR lpszKey;  // the value's stored key: its rule (framework/StoredRule.h) holds the box's bounds
-    BOOL bLowerIncluded;
-    BOOL bUpperIncluded;
     const char* pszMessage;  // the page's notice of a typed value outside the range, or of no number
     double dUpperSet = NAN;  // an upper bound that other values set, in place of the rule's
 
-    double Lower() const;
-    double Upper() const;
+    // The key's rule, with the upper bound that other values set in place of its own.
+    STOREDRULE Rule() const;
     // Inside the range; FALSE for a value that is not a number.
     BOOL Holds(double dValue) const;
 };
-
-// What the box takes, as the stored-value line names it: "180与350之间的数", "大于0且不大于10000的数".
-CString StairRangeBound(const StairFieldRange& range);
 
 // The refusal of dValue, outside the range, in box pBox: the page's notice where the person typed into
 // the box (bTyped) or the page has no window; else the stored-value line.

@@ -37,11 +37,3 @@ int ReadWholeNumber(LPCTSTR lpszText, int& nValue) {
     nValue = static_cast<int>(dValue);
     return 1;
 }
-
-int ReadsZeroOrEmpty(LPCTSTR lpszText) {
-    if (!lpszText) return 1;
-    const char* p = lpszText;
-    while (*p == ' ' || *p == '\t') ++p;
-    double dValue = 0;
-    return *p == '\0' || (ReadFiniteNumber(lpszText, dValue) && dValue == 0) ? 1 : 0;
-}

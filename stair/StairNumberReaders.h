@@ -18,7 +18,3 @@ int ReadFiniteNumber(LPCTSTR lpszText, double& dValue);
 
 // 1 when the whole text is a whole number of the int range; the number goes to nValue.
 int ReadWholeNumber(LPCTSTR lpszText, int& nValue);
-
-// 1 when the text is empty (blanks aside) or a number that reads 0: a landing length the page may
-// fill with its default. Any other text, a number or not, is the engineer's and stays.
-int ReadsZeroOrEmpty(LPCTSTR lpszText);

@@ -7,6 +7,7 @@
 
 #include "framework/ParamExchange.h"
 #include "framework/CheckPromptDlg.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
@@ -15,6 +16,7 @@
 #include "host/QeltSteelBar.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/MessageBox.h"
+#include "slab/rect/RectBoardStoredRules.h"
 #include "slab/rect/SlabInputRanges.h"
 #include "slab/rect/SlabNumberText.h"
 #include "slab/rect/SlabRecords.h"
@@ -274,7 +276,7 @@ void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
     const double values[SLAB_INPUT_COUNT] = {
         static_cast<double>(m_nLength), static_cast<double>(m_nWidth), static_cast<double>(m_nThick),
         static_cast<double>(m_nAs), static_cast<double>(m_nC), m_dQgk, m_dQqk, m_dRg, m_dRq, m_dWq, m_dBS, m_dB,
-        m_dP * 100, m_dImpro, m_dCrackWidth, m_dMagnifyValue1, m_dMagnifyValue2, m_dFleLim1, m_dFleLim2,
+        m_dP, m_dImpro, m_dCrackWidth, m_dMagnifyValue1, m_dMagnifyValue2, m_dFleLim1, m_dFleLim2,
         m_dFleLim3, m_dUserValue, static_cast<double>(m_nThickLim), static_cast<double>(m_nSteelSel),
         static_cast<double>(m_nSteelLimDia)};
     for (int i = 0; i < SLAB_INPUT_COUNT; ++i) {
@@ -283,19 +285,24 @@ void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
         CheckSlabRange(i, values[i], arrErrors);
     }
     if (m_nAs >= m_nThick) arrErrors.Add("纵筋合力点至近边距离as应小于板厚h");
+    // The edges, the corners and the kinds, as their rules take them.
     const struct {
-        LPCTSTR lpszLabel;
-        int nValue, nLast;
-    } choices[] = {{"上边", m_nTop, SLAB_FREE},          {"下边", m_nBottom, SLAB_FREE},
-                   {"左边", m_nLeft, SLAB_FREE},         {"右边", m_nRight, SLAB_FREE},
-                   {"左上角支", m_nTopLeft, 1},          {"右上角支", m_nTopRight, 1},
-                   {"左下角支", m_nBottomLeft, 1},       {"右下角支", m_nBottomRight, 1},
-                   {"板计算类型", m_nBoardKind, 1},      {"钢筋类别", m_nKindSteel, 1}};
+        LPCTSTR lpszKey;
+        int nValue;
+    } choices[] = {{"CRectBoardParam//Top", m_nTop},
+                   {"CRectBoardParam//Bottom", m_nBottom},
+                   {"CRectBoardParam//Left", m_nLeft},
+                   {"CRectBoardParam//Right", m_nRight},
+                   {"CRectBoardParam//TopLeft", m_nTopLeft},
+                   {"CRectBoardParam//TopRight", m_nTopRight},
+                   {"CRectBoardParam//BottomLeft", m_nBottomLeft},
+                   {"CRectBoardParam//BottomRight", m_nBottomRight},
+                   {"CRectBoardParam//BoardKind", m_nBoardKind},
+                   {"CRectBoardParam//KindSteel", m_nKindSteel}};
     for (const auto& choice : choices) {
-        if (choice.nValue >= 0 && choice.nValue <= choice.nLast) continue;
-        CString strValue;
-        strValue.Format("%d", choice.nValue);
-        arrErrors.Add(StoredValueMessage(choice.lpszLabel, strValue, StoredIntRangeBound(0, choice.nLast)));
+        const CString strRefusal = CheckStoredValue(RectBoardStoredRule(choice.lpszKey),
+                                                    qelt::host::StoredValue::FromInt(choice.nValue), choice.lpszKey);
+        if (!strRefusal.IsEmpty()) arrErrors.Add(strRefusal);
     }
     // The grades of the lists, which the page fills from the same tables.
     CStringArray arrConcrete, arrSteel;

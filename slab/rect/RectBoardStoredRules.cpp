@@ -37,9 +37,12 @@ const STOREDRULE kRules[] = {
     {"CRectBoardParam//Rg", STORED_NUMBER, D, IDC_RB_RG, 1, 2},
     {"CRectBoardParam//Rq", STORED_NUMBER, D, IDC_RB_RQ, 1, 2},
     {"CRectBoardParam//Wq", STORED_NUMBER, D, IDC_RB_WQ, 0, 1},
-    // μ of an elastic slab and β of a plastic one share a box, whose label the slab's kind sets.
-    {"CRectBoardParam//BS", STORED_NUMBER, D, IDC_RB_BOARDVALUE, 0, 0.3, 1, NULL, 0, NULL, "泊松比μ"},
-    {"CRectBoardParam//dB", STORED_NUMBER, D, IDC_RB_BOARDVALUE, 1.2, 2, 1, NULL, 0, NULL, "塑性板β"},
+    // μ of an elastic slab and β of a plastic one share a box, whose label the slab's kind sets; each
+    // slab reads its own.
+    {"CRectBoardParam//BS", STORED_NUMBER, D, IDC_RB_BOARDVALUE, 0, 0.3, 1, NULL, 0, NULL, "泊松比μ", 0, NULL,
+     "CRectBoardParam//BoardKind", 1u << 0},
+    {"CRectBoardParam//dB", STORED_NUMBER, D, IDC_RB_BOARDVALUE, 1.2, 2, 1, NULL, 0, NULL, "塑性板β", 0, NULL,
+     "CRectBoardParam//BoardKind", 1u << 1},
     {"CRectBoardParam//P", STORED_NUMBER, D, IDC_RB_P, 0, 5, 100},
     {"CRectBoardParam//Impro", STORED_NUMBER, D, IDC_RB_IMPRO, 0.9, 1.1},
     // Table 3.3.4 of GB 50010-2002: 0.4 mm at most (0.3, 0.2 in most environments).
@@ -49,10 +52,11 @@ const STOREDRULE kRules[] = {
     {"CRectBoardParam//Magnify2", STORED_FLAG, C, IDC_RBC_MAGNIFY2},
     {"CRectBoardParam//MagnifyValue1", STORED_NUMBER, C, IDC_RBC_MAGNIFYVALUE1, 1, 5, 1, NULL, 0, NULL, "底板钢筋放大系数"},
     {"CRectBoardParam//MagnifyValue2", STORED_NUMBER, C, IDC_RBC_MAGNIFYVALUE2, 1, 5, 1, NULL, 0, NULL, "支座钢筋放大系数"},
-    // Table 3.3.2 of GB 50010-2002: l0/200, l0/250, l0/300 at most; a larger divisor is stricter.
-    {"CRectBoardParam//FleLim1", STORED_NUMBER, C, IDC_RBC_FLELIM1, 200, 1000},
-    {"CRectBoardParam//FleLim2", STORED_NUMBER, C, IDC_RBC_FLELIM2, 250, 1000},
-    {"CRectBoardParam//FleLim3", STORED_NUMBER, C, IDC_RBC_FLELIM3, 300, 1000},
+    // Table 3.3.2 of GB 50010-2002: l0/200, l0/250, l0/300 at most; a larger divisor is stricter. The
+    // three boxes share the label "Lo/": each is named with its spans.
+    {"CRectBoardParam//FleLim1", STORED_NUMBER, C, IDC_RBC_FLELIM1, 200, 1000, 1, NULL, 0, NULL, "挠度限值Lo/(Lo<7m)"},
+    {"CRectBoardParam//FleLim2", STORED_NUMBER, C, IDC_RBC_FLELIM2, 250, 1000, 1, NULL, 0, NULL, "挠度限值Lo/(7m≤Lo≤9m)"},
+    {"CRectBoardParam//FleLim3", STORED_NUMBER, C, IDC_RBC_FLELIM3, 300, 1000, 1, NULL, 0, NULL, "挠度限值Lo/(Lo>9m)"},
     {"CRectBoardParam//UserValue", STORED_NUMBER, C, IDC_RBC_USERVALUE, 1, 10},
     {"CRectBoardParam//bThickLim", STORED_FLAG, C, IDC_RBC_BTHICKLIM},
     // The thickness and the diameter boxes follow the check boxes that enable them.

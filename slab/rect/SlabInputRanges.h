@@ -34,16 +34,12 @@ enum SlabInput {
     SLAB_INPUT_COUNT
 };
 
-struct SlabInputRange {
-    LPCTSTR lpszLabel;  // as the report and the error list name it
-    LPCTSTR lpszKey;    // the stored key, whose rule (RectBoardStoredRules.h) holds the range
-};
-
 // A whole number (its box takes digits only).
 BOOL IsSlabInputWhole(int nInput);
 // What the input takes, as a stored value's refusal names it ("1与5之间的数").
 CString SlabInputBound(int nInput);
 // Whether a value lies within the input's range (a non-number never does).
 BOOL IsInSlabRange(int nInput, double dValue);
-// The error of a value outside its input's range, "板厚h：输入值应在40与1000之间"; nothing otherwise.
-void CheckSlabRange(int nInput, double dValue, CStringArray& arrErrors);
+// The refusal of a value as stored (ρmin as a ratio) that its rule does not take, in the rule's
+// words ("板厚h：存储的值“0”不可用，应为40与1000之间的整数。"); nothing otherwise.
+void CheckSlabRange(int nInput, double dStored, CStringArray& arrErrors);

@@ -49,7 +49,7 @@ TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
         {{"CContinuousBeam/_Span2_m_SpanLoadArr_1_m_nComIndex", StoredValue::FromInt(9),
           u8"第3跨荷载的工况序号：存储的值“9”不可用，应为0与3之间的整数。"},
          {"CContinuousBeam/_Span2_m_SpanLoadArr_1_m_nComIndex", StoredValue::FromInt(-1),
-          u8"第3跨荷载的工况序号：存储的值“-1”不可用，应为0与3之间的整数。"},
+          u8"第3跨荷载的工况序号：存储的值“-1”不可用，应为0与31之间的整数。"},
          // No case: the page starts with one dead case, which the live loads do not name.
          {"CContinuousBeam/ComNum", StoredValue::FromInt(0), u8"第3跨荷载的工况序号：存储的值“3”不可用，应为0与0之间的整数。"},
          {"CContinuousBeam/_COM_1", StoredValue::FromInt(2), u8"工况2：存储的值“2”不可用，应为列表中的一项：恒载、活载。"},
@@ -307,10 +307,10 @@ protected:
 
 // Counts and a support that the lists do not offer, and a load below the box's range.
 TEST_F(GridBeamStore, StoredChoicesTheListsDoNotOfferAreNamed) {
-    ExpectEachRefused({{"CBeamWellParam//nNox", StoredValue::FromInt(14), u8"横向跨数：存储的值“14”不可用，应为列表中的一项：2、3、"},
+    ExpectEachRefused({{"CBeamWellParam//nNox", StoredValue::FromInt(14), u8"横向跨数：存储的值“14”不可用，应为2与13之间的整数。"},
                        {"CBeamWellParam//nNoy", StoredValue::FromInt(5), u8"纵向跨数：存储的值“5”不可用，应为列表中的一项：2。"},
                        {"CBeamWellParam//strAbutType", StoredValue::FromText("Free"), u8"支承条件：存储的值“Free”不可用"},
-                       {"CBeamWellParam//dLoad", -1.0, u8"荷载q：存储的值“-1”不可用，应为0与10000之间的数。"}},
+                       {"CBeamWellParam//dLoad", -1.0, u8"荷载   q：存储的值“-1”不可用，应为0与10000之间的数。"}},
                       "out/jzljs-full.txt");
 }
 

@@ -133,18 +133,41 @@ TEST_F(BeamStairCommand, PlainGradeIsReportedPlainWhateverThePageSays) {
 // calculated (exit 4): the reports of the run before stay, and so does the store.
 TEST_F(BeamStairCommand, StoredValueOutsideItsRangeIsRefused) {
     ExpectEachRefused(
-        {{"CBeamStairParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为1与2之间的数。"},
+        {{"CBeamStairParam//m_dRg", std::nan(""), u8"永久荷载分项系数：存储的值“nan”不可用，应为1与2之间的数。"},
          {"CBeamStairParam//as2", -HUGE_VAL, u8"as2：存储的值“-inf”不可用，应为0.01与200之间的数。"},
          {"CBeamStairParam//m_dCrackWidth", 0.5, u8"裂缝限值(mm)：存储的值“0.5”不可用，应为0.01与0.4之间的数。"},
-         {"CBeamStairParam//m_dFlexibilityLim1", 150.0, u8"挠度限值(Lo<7m)Lo/：存储的值“150”不可用，应为200与1000之间的数。"},
+         {"CBeamStairParam//m_dFlexibilityLim1", 150.0, u8"Lo<7m,挠度限值为： Lo/：存储的值“150”不可用，应为200与1000之间的数。"},
          {"CBeamStairParam//m_dC", 1e308, u8"c：存储的值“1e+308”不可用，应为5与50之间的数。"},
          {"CBeamStairParam//b", HUGE_VAL, u8"b：存储的值“inf”不可用，应为180与350之间的数。"},
          {"CBeamStairParam//b1", std::nan(""), u8"b1：存储的值“nan”不可用，应为不小于150且小于1000的数。"},
          {"CBeamStairParam//lv", HUGE_VAL, u8"可变荷载(kN/m*m)：存储的值“inf”不可用，应为0与10000之间的数。"},
-         {"CBeamStairParam//nSteps", qelt::host::StoredValue::FromInt(98765), u8"n：存储的值“98765”不可用，应为3与100之间的数。"},
-         // The slab is named, not the cover that lies 10 mm inside it (h3 300).
-         {"CBeamStairParam//t", 10.0, u8"t：存储的值“10”不可用，应为40与300之间的数。"}},
+         {"CBeamStairParam//nSteps", qelt::host::StoredValue::FromInt(98765), u8"n：存储的值“98765”不可用，应为3与100之间的整数。"},
+         // The slab is named, not the cover that lies 10 mm inside it.
+         {"CBeamStairParam//t", 10.0, u8"t：存储的值“10”不可用，应为40与1000之间的数。"}},
         "out/lshltjs-full.txt");
+}
+
+// A refused value names its box on 基本参数 by the label beside it ("b=" as "b", "c：" as "c"), and a
+// value typed into that box lifts the refusal: the run calculates.
+TEST_F(BeamStairCommand, ARefusedValueIsLiftedByTypingIntoTheBoxItNames) {
+    const struct {
+        const char *key, *refusal, *typed;
+    } kCases[] = {{"CBeamStairParam//b", u8"1.  b：存储的值“inf”", "set 417 300"},
+                  {"CBeamStairParam//w", u8"1.  W：存储的值“inf”", "set 232 1800"},
+                  {"CBeamStairParam//b1", u8"1.  b1：存储的值“inf”", "set 419 200"},
+                  {"CBeamStairParam//h1", u8"1.  h1：存储的值“inf”", "set 778 500"},
+                  {"CBeamStairParam//t", u8"1.  t：存储的值“inf”", "set 546 40"},
+                  {"CBeamStairParam//m_dC", u8"1.  c：存储的值“inf”", "set 314 20"}};
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromDouble(HUGE_VAL));
+        EXPECT_EQ(Run("click 553\n"), 4);
+        EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+        EXPECT_EQ(Run(std::string(c.typed) + "\nclick 553\n"), 0) << Read("stderr");
+    }
 }
 
 // Shape A has no platform: its thickness h4, disabled, feeds nothing and is not tested.

@@ -40,13 +40,18 @@ TEST_F(BeamStairInputSession, ScriptSetsUpTheStairThatIsCalculated) {
     EXPECT_GT(m_param.wordC.GetRowCount(), 0);
 }
 
-// A platform edit is enabled by the shape; one that read 0 shows 500, which the calculation takes; one
-// the shape lacks keeps its 0.
+// A platform edit is enabled by the shape and shows the length stored: a stored 0 of a platform the
+// shape has is refused naming its box until a length is typed there; one the shape lacks is neither
+// judged nor changed.
 TEST_F(BeamStairInputSession, PlatformRuleOfTheShapes) {
     struct Case {
         int shape;
         bool l2, l3, h4;
-    } cases[] = {{0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {3, true, true, true}};
+        const char* refusal;  // of the first calculation, before the platforms are typed
+    } cases[] = {{0, false, false, false, nullptr},
+                 {1, false, true, true, "1.  L3：存储的值“0”不可用，应为150与5000之间的数。"},
+                 {2, true, false, true, "1.  L2：存储的值“0”不可用，应为150与5000之间的数。"},
+                 {3, true, true, true, "1.  L2：存储的值“0”不可用，应为150与5000之间的数。"}};
     for (const Case& c : cases) {
         qelt::InteractionLog::Instance().Clear();
         CBeamStairParam stored;  // the store of the case before holds its platforms
@@ -58,12 +63,54 @@ TEST_F(BeamStairInputSession, PlatformRuleOfTheShapes) {
         qelt::UserScript script;
         script.Row(IDC_BS_SELECTOR, c.shape);
         if (c.h4) script.Set(IDC_BS_H4, "80");
+        if (c.refusal) {
+            script.Click(IDC_WORK_CALCULATE).Answer(IDOK);
+            if (c.l2) script.Set(IDC_BS_L2, "500");
+            if (c.l3) script.Set(IDC_BS_L3, "500");
+        }
         script.Click(IDC_WORK_CALCULATE).Close();
         Run(script);
+        const std::vector<CString> prompts = Texts("prompt");
+        ASSERT_EQ(prompts.size(), c.refusal ? 1u : 0u) << c.shape;
+        if (c.refusal) {
+            EXPECT_GE(prompts[0].Find(c.refusal), 0) << prompts[0];
+        }
         EXPECT_EQ(m_param.nStairType, c.shape);
         EXPECT_EQ(m_param.l2, c.l2 ? 500 : 0) << c.shape;
         EXPECT_EQ(m_param.l3, c.l3 ? 500 : 0) << c.shape;
         EXPECT_EQ(m_param.h4, c.h4 ? 80 : 70) << c.shape;
+    }
+}
+
+// A stored shape B whose lower platform is stored as 0 is refused naming L3, on its own and after
+// another box is typed; the same store calculated as shape A, which reads no platform, is not.
+TEST_F(BeamStairInputSession, AStoredPlatformIsJudgedByTheShapeThatReadsIt) {
+    const struct {
+        int shape;  // chosen on the page; -1: as stored
+        bool typed;  // another box typed first
+        bool refused;
+    } cases[] = {{-1, false, true}, {-1, true, true}, {0, false, false}};
+    for (const auto& c : cases) {
+        qelt::InteractionLog::Instance().Clear();
+        CBeamStairParam stored;
+        stored.nStairType = BEAM_STAIR_B;
+        stored.l3 = 0;
+        {
+            qelt::host::StoreBatch batch;
+            stored.WriteParam("CBeamStairParam/");
+        }
+        qelt::UserScript script;
+        if (c.shape >= 0) script.Row(IDC_BS_SELECTOR, c.shape);
+        if (c.typed) script.Set(IDC_BS_LV, "3");
+        script.Click(IDC_WORK_CALCULATE);
+        if (c.refused) script.Answer(IDOK);
+        script.Close();
+        Run(script);
+        const std::vector<CString> prompts = Texts("prompt");
+        ASSERT_EQ(prompts.size(), c.refused ? 1u : 0u) << c.shape;
+        if (c.refused) {
+            EXPECT_GE(prompts[0].Find("1.  L3：存储的值“0”不可用，应为150与5000之间的数。"), 0) << prompts[0];
+        }
     }
 }
 
@@ -84,7 +131,7 @@ TEST_F(BeamStairInputSession, WarningsAndErrorsBeforeACalculation) {
         // Slab bars 200 mm from the face of a slab strip 87 mm deep.
         {{{IDC_BS_AS1, "90"}}, 0, "1.  截面无法计算", IDOK},
         // Too shallow a landing beam is a warning.
-        {{{IDC_BS_H2, "299"}, {IDC_BS_H3, "300.7"}}, 1, "1.  h2>=h3, 即大于300。"},
+        {{{IDC_BS_L3, "500"}, {IDC_BS_H2, "299"}, {IDC_BS_H3, "300.7"}}, 1, "1.  h2>=h3, 即大于300。"},
         {{{IDC_BS_H1, "400"}}, 0, "1.  h1>=h3/cos(a)+h, 即大于485.41。"},
         // Both landing beams too shallow: each is named.
         {{{IDC_BS_H1, "400"}, {IDC_BS_H2, "400"}}, 0,

@@ -100,11 +100,30 @@ TEST_F(StairBoardCommand, StoredValueOutsideItsRangeIsRefused) {
         {{"CVuskParam//m_dRg", std::nan(""), u8"永久荷载分项系数γG：存储的值“nan”不可用，应为1与2之间的数。"},
          {"CVuskParam//m_dWq", 1.5, u8"准永久值系数ψq：存储的值“1.5”不可用，应为0.01与1之间的数。"},
          {"CVuskParam//m_dC", 1e308, u8"保护层厚度c(mm)：存储的值“1e+308”不可用，应为0与200之间的数。"},
-         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"挠度限值(7m≤Lo≤9m)Lo/：存储的值“inf”不可用，应为250与1000之间的数。"},
+         {"CVuskParam//m_dFlexibilityLim2", HUGE_VAL, u8"当7m≤Lo≤9m时,挠度限值为： Lo/：存储的值“inf”不可用，应为250与1000之间的数。"},
          {"CVuskParam//M_AS", -25.0, u8"as(mm)：存储的值“-25”不可用，应为大于0且不大于10000的数。"},
-         {"CVuskParam//M_N", qelt::host::StoredValue::FromInt(-1), u8"n：存储的值“-1”不可用，应为2与10000之间的数。"},
+         {"CVuskParam//M_N", qelt::host::StoredValue::FromInt(-1), u8"n：存储的值“-1”不可用，应为2与10000之间的整数。"},
          {"CVuskParam//M_PF", 1e308, u8"栏杆线荷(kN/m)：存储的值“1e+308”不可用，应为0与10000之间的数。"}},
         "out/bshltjs-full.txt");
+}
+
+// A refused value names its box on 基本参数 ("H=" as "H"), and a value typed there lifts the
+// refusal: the run calculates. H and as take neither 0 nor less.
+TEST_F(StairBoardCommand, ARefusedValueIsLiftedByTypingIntoTheBoxItNames) {
+    const struct {
+        const char *key, *refusal, *typed;
+    } kCases[] = {{"CVuskParam//M_H", u8"1.  H：存储的值“0”不可用，应为大于0且不大于10000的数。", "set 458 1500"},
+                  {"CVuskParam//M_AS", u8"1.  as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。", "set 288 25"}};
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromDouble(0));
+        EXPECT_EQ(Run("click 553\n"), 4);
+        EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+        EXPECT_EQ(Run(std::string(c.typed) + "\nclick 553\n"), 0) << Read("stderr");
+    }
 }
 
 // A stored value out of range in the box after the one the person typed into: leaving the typed box
@@ -137,7 +156,7 @@ TEST_F(StairBoardCommand, StoredChoiceOutsideItsListIsRefused) {
     ExpectEachRefused(
         {{"CVuskParam//M_STRCONCRETE", StoredValue::FromText("C99"), u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
          {"CVuskParam//M_STRSTEEL", StoredValue::FromText("XYZ"), u8"钢筋等级：存储的值“XYZ”不可用，应为列表中的一项："},
-         {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为列表中的一项："},
+         {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(9), u8"楼梯类型：存储的值“9”不可用，应为1与5之间的整数。"},
          {"CVuskParam//m_bIsCalRAL", StoredValue::FromInt(9), u8"是否计算挠度裂缝：存储的值“9”不可用，应为0（不选）或1（选中）。"}},
         "out/bshltjs-full.txt");
 }
@@ -193,7 +212,7 @@ TEST_F(StairBoardCommand, LoadFactorWarningNeverHidesARefusal) {
 
 // Kind A calculated, then kind C with L2 800 typed, then kind E with L3 700: the typed 800 stays, L0 =
 // L1 + L2 + L3 + (b1 + b2)/2 = 2.52 + 0.80 + 0.70 + 0.20 = 4.22 m and As 900.08 mm² (L2 500 gave 3.92 m
-// and 769.66). A landing box that reads 0 or is empty takes the kind's default.
+// and 769.66).
 TEST_F(StairBoardCommand, TypedLandingStaysWhenTheKindChanges) {
     const std::string base = u8"choose 663 #0\nchoose 457 C30\nchoose 466 HRB400\nset 461 10\nset 460 2520\n"
                              u8"set 458 1500\nset 467 130\nset 455 200\nset 456 200\nset 462 3.5\nset 465 1.0\n";
@@ -207,9 +226,10 @@ TEST_F(StairBoardCommand, TypedLandingStaysWhenTheKindChanges) {
 }
 
 // A stored kind A from before, its landings stored as 0, opens and runs as it did: L0 = 2.52 + 0.20 =
-// 2.72 m, As 363.28 mm²; kind C then shows its default 1000 in the box that reads 0: L0 = 2.52 + 1.00 +
-// 0.20 = 3.72 m, As 677.33 mm².
-TEST_F(StairBoardCommand, LandingStoredAsZeroTakesTheDefault) {
+// 2.72 m, As 363.28 mm² (a landing the kind lacks is not read). Kind C then shows the stored 0 in its
+// L2 box and is refused naming it; 1000 typed there gives L0 = 2.52 + 1.00 + 0.20 = 3.72 m, As
+// 677.33 mm².
+TEST_F(StairBoardCommand, LandingStoredAsZeroIsShownAndRefusedUntilALengthIsTyped) {
     ASSERT_EQ(Run(u8"choose 663 #0\nchoose 457 C30\nchoose 466 HRB400\nset 461 10\nset 460 2520\nset 458 1500\n"
                   u8"set 467 130\nset 455 200\nset 456 200\nset 462 3.5\nset 465 1.0\nclick 553\n"),
               0)
@@ -221,8 +241,12 @@ TEST_F(StairBoardCommand, LandingStoredAsZeroTakesTheDefault) {
     EXPECT_NE(full.find(u8"= 2.720 m"), std::string::npos) << full;
     EXPECT_NE(full.find(u8"计算面积As：363.28 mm"), std::string::npos);
     EXPECT_NE(Read("out/bshltjs-short.txt").find("L2 = 0.00 mm\n    L3 = 0.00 mm"), std::string::npos);
-    ASSERT_EQ(Run("choose 663 #2\nread 470\nclick 553\n"), 0) << Read("stderr");
-    EXPECT_NE(Read("stdout").find("470 1000"), std::string::npos) << Read("stdout");
+    const std::string stored = Read("store.db");
+    EXPECT_EQ(Run("choose 663 #2\nread 470\nclick 553\n"), 4) << Read("stderr");
+    EXPECT_NE(Read("stdout").find("470 0"), std::string::npos) << Read("stdout");
+    EXPECT_NE(Read("stderr").find(u8"L2：存储的值“0”不可用，应为1与10000之间的数。"), std::string::npos) << Read("stderr");
+    EXPECT_TRUE(Read("store.db") == stored);
+    ASSERT_EQ(Run("choose 663 #2\nset 470 1000\nclick 553\n"), 0) << Read("stderr");
     full = Read("out/bshltjs-full.txt");
     EXPECT_NE(full.find(u8"下平台宽: L2 = 1000 mm"), std::string::npos) << full;
     EXPECT_NE(full.find(u8"= 3.720 m"), std::string::npos);

@@ -107,14 +107,15 @@ struct KindCase {
 const KindCase kKinds[] = {
     {1, 0, 0, TRUE, FALSE, FALSE, "0", "0"},
     {2, 0, 0, FALSE, FALSE, FALSE, "0", "0"},
-    {3, 0, 0, TRUE, TRUE, FALSE, "1000", "0"},
+    {3, 0, 0, TRUE, TRUE, FALSE, "0", "0"},
     {3, 300, 0, TRUE, TRUE, FALSE, "300", "0"},
-    {4, 0, 0, TRUE, FALSE, TRUE, "0", "1000"},
-    {5, 0, 0, TRUE, TRUE, TRUE, "500", "500"},
-    {5, 0, 700, TRUE, TRUE, TRUE, "500", "700"},
+    {4, 0, 0, TRUE, FALSE, TRUE, "0", "0"},
+    {5, 0, 700, TRUE, TRUE, TRUE, "0", "700"},
 };
 
-TEST_F(StairBoardInputPage, TypeRuleEnablesTheLandingsAndOffersDefaults) {
+// A landing's box shows its stored length, 0 among them (the input check names it), never a figure
+// of the page's own.
+TEST_F(StairBoardInputPage, TypeRuleEnablesTheLandingsThatShowTheStoredLengths) {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.L2) + " " + std::to_string(c.L3));
         m_param.M_STAIR_KIND = c.kind;
@@ -136,11 +137,12 @@ TEST_F(StairBoardInputPage, SelectorNotificationSetsTheType) {
     m_page.SetData(&m_param);
     m_page.SendMessage(WM_USER + 100, 2, 0);
     EXPECT_EQ(m_page.m_nKind, 3);
-    EXPECT_EQ(Text(IDC_SB_L2), CString("1000"));
+    EXPECT_TRUE(Enabled(IDC_SB_L2));
+    EXPECT_EQ(Text(IDC_SB_L2), CString("0"));
     CStairBoardParam taken;
     m_page.GetData(&taken);
     EXPECT_EQ(taken.M_STAIR_KIND, 3);
-    EXPECT_EQ(taken.M_LR, 1000);
+    EXPECT_EQ(taken.M_LR, 0);
     EXPECT_EQ(taken.M_LL, 0);
 }
 
@@ -294,7 +296,7 @@ const CheckCase kChecks[] = {
     {"as = 0", [](CStairBoardParam& p) { p.M_AS = 0; }, {"as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。"}},
     {"q = 0", [](CStairBoardParam& p) { p.M_P = 0; }, {"可变荷载(kN/m*m)：存储的值“0”不可用，应为大于0且不大于10000的数。"}},
     {"no railing, no finishes", [](CStairBoardParam& p) { p.M_PF = p.M_PM = 0; }, {}},
-    {"n = 1", [](CStairBoardParam& p) { p.M_N = 1; }, {"n：存储的值“1”不可用，应为2与10000之间的数。"}},
+    {"n = 1", [](CStairBoardParam& p) { p.M_N = 1; }, {"n：存储的值“1”不可用，应为2与10000之间的整数。"}},
     {"n = 2", [](CStairBoardParam& p) { p.M_N = 2; }, {}},
     // Type B ends its flight one tread short: with two steps its span is b1/2, which must come to a
     // millimetre at least.
@@ -355,7 +357,7 @@ const CheckCase kChecks[] = {
          p.M_T = -1;
          p.M_N = 0;
      },
-     {"t：存储的值“-1”不可用，应为大于0且不大于10000的数。", "n：存储的值“0”不可用，应为2与10000之间的数。",
+     {"t：存储的值“-1”不可用，应为大于0且不大于10000的数。", "n：存储的值“0”不可用，应为2与10000之间的整数。",
       "梯板有效高度t-as必须不小于1mm"}},
 };
 

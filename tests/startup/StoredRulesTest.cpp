@@ -124,7 +124,8 @@ StoredValue InStoredKind(const StoredValue& stored, double dValue) {
 
 // The damages every rule but a result's refuses: no number, beyond any bound, a text, a fraction
 // where a whole number is stored; and, in the kind stored, a value just past each of the rule's
-// own bounds (a flag's or a list's: -1 and one past its last choice).
+// own bounds, or at a bound its box does not take (a flag's or a list's: -1 and one past its last
+// choice).
 std::vector<Damage> Damages(const StoredValue& stored, const STOREDRULE& rule) {
     const double kNaN = std::nan("");
     std::vector<Damage> damages = {
@@ -145,6 +146,11 @@ std::vector<Damage> Damages(const StoredValue& stored, const STOREDRULE& rule) {
             damages.push_back({"below its range", InStoredKind(stored, (rule.dLower - 1) / rule.dScale)});
         if (rule.dUpper < kNoBound && (stored.kind != ValueKind::Int || rule.dUpper < INT32_MAX))
             damages.push_back({"above its range", InStoredKind(stored, (rule.dUpper + 1) / rule.dScale)});
+        // A bound that the box does not take itself.
+        if (rule.nOpenBounds & STORED_ABOVE_LOWER)
+            damages.push_back({"at its open lower bound", InStoredKind(stored, rule.dLower / rule.dScale)});
+        if (rule.nOpenBounds & STORED_BELOW_UPPER)
+            damages.push_back({"at its open upper bound", InStoredKind(stored, rule.dUpper / rule.dScale)});
         break;
     case STORED_FLAG:
     case STORED_CHOICE:

@@ -13,6 +13,7 @@
 #include "Printers.h"
 #include "RectBoardSession.h"
 #include "ReportRows.h"
+#include "host/Store.h"
 #include "host/VuskSave.h"
 #include "resources/FrameworkResource.h"
 #include "slab/rect/SlabRecords.h"
@@ -78,9 +79,9 @@ TEST_F(RectBoardInputValues, BoxesRefuseBadValuesAndKeepTheirOwn) {
 }
 
 // A store damaged outside the pages: spans and a thickness of 0, a divisor of 0, a load that is no
-// number. The calculation stops with an error for each and computes nothing. A load that is no
-// number is one its box cannot hold: it is refused before the page's own checks, naming the box and
-// the range its rule holds.
+// number. The calculation stops and computes nothing; each value its rule refuses is named with the
+// box and the range the rule holds, those of the page shown first (the divisor's, on 计算参数, once
+// they hold), before the page's own checks.
 TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
     const struct {
         void (*store)(CRectBoardParam& stored);
@@ -91,14 +92,16 @@ TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
              stored.m_nThick = 0;
              stored.m_dFleLim2 = 0;
          },
-         {"跨度Lx：存储的值“0”不可用，应为100与20000之间的数。", "板厚h：存储的值“0”不可用，应为40与1000之间的数。",
-          "挠度限值Lo/(7m≤Lo≤9m)：存储的值“0”不可用，应为250与1000之间的数。", "纵筋合力点至近边距离as应小于板厚h"}},
+         {"1.  Lx：存储的值“0”不可用，应为100与20000之间的整数。", "2.  板厚h：存储的值“0”不可用，应为40与1000之间的整数。"}},
+        {[](CRectBoardParam& stored) { stored.m_dFleLim2 = 0; },
+         {"挠度限值Lo/(7m≤Lo≤9m)：存储的值“0”不可用，应为250与1000之间的数。"}},
         {[](CRectBoardParam& stored) { stored.m_dQqk = std::nan(""); },
          {"均布可变荷载标准值Qqk(kN/m2)：存储的值“nan”不可用，应为0与1000之间的数。"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errors.front());
         qelt::InteractionLog::Instance().Clear();
+        qelt::host::LiftStoredValueRefusals();  // each case is a run of its own, on its own store
         CRectBoardParam stored;
         c.store(stored);
         ASSERT_TRUE(stored.WriteParam("CRectBoardParam/"));

@@ -1,6 +1,6 @@
 // A stored number that no text gives (nan, an infinity) in a box of the pages' data exchange: the
 // run without a script is refused by the input check, naming the box's label, the stored value and
-// that the box takes a number, and changes nothing.
+// what the box takes, and changes nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,9 +24,9 @@ protected:
 };
 
 TEST_F(PlateStairStore, NumbersThatNoTextGivesAreRefusedByTheInputCheck) {
-    ExpectEachRefused({{"CVuskParam//M_H", std::nan(""), u8"H：存储的值“nan”不可用，应为一个数字。"},
-                       {"CVuskParam//M_P", -HUGE_VAL, u8"可变荷载(kN/m*m)：存储的值“-inf”不可用，应为一个数字。"},
-                       {"CVuskParam//M_AS", HUGE_VAL, u8"as(mm)：存储的值“inf”不可用，应为一个数字。"}},
+    ExpectEachRefused({{"CVuskParam//M_H", std::nan(""), u8"H：存储的值“nan”不可用，应为大于0且不大于10000的数。"},
+                       {"CVuskParam//M_P", -HUGE_VAL, u8"可变荷载(kN/m*m)：存储的值“-inf”不可用，应为大于0且不大于10000的数。"},
+                       {"CVuskParam//M_AS", HUGE_VAL, u8"as(mm)：存储的值“inf”不可用，应为大于0且不大于10000的数。"}},
                       "out/bshltjs-full.txt", Example("bshltjs.txt"));
 }
 
@@ -36,9 +36,9 @@ protected:
 };
 
 TEST_F(RectSlabStore, NumbersThatNoTextGivesAreRefusedByTheInputCheck) {
-    ExpectEachRefused({{"CRectBoardParam//Qgk", HUGE_VAL, u8"均布永久荷载标准值Qgk(kN/m2)：存储的值“inf”不可用，应为一个数字。"},
-                       {"CRectBoardParam//BS", std::nan(""), u8"泊松比μ：存储的值“nan”不可用，应为一个数字。"},
-                       {"CRectBoardParam//Wq", -HUGE_VAL, u8"准永久值系数ψq：存储的值“-inf”不可用，应为一个数字。"}},
+    ExpectEachRefused({{"CRectBoardParam//Qgk", HUGE_VAL, u8"均布永久荷载标准值Qgk(kN/m2)：存储的值“inf”不可用，应为0与1000之间的数。"},
+                       {"CRectBoardParam//BS", std::nan(""), u8"泊松比μ：存储的值“nan”不可用，应为0与0.3之间的数。"},
+                       {"CRectBoardParam//Wq", -HUGE_VAL, u8"准永久值系数ψq：存储的值“-inf”不可用，应为0与1之间的数。"}},
                       "out/jxbjs-full.txt", Example("jxbjs.txt"));
 }
 
