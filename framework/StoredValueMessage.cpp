@@ -27,9 +27,12 @@ CString ShownValue(LPCTSTR lpszValue)
 
 CString RefusalLabel(LPCTSTR lpszLabel)
 {
-    // A label that ends in its own colon or equals sign ("支承条件：", "跨度:", "H=") takes the
-    // message's colon in its place; a colon after a digit is kept, as in a scale's "比例 1:".
+    // A label laid out on two lines ("最小配筋率\nρmin(%)") is named on one. A label that ends in its
+    // own colon or equals sign ("支承条件：", "跨度:", "H=") takes the message's colon in its place; a
+    // colon after a digit is kept, as in a scale's "比例 1:".
     CString strLabel(lpszLabel);
+    strLabel.Remove('\r');
+    strLabel.Remove('\n');
     strLabel.TrimRight();
     const int nLength = strLabel.GetLength();
     if (strLabel.Right(2) == "：")

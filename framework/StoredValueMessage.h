@@ -8,7 +8,7 @@
 // "截面类型：存储的值“X”不可用，应为列表中的一项：矩形、T形。"
 CString StoredValueMessage(LPCTSTR lpszLabel, LPCTSTR lpszValue, LPCTSTR lpszBound);
 
-// A control's label as the refusal names it: without its own closing colon or equals sign.
+// A control's label as the refusal names it: on one line, without its own closing colon or equals sign.
 CString RefusalLabel(LPCTSTR lpszLabel);
 
 // A stored number as the refusal names it: every digit that tells it apart ("nan", "5e-324").

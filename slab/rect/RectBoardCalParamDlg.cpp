@@ -198,10 +198,13 @@ void CRectBoardCalParamDlg::SetData(CVuskParam* pParam) {
     m_strSteelLimDia.Format("%d", p->m_nSteelLimDia);
     EnableSwitchedEdits();
     UpdateData(FALSE);
-    // A stored value that its box cannot hold (no number) is refused naming the range the box takes.
-    for (const CheckedField& field : kFields)
-        if (field.pDouble && !std::isfinite(this->*(field.pDouble)))
+    // A stored value that its box cannot hold (no number) is refused naming the range the box takes,
+    // while the box is an input (a factor's check box checked).
+    for (const CheckedField& field : kFields) {
+        const CWnd* pBox = GetDlgItem(field.nID);
+        if (field.pDouble && !std::isfinite(this->*(field.pDouble)) && pBox && pBox->IsWindowEnabled())
             NoteStoredValue(field.nID, StoredNumberText(this->*(field.pDouble)), SlabInputBound(field.nInput));
+    }
     SetPreviewBoard(p->m_nTop, p->m_nBottom, p->m_nLeft, p->m_nRight, p->m_nTopLeft, p->m_nTopRight,
                     p->m_nBottomLeft, p->m_nBottomRight);
 }

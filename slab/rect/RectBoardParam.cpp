@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "framework/ParamExchange.h"
 #include "framework/CheckPromptDlg.h"
@@ -279,11 +280,18 @@ void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
         m_dP, m_dImpro, m_dCrackWidth, m_dMagnifyValue1, m_dMagnifyValue2, m_dFleLim1, m_dFleLim2,
         m_dFleLim3, m_dUserValue, static_cast<double>(m_nThickLim), static_cast<double>(m_nSteelSel),
         static_cast<double>(m_nSteelLimDia)};
-    for (int i = 0; i < SLAB_INPUT_COUNT; ++i) {
-        // μ and β share one box: the slab's kind shows and reads one of them, the other feeds nothing.
-        if ((i == SLAB_IN_MU && m_nBoardKind != 0) || (i == SLAB_IN_BETA && m_nBoardKind != 1)) continue;
-        CheckSlabRange(i, values[i], arrErrors);
-    }
+    // μ and β share one box: the slab's kind shows and reads one of them, the other feeds nothing; a
+    // factor, the cantilever's thickness and the switch diameter are read only while checked.
+    BOOL bRead[SLAB_INPUT_COUNT];
+    std::fill(std::begin(bRead), std::end(bRead), TRUE);
+    bRead[SLAB_IN_MU] = m_nBoardKind == 0;
+    bRead[SLAB_IN_BETA] = m_nBoardKind == 1;
+    bRead[SLAB_IN_MAGNIFY1] = m_nMagnify1 != 0;
+    bRead[SLAB_IN_MAGNIFY2] = m_nMagnify2 != 0;
+    bRead[SLAB_IN_THICKLIM] = m_bThickLim != 0;
+    bRead[SLAB_IN_STEELSEL] = m_bSteelSel != 0;
+    for (int i = 0; i < SLAB_INPUT_COUNT; ++i)
+        if (bRead[i]) CheckSlabRange(i, values[i], arrErrors);
     if (m_nAs >= m_nThick) arrErrors.Add("纵筋合力点至近边距离as应小于板厚h");
     // The edges, the corners and the kinds, as their rules take them.
     const struct {

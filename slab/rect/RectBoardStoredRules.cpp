@@ -9,6 +9,7 @@ namespace {
 
 const UINT D = IDD_RECT_BOARD;
 const UINT C = IDD_RECT_BOARD_CALPARAM;
+const unsigned kChecked = 1u << 1;  // the check box that enables a value, stored as 1
 
 // Lengths in mm, surface loads in kN/m², ρmin in % (stored as a ratio), the crack-width limit in mm;
 // factors and ratios without unit. Beyond them a slab is no slab an engineer designs, and its
@@ -47,11 +48,14 @@ const STOREDRULE kRules[] = {
     {"CRectBoardParam//Impro", STORED_NUMBER, D, IDC_RB_IMPRO, 0.9, 1.1},
     // Table 3.3.4 of GB 50010-2002: 0.4 mm at most (0.3, 0.2 in most environments).
     {"CRectBoardParam//CrackWidth", STORED_NUMBER, C, IDC_RBC_CRACKWIDTH, 0.01, 0.4},
-    // A factor's box is named by the check box that enables it.
+    // A factor's box is named by the check box that enables it; the factor is read only while it is
+    // checked, as are the thickness and the diameter below.
     {"CRectBoardParam//Magnify1", STORED_FLAG, C, IDC_RBC_MAGNIFY1},
     {"CRectBoardParam//Magnify2", STORED_FLAG, C, IDC_RBC_MAGNIFY2},
-    {"CRectBoardParam//MagnifyValue1", STORED_NUMBER, C, IDC_RBC_MAGNIFYVALUE1, 1, 5, 1, NULL, 0, NULL, "底板钢筋放大系数"},
-    {"CRectBoardParam//MagnifyValue2", STORED_NUMBER, C, IDC_RBC_MAGNIFYVALUE2, 1, 5, 1, NULL, 0, NULL, "支座钢筋放大系数"},
+    {"CRectBoardParam//MagnifyValue1", STORED_NUMBER, C, IDC_RBC_MAGNIFYVALUE1, 1, 5, 1, NULL, 0, NULL, "底板钢筋放大系数", 0,
+     NULL, "CRectBoardParam//Magnify1", kChecked},
+    {"CRectBoardParam//MagnifyValue2", STORED_NUMBER, C, IDC_RBC_MAGNIFYVALUE2, 1, 5, 1, NULL, 0, NULL, "支座钢筋放大系数", 0,
+     NULL, "CRectBoardParam//Magnify2", kChecked},
     // Table 3.3.2 of GB 50010-2002: l0/200, l0/250, l0/300 at most; a larger divisor is stricter. The
     // three boxes share the label "Lo/": each is named with its spans.
     {"CRectBoardParam//FleLim1", STORED_NUMBER, C, IDC_RBC_FLELIM1, 200, 1000, 1, NULL, 0, NULL, "挠度限值Lo/(Lo<7m)"},
@@ -60,9 +64,11 @@ const STOREDRULE kRules[] = {
     {"CRectBoardParam//UserValue", STORED_NUMBER, C, IDC_RBC_USERVALUE, 1, 10},
     {"CRectBoardParam//bThickLim", STORED_FLAG, C, IDC_RBC_BTHICKLIM},
     // The thickness and the diameter boxes follow the check boxes that enable them.
-    {"CRectBoardParam//nThickLim", STORED_WHOLE, C, IDC_RBC_NTHICKLIM, 40, 1000, 1, NULL, 0, NULL, "悬臂板板厚限值"},
+    {"CRectBoardParam//nThickLim", STORED_WHOLE, C, IDC_RBC_NTHICKLIM, 40, 1000, 1, NULL, 0, NULL, "悬臂板板厚限值", 0, NULL,
+     "CRectBoardParam//bThickLim", kChecked},
     {"CRectBoardParam//bSteelSel", STORED_FLAG, C, IDC_RBC_BSTEELSEL},
-    {"CRectBoardParam//nSteelSel", STORED_WHOLE, C, IDC_RBC_NSTEELSEL, 6, 50, 1, NULL, 0, NULL, "转为II级钢的钢筋直径"},
+    {"CRectBoardParam//nSteelSel", STORED_WHOLE, C, IDC_RBC_NSTEELSEL, 6, 50, 1, NULL, 0, NULL, "转为II级钢的钢筋直径", 0,
+     NULL, "CRectBoardParam//bSteelSel", kChecked},
     {"CRectBoardParam//SteelLimDia", STORED_WHOLE, C, IDC_RBC_STEELLIMDIA, 6, 50},
     {"CRectBoardParam//HalfArea", STORED_FLAG, C, IDC_RBC_HALFAREA},
     {"CRectBoardParam//As1", STORED_FLAG, C, IDC_RBC_AS1},

@@ -20,6 +20,7 @@ TEST(StoredValueMessage, TheLabelsOwnPunctuationGivesWay) {
         {"as(mm): ", "as(mm)：存储的值“X”不可用，应为一个数字。"},
         {"H=", "H：存储的值“X”不可用，应为一个数字。"},
         {"比例 1:", "比例 1:：存储的值“X”不可用，应为一个数字。"},  // a scale's colon is its own
+        {"最小配筋率\nρmin(%)", "最小配筋率ρmin(%)：存储的值“X”不可用，应为一个数字。"},  // laid out on two lines
         {"", "：存储的值“X”不可用，应为一个数字。"},
     };
     for (const auto& c : cases) EXPECT_EQ(StoredValueMessage(c.label, "X", "一个数字"), c.message) << c.label;
@@ -53,6 +54,13 @@ TEST(StoredValueMessage, ARangeThatNoValueMeetsSaysSo) {
     EXPECT_EQ(StoredIntRangeBound(96, 80), "不小于96且不大于80的整数，没有这样的整数，请修改其它参数");
     EXPECT_EQ(StoredRangeBound(0.9, 10), "0.9与10之间的数");
     EXPECT_EQ(StoredRangeBound(10, 0.9), "不小于10且不大于0.9的数，没有这样的数，请修改其它参数");
+}
+
+// A bound that the control does not take itself is named so; bounds that leave no value say so too.
+TEST(StoredValueMessage, ABoundNotTakenIsNamedSo) {
+    EXPECT_EQ(StoredRangeBound(0, 10000, FALSE, TRUE), "大于0且不大于10000的数");
+    EXPECT_EQ(StoredRangeBound(150, 1000, TRUE, FALSE), "不小于150且小于1000的数");
+    EXPECT_EQ(StoredRangeBound(5, 5, FALSE, TRUE), "大于5且不大于5的数，没有这样的数，请修改其它参数");
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST_F(RectBoardStore, StoredGradeOutsideItsListIsRefused) {
 
 // A stored value refused by the input check names its box on the page that shows it: μ of an
 // elastic slab on 基本参数 (β, which that slab neither shows nor reads, is not tested), a factor's
-// box on 计算参数 by the check box beside it. The store stays byte for byte.
+// box on 计算参数 by the check box beside it while that is checked (unchecked, nothing reads the
+// factor). The store stays byte for byte.
 TEST_F(RectBoardStore, StoredValueIsNamedByItsBox) {
     using qelt::host::StoredValue;
     const struct {
@@ -119,13 +120,16 @@ TEST_F(RectBoardStore, StoredValueIsNamedByItsBox) {
         StoredValue value;
         int exit;
         const char* message;
+        const char* checked = nullptr;  // a check box stored as checked
     } kCases[] = {
         {"CRectBoardParam//BS", "", StoredValue::FromDouble(-0.2), 4, u8"1.  泊松比μ：存储的值“-0.2”不可用，应为0与0.3之间的数。"},
         {"CRectBoardParam//dB", "", StoredValue::FromDouble(-0.2), 0, ""},
         {"CRectBoardParam//MagnifyValue1", u8"tab 计算参数\n", StoredValue::FromDouble(HUGE_VAL), 4,
-         u8"1.  底板钢筋放大系数：存储的值“inf”不可用"},
+         u8"1.  底板钢筋放大系数：存储的值“inf”不可用", "CRectBoardParam//Magnify1"},
+        {"CRectBoardParam//MagnifyValue1", u8"tab 计算参数\n", StoredValue::FromDouble(1e30), 0, ""},
         {"CRectBoardParam//MagnifyValue2", u8"tab 计算参数\n", StoredValue::FromDouble(std::nan("")), 4,
-         u8"1.  支座钢筋放大系数：存储的值“nan”不可用，应为1与5之间的数。"},
+         u8"1.  支座钢筋放大系数：存储的值“nan”不可用，应为1与5之间的数。", "CRectBoardParam//Magnify2"},
+        {"CRectBoardParam//nThickLim", "", StoredValue::FromInt(-5), 0, ""},
         {"CRectBoardParam//CrackWidth", u8"tab 计算参数\n", StoredValue::FromDouble(std::nan("")), 4,
          u8"1.  裂缝限值(mm)：存储的值“nan”不可用，应为0.01与0.4之间的数。"},
     };
@@ -135,6 +139,7 @@ TEST_F(RectBoardStore, StoredValueIsNamedByItsBox) {
         SCOPED_TRACE(c.key);
         std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
         PutStoredValue(m_dir / "store.db", c.key, c.value);
+        if (c.checked) PutStoredValue(m_dir / "store.db", c.checked, StoredValue::FromInt(1));
         const std::string stored = Read("store.db");
         EXPECT_EQ(Run(std::string(c.script) + "click 553\n"), c.exit) << Read("stderr");
         if (c.exit == 0) continue;

@@ -18,7 +18,7 @@ TEST(RectBoardStoredRules, RefusalsNameTheBoxTheValueAndTheBound) {
         const char* refusal;
     } kCases[] = {
         // ρmin is stored as a ratio and shown in %; its label takes two lines on the page.
-        {"CRectBoardParam//P", StoredValue::FromDouble(0.06), "最小配筋率\nρmin(%)：存储的值“6”不可用，应为0与5之间的数。"},
+        {"CRectBoardParam//P", StoredValue::FromDouble(0.06), "最小配筋率ρmin(%)：存储的值“6”不可用，应为0与5之间的数。"},
         {"CRectBoardParam//MagnifyValue2", StoredValue::FromDouble(std::nan("")), "支座钢筋放大系数：存储的值“nan”不可用，应为1与5之间的数。"},
         {"CRectBoardParam//Thick", StoredValue::FromDouble(120.5), "板厚h：存储的值“120.5”不可用，应为40与1000之间的整数。"},
         {"CRectBoardParam//Top", StoredValue::FromInt(3), "上边：存储的值“3”不可用，应为列表中的一项：固定、简支、自由。"},
