@@ -5,6 +5,9 @@
 
 #include "mfc/base/String.h"
 
+// The whole numbers an integer edit reads.
+enum { EMBED_INT_MIN = -32768, EMBED_INT_MAX = 32767 };
+
 // One limit of an integer edit: a lower bound (value below it is raised) or an upper bound. A lower
 // limit with bTrigger applies only to a value below dTrigger (a bound rounded up from a real one). A
 // bound that another input sets names its rule, as the person is told when it changes the edit.

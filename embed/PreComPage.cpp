@@ -9,8 +9,11 @@
 #include "embed/EmbedInputMessage.h"
 #include "embed/EmbedMaterials.h"
 #include "embed/PreComDlg.h"
+#include "embed/PreComLists.h"
+#include "embed/PreComStoredRules.h"
 #include "framework/CheckPromptDlg.h"
 #include "framework/FieldFromBox.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "mfc/user/UnheldValue.h"
 #include "resources/EmbedResource.h"
@@ -21,7 +24,7 @@ BEGIN_MESSAGE_MAP(CPreComPage, CDialog)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CPreComPage::CPreComPage(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr) {}
+CPreComPage::CPreComPage(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr), m_nIDPage(nIDTemplate) {}
 
 int CPreComPage::GetLoadCase() const {
     const CPreComDlg* pMain = dynamic_cast<const CPreComDlg*>(GetParent());
@@ -51,12 +54,19 @@ void CPreComPage::Enable(UINT nID, BOOL bEnable) {
     if (CWnd* pCtrl = GetDlgItem(nID)) pCtrl->EnableWindow(bEnable);
 }
 
+std::vector<EmbedIntLimit> CPreComPage::BoxLimits(UINT nID, std::initializer_list<EmbedIntLimit> limits) const {
+    const STOREDRULE& rule = PreComBoxRule(m_nIDPage, nID);
+    std::vector<EmbedIntLimit> rules = {EmbedLower(static_cast<int>(rule.dLower)), EmbedUpper(static_cast<int>(rule.dUpper))};
+    if (!HoldsRefusedValue(nID)) rules.insert(rules.end(), limits);
+    return rules;
+}
+
 void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedIntLimit> limits) {
     if (!IsEnabled(nID)) return;
     CString strText;
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
-    const std::vector<EmbedIntLimit> rules(limits);
+    const std::vector<EmbedIntLimit> rules = BoxLimits(nID, limits);
     LPCTSTR lpszRule = nullptr;
     const int nValue = CorrectIntInput(strText, nStored, rules, bRewrite, &lpszRule);
     int nLower = 0, nUpper = 0;
@@ -73,8 +83,11 @@ void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedInt
     NoteChangedBox(nID, strText, strNew, lpszRule ? CString(lpszRule) : GetIntBoundText(nLower, nUpper));
 }
 
-void CPreComPage::ReadDouble(UINT nID, double& dStored, double dMin, double dMax) {
+void CPreComPage::ReadDouble(UINT nID, double& dStored, double dBound) {
     if (!IsEnabled(nID)) return;
+    const STOREDRULE& rule = PreComBoxRule(m_nIDPage, nID);
+    const double dMin = rule.dLower;
+    const double dMax = HoldsRefusedValue(nID) ? rule.dUpper : std::min(rule.dUpper, dBound);
     CString strText;
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
@@ -164,32 +177,32 @@ BOOL CPreComPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1) {
     const int d = g.m_nSteelD;
     if (IsShearCase()) {
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
-        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d, kEmbedRuleShearAnchorage)});  // 10.9.8
-        ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(15 * d, kEmbedRuleShearAnchorage)});  // 10.9.8
+        ReadInt(nIDT, g.m_nSlabT, {EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
         ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
         return;
     }
     const BOOL bShear = CarriesShear();
     if (bShear)
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(300)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(300)});
     else
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     ReadInt(nIDLa, g.m_nAnchorLa,
-            {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage),
+            {EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage),
              EmbedLower(15 * d, kEmbedRuleShearAnchorage)});
     ReadInt(nIDT, g.m_nSlabT,
-            {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
+            {EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
              EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB), kEmbedRulePlateBySpacing)});
     if (bShear)
         ReadInt(nIDB1, g.m_nSteelB1,
                 {EmbedLower(70), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedUpper(300), EmbedUpper(16 * g.m_nSlabT)});
     else
-        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * g.m_nSlabT)});
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * g.m_nSlabT)});
 }
 
 void CPreComPage::ReadEdge(UINT nID, int& nStored, int t, int d) {
-    ReadInt(nID, nStored, {EmbedLower(20), EmbedUpper(12 * t), EmbedLower(2 * d, kEmbedRuleEdge)});
+    ReadInt(nID, nStored, {EmbedUpper(12 * t), EmbedLower(2 * d, kEmbedRuleEdge)});
 }
 
 void CPreComPage::DrawSectionLoads(CEmbedPicture& pic, int xFace) const {
@@ -224,6 +237,13 @@ void CPreComPage::FillCombo(UINT nID, std::initializer_list<LPCTSTR> texts) {
     for (LPCTSTR lpszText : texts) pCombo->AddString(lpszText);
 }
 
+void CPreComPage::FillCombo(UINT nID, const char* const* ppTexts, int nTexts) {
+    CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
+    if (!pCombo) return;
+    pCombo->ResetContent();
+    for (int i = 0; i < nTexts; ++i) pCombo->AddString(ppTexts[i]);
+}
+
 void CPreComPage::FillCombo(UINT nID, const CStringArray& texts) {
     CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
     if (!pCombo) return;
@@ -252,7 +272,7 @@ CString CPreComPage::SelectedText(UINT nID) const {
 }
 
 void CPreComPage::FillConcrete(UINT nID, int nConLevel) {
-    FillCombo(nID, {"C20", "C25", "C30及以上"});
+    FillCombo(nID, kEmbedConcreteLevels, EmbedListSize(kEmbedConcreteLevels));
     SelectIndex(nID, nConLevel);
 }
 
@@ -286,12 +306,12 @@ void CPreComPage::ReadLayout(UINT nID, int& nRows, int& nColumns) {
 }
 
 void CPreComPage::FillWidths(UINT nID, int nSlabScale) {
-    FillCombo(nID, {"b", "1.2b", "1.5b", "有垫板"});
+    FillCombo(nID, kEmbedPlateWidths, EmbedListSize(kEmbedPlateWidths));
     SelectIndex(nID, nSlabScale);
 }
 
-void CPreComPage::FillFactorsK(UINT nID, std::initializer_list<LPCTSTR> texts, int nFactorK) {
-    FillCombo(nID, texts);
+void CPreComPage::FillFactorsK(UINT nID, const char* const* ppFactors, int nFactors, int nFactorK) {
+    FillCombo(nID, ppFactors, nFactors);
     SelectIndex(nID, nFactorK);
 }
 
@@ -374,9 +394,9 @@ BOOL CPreComPage::IsRefused(UINT nID) const {
     return pCtrl && qelt::UnheldValue(pCtrl->m_hWnd).has_value();
 }
 
-BOOL CPreComPage::HoldsRefusedValue() const {
+BOOL CPreComPage::HoldsRefusedValue(UINT nIDBesides) const {
     for (const CWnd* pCtrl = GetWindow(GW_CHILD); pCtrl; pCtrl = pCtrl->GetWindow(GW_HWNDNEXT))
-        if (qelt::UnheldValue(pCtrl->m_hWnd)) return TRUE;
+        if (pCtrl->GetDlgCtrlID() != static_cast<int>(nIDBesides) && qelt::UnheldValue(pCtrl->m_hWnd)) return TRUE;
     const CPreComDlg* pMain = dynamic_cast<const CPreComDlg*>(GetParent());
     return pMain && pMain->HoldsRefusedLoadCase();
 }

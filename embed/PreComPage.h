@@ -8,6 +8,7 @@
 // work dialog refuses to calculate from it, and the page neither draws nor calculates meanwhile.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -54,8 +55,9 @@ public:
     // they can.
     virtual CString GetDrawingRefusal() const { return CString(); }
 
-    // A control of the page, or the main page's load case, holds a stored value it cannot hold.
-    BOOL HoldsRefusedValue() const;
+    // A control of the page (but nIDBesides), or the main page's load case, holds a stored value it
+    // cannot hold.
+    BOOL HoldsRefusedValue(UINT nIDBesides = 0) const;
 
     // Tells the store, for each field of the record that the page has taken from a box, whether the
     // engineer typed into that box (framework/FieldFromBox.h). Called when the values are stored:
@@ -86,12 +88,18 @@ protected:
     BOOL IsEnabled(UINT nID) const;
     void Enable(UINT nID, BOOL bEnable);
 
-    // An integer edit against its stored value and limits, in order; a disabled edit is not read. A
-    // refused text of the edit being typed into brings the range message (EmbedInputMessage.h).
-    void ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedIntLimit> limits);
-    // A decimal edit in dMin..dMax against its stored value; a disabled edit is not read. A refused text
-    // of the edit being typed into brings the range message.
-    void ReadDouble(UINT nID, double& dStored, double dMin, double dMax);
+    // An integer edit against its stored value, its own range (its row of the stored-value rules) and
+    // the limits that other inputs set, in order; a disabled edit is not read. A refused text of the
+    // edit being typed into brings the range message (EmbedInputMessage.h).
+    void ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedIntLimit> limits = {});
+    // A decimal edit in its own range, below dBound where another input bounds it, against its stored
+    // value; a disabled edit is not read. A refused text of the edit being typed into brings the range
+    // message.
+    void ReadDouble(UINT nID, double& dStored, double dBound = HUGE_VAL);
+    // The edit's own range, then the limits that other inputs set. While another control holds a
+    // refused stored value those limits bound nothing: a value nobody can read sets no bound on
+    // another box, and the refusal is told by the input check, naming its own box.
+    std::vector<EmbedIntLimit> BoxLimits(UINT nID, std::initializer_list<EmbedIntLimit> limits) const;
     // Whether an edit keeps its stored value refused (TRUE, the caller keeping the value): during the
     // first reading, or while the edit holds a refused one, a value beyond its limits (bBeyond) is
     // noted as strValue with strBound, what the edit takes. A refused value that the limits come round
@@ -119,6 +127,7 @@ protected:
     // Drop-down lists: filled with the texts; the item with the exact text selected, else none, and the
     // text noted as one the list cannot hold.
     void FillCombo(UINT nID, std::initializer_list<LPCTSTR> texts);
+    void FillCombo(UINT nID, const char* const* ppTexts, int nTexts);
     void FillCombo(UINT nID, const CStringArray& texts);
     void SelectText(UINT nID, const CString& strText);
     int SelectedIndex(UINT nID) const;
@@ -137,7 +146,7 @@ protected:
     // The plate widths "b" .. "有垫板", the stored one selected.
     void FillWidths(UINT nID, int nSlabScale);
     // The reduction factors K, the stored one selected.
-    void FillFactorsK(UINT nID, std::initializer_list<LPCTSTR> texts, int nFactorK);
+    void FillFactorsK(UINT nID, const char* const* ppFactors, int nFactors, int nFactorK);
     // The choices of K and of the plate width (nIDWidth 0 for a page without one) into the record.
     void ReadChoices(CPreComAnchorGroup& g, UINT nIDK, UINT nIDWidth);
     // The detailing pages' diameters "6" .. "25".
@@ -166,6 +175,7 @@ protected:
     CPreComParam* m_pParam = nullptr;
 
 private:
+    const UINT m_nIDPage;            // the page's template, which the stored-value rules name
     BOOL m_bReadingStored = FALSE;  // ReadStoredInputs is running
     BOOL m_bShowingStored = FALSE;  // ShowStored or ShowStoredLoads is writing the edits
     CStringArray m_arrChangedBoxes;  // NoteChangedBox's lines not yet told

@@ -110,6 +110,41 @@ TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
     }
 }
 
+// A refused stored value bounds no other box: a valid value typed into a box whose limits that value
+// would set (t > b/8, t > 0.6·d, b1 ≤ 16·t) is taken, and the input check names the damaged box with
+// its stored value; no page puts a figure of its own into the box typed. Page 3 with d 8, t 8, b 45.
+TEST_F(EmbedStore, ARefusedValueBoundsNoOtherBox) {
+    const struct {
+        const char* key;
+        int nStored;
+        int nTyped;
+        const char* typed;
+        const char* message;
+    } kCases[] = {
+        {"CPreComD_mSub3/m_nSteelB", 98765, IDC_P3_T, "14", u8"1.  锚筋间距 b：存储的值“98765”不可用"},
+        {"CPreComD_mSub3/m_nSteelD", 98765, IDC_P3_T, "14", u8"1.  锚筋直径 d：存储的值“II-98765”不可用"},
+        {"CPreComD_mSub3/m_nSlabT", -1, IDC_P3_B1, "100", u8"1.  钢板厚度 t：存储的值“-1”不可用"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::remove(m_dir / "store.db");
+        PutStoredValue(m_dir / "store.db", c.key, StoredValue::FromInt(c.nStored), m_space);
+        const std::string stored = Read("store.db");
+        const std::string box = std::to_string(c.nTyped);
+        EXPECT_EQ(Run("set " + box + " " + c.typed + "\nread " + box + "\nclick 1\n"), 4) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(box + " " + c.typed + "\n"), std::string::npos) << Read("stdout");
+        EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored);
+    }
+    // Once the damaged box is typed, the value typed before stands and is stored.
+    std::filesystem::remove(m_dir / "store.db");
+    PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nSteelB", StoredValue::FromInt(98765), m_space);
+    ASSERT_EQ(Run("set " + std::to_string(IDC_P3_T) + " 14\nset " + std::to_string(IDC_P3_B) + " 100\nclick 1\n"), 0)
+        << Read("stderr");
+    EXPECT_NE(Read("stdout").find("CPreComD_mSub3/m_nSlabT = int 14\n"), std::string::npos) << Read("stdout");
+    EXPECT_NE(Read("stdout").find("CPreComD_mSub3/m_nSteelB = int 100\n"), std::string::npos) << Read("stdout");
+}
+
 // A type not shown keeps its stored load case, which the drawing would store again unseen: one that
 // the type does not offer is refused on drawing, naming the box, the type and its cases; choosing a
 // case on that type's page lets the drawing go on and stores it.
