@@ -231,10 +231,7 @@ void CPreComPage::DrawSectionLoads(CEmbedPicture& pic, int xFace) const {
 }
 
 void CPreComPage::FillCombo(UINT nID, std::initializer_list<LPCTSTR> texts) {
-    CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
-    if (!pCombo) return;
-    pCombo->ResetContent();
-    for (LPCTSTR lpszText : texts) pCombo->AddString(lpszText);
+    FillCombo(nID, texts.begin(), static_cast<int>(texts.size()));
 }
 
 void CPreComPage::FillCombo(UINT nID, const char* const* ppTexts, int nTexts) {
