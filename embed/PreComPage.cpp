@@ -57,7 +57,11 @@ void CPreComPage::Enable(UINT nID, BOOL bEnable) {
 std::vector<EmbedIntLimit> CPreComPage::BoxLimits(UINT nID, std::initializer_list<EmbedIntLimit> limits) const {
     const STOREDRULE& rule = PreComBoxRule(m_nIDPage, nID);
     std::vector<EmbedIntLimit> rules = {EmbedLower(static_cast<int>(rule.dLower)), EmbedUpper(static_cast<int>(rule.dUpper))};
-    if (!HoldsRefusedValue(nID)) rules.insert(rules.end(), limits);
+    const BOOL bOthersRefused = HoldsRefusedValue(nID);
+    const CPreComDlg* pMain = dynamic_cast<const CPreComDlg*>(GetParent());
+    const BOOL bCaseRefused = pMain && pMain->HoldsRefusedLoadCase();
+    for (const EmbedIntLimit& limit : limits)
+        if (limit.bOfCase ? !bCaseRefused : !bOthersRefused) rules.push_back(limit);
     return rules;
 }
 
@@ -177,15 +181,15 @@ BOOL CPreComPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1) {
     const int d = g.m_nSteelD;
     if (IsShearCase()) {
-        ReadInt(nIDB, g.m_nSteelB, {EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedShearSpacingUpper(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
         ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(15 * d, kEmbedRuleShearAnchorage)});  // 10.9.8
         ReadInt(nIDT, g.m_nSlabT, {EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
-        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedShearRowLower(), EmbedShearSpacingUpper(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
         return;
     }
     const BOOL bShear = CarriesShear();
     if (bShear)
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(300)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedShearSpacingUpper()});
     else
         ReadInt(nIDB, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     ReadInt(nIDLa, g.m_nAnchorLa,
@@ -196,7 +200,7 @@ void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa,
              EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB), kEmbedRulePlateBySpacing)});
     if (bShear)
         ReadInt(nIDB1, g.m_nSteelB1,
-                {EmbedLower(70), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedUpper(300), EmbedUpper(16 * g.m_nSlabT)});
+                {EmbedShearRowLower(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedShearSpacingUpper(), EmbedUpper(16 * g.m_nSlabT)});
     else
         ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * g.m_nSlabT)});
 }
@@ -369,8 +373,26 @@ void CPreComPage::NoteTypedFields() const {
 
 void CPreComPage::ReadStoredInputs() {
     m_bReadingStored = TRUE;
-    ReadInputs();
+    // A refusal noted or forgotten changes the limits that the other edits read by: read again until
+    // the refusals stand, so that a stored value is refused by its own limits, not by those that a
+    // refused value set another edit; at most once for each control.
+    std::vector<HWND> refused = RefusedControls();
+    int nControls = 0;
+    for (const CWnd* pCtrl = GetWindow(GW_CHILD); pCtrl; pCtrl = pCtrl->GetWindow(GW_HWNDNEXT)) ++nControls;
+    for (int nReading = 0; nReading <= nControls; ++nReading) {
+        ReadInputs();
+        const std::vector<HWND> now = RefusedControls();
+        if (now == refused) break;
+        refused = now;
+    }
     m_bReadingStored = FALSE;
+}
+
+std::vector<HWND> CPreComPage::RefusedControls() const {
+    std::vector<HWND> refused;
+    for (const CWnd* pCtrl = GetWindow(GW_CHILD); pCtrl; pCtrl = pCtrl->GetWindow(GW_HWNDNEXT))
+        if (qelt::UnheldValue(pCtrl->m_hWnd)) refused.push_back(pCtrl->m_hWnd);
+    return refused;
 }
 
 void CPreComPage::ShowResults() {

@@ -58,6 +58,8 @@ public:
     // A control of the page (but nIDBesides), or the main page's load case, holds a stored value it
     // cannot hold.
     BOOL HoldsRefusedValue(UINT nIDBesides = 0) const;
+    // The page's controls that hold a refused stored value, in the page's order.
+    std::vector<HWND> RefusedControls() const;
 
     // Tells the store, for each field of the record that the page has taken from a box, whether the
     // engineer typed into that box (framework/FieldFromBox.h). Called when the values are stored:
@@ -98,7 +100,8 @@ protected:
     void ReadDouble(UINT nID, double& dStored, double dBound = HUGE_VAL);
     // The edit's own range, then the limits that other inputs set. While another control holds a
     // refused stored value those limits bound nothing: a value nobody can read sets no bound on
-    // another box, and the refusal is told by the input check, naming its own box.
+    // another box, and the refusal is told by the input check, naming its own box. The load case's
+    // own limits hold unless the case itself is refused.
     std::vector<EmbedIntLimit> BoxLimits(UINT nID, std::initializer_list<EmbedIntLimit> limits) const;
     // Whether an edit keeps its stored value refused (TRUE, the caller keeping the value): during the
     // first reading, or while the edit holds a refused one, a value beyond its limits (bBeyond) is

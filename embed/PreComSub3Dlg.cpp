@@ -60,7 +60,7 @@ void CPreComSub3Dlg::ReadInputs() {
     // 10.9.3: the anchors of every case with shear at most 300 apart, their rows at least max(6d, 70).
     const BOOL bCarriesShear = CarriesShear();
     if (bCarriesShear)
-        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedUpper(300), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
+        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedShearSpacingUpper(), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     else
         ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     // 10.9.8: anchors in shear at least 15·d; in tension la of 9.3.1.
@@ -77,10 +77,10 @@ void CPreComSub3Dlg::ReadInputs() {
                  EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB), kEmbedRulePlateBySpacing)});
     const int t = g.m_nSlabT;
     if (bShear)
-        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedShearRowLower(), EmbedShearSpacingUpper(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
     else if (bCarriesShear)
         ReadInt(IDC_P3_B1, g.m_nSteelB1,
-                {EmbedLower(70), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedUpper(300), EmbedUpper(16 * t)});
+                {EmbedShearRowLower(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedShearSpacingUpper(), EmbedUpper(16 * t)});
     else
         ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * t)});
     ReadEdge(IDC_P3_CA, g.m_nSteelCa, t, d);

@@ -136,6 +136,16 @@ TEST_F(EmbedStore, ARefusedValueBoundsNoOtherBox) {
         EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == stored);
     }
+    // A spacing past the 300 of a case with shear is b's own fault, not t's (t > b/8 would ask 126):
+    // it is named with b's range, and t typed meanwhile is taken, b left as stored.
+    std::filesystem::remove(m_dir / "store.db");
+    PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(3), m_space);
+    PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nSteelB", StoredValue::FromInt(1000), m_space);
+    const std::string t = std::to_string(IDC_P3_T), b = std::to_string(IDC_P3_B);
+    EXPECT_EQ(Run("set " + t + " 130\nread " + t + "\nread " + b + "\nclick 1\n"), 4) << Read("stderr");
+    EXPECT_NE(Read("stdout").find(t + " 130\n" + b + " 1000\n"), std::string::npos) << Read("stdout");
+    EXPECT_NE(Read("stderr").find(u8"1.  锚筋间距 b：存储的值“1000”不可用，应为45与300之间的整数。"), std::string::npos) << Read("stderr");
+    EXPECT_EQ(Read("stderr").find(u8"钢板厚度 t"), std::string::npos) << Read("stderr");
     // Once the damaged box is typed, the value typed before stands and is stored.
     std::filesystem::remove(m_dir / "store.db");
     PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nSteelB", StoredValue::FromInt(98765), m_space);
