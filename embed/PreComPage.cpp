@@ -76,11 +76,18 @@ void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedInt
     int nLower = 0, nUpper = 0;
     GetIntRange(rules, nLower, nUpper);
     if (KeepStoredRefusal(nID, bRewrite, strText, StoredIntRangeBound(nLower, nUpper))) return;
+    const CString strRange = GetIntRangeMessage(nLower, nUpper);
+    if (bRewrite && KeepsRefusedStored(nID)) {
+        CString strStored;
+        strStored.Format("%d", nStored);
+        RestoreRefusedStored(nID, strStored, StoredIntRangeBound(nLower, nUpper), strRange);
+        return;
+    }
+    TakeInPlaceOfStored(nID);
     nStored = nValue;
     LinkBox(nID, &nStored);
     if (!bRewrite) return;
     ShowInt(nID, nStored);
-    const CString strRange = GetIntRangeMessage(nLower, nUpper);
     TellRefusal(this, nID, strRange);
     CString strNew;
     strNew.Format("%d", nStored);
@@ -98,11 +105,16 @@ void CPreComPage::ReadDouble(UINT nID, double& dStored, double dBound) {
     const double dValue = CorrectDoubleInput(strText, dStored, dMin, dMax, bRewrite);
     // The edit shows three decimals: the note names the stored number itself.
     if (KeepStoredRefusal(nID, bRewrite, StoredNumberText(dStored), StoredRangeBound(dMin, dMax))) return;
+    const CString strRange = GetDoubleRangeMessage(dMin, dMax);
+    if (bRewrite && KeepsRefusedStored(nID)) {
+        RestoreRefusedStored(nID, StoredNumberText(dStored), StoredRangeBound(dMin, dMax), strRange);
+        return;
+    }
+    TakeInPlaceOfStored(nID);
     dStored = dValue;
     LinkBox(nID, &dStored);
     if (!bRewrite) return;
     ShowLoad(nID, dStored);
-    const CString strRange = GetDoubleRangeMessage(dMin, dMax);
     TellRefusal(this, nID, strRange);
     CString strNew;
     GetDlgItemText(nID, strNew);
@@ -137,10 +149,26 @@ BOOL CPreComPage::KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strVa
     if (!m_bReadingStored && !qelt::UnheldValue(hEdit)) return FALSE;
     if (!bBeyond) {
         qelt::ForgetUnheldValue(hEdit);
+        TakeInPlaceOfStored(nID);
         return FALSE;
     }
     qelt::NoteUnheldValue(hEdit, strValue, strBound);
+    if (m_bReadingStored && !KeepsRefusedStored(nID)) m_refusedStored.push_back(nID);
     return TRUE;
+}
+
+BOOL CPreComPage::KeepsRefusedStored(UINT nID) const {
+    return std::find(m_refusedStored.begin(), m_refusedStored.end(), nID) != m_refusedStored.end();
+}
+
+void CPreComPage::TakeInPlaceOfStored(UINT nID) {
+    m_refusedStored.erase(std::remove(m_refusedStored.begin(), m_refusedStored.end(), nID), m_refusedStored.end());
+}
+
+void CPreComPage::RestoreRefusedStored(UINT nID, const CString& strStored, const CString& strBound, const CString& strRange) {
+    SetDlgItemText(nID, strStored);
+    qelt::NoteUnheldValue(GetDlgItem(nID)->m_hWnd, strStored, strBound);
+    TellRefusal(this, nID, strRange);
 }
 
 void CPreComPage::ShowInt(UINT nID, int nValue) {

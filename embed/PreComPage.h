@@ -108,6 +108,14 @@ protected:
     // noted as strValue with strBound, what the edit takes. A refused value that the limits come round
     // to (another input changed them) is taken, FALSE; so is any value outside those two cases.
     BOOL KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strValue, const CString& strBound);
+    // A text typed into the edit is refused while the record keeps a stored value the edit refuses: the
+    // edit shows that value again, still refused, and the person is told the edit's range; neither a
+    // bound nor another edit moved by one takes its place.
+    void RestoreRefusedStored(UINT nID, const CString& strStored, const CString& strBound, const CString& strRange);
+    // The record keeps the edit's stored value that the edit refused, until a value is taken in its
+    // place.
+    BOOL KeepsRefusedStored(UINT nID) const;
+    void TakeInPlaceOfStored(UINT nID);
 
     // Writes stored values into their edits before the first reading: integers "%d", loads "%.3f".
     void ShowStored(std::initializer_list<std::pair<UINT, int>> values);
@@ -184,4 +192,5 @@ private:
     CStringArray m_arrChangedBoxes;  // NoteChangedBox's lines not yet told
     std::vector<std::pair<UINT, const void*>> m_linkedBoxes;  // LinkBox's controls and fields, each once
     int m_nCommandDepth = 0;         // OnCommand calls under way
+    std::vector<UINT> m_refusedStored;  // the edits whose stored value the record keeps, refused
 };

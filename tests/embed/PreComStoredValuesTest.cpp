@@ -146,6 +146,12 @@ TEST_F(EmbedStore, ARefusedValueBoundsNoOtherBox) {
     EXPECT_NE(Read("stdout").find(t + " 130\n" + b + " 1000\n"), std::string::npos) << Read("stdout");
     EXPECT_NE(Read("stderr").find(u8"1.  锚筋间距 b：存储的值“1000”不可用，应为45与300之间的整数。"), std::string::npos) << Read("stderr");
     EXPECT_EQ(Read("stderr").find(u8"钢板厚度 t"), std::string::npos) << Read("stderr");
+    // A value typed there that b refuses too brings b's range, and b shows the stored value again,
+    // not the 300 it would be cut to, and moves no other box.
+    EXPECT_EQ(Run("set " + b + " 301\nclick 1\n"), 5) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"请输入一个在45与300之间的整数"), std::string::npos) << Read("stderr");
+    EXPECT_NE(Read("stderr").find("control " + b + " holds \"1000\""), std::string::npos) << Read("stderr");
+    EXPECT_EQ(Read("stderr").find(u8"以下数值随其它参数修改"), std::string::npos) << Read("stderr");
     // Once the damaged box is typed, the value typed before stands and is stored.
     std::filesystem::remove(m_dir / "store.db");
     PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nSteelB", StoredValue::FromInt(98765), m_space);
