@@ -8,7 +8,7 @@
 int CorrectIntInput(const CString& strText, int nStored, const std::vector<EmbedIntLimit>& limits,
                     BOOL& bRewrite, LPCTSTR* plpszRule) {
     int nRead = nStored;
-    const BOOL bRead = GetCtrlInt(strText, nRead, 32767, -32768);
+    const BOOL bRead = GetCtrlInt(strText, nRead, EMBED_INT_MAX, EMBED_INT_MIN);
     int nValue = bRead ? nRead : nStored;
     LPCTSTR lpszRule = nullptr;
     for (const EmbedIntLimit& limit : limits) {
@@ -30,8 +30,8 @@ int CorrectIntInput(const CString& strText, int nStored, const std::vector<Embed
 }
 
 void GetIntRange(const std::vector<EmbedIntLimit>& limits, int& nLower, int& nUpper) {
-    nLower = -32768;
-    nUpper = 32767;
+    nLower = EMBED_INT_MIN;
+    nUpper = EMBED_INT_MAX;
     for (const EmbedIntLimit& limit : limits) {
         if (!limit.bLower)
             nUpper = std::min(nUpper, limit.nBound);

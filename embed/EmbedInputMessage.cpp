@@ -1,5 +1,6 @@
 #include "embed/EmbedInputMessage.h"
 
+#include "embed/EmbedInputCorrection.h"
 #include "framework/CheckPromptDlg.h"
 #include "host/Numbers.h"
 
@@ -27,9 +28,9 @@ CString GetIntBoundText(int nLower, int nUpper) {
     CString strText;
     if (nLower > nUpper)
         return GetIntRangeMessage(nLower, nUpper);
-    else if (nUpper == 32767)
+    else if (nUpper == EMBED_INT_MAX)
         strText.Format("应不小于%d", nLower);
-    else if (nLower == -32768)
+    else if (nLower == EMBED_INT_MIN)
         strText.Format("应不大于%d", nUpper);
     else
         strText.Format("应在%d与%d之间", nLower, nUpper);

@@ -1,9 +1,12 @@
 #include "embed/PreComDlg.h"
 
 #include "embed/EmbedCtrlReaders.h"
+#include "embed/EmbedInputCorrection.h"
 #include "embed/EmbedInputMessage.h"
+#include "embed/PreComStoredRules.h"
 #include "framework/CheckPromptDlg.h"
 #include "framework/FieldFromBox.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "host/CommandReports.h"
 #include "host/VuskMainInfo.h"
@@ -68,6 +71,11 @@ const TreeItem kTreeItems[] = {{"构造预埋件 ", kItemGroup, FALSE}, {"构造
                                {"直锚筋+抗剪钢板", kItemShearKey, FALSE}, {"直锚筋+端板", kItemEndPlate, FALSE},
                                {"吊环", kItemRing, FALSE}};
 
+// The drawing scale's row of the stored-value rules.
+const STOREDRULE& ScaleRule() {
+    return PreComBoxRule(IDD_PRECOM, IDC_PRECOM_SCALE);
+}
+
 // The item text of a type.
 LPCTSTR TypeName(DWORD_PTR dwItemData) {
     for (const TreeItem& item : kTreeItems)
@@ -128,10 +136,12 @@ BOOL CPreComDlg::OnInitDialog() {
     SetDrawOptions();
     m_nSubSelect = m_record.m_nSubSelect;
     for (UINT nID : {IDC_PRECOM_N, IDC_PRECOM_M, IDC_PRECOM_V}) SetDlgItemText(nID, "--");
-    if (m_record.m_nDraw < 1 || m_record.m_nDraw > 32767) {
+    const STOREDRULE& scale = ScaleRule();
+    if (m_record.m_nDraw < scale.dLower || m_record.m_nDraw > scale.dUpper) {
         CString strScale;
         strScale.Format("%d", m_record.m_nDraw);
-        qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_SCALE)->m_hWnd, strScale, StoredIntRangeBound(1, 32767));
+        qelt::NoteUnheldValue(GetDlgItem(IDC_PRECOM_SCALE)->m_hWnd, strScale,
+                              StoredIntRangeBound(static_cast<int>(scale.dLower), static_cast<int>(scale.dUpper)));
     }
     CheckDrawOptions();
     return TRUE;
@@ -346,18 +356,19 @@ void CPreComDlg::CheckDrawOptions() {
 void CPreComDlg::CheckScale() {
     CString strScale;
     GetDlgItemText(IDC_PRECOM_SCALE, strScale);
+    const int nLower = static_cast<int>(ScaleRule().dLower), nUpper = static_cast<int>(ScaleRule().dUpper);
     int nScale = m_record.m_nDraw;
-    BOOL bRefused = !GetCtrlInt(strScale, nScale, 32767, -32768);
+    BOOL bRefused = !GetCtrlInt(strScale, nScale, nUpper, EMBED_INT_MIN);
     if (bRefused) nScale = m_record.m_nDraw;
-    if (nScale < 1) {
-        nScale = m_record.m_nDraw > 1 ? m_record.m_nDraw : 1;
+    if (nScale < nLower) {
+        nScale = m_record.m_nDraw > nLower ? m_record.m_nDraw : nLower;
         bRefused = TRUE;
     }
     m_record.m_nDraw = nScale;
     if (bRefused) {
         strScale.Format("%d", nScale);
         SetDlgItemText(IDC_PRECOM_SCALE, strScale);
-        TellRefusal(this, IDC_PRECOM_SCALE, GetIntRangeMessage(1, 32767));
+        TellRefusal(this, IDC_PRECOM_SCALE, GetIntRangeMessage(nLower, nUpper));
     }
 }
 

@@ -9,8 +9,11 @@
 #include "embed/EmbedInputMessage.h"
 #include "embed/EmbedMaterials.h"
 #include "embed/PreComDlg.h"
+#include "embed/PreComLists.h"
+#include "embed/PreComStoredRules.h"
 #include "framework/CheckPromptDlg.h"
 #include "framework/FieldFromBox.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "mfc/user/UnheldValue.h"
 #include "resources/EmbedResource.h"
@@ -21,7 +24,7 @@ BEGIN_MESSAGE_MAP(CPreComPage, CDialog)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CPreComPage::CPreComPage(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr) {}
+CPreComPage::CPreComPage(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr), m_nIDPage(nIDTemplate) {}
 
 int CPreComPage::GetLoadCase() const {
     const CPreComDlg* pMain = dynamic_cast<const CPreComDlg*>(GetParent());
@@ -51,41 +54,67 @@ void CPreComPage::Enable(UINT nID, BOOL bEnable) {
     if (CWnd* pCtrl = GetDlgItem(nID)) pCtrl->EnableWindow(bEnable);
 }
 
+std::vector<EmbedIntLimit> CPreComPage::BoxLimits(UINT nID, std::initializer_list<EmbedIntLimit> limits) const {
+    const STOREDRULE& rule = PreComBoxRule(m_nIDPage, nID);
+    std::vector<EmbedIntLimit> rules = {EmbedLower(static_cast<int>(rule.dLower)), EmbedUpper(static_cast<int>(rule.dUpper))};
+    const BOOL bOthersRefused = HoldsRefusedValue(nID);
+    const CPreComDlg* pMain = dynamic_cast<const CPreComDlg*>(GetParent());
+    const BOOL bCaseRefused = pMain && pMain->HoldsRefusedLoadCase();
+    for (const EmbedIntLimit& limit : limits)
+        if (limit.bOfCase ? !bCaseRefused : !bOthersRefused) rules.push_back(limit);
+    return rules;
+}
+
 void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedIntLimit> limits) {
     if (!IsEnabled(nID)) return;
     CString strText;
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
-    const std::vector<EmbedIntLimit> rules(limits);
+    const std::vector<EmbedIntLimit> rules = BoxLimits(nID, limits);
     LPCTSTR lpszRule = nullptr;
     const int nValue = CorrectIntInput(strText, nStored, rules, bRewrite, &lpszRule);
     int nLower = 0, nUpper = 0;
     GetIntRange(rules, nLower, nUpper);
     if (KeepStoredRefusal(nID, bRewrite, strText, StoredIntRangeBound(nLower, nUpper))) return;
+    const CString strRange = GetIntRangeMessage(nLower, nUpper);
+    if (bRewrite && KeepsRefusedStored(nID)) {
+        CString strStored;
+        strStored.Format("%d", nStored);
+        RestoreRefusedStored(nID, strStored, StoredIntRangeBound(nLower, nUpper), strRange);
+        return;
+    }
+    TakeInPlaceOfStored(nID);
     nStored = nValue;
     LinkBox(nID, &nStored);
     if (!bRewrite) return;
     ShowInt(nID, nStored);
-    const CString strRange = GetIntRangeMessage(nLower, nUpper);
     TellRefusal(this, nID, strRange);
     CString strNew;
     strNew.Format("%d", nStored);
     NoteChangedBox(nID, strText, strNew, lpszRule ? CString(lpszRule) : GetIntBoundText(nLower, nUpper));
 }
 
-void CPreComPage::ReadDouble(UINT nID, double& dStored, double dMin, double dMax) {
+void CPreComPage::ReadDouble(UINT nID, double& dStored, double dBound) {
     if (!IsEnabled(nID)) return;
+    const STOREDRULE& rule = PreComBoxRule(m_nIDPage, nID);
+    const double dMin = rule.dLower;
+    const double dMax = HoldsRefusedValue(nID) ? rule.dUpper : std::min(rule.dUpper, dBound);
     CString strText;
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
     const double dValue = CorrectDoubleInput(strText, dStored, dMin, dMax, bRewrite);
     // The edit shows three decimals: the note names the stored number itself.
     if (KeepStoredRefusal(nID, bRewrite, StoredNumberText(dStored), StoredRangeBound(dMin, dMax))) return;
+    const CString strRange = GetDoubleRangeMessage(dMin, dMax);
+    if (bRewrite && KeepsRefusedStored(nID)) {
+        RestoreRefusedStored(nID, StoredNumberText(dStored), StoredRangeBound(dMin, dMax), strRange);
+        return;
+    }
+    TakeInPlaceOfStored(nID);
     dStored = dValue;
     LinkBox(nID, &dStored);
     if (!bRewrite) return;
     ShowLoad(nID, dStored);
-    const CString strRange = GetDoubleRangeMessage(dMin, dMax);
     TellRefusal(this, nID, strRange);
     CString strNew;
     GetDlgItemText(nID, strNew);
@@ -120,10 +149,26 @@ BOOL CPreComPage::KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strVa
     if (!m_bReadingStored && !qelt::UnheldValue(hEdit)) return FALSE;
     if (!bBeyond) {
         qelt::ForgetUnheldValue(hEdit);
+        TakeInPlaceOfStored(nID);
         return FALSE;
     }
     qelt::NoteUnheldValue(hEdit, strValue, strBound);
+    if (m_bReadingStored && !KeepsRefusedStored(nID)) m_refusedStored.push_back(nID);
     return TRUE;
+}
+
+BOOL CPreComPage::KeepsRefusedStored(UINT nID) const {
+    return std::find(m_refusedStored.begin(), m_refusedStored.end(), nID) != m_refusedStored.end();
+}
+
+void CPreComPage::TakeInPlaceOfStored(UINT nID) {
+    m_refusedStored.erase(std::remove(m_refusedStored.begin(), m_refusedStored.end(), nID), m_refusedStored.end());
+}
+
+void CPreComPage::RestoreRefusedStored(UINT nID, const CString& strStored, const CString& strBound, const CString& strRange) {
+    SetDlgItemText(nID, strStored);
+    qelt::NoteUnheldValue(GetDlgItem(nID)->m_hWnd, strStored, strBound);
+    TellRefusal(this, nID, strRange);
 }
 
 void CPreComPage::ShowInt(UINT nID, int nValue) {
@@ -164,32 +209,32 @@ BOOL CPreComPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CPreComPage::ReadBarsAndPlate(CPreComAnchorGroup& g, UINT nIDB, UINT nIDLa, UINT nIDT, UINT nIDB1) {
     const int d = g.m_nSteelD;
     if (IsShearCase()) {
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
-        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d, kEmbedRuleShearAnchorage)});  // 10.9.8
-        ReadInt(nIDT, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
-        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedShearSpacingUpper(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(nIDLa, g.m_nAnchorLa, {EmbedLower(15 * d, kEmbedRuleShearAnchorage)});  // 10.9.8
+        ReadInt(nIDT, g.m_nSlabT, {EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedShearRowLower(), EmbedShearSpacingUpper(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
         return;
     }
     const BOOL bShear = CarriesShear();
     if (bShear)
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(300)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedShearSpacingUpper()});
     else
-        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
+        ReadInt(nIDB, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     ReadInt(nIDLa, g.m_nAnchorLa,
-            {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage),
+            {EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage),
              EmbedLower(15 * d, kEmbedRuleShearAnchorage)});
     ReadInt(nIDT, g.m_nSlabT,
-            {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
+            {EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
              EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB), kEmbedRulePlateBySpacing)});
     if (bShear)
         ReadInt(nIDB1, g.m_nSteelB1,
-                {EmbedLower(70), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedUpper(300), EmbedUpper(16 * g.m_nSlabT)});
+                {EmbedShearRowLower(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedShearSpacingUpper(), EmbedUpper(16 * g.m_nSlabT)});
     else
-        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * g.m_nSlabT)});
+        ReadInt(nIDB1, g.m_nSteelB1, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * g.m_nSlabT)});
 }
 
 void CPreComPage::ReadEdge(UINT nID, int& nStored, int t, int d) {
-    ReadInt(nID, nStored, {EmbedLower(20), EmbedUpper(12 * t), EmbedLower(2 * d, kEmbedRuleEdge)});
+    ReadInt(nID, nStored, {EmbedUpper(12 * t), EmbedLower(2 * d, kEmbedRuleEdge)});
 }
 
 void CPreComPage::DrawSectionLoads(CEmbedPicture& pic, int xFace) const {
@@ -218,10 +263,14 @@ void CPreComPage::DrawSectionLoads(CEmbedPicture& pic, int xFace) const {
 }
 
 void CPreComPage::FillCombo(UINT nID, std::initializer_list<LPCTSTR> texts) {
+    FillCombo(nID, texts.begin(), static_cast<int>(texts.size()));
+}
+
+void CPreComPage::FillCombo(UINT nID, const char* const* ppTexts, int nTexts) {
     CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
     if (!pCombo) return;
     pCombo->ResetContent();
-    for (LPCTSTR lpszText : texts) pCombo->AddString(lpszText);
+    for (int i = 0; i < nTexts; ++i) pCombo->AddString(ppTexts[i]);
 }
 
 void CPreComPage::FillCombo(UINT nID, const CStringArray& texts) {
@@ -252,7 +301,7 @@ CString CPreComPage::SelectedText(UINT nID) const {
 }
 
 void CPreComPage::FillConcrete(UINT nID, int nConLevel) {
-    FillCombo(nID, {"C20", "C25", "C30及以上"});
+    FillCombo(nID, kEmbedConcreteLevels, EmbedListSize(kEmbedConcreteLevels));
     SelectIndex(nID, nConLevel);
 }
 
@@ -286,12 +335,12 @@ void CPreComPage::ReadLayout(UINT nID, int& nRows, int& nColumns) {
 }
 
 void CPreComPage::FillWidths(UINT nID, int nSlabScale) {
-    FillCombo(nID, {"b", "1.2b", "1.5b", "有垫板"});
+    FillCombo(nID, kEmbedPlateWidths, EmbedListSize(kEmbedPlateWidths));
     SelectIndex(nID, nSlabScale);
 }
 
-void CPreComPage::FillFactorsK(UINT nID, std::initializer_list<LPCTSTR> texts, int nFactorK) {
-    FillCombo(nID, texts);
+void CPreComPage::FillFactorsK(UINT nID, const char* const* ppFactors, int nFactors, int nFactorK) {
+    FillCombo(nID, ppFactors, nFactors);
     SelectIndex(nID, nFactorK);
 }
 
@@ -352,8 +401,26 @@ void CPreComPage::NoteTypedFields() const {
 
 void CPreComPage::ReadStoredInputs() {
     m_bReadingStored = TRUE;
-    ReadInputs();
+    // A refusal noted or forgotten changes the limits that the other edits read by: read again until
+    // the refusals stand, so that a stored value is refused by its own limits, not by those that a
+    // refused value set another edit; at most once for each control.
+    std::vector<HWND> refused = RefusedControls();
+    int nControls = 0;
+    for (const CWnd* pCtrl = GetWindow(GW_CHILD); pCtrl; pCtrl = pCtrl->GetWindow(GW_HWNDNEXT)) ++nControls;
+    for (int nReading = 0; nReading <= nControls; ++nReading) {
+        ReadInputs();
+        const std::vector<HWND> now = RefusedControls();
+        if (now == refused) break;
+        refused = now;
+    }
     m_bReadingStored = FALSE;
+}
+
+std::vector<HWND> CPreComPage::RefusedControls() const {
+    std::vector<HWND> refused;
+    for (const CWnd* pCtrl = GetWindow(GW_CHILD); pCtrl; pCtrl = pCtrl->GetWindow(GW_HWNDNEXT))
+        if (qelt::UnheldValue(pCtrl->m_hWnd)) refused.push_back(pCtrl->m_hWnd);
+    return refused;
 }
 
 void CPreComPage::ShowResults() {
@@ -374,9 +441,9 @@ BOOL CPreComPage::IsRefused(UINT nID) const {
     return pCtrl && qelt::UnheldValue(pCtrl->m_hWnd).has_value();
 }
 
-BOOL CPreComPage::HoldsRefusedValue() const {
+BOOL CPreComPage::HoldsRefusedValue(UINT nIDBesides) const {
     for (const CWnd* pCtrl = GetWindow(GW_CHILD); pCtrl; pCtrl = pCtrl->GetWindow(GW_HWNDNEXT))
-        if (qelt::UnheldValue(pCtrl->m_hWnd)) return TRUE;
+        if (pCtrl->GetDlgCtrlID() != static_cast<int>(nIDBesides) && qelt::UnheldValue(pCtrl->m_hWnd)) return TRUE;
     const CPreComDlg* pMain = dynamic_cast<const CPreComDlg*>(GetParent());
     return pMain && pMain->HoldsRefusedLoadCase();
 }

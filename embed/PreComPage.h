@@ -8,6 +8,7 @@
 // work dialog refuses to calculate from it, and the page neither draws nor calculates meanwhile.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -54,8 +55,11 @@ public:
     // they can.
     virtual CString GetDrawingRefusal() const { return CString(); }
 
-    // A control of the page, or the main page's load case, holds a stored value it cannot hold.
-    BOOL HoldsRefusedValue() const;
+    // A control of the page (but nIDBesides), or the main page's load case, holds a stored value it
+    // cannot hold.
+    BOOL HoldsRefusedValue(UINT nIDBesides = 0) const;
+    // The page's controls that hold a refused stored value, in the page's order.
+    std::vector<HWND> RefusedControls() const;
 
     // Tells the store, for each field of the record that the page has taken from a box, whether the
     // engineer typed into that box (framework/FieldFromBox.h). Called when the values are stored:
@@ -86,17 +90,32 @@ protected:
     BOOL IsEnabled(UINT nID) const;
     void Enable(UINT nID, BOOL bEnable);
 
-    // An integer edit against its stored value and limits, in order; a disabled edit is not read. A
-    // refused text of the edit being typed into brings the range message (EmbedInputMessage.h).
-    void ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedIntLimit> limits);
-    // A decimal edit in dMin..dMax against its stored value; a disabled edit is not read. A refused text
-    // of the edit being typed into brings the range message.
-    void ReadDouble(UINT nID, double& dStored, double dMin, double dMax);
+    // An integer edit against its stored value, its own range (its row of the stored-value rules) and
+    // the limits that other inputs set, in order; a disabled edit is not read. A refused text of the
+    // edit being typed into brings the range message (EmbedInputMessage.h).
+    void ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedIntLimit> limits = {});
+    // A decimal edit in its own range, below dBound where another input bounds it, against its stored
+    // value; a disabled edit is not read. A refused text of the edit being typed into brings the range
+    // message.
+    void ReadDouble(UINT nID, double& dStored, double dBound = HUGE_VAL);
+    // The edit's own range, then the limits that other inputs set. While another control holds a
+    // refused stored value those limits bound nothing: a value nobody can read sets no bound on
+    // another box, and the refusal is told by the input check, naming its own box. The load case's
+    // own limits hold unless the case itself is refused.
+    std::vector<EmbedIntLimit> BoxLimits(UINT nID, std::initializer_list<EmbedIntLimit> limits) const;
     // Whether an edit keeps its stored value refused (TRUE, the caller keeping the value): during the
     // first reading, or while the edit holds a refused one, a value beyond its limits (bBeyond) is
     // noted as strValue with strBound, what the edit takes. A refused value that the limits come round
     // to (another input changed them) is taken, FALSE; so is any value outside those two cases.
     BOOL KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strValue, const CString& strBound);
+    // A text typed into the edit is refused while the record keeps a stored value the edit refuses: the
+    // edit shows that value again, still refused, and the person is told the edit's range; neither a
+    // bound nor another edit moved by one takes its place.
+    void RestoreRefusedStored(UINT nID, const CString& strStored, const CString& strBound, const CString& strRange);
+    // The record keeps the edit's stored value that the edit refused, until a value is taken in its
+    // place.
+    BOOL KeepsRefusedStored(UINT nID) const;
+    void TakeInPlaceOfStored(UINT nID);
 
     // Writes stored values into their edits before the first reading: integers "%d", loads "%.3f".
     void ShowStored(std::initializer_list<std::pair<UINT, int>> values);
@@ -119,6 +138,7 @@ protected:
     // Drop-down lists: filled with the texts; the item with the exact text selected, else none, and the
     // text noted as one the list cannot hold.
     void FillCombo(UINT nID, std::initializer_list<LPCTSTR> texts);
+    void FillCombo(UINT nID, const char* const* ppTexts, int nTexts);
     void FillCombo(UINT nID, const CStringArray& texts);
     void SelectText(UINT nID, const CString& strText);
     int SelectedIndex(UINT nID) const;
@@ -137,7 +157,7 @@ protected:
     // The plate widths "b" .. "有垫板", the stored one selected.
     void FillWidths(UINT nID, int nSlabScale);
     // The reduction factors K, the stored one selected.
-    void FillFactorsK(UINT nID, std::initializer_list<LPCTSTR> texts, int nFactorK);
+    void FillFactorsK(UINT nID, const char* const* ppFactors, int nFactors, int nFactorK);
     // The choices of K and of the plate width (nIDWidth 0 for a page without one) into the record.
     void ReadChoices(CPreComAnchorGroup& g, UINT nIDK, UINT nIDWidth);
     // The detailing pages' diameters "6" .. "25".
@@ -166,9 +186,11 @@ protected:
     CPreComParam* m_pParam = nullptr;
 
 private:
+    const UINT m_nIDPage;            // the page's template, which the stored-value rules name
     BOOL m_bReadingStored = FALSE;  // ReadStoredInputs is running
     BOOL m_bShowingStored = FALSE;  // ShowStored or ShowStoredLoads is writing the edits
     CStringArray m_arrChangedBoxes;  // NoteChangedBox's lines not yet told
     std::vector<std::pair<UINT, const void*>> m_linkedBoxes;  // LinkBox's controls and fields, each once
     int m_nCommandDepth = 0;         // OnCommand calls under way
+    std::vector<UINT> m_refusedStored;  // the edits whose stored value the record keeps, refused
 };

@@ -32,13 +32,13 @@ void CPreComSub1Dlg::ReadInputs() {
     CPreComSub1& g = m_pParam->m_Sub1;
     ReadDetailDiameter(IDC_P1_D, g.m_nSteelD);
     const int d = g.m_nSteelD;
-    ReadInt(IDC_P1_T, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d))});
-    ReadInt(IDC_P1_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(20 * d)});
-    ReadInt(IDC_P1_N, g.m_nSteelN, {EmbedLower(1), EmbedUpper(6)});
+    ReadInt(IDC_P1_T, g.m_nSlabT, {EmbedLower(GetMinPlateThickness(d))});
+    ReadInt(IDC_P1_LA, g.m_nAnchorLa, {EmbedLower(20 * d)});
+    ReadInt(IDC_P1_N, g.m_nSteelN);
     Enable(IDC_P1_B, g.m_nSteelN != 1);
     const int t = g.m_nSlabT;
-    ReadInt(IDC_P1_CA, g.m_nSteelCa, {EmbedLower(20), EmbedUpper(12 * t), EmbedLower(2 * d)});
-    ReadInt(IDC_P1_B, g.m_nSteelB, {EmbedLower(45), EmbedUpper(16 * t), EmbedLower(3 * d)});
+    ReadInt(IDC_P1_CA, g.m_nSteelCa, {EmbedUpper(12 * t), EmbedLower(2 * d)});
+    ReadInt(IDC_P1_B, g.m_nSteelB, {EmbedUpper(16 * t), EmbedLower(3 * d)});
 }
 
 void CPreComSub1Dlg::ShowPageResults() {

@@ -42,11 +42,11 @@ void CPreComSub2Dlg::ReadInputs() {
     }
     const int ba = GetAngleSteelWidth(g.m_strJGStyle), ta = GetAngleSteelThickness(g.m_strJGStyle);
     ReadInt(IDC_P2_LW, g.m_nLW, {EmbedLower(GetLeastAngleLap(d)), EmbedUpper(ba - ta)});
-    ReadInt(IDC_P2_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(20 * d)});
-    ReadInt(IDC_P2_N, g.m_nSteelN, {EmbedLower(1), EmbedUpper(6)});
+    ReadInt(IDC_P2_LA, g.m_nAnchorLa, {EmbedLower(20 * d)});
+    ReadInt(IDC_P2_N, g.m_nSteelN);
     Enable(IDC_P2_B, g.m_nSteelN != 1);
-    ReadInt(IDC_P2_CA, g.m_nSteelCa, {EmbedLower(20), EmbedLower(2 * d)});
-    ReadInt(IDC_P2_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d)});
+    ReadInt(IDC_P2_CA, g.m_nSteelCa, {EmbedLower(2 * d)});
+    ReadInt(IDC_P2_B, g.m_nSteelB, {EmbedLower(3 * d)});
 }
 
 CString CPreComSub2Dlg::GetDrawingRefusal() const {

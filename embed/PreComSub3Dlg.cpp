@@ -5,6 +5,7 @@
 #include "embed/EmbedAnchorRules.h"
 #include "embed/EmbedMaterials.h"
 #include "embed/EmbedPicture.h"
+#include "embed/PreComLists.h"
 
 IMPLEMENT_DYNAMIC(CPreComSub3Dlg, CPreComPage)
 
@@ -35,7 +36,7 @@ BOOL CPreComSub3Dlg::OnInitDialog() {
     FillBars(IDC_P3_D, g.m_nSteelD);
     FillCombo(IDC_P3_LAYOUT, {"2x2", "2x3", "2x4", "3x2", "3x3", "3x4", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P3_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillFactorsK(IDC_P3_K, {"1.0", "0.7"}, g.m_nFactorK);
+    FillFactorsK(IDC_P3_K, kEmbedFactorsK, EmbedListSize(kEmbedFactorsK), g.m_nFactorK);
     FillWidths(IDC_P3_WIDTH, g.m_nSlabScale);
     // The edits show the stored values before the first reading.
     ShowStored({{IDC_P3_T, g.m_nSlabT}, {IDC_P3_LA, g.m_nAnchorLa}, {IDC_P3_E, g.m_nShearE},
@@ -59,29 +60,29 @@ void CPreComSub3Dlg::ReadInputs() {
     // 10.9.3: the anchors of every case with shear at most 300 apart, their rows at least max(6d, 70).
     const BOOL bCarriesShear = CarriesShear();
     if (bCarriesShear)
-        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedUpper(300), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
+        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedShearSpacingUpper(), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     else
-        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing)});
+        ReadInt(IDC_P3_B, g.m_nSteelB, {EmbedLower(3 * d, kEmbedRuleBarSpacing)});
     // 10.9.8: anchors in shear at least 15·d; in tension la of 9.3.1.
     if (bShear)
-        ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(250), EmbedLower(15 * d, kEmbedRuleShearAnchorage)});
+        ReadInt(IDC_P3_LA, g.m_nAnchorLa, {EmbedLower(15 * d, kEmbedRuleShearAnchorage)});
     else
         ReadInt(IDC_P3_LA, g.m_nAnchorLa,
-                {EmbedLower(250), EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage)});
+                {EmbedLower(GetAnchorLength(d, g.m_nConLevel), kEmbedRuleTensionAnchorage)});
     if (bShear)
-        ReadInt(IDC_P3_T, g.m_nSlabT, {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
+        ReadInt(IDC_P3_T, g.m_nSlabT, {EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar)});
     else
         ReadInt(IDC_P3_T, g.m_nSlabT,
-                {EmbedLower(6), EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
+                {EmbedLower(GetMinPlateThickness(d), kEmbedRulePlateByBar),
                  EmbedLower(GetMinPlateThicknessForSpacing(g.m_nSteelB), kEmbedRulePlateBySpacing)});
     const int t = g.m_nSlabT;
     if (bShear)
-        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(70), EmbedUpper(300), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
+        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedShearRowLower(), EmbedShearSpacingUpper(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing)});
     else if (bCarriesShear)
         ReadInt(IDC_P3_B1, g.m_nSteelB1,
-                {EmbedLower(70), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedUpper(300), EmbedUpper(16 * t)});
+                {EmbedShearRowLower(), EmbedLower(6 * d, kEmbedRuleShearRowSpacing), EmbedShearSpacingUpper(), EmbedUpper(16 * t)});
     else
-        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(45), EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * t)});
+        ReadInt(IDC_P3_B1, g.m_nSteelB1, {EmbedLower(3 * d, kEmbedRuleBarSpacing), EmbedUpper(16 * t)});
     ReadEdge(IDC_P3_CA, g.m_nSteelCa, t, d);
     ReadEdge(IDC_P3_CB, g.m_nSteelCb, t, d);
     // A negative lever arm falls back to the stored one, at least 1; 0 is taken.
@@ -89,17 +90,17 @@ void CPreComSub3Dlg::ReadInputs() {
 
     // In compression the plate's bearing bounds N, 0.5·fc·A: beyond it the stored N comes back, within
     // that bound.
-    double dMaxN = 1000000;
+    double dMaxN = HUGE_VAL;
     if (GetLoadCase() == PRECOM_PRESS_BEND_SHEAR) {
         double fc = 0, fcm = 0, ft = 0, kc = 0;
         GetConcreteStrength(g.m_nConLevel, fc, fcm, ft, kc);
         const double dArea = ((g.m_nSteelN1 - 1) * static_cast<double>(g.m_nSteelB) + 2 * g.m_nSteelCb) *
                              ((g.m_nSteelN0 - 1) * static_cast<double>(g.m_nSteelB1) + 2 * g.m_nSteelCa);
-        dMaxN = std::min(dMaxN, 0.0005 * fc * dArea);
+        dMaxN = 0.0005 * fc * dArea;
     }
-    ReadDouble(IDC_P3_N, g.m_dForceN, 0.001, dMaxN);
-    ReadDouble(IDC_P3_M, g.m_dForceM, 0.001, 1000000);
-    ReadDouble(IDC_P3_V, g.m_dForceV, 0.001, 1000000);
+    ReadDouble(IDC_P3_N, g.m_dForceN, dMaxN);
+    ReadDouble(IDC_P3_M, g.m_dForceM);
+    ReadDouble(IDC_P3_V, g.m_dForceV);
 }
 
 void CPreComSub3Dlg::Calculate() {

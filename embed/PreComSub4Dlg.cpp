@@ -5,6 +5,7 @@
 
 #include "embed/EmbedAngleSteel.h"
 #include "embed/EmbedPicture.h"
+#include "embed/PreComLists.h"
 
 IMPLEMENT_DYNAMIC(CPreComSub4Dlg, CPreComPage)
 
@@ -39,7 +40,7 @@ BOOL CPreComSub4Dlg::OnInitDialog() {
     FillConcrete(IDC_P4_CONCRETE, g.m_nConLevel);
     FillCombo(IDC_P4_LAYOUT, {"2x2", "2x3", "2x4", "3x1", "3x2", "3x3", "3x4", "4x1", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P4_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillFactorsK(IDC_P4_K, {"1.0", "0.7"}, g.m_nFactorK);
+    FillFactorsK(IDC_P4_K, kEmbedFactorsK, EmbedListSize(kEmbedFactorsK), g.m_nFactorK);
     FillWidths(IDC_P4_WIDTH, g.m_nSlabScale);
     ShowStored({{IDC_P4_T, g.m_nSlabT}, {IDC_P4_LA, g.m_nAnchorLa}, {IDC_P4_CA, g.m_nSteelCa},
                 {IDC_P4_B1, g.m_nSteelB1}, {IDC_P4_CB, g.m_nSteelCb}, {IDC_P4_B, g.m_nSteelB},
@@ -72,9 +73,9 @@ void CPreComSub4Dlg::ReadInputs() {
     if (bShear) {
         // An angle the table lacks (a refused stored one) has no section: no root bounds t.
         const double dRoot = ba > 0 ? std::sqrt(W / ba) : 0;
-        ReadInt(IDC_P4_T, g.m_nSlabT, {EmbedLower(8), EmbedLowerBelow(static_cast<int>(dRoot + 1), dRoot)});
+        ReadInt(IDC_P4_T, g.m_nSlabT, {EmbedLowerBelow(static_cast<int>(dRoot + 1), dRoot)});
     } else {
-        ReadInt(IDC_P4_T, g.m_nSlabT, {EmbedLower(8), EmbedLowerBelow(static_cast<int>(1.5 * ta + 1), 1.5 * ta)});
+        ReadInt(IDC_P4_T, g.m_nSlabT, {EmbedLowerBelow(static_cast<int>(1.5 * ta + 1), 1.5 * ta)});
     }
     const int t = g.m_nSlabT;
     ReadInt(IDC_P4_B1, g.m_nSteelB1, {EmbedLower(ba)});
@@ -88,10 +89,10 @@ void CPreComSub4Dlg::ReadInputs() {
     }
     const int nSpacing = IsEnabled(IDC_P4_B) ? std::min(g.m_nSteelB, g.m_nSteelB1) : g.m_nSteelB1;
     ReadInt(IDC_P4_BE, g.m_nSlabBe, {EmbedUpper(nSpacing), EmbedLower(ba)});
-    ReadInt(IDC_P4_TE, g.m_nSlabTe, {EmbedLower(6)});
-    ReadDouble(IDC_P4_N, g.m_dForceN, 0.001, 1000000);
-    ReadDouble(IDC_P4_M, g.m_dForceM, 0.001, 1000000);
-    ReadDouble(IDC_P4_V, g.m_dForceV, 0.001, 1000000);
+    ReadInt(IDC_P4_TE, g.m_nSlabTe);
+    ReadDouble(IDC_P4_N, g.m_dForceN);
+    ReadDouble(IDC_P4_M, g.m_dForceM);
+    ReadDouble(IDC_P4_V, g.m_dForceV);
 }
 
 void CPreComSub4Dlg::Calculate() {

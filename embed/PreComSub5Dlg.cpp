@@ -8,6 +8,7 @@
 #include "embed/EmbedCtrlReaders.h"
 #include "embed/EmbedMaterials.h"
 #include "embed/EmbedPicture.h"
+#include "embed/PreComLists.h"
 
 IMPLEMENT_DYNAMIC(CPreComSub5Dlg, CPreComPage)
 
@@ -43,7 +44,7 @@ BOOL CPreComSub5Dlg::OnInitDialog() {
     CString strCount;
     strCount.Format("%d", g.m_nWanSteelN);
     SelectText(IDC_P5_BENT_N, strCount);
-    FillFactorsK(IDC_P5_K, {"1.0", "0.8", "0.6", "0.4"}, g.m_nFactorK);
+    FillFactorsK(IDC_P5_K, kEmbedFactorsKCombined, EmbedListSize(kEmbedFactorsKCombined), g.m_nFactorK);
     ShowStored({{IDC_P5_T, g.m_nSlabT}, {IDC_P5_LA, g.m_nAnchorLa}, {IDC_P5_CA, g.m_nSteelCa},
                 {IDC_P5_B1, g.m_nSteelB1}, {IDC_P5_CB, g.m_nSteelCb}, {IDC_P5_B, g.m_nSteelB},
                 {IDC_P5_LW, g.m_nLW}, {IDC_P5_BENT_LA, g.m_nWanAnchorLa}});
@@ -94,13 +95,13 @@ void CPreComSub5Dlg::ReadInputs() {
     const int nHalf = g.m_nSteelB1 / 2 + d;
     // With more bent bars than rows the edge makes room for half a row spacing and a bar more.
     if (g.m_nWanSteelN > g.m_nSteelN0)
-        ReadInt(IDC_P5_CA, g.m_nSteelCa, {EmbedLower(20), EmbedUpper(12 * t), EmbedLower(2 * d), EmbedLower(nHalf)});
+        ReadInt(IDC_P5_CA, g.m_nSteelCa, {EmbedUpper(12 * t), EmbedLower(2 * d), EmbedLower(nHalf)});
     else
         ReadEdge(IDC_P5_CA, g.m_nSteelCa, t, d);
-    ReadInt(IDC_P5_LW, g.m_nLW, {EmbedLower(1), EmbedUpper(g.m_nSteelN1 * g.m_nSteelB + 2 * g.m_nSteelCb)});
+    ReadInt(IDC_P5_LW, g.m_nLW, {EmbedUpper(g.m_nSteelN1 * g.m_nSteelB + 2 * g.m_nSteelCb)});
 
     // The bend angle keeps within 15..45 against the stored angle.
-    ReadDouble(IDC_P5_ANGLE, g.m_dWanAngle, 15, 45);
+    ReadDouble(IDC_P5_ANGLE, g.m_dWanAngle);
     // 10.9.8: a bent anchor is anchored by la of 9.3.1.
     ReadInt(IDC_P5_BENT_LA, g.m_nWanAnchorLa, {EmbedLower(GetAnchorLength(g.m_nWanSteelD1, g.m_nConLevel))});
 }

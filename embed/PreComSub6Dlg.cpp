@@ -6,6 +6,7 @@
 #include "embed/EmbedMaterials.h"
 #include "embed/EmbedPicture.h"
 #include "embed/EmbedShearKeyCalc.h"
+#include "embed/PreComLists.h"
 
 IMPLEMENT_DYNAMIC(CPreComSub6Dlg, CPreComPage)
 
@@ -35,7 +36,7 @@ BOOL CPreComSub6Dlg::OnInitDialog() {
     FillBars(IDC_P6_D, g.m_nSteelD);
     FillCombo(IDC_P6_LAYOUT, {"2x2", "2x3", "2x4", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P6_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillFactorsK(IDC_P6_K, {"1.0", "0.8", "0.6", "0.4"}, g.m_nFactorK);
+    FillFactorsK(IDC_P6_K, kEmbedFactorsKCombined, EmbedListSize(kEmbedFactorsKCombined), g.m_nFactorK);
     FillWidths(IDC_P6_WIDTH, g.m_nSlabScale);
     ShowStored({{IDC_P6_T, g.m_nSlabT}, {IDC_P6_LA, g.m_nAnchorLa}, {IDC_P6_CA, g.m_nSteelCa},
                 {IDC_P6_B1, g.m_nSteelB1}, {IDC_P6_CB, g.m_nSteelCb}, {IDC_P6_B, g.m_nSteelB},
@@ -54,9 +55,9 @@ void CPreComSub6Dlg::ReadInputs() {
     ReadBarsAndPlate(g, IDC_P6_B, IDC_P6_LA, IDC_P6_T, IDC_P6_B1);
     ReadEdge(IDC_P6_CA, g.m_nSteelCa, g.m_nSlabT, d);
     ReadEdge(IDC_P6_CB, g.m_nSteelCb, g.m_nSlabT, d);
-    ReadInt(IDC_P6_BV, g.m_nShearBv, {EmbedLower(1), EmbedUpper(g.m_nSteelN0 * g.m_nSteelB + 2 * g.m_nSteelCb)});
-    ReadInt(IDC_P6_TV, g.m_nShearTv, {EmbedLower(6)});
-    ReadInt(IDC_P6_HV, g.m_nShearHv, {EmbedLower(1), EmbedUpper(std::min(4 * g.m_nShearTv, 50))});
+    ReadInt(IDC_P6_BV, g.m_nShearBv, {EmbedUpper(g.m_nSteelN0 * g.m_nSteelB + 2 * g.m_nSteelCb)});
+    ReadInt(IDC_P6_TV, g.m_nShearTv);
+    ReadInt(IDC_P6_HV, g.m_nShearHv, {EmbedUpper(4 * g.m_nShearTv)});
 }
 
 void CPreComSub6Dlg::Calculate() {

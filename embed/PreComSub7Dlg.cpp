@@ -6,6 +6,7 @@
 #include "embed/EmbedEndPlateCalc.h"
 #include "embed/EmbedMaterials.h"
 #include "embed/EmbedPicture.h"
+#include "embed/PreComLists.h"
 
 IMPLEMENT_DYNAMIC(CPreComSub7Dlg, CPreComPage)
 
@@ -37,7 +38,7 @@ BOOL CPreComSub7Dlg::OnInitDialog() {
     FillBars(IDC_P7_D, g.m_nSteelD);
     FillCombo(IDC_P7_LAYOUT, {"2x2", "2x3", "2x4", "3x2", "3x3", "3x4", "4x2", "4x3", "4x4"});
     SelectLayout(IDC_P7_LAYOUT, g.m_nSteelN0, g.m_nSteelN1);
-    FillFactorsK(IDC_P7_K, {"1.0", "0.8", "0.6", "0.4"}, g.m_nFactorK);
+    FillFactorsK(IDC_P7_K, kEmbedFactorsKCombined, EmbedListSize(kEmbedFactorsKCombined), g.m_nFactorK);
     FillWidths(IDC_P7_WIDTH, g.m_nSlabScale);
     ShowStored({{IDC_P7_T, g.m_nSlabT}, {IDC_P7_LA, g.m_nAnchorLa}, {IDC_P7_CA, g.m_nSteelCa},
                 {IDC_P7_B1, g.m_nSteelB1}, {IDC_P7_CB, g.m_nSteelCb}, {IDC_P7_B, g.m_nSteelB},
@@ -59,9 +60,9 @@ void CPreComSub7Dlg::ReadInputs() {
     ReadEdge(IDC_P7_CB, g.m_nSteelCb, g.m_nSlabT, d);
     ReadInt(IDC_P7_BE, g.m_nSlabBe, {EmbedLower(d), EmbedUpper(std::min(g.m_nSteelB, g.m_nSteelB1))});
     ReadInt(IDC_P7_TE, g.m_nSlabTe, {EmbedLower(std::max(6, static_cast<int>(0.7 * d + 1)))});
-    ReadDouble(IDC_P7_N, g.m_dForceN, 0.001, 1000000);
-    ReadDouble(IDC_P7_M, g.m_dForceM, 0.001, 1000000);
-    ReadDouble(IDC_P7_V, g.m_dForceV, 0.001, 1000000);
+    ReadDouble(IDC_P7_N, g.m_dForceN);
+    ReadDouble(IDC_P7_M, g.m_dForceM);
+    ReadDouble(IDC_P7_V, g.m_dForceV);
 }
 
 void CPreComSub7Dlg::Calculate() {

@@ -7,6 +7,8 @@
 #include "embed/EmbedInputMessage.h"
 #include "embed/EmbedLiftingRing.h"
 #include "embed/EmbedPicture.h"
+#include "embed/PreComStoredRules.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 
 IMPLEMENT_DYNAMIC(CPreComSub8Dlg, CPreComPage)
@@ -45,14 +47,16 @@ void CPreComSub8Dlg::ReadInputs() {
         CString strText;
         GetDlgItemText(IDC_P8_LW, strText);
         int nRead = g.m_nSteelLw;
-        const BOOL bRead = GetCtrlInt(strText, nRead, 1000000, 1);
+        const STOREDRULE& rule = PreComBoxRule(IDD, IDC_P8_LW);
+        const int nLower = static_cast<int>(rule.dLower), nUpper = static_cast<int>(rule.dUpper);
+        const BOOL bRead = GetCtrlInt(strText, nRead, nUpper, nLower);
         if (bRead && !KeepStoredRefusal(IDC_P8_LW, FALSE, strText, CString())) {
             g.m_nSteelLw = nRead;
             LinkBox(IDC_P8_LW, &g.m_nSteelLw);
-        } else if (!bRead && !KeepStoredRefusal(IDC_P8_LW, TRUE, strText, StoredIntRangeBound(1, 1000000))) {
-            g.m_nSteelLw = std::clamp(g.m_nSteelLw, 1, 1000000);
+        } else if (!bRead && !KeepStoredRefusal(IDC_P8_LW, TRUE, strText, StoredIntRangeBound(nLower, nUpper))) {
+            g.m_nSteelLw = std::clamp(g.m_nSteelLw, nLower, nUpper);
             ShowInt(IDC_P8_LW, g.m_nSteelLw);
-            TellRefusal(this, IDC_P8_LW, GetIntRangeMessage(1, 1000000));
+            TellRefusal(this, IDC_P8_LW, GetIntRangeMessage(nLower, nUpper));
         }
     }
     ReadInt(IDC_P8_DB, g.m_nSteelDb, {EmbedLower(3 * d), EmbedUpper(2 * g.m_nSteelLw)});

@@ -3,6 +3,7 @@
 #include "beam/BeamStoredRules.h"
 #include "checks/flexural/FlexuralStoredRules.h"
 #include "checks/members/MembersStoredRules.h"
+#include "embed/PreComStoredRules.h"
 #include "slab/irregular/BoardInputRanges.h"
 #include "slab/rect/RectBoardStoredRules.h"
 #include "stair/StairStoredRules.h"
@@ -23,4 +24,5 @@ void RegisterStoredRuleTables()
     RegisterRectBoardStoredRules();
     RegisterBeamStairStoredRules();
     RegisterStairBoardStoredRules();
+    RegisterPreComStoredRules();
 }

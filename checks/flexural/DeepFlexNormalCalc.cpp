@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "checks/flexural/DeepFlexNormalParam.h"
+#include "checks/flexural/MemberChoices.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/FlexuralMaterials.h"
 #include "host/QeltConcrete.h"
@@ -172,7 +173,7 @@ int CStlcnDeepFlexNormalParam::Calculate() {
     m_bHasRoot = 1;
     if (IsDesignMode())
         CalDesign();
-    else if (m_strCalType == "已知配筋求弯矩")
+    else if (m_strCalType == kFlexNormalModes[1])
         CalCapacity();
     return 1;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "checks/flexural/DeepFlexNormalParam.h"
+#include "checks/flexural/MemberChoices.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -11,9 +13,9 @@
 
 namespace {
 
-const char kDesign[] = "已知弯矩求配筋";
-const char kCapacity[] = "已知配筋求弯矩";
-const char* const kModes[] = {kDesign, kCapacity};
+const char* const* const kModes = kFlexNormalModes;
+const char* const kDesign = kModes[0];
+const char* const kCapacity = kModes[1];
 
 }  // namespace
 
@@ -82,8 +84,8 @@ void CStlcnDeepFlexNormalDlg::SetData(CVuskParam* pParam) {
     SetComboBoxText(IDC_DN_CONCRETE, p->m_strConcreteGrade);
     SetAsCombo(IDC_DN_AS, p->m_dAs, p->m_dH);
     SetRatioCombo(IDC_DN_PMIN, p->m_bIsAutoCalt, p->m_dPmin);
-    SetEditText(IDC_DN_M, ftosp(p->m_dM, 3, 0, 0));
-    SetEditText(IDC_DN_AREAS, ftosp(p->m_dAreas, 0, 0, 0));
+    SetEditText(IDC_DN_M, ModeNumberText(p->m_dM, 3, m_nCaltType != 1));
+    SetEditText(IDC_DN_AREAS, ModeNumberText(p->m_dAreas, 0, m_nCaltType != 0));
     EnableByMode();
     UpdateData(FALSE);
 }

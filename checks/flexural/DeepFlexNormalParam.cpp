@@ -1,5 +1,6 @@
 // Fields, defaults, stored keys, short report and list entry of the deep flexural normal section.
 #include "checks/flexural/DeepFlexNormalParam.h"
+#include "checks/flexural/MemberChoices.h"
 
 #include "framework/ParamExchange.h"
 #include "host/Numbers.h"
@@ -17,7 +18,7 @@ void CStlcnDeepFlexNormalParam::InitDefaultParam() {
     CVuskParam::InitDefaultParam();
     strNumber = "L-1";
     m_strGenType = "单跨简支梁";
-    m_strCalType = "已知弯矩求配筋";
+    m_strCalType = kFlexNormalModes[0];
     m_strSectPosit = "跨中截面";
     m_dB = 600;
     m_dH = 2000;
@@ -50,7 +51,7 @@ void CStlcnDeepFlexNormalParam::ExchangeParams(CParamExchange& px) {
     px.Exchange("/bIsAutoCalt", m_bIsAutoCalt);
 }
 
-BOOL CStlcnDeepFlexNormalParam::IsDesignMode() const { return m_strCalType == "已知弯矩求配筋"; }
+BOOL CStlcnDeepFlexNormalParam::IsDesignMode() const { return m_strCalType == kFlexNormalModes[0]; }
 
 BOOL CStlcnDeepFlexNormalParam::IsSupportSection() const { return m_strSectPosit == "支座截面"; }
 

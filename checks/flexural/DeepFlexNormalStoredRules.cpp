@@ -1,6 +1,7 @@
 #include "checks/flexural/FlexuralStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -8,17 +9,15 @@
 
 namespace {
 
-const char* const kModes[] = {"已知弯矩求配筋", "已知配筋求弯矩"};
-const char* const kRatioFlag[] = {"给定值", "自动计算"};
 const UINT D = IDD_DEEP_NORMAL;
 
 const STOREDRULE kRules[] = {
     {"CStlcnDeepFlexNormalParam//strNumber", STORED_TEXT, D, IDC_DN_NUMBER, 0, 0, 1},
     {"CStlcnDeepFlexNormalParam//strGenType", STORED_CHOICE, D, IDC_DN_GENTYPE, 0, 0, 1},
     {"CStlcnDeepFlexNormalParam//strSectPosit", STORED_CHOICE, D, IDC_DN_SECTPOSIT, 0, 0, 1},
-    {"CStlcnDeepFlexNormalParam//strCalType", STORED_CHOICE, D, IDC_DN_DESIGN, 0, 0, 1, kModes, 2},
-    {"CStlcnDeepFlexNormalParam//dB", STORED_NUMBER, D, IDC_DN_B, 1e-6, 10000, 1},
-    {"CStlcnDeepFlexNormalParam//dH", STORED_NUMBER, D, IDC_DN_H, 1e-6, 10000, 1},
+    {"CStlcnDeepFlexNormalParam//strCalType", STORED_CHOICE, D, IDC_DN_DESIGN, 0, 0, 1, kFlexNormalModes, 2},
+    {"CStlcnDeepFlexNormalParam//dB", STORED_NUMBER, D, IDC_DN_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnDeepFlexNormalParam//dH", STORED_NUMBER, D, IDC_DN_H, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnDeepFlexNormalParam//dLo", STORED_NUMBER, D, IDC_DN_LO, 1e-6, 100000, 1},
     {"CStlcnDeepFlexNormalParam//strConcreteGrade", STORED_CHOICE, D, IDC_DN_CONCRETE, 0, 0, 1, NULL, 0,
      CQeltConcrete::GetConcreteGradeString},
@@ -29,7 +28,7 @@ const STOREDRULE kRules[] = {
     {"CStlcnDeepFlexNormalParam//dGo", STORED_NUMBER, D, IDC_DN_GO, GAMMA0_MIN, GAMMA0_MAX, 1},
     {"CStlcnDeepFlexNormalParam//dM", STORED_NUMBER, D, IDC_DN_M, 1e-6, 500000, 1},
     {"CStlcnDeepFlexNormalParam//dAreas", STORED_NUMBER, D, IDC_DN_AREAS, 1e-6, 20000, 1},
-    {"CStlcnDeepFlexNormalParam//bIsAutoCalt", STORED_FLAG, D, IDC_DN_PMIN, 0, 1, 1, kRatioFlag, 2},
+    {"CStlcnDeepFlexNormalParam//bIsAutoCalt", STORED_FLAG, D, IDC_DN_PMIN, 0, 1, 1, kRatioFlagNames, 2},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "checks/flexural/DeepFlexObliqueParam.h"
+#include "checks/flexural/MemberChoices.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -11,7 +13,7 @@
 namespace {
 
 // The mode texts by the index of their radio.
-const char* const kModes[] = {"已知剪力、Asv求Ash", "已知剪力、Ash求Asv", "已知Asv、Ash求剪力"};
+const char* const* const kModes = kDeepFlexObliqueModes;
 
 }  // namespace
 
@@ -104,9 +106,9 @@ void CStlcnDeepFlexObliqueDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_DO_H, ftos(p->m_dH));
     SetEditText(IDC_DO_LO, ftos(p->m_dLo));
     SetEditText(IDC_DO_A, ftos(p->m_dA));
-    SetForceEdit(IDC_DO_V, p->m_dV);
-    SetEditText(IDC_DO_AREAS_SH, ftosp(p->m_dAreasSh, 0, 0, 0));
-    SetEditText(IDC_DO_AREAS_SV, ftosp(p->m_dAreasSv, 0, 0, 0));
+    SetForceEdit(IDC_DO_V, p->m_dV, m_nCaltType != 2);
+    SetEditText(IDC_DO_AREAS_SH, ModeNumberText(p->m_dAreasSh, 0, m_nCaltType != 0));
+    SetEditText(IDC_DO_AREAS_SV, ModeNumberText(p->m_dAreasSv, 0, m_nCaltType != 1));
     OnLoadTypeChange();
     EnableByMode();
     UpdateData(FALSE);

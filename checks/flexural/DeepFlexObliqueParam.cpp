@@ -1,5 +1,6 @@
 // Fields, defaults, stored keys, short report and list entry of the deep flexural oblique section.
 #include "checks/flexural/DeepFlexObliqueParam.h"
+#include "checks/flexural/MemberChoices.h"
 
 #include "checks/flexural/Tolerance.h"
 #include "framework/ParamExchange.h"
@@ -17,7 +18,7 @@ void CStlcnDeepFlexObliqueParam::InitDefaultParam() {
     m_strDeepType = "单跨简支梁";
     m_strDeepFType = "均布荷载一般梁";
     m_strDeepSectPosit = "跨中截面";
-    m_strDeepCaltType = "已知剪力、Asv求Ash";
+    m_strDeepCaltType = kDeepFlexObliqueModes[0];
     m_dB = 600;
     m_dH = 2000;
     m_dLo = 3600;
@@ -65,8 +66,8 @@ void CStlcnDeepFlexObliqueParam::ExchangeParams(CParamExchange& px) {
 }
 
 int CStlcnDeepFlexObliqueParam::GetModeIndex() const {
-    if (m_strDeepCaltType == "已知剪力、Asv求Ash") return 0;
-    if (m_strDeepCaltType == "已知剪力、Ash求Asv") return 1;
+    if (m_strDeepCaltType == kDeepFlexObliqueModes[0]) return 0;
+    if (m_strDeepCaltType == kDeepFlexObliqueModes[1]) return 1;
     return 2;
 }
 

@@ -1,6 +1,7 @@
 #include "checks/flexural/FlexuralStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -8,8 +9,6 @@
 
 namespace {
 
-const char* const kModes[] = {"已知剪力、Asv求Ash", "已知剪力、Ash求Asv", "已知Asv、Ash求剪力"};
-const char* const kRatioFlag[] = {"给定值", "自动计算"};
 const UINT D = IDD_DEEP_OBLIQUE;
 
 const STOREDRULE kRules[] = {
@@ -17,9 +16,9 @@ const STOREDRULE kRules[] = {
     {"CStlcnDeepFlexObliqueParam//strDeepType", STORED_CHOICE, D, IDC_DO_DEEPTYPE, 0, 0, 1},
     {"CStlcnDeepFlexObliqueParam//strDeepFType", STORED_CHOICE, D, IDC_DO_FTYPE, 0, 0, 1},
     {"CStlcnDeepFlexObliqueParam//strDeepSectPosit", STORED_CHOICE, D, IDC_DO_SECTPOSIT, 0, 0, 1},
-    {"CStlcnDeepFlexObliqueParam//strDeepCaltType", STORED_CHOICE, D, IDC_DO_FIND_ASH, 0, 0, 1, kModes, 3},
-    {"CStlcnDeepFlexObliqueParam//dB", STORED_NUMBER, D, IDC_DO_B, 1e-6, 10000, 1},
-    {"CStlcnDeepFlexObliqueParam//dH", STORED_NUMBER, D, IDC_DO_H, 1e-6, 10000, 1},
+    {"CStlcnDeepFlexObliqueParam//strDeepCaltType", STORED_CHOICE, D, IDC_DO_FIND_ASH, 0, 0, 1, kDeepFlexObliqueModes, 3},
+    {"CStlcnDeepFlexObliqueParam//dB", STORED_NUMBER, D, IDC_DO_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnDeepFlexObliqueParam//dH", STORED_NUMBER, D, IDC_DO_H, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnDeepFlexObliqueParam//dLo", STORED_NUMBER, D, IDC_DO_LO, 1e-6, 100000, 1},
     {"CStlcnDeepFlexObliqueParam//dA", STORED_NUMBER, D, IDC_DO_A, 1e-6, 10000, 1},
     {"CStlcnDeepFlexObliqueParam//strConcreteGrade", STORED_CHOICE, D, IDC_DO_CONCRETE, 0, 0, 1, NULL, 0,
@@ -37,8 +36,8 @@ const STOREDRULE kRules[] = {
     {"CStlcnDeepFlexObliqueParam//dV", STORED_NUMBER, D, IDC_DO_V, 1e-6, 500000, 0.001},
     {"CStlcnDeepFlexObliqueParam//dAreasSh", STORED_NUMBER, D, IDC_DO_AREAS_SH, 1e-6, 20000, 1},
     {"CStlcnDeepFlexObliqueParam//dAreasSv", STORED_NUMBER, D, IDC_DO_AREAS_SV, 1e-6, 20000, 1},
-    {"CStlcnDeepFlexObliqueParam//bIsAutoCaltSh", STORED_FLAG, D, IDC_DO_PMIN_SH, 0, 1, 1, kRatioFlag, 2},
-    {"CStlcnDeepFlexObliqueParam//bIsAutoCaltSv", STORED_FLAG, D, IDC_DO_PMIN_SV, 0, 1, 1, kRatioFlag, 2},
+    {"CStlcnDeepFlexObliqueParam//bIsAutoCaltSh", STORED_FLAG, D, IDC_DO_PMIN_SH, 0, 1, 1, kRatioFlagNames, 2},
+    {"CStlcnDeepFlexObliqueParam//bIsAutoCaltSv", STORED_FLAG, D, IDC_DO_PMIN_SV, 0, 1, 1, kRatioFlagNames, 2},
 };
 
 }  // namespace

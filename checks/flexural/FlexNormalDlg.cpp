@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "checks/flexural/FlexNormalParam.h"
+#include "checks/flexural/MemberChoices.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "checks/flexural/Tolerance.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -12,9 +14,9 @@
 
 namespace {
 
-const char kDesign[] = "已知弯矩求配筋";
-const char kCapacity[] = "已知配筋求弯矩";
-const char* const kModes[] = {kDesign, kCapacity};
+const char* const* const kModes = kFlexNormalModes;
+const char* const kDesign = kModes[0];
+const char* const kCapacity = kModes[1];
 const char kSingle[] = "单筋";
 const char kDouble[] = "双筋";
 const char kKnownPs[] = "双筋(已知受压钢筋)";
@@ -161,9 +163,10 @@ void CStlcnFlexNormalDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_FN_H, ftos(p->m_dH));
     SetEditText(IDC_FN_BF, ftos(p->m_dBf));
     SetEditText(IDC_FN_HF, ftos(p->m_dHf));
-    SetEditText(IDC_FN_M, ftosp(p->m_dM, 3, 0, 0));
-    SetEditText(IDC_FN_AREAS_PL, ftosp(p->m_dAreasPl, 0, 0, 0));
-    SetEditText(IDC_FN_AREAS_PS, ftosp(p->m_dAreasPs, 0, 0, 0));
+    // A's is a result of the double design alone.
+    SetEditText(IDC_FN_M, ModeNumberText(p->m_dM, 3, m_nCaltType != 1));
+    SetEditText(IDC_FN_AREAS_PL, ModeNumberText(p->m_dAreasPl, 0, m_nCaltType != 0));
+    SetEditText(IDC_FN_AREAS_PS, ModeNumberText(p->m_dAreasPs, 0, m_nCaltType != 0 || p->m_strMatchBarType != kDouble));
 
     UpdateModeState();
     OnSelChangeSection();

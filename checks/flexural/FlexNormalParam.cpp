@@ -1,5 +1,6 @@
 // Fields, defaults, stored keys, reports and list entry of the flexural normal section.
 #include "checks/flexural/FlexNormalParam.h"
+#include "checks/flexural/MemberChoices.h"
 
 #include "framework/ParamExchange.h"
 #include "host/Numbers.h"
@@ -13,7 +14,7 @@ CStlcnFlexNormalParam::~CStlcnFlexNormalParam() = default;
 void CStlcnFlexNormalParam::InitDefaultParam() {
     CVuskParam::InitDefaultParam();
     strNumber = "L-1";
-    m_strCaltType = "已知弯矩求配筋";
+    m_strCaltType = kFlexNormalModes[0];
     m_strSectionType = "矩形";
     m_strMatchBarType = "单筋";
     m_dB = 400;
@@ -62,7 +63,7 @@ void CStlcnFlexNormalParam::ExchangeParams(CParamExchange& px) {
     px.Exchange("/bIsSingleRein", m_bIsSingleRein);
 }
 
-BOOL CStlcnFlexNormalParam::IsDesignMode() const { return m_strCaltType == "已知弯矩求配筋"; }
+BOOL CStlcnFlexNormalParam::IsDesignMode() const { return m_strCaltType == kFlexNormalModes[0]; }
 
 BOOL CStlcnFlexNormalParam::IsRectangle() const { return m_strSectionType == "矩形"; }
 

@@ -1,6 +1,7 @@
 #include "checks/flexural/FlexuralStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -8,19 +9,17 @@
 
 namespace {
 
-const char* const kModes[] = {"已知弯矩求配筋", "已知配筋求弯矩"};
-const char* const kRatioFlag[] = {"给定值", "自动计算"};
 const UINT D = IDD_FLEX_NORMAL;
 
 const STOREDRULE kRules[] = {
     {"CStlcnFlexNormalParam//strNumber", STORED_TEXT, D, IDC_FN_NUMBER, 0, 0, 1},
-    {"CStlcnFlexNormalParam//strCaltType", STORED_CHOICE, D, IDC_FN_DESIGN, 0, 0, 1, kModes, 2},
+    {"CStlcnFlexNormalParam//strCaltType", STORED_CHOICE, D, IDC_FN_DESIGN, 0, 0, 1, kFlexNormalModes, 2},
     {"CStlcnFlexNormalParam//strSectionType", STORED_CHOICE, D, IDC_FN_SECTION, 0, 0, 1},
     {"CStlcnFlexNormalParam//strMatchBarType", STORED_CHOICE, D, IDC_FN_MATCHBAR, 0, 0, 1},
-    {"CStlcnFlexNormalParam//dB", STORED_NUMBER, D, IDC_FN_B, 1e-6, 10000, 1},
-    {"CStlcnFlexNormalParam//dH", STORED_NUMBER, D, IDC_FN_H, 1e-6, 10000, 1},
-    {"CStlcnFlexNormalParam//dBf", STORED_NUMBER, D, IDC_FN_BF, 1e-6, 10000, 1},
-    {"CStlcnFlexNormalParam//dHf", STORED_NUMBER, D, IDC_FN_HF, 1e-6, 10000, 1},
+    {"CStlcnFlexNormalParam//dB", STORED_NUMBER, D, IDC_FN_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnFlexNormalParam//dH", STORED_NUMBER, D, IDC_FN_H, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnFlexNormalParam//dBf", STORED_NUMBER, D, IDC_FN_BF, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnFlexNormalParam//dHf", STORED_NUMBER, D, IDC_FN_HF, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnFlexNormalParam//strConcreteGrade", STORED_CHOICE, D, IDC_FN_CONCRETE, 0, 0, 1, NULL, 0,
      CQeltConcrete::GetConcreteGradeString},
     {"CStlcnFlexNormalParam//strSteelBarGradePl", STORED_CHOICE, D, IDC_FN_STEEL_PL, 0, 0, 1, NULL, 0,
@@ -35,8 +34,8 @@ const STOREDRULE kRules[] = {
     {"CStlcnFlexNormalParam//dM", STORED_NUMBER, D, IDC_FN_M, 1e-6, 500000, 1},
     {"CStlcnFlexNormalParam//dAreasPl", STORED_NUMBER, D, IDC_FN_AREAS_PL, 1e-6, 20000, 1},
     {"CStlcnFlexNormalParam//dAreasPs", STORED_NUMBER, D, IDC_FN_AREAS_PS, 1e-6, 20000, 1},
-    {"CStlcnFlexNormalParam//bIsAutoCalt", STORED_FLAG, D, IDC_FN_PMIN_PL, 0, 1, 1, kRatioFlag, 2},
-    {"CStlcnFlexNormalParam//bIsAutoCaltPs", STORED_FLAG, D, IDC_FN_PMIN_PS, 0, 1, 1, kRatioFlag, 2},
+    {"CStlcnFlexNormalParam//bIsAutoCalt", STORED_FLAG, D, IDC_FN_PMIN_PL, 0, 1, 1, kRatioFlagNames, 2},
+    {"CStlcnFlexNormalParam//bIsAutoCaltPs", STORED_FLAG, D, IDC_FN_PMIN_PS, 0, 1, 1, kRatioFlagNames, 2},
     // The answer to "按单筋矩形构件进行计算?", asked anew by each design that needs it.
     {"CStlcnFlexNormalParam//bIsSingleRein", STORED_RESULT, D, 0, 0, 0, 1},
 };

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "checks/flexural/FlexObliqueParam.h"
+#include "checks/flexural/MemberChoices.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "host/Help.h"
 #include "host/Numbers.h"
 #include "host/QeltPath.h"
@@ -10,9 +12,9 @@
 
 namespace {
 
-const char kDesign[] = "已知剪力求配筋";
-const char kCapacity[] = "已知配筋求剪力";
-const char* const kModes[] = {kDesign, kCapacity};
+const char* const* const kModes = kFlexObliqueModes;
+const char* const kDesign = kModes[0];
+const char* const kCapacity = kModes[1];
 
 }  // namespace
 
@@ -102,8 +104,8 @@ void CStlcnFlexObliqueDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_FO_A, ftos(p->m_dA));
     SetEditText(IDC_FO_BF, ftos(p->m_dBf));
     SetEditText(IDC_FO_HF, ftos(p->m_dHf));
-    SetForceEdit(IDC_FO_V, p->m_dV);
-    SetEditText(IDC_FO_AREAS_SV, ftosp(p->m_dAreasSv, 0, 0, 0));
+    SetForceEdit(IDC_FO_V, p->m_dV, m_nCaltType != 1);
+    SetEditText(IDC_FO_AREAS_SV, ModeNumberText(p->m_dAreasSv, 0, m_nCaltType != 0));
 
     OnSectionChange();
     OnLoadTypeChange();

@@ -1,5 +1,6 @@
 // Fields, defaults, stored keys, short report and list entry of the flexural oblique section.
 #include "checks/flexural/FlexObliqueParam.h"
+#include "checks/flexural/MemberChoices.h"
 
 #include "checks/flexural/Tolerance.h"
 #include "framework/ParamExchange.h"
@@ -14,7 +15,7 @@ CStlcnFlexObliqueParam::~CStlcnFlexObliqueParam() = default;
 void CStlcnFlexObliqueParam::InitDefaultParam() {
     CVuskParam::InitDefaultParam();
     strNumber = "L-1";
-    m_strCaltType = "已知剪力求配筋";
+    m_strCaltType = kFlexObliqueModes[0];
     m_strSectionType = "矩形";
     m_strFType = "均布荷载一般梁";
     m_dB = 400;
@@ -54,7 +55,7 @@ void CStlcnFlexObliqueParam::ExchangeParams(CParamExchange& px) {
     px.Exchange("/bIsAutoCalt", m_bIsAutoCalt);
 }
 
-BOOL CStlcnFlexObliqueParam::IsDesignMode() const { return m_strCaltType == "已知剪力求配筋"; }
+BOOL CStlcnFlexObliqueParam::IsDesignMode() const { return m_strCaltType == kFlexObliqueModes[0]; }
 
 BOOL CStlcnFlexObliqueParam::IsRectangle() const { return m_strSectionType == "矩形"; }
 

@@ -1,6 +1,7 @@
 #include "checks/flexural/FlexuralStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -8,19 +9,17 @@
 
 namespace {
 
-const char* const kModes[] = {"已知剪力求配筋", "已知配筋求剪力"};
-const char* const kRatioFlag[] = {"给定值", "自动计算"};
 const UINT D = IDD_FLEX_OBLIQUE;
 
 const STOREDRULE kRules[] = {
     {"CStlcnFlexObliqueParam//strNumber", STORED_TEXT, D, IDC_FO_NUMBER, 0, 0, 1},
-    {"CStlcnFlexObliqueParam//strCaltType", STORED_CHOICE, D, IDC_FO_DESIGN, 0, 0, 1, kModes, 2},
+    {"CStlcnFlexObliqueParam//strCaltType", STORED_CHOICE, D, IDC_FO_DESIGN, 0, 0, 1, kFlexObliqueModes, 2},
     {"CStlcnFlexObliqueParam//strSectionType", STORED_CHOICE, D, IDC_FO_SECTION, 0, 0, 1},
     {"CStlcnFlexObliqueParam//strFType", STORED_CHOICE, D, IDC_FO_FTYPE, 0, 0, 1},
-    {"CStlcnFlexObliqueParam//dB", STORED_NUMBER, D, IDC_FO_B, 1e-6, 10000, 1},
-    {"CStlcnFlexObliqueParam//dH", STORED_NUMBER, D, IDC_FO_H, 1e-6, 10000, 1},
-    {"CStlcnFlexObliqueParam//dBf", STORED_NUMBER, D, IDC_FO_BF, 1e-6, 10000, 1},
-    {"CStlcnFlexObliqueParam//dHf", STORED_NUMBER, D, IDC_FO_HF, 1e-6, 10000, 1},
+    {"CStlcnFlexObliqueParam//dB", STORED_NUMBER, D, IDC_FO_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnFlexObliqueParam//dH", STORED_NUMBER, D, IDC_FO_H, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnFlexObliqueParam//dBf", STORED_NUMBER, D, IDC_FO_BF, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnFlexObliqueParam//dHf", STORED_NUMBER, D, IDC_FO_HF, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnFlexObliqueParam//dA", STORED_NUMBER, D, IDC_FO_A, 1e-6, 10000, 1},
     {"CStlcnFlexObliqueParam//strConcreteGrade", STORED_CHOICE, D, IDC_FO_CONCRETE, 0, 0, 1, NULL, 0,
      CQeltConcrete::GetConcreteGradeString},
@@ -32,7 +31,7 @@ const STOREDRULE kRules[] = {
     {"CStlcnFlexObliqueParam//dGo", STORED_NUMBER, D, IDC_FO_GO, GAMMA0_MIN, GAMMA0_MAX, 1},
     {"CStlcnFlexObliqueParam//dV", STORED_NUMBER, D, IDC_FO_V, 1e-6, 500000, 0.001},
     {"CStlcnFlexObliqueParam//dAreasSv", STORED_NUMBER, D, IDC_FO_AREAS_SV, 1e-6, 20000, 1},
-    {"CStlcnFlexObliqueParam//bIsAutoCalt", STORED_FLAG, D, IDC_FO_PMIN, 0, 1, 1, kRatioFlag, 2},
+    {"CStlcnFlexObliqueParam//bIsAutoCalt", STORED_FLAG, D, IDC_FO_PMIN, 0, 1, 1, kRatioFlagNames, 2},
 };
 
 }  // namespace

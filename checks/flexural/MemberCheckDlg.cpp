@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "checks/flexural/MemberCheckParam.h"
+#include "checks/flexural/MemberChoices.h"
 #include "checks/flexural/MemberUnits.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "framework/StoredRule.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-const char kAutoRatio[] = "自动计算";
 const char kAsTenth[] = "0.1h";
 const char kAsFifth[] = "0.2h";
 
@@ -142,7 +143,9 @@ void CStlcnMemberDlg::TakeForceEdit(UINT nID, double& dForce) const {
     NoteFieldFromBox(nID, &dForce);
 }
 
-void CStlcnMemberDlg::SetForceEdit(UINT nID, double dForce) { SetEditText(nID, ftosp(dForce / N_PER_KN, 3, 0, 0)); }
+void CStlcnMemberDlg::SetForceEdit(UINT nID, double dForce, BOOL bInput) {
+    SetEditText(nID, ModeNumberText(dForce / N_PER_KN, 3, bInput));
+}
 
 BOOL CStlcnMemberDlg::CheckRanges(const MEMBERRANGE* pRanges, int nCount) {
     BOOL bOk = TRUE;

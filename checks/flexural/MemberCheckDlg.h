@@ -66,9 +66,10 @@ protected:
     void TakeAsCombo(UINT nID, UINT nIDHeight, double& dAs) const;
     void SetAsCombo(UINT nID, double dAs, double dH);
 
-    // A force box in kN over a field in N (three decimals).
+    // A force box in kN over a field in N: as typed while it is an input, three decimals as a result
+    // (ModeNumberText).
     void TakeForceEdit(UINT nID, double& dForce) const;
-    void SetForceEdit(UINT nID, double dForce);
+    void SetForceEdit(UINT nID, double dForce, BOOL bInput);
 
     // The formulas divide by the strengths: a grade that the host's tables do not hold adds the
     // error "请选择混凝土等级和钢筋种类。" (FALSE). A NULL second steel grade is not tested.

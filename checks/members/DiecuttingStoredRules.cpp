@@ -1,6 +1,7 @@
 #include "checks/members/MembersStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const char* const kSections[] = {"矩形", "圆形"};
 const char* const kTypes[] = {"配筋", "不配筋"};
 const char* const kStyles[] = {"箍筋", "弯起钢筋"};
 const char* const kBoardForces[] = {"局部荷载作用", "集中反力作用"};
@@ -17,14 +17,14 @@ const UINT D = IDD_DIECUTTING;
 
 const STOREDRULE kRules[] = {
     {"CStlcnDiecuttingParam//strNumber", STORED_TEXT, D, IDC_CHECK_NUMBER, 0, 0, 1},
-    {"CStlcnDiecuttingParam//strSectionType", STORED_CHOICE, D, IDC_DC_SECTION, 0, 0, 1, kSections, 2},
+    {"CStlcnDiecuttingParam//strSectionType", STORED_CHOICE, D, IDC_DC_SECTION, 0, 0, 1, kRectOrRoundSections, 2},
     {"CStlcnDiecuttingParam//strDieCuttingType", STORED_CHOICE, D, IDC_DC_TYPE, 0, 0, 1, kTypes, 2},
     {"CStlcnDiecuttingParam//strSteelStyle", STORED_CHOICE, D, IDC_DC_STYLE, 0, 0, 1, kStyles, 2},
     {"CStlcnDiecuttingParam//strBoardForceType", STORED_CHOICE, D, IDC_DC_BOARD_FORCE, 0, 0, 1, kBoardForces, 2},
     {"CStlcnDiecuttingParam//strPillarForceType", STORED_CHOICE, D, IDC_DC_PILLAR_FORCE, 0, 0, 1, kPillarForces, 3},
-    {"CStlcnDiecuttingParam//dSectionHeight", STORED_NUMBER, D, IDC_DC_A, 1e-6, 10000, 1},
-    {"CStlcnDiecuttingParam//dSectionWidth", STORED_NUMBER, D, IDC_DC_B, 1e-6, 10000, 1},
-    {"CStlcnDiecuttingParam//dSectionDiameter", STORED_NUMBER, D, IDC_DC_D, 1e-6, 10000, 1},
+    {"CStlcnDiecuttingParam//dSectionHeight", STORED_NUMBER, D, IDC_DC_A, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnDiecuttingParam//dSectionWidth", STORED_NUMBER, D, IDC_DC_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnDiecuttingParam//dSectionDiameter", STORED_NUMBER, D, IDC_DC_D, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnDiecuttingParam//dBoardHeight", STORED_NUMBER, D, IDC_DC_H, 1e-6, 10000, 1},
     {"CStlcnDiecuttingParam//dBoardValidHeight", STORED_NUMBER, D, IDC_DC_HO, 1e-6, 10000, 1},
     {"CStlcnDiecuttingParam//dImportantCoefV", STORED_NUMBER, D, IDC_CHECK_GO, GAMMA0_MIN, GAMMA0_MAX, 1},

@@ -1,5 +1,7 @@
 #include "checks/members/GeneralDlg.h"
 
+#include "checks/flexural/MemberChoices.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "checks/flexural/Tolerance.h"
 #include "checks/members/GeneralParam.h"
 #include "host/Numbers.h"
@@ -10,12 +12,11 @@
 
 namespace {
 
-const char kDesign[] = "已知扭矩求配筋";
-const char kCapacity[] = "已知配筋求扭矩";
-const char* const kModes[] = {kDesign, kCapacity};
-const char kRectangle[] = "矩形";
-const char kTSection[] = "T形";
-const char kAutoRatio[] = "自动计算";
+const char* const* const kModes = kGeneralModes;
+const char* const kDesign = kModes[0];
+const char* const kCapacity = kModes[1];
+const char* const kRectangle = kRectOrTSections[0];
+const char* const kTSection = kRectOrTSections[1];
 
 const UINT kAreaBoxes[] = {IDC_GN_FLANGE_ASTL, IDC_GN_FLANGE_AST1, IDC_GN_WEB_ASTL,
                            IDC_GN_WEB_AST1,    IDC_GN_RECT_ASTL,   IDC_GN_RECT_AST1};
@@ -91,7 +92,7 @@ void CStlcnGeneralDlg::SetData(CVuskParam* pParam) {
     // The boxes open to the engineer show what was typed, unrounded; the results (T of the capacity,
     // the areas of the design) show rounded in their disabled boxes.
     BOOL bCapacity = p->m_strCaltType == kCapacity;
-    SetEditText(IDC_GN_T, bCapacity ? ftosp(p->m_dTwistMoment, 3, 0, 0) : ftos(p->m_dTwistMoment));
+    SetEditText(IDC_GN_T, ModeNumberText(p->m_dTwistMoment, 3, !bCapacity));
     const struct {
         UINT nID;
         double dGiven, dAdopted;

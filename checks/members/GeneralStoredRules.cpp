@@ -1,6 +1,7 @@
 #include "checks/members/MembersStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -8,19 +9,16 @@
 
 namespace {
 
-const char* const kModes[] = {"已知扭矩求配筋", "已知配筋求扭矩"};
-const char* const kSections[] = {"矩形", "T形"};
-const char* const kRatioFlag[] = {"给定值", "自动计算"};
 const UINT D = IDD_GENERAL;
 
 const STOREDRULE kRules[] = {
     {"CStlcnGeneralParam//strNumber", STORED_TEXT, D, IDC_CHECK_NUMBER, 0, 0, 1},
-    {"CStlcnGeneralParam//strCaltType", STORED_CHOICE, D, IDC_GN_DESIGN, 0, 0, 1, kModes, 2},
-    {"CStlcnGeneralParam//strSectionType", STORED_CHOICE, D, IDC_GN_SECTION, 0, 0, 1, kSections, 2},
-    {"CStlcnGeneralParam//dSectionWidth", STORED_NUMBER, D, IDC_GN_B, 1e-6, 10000, 1},
-    {"CStlcnGeneralParam//dSectionHeight", STORED_NUMBER, D, IDC_GN_H, 1e-6, 10000, 1},
-    {"CStlcnGeneralParam//dTopCaltWidth", STORED_NUMBER, D, IDC_GN_BF, 1e-6, 10000, 1},
-    {"CStlcnGeneralParam//dTopCaltHeight", STORED_NUMBER, D, IDC_GN_HF, 1e-6, 10000, 1},
+    {"CStlcnGeneralParam//strCaltType", STORED_CHOICE, D, IDC_GN_DESIGN, 0, 0, 1, kGeneralModes, 2},
+    {"CStlcnGeneralParam//strSectionType", STORED_CHOICE, D, IDC_GN_SECTION, 0, 0, 1, kRectOrTSections, 2},
+    {"CStlcnGeneralParam//dSectionWidth", STORED_NUMBER, D, IDC_GN_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnGeneralParam//dSectionHeight", STORED_NUMBER, D, IDC_GN_H, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnGeneralParam//dTopCaltWidth", STORED_NUMBER, D, IDC_GN_BF, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnGeneralParam//dTopCaltHeight", STORED_NUMBER, D, IDC_GN_HF, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnGeneralParam//dImportantCoef", STORED_NUMBER, D, IDC_CHECK_GO, GAMMA0_MIN, GAMMA0_MAX, 1},
     {"CStlcnGeneralParam//strConcreteGrade", STORED_CHOICE, D, IDC_CHECK_CONCRETE, 0, 0, 1, NULL, 0,
      CQeltConcrete::GetConcreteGradeString},
@@ -35,8 +33,8 @@ const STOREDRULE kRules[] = {
     {"CStlcnGeneralParam//dGrossPly", STORED_NUMBER, D, IDC_GN_COVER, 0, 1000, 1},
     {"CStlcnGeneralParam//dPsvmin", STORED_NUMBER, D, IDC_GN_PSVMIN, 0, 10, 1},
     {"CStlcnGeneralParam//dPtlmin", STORED_NUMBER, D, IDC_GN_PTLMIN, 0, 10, 1},
-    {"CStlcnGeneralParam//bIsAutoCaltPsv", STORED_FLAG, D, IDC_GN_PSVMIN, 0, 1, 1, kRatioFlag, 2},
-    {"CStlcnGeneralParam//bIsAutoCaltPtl", STORED_FLAG, D, IDC_GN_PTLMIN, 0, 1, 1, kRatioFlag, 2},
+    {"CStlcnGeneralParam//bIsAutoCaltPsv", STORED_FLAG, D, IDC_GN_PSVMIN, 0, 1, 1, kRatioFlagNames, 2},
+    {"CStlcnGeneralParam//bIsAutoCaltPtl", STORED_FLAG, D, IDC_GN_PTLMIN, 0, 1, 1, kRatioFlagNames, 2},
     {"CStlcnGeneralParam//dTwistMoment", STORED_NUMBER, D, IDC_GN_T, 1e-6, 500000, 1},
     {"CStlcnGeneralParam//dSqrtSimpleHoopAst1", STORED_NUMBER, D, IDC_GN_RECT_AST1, 1e-6, 20000, 1},
     {"CStlcnGeneralParam//dSqrtAllVertiAstl", STORED_NUMBER, D, IDC_GN_RECT_ASTL, 1e-6, 20000, 1},

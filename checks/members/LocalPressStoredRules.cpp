@@ -1,6 +1,7 @@
 #include "checks/members/MembersStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -31,9 +32,9 @@ const STOREDRULE kRules[] = {
     {"CStlcnLocalPressParam//dSteelDiameterToL2", STORED_NUMBER, D, IDC_LP_D2, 1e-6, 200, 1},
     {"CStlcnLocalPressParam//dCoreDiameter", STORED_NUMBER, D, IDC_LP_DCOR, 1e-6, 10000, 1},
     {"CStlcnLocalPressParam//dSteelDiameter", STORED_NUMBER, D, IDC_LP_SPIRAL_D, 1e-6, 200, 1},
-    {"CStlcnLocalPressParam//dSectionHeight", STORED_NUMBER, D, IDC_LP_A, 1e-6, 10000, 1},
-    {"CStlcnLocalPressParam//dSectionWidth", STORED_NUMBER, D, IDC_LP_B, 1e-6, 10000, 1},
-    {"CStlcnLocalPressParam//dSectionDiameter", STORED_NUMBER, D, IDC_LP_D, 1e-6, 10000, 1},
+    {"CStlcnLocalPressParam//dSectionHeight", STORED_NUMBER, D, IDC_LP_A, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnLocalPressParam//dSectionWidth", STORED_NUMBER, D, IDC_LP_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnLocalPressParam//dSectionDiameter", STORED_NUMBER, D, IDC_LP_D, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnLocalPressParam//dAln", STORED_NUMBER, D, IDC_LP_ALN, 1e-6, 1000000, 1},
     {"CStlcnLocalPressParam//bIsAutoCaltAln", STORED_FLAG, D, IDC_LP_ALN, 0, 1, 1, kAlnFlag, 2},
     {"CStlcnLocalPressParam//dPressForce", STORED_NUMBER, D, IDC_LP_FL, 1e-6, 10000, 1},

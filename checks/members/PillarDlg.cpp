@@ -1,5 +1,7 @@
 #include "checks/members/PillarDlg.h"
 
+#include "checks/flexural/MemberChoices.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "checks/members/PillarParam.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -9,9 +11,9 @@
 
 namespace {
 
-const char kDesign[] = "已知压力求配筋";
-const char kCapacity[] = "已知配筋求压力";
-const char* const kModes[] = {kDesign, kCapacity};
+const char* const* const kModes = kPillarModes;
+const char* const kDesign = kModes[0];
+const char* const kCapacity = kModes[1];
 const char kRectangle[] = "矩形";
 const char kCircle[] = "圆形";
 
@@ -62,9 +64,9 @@ void CStlcnPillarDlg::SetData(CVuskParam* pParam) {
     SetEditText(IDC_PL_H, p->m_dSectionHeight);
     SetEditText(IDC_PL_D, p->m_dSectionDiameter);
     SetEditText(IDC_PL_LO, p->m_dCaltLength);
-    SetEditText(IDC_PL_N, ftosp(p->m_dAxialForce, 3, 0, 0));
-    SetEditText(IDC_PL_AS, ftosp(p->m_dPressedSteelArea, 0, 0, 0));
     const BOOL bCapacity = p->m_strCaltType == kCapacity;
+    SetEditText(IDC_PL_N, ModeNumberText(p->m_dAxialForce, 3, !bCapacity));
+    SetEditText(IDC_PL_AS, ModeNumberText(p->m_dPressedSteelArea, 0, p->m_strCaltType != kDesign));
     SetChecked(IDC_PL_DESIGN, p->m_strCaltType == kDesign);
     SetChecked(IDC_PL_CAPACITY, bCapacity);
     EnableControl(IDC_PL_AS, bCapacity);

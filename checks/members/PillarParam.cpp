@@ -1,4 +1,5 @@
 // Fields, defaults, stored keys and calculation of the axial compression check.
+#include "checks/flexural/MemberChoices.h"
 #include "checks/members/PillarParam.h"
 
 #include <cmath>
@@ -11,8 +12,8 @@
 
 namespace {
 
-const char kDesign[] = "已知压力求配筋";
-const char kCapacity[] = "已知配筋求压力";
+const char* const kDesign = kPillarModes[0];
+const char* const kCapacity = kPillarModes[1];
 
 // Table 7.3.1: lo/b, lo/d and φ.
 struct StabilityRow {

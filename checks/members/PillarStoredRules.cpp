@@ -1,6 +1,7 @@
 #include "checks/members/MembersStoredRules.h"
 
 #include "checks/flexural/ImportanceFactor.h"
+#include "checks/flexural/MemberChoices.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
@@ -8,21 +9,19 @@
 
 namespace {
 
-const char* const kModes[] = {"已知压力求配筋", "已知配筋求压力"};
-const char* const kSections[] = {"矩形", "圆形"};
 const UINT D = IDD_PILLAR;
 
 const STOREDRULE kRules[] = {
     {"CStlcnPillarParam//strNumber", STORED_TEXT, D, IDC_CHECK_NUMBER, 0, 0, 1},
-    {"CStlcnPillarParam//strCaltType", STORED_CHOICE, D, IDC_PL_DESIGN, 0, 0, 1, kModes, 2},
-    {"CStlcnPillarParam//strSectionType", STORED_CHOICE, D, IDC_PL_SECTION, 0, 0, 1, kSections, 2},
+    {"CStlcnPillarParam//strCaltType", STORED_CHOICE, D, IDC_PL_DESIGN, 0, 0, 1, kPillarModes, 2},
+    {"CStlcnPillarParam//strSectionType", STORED_CHOICE, D, IDC_PL_SECTION, 0, 0, 1, kRectOrRoundSections, 2},
     {"CStlcnPillarParam//strGrade", STORED_CHOICE, D, IDC_CHECK_CONCRETE, 0, 0, 1, NULL, 0,
      CQeltConcrete::GetConcreteGradeString},
     {"CStlcnPillarParam//strSteelType", STORED_CHOICE, D, IDC_PL_STEEL, 0, 0, 1, NULL, 0,
      CQeltSteelBar::GetSteelBarGradeString},
-    {"CStlcnPillarParam//dSectionWidth", STORED_NUMBER, D, IDC_PL_B, 1e-6, 10000, 1},
-    {"CStlcnPillarParam//dSectionHeight", STORED_NUMBER, D, IDC_PL_H, 1e-6, 10000, 1},
-    {"CStlcnPillarParam//dSectionDiameter", STORED_NUMBER, D, IDC_PL_D, 1e-6, 10000, 1},
+    {"CStlcnPillarParam//dSectionWidth", STORED_NUMBER, D, IDC_PL_B, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnPillarParam//dSectionHeight", STORED_NUMBER, D, IDC_PL_H, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
+    {"CStlcnPillarParam//dSectionDiameter", STORED_NUMBER, D, IDC_PL_D, SECTION_SIZE_MIN, SECTION_SIZE_MAX, 1},
     {"CStlcnPillarParam//dCaltLength", STORED_NUMBER, D, IDC_PL_LO, 1e-6, 100000, 1},
     {"CStlcnPillarParam//dImportantModulus", STORED_NUMBER, D, IDC_CHECK_GO, GAMMA0_MIN, GAMMA0_MAX, 1},
     {"CStlcnPillarParam//dPgMin", STORED_NUMBER, D, IDC_PL_PGMIN, 0, 10, 1},

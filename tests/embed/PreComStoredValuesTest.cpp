@@ -110,6 +110,57 @@ TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
     }
 }
 
+// A refused stored value bounds no other box: a valid value typed into a box whose limits that value
+// would set (t > b/8, t > 0.6·d, b1 ≤ 16·t) is taken, and the input check names the damaged box with
+// its stored value; no page puts a figure of its own into the box typed. Page 3 with d 8, t 8, b 45.
+TEST_F(EmbedStore, ARefusedValueBoundsNoOtherBox) {
+    const struct {
+        const char* key;
+        int nStored;
+        int nTyped;
+        const char* typed;
+        const char* message;
+    } kCases[] = {
+        {"CPreComD_mSub3/m_nSteelB", 98765, IDC_P3_T, "14", u8"1.  锚筋间距 b：存储的值“98765”不可用"},
+        {"CPreComD_mSub3/m_nSteelD", 98765, IDC_P3_T, "14", u8"1.  锚筋直径 d：存储的值“II-98765”不可用"},
+        {"CPreComD_mSub3/m_nSlabT", -1, IDC_P3_B1, "100", u8"1.  钢板厚度 t：存储的值“-1”不可用"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::remove(m_dir / "store.db");
+        PutStoredValue(m_dir / "store.db", c.key, StoredValue::FromInt(c.nStored), m_space);
+        const std::string stored = Read("store.db");
+        const std::string box = std::to_string(c.nTyped);
+        EXPECT_EQ(Run("set " + box + " " + c.typed + "\nread " + box + "\nclick 1\n"), 4) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(box + " " + c.typed + "\n"), std::string::npos) << Read("stdout");
+        EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored);
+    }
+    // A spacing past the 300 of a case with shear is b's own fault, not t's (t > b/8 would ask 126):
+    // it is named with b's range, and t typed meanwhile is taken, b left as stored.
+    std::filesystem::remove(m_dir / "store.db");
+    PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(3), m_space);
+    PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nSteelB", StoredValue::FromInt(1000), m_space);
+    const std::string t = std::to_string(IDC_P3_T), b = std::to_string(IDC_P3_B);
+    EXPECT_EQ(Run("set " + t + " 130\nread " + t + "\nread " + b + "\nclick 1\n"), 4) << Read("stderr");
+    EXPECT_NE(Read("stdout").find(t + " 130\n" + b + " 1000\n"), std::string::npos) << Read("stdout");
+    EXPECT_NE(Read("stderr").find(u8"1.  锚筋间距 b：存储的值“1000”不可用，应为45与300之间的整数。"), std::string::npos) << Read("stderr");
+    EXPECT_EQ(Read("stderr").find(u8"钢板厚度 t"), std::string::npos) << Read("stderr");
+    // A value typed there that b refuses too brings b's range, and b shows the stored value again,
+    // not the 300 it would be cut to, and moves no other box.
+    EXPECT_EQ(Run("set " + b + " 301\nclick 1\n"), 5) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"请输入一个在45与300之间的整数"), std::string::npos) << Read("stderr");
+    EXPECT_NE(Read("stderr").find("control " + b + " holds \"1000\""), std::string::npos) << Read("stderr");
+    EXPECT_EQ(Read("stderr").find(u8"以下数值随其它参数修改"), std::string::npos) << Read("stderr");
+    // Once the damaged box is typed, the value typed before stands and is stored.
+    std::filesystem::remove(m_dir / "store.db");
+    PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nSteelB", StoredValue::FromInt(98765), m_space);
+    ASSERT_EQ(Run("set " + std::to_string(IDC_P3_T) + " 14\nset " + std::to_string(IDC_P3_B) + " 100\nclick 1\n"), 0)
+        << Read("stderr");
+    EXPECT_NE(Read("stdout").find("CPreComD_mSub3/m_nSlabT = int 14\n"), std::string::npos) << Read("stdout");
+    EXPECT_NE(Read("stdout").find("CPreComD_mSub3/m_nSteelB = int 100\n"), std::string::npos) << Read("stdout");
+}
+
 // A type not shown keeps its stored load case, which the drawing would store again unseen: one that
 // the type does not offer is refused on drawing, naming the box, the type and its cases; choosing a
 // case on that type's page lets the drawing go on and stores it.

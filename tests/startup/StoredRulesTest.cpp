@@ -96,15 +96,6 @@ const Example kExamples[] = {
     {"C:BSHLTJS", "bshltjs.txt"}, {"C:YMJJS", "ymjjs.txt"}, {"C:YXBJS1", "yxbjs1.txt"},
 };
 
-// The commands that keep no table of rules yet: their examples are skipped here.
-const char* const kTablesToCome[] = {"C:YMJJS"};
-
-bool TableToCome(const char* pszCommand) {
-    for (const char* pszToCome : kTablesToCome)
-        if (std::string(pszToCome) == pszCommand) return true;
-    return false;
-}
-
 // One damage of a stored value; whether a rule of the sort must refuse it.
 struct Damage {
     const char* name;
@@ -168,9 +159,6 @@ class StoredRules : public testing::TestWithParam<Example> {};
 
 TEST_P(StoredRules, EveryStoredKeyHasARuleThatTakesTheExampleAndRefusesEachDamage) {
     const Example& example = GetParam();
-    int nRules = 0;
-    if (!StoredRulesOf(example.command, nRules) && TableToCome(example.command))
-        GTEST_SKIP() << example.command << ": its table comes with its folder's change";
     const std::vector<StoredRow> rows = ExampleStore(example.command, example.example);
     ASSERT_FALSE(rows.empty());
     for (const StoredRow& row : rows) {

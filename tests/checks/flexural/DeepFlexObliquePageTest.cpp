@@ -52,7 +52,7 @@ TEST_F(DeepFlexObliquePage, TakesBackWhatItShows) {
     m_param.m_dPminSv = 0.0025;
     m_page.SetData(&m_param);
     EXPECT_EQ(Text(IDC_DO_AS), CString("0.2h"));
-    EXPECT_EQ(Text(IDC_DO_V), CString("1234.568"));
+    EXPECT_EQ(Text(IDC_DO_V), CString("1234.5678"));  // an input, as typed
     EXPECT_EQ(Text(IDC_DO_PMIN_SH), CString("自动计算"));
     EXPECT_EQ(Text(IDC_DO_PMIN_SV), CString("0.25"));
     CStlcnDeepFlexObliqueParam taken;
@@ -60,7 +60,7 @@ TEST_F(DeepFlexObliquePage, TakesBackWhatItShows) {
     EXPECT_EQ(taken.m_strDeepCaltType, CString(kModes[1]));
     EXPECT_EQ(taken.m_strDeepSectPosit, CString("支座截面"));
     EXPECT_DOUBLE_EQ(taken.m_dAs, 400);
-    EXPECT_DOUBLE_EQ(taken.m_dV, 1234568);
+    EXPECT_DOUBLE_EQ(taken.m_dV, 1234567.8);
     EXPECT_EQ(taken.m_bIsAutoCaltSh, 1);
     EXPECT_DOUBLE_EQ(taken.m_dPminSh, 0.0025);  // a deep beam of HPB235
     EXPECT_EQ(taken.m_bIsAutoCaltSv, 0);

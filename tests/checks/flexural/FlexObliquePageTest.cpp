@@ -69,19 +69,19 @@ TEST_F(FlexObliquePage, ChoicesAndRadiosSwitchTheBoxes) {
     EXPECT_FALSE(Enabled(IDC_FO_AREAS_SV));
 }
 
-// V is shown in kN and taken back in N; the ratio box gives the code's minimum or a percent.
+// V is shown in kN and taken back in N, as typed; the ratio box gives the code's minimum or a percent.
 TEST_F(FlexObliquePage, TakesBackWhatItShows) {
     m_param.m_dV = 123456.7;
     m_param.m_dAreasSv = 157.4;
     m_param.m_bIsAutoCalt = 1;
     m_param.m_strSteelBarGrade = "HPB235";
     m_page.SetData(&m_param);
-    EXPECT_EQ(Text(IDC_FO_V), CString("123.457"));
+    EXPECT_EQ(Text(IDC_FO_V), CString("123.4567"));
     EXPECT_EQ(Text(IDC_FO_AREAS_SV), CString("157"));
     EXPECT_EQ(Text(IDC_FO_PMIN), CString("自动计算"));
     CStlcnFlexObliqueParam taken;
     m_page.GetData(&taken);
-    EXPECT_DOUBLE_EQ(taken.m_dV, 123457);
+    EXPECT_DOUBLE_EQ(taken.m_dV, 123456.7);
     EXPECT_EQ(taken.m_strSteelBarGrade, CString("HPB235"));
     EXPECT_EQ(taken.m_bIsAutoCalt, 1);
     EXPECT_DOUBLE_EQ(taken.m_dPmin, 0.24 * 1.43 / 210);
@@ -90,6 +90,36 @@ TEST_F(FlexObliquePage, TakesBackWhatItShows) {
     m_page.GetData(&taken);
     EXPECT_EQ(taken.m_bIsAutoCalt, 0);
     EXPECT_DOUBLE_EQ(taken.m_dPmin, 0.003);
+}
+
+// A box that is an input in one mode and a result in the other shows an input as typed, down to the
+// least value its rule takes (0.000001 kN), so that the page shown again gives it back; a result is
+// rounded. Before, a V of 0.000001 kN came back as "0.000" and was stored as 0.
+TEST_F(FlexObliquePage, AnInputComesBackAsTypedAResultRounded) {
+    const struct {
+        const char* mode;
+        double dV, dAreasSv;
+        const char *pszV, *pszAreasSv;
+        double dTakenV, dTakenAreasSv;
+    } kCases[] = {
+        {"已知剪力求配筋", 0.001, 157.4, "0.000001", "157", 0.001, 157},
+        {"已知剪力求配筋", 123456.7, 0.4, "123.4567", "0", 123456.7, 0},
+        {"已知配筋求剪力", 123456.7, 157.4, "123.457", "157.4", 123457, 157.4},
+        {"已知配筋求剪力", 0.4, 0.000001, "0.000", "0.000001", 0, 0.000001},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.dV << " " << c.dAreasSv);
+        m_param.m_strCaltType = c.mode;
+        m_param.m_dV = c.dV;
+        m_param.m_dAreasSv = c.dAreasSv;
+        m_page.SetData(&m_param);
+        EXPECT_EQ(Text(IDC_FO_V), CString(c.pszV));
+        EXPECT_EQ(Text(IDC_FO_AREAS_SV), CString(c.pszAreasSv));
+        CStlcnFlexObliqueParam taken;
+        m_page.GetData(&taken);
+        EXPECT_NEAR(taken.m_dV, c.dTakenV, 1e-12);
+        EXPECT_NEAR(taken.m_dAreasSv, c.dTakenAreasSv, 1e-12);
+    }
 }
 
 struct CheckCase {

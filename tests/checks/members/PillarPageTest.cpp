@@ -37,7 +37,7 @@ TEST_F(PillarPage, ModeAndSectionEnableTheirBoxes) {
     EXPECT_TRUE(Enabled(IDC_PL_B));
     EXPECT_FALSE(Enabled(IDC_PL_D));
     EXPECT_EQ(Slide(), 1);
-    EXPECT_EQ(Text(IDC_PL_N), CString("2000.000"));
+    EXPECT_EQ(Text(IDC_PL_N), CString("2000"));  // an input, as typed
     EXPECT_EQ(Text(IDC_CHECK_GO), CString("1.0"));
 
     m_param.m_strCaltType = "已知配筋求压力";
