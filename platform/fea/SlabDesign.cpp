@@ -330,21 +330,9 @@ Extremes DeflectionExtremes(const Combinations& c) {
     return e;
 }
 
-// Bars lying more than this off the principal moments (degrees) are credited by their cos⁴ share.
+// Bars lying more than this off the principal moments (degrees) are credited by their share below.
 constexpr double kSkewedBars = 15.0;
-// Principal moments closer than this part of the larger one (|M1 − M2| ≤ 2·this·max|M|) have no
-// direction of their own: a bar at θ to them strains by cos²θ + (M2/M1)·sin²θ of a bar along M1,
-// 98 % or more, as a bar along them. Farther apart a skewed net stiffens the span by its cos⁴ share,
-// not as much as the bars along the spans, whatever area the twist added.
-constexpr double kIsotropic = 0.02;
 
-// A face's long-term deflection with its field bars skewed to the principal moments of the
-// characteristic combination at the node of its largest deflection (SkewedBars): in each principal
-// direction that the face carries in tension, a layer at θ to the moment stiffens it by its ratio
-// times cos⁴θ at most, so B is taken on Σ As·cos⁴θ at the layers' mean depth, with that
-// direction's characteristic and quasi-permanent moments. Nothing where the bars lie within
-// kSkewedBars of the principal directions, or along the span through the node, where Wood–Armer's
-// extra area and the cos⁴ loss about cancel.
 // Whether the bars lie along the span through the node: within kSkewedBars of a straight edge at
 // either end of its least span between supported edges (the span runs across that edge).
 bool AlongTheSpan(const Slab& slab, const SupportedSpan& span, double barAngle) {
@@ -362,6 +350,17 @@ bool AlongTheSpan(const Slab& slab, const SupportedSpan& span, double barAngle) 
     return false;
 }
 
+// A face's long-term deflection with its field bars skewed to the principal moments of the
+// characteristic combination at the node of its largest deflection (SkewedBars). Under the
+// principal curvatures κ1 ≥ κ2 a layer at θ to direction 1 strains by κ1·cos²θ + κ2·sin²θ, so it
+// stiffens direction 1 by its area times cos²θ·(1 − r·sin²θ), r = (κ1 − κ2)/κ1: cos⁴θ in one-way
+// bending (r = 1), cos²θ where the curvatures are equal (r = 0, every layer strains as one along
+// them, so an orthogonal net loses nothing). For the elastic plate r = (1 + ν)(M1 − M2)/(M1 − ν·M2),
+// taken within 0 … 1; the lesser direction takes the same r, which reads it no stiffer than it is.
+// In each principal direction that the face carries in tension B is taken on Σ As·share at the
+// layers' mean depth, with that direction's characteristic and quasi-permanent moments. Nothing
+// where the bars lie within kSkewedBars of the principal directions, or along the span through the
+// node, where Wood–Armer's extra area and the loss about cancel.
 SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::vector<DesignRow>& rows,
                             const DesignSettings& settings, int node, const SupportedSpan& span, double wk, bool bottom,
                             double rigidity, double theta) {
@@ -386,9 +385,10 @@ SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::
     const double mx = CombinedAt(c, &NodalResults::mx, service->characteristic, node);
     const double my = CombinedAt(c, &NodalResults::my, service->characteristic, node);
     const double mxy = CombinedAt(c, &NodalResults::mxy, service->characteristic, node);
-    // Where the two principal moments are about equal every direction is principal, the bars' among them.
-    const double radius = std::hypot((mx - my) / 2.0, mxy), mean = (mx + my) / 2.0;
-    if (radius <= kIsotropic * (std::fabs(mean) + radius)) return skewed;
+    const double radius = std::hypot((mx - my) / 2.0, mxy), greater = sense * (mx + my) / 2.0 + radius;
+    if (!(greater > 0.0)) return skewed;
+    const double lesser = greater - 2.0 * radius;
+    const double anisotropy = std::min((1.0 + slab.poisson) * 2.0 * radius / (greater - slab.poisson * lesser), 1.0);
     const double principal = 0.5 * std::atan2(2.0 * mxy, mx - my) * 180.0 / kPi;
     const double off = std::fmod(std::fabs(first->barAngle - principal), 90.0);
     const double skew = std::min(off, 90.0 - off);
@@ -400,7 +400,8 @@ SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::
         double area = 0.0, depth = 0.0;
         for (const DesignRow& row : rows) {
             if (row.place != RowPlace::Field || row.bottom != bottom || !(row.bars.area > 0.0)) continue;
-            const double share = std::pow(std::cos((row.barAngle - direction) * kPi / 180.0), 4);
+            const double cos2 = std::pow(std::cos((row.barAngle - direction) * kPi / 180.0), 2);
+            const double share = cos2 * (1.0 - anisotropy * (1.0 - cos2));
             area += share * row.bars.area;
             depth += share * row.bars.area * row.effectiveDepth;
         }
@@ -413,6 +414,7 @@ SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::
         if (deflection > skewed.deflection) {
             skewed.deflection = deflection;
             skewed.effectiveRatio = area / (kStripWidth * (depth / area));
+            skewed.anisotropy = anisotropy;
         }
     }
     return skewed;
