@@ -918,4 +918,33 @@ TEST(SkewedBars, LoseTheLessStiffnessTheNearerAlikeThePrincipalMoments) {
     }
 }
 
+// A 6 m × 3 m panel, 150 mm, simply supported but for a free long edge, deflects most at the middle
+// of its free edge, where the moment across the edge is nil: the bars' skew is their angle to the
+// edge and the bending one way (r = 1), wherever the mesh puts its nodes, the panel drawn along the
+// axes or turned by 20°, with its bars 30° off the edge either way.
+TEST(SkewedBars, OnAFreeEdgeAreSkewedToTheEdge) {
+    for (const double turn : {0.0, 20.0}) {
+        SCOPED_TRACE(testing::Message() << "turned " << turn << "°");
+        const double c = std::cos(turn * std::acos(-1.0) / 180.0), s = std::sin(turn * std::acos(-1.0) / 180.0);
+        Slab slab = Rectangle(6000.0, 3000.0, EdgeSupport::SimplySupported);
+        for (OutlineVertex& v : slab.outline) {
+            const double x = v.x, y = v.y;
+            v.x = c * x - s * y, v.y = s * x + c * y;
+        }
+        slab.outline[2].support = EdgeSupport::Free;
+        slab.thickness = 150.0;
+        slab.uniformLoad[0] = 4.0, slab.uniformLoad[1] = 2.5;
+        const PlateAnalysis analysis = AnalyseAt(slab, 300.0);
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = 150.0;
+        settings.barAngle = turn + 30.0;
+        const SlabDesign design = DesignSlab(slab, analysis, settings);
+        const Point2 at = analysis.mesh.nodes[std::size_t(design.deflectionNode)];
+        EXPECT_NEAR(-s * at.x + c * at.y, 3000.0, 1e-6);
+        EXPECT_NEAR(design.downwardSkew.skew, 30.0, 1e-6);
+        EXPECT_EQ(design.downwardSkew.anisotropy, 1.0);
+    }
+}
+
 }  // namespace
