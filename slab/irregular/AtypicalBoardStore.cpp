@@ -67,6 +67,17 @@ void AddRead(CArray<TYPE, const TYPE&>& arr, const TYPE& element)
     qelt::host::NoteFieldsMoved(&element, &arr[nIndex], sizeof(TYPE));
 }
 
+// A polyline's list, read whole. One stored as another kind is refused with the list itself as the
+// field that took its default, so that the refusal goes with its polyline: with the slab on
+// "恢复默认", with a hole or a load that is deleted.
+template <class TYPE>
+void ReadList(const CString& strKey, CArray<TYPE, TYPE>& arrValues)
+{
+    if (!CVuskSave::GetValue(strKey, arrValues) && qelt::host::IsStoreOpen())
+        qelt::host::NoteDefaultTaken(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey),
+                                     qelt::host::StoredValue{}, &arrValues);
+}
+
 }  // namespace
 
 void CAtypicalBoardParam::ExchangeSettings(const CString& strPrefix, BOOL bSave)
@@ -233,14 +244,14 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     }
     ReadPoint(strPrefix + "m_ptLeft", poly.m_ptLeft);
     ReadPoint(strPrefix + "m_ptRight", poly.m_ptRight);
-    CVuskSave::GetValue(strPrefix + "/m_BulgeArray", poly.m_BulgeArray);
-    CVuskSave::GetValue(strPrefix + "/m_DisArray", poly.m_DisArray);
-    CVuskSave::GetValue(strPrefix + "/m_LineDisArray", poly.m_LineDisArray);
-    CVuskSave::GetValue(strPrefix + "/m_LineTypeArray", poly.m_LineTypeArray);
-    CVuskSave::GetValue(strPrefix + "/m_HasColuArray", poly.m_HasColuArray);
+    ReadList(strPrefix + "/m_BulgeArray", poly.m_BulgeArray);
+    ReadList(strPrefix + "/m_DisArray", poly.m_DisArray);
+    ReadList(strPrefix + "/m_LineDisArray", poly.m_LineDisArray);
+    ReadList(strPrefix + "/m_LineTypeArray", poly.m_LineTypeArray);
+    ReadList(strPrefix + "/m_HasColuArray", poly.m_HasColuArray);
     CVuskSave::GetValue(strPrefix + "/m_BoardType", poly.m_BoardType, 0);
     CVuskSave::GetValue(strPrefix + "/m_LoadType", poly.m_LoadType, 0);
-    CVuskSave::GetValue(strPrefix + "/m_LoadValArray", poly.m_LoadValArray);
+    ReadList(strPrefix + "/m_LoadValArray", poly.m_LoadValArray);
     CVuskSave::GetValue(strPrefix + "/m_LoadWidth", poly.m_LoadWidth, 0.0);
     CVuskSave::GetValue(strPrefix + "/m_IsClosed", poly.m_IsClosed, 0);
     CVuskSave::GetValue(strPrefix + "/m_dBottomDis", poly.m_dBottomDis, 0.0);

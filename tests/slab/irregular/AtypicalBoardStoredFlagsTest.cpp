@@ -126,6 +126,29 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
     }
 }
 
+// A list of the outline or of a hole stored as text: the run is refused, the store untouched,
+// until "恢复默认" discards it with the slab, and the example drawn again gives the first report.
+TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsAPolylinesListOfAnotherKind) {
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    const std::string first = Read("out/yxbjs1-full.txt");
+    namespace fs = std::filesystem;
+    for (const char* owner : {"m_BoardPoly", "m_HoleArray0"})
+        for (const char* list : {"m_BulgeArray", "m_DisArray", "m_LineDisArray", "m_LineTypeArray", "m_HasColuArray",
+                                 "m_LoadValArray"}) {
+            const std::string key = std::string("CAtypicalBoardParam/") + owner + "/" + list;
+            SCOPED_TRACE(key);
+            fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+            PutStoredValue(m_dir / "store.db", key.c_str(), qelt::host::StoredValue::FromText("abc"));
+            const std::string odd = Read("store.db");
+            EXPECT_EQ(Run("click 553\n"), 3) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+            EXPECT_EQ(Run(script), 0) << Read("stderr");
+            EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
+            EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+        }
+}
+
 // A point load's damaged kind or place refuses every calculation, the tab change to the results
 // included, but not the change to 荷载参数1, whose row shows it (a kind that is neither dead nor live,
 // or a coordinate that is no number, as an empty cell), with no question about a load at a place
