@@ -88,7 +88,8 @@ TEST_F(AtypicalBoardStoredFlags, AStoredLengthIsNotShown) {
     }
 }
 
-// A damaged count of the slab's lists, a drawn point, a setting or the code that could not be read
+// A damaged count of the slab's lists (or a list of the outline's that its count does not fit), a
+// drawn point, a setting or the code that could not be read
 // refuses the run (a count out of its bounds by the input check, a value of the wrong kind as the
 // store's), untouched, until "恢复默认" discards it with the slab: the example drawn again, none of
 // these typed, then calculates.
@@ -114,6 +115,9 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
         {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromText("0"), 3},
         {"CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromDouble(1.0), 3},
         {"CAtypicalBoardParam//m_strBoardCode", StoredValue::FromText(std::string(40000, 'A')), 4},
+        // The six vertices' column flags, one short and one over.
+        {"CAtypicalBoardParam/m_BoardPoly/m_HasColuArray", StoredValue::FromInts(std::vector<int>(5, 0).data(), 5), 4},
+        {"CAtypicalBoardParam/m_BoardPoly/m_HasColuArray", StoredValue::FromInts(std::vector<int>(7, 0).data(), 7), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
