@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Assembly.h"
 #include "DesignStrips.h"
@@ -330,21 +331,9 @@ Extremes DeflectionExtremes(const Combinations& c) {
     return e;
 }
 
-// Bars lying more than this off the principal moments (degrees) are credited by their cos⁴ share.
+// Bars lying more than this off the principal moments (degrees) are credited by their share below.
 constexpr double kSkewedBars = 15.0;
-// Principal moments closer than this part of the larger one (|M1 − M2| ≤ 2·this·max|M|) have no
-// direction of their own: a bar at θ to them strains by cos²θ + (M2/M1)·sin²θ of a bar along M1,
-// 98 % or more, as a bar along them. Farther apart a skewed net stiffens the span by its cos⁴ share,
-// not as much as the bars along the spans, whatever area the twist added.
-constexpr double kIsotropic = 0.02;
 
-// A face's long-term deflection with its field bars skewed to the principal moments of the
-// characteristic combination at the node of its largest deflection (SkewedBars): in each principal
-// direction that the face carries in tension, a layer at θ to the moment stiffens it by its ratio
-// times cos⁴θ at most, so B is taken on Σ As·cos⁴θ at the layers' mean depth, with that
-// direction's characteristic and quasi-permanent moments. Nothing where the bars lie within
-// kSkewedBars of the principal directions, or along the span through the node, where Wood–Armer's
-// extra area and the cos⁴ loss about cancel.
 // Whether the bars lie along the span through the node: within kSkewedBars of a straight edge at
 // either end of its least span between supported edges (the span runs across that edge).
 bool AlongTheSpan(const Slab& slab, const SupportedSpan& span, double barAngle) {
@@ -362,7 +351,45 @@ bool AlongTheSpan(const Slab& slab, const SupportedSpan& span, double barAngle) 
     return false;
 }
 
-SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::vector<DesignRow>& rows,
+// The direction of a free edge through the node, degrees: where the node lies on a free edge of the
+// outline or of a hole, between two of its mesh edges that turn by at most kFreeEdgeTurn (a straight
+// edge or an arc, not a corner), the line through its two neighbours there; NaN elsewhere. The
+// moment normal to a free edge is nil, so its principal directions there are along and across it,
+// which the nodal moments, recovered worst at a free edge, give only within several degrees.
+constexpr double kFreeEdgeTurn = 30.0;
+double FreeEdgeDirection(const Slab& slab, const Mesh& mesh, int node) {
+    Point2 ends[2];
+    int found = 0;
+    for (const MeshEdge& edge : mesh.edges) {
+        if (edge.a != node && edge.b != node) continue;
+        const bool free = edge.source == EdgeSource::Outline
+                              ? slab.outline[std::size_t(edge.segment)].support == EdgeSupport::Free
+                              : edge.source == EdgeSource::Hole && HoleSupport(slab, std::size_t(edge.index)) == EdgeSupport::Free;
+        if (!free) continue;
+        if (found == 2) return std::nan("");
+        ends[found++] = mesh.nodes[std::size_t(edge.a == node ? edge.b : edge.a)];
+    }
+    if (found != 2) return std::nan("");
+    const Point2& at = mesh.nodes[std::size_t(node)];
+    const double in = std::atan2(at.y - ends[0].y, at.x - ends[0].x), out = std::atan2(ends[1].y - at.y, ends[1].x - at.x);
+    const double turn = std::fabs(std::remainder(out - in, 2.0 * kPi)) * 180.0 / kPi;
+    if (turn > kFreeEdgeTurn) return std::nan("");
+    return std::atan2(ends[1].y - ends[0].y, ends[1].x - ends[0].x) * 180.0 / kPi;
+}
+
+// A face's long-term deflection with its field bars skewed to the principal moments of the
+// characteristic combination at the node of its largest deflection (SkewedBars; on a free edge, along
+// and across it: FreeEdgeDirection, the moment across it nil). Under the principal curvatures
+// κ1 ≥ κ2 a layer at θ to direction 1 strains by κ1·cos²θ + κ2·sin²θ, so it
+// stiffens direction 1 by its area times cos²θ·(1 − r·sin²θ), r = (κ1 − κ2)/κ1: cos⁴θ in one-way
+// bending (r = 1), cos²θ where the curvatures are equal (r = 0, every layer strains as one along
+// them, so an orthogonal net loses nothing). For the elastic plate r = (1 + ν)(M1 − M2)/(M1 − ν·M2),
+// taken within 0 … 1; the lesser direction takes the same r, which reads it no stiffer than it is.
+// In each principal direction that the face carries in tension B is taken on Σ As·share at the
+// layers' mean depth, with that direction's characteristic and quasi-permanent moments. Nothing
+// where the bars lie within kSkewedBars of the principal directions, or along the span through the
+// node, where Wood–Armer's extra area and the loss about cancel.
+SkewedBars SkewedDeflection(const Slab& slab, const Mesh& mesh, const Combinations& c, const std::vector<DesignRow>& rows,
                             const DesignSettings& settings, int node, const SupportedSpan& span, double wk, bool bottom,
                             double rigidity, double theta) {
     SkewedBars skewed;
@@ -383,24 +410,31 @@ SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::
                                        CombinedAt(c, &NodalResults::mxy, f, node), angle)
                            .m1;
     };
-    const double mx = CombinedAt(c, &NodalResults::mx, service->characteristic, node);
-    const double my = CombinedAt(c, &NodalResults::my, service->characteristic, node);
-    const double mxy = CombinedAt(c, &NodalResults::mxy, service->characteristic, node);
-    // Where the two principal moments are about equal every direction is principal, the bars' among them.
-    const double radius = std::hypot((mx - my) / 2.0, mxy), mean = (mx + my) / 2.0;
-    if (radius <= kIsotropic * (std::fabs(mean) + radius)) return skewed;
-    const double principal = 0.5 * std::atan2(2.0 * mxy, mx - my) * 180.0 / kPi;
+    double principal = FreeEdgeDirection(slab, mesh, node);
+    const bool onFreeEdge = !std::isnan(principal);
+    if (!onFreeEdge) {
+        const double mx = CombinedAt(c, &NodalResults::mx, service->characteristic, node);
+        const double my = CombinedAt(c, &NodalResults::my, service->characteristic, node);
+        const double mxy = CombinedAt(c, &NodalResults::mxy, service->characteristic, node);
+        principal = 0.5 * std::atan2(2.0 * mxy, mx - my) * 180.0 / kPi;
+    }
+    const double along = momentAlong(service->characteristic, principal);
+    const double across = onFreeEdge ? 0.0 : momentAlong(service->characteristic, principal + 90.0);
+    const double greater = std::max(along, across), lesser = std::min(along, across);
+    if (!(greater > 0.0)) return skewed;
+    const double anisotropy =
+        std::min((1.0 + slab.poisson) * (greater - lesser) / (greater - slab.poisson * lesser), 1.0);
     const double off = std::fmod(std::fabs(first->barAngle - principal), 90.0);
     const double skew = std::min(off, 90.0 - off);
     if (skew <= kSkewedBars) return skewed;
     skewed.skew = skew;
-    for (const double direction : {principal, principal + 90.0}) {
-        const double mk = momentAlong(service->characteristic, direction);
+    for (const auto& [direction, mk] : {std::pair{principal, along}, {principal + 90.0, across}}) {
         if (!(mk > 0.0)) continue;
         double area = 0.0, depth = 0.0;
         for (const DesignRow& row : rows) {
             if (row.place != RowPlace::Field || row.bottom != bottom || !(row.bars.area > 0.0)) continue;
-            const double share = std::pow(std::cos((row.barAngle - direction) * kPi / 180.0), 4);
+            const double cos2 = std::pow(std::cos((row.barAngle - direction) * kPi / 180.0), 2);
+            const double share = cos2 * (1.0 - anisotropy * (1.0 - cos2));
             area += share * row.bars.area;
             depth += share * row.bars.area * row.effectiveDepth;
         }
@@ -413,6 +447,7 @@ SkewedBars SkewedDeflection(const Slab& slab, const Combinations& c, const std::
         if (deflection > skewed.deflection) {
             skewed.deflection = deflection;
             skewed.effectiveRatio = area / (kStripWidth * (depth / area));
+            skewed.anisotropy = anisotropy;
         }
     }
     return skewed;
@@ -513,9 +548,9 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
             for (DesignRow& row : design.rows)
                 if (isField(row, bottom)) row.deflection = skewed.deflection;
         };
-        design.downwardSkew = SkewedDeflection(slab, c, design.rows, settings, extremes.down, design.downwardSpan,
+        design.downwardSkew = SkewedDeflection(slab, mesh, c, design.rows, settings, extremes.down, design.downwardSpan,
                                                extremes.downward, true, rigidity, theta);
-        design.upwardSkew = SkewedDeflection(slab, c, design.rows, settings, extremes.up, design.upwardSpan, extremes.upward,
+        design.upwardSkew = SkewedDeflection(slab, mesh, c, design.rows, settings, extremes.up, design.upwardSpan, extremes.upward,
                                              false, rigidity, theta);
         skew(design.downwardSkew, true, design.longTermDeflection);
         skew(design.upwardSkew, false, design.upwardDeflection);

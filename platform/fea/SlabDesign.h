@@ -73,13 +73,16 @@ struct DesignRow {
 
 // The field bars of a face skewed to the principal moments of the characteristic combination at
 // its largest deflection (of a slab on supports round it), where their stiffness in a principal
-// direction on Σ As·cos⁴θ is less than the rows' own: the skew, degrees (15 … 45), and of the
-// principal direction of the least such stiffness, the effective ratio Σ As·cos⁴θ/(b·h0) and the
-// long-term deflection it gives, which the face's field rows take. All 0 where the bars lie within
-// 15° of the principal directions or along the span through the point (within 15° of a straight
-// edge at an end of its least span), or where the rows' own stiffness is the lesser.
+// direction on Σ As·cos²θ·(1 − r·sin²θ) is less than the rows' own, r the curvatures' anisotropy
+// (κ1 − κ2)/κ1 there (1 in one-way bending, giving cos⁴θ; 0 where they are equal): the skew,
+// degrees (15 … 45), r, and of the principal direction of the least such stiffness, the effective
+// ratio Σ As·share/(b·h0) and the long-term deflection it gives, which the face's field rows take.
+// All 0 where the bars lie within 15° of the principal directions or along the span through the
+// point (within 15° of a straight edge at an end of its least span), or where the rows' own
+// stiffness is the lesser.
 struct SkewedBars {
     double skew = 0.0;
+    double anisotropy = 0.0;
     double effectiveRatio = 0.0;
     double deflection = 0.0;  // mm
 };

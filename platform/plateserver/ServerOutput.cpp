@@ -225,6 +225,7 @@ HRESULT BuildResultRows(const fea::SlabDesign& design, VARIANT& rows)
         if (row.place == fea::RowPlace::Field) {
             const fea::SkewedBars& skewed = row.bottom ? design.downwardSkew : design.upwardSkew;
             record.skew = skewed.skew;
+            record.anisotropy = skewed.anisotropy;
             record.effectiveRatio = skewed.effectiveRatio;
         }
         const fea::SupportedSpan* span = row.place != fea::RowPlace::Field ? nullptr

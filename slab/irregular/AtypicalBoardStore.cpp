@@ -67,6 +67,17 @@ void AddRead(CArray<TYPE, const TYPE&>& arr, const TYPE& element)
     qelt::host::NoteFieldsMoved(&element, &arr[nIndex], sizeof(TYPE));
 }
 
+// A polyline's list, read whole. One stored as another kind is refused with the list itself as the
+// field that took its default, so that the refusal goes with its polyline: with the slab on
+// "恢复默认", with a hole or a load that is deleted.
+template <class TYPE>
+void ReadList(const CString& strKey, CArray<TYPE, TYPE>& arrValues)
+{
+    if (!CVuskSave::GetValue(strKey, arrValues) && qelt::host::IsStoreOpen())
+        qelt::host::NoteDefaultTaken(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey),
+                                     qelt::host::StoredValue{}, &arrValues);
+}
+
 }  // namespace
 
 void CAtypicalBoardParam::ExchangeSettings(const CString& strPrefix, BOOL bSave)
@@ -233,14 +244,14 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     }
     ReadPoint(strPrefix + "m_ptLeft", poly.m_ptLeft);
     ReadPoint(strPrefix + "m_ptRight", poly.m_ptRight);
-    CVuskSave::GetValue(strPrefix + "/m_BulgeArray", poly.m_BulgeArray);
-    CVuskSave::GetValue(strPrefix + "/m_DisArray", poly.m_DisArray);
-    CVuskSave::GetValue(strPrefix + "/m_LineDisArray", poly.m_LineDisArray);
-    CVuskSave::GetValue(strPrefix + "/m_LineTypeArray", poly.m_LineTypeArray);
-    CVuskSave::GetValue(strPrefix + "/m_HasColuArray", poly.m_HasColuArray);
+    ReadList(strPrefix + "/m_BulgeArray", poly.m_BulgeArray);
+    ReadList(strPrefix + "/m_DisArray", poly.m_DisArray);
+    ReadList(strPrefix + "/m_LineDisArray", poly.m_LineDisArray);
+    ReadList(strPrefix + "/m_LineTypeArray", poly.m_LineTypeArray);
+    ReadList(strPrefix + "/m_HasColuArray", poly.m_HasColuArray);
     CVuskSave::GetValue(strPrefix + "/m_BoardType", poly.m_BoardType, 0);
     CVuskSave::GetValue(strPrefix + "/m_LoadType", poly.m_LoadType, 0);
-    CVuskSave::GetValue(strPrefix + "/m_LoadValArray", poly.m_LoadValArray);
+    ReadList(strPrefix + "/m_LoadValArray", poly.m_LoadValArray);
     CVuskSave::GetValue(strPrefix + "/m_LoadWidth", poly.m_LoadWidth, 0.0);
     CVuskSave::GetValue(strPrefix + "/m_IsClosed", poly.m_IsClosed, 0);
     CVuskSave::GetValue(strPrefix + "/m_dBottomDis", poly.m_dBottomDis, 0.0);
@@ -249,13 +260,16 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     // as free openings and read as free.
     if (poly.m_BoardType == BOARD_HOLE)
         CVuskSave::GetValue(strPrefix + "/m_nHoleSupport", poly.m_nHoleSupport, static_cast<int>(EDGE_FREE));
-    // Each point has its bulge and its edge's type: a count that the two lists do not have, or one
+    // Each point has its bulge, its edge's type and its column flag: a count that the lists do not have, or one
     // too few for an area (the outline, a hole, a local load), is the count's fault, not the shape's.
     const int nBulges = poly.m_BulgeArray.GetSize(), nTypes = poly.m_LineTypeArray.GetSize();
+    const int nColumns = poly.m_HasColuArray.GetSize();
     const BOOL bArea = poly.m_BoardType == BOARD_OUTLINE || poly.m_BoardType == BOARD_HOLE || poly.m_BoardType == BOARD_PART_LOAD;
     CString strWhat;
     if (nCount > 0 && (nBulges != nCount || nTypes != nCount))
         strWhat.Format("%s为%d，但各点的凸度和边的类型保存了%d和%d项", (LPCTSTR)strLabel, nCount, nBulges, nTypes);
+    else if (nCount > 0 && nColumns != nCount && KeyStored(strPrefix + "/m_HasColuArray"))
+        strWhat.Format("%s为%d，但各点的角柱标志保存了%d项", (LPCTSTR)strLabel, nCount, nColumns);
     else if (nCount > 0 && bArea && nCount < 3)
         strWhat.Format("%s为%d，多边形至少应有3点", (LPCTSTR)strLabel, nCount);
     if (!strWhat.IsEmpty())

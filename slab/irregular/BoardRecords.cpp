@@ -349,6 +349,7 @@ void ReadResultArray(const VARIANT& v, CArray<BoardReinResult, const BoardReinRe
                           r.spanToY,    r.spanFromHole, r.spanFromEdge, r.spanToHole, r.spanToEdge};
         row.m_dGovernShare = r.governShare;
         row.m_dSkew = r.skew;
+        row.m_dAnisotropy = r.anisotropy;
         row.m_dEffectiveRatio = r.effectiveRatio;
         row.m_Govern = {r.governLength, r.governAtX,      r.governAtY,      r.governFromX,   r.governFromY, r.governToX,
                         r.governToY,    r.governFromHole, r.governFromEdge, r.governToHole, r.governToEdge};

@@ -181,7 +181,8 @@ struct WayDeflection {
     double governShare = 0.0;
     BoardDeflectionSpan governSpan;
     double skew = 0.0;            // degrees, the face's bars off the principal moments where that gave its stiffness
-    double effectiveRatio = 0.0;  // Σ As·cos⁴θ/(b·h0) of the stiffness the skew gave
+    double anisotropy = 0.0;      // r = (κ1 − κ2)/κ1 there
+    double effectiveRatio = 0.0;  // Σ As·cos²θ·(1 − r·sin²θ)/(b·h0) of the stiffness the skew gave
 };
 
 // The check of one way: the largest deflection against the limit on its own span, and where
@@ -213,14 +214,16 @@ WayCheck CheckOf(const CBoardData& data, double cantileverSpan, const WayDeflect
 }
 
 // Where a face's bars lie skewed to the principal moments at its largest deflection, its stiffness
-// came from their cos⁴ share: the skew and the effective ratio, and that bars along the spans are stiffer.
+// came from their share under the curvatures there: the skew, the curvatures' anisotropy and the
+// effective ratio, and that bars along the spans are stiffer.
 void SkewedBarsRows(CReportWriter& report, const WayDeflection& downward, const WayDeflection& upward)
 {
     auto row = [&](const char* face, const WayDeflection& way) {
         if (way.skew > 0.0)
-            report.Text(Format("\t\t%s钢筋与最大挠度处主弯矩方向斜交%.1f°,刚度按有效配筋率ρ=ΣAs·cos^4θ/(b·h0)=%.3f%%计算"
+            report.Text(Format("\t\t%s钢筋与最大挠度处主弯矩方向斜交%.1f°,主曲率差比r=(κ1-κ2)/κ1=%.3f,"
+                               "刚度按有效配筋率ρ=ΣAs·cos^2θ·(1-r·sin^2θ)/(b·h0)=%.3f%%计算"
                                "(钢筋沿跨度方向布置时刚度较大)\n",
-                               face, way.skew, 100.0 * way.effectiveRatio));
+                               face, way.skew, way.anisotropy, 100.0 * way.effectiveRatio));
     };
     row("板底", downward);
     row("板面", upward);
@@ -502,6 +505,7 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
             }
             if (row.m_dSkew > 0.0) {
                 way.skew = row.m_dSkew;
+                way.anisotropy = row.m_dAnisotropy;
                 way.effectiveRatio = row.m_dEffectiveRatio;
             }
         }

@@ -791,13 +791,27 @@ TEST(DesignRows, AreTheSameForOppositeBarSenses) {
     }
 }
 
+// A layer's share of its area in the stiffness along a principal direction at θ to it, under principal
+// curvatures whose anisotropy (κ1 − κ2)/κ1 is r: its strain κ1·cos²θ + κ2·sin²θ times its lever cos²θ,
+// over κ1.
+double LayerShare(double thetaDegrees, double r) {
+    const double c2 = std::pow(std::cos(thetaDegrees * std::acos(-1.0) / 180.0), 2);
+    return c2 * (c2 + (1.0 - r) * (1.0 - c2));
+}
+
+// r of the elastic plate from its principal moments: κ ∝ M1 − ν·M2 and M2 − ν·M1.
+double CurvatureAnisotropy(double m1, double m2, double nu) {
+    return ((m1 - nu * m2) - (m2 - nu * m1)) / (m1 - nu * m2);
+}
+
 // An 11 m × 3.2 m panel, 140 mm, simply supported all round, under dead 3.5 + 3.5 (self weight)
 // and live 2.5 kN/m² bends one way over 3.2 m in its middle (plate theory for b/a = 3.4: w and the
-// moment across within 1 % of the strip's): Mk = 9.5·3.2²/8 = 12.16 kN·m/m, Mq = (7 + 0.4·2.5)·3.2²/8
-// = 10.24, f = 5·qk·l⁴/(384·B). With the bars along the
-// spans B is each row's own (the lesser governs); with both layers at 45° to it each stiffens it by cos⁴45° = 1/4
-// of its area, so B comes from Σ As/4 and f is at least 4/3 of the aligned one's; at 10° nothing changes.
-TEST(SkewedBars, StiffenTheSpanByTheirCosineToTheFourthShare) {
+// moment across within 3 % of the strip's): Mk = 9.5·3.2²/8 = 12.16 kN·m/m, Mq = (7 + 0.4·2.5)·3.2²/8
+// = 10.24, f = 5·qk·l⁴/(384·B). With the bars along the spans B is each row's own (the lesser
+// governs). The moment along the panel is 0.0273·q·a² against 0.1213 across (Navier, ν = 0.2), a
+// little above ν times it, so r = 0.974: a layer at 45° stiffens the span by (1 − r/2)/2 = 0.2565 of
+// its area, about its cos⁴45° = 1/4, and f is at least 4/3 of the aligned one's; at 10° nothing changes.
+TEST(SkewedBars, InOneWayBendingStiffenTheSpanByAboutTheirCosineToTheFourthShare) {
     const double span = 3200.0, thickness = 140.0, qk = 9.5, mk = 12.16, mq = 10.24;
     Slab slab = Rectangle(11000.0, span, EdgeSupport::SimplySupported);
     slab.thickness = thickness;
@@ -827,14 +841,16 @@ TEST(SkewedBars, StiffenTheSpanByTheirCosineToTheFourthShare) {
     EXPECT_NEAR(aligned.longTermDeflection, alignedF, 0.05 * alignedF);
 
     const SlabDesign turned = design(45.0);
+    const double r = CurvatureAnisotropy(0.1213, 0.0273, 0.2);
     EXPECT_NEAR(turned.downwardSkew.skew, 45.0, 1.0);
+    EXPECT_NEAR(turned.downwardSkew.anisotropy, r, 0.01);
     double area = 0.0, moment = 0.0;
     for (int row : {0, 1}) {
-        area += turned.rows[row].bars.area / 4.0;
-        moment += turned.rows[row].bars.area / 4.0 * turned.rows[row].effectiveDepth;
+        area += turned.rows[row].bars.area * LayerShare(45.0, r);
+        moment += turned.rows[row].bars.area * LayerShare(45.0, r) * turned.rows[row].effectiveDepth;
     }
     const double h0 = moment / area;
-    EXPECT_NEAR(turned.downwardSkew.effectiveRatio, area / (1000.0 * h0), 1e-3 * area / (1000.0 * h0));
+    EXPECT_NEAR(turned.downwardSkew.effectiveRatio, area / (1000.0 * h0), 0.01 * area / (1000.0 * h0));
     const double skewedF = 5.0 * qk * l4 / (384.0 * HandStiffness(area, h0, thickness, mk, mq));
     EXPECT_NEAR(turned.longTermDeflection, skewedF, 0.05 * skewedF);
     EXPECT_GE(turned.longTermDeflection, 4.0 / 3.0 * aligned.longTermDeflection);
@@ -844,39 +860,91 @@ TEST(SkewedBars, StiffenTheSpanByTheirCosineToTheFourthShare) {
     EXPECT_EQ(design(10.0).downwardSkew.skew, 0.0);
 }
 
-// A 6 m × 5.4 m panel, 160 mm, simply supported all round (plate theory at b/a = 1.11, ν = 0.2: the
-// principal moments at the middle 0.0528 and 0.0449·q·a², 15 % apart) bends mostly across its short
-// span: a net at 45° stiffens it by its cos⁴ share, at least 4/3 of the aligned net's deflection,
-// where the area the twist added would read it stiffer than the bars along the spans. A square
-// panel's moments at its middle are equal: any net strains as one along them and keeps its own B.
-TEST(SkewedBars, ANearlySquarePanelBendsMostAcrossItsShortSpan) {
-    auto design = [](double b, double barAngle) {
-        Slab slab = Rectangle(6000.0, b, EdgeSupport::SimplySupported);
-        slab.thickness = 160.0;
+// Panels 6 m × b, 160 mm, simply supported all round, under 4 (self weight) + 3.5 dead and 2.5 live
+// kN/m², bars skewed to their spans. At the middle plate theory (Navier, ν = 0.2) gives
+// w = α·q·b⁴/D and the principal moments β1·q·b² across the short span and β2·q·b² along it: the
+// nearer alike, the less a skewed net loses, as every layer strains about as one along the moments.
+// f by hand is α·qk·b⁴/B of the weaker principal direction, B on Σ As·share at the layers' mean
+// depth, or of the weaker row under its own moments where that is the lesser B (the square, r = 0).
+TEST(SkewedBars, LoseTheLessStiffnessTheNearerAlikeThePrincipalMoments) {
+    struct Case {
+        double b, barAngle;
+        double alpha, beta1, beta2;
+    };
+    const Case cases[] = {{5400.0, 45.0, 0.004957, 0.05273, 0.04487},
+                          {5700.0, 45.0, 0.004489, 0.04828, 0.04463},
+                          {5700.0, 30.0, 0.004489, 0.04828, 0.04463},
+                          {6000.0, 45.0, 0.004062, 0.04420, 0.04420}};
+    const double thickness = 160.0, qk = 10.0, qq = 7.5 + 0.4 * 2.5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "b " << c.b << ", bars at " << c.barAngle << "°");
+        Slab slab = Rectangle(6000.0, c.b, EdgeSupport::SimplySupported);
+        slab.thickness = thickness;
         slab.selfWeight = 4.0;
         slab.uniformLoad[0] = 3.5, slab.uniformLoad[1] = 2.5;
         slab.poisson = 0.2;
         const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
-        EXPECT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-        DesignSettings settings;
-        settings.section.thickness = 160.0;
-        settings.barAngle = barAngle;
-        return DesignSlab(slab, analysis, settings);
-    };
-    const SlabDesign aligned = design(5400.0, 0.0), skewed = design(5400.0, 45.0);
-    EXPECT_EQ(aligned.downwardSkew.skew, 0.0);
-    EXPECT_NEAR(skewed.downwardSkew.skew, 45.0, 2.0);
-    double area = 0.0, moment = 0.0;
-    for (int row : {0, 1}) {
-        area += skewed.rows[row].bars.area / 4.0;
-        moment += skewed.rows[row].bars.area / 4.0 * skewed.rows[row].effectiveDepth;
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        auto design = [&](double barAngle) {
+            DesignSettings settings;
+            settings.section.thickness = thickness;
+            settings.barAngle = barAngle;
+            return DesignSlab(slab, analysis, settings);
+        };
+        const SlabDesign skewed = design(c.barAngle);
+        const double r = CurvatureAnisotropy(c.beta1, c.beta2, 0.2), b4 = std::pow(c.b, 4);
+        double rowsF = 0.0, skewF = 0.0;
+        for (int row : {0, 1}) {
+            const DesignRow& d = skewed.rows[std::size_t(row)];
+            rowsF = std::max(rowsF, c.alpha * qk * b4 /
+                                        HandStiffness(d.bars.area, d.effectiveDepth, thickness, d.characteristic, d.quasiPermanent));
+        }
+        for (const auto& [direction, beta] : {std::pair{90.0, c.beta1}, {0.0, c.beta2}}) {
+            double area = 0.0, moment = 0.0;
+            for (int row : {0, 1}) {
+                const DesignRow& d = skewed.rows[std::size_t(row)];
+                area += d.bars.area * LayerShare(d.barAngle - direction, r);
+                moment += d.bars.area * LayerShare(d.barAngle - direction, r) * d.effectiveDepth;
+            }
+            const double b2 = c.b * c.b * 1e-6;
+            skewF = std::max(skewF, c.alpha * qk * b4 / HandStiffness(area, moment / area, thickness, beta * qk * b2, beta * qq * b2));
+        }
+        const double handF = std::max(rowsF, skewF);
+        EXPECT_NEAR(skewed.longTermDeflection, handF, 0.05 * handF) << "rows " << rowsF << ", skewed net " << skewF;
+        if (skewF > 1.02 * rowsF) {
+            EXPECT_NEAR(skewed.downwardSkew.skew, c.barAngle, 2.0);
+            EXPECT_NEAR(skewed.downwardSkew.anisotropy, r, 0.02);
+        }
     }
-    EXPECT_NEAR(skewed.downwardSkew.effectiveRatio, area * area / (1000.0 * moment), 0.01 * area * area / (1000.0 * moment));
-    EXPECT_GE(skewed.longTermDeflection, 4.0 / 3.0 * aligned.longTermDeflection);
+}
 
-    const SlabDesign square = design(6000.0, 45.0);
-    EXPECT_EQ(square.downwardSkew.skew, 0.0);
-    EXPECT_NEAR(square.longTermDeflection, design(6000.0, 0.0).longTermDeflection, 0.03 * square.longTermDeflection);
+// A 6 m × 3 m panel, 150 mm, simply supported but for a free long edge, deflects most at the middle
+// of its free edge, where the moment across the edge is nil: the bars' skew is their angle to the
+// edge and the bending one way (r = 1), wherever the mesh puts its nodes, the panel drawn along the
+// axes or turned by 20°, with its bars 30° off the edge either way.
+TEST(SkewedBars, OnAFreeEdgeAreSkewedToTheEdge) {
+    for (const double turn : {0.0, 20.0}) {
+        SCOPED_TRACE(testing::Message() << "turned " << turn << "°");
+        const double c = std::cos(turn * std::acos(-1.0) / 180.0), s = std::sin(turn * std::acos(-1.0) / 180.0);
+        Slab slab = Rectangle(6000.0, 3000.0, EdgeSupport::SimplySupported);
+        for (OutlineVertex& v : slab.outline) {
+            const double x = v.x, y = v.y;
+            v.x = c * x - s * y, v.y = s * x + c * y;
+        }
+        slab.outline[2].support = EdgeSupport::Free;
+        slab.thickness = 150.0;
+        slab.uniformLoad[0] = 4.0, slab.uniformLoad[1] = 2.5;
+        const PlateAnalysis analysis = AnalyseAt(slab, 300.0);
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = 150.0;
+        settings.barAngle = turn + 30.0;
+        const SlabDesign design = DesignSlab(slab, analysis, settings);
+        const Point2 at = analysis.mesh.nodes[std::size_t(design.deflectionNode)];
+        EXPECT_NEAR(-s * at.x + c * at.y, 3000.0, 1e-6);
+        EXPECT_NEAR(design.downwardSkew.skew, 30.0, 1e-6);
+        EXPECT_EQ(design.downwardSkew.anisotropy, 1.0);
+    }
 }
 
 }  // namespace

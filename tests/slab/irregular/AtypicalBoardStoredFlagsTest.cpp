@@ -88,7 +88,8 @@ TEST_F(AtypicalBoardStoredFlags, AStoredLengthIsNotShown) {
     }
 }
 
-// A damaged count of the slab's lists, a drawn point, a setting or the code that could not be read
+// A damaged count of the slab's lists (or a list of the outline's that its count does not fit), a
+// drawn point, a setting or the code that could not be read
 // refuses the run (a count out of its bounds by the input check, a value of the wrong kind as the
 // store's), untouched, until "恢复默认" discards it with the slab: the example drawn again, none of
 // these typed, then calculates.
@@ -114,6 +115,9 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
         {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromText("0"), 3},
         {"CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromDouble(1.0), 3},
         {"CAtypicalBoardParam//m_strBoardCode", StoredValue::FromText(std::string(40000, 'A')), 4},
+        // The six vertices' column flags, one short and one over.
+        {"CAtypicalBoardParam/m_BoardPoly/m_HasColuArray", StoredValue::FromInts(std::vector<int>(5, 0).data(), 5), 4},
+        {"CAtypicalBoardParam/m_BoardPoly/m_HasColuArray", StoredValue::FromInts(std::vector<int>(7, 0).data(), 7), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -124,6 +128,29 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
         EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
         EXPECT_EQ(Run("click 117\n" + script), 0) << Read("stderr");
     }
+}
+
+// A list of the outline or of a hole stored as text: the run is refused, the store untouched,
+// until "恢复默认" discards it with the slab, and the example drawn again gives the first report.
+TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsAPolylinesListOfAnotherKind) {
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    const std::string first = Read("out/yxbjs1-full.txt");
+    namespace fs = std::filesystem;
+    for (const char* owner : {"m_BoardPoly", "m_HoleArray0"})
+        for (const char* list : {"m_BulgeArray", "m_DisArray", "m_LineDisArray", "m_LineTypeArray", "m_HasColuArray",
+                                 "m_LoadValArray"}) {
+            const std::string key = std::string("CAtypicalBoardParam/") + owner + "/" + list;
+            SCOPED_TRACE(key);
+            fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+            PutStoredValue(m_dir / "store.db", key.c_str(), qelt::host::StoredValue::FromText("abc"));
+            const std::string odd = Read("store.db");
+            EXPECT_EQ(Run("click 553\n"), 3) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+            EXPECT_EQ(Run(script), 0) << Read("stderr");
+            EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
+            EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+        }
 }
 
 // A point load's damaged kind or place refuses every calculation, the tab change to the results
