@@ -85,25 +85,30 @@ BarChoice ChooseBars(const AreaOfBars& requiredArea, double leastDiameter, doubl
     std::vector<double> spacings;
     for (int s = 100; s <= 250; s += 10) spacings.push_back(s);
     spacings.push_back(300);
+    // Closer than 100 mm only where nothing at 100 mm or more serves.
+    const double closeSpacings[] = {70, 75, 80, 90};
     BarChoice best, largest, leastCrack;
     double leastWidth = 0.0;
-    for (double d : kDiameters) {
-        if (d < leastDiameter || d > greatestDiameter) continue;
-        const double required = requiredArea(d);
-        for (double s : spacings) {
-            if (s > greatestSpacing) continue;
-            const double area = BarArea(d, s);
-            if (area > largest.area) largest = {d, s, area, BarFit::TooLittleArea};
-            if (!(area >= required)) continue;
-            const double width = crack(d, area);
-            if (width <= crackLimit) {
-                if (best.fit != BarFit::Fits || area < best.area) best = {d, s, area, BarFit::Fits};
-            } else if (leastCrack.area == 0.0 || width < leastWidth) {
-                leastCrack = {d, s, area, BarFit::CrackTooWide};
-                leastWidth = width;
-            }
+    auto tryBars = [&](double d, double s) {
+        if (s > greatestSpacing) return;
+        const double area = BarArea(d, s);
+        if (area > largest.area) largest = {d, s, area, BarFit::TooLittleArea};
+        if (!(area >= requiredArea(d))) return;
+        const double width = crack(d, area);
+        if (width <= crackLimit) {
+            if (best.fit != BarFit::Fits || area < best.area) best = {d, s, area, BarFit::Fits};
+        } else if (leastCrack.area == 0.0 || width < leastWidth) {
+            leastCrack = {d, s, area, BarFit::CrackTooWide};
+            leastWidth = width;
         }
-    }
+    };
+    for (double d : kDiameters)
+        if (d >= leastDiameter && d <= greatestDiameter)
+            for (double s : spacings) tryBars(d, s);
+    if (best.fit == BarFit::Fits) return best;
+    for (double d : kDiameters)
+        if (d >= leastDiameter && d <= greatestDiameter)
+            for (double s : closeSpacings) tryBars(d, s);
     if (best.fit == BarFit::Fits) return best;
     return leastCrack.area > 0.0 ? leastCrack : largest;
 }

@@ -78,7 +78,7 @@ using AreaOfBars = std::function<double(double diameter)>;
 // The bars of least area (mm²/m) that give at least the area their diameter needs and whose crack
 // width is within the limit: diameters 6 … 32 mm from the least to the greatest diameter, spacings
 // 100 … 250 mm in steps of 10 and 300 mm, not above the greatest spacing; of equal areas the one of
-// the smaller diameter.
+// the smaller diameter. Where none of these serves, spacings of 70, 75, 80 and 90 mm are tried too.
 // Where the first choice cracks too wide, a closer spacing or a larger bar follows. When none gives
 // the area: the largest bars there are (none at all when the limits leave none), TooLittleArea;
 // when all that give it crack too wide: those of the least crack width, CrackTooWide.

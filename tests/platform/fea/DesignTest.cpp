@@ -166,7 +166,7 @@ struct BarsRow {
 
 // The crack widths of the section below under Mk = 8 (by hand as in the serviceability test after
 // the table): 8@140 0.1778, 8@130 0.1563, 10@200 0.1758, 10@190 0.1598, 8@100 0.0916,
-// 10@100 0.0420 mm; of every bars that give 348.66 mm², 32@100 cracks least (0.0024 mm).
+// 10@100 0.0420 mm; of every bars that give 348.66 mm², 32@70 cracks least.
 const BarsRow kBars[] = {
     // 8@150 gives 335.1 < 348.66; 8@140 gives 359.04, less than 10@200 (392.70).
     {"LeastAreaAbove", 348.656, 8, 200, 0, 0.3, {8, 140, 359.039, BarFit::Fits}},
@@ -174,19 +174,23 @@ const BarsRow kBars[] = {
     {"LeastDiameter", 348.656, 10, 200, 0, 0.3, {10, 200, 392.699, BarFit::Fits}},
     // Up to 300 mm: 6@... are out (least 8), 8@300 gives 167.55.
     {"WideSpacing", 150.0, 8, 300, 0, 0.3, {8, 300, 167.552, BarFit::Fits}},
-    {"NothingEnough", 10000.0, 8, 200, 0, 0.3, {32, 100, 8042.477, BarFit::TooLittleArea}},
+    // Nothing at 100 mm or more gives 10000 (32@100 8042.5): closer, 32@80 (10053.1) does.
+    {"CloserWhereNothingWiderServes", 10000.0, 8, 200, 0, 0.3, {32, 80, 10053.096, BarFit::Fits}},
+    {"NothingEnough", 12000.0, 8, 200, 0, 0.3, {32, 70, 11489.253, BarFit::TooLittleArea}},
     // Limits that leave no bars at all.
     {"NoBarsWithinTheLimits", 100.0, 40, 200, 0, 0.3, {0, 0, 0, BarFit::TooLittleArea}},
-    {"NoSpacingWithinTheLimits", 100.0, 8, 90, 0, 0.3, {0, 0, 0, BarFit::TooLittleArea}},
+    {"NoSpacingWithinTheLimits", 100.0, 8, 60, 0, 0.3, {0, 0, 0, BarFit::TooLittleArea}},
     // 8@140 cracks 0.178 > 0.16: the next area up that keeps it, 8@130 (0.156).
     {"CrackWantsACloserSpacing", 348.656, 8, 200, 8, 0.16, {8, 130, 386.658, BarFit::Fits}},
     // Spacings of 100 mm only: 8@100 cracks 0.092 > 0.09, 10@100 0.042.
     {"CrackWantsALargerBar", 348.656, 8, 100, 8, 0.09, {10, 100, 785.398, BarFit::Fits}},
-    {"CrackTooWideForEveryBar", 348.656, 8, 200, 8, 0.001, {32, 100, 8042.477, BarFit::CrackTooWide}},
+    {"CrackTooWideForEveryBar", 348.656, 8, 200, 8, 0.001, {32, 70, 11489.253, BarFit::CrackTooWide}},
     // Bars no thicker than a cover of 15 mm: 14@100 (1539.4) the most; 1233 needs 14@120 (1282.8),
     // not 16@160 (1256.6).
     {"NoThickerThanTheCover", 1233.0, 8, 200, 0, 0.3, {14, 120, 1282.817, BarFit::Fits}, 15.0},
-    {"NothingEnoughWithinTheCover", 1600.0, 8, 200, 0, 0.3, {14, 100, 1539.380, BarFit::TooLittleArea}, 15.0},
+    // 1602 is past 14@100: 12@70 (1615.7) gives it, less than 14@90 (1710.4); 2300 is past 14@70 (2199.1).
+    {"CloserWithinTheCover", 1602.0, 8, 200, 0, 0.3, {12, 70, 1615.676, BarFit::Fits}, 15.0},
+    {"NothingEnoughWithinTheCover", 2300.0, 8, 200, 0, 0.3, {14, 70, 2199.115, BarFit::TooLittleArea}, 15.0},
 };
 
 void PrintTo(const BarsRow& row, std::ostream* os) { *os << row.name; }

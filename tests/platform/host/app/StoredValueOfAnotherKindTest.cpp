@@ -300,8 +300,8 @@ TEST_F(FlexureStore, APointLoadKeepsItsRefusalWhereverItsRowGoes) {
 // The irregular slab's point loads of 10, 3 and 2 kN. A typed cell goes with its load as a load
 // before it is deleted, and a load deleted after its cell was typed asks nothing: the row that takes
 // its place shows another load, whose value is no refusal of the cell. The person's own clicks on the
-// list (its context menu) leave the typed cell as typed. The calculation decides the run: 10 and 7 kN
-// need more bars than the slab takes (exit 4 with its own message, the store as it was).
+// list (its context menu) leave the typed cell as typed. The calculation decides the run: 10 and 60 kN
+// bend the slab past what its section takes (exit 4 with its own message, the store as it was).
 TEST_F(FlexureStore, ATypedCellIsCheckedOnItsLoadWhereverItsRowGoes) {
     m_command = "C:YXBJS1";
     std::ifstream example(fs::path(QELT_EXAMPLES) / "yxbjs1.txt");
@@ -325,7 +325,7 @@ TEST_F(FlexureStore, ATypedCellIsCheckedOnItsLoadWhereverItsRowGoes) {
          "double 7|double 2"},
         {u8"tab 荷载参数1\ncell 743 4 1 4\nrow 743 2\n" + deleteRow + "read 743\nclick 553\n", u8"2\t恒载\t5000\t1500\t4", 0,
          "double 10|double 4"},
-        {u8"tab 荷载参数1\ncell 743 4 1 7\nrow 743 2\n" + deleteRow + "read 743\nclick 553\n", u8"2\t恒载\t5000\t1500\t7", 4,
+        {u8"tab 荷载参数1\ncell 743 4 1 60\nrow 743 2\n" + deleteRow + "read 743\nclick 553\n", u8"2\t恒载\t5000\t1500\t60", 4,
          u8"计算超限,请返回修改!"},
     };
     for (const auto& c : cases) {
