@@ -207,19 +207,32 @@ TEST(AtypicalBoardStore, ACountBeyondTheStoredElementsMarksTheStoreDamaged) {
     }
 }
 
-// A hole of two points whose bulges and edge types were stored for two as well is no area.
-TEST(AtypicalBoardStore, AHoleOfTwoPointsMarksTheStoreDamaged) {
-    TempStore store;
-    CAtypicalBoardParam written;
-    written.SetDefaultData();
-    FillSlab(written.m_BoardData);
-    written.m_BoardData.m_HoleArray[0].RemovePoint(2);
-    ASSERT_TRUE(written.WriteParam(kPrefix));
-    CAtypicalBoardParam read;
-    ASSERT_TRUE(read.ReadParam(kPrefix));
-    CString message;
-    EXPECT_FALSE(read.CheckStoredValues(message));
-    EXPECT_EQ(message, "存储的板边、洞口或荷载数据不完整,请重新输入：洞口1的点数为2，多边形至少应有3点");
+// A hole of two points joined by straight edges is no area; joined by arcs (a round hole is stored
+// as two half circles) it is, and the store reads as it was written.
+TEST(AtypicalBoardStore, AHoleOfTwoPointsIsAnAreaOnlyWhereAnArcJoinsThem) {
+    const struct {
+        double dBulge;
+        const char* message;
+    } cases[] = {
+        {0.0, "存储的板边、洞口或荷载数据不完整,请重新输入：洞口1的点数为2，多边形至少应有3点"},
+        {1.0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dBulge);
+        TempStore store;
+        CAtypicalBoardParam written;
+        written.SetDefaultData();
+        FillSlab(written.m_BoardData);
+        CBoardPolyline& hole = written.m_BoardData.m_HoleArray[0];
+        hole.RemovePoint(2);
+        for (int j = 0; j < hole.m_BulgeArray.GetSize(); ++j) hole.m_BulgeArray[j] = c.dBulge;
+        ASSERT_TRUE(written.WriteParam(kPrefix));
+        CAtypicalBoardParam read;
+        ASSERT_TRUE(read.ReadParam(kPrefix));
+        CString message;
+        EXPECT_EQ(read.CheckStoredValues(message) != FALSE, *c.message == 0);
+        EXPECT_EQ(message, c.message);
+    }
 }
 
 // A store written before holes had a support of their own holds none: its holes were drawn as free
