@@ -592,10 +592,10 @@ TEST(DesignRows, TheDefaultMeshIsWithinTwoPercentOfTheConvergedRows) {
 // one outer bar deeper, and each layer's h0 is that of its own bars. A 4 m square, simply supported,
 // 120 mm, ν = 0.2, 29 kN/m² dead, C25 / HRB335, cover 20 (bars up to 20 mm), as 30: the bottom
 // moments about 27.8 kN·m/m both ways. Outside, h0 = 120 − max(30, 20 + d/2) = 90 needs 1246 mm²/m,
-// whose least bars are 16@160 (1257); under them the inner layer has no bars (16: h0 = 76, x =
-// 42.7 > ξb·h0 = 41.8; 14: h0 = 77, 1644 > 14@100's 1539; 12: 1600 > 12@100's 1131), so the outer
-// layer takes 14@120 (1283), and the inner one, h0 = 120 − 20 − 14 − 16/2 = 78, 1600 mm²/m: 16@120
-// (1676); its crack width with the cover 20 + 14 to its bars.
+// whose least bars are 16@160 (1257); under them no inner bars at 100 mm or more serve (16: h0 = 76,
+// x = 42.7 > ξb·h0 = 41.8; 14: h0 = 77, 1644 > 14@100's 1539; 12: h0 = 78, 1604 > 12@100's 1131), so
+// the closer spacings are tried: 12@70 (1616) is the least area that serves (14@90: 1710); its crack
+// width with the cover 20 + 16 to its bars.
 TEST(DesignRows, TheInnerLayerLiesOneOuterBarDeeper) {
     Slab slab = Rectangle(4000.0, 4000.0, EdgeSupport::SimplySupported);
     slab.poisson = 0.2;
@@ -618,19 +618,19 @@ TEST(DesignRows, TheInnerLayerLiesOneOuterBarDeeper) {
     EXPECT_EQ(outer.status, RowStatus::Designed);
     EXPECT_EQ(outer.effectiveDepth, 90.0);
     EXPECT_NEAR(outer.strip.area, area(outer.moment, 90.0), 1e-6 * outer.strip.area);
-    EXPECT_EQ(outer.bars.diameter, 14.0);
-    EXPECT_EQ(outer.bars.spacing, 120.0);
+    EXPECT_EQ(outer.bars.diameter, 16.0);
+    EXPECT_EQ(outer.bars.spacing, 160.0);
     EXPECT_EQ(inner.status, RowStatus::Designed);
     EXPECT_EQ(inner.effectiveDepth, 78.0);
     EXPECT_NEAR(inner.strip.area, area(inner.moment, 78.0), 1e-6 * inner.strip.area);
-    EXPECT_EQ(inner.bars.diameter, 16.0);
-    EXPECT_EQ(inner.bars.spacing, 120.0);
-    // GB 50010-2002 8.1.2 with Mk = M/1.35, ftk 1.78, c = 34.
+    EXPECT_EQ(inner.bars.diameter, 12.0);
+    EXPECT_EQ(inner.bars.spacing, 70.0);
+    // GB 50010-2002 8.1.2 with Mk = M/1.35, ftk 1.78, c = 36.
     const double as = inner.bars.area, mk = inner.moment / 1.35;
     const double sigma = mk * 1e6 / (0.87 * 78.0 * as), rhoTe = std::max(as / (0.5 * 1000.0 * 120.0), 0.01);
     const double psi = std::clamp(1.1 - 0.65 * 1.78 / (rhoTe * sigma), 0.2, 1.0);
-    EXPECT_NEAR(inner.crackWidth, 2.1 * psi * sigma / 2.0e5 * (1.9 * 34.0 + 0.08 * 16.0 / rhoTe), 1e-9);
-    EXPECT_NEAR(RowCrackWidth(inner, settings.section, 16.0, 120.0), inner.crackWidth, 1e-12);
+    EXPECT_NEAR(inner.crackWidth, 2.1 * psi * sigma / 2.0e5 * (1.9 * 36.0 + 0.08 * 12.0 / rhoTe), 1e-9);
+    EXPECT_NEAR(RowCrackWidth(inner, settings.section, 12.0, 70.0), inner.crackWidth, 1e-12);
 }
 
 // Each permanent action takes its own factor (GB 50009-2001 3.2.5): the self weight and the dead
