@@ -1,5 +1,6 @@
 #include "stair/BeamStairBasicDlg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/StoredValueMessage.h"
@@ -41,28 +42,28 @@ const struct {
     {IDC_BS_LX, &CBeamStairParam::lx},
 };
 
-// The range of each number the input check tests (its stored key's rule), with the page's message of
-// a typed value outside it or of a text that is no number. The slab t and the platform h4 are no
-// thicker than the landing beam h3, and the cover lies 10 mm inside the slab.
+// The range of each number the input check tests: its stored key's rule, whose words name a typed
+// value outside it or a text that is no number. The slab t and the platform h4 are no thicker than the
+// landing beam h3, and the cover lies 10 mm inside the slab.
 const StairFieldRange kRanges[] = {
-    {IDC_BS_B, "CBeamStairParam//b", "参数180<=b<=350"},
-    {IDC_BS_H, "CBeamStairParam//h", "参数140<=h<=210"},
-    {IDC_BS_COVER, "CBeamStairParam//m_dC", "参数5<=c<=50,且c<=t-10"},
-    {IDC_BS_B1, "CBeamStairParam//b1", "参数150<=b1<1000"},
-    {IDC_BS_H1, "CBeamStairParam//h1", "参数0<h1<1000"},
-    {IDC_BS_B2, "CBeamStairParam//b2", "参数150<b2<1000"},
-    {IDC_BS_H2, "CBeamStairParam//h2", "参数0<h2<1000"},
-    {IDC_BS_B3, "CBeamStairParam//b3", "参数150<=b3<1000"},
-    {IDC_BS_H3, "CBeamStairParam//h3", "参数0<h3<1000"},
-    {IDC_BS_N, "CBeamStairParam//nSteps", "参数3<=n<=100"},
-    {IDC_BS_W, "CBeamStairParam//w", "参数850<=W<3000"},
-    {IDC_BS_L2, "CBeamStairParam//l2", "参数150<l2<5000"},
-    {IDC_BS_L3, "CBeamStairParam//l3", "参数150<l3<5000"},
-    {IDC_BS_T, "CBeamStairParam//t", "参数40<=t<=h3"},
-    {IDC_BS_H4, "CBeamStairParam//h4", "参数40<h4<h3"},
-    {IDC_BS_LM, "CBeamStairParam//lm", "楼梯面荷载参数 0<pm<10000"},
-    {IDC_BS_LV, "CBeamStairParam//lv", "楼梯活荷载参数 0<pv<10000"},
-    {IDC_BS_LX, "CBeamStairParam//lx", "楼梯栏杆线荷载参数 0<px<10000"},
+    {IDC_BS_B, "CBeamStairParam//b"},
+    {IDC_BS_H, "CBeamStairParam//h"},
+    {IDC_BS_COVER, "CBeamStairParam//m_dC"},
+    {IDC_BS_B1, "CBeamStairParam//b1"},
+    {IDC_BS_H1, "CBeamStairParam//h1"},
+    {IDC_BS_B2, "CBeamStairParam//b2"},
+    {IDC_BS_H2, "CBeamStairParam//h2"},
+    {IDC_BS_B3, "CBeamStairParam//b3"},
+    {IDC_BS_H3, "CBeamStairParam//h3"},
+    {IDC_BS_N, "CBeamStairParam//nSteps"},
+    {IDC_BS_W, "CBeamStairParam//w"},
+    {IDC_BS_L2, "CBeamStairParam//l2"},
+    {IDC_BS_L3, "CBeamStairParam//l3"},
+    {IDC_BS_T, "CBeamStairParam//t"},
+    {IDC_BS_H4, "CBeamStairParam//h4"},
+    {IDC_BS_LM, "CBeamStairParam//lm"},
+    {IDC_BS_LV, "CBeamStairParam//lv"},
+    {IDC_BS_LX, "CBeamStairParam//lx"},
 };
 
 const StairFieldRange& RangeOf(UINT nID) {
@@ -233,13 +234,13 @@ BOOL CBeamStairBasicDlg::CheckTexts(CStringArray& arrErrors) const {
     for (const auto& field : kNumbers) {
         double dValue = 0;
         if (IsEnabled(field.nID) && HoldsTypedText(GetDlgItem(field.nID)) && !ReadFiniteNumber(GetEditText(field.nID), dValue)) {
-            arrErrors.Add(RangeOf(field.nID).pszMessage);
+            arrErrors.Add(StairTypedRefusal(RangeOf(field.nID), GetDlgItem(field.nID), GetEditText(field.nID)));
             return FALSE;
         }
     }
     int nSteps = 0;
     if (HoldsTypedText(GetDlgItem(IDC_BS_N)) && !ReadWholeNumber(GetEditText(IDC_BS_N), nSteps)) {
-        arrErrors.Add(RangeOf(IDC_BS_N).pszMessage);
+        arrErrors.Add(StairTypedRefusal(RangeOf(IDC_BS_N), GetDlgItem(IDC_BS_N), GetEditText(IDC_BS_N)));
         return FALSE;
     }
     return TRUE;
@@ -254,45 +255,49 @@ BOOL CBeamStairBasicDlg::CheckRanges(const CBeamStairParam& p, CStringArray& arr
         UINT nID;
         bool bTested;
         double dValue;
-        bool bAlsoFails;
     } tests[] = {
-        {IDC_BS_B, true, p.b, false},
-        {IDC_BS_H, true, p.h, false},
-        {IDC_BS_COVER, true, p.m_dC, !(p.m_dC <= p.t - 10)},
-        {IDC_BS_B1, true, p.b1, false},
-        {IDC_BS_H1, true, p.h1, false},
-        {IDC_BS_B2, true, p.b2, false},
-        {IDC_BS_H2, true, p.h2, false},
-        {IDC_BS_B3, true, p.b3, false},
-        {IDC_BS_H3, true, p.h3, false},
-        {IDC_BS_N, true, static_cast<double>(p.nSteps), false},
-        {IDC_BS_W, true, p.w, false},
-        {IDC_BS_L2, bUpper != FALSE, p.l2, false},
-        {IDC_BS_L3, bLower != FALSE, p.l3, false},
-        {IDC_BS_T, true, p.t, false},
-        {IDC_BS_H4, m_nShape != BEAM_STAIR_A, p.h4, false},
-        {IDC_BS_LM, true, p.lm, false},
-        {IDC_BS_LV, true, p.lv, false},
-        {IDC_BS_LX, true, p.lx, false},
+        {IDC_BS_B, true, p.b},
+        {IDC_BS_H, true, p.h},
+        {IDC_BS_COVER, true, p.m_dC},
+        {IDC_BS_B1, true, p.b1},
+        {IDC_BS_H1, true, p.h1},
+        {IDC_BS_B2, true, p.b2},
+        {IDC_BS_H2, true, p.h2},
+        {IDC_BS_B3, true, p.b3},
+        {IDC_BS_H3, true, p.h3},
+        {IDC_BS_N, true, static_cast<double>(p.nSteps)},
+        {IDC_BS_W, true, p.w},
+        {IDC_BS_L2, bUpper != FALSE, p.l2},
+        {IDC_BS_L3, bLower != FALSE, p.l3},
+        {IDC_BS_T, true, p.t},
+        {IDC_BS_H4, m_nShape != BEAM_STAIR_A, p.h4},
+        {IDC_BS_LM, true, p.lm},
+        {IDC_BS_LV, true, p.lv},
+        {IDC_BS_LX, true, p.lx},
     };
-    auto rangeOf = [&p](UINT nID) {
+    // The range with the bounds that other values set: t and h4 at most h3; c at most t - 10 once
+    // every stored value stands (bCover).
+    auto rangeOf = [&p](UINT nID, bool bCover) {
         StairFieldRange range = RangeOf(nID);
         if (nID == IDC_BS_T || nID == IDC_BS_H4) range.dUpperSet = p.h3;
+        if (nID == IDC_BS_COVER && bCover) range.dUpperSet = std::min(range.Rule().dUpper, p.t - 10);
         return range;
     };
     // A stored value outside its box's range is named first, as stored: a test of a typed value
     // against it (c <= t - 10) would name a box the person typed into in its place.
     for (const auto& test : tests) {
         CWnd* pBox = m_hWnd ? GetDlgItem(test.nID) : NULL;
-        const StairFieldRange range = rangeOf(test.nID);
+        const StairFieldRange range = rangeOf(test.nID, false);
         if (test.bTested && pBox && !HoldsTypedText(pBox) && !range.Holds(test.dValue)) {
             arrErrors.Add(StairRangeRefusal(range, pBox, FALSE, test.dValue));
             return FALSE;
         }
     }
     for (const auto& test : tests) {
-        if (test.bTested && (!rangeOf(test.nID).Holds(test.dValue) || test.bAlsoFails)) {
-            arrErrors.Add(RangeOf(test.nID).pszMessage);
+        const StairFieldRange range = rangeOf(test.nID, true);
+        if (test.bTested && !range.Holds(test.dValue)) {
+            CWnd* pBox = m_hWnd ? GetDlgItem(test.nID) : NULL;
+            arrErrors.Add(StairRangeRefusal(range, pBox, pBox && HoldsTypedText(pBox), test.dValue));
             return FALSE;
         }
     }

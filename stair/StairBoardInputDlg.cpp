@@ -18,35 +18,29 @@
 
 namespace {
 
-// The range of each number of the page, with the message that states it; a value outside is refused
-// when it is typed and again by the input check (a stored one, by the stored-value line). A flight, a
-// span or a lever arm of less than a millimetre leaves nothing to calculate.
+// The range of each number of the page (its stored key's rule, whose words state it); a value outside
+// is refused when it is typed and again by the input check (a stored one, by the stored-value line).
+// A flight, a span or a lever arm of less than a millimetre leaves nothing to calculate.
 const StairFieldRange kRanges[] = {
-    {IDC_SB_L1, "CVuskParam//M_LN", "参数1<=L1<=10000"},
-    {IDC_SB_L3, "CVuskParam//M_LL", "参数1<=L3<=10000"},
-    {IDC_SB_H, "CVuskParam//M_H", "参数0<H<=10000"},
-    {IDC_SB_B2, "CVuskParam//M_FB2", "参数0<=b2<=10000"},
-    {IDC_SB_B1, "CVuskParam//M_FB1", "参数0<=b1<=10000"},
-    {IDC_SB_Q, "CVuskParam//M_P", "参数0<可变荷载<=10000"},
-    {IDC_SB_QF, "CVuskParam//M_PF", "参数0<=栏杆线荷<=10000"},
-    {IDC_SB_QM, "CVuskParam//M_PM", "参数0<=面层荷载<=10000"},
-    {IDC_SB_T, "CVuskParam//M_T", "参数0<t<=10000"},
-    {IDC_SB_L2, "CVuskParam//M_LR", "参数1<=L2<=10000"},
-    {IDC_SB_AS, "CVuskParam//M_AS", "参数0<as<=10000"},
-    {IDC_SB_RATIO, "CVuskParam//M_DSACLE", "参数0<支座筋取跨中<=1"},
-    {IDC_SB_N, "CVuskParam//M_N", "参数1<n<=10000"},
+    {IDC_SB_L1, "CVuskParam//M_LN"},
+    {IDC_SB_L3, "CVuskParam//M_LL"},
+    {IDC_SB_H, "CVuskParam//M_H"},
+    {IDC_SB_B2, "CVuskParam//M_FB2"},
+    {IDC_SB_B1, "CVuskParam//M_FB1"},
+    {IDC_SB_Q, "CVuskParam//M_P"},
+    {IDC_SB_QF, "CVuskParam//M_PF"},
+    {IDC_SB_QM, "CVuskParam//M_PM"},
+    {IDC_SB_T, "CVuskParam//M_T"},
+    {IDC_SB_L2, "CVuskParam//M_LR"},
+    {IDC_SB_AS, "CVuskParam//M_AS"},
+    {IDC_SB_RATIO, "CVuskParam//M_DSACLE"},
+    {IDC_SB_N, "CVuskParam//M_N"},
 };
 
 const StairFieldRange* RangeOf(UINT nID) {
     for (const StairFieldRange& range : kRanges)
         if (range.nID == nID) return &range;
     return NULL;
-}
-
-// The message of a control's input test; the data exchange's own refusal for a control without one.
-const char* Message(UINT nID) {
-    const StairFieldRange* pRange = RangeOf(nID);
-    return pRange ? pRange->pszMessage : qelt::texts::kParseReal;
 }
 
 const struct {
@@ -287,7 +281,12 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
     // The control values were taken by GetData just before; a text it refused stops here, told once.
     if (m_nRefusedID == 0) TakeControls();
     if (m_nRefusedID != 0) {
-        arrErrors.Add(Message(m_nRefusedID));
+        // The text typed into a number box, named by its rule; the data exchange's own refusal for a
+        // control without one.
+        const StairFieldRange* pRange = RangeOf(m_nRefusedID);
+        CString strTyped;
+        GetDlgItemText(m_nRefusedID, strTyped);
+        arrErrors.Add(pRange ? StairTypedRefusal(*pRange, GetDlgItem(m_nRefusedID), strTyped) : CString(qelt::texts::kParseReal));
         return FALSE;
     }
     const int nErrors = arrErrors.GetSize();
@@ -416,7 +415,7 @@ void CStairBoardInputDlg::OnFieldKillFocus(UINT nID) {
     // A text that is no number is the data exchange's to refuse, but for the ratio, which has none.
     if (!ReadFiniteNumber(strText, dValue) && nID != IDC_SB_RATIO) return;
     if (pRange->Holds(dValue)) return;
-    AfxMessageBox(pRange->pszMessage, MB_OK | MB_ICONWARNING);
+    AfxMessageBox(StairTypedRefusal(*pRange, pField, strText), MB_OK | MB_ICONWARNING);
 }
 
 void CStairBoardInputDlg::ShowRatio(double dRatio) {

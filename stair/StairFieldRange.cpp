@@ -12,8 +12,28 @@ STOREDRULE StairFieldRange::Rule() const {
 
 BOOL StairFieldRange::Holds(double dValue) const { return StoredRuleHolds(Rule(), dValue); }
 
+namespace {
+
+// The box's label as its template gives it, with or without a window.
+CString LabelOf(const StairFieldRange& range, const CWnd* pBox) {
+    return pBox && pBox->m_hWnd ? qelt::ControlLabel(pBox->m_hWnd) : StoredRuleLabel(range.Rule());
+}
+
+}  // namespace
+
+CString StairTypedRefusal(const StairFieldRange& range, const CWnd* pBox, LPCTSTR lpszTyped) {
+    CString strMessage;
+    strMessage.Format("%s：输入的值“%s”不可用，应为%s。", (LPCTSTR)RefusalLabel(LabelOf(range, pBox)), lpszTyped,
+                      (LPCTSTR)StoredRuleBound(range.Rule()));
+    return strMessage;
+}
+
 CString StairRangeRefusal(const StairFieldRange& range, const CWnd* pBox, BOOL bTyped, double dValue) {
-    if (bTyped || !pBox || !pBox->m_hWnd)
-        return range.pszMessage;
-    return StoredValueMessage(qelt::ControlLabel(pBox->m_hWnd), StoredNumberText(dValue), StoredRuleBound(range.Rule()));
+    if (!pBox || !pBox->m_hWnd) return StairTypedRefusal(range, pBox, StoredNumberText(dValue));
+    if (bTyped) {
+        CString strTyped;
+        pBox->GetWindowText(strTyped);
+        return StairTypedRefusal(range, pBox, strTyped);
+    }
+    return StoredValueMessage(LabelOf(range, pBox), StoredNumberText(dValue), StoredRuleBound(range.Rule()));
 }

@@ -1,6 +1,6 @@
-// The range that a number box of a stair's input page takes, and its refusal: the page's own notice
-// for a value the person typed, the input check's stored-value line (the box's label, the value and
-// what the box takes) for one the store gave the box.
+// The range that a number box of a stair's input page takes, and its refusal: the box's label, the
+// value typed or stored, and what the box takes, in the words and bounds of the key's rule, so that
+// what the refusal says is exactly what the box takes.
 #pragma once
 
 #include <cmath>
@@ -11,7 +11,6 @@
 struct StairFieldRange {
     UINT nID;
     LPCTSTR lpszKey;  // the value's stored key: its rule (framework/StoredRule.h) holds the box's bounds
-    const char* pszMessage;  // the page's notice of a typed value outside the range, or of no number
     double dUpperSet = NAN;  // an upper bound that other values set, in place of the rule's
 
     // The key's rule, with the upper bound that other values set in place of its own.
@@ -20,6 +19,9 @@ struct StairFieldRange {
     BOOL Holds(double dValue) const;
 };
 
-// The refusal of dValue, outside the range, in box pBox: the page's notice where the person typed into
-// the box (bTyped) or the page has no window; else the stored-value line.
+// The refusal of what the person typed into box pBox (lpszTyped: a number outside the range, or a text
+// that is no number): "b：输入的值“179.9”不可用，应为180与350之间的数。"
+CString StairTypedRefusal(const StairFieldRange& range, const CWnd* pBox, LPCTSTR lpszTyped);
+// The refusal of dValue, outside the range, in box pBox: the box's text where the person typed into it
+// (bTyped) and dValue where the page has no window; else the stored-value line.
 CString StairRangeRefusal(const StairFieldRange& range, const CWnd* pBox, BOOL bTyped, double dValue);

@@ -121,13 +121,15 @@ TEST_F(BeamStairInputSession, WarningsAndErrorsBeforeACalculation) {
         const char* prompt;
         int answer = IDYES;  // a warning: stay; an error has only OK
     } cases[] = {
-        // A value outside its range stops the calculation.
-        {{{IDC_BS_B, "179.9"}}, 0, "1.  参数180<=b<=350", IDOK},
-        {{{IDC_BS_T, "30"}, {IDC_BS_COVER, "25"}}, 0, "1.  参数5<=c<=50,且c<=t-10", IDOK},
-        {{{IDC_BS_B1, "1000"}}, 0, "1.  参数150<=b1<1000", IDOK},
-        {{{IDC_BS_L3, "100"}}, 1, "1.  参数150<l3<5000", IDOK},
-        {{{IDC_BS_L2, "100"}, {IDC_BS_L3, "100"}}, 3, "1.  参数150<l2<5000", IDOK},
-        {{{IDC_BS_N, "1"}}, 0, "1.  参数3<=n<=100", IDOK},
+        // A value outside its range stops the calculation, named with what its box takes (the cover
+        // at most t - 10; b1 below 1000; 150 and 5000 themselves a platform's length).
+        {{{IDC_BS_B, "179.9"}}, 0, "1.  b：输入的值“179.9”不可用，应为180与350之间的数。", IDOK},
+        {{{IDC_BS_T, "30"}, {IDC_BS_COVER, "25"}}, 0, "1.  c：输入的值“25”不可用，应为5与20之间的数。", IDOK},
+        {{{IDC_BS_B1, "1000"}}, 0, "1.  b1：输入的值“1000”不可用，应为不小于150且小于1000的数。", IDOK},
+        {{{IDC_BS_L3, "100"}}, 1, "1.  L3：输入的值“100”不可用，应为150与5000之间的数。", IDOK},
+        {{{IDC_BS_L2, "100"}, {IDC_BS_L3, "100"}}, 3, "1.  L2：输入的值“100”不可用，应为150与5000之间的数。", IDOK},
+        {{{IDC_BS_N, "1"}}, 0, "1.  n：输入的值“1”不可用，应为3与100之间的整数。", IDOK},
+        {{{IDC_BS_LV, "10000.5"}}, 0, "输入的值“10000.5”不可用，应为0与10000之间的数。", IDOK},
         // Slab bars 200 mm from the face of a slab strip 87 mm deep.
         {{{IDC_BS_AS1, "90"}}, 0, "1.  截面无法计算", IDOK},
         // Too shallow a landing beam is a warning.

@@ -68,15 +68,18 @@ TEST_F(StairBoardCommand, PlainGradeIsReportedPlainWhateverThePageSays) {
     EXPECT_NE(full.find(u8"带肋钢筋,所以取值Vi=1.0"), std::string::npos);
 }
 
-// A number its message's range refuses is refused when typed (exit 5), before anything is calculated:
-// the bars at the face (as 0), no live load, support bars of no area.
+// A number outside what its box takes is refused when typed (exit 5), before anything is calculated,
+// in words that state exactly that: the bars at the face (as 0), no live load, support bars of no
+// area, a live load past 10000.
 TEST_F(StairBoardCommand, TypedValueOutsideItsStatedRangeIsRefused) {
     const struct {
         const char *before, *line, *message;
-    } kCases[] = {{"", "set 288 0", u8"参数0<as<=10000"},
-                  {"", "set 462 0", u8"参数0<可变荷载<=10000"},
-                  {"", "set 759 0", u8"参数0<支座筋取跨中<=1"},
-                  {"row 663 2\n", "set 470 0.5", u8"参数1<=L2<=10000"}};
+    } kCases[] = {{"", "set 288 0", u8"as(mm)：输入的值“0”不可用，应为大于0且不大于10000的数。"},
+                  {"", "set 462 0", u8"输入的值“0”不可用，应为大于0且不大于10000的数。"},
+                  {"", "set 759 0", u8"输入的值“0”不可用，应为大于0且不大于1的数。"},
+                  {"row 663 2\n", "set 470 0.5", u8"L2：输入的值“0.5”不可用，应为1与10000之间的数。"},
+                  // The bounds themselves are taken: the words say so.
+                  {"", "set 462 10000.001", u8"输入的值“10000.001”不可用，应为大于0且不大于10000的数。"}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(Run(std::string(c.before) + c.line + "\nclick 553\n"), 5);

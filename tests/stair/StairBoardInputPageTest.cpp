@@ -404,7 +404,7 @@ TEST_F(StairBoardInputSession, RefusesAFlightWithoutLengthOrLeverArm) {
     Run(script);
     std::vector<CString> prompts = Texts("prompt");
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_GE(prompts[0].Find("1.  参数1<=L1<=10000"), 0);
+    EXPECT_GE(prompts[0].Find("L1：输入的值“0”不可用，应为1与10000之间的数。"), 0);
     EXPECT_GE(prompts[0].Find("2.  梯板有效高度t-as必须不小于1mm"), 0);
     EXPECT_GE(prompts[0].Find("请返回修改!"), 0);
     EXPECT_EQ(m_param.m_dL0, 0);
@@ -490,7 +490,7 @@ TEST_F(StairBoardInputSession, RefusedTextIsToldOnceAndNamed) {
     EXPECT_EQ(entries[0].kind, "message box");
     EXPECT_EQ(entries[0].text, CString("请输入一个数字。"));
     EXPECT_EQ(entries[1].kind, "prompt");
-    EXPECT_GE(entries[1].text.Find("1.  参数0<H<=10000"), 0) << entries[1].text;
+    EXPECT_GE(entries[1].text.Find("1.  H：输入的值“nan”不可用，应为大于0且不大于10000的数。"), 0) << entries[1].text;
     EXPECT_EQ(m_input.m_dH, 1500);
     EXPECT_EQ(m_param.M_H, 1500);
     EXPECT_EQ(m_param.wordC.GetRowCount(), 0);
