@@ -170,7 +170,8 @@ void CBeamStairBasicDlg::SetData(CVuskParam* pParam) {
     SetComboBoxText(IDC_BS_CONCRETE, p->strConcreteLevel);
     m_nShape = p->nStairType;
     ApplyPlatformRule();
-    m_ctrlSelector.SetCurSel(m_nShape);
+    // A stored shape that the selector does not offer shows none, for the input check to name.
+    m_ctrlSelector.SetCurSel(m_nShape >= 0 && m_nShape < m_ctrlSelector.GetItemCount() ? m_nShape : -1);
     for (const BeamStairLimitField& field : g_BeamStairLimits) SetDlgItemText(field.nID, Formatted(p->*field.pValue));
     if (CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_BS_SURFACE))) {
         int nFound = -1;

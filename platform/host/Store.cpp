@@ -427,9 +427,12 @@ std::optional<T> ReadAs(StoreSpace space, std::string_view key, ValueKind wanted
     if (!value) return std::nullopt;
     std::optional<T> result = ((*value).*convert)();
     if (!result) {
-        ReportProblem("store %s: \"%s\" holds %s, not %s; the default is used", g_store.shown.c_str(),
-                      text::GbkToUtf8ForDisplay(key).c_str(), text::ClipForDisplay(value->Describe(), 80).c_str(),
-                      KindName(wanted));
+        // Told once a run, however often the program reads the key.
+        const auto noted = g_store.unread.find({space, std::string(key)});
+        if (noted == g_store.unread.end() || !noted->second.refusal.empty())
+            ReportProblem("store %s: \"%s\" holds %s, not %s; the default is used", g_store.shown.c_str(),
+                          text::GbkToUtf8ForDisplay(key).c_str(), text::ClipForDisplay(value->Describe(), 80).c_str(),
+                          KindName(wanted));
         NoteUnreadStoredValue(space, key);
     }
     return result;

@@ -1,10 +1,12 @@
-// A stored value that its box would refuse typed, met on each way into a calculation that a member
-// page has: 计算, the change to 计算书, and 计算 after another box was typed, the focus passing the
-// damaged box on its way. Each command damages one value of each sort it stores (a number, a list's
-// item or a flag, a count, a name stored as another kind). Whatever the way, the run is refused by the
-// input check naming the box once (exit 4; a value of another kind, exit 3), writes no report and
-// leaves the store byte for byte, and no notice puts a bound in the box's place. A value typed into
-// the box itself, or 恢复默认, lifts it.
+// A stored value that its box would refuse typed, met on each way into a calculation that a command
+// has: 计算 (绘图 for the anchor plate), the change to 计算书 and to 计算结果, 计算 after another box
+// was typed (the focus passing the damaged box on its way), and for the continuous beam its rows
+// clicked and 修改 or 插入 of a neighbouring span. Each command damages one value of each sort it
+// stores (a number, a list's item or a flag, a count or an index, a value of another kind). Whatever
+// the way, the run is refused naming the box or the record once (exit 4; a value of another kind or a
+// count the page cannot read, exit 3), writes no report and leaves the store byte for byte, and no
+// notice puts a bound in the box's place. A value typed into the box itself, the record's deletion, or
+// 恢复默认 lifts it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +21,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using qelt::host::StoreSpace;
 using qelt::host::StoredValue;
 
 // One damaged value: the run's exit code and the line that refuses it.
@@ -33,28 +36,59 @@ struct Damage {
     const char* told;
 };
 
-// A command's example, a box typed before 计算 whose Tab passes the focus through a damaged box
-// (typing it again as the example does), its damages (a number, a flag or a list's text, a value of
-// another kind) and a line that types the first damage's own box.
-struct MemberWays {
+// A command's example, the ways into its calculation (each script ends in one), its damages, the
+// scripts that lift the first damage (each ends 0), and 恢复默认 followed by what the command then
+// needs to calculate, with its exit code (nullptr: 恢复默认 keeps the command's values).
+struct CommandWays {
     const char* command;
     const char* example;
-    const char* typedBefore;
+    std::vector<std::string> ways;
     std::vector<Damage> damages;
-    const char* typedInto;
+    std::vector<std::string> lifts;
+    const char* restore;
+    int restoreExit;
+    StoreSpace space;
+    // Whether 恢复默认 discards a value of another kind as it does one its box refuses.
+    bool restoreDiscardsOtherKind;
 };
 
-void PrintTo(const MemberWays& ways, std::ostream* os) { *os << ways.command; }
+void PrintTo(const CommandWays& ways, std::ostream* os) { *os << ways.command; }
 
-const MemberWays kCommands[] = {
-    {"C:XJMJS", "xjmjs.txt", "set 586 40",
+const char* const kCalculate = "click 553\n";
+const char* const kRestore = "click 117\nclick 553\n";
+
+// The ways of a member page: 计算, the change to 计算书, and 计算 after a box was typed.
+std::vector<std::string> MemberWays(const char* pszTypedBefore) {
+    return {kCalculate, u8"tab 计算书\n", std::string(pszTypedBefore) + "\n" + kCalculate};
+}
+
+// The ways of a command with a 计算结果 page besides.
+std::vector<std::string> ResultPageWays(const char* pszTypedBefore) {
+    std::vector<std::string> ways = MemberWays(pszTypedBefore);
+    ways.push_back(u8"tab 计算结果\n");
+    return ways;
+}
+
+std::vector<std::string> ContinuousBeamWays() {
+    std::vector<std::string> ways = ResultPageWays("set 427 6");
+    ways.push_back(std::string("row 156 0\nrow 156 1\nrow 156 2\n") + kCalculate);  // every row clicked
+    ways.push_back(std::string("row 156 0\nclick 594\n") + kCalculate);             // 修改 of span 1
+    ways.push_back(std::string("row 156 2\nclick 593\n") + kCalculate);             // 插入 before span 3
+    ways.push_back(std::string("row 156 1\nclick 594\n") + kCalculate);             // 修改 of span 2, nothing typed
+    return ways;
+}
+
+std::string Lift(const char* pszTyped) { return std::string(pszTyped) + u8"\ntab 计算书\n"; }
+
+const CommandWays kCommands[] = {
+    {"C:XJMJS", "xjmjs.txt", MemberWays("set 586 40"),
      {{"CStlcnFlexObliqueParam//bIsAutoCalt", StoredValue::FromInt(-1), 4, u8"ρmin (%)：存储的值“-1”"},
       {"CStlcnFlexObliqueParam//bIsAutoCalt", StoredValue::FromInt(98765), 4, u8"ρmin (%)：存储的值“98765”"},
       {"CStlcnFlexObliqueParam//dPmin", std::nan(""), 4, u8"ρmin (%)：存储的值“nan”不可用，应为0与10之间的数。"},
       {"CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromText("C99"), 4, u8"混凝土等级：存储的值“C99”不可用"},
       {"CStlcnFlexObliqueParam//dS", StoredValue::FromText("200"), 3, "\"CStlcnFlexObliqueParam//dS\" holds text 200"}},
-     "set 282 0.25"},
-    {"C:ZHJMJS", "zhjmjs.txt", "set 579 40",
+     {Lift("set 282 0.25")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:ZHJMJS", "zhjmjs.txt", MemberWays("set 579 40"),
      {{"CStlcnFlexNormalParam//dPminPl", -HUGE_VAL, 4, u8"受拉纵筋ρmin (%)：存储的值“-inf”不可用，应为0与10之间的数。"},
       {"CStlcnFlexNormalParam//bIsAutoCalt", StoredValue::FromInt(2), 4, u8"受拉纵筋ρmin (%)：存储的值“2”"},
       {"CStlcnFlexNormalParam//dGo", std::nan(""), 4, u8"结构重要性系数γo：存储的值“nan”不可用，应为0.9与10之间的数。"},
@@ -62,38 +96,93 @@ const MemberWays kCommands[] = {
        u8"配筋计算方式：存储的值“X”不可用，应为列表中的一项：单筋、双筋、双筋(已知受压钢筋)。"},
       {"CStlcnFlexNormalParam//strNumber", StoredValue::FromDouble(5), 3,
        "\"CStlcnFlexNormalParam//strNumber\" holds double 5, not text"}},
-     "set 276 0.2"},
-    {"C:SHZHJM", "shzhjm.txt", "set 572 5400",
+     {Lift("set 276 0.2")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:SHZHJM", "shzhjm.txt", MemberWays("set 572 5400"),
      {{"CStlcnDeepFlexNormalParam//dGo", std::nan(""), 4, u8"重要性系数γo：存储的值“nan”不可用，应为0.9与10之间的数。"},
       {"CStlcnDeepFlexNormalParam//bIsAutoCalt", StoredValue::FromInt(-1), 4, u8"ρmin (%)：存储的值“-1”"},
       {"CStlcnDeepFlexNormalParam//strGenType", StoredValue::FromText("X"), 4, u8"存储的值“X”不可用，应为列表中的一项：单跨简支梁、多跨连续梁。"}},
-     "set 265 1.0"},
-    {"C:SHXJM", "shxjm.txt", "set 577 200",
+     {Lift("set 265 1.0")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:SHXJM", "shxjm.txt", MemberWays("set 577 200"),
      {{"CStlcnDeepFlexObliqueParam//dAs", std::nan(""), 4, u8"as (mm)：存储的值“nan”不可用，应为0.000001与1000之间的数。"},
       {"CStlcnDeepFlexObliqueParam//dAs", 0.0, 4, u8"as (mm)：存储的值“0”不可用，应为0.000001与1000之间的数。"},
       {"CStlcnDeepFlexObliqueParam//bIsAutoCaltSh", StoredValue::FromInt(2), 4, u8"水平分布钢筋ρmin,sh(%)：存储的值“2”"},
       {"CStlcnDeepFlexObliqueParam//strDeepCaltType", StoredValue::FromText("X"), 4, u8"：存储的值“X”不可用，应为列表中的一项：已知V、Asv求Ash、"}},
-     "set 267 200"},
-    {"C:CHQJS", "chqjs.txt", "set 511 450",
+     {Lift("set 267 200")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:CHQJS", "chqjs.txt", MemberWays("set 511 450"),
      {{"CStlcnDiecuttingParam//dImportantCoefV", -987654.0, 4,
        u8"结构重要性系数γo：存储的值“-987654”不可用，应为0.9与10之间的数。"},
       {"CStlcnDiecuttingParam//strPillarForceType", StoredValue::FromText("X"), 4,
        u8"柱的受力类型：存储的值“X”不可用，应为列表中的一项：中柱、边柱、角柱。"}},
-     "set 328 1.0"},
-    {"C:JBSHY", "jbshy.txt", "set 525 8",
+     {Lift("set 328 1.0")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:JBSHY", "jbshy.txt", MemberWays("set 525 8"),
      {{"CStlcnLocalPressParam//dPressForce", std::nan(""), 4, u8"局部压力设计值Fl(kN)：存储的值“nan”不可用，应为0.000001与10000之间的数。"},
       {"CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromInt(2), 4, u8"混凝土局部受压净面积Aln(mm^2)：存储的值“2”"},
       {"CStlcnLocalPressParam//dSteelCountToL1", -1.0, 4, u8"方格网沿L1方向的钢筋根数n1：存储的值“-1”不可用，应为0与100之间的整数。"}},
-     "set 514 1500"},
-    {"C:WJNJS", "wjnjs.txt", "set 517 25",
+     {Lift("set 514 1500")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:WJNJS", "wjnjs.txt", MemberWays("set 517 25"),
      {{"CStlcnGeneralParam//dPtlmin", std::nan(""), 4, u8"ρtl,min (%)：存储的值“nan”不可用，应为0与10之间的数。"},
       {"CStlcnGeneralParam//bIsAutoCaltPtl", StoredValue::FromInt(2), 4, u8"ρtl,min (%)：存储的值“2”"},
       {"CStlcnGeneralParam//dHoopSteelCount", 1e308, 4, u8"箍筋肢数n：存储的值“1e+308”不可用，应为1与20之间的整数。"}},
-     "set 194 0.3"},
-    {"C:ZHXSHY", "zhxshy.txt", "set 814 4500",
+     {Lift("set 194 0.3")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:ZHXSHY", "zhxshy.txt", MemberWays("set 814 4500"),
      {{"CStlcnPillarParam//dAxialForce", HUGE_VAL, 4, u8"轴力设计值N(kN)：存储的值“inf”不可用，应为0.000001与500000之间的数。"},
       {"CStlcnPillarParam//strSectionType", StoredValue::FromText("X"), 4, u8"截面类型：存储的值“X”不可用，应为列表中的一项：矩形、圆形。"}},
-     "set 415 4000"},
+     {Lift("set 415 4000")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:JXBJS", "jxbjs.txt", ResultPageWays("set 372 4800"),
+     {{"CRectBoardParam//Qgk", std::nan(""), 4, u8"均布永久荷载标准值Qgk(kN/m2)：存储的值“nan”不可用，应为0与1000之间的数。"},
+      {"CRectBoardParam//Concrete", StoredValue::FromText("C99"), 4, u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
+      {"CRectBoardParam//Left", StoredValue::FromInt(-1), 4, u8"左边：存储的值“-1”不可用，应为列表中的一项：固定、简支、自由。"},
+      {"CRectBoardParam//Thick", StoredValue::FromInt(98765), 4, u8"板厚h：存储的值“98765”不可用，应为40与1000之间的整数。"},
+      {"CRectBoardParam//strNumber", StoredValue::FromDouble(5), 3, "\"CRectBoardParam//strNumber\" holds double 5, not text"}},
+     {Lift("set 392 4.5")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:LXLJS", "lxljs.txt", ContinuousBeamWays(),
+     {{"CContinuousBeam/m_dSecHeight1", std::nan(""), 4, u8"第2跨高：存储的值“nan”不可用，应为31与10000之间的整数。"},
+      {"CContinuousBeam/_Span1_m_SpanLoadArr_0_m_DisLoadArr_0", -HUGE_VAL, 4,
+       u8"第2跨工况1的q(kN/m)：存储的值“-inf”不可用，应为0.01与10000之间的数。"},
+      {"CContinuousBeam/_COM_1", StoredValue::FromInt(7), 4, u8"工况2：存储的值“7”不可用，应为列表中的一项：恒载、活载。"},
+      {"CContinuousBeam/_Span1_m_SpanLoadArr_Num", StoredValue::FromInt(-1), 3,
+       u8"保存的连续梁参数有误：_Span1_m_SpanLoadArr_Num 为 -1，应在 0 到 32 之间。"},
+      {"CContinuousBeam//strNumber", StoredValue::FromDouble(5), 3, "\"CContinuousBeam//strNumber\" holds double 5, not text"}},
+     // Span 2's height typed and 修改; span 2 deleted.
+     {Lift("row 156 1\nset 153 700\nclick 594"), Lift("row 156 1\nclick 592")},
+     "click 117\nset 427 6\nset 154 300\nset 153 600\nclick 569\nclick 553\n", 0, StoreSpace::Parameters, false},
+    {"C:JZLJS", "jzljs.txt", ResultPageWays("set 256 3000"),
+     {{"CBeamWellParam//dLoad", std::nan(""), 4, u8"荷载   q：存储的值“nan”不可用，应为0与10000之间的数。"},
+      {"CBeamWellParam//strAbutType", StoredValue::FromText("X"), 4,
+       u8"支承条件：存储的值“X”不可用，应为列表中的一项：周边简支、周边固定、周边半固定。"},
+      {"CBeamWellParam//nNox", StoredValue::FromInt(98765), 4, u8"横向跨数：存储的值“98765”不可用，应为2与13之间的整数。"},
+      {"CBeamWellParam//strNumber", StoredValue::FromDouble(5), 3, "\"CBeamWellParam//strNumber\" holds double 5, not text"}},
+     {Lift("set 485 12")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:LSHLTJS", "lshltjs.txt", ResultPageWays("set 765 3.5"),
+     {{"CBeamStairParam//b", std::nan(""), 4, u8"1.  b：存储的值“nan”不可用，应为180与350之间的数。"},
+      {"CBeamStairParam//strConcreteLevel", StoredValue::FromText("C99"), 4, u8"砼等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
+      {"CBeamStairParam//nStairType", StoredValue::FromInt(98765), 4, u8"楼梯类型：存储的值“98765”不可用，应为列表中的一项：A型楼梯"},
+      {"CBeamStairParam//nSteps", StoredValue::FromInt(-1), 4, u8"n：存储的值“-1”不可用，应为3与100之间的整数。"},
+      {"CBeamStairParam//strNumber", StoredValue::FromDouble(5), 3, "\"CBeamStairParam//strNumber\" holds double 5, not text"}},
+     {Lift("set 417 280")}, kRestore, 0, StoreSpace::Parameters, false},
+    {"C:BSHLTJS", "bshltjs.txt", ResultPageWays("set 462 2.0"),
+     {{"CVuskParam//M_AS", 0.0, 4, u8"as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。"},
+      {"CVuskParam//M_STRCONCRETE", StoredValue::FromText("C99"), 4, u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
+      {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(98765), 4, u8"楼梯类型：存储的值“98765”不可用"},
+      {"CVuskParam//M_BUILDING", StoredValue::FromInt(2), 4, u8"是否考虑支座嵌固作用：存储的值“2”不可用，应为0（不选）或1（选中）。"},
+      {"CVuskParam//M_H", StoredValue::FromText("abc"), 3, "\"CVuskParam//M_H\" holds text abc, not double"}},
+     {Lift("set 288 25")}, kRestore, 0, StoreSpace::Parameters, false},
+    // The anchor plate draws (绘图, 1) in place of a calculation and has no report pages; its name
+    // box is shown whatever type the tree holds.
+    {"C:YMJJS", "ymjjs.txt", {"click 1\n", "set 391 M-2\nclick 1\n"},
+     {{"CPreComD_mSub3/m_nSteelB", StoredValue::FromInt(1000), 4, u8"锚筋间距 b：存储的值“1000”不可用，应为48与300之间的整数。"},
+      {"CPreComD_mSub3/m_nSteelD", StoredValue::FromInt(98765), 4, u8"锚筋直径 d：存储的值“II-98765”不可用，应为列表中的一项：I-8、"},
+      {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(98765), 4, u8"预埋件类型：存储的值“98765”不可用，应为列表中的一项："},
+      {"CPreComD_mSub3/m_nSlabT", StoredValue::FromText("abc"), 3, "\"CPreComD_mSub3/m_nSlabT\" holds text abc, not int"}},
+     {"set 303 100\nclick 1\n"}, nullptr, 0, StoreSpace::Drawing, false},
+    // The irregular slab: its slowest runs, so only the cheapest ways. 恢复默认 discards the outline
+    // with every value, so that the calculation then asks for the slab's edges.
+    {"C:YXBJS1", "yxbjs1.txt", {kCalculate, u8"tab 计算书\n"},
+     {{"CAtypicalBoardParam//m_param.m_nBoardWidth", std::nan(""), 4, u8"板厚(mm)的输入值应在1与1000之间"},
+      {"CAtypicalBoardParam/m_HoleArraySize", StoredValue::FromInt(98765), 4, u8"洞口的个数为98765，但第98765项没有保存"},
+      {"CAtypicalBoardParam//m_strBoardCode", StoredValue::FromDouble(5), 3,
+       "\"CAtypicalBoardParam//m_strBoardCode\" holds double 5, not text"}},
+     {"set 713 120\nclick 553\n"}, kRestore, 4, StoreSpace::Parameters, true},
 };
 
 std::string Example(const char* name) {
@@ -101,16 +190,25 @@ std::string Example(const char* name) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-class StoredValueWaysIn : public CommandRun, public testing::WithParamInterface<MemberWays> {
+class StoredValueWaysIn : public CommandRun, public testing::WithParamInterface<CommandWays> {
 protected:
     StoredValueWaysIn() : CommandRun(GetParam().command) {}
 
+    // The example's run, whose store each case damages a copy of.
+    void RunExample() {
+        ASSERT_EQ(Run(Example(GetParam().example)), 0) << Read("stderr");
+        fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    }
+    void PutDamage(const Damage& damage) {
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", damage.key, damage.value, GetParam().space);
+        fs::remove_all(m_dir / "out");
+    }
+
     // The run on the damaged store: refused, told once, nothing written.
     void ExpectRefused(const Damage& damage, const std::string& script) {
-        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
-        PutStoredValue(m_dir / "store.db", damage.key, damage.value);
+        PutDamage(damage);
         const std::string stored = Read("store.db");
-        fs::remove_all(m_dir / "out");
         EXPECT_EQ(Run(script), damage.exit) << Read("stderr");
         const std::string told = Read("stderr");
         const size_t at = told.find(damage.told);
@@ -118,20 +216,19 @@ protected:
         if (at != std::string::npos) {
             EXPECT_EQ(told.find(damage.told, at + 1), std::string::npos) << "told twice: " << told;
         }
-        // No notice of a box's own range check, and no check on a bound put in the value's place.
+        // No notice of a box's own range check, no check on a bound put in the value's place, and no
+        // control asked for an item its list does not hold.
         EXPECT_EQ(told.find(u8"请输入一个在"), std::string::npos) << told;
+        EXPECT_EQ(told.find("misuse"), std::string::npos) << told;
         EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
         EXPECT_TRUE(!fs::exists(m_dir / "out") || fs::is_empty(m_dir / "out")) << "a refused run wrote its reports";
     }
 };
 
-TEST_P(StoredValueWaysIn, EachWayIsRefusedByTheInputCheckNamingTheBox) {
-    const MemberWays& ways = GetParam();
-    ASSERT_EQ(Run(Example(ways.example)), 0) << Read("stderr");
-    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
-    const std::string typedBefore = std::string(ways.typedBefore) + "\n";
-    for (const Damage& damage : ways.damages) {
-        for (const std::string& script : {std::string("click 553\n"), std::string(u8"tab 计算书\n"), typedBefore + "click 553\n"}) {
+TEST_P(StoredValueWaysIn, EachWayIsRefusedNamingTheBox) {
+    RunExample();
+    for (const Damage& damage : GetParam().damages) {
+        for (const std::string& script : GetParam().ways) {
             SCOPED_TRACE(std::string(damage.key) + " / " + script);
             ExpectRefused(damage, script);
         }
@@ -139,21 +236,40 @@ TEST_P(StoredValueWaysIn, EachWayIsRefusedByTheInputCheckNamingTheBox) {
 }
 
 TEST_P(StoredValueWaysIn, TypingIntoTheBoxLiftsTheRefusal) {
-    const MemberWays& ways = GetParam();
-    ASSERT_EQ(Run(Example(ways.example)), 0) << Read("stderr");
-    PutStoredValue(m_dir / "store.db", ways.damages[0].key, ways.damages[0].value);
-    EXPECT_EQ(Run(std::string(ways.typedInto) + u8"\ntab 计算书\n"), 0) << Read("stderr");
+    RunExample();
+    for (const std::string& script : GetParam().lifts) {
+        SCOPED_TRACE(script);
+        PutDamage(GetParam().damages[0]);
+        EXPECT_EQ(Run(script), 0) << Read("stderr");
+    }
 }
 
 TEST_P(StoredValueWaysIn, RestoringTheDefaultsLiftsTheRefusal) {
-    const MemberWays& ways = GetParam();
-    ASSERT_EQ(Run(Example(ways.example)), 0) << Read("stderr");
-    PutStoredValue(m_dir / "store.db", ways.damages[0].key, ways.damages[0].value);
-    EXPECT_EQ(Run("click 117\nclick 553\n"), 0) << Read("stderr");
+    const CommandWays& ways = GetParam();
+    if (!ways.restore) GTEST_SKIP() << u8"恢复默认 keeps this command's values";
+    RunExample();
+    PutDamage(ways.damages[0]);
+    EXPECT_EQ(Run(ways.restore), ways.restoreExit) << Read("stderr");
+    EXPECT_EQ(Read("stderr").find(ways.damages[0].told), std::string::npos) << Read("stderr");
 }
 
-INSTANTIATE_TEST_SUITE_P(MemberPages, StoredValueWaysIn, testing::ValuesIn(kCommands),
-                         [](const testing::TestParamInfo<MemberWays>& info) {
+TEST_P(StoredValueWaysIn, RestoringTheDefaultsDiscardsAValueOfAnotherKind) {
+    const CommandWays& ways = GetParam();
+    if (!ways.restore) GTEST_SKIP() << u8"恢复默认 keeps this command's values";
+    if (!ways.restoreDiscardsOtherKind) {
+        GTEST_SKIP() << u8"恢复默认 keeps a value of another kind here: typing its box lifts it";
+    }
+    RunExample();
+    for (const Damage& damage : ways.damages) {
+        if (damage.exit != 3) continue;
+        SCOPED_TRACE(damage.key);
+        PutDamage(damage);
+        EXPECT_EQ(Run(ways.restore), ways.restoreExit) << Read("stderr");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StoredValueWaysIn, testing::ValuesIn(kCommands),
+                         [](const testing::TestParamInfo<CommandWays>& info) {
                              return std::string(info.param.command).substr(2);
                          });
 
