@@ -303,7 +303,7 @@ CString CBeamStairDrawDlg::DrawDataFailures(const BeamStairDrawData& r) {
     add(r.m_dSizeH > 210 || r.m_dSizeH < 140, "%d.140=<h<=210。\n");
     add(r.m_dSizeW < 850, "%d.w>=850。\n");
     add(r.m_nSizeN < 3 || r.m_nSizeN > 18, "%d.3=<n<=18。\n");
-    add(r.m_dSizeT >= r.m_dSizeH3 || r.m_dSizeT < 40, "%d.40<t<h3。\n");
+    add(r.m_dSizeT >= r.m_dSizeH3 || r.m_dSizeT < 40, "%d.40=<t<h3。\n");
     add(r.m_dSizeB1 < 150, "%d.b1>=150。\n");
     add(r.m_dSizeB2 < 150, "%d.b2>=150。\n");
     const double c = 1 / std::cos(std::atan(r.m_dSizeH / r.m_dSizeB));

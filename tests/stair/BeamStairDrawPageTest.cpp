@@ -47,7 +47,7 @@ TEST(BeamStairDrawData, FailuresAreNumberedInTheirOrder) {
     } cases[] = {
         {"defaults", [](BeamStairDrawData&) {}, ""},
         {"n 19", [](BeamStairDrawData& r) { r.m_nSizeN = 19; }, "1.3=<n<=18。\n\n"},
-        {"t = h3", [](BeamStairDrawData& r) { r.m_dSizeT = 300; }, "1.40<t<h3。\n\n"},
+        {"t = h3", [](BeamStairDrawData& r) { r.m_dSizeT = 300; }, "1.40=<t<h3。\n\n"},
         {"t 40", [](BeamStairDrawData& r) { r.m_dSizeT = 40; }, ""},
         {"two", [](BeamStairDrawData& r) { r.m_dSizeW = 800; r.m_nSizeN = 2; }, "1.w>=850。\n\n2.3=<n<=18。\n\n"},
         {"b", [](BeamStairDrawData& r) { r.m_dSizeB = 350.5; }, "1.180=<b<=350。\n\n"},

@@ -288,7 +288,7 @@ TEST(BeamStairInputCheck, SlabAsThickAsTheStairBeamPasses) {
         EXPECT_EQ(warnings.GetSize(), 0) << c.t;
         ASSERT_EQ(errors.GetSize(), c.errors) << c.t;
         if (c.errors) {
-            EXPECT_EQ(errors[0], "参数40<=t<=h3");
+            EXPECT_EQ(errors[0], "t：输入的值“201”不可用，应为40与200之间的数。");
         }
     }
 }
@@ -364,14 +364,14 @@ TEST_F(BeamStairInputSession, BadValuesInTheNumberFields) {
     }
 }
 
-// A text that is no number is named by its range message, and the parameters keep their value.
+// A text that is no number is named with what its box takes, and the parameters keep their value.
 TEST_F(BeamStairInputSession, TextThatIsNoNumberIsNamed) {
     qelt::UserScript script;
     script.Set(IDC_BS_LV, "abc").Click(IDC_WORK_CALCULATE).Answer(IDOK).Close();
     Run(script);
     const std::vector<CString> prompts = Texts("prompt");
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_GE(prompts[0].Find("1.  楼梯活荷载参数 0<pv<10000"), 0) << prompts[0];
+    EXPECT_GE(prompts[0].Find("1.  可变荷载(kN/m*m)：输入的值“abc”不可用，应为0与10000之间的数。"), 0) << prompts[0];
     EXPECT_EQ(m_param.lv, 2.5);
     EXPECT_EQ(m_param.wordC.GetRowCount(), 0);
 }
