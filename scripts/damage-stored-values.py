@@ -6,9 +6,10 @@ For each example in examples/ the command is run once into a store of its own; t
 store holds is given each damage of its kind (NaN, the infinities, a huge number, a negative one, a
 whole number out of any list, a text, a value of another kind, an empty or an overlong text), and
 the command is run on a copy of the store each way: its calculation without a script, the change to
-计算书 and to 计算结果, another box typed and then 计算, the continuous beam's rows clicked and a
-neighbouring span changed, and 恢复默认 then 计算. A way the command does not have (its run on the
-undamaged store ends with exit code 2) is left out.
+计算书 and to 计算结果, another box typed and then 计算 (the first box the example types that the
+damaged state shows: a type stored out of its list shows another page), the continuous beam's rows
+clicked and a neighbouring span changed, and 恢复默认 then 计算. A way the command does not have (its
+run on the undamaged store ends with exit code 2) is left out.
 
 Each run must end in one of these ways:
   refused   exit 3 or 4, the store left byte for byte, no report written, a line naming the refusal
@@ -18,7 +19,8 @@ Each run must end in one of these ways:
             other ways listed for review, as only a value worked out anew (a result) or typed into
             its own box (the box the "another box typed" way types may be the value's) may replace it
 and never with another exit code, a signal, a sanitizer report, an assertion or after the time limit
-(a fault). The script prints the figures and the faults, and fails when there is a fault.
+(a fault). A run of "another box typed" whose damaged state hides or disables every box the example
+types is skipped, and listed with its reason: no person could type there. The script prints the figures and the faults, and fails when there is a fault.
 
     python3 scripts/damage-stored-values.py [--qelt build/main/platform/host/app/qelt] [-j 3]
                                             [--commands C:XJMJS,...] [--out build/damage]
@@ -96,15 +98,35 @@ OWN_WAYS = {
 }
 
 
+def typed_boxes(example_script):
+    """The example's lines that type a box, one for each box, in the example's order."""
+    lines, boxes = [], set()
+    for line in example_script.splitlines():
+        words = line.split()
+        if len(words) >= 3 and words[0] == "set" and words[1] not in boxes:
+            boxes.add(words[1])
+            lines.append(line)
+    return lines
+
+
 def ways(command, example_script):
-    """The ways in, as scripts after the damage (None: the run without a script)."""
-    first_set = next((line for line in example_script.splitlines() if line.startswith("set ")), None)
+    """The ways in, as scripts after the damage (None: the run without a script). The way "another box
+    typed" holds every box the example types: a damaged state may hide or disable some of them (a type
+    stored out of its list shows another page), and the run types the first that it shows."""
+    boxes = typed_boxes(example_script)
     table = [("calculate", None), ("计算书", "tab 计算书\n"), ("计算结果", "tab 计算结果\n")]
-    if first_set:
-        table.append(("another box typed", first_set + "\nclick 553\n"))
+    if boxes:
+        table.append(("another box typed", [line + "\nclick 553\n" for line in boxes]))
     table += OWN_WAYS.get(command, [])
     table.append(("恢复默认", "click 117\nclick 553\n"))
     return table
+
+
+def unavailable_box(code, told):
+    """Whether the run ended on its first line because the box it types is hidden or disabled: a state
+    in which a person cannot type that box, not a fault of the program."""
+    return code == 2 and "line 1: set " in told and any(
+        sign in told for sign in (" is hidden;", " is disabled;", " lies in a disabled window;"))
 
 
 def judge(code, told, before, store, space, key, damaged, folder):
@@ -160,7 +182,8 @@ def main():
         usable = []
         for way, script in ways(command, example):
             shutil.copy(folder / "base.db", folder / "probe.db")
-            code, told, _ = run(qelt, command, folder, folder / "probe.db", script, options.timeout)
+            first = script[0] if isinstance(script, list) else script
+            code, told, _ = run(qelt, command, folder, folder / "probe.db", first, options.timeout)
             shutil.rmtree(folder / "out", ignore_errors=True)
             if code != 2:
                 usable.append((way, script))
@@ -182,8 +205,16 @@ def main():
         shutil.copy(work / name / "base.db", store)
         put(store, space, key, kind, data)
         before = store.read_bytes()
-        code, told, seconds = run(qelt, command, folder, store, script, options.timeout)
-        verdict = judge(code, told, before, store, space, key, (kind, data), folder)
+        seconds = 0
+        for typed in script if isinstance(script, list) else [script]:
+            code, told, spent = run(qelt, command, folder, store, typed, options.timeout)
+            seconds += spent
+            if not unavailable_box(code, told):
+                break
+        if unavailable_box(code, told):
+            verdict = "skipped: the damaged state shows none of the boxes that the example types"
+        else:
+            verdict = judge(code, told, before, store, space, key, (kind, data), folder)
         shutil.rmtree(folder)
         shown = key.decode("gbk", "replace") if isinstance(key, bytes) else key
         return command, shown, damage, way, verdict, seconds
@@ -191,6 +222,7 @@ def main():
     tally = {}
     faults = []
     replaced = []
+    skipped = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=options.j) as pool:
         for command, key, damage, way, verdict, seconds in pool.map(one, enumerate(cases)):
             kind = verdict.split(":")[0]
@@ -201,12 +233,16 @@ def main():
                 print(line, flush=True)
             elif kind == "replaced" and way != "恢复默认":
                 replaced.append(line)
+            elif kind == "skipped":
+                skipped.append(line)
     elapsed = time.monotonic() - started
     (work / "replaced.txt").write_text("\n".join(replaced) + "\n", encoding="utf-8")
     (work / "faults.txt").write_text("\n".join(faults) + "\n", encoding="utf-8")
+    (work / "skipped.txt").write_text("\n".join(skipped) + "\n", encoding="utf-8")
     print(f"{len(cases)} runs in {elapsed:.0f} s with {options.j} jobs: " +
           ", ".join(f"{n} {kind}" for kind, n in sorted(tally.items())))
-    print(f"replaced values: {work / 'replaced.txt'}; faults: {work / 'faults.txt'}")
+    print(f"replaced values: {work / 'replaced.txt'}; faults: {work / 'faults.txt'}; "
+          f"ways a damaged state leaves no box to type: {work / 'skipped.txt'}")
     return 1 if faults else 0
 
 
