@@ -1,6 +1,7 @@
 #include "SlabDesign.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -333,6 +334,8 @@ Extremes DeflectionExtremes(const Combinations& c) {
 
 // Bars lying more than this off the principal moments (degrees) are credited by their share below.
 constexpr double kSkewedBars = 15.0;
+// Bars within this of the slab's axes (degrees) lie along them.
+constexpr double kAlongTheAxes = 5.0;
 
 // Whether the bars lie along the span through the node: within kSkewedBars of a straight edge at
 // either end of its least span between supported edges (the span runs across that edge).
@@ -351,105 +354,161 @@ bool AlongTheSpan(const Slab& slab, const SupportedSpan& span, double barAngle) 
     return false;
 }
 
-// The direction of a free edge through the node, degrees: where the node lies on a free edge of the
+// The direction of a free edge through each node, degrees: where a node lies on a free edge of the
 // outline or of a hole, between two of its mesh edges that turn by at most kFreeEdgeTurn (a straight
 // edge or an arc, not a corner), the line through its two neighbours there; NaN elsewhere. The
 // moment normal to a free edge is nil, so its principal directions there are along and across it,
 // which the nodal moments, recovered worst at a free edge, give only within several degrees.
 constexpr double kFreeEdgeTurn = 30.0;
-double FreeEdgeDirection(const Slab& slab, const Mesh& mesh, int node) {
-    Point2 ends[2];
-    int found = 0;
+std::vector<double> FreeEdgeDirections(const Slab& slab, const Mesh& mesh) {
+    std::vector<double> direction(mesh.nodes.size(), std::nan(""));
+    std::vector<std::array<int, 2>> neighbours(mesh.nodes.size(), {-1, -1});
+    std::vector<int> found(mesh.nodes.size(), 0);
     for (const MeshEdge& edge : mesh.edges) {
-        if (edge.a != node && edge.b != node) continue;
         const bool free = edge.source == EdgeSource::Outline
                               ? slab.outline[std::size_t(edge.segment)].support == EdgeSupport::Free
                               : edge.source == EdgeSource::Hole && HoleSupport(slab, std::size_t(edge.index)) == EdgeSupport::Free;
         if (!free) continue;
-        if (found == 2) return std::nan("");
-        ends[found++] = mesh.nodes[std::size_t(edge.a == node ? edge.b : edge.a)];
+        for (const int node : {edge.a, edge.b}) {
+            int& k = found[std::size_t(node)];
+            if (k < 2) neighbours[std::size_t(node)][std::size_t(k)] = node == edge.a ? edge.b : edge.a;
+            ++k;
+        }
     }
-    if (found != 2) return std::nan("");
-    const Point2& at = mesh.nodes[std::size_t(node)];
-    const double in = std::atan2(at.y - ends[0].y, at.x - ends[0].x), out = std::atan2(ends[1].y - at.y, ends[1].x - at.x);
-    const double turn = std::fabs(std::remainder(out - in, 2.0 * kPi)) * 180.0 / kPi;
-    if (turn > kFreeEdgeTurn) return std::nan("");
-    return std::atan2(ends[1].y - ends[0].y, ends[1].x - ends[0].x) * 180.0 / kPi;
+    for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
+        if (found[n] != 2) continue;
+        const Point2 &from = mesh.nodes[std::size_t(neighbours[n][0])], &at = mesh.nodes[n],
+                     &to = mesh.nodes[std::size_t(neighbours[n][1])];
+        const double in = std::atan2(at.y - from.y, at.x - from.x), out = std::atan2(to.y - at.y, to.x - at.x);
+        if (std::fabs(std::remainder(out - in, 2.0 * kPi)) * 180.0 / kPi <= kFreeEdgeTurn)
+            direction[n] = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / kPi;
+    }
+    return direction;
+}
+
+// Each node's part of the slab's area: a third of every element it is a corner of.
+std::vector<double> NodeAreas(const Mesh& mesh) {
+    std::vector<double> area(mesh.nodes.size(), 0.0);
+    for (const std::array<int, 3>& t : mesh.triangles) {
+        const Point2 &a = mesh.nodes[std::size_t(t[0])], &b = mesh.nodes[std::size_t(t[1])], &c = mesh.nodes[std::size_t(t[2])];
+        const double third = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 6.0;
+        for (int k : t) area[std::size_t(k)] += third;
+    }
+    return area;
+}
+
+// The principal moments of a face at a node in the sense that strains its bars (greater ≥ lesser)
+// and the direction of the greater, degrees; on a free edge the moment along it and the one across
+// it, nil (a face that the edge's moment does not strain has greater ≤ 0).
+struct FaceMoments {
+    double direction = 0.0, greater = 0.0, lesser = 0.0;
+};
+
+FaceMoments FaceMomentsAt(const Combinations& c, const CaseFactors& f, int node, double sense, double freeEdge) {
+    const double mx = CombinedAt(c, &NodalResults::mx, f, node), my = CombinedAt(c, &NodalResults::my, f, node),
+                 mxy = CombinedAt(c, &NodalResults::mxy, f, node);
+    FaceMoments m;
+    if (!std::isnan(freeEdge)) {
+        m.direction = freeEdge;
+        m.greater = sense * ToBarDirections(mx, my, mxy, freeEdge).m1;
+        return m;
+    }
+    const double mean = 0.5 * (mx + my), radius = std::hypot(0.5 * (mx - my), mxy);
+    m.direction = 0.5 * std::atan2(2.0 * mxy, mx - my) * 180.0 / kPi + (sense > 0.0 ? 0.0 : 90.0);
+    m.greater = sense * mean + radius, m.lesser = sense * mean - radius;
+    return m;
+}
+
+// r = (κ1 − κ2)/κ1 of the elastic plate under principal moments greater ≥ lesser, greater > 0:
+// κ ∝ M1 − ν·M2 and M2 − ν·M1; taken within 0 … 1.
+double CurvatureAnisotropy(const FaceMoments& m, double poisson) {
+    return std::clamp((1.0 + poisson) * (m.greater - m.lesser) / (m.greater - poisson * m.lesser), 0.0, 1.0);
+}
+
+// A layer's share of its area in the stiffness along a principal direction at `degrees` to it,
+// under curvatures of anisotropy r: it strains by κ1·cos²θ + κ2·sin²θ and resists along the
+// direction by cos²θ of that, over κ1.
+double LayerShare(double degrees, double anisotropy) {
+    const double cos2 = std::pow(std::cos(degrees * kPi / 180.0), 2);
+    return cos2 * (1.0 - anisotropy * (1.0 - cos2));
 }
 
 // A face's long-term deflection with its field bars skewed to the principal moments of the
-// characteristic combination at the node of its largest deflection (SkewedBars; on a free edge, along
-// and across it: FreeEdgeDirection, the moment across it nil). Under the principal curvatures
-// κ1 ≥ κ2 a layer at θ to direction 1 strains by κ1·cos²θ + κ2·sin²θ, so it
-// stiffens direction 1 by its area times cos²θ·(1 − r·sin²θ), r = (κ1 − κ2)/κ1: cos⁴θ in one-way
-// bending (r = 1), cos²θ where the curvatures are equal (r = 0, every layer strains as one along
-// them, so an orthogonal net loses nothing). For the elastic plate r = (1 + ν)(M1 − M2)/(M1 − ν·M2),
-// taken within 0 … 1; the lesser direction takes the same r, which reads it no stiffer than it is.
-// In each principal direction that the face carries in tension B is taken on Σ As·share at the
-// layers' mean depth, with that direction's characteristic and quasi-permanent moments. Nothing
-// where the bars lie within kSkewedBars of the principal directions, or along the span through the
-// node, where Wood–Armer's extra area and the loss about cancel.
+// characteristic combination (SkewedBars). Under the principal curvatures κ1 ≥ κ2 a layer at θ to
+// direction 1 stiffens it by its area times LayerShare: cos⁴θ in one-way bending (r = 1), cos²θ
+// where the curvatures are equal (r = 0, an orthogonal net then loses nothing). The deflection is
+// ∫ m:κ dA by virtual work with the load's own moments, so every node of the face in tension adds
+// to it its curvature energy (M1² + M2² − 2ν·M1·M2)·area over the stiffness of its greater principal
+// direction: the face's effective area is the energy-weighted harmonic mean of the nodes' Σ As·share
+// (compliances add), at their depths' mean of the same weights, and B is taken on it with the
+// greater principal moments, characteristic and quasi-permanent, at the node of the largest
+// deflection. The bars read as skewed only where that area is less than kSkewedBars's one-way share
+// of the same bars turned to the slab's axes (a net along the axes loses as much at the corners'
+// twist as a skewed one gains there), never within kAlongTheAxes of the axes, nor along the span
+// through the node, where Wood–Armer's extra area and the loss about cancel.
 SkewedBars SkewedDeflection(const Slab& slab, const Mesh& mesh, const Combinations& c, const std::vector<DesignRow>& rows,
                             const DesignSettings& settings, int node, const SupportedSpan& span, double wk, bool bottom,
                             double rigidity, double theta) {
     SkewedBars skewed;
     const DesignRow* first = nullptr;
-    for (const DesignRow& row : rows)
-        if (row.place == RowPlace::Field && row.bottom == bottom && row.direction == 0) first = &row;
-    if (node < 0 || !(wk > 0.0) || !first || c.service.empty() || AlongTheSpan(slab, span, first->barAngle)) return skewed;
+    std::vector<const DesignRow*> net;
+    for (const DesignRow& row : rows) {
+        if (row.place != RowPlace::Field || row.bottom != bottom) continue;
+        if (row.direction == 0) first = &row;
+        if (row.bars.area > 0.0) net.push_back(&row);
+    }
+    if (node < 0 || !(wk > 0.0) || !first || net.empty() || c.service.empty()) return skewed;
+    const double offAxes = std::remainder(first->barAngle, 90.0);
+    if (std::fabs(offAxes) <= kAlongTheAxes || AlongTheSpan(slab, span, first->barAngle)) return skewed;
     const double sense = bottom ? 1.0 : -1.0;
     const ServiceFactors* service = &c.service.front();
     for (const ServiceFactors& f : c.service)
         if (sense * CombinedAt(c, &NodalResults::w, f.characteristic, node) >
             sense * CombinedAt(c, &NodalResults::w, service->characteristic, node))
             service = &f;
+    const std::vector<double> freeEdges = FreeEdgeDirections(slab, mesh), areas = NodeAreas(mesh);
+    const double oneWayShare = LayerShare(kSkewedBars, 1.0) + LayerShare(90.0 - kSkewedBars, 1.0);
+    double energy = 0.0, compliance = 0.0, alignedCompliance = 0.0, depth = 0.0, skew = 0.0, anisotropy = 0.0;
+    for (int n = 0; n < static_cast<int>(mesh.nodes.size()); ++n) {
+        const FaceMoments m = FaceMomentsAt(c, service->characteristic, n, sense, freeEdges[std::size_t(n)]);
+        if (!(m.greater > 0.0)) continue;
+        const double e = (m.greater * m.greater + m.lesser * m.lesser - 2.0 * slab.poisson * m.greater * m.lesser) *
+                         areas[std::size_t(n)];
+        const double r = CurvatureAnisotropy(m, slab.poisson);
+        double area = 0.0, aligned = 0.0, moment = 0.0;
+        for (const DesignRow* row : net) {
+            const double share = LayerShare(row->barAngle - m.direction, r) * row->bars.area;
+            area += share;
+            moment += share * row->effectiveDepth;
+            aligned += LayerShare(row->barAngle - offAxes - m.direction, r) * row->bars.area;
+        }
+        if (!(e > 0.0) || !(area > 0.0) || !(aligned > 0.0)) continue;
+        energy += e;
+        compliance += e / area;
+        alignedCompliance += e / aligned;
+        depth += e / area * (moment / area);
+        const double off = std::fabs(std::remainder(first->barAngle - m.direction, 90.0));
+        skew += e * off;
+        anisotropy += e * r;
+    }
+    if (!(energy > 0.0) || !(compliance * oneWayShare > alignedCompliance)) return skewed;
+    const double area = energy / compliance, h0 = depth / compliance;
+    const FaceMoments at = FaceMomentsAt(c, service->characteristic, node, sense, freeEdges[std::size_t(node)]);
     // Raised by the face's moment adjustment where it raises them, as the rows' service moments are.
     const double raise = std::max(bottom ? settings.positiveAdjustment : settings.negativeAdjustment, 1.0);
-    auto momentAlong = [&](const CaseFactors& f, double angle) {
-        return raise * sense * ToBarDirections(CombinedAt(c, &NodalResults::mx, f, node), CombinedAt(c, &NodalResults::my, f, node),
-                                       CombinedAt(c, &NodalResults::mxy, f, node), angle)
-                           .m1;
-    };
-    double principal = FreeEdgeDirection(slab, mesh, node);
-    const bool onFreeEdge = !std::isnan(principal);
-    if (!onFreeEdge) {
-        const double mx = CombinedAt(c, &NodalResults::mx, service->characteristic, node);
-        const double my = CombinedAt(c, &NodalResults::my, service->characteristic, node);
-        const double mxy = CombinedAt(c, &NodalResults::mxy, service->characteristic, node);
-        principal = 0.5 * std::atan2(2.0 * mxy, mx - my) * 180.0 / kPi;
-    }
-    const double along = momentAlong(service->characteristic, principal);
-    const double across = onFreeEdge ? 0.0 : momentAlong(service->characteristic, principal + 90.0);
-    const double greater = std::max(along, across), lesser = std::min(along, across);
-    if (!(greater > 0.0)) return skewed;
-    const double anisotropy =
-        std::min((1.0 + slab.poisson) * (greater - lesser) / (greater - slab.poisson * lesser), 1.0);
-    const double off = std::fmod(std::fabs(first->barAngle - principal), 90.0);
-    const double skew = std::min(off, 90.0 - off);
-    if (skew <= kSkewedBars) return skewed;
-    skewed.skew = skew;
-    for (const auto& [direction, mk] : {std::pair{principal, along}, {principal + 90.0, across}}) {
-        if (!(mk > 0.0)) continue;
-        double area = 0.0, depth = 0.0;
-        for (const DesignRow& row : rows) {
-            if (row.place != RowPlace::Field || row.bottom != bottom || !(row.bars.area > 0.0)) continue;
-            const double cos2 = std::pow(std::cos((row.barAngle - direction) * kPi / 180.0), 2);
-            const double share = cos2 * (1.0 - anisotropy * (1.0 - cos2));
-            area += share * row.bars.area;
-            depth += share * row.bars.area * row.effectiveDepth;
-        }
-        if (!(area > 0.0)) continue;
-        SlabSection section = settings.section;
-        section.barCentroid = section.thickness - depth / area;
-        const double mq = momentAlong(service->quasiPermanent, direction);
-        const double stiffness = LongTermStiffness(mk, mq, ShortTermStiffness(mk, area, section), theta);
-        const double deflection = wk * rigidity / stiffness;
-        if (deflection > skewed.deflection) {
-            skewed.deflection = deflection;
-            skewed.effectiveRatio = area / (kStripWidth * (depth / area));
-            skewed.anisotropy = anisotropy;
-        }
-    }
+    const double mk = raise * at.greater;
+    if (!(mk > 0.0)) return skewed;
+    const double mq = raise * sense *
+                      ToBarDirections(CombinedAt(c, &NodalResults::mx, service->quasiPermanent, node),
+                                      CombinedAt(c, &NodalResults::my, service->quasiPermanent, node),
+                                      CombinedAt(c, &NodalResults::mxy, service->quasiPermanent, node), at.direction)
+                          .m1;
+    SlabSection section = settings.section;
+    section.barCentroid = section.thickness - h0;
+    skewed.skew = skew / energy;
+    skewed.anisotropy = anisotropy / energy;
+    skewed.effectiveRatio = area / (kStripWidth * h0);
+    skewed.deflection = wk * rigidity / LongTermStiffness(mk, mq, ShortTermStiffness(mk, area, section), theta);
     return skewed;
 }
 

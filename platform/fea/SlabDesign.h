@@ -71,15 +71,16 @@ struct DesignRow {
     RowStatus status = RowStatus::Designed;
 };
 
-// The field bars of a face skewed to the principal moments of the characteristic combination at
-// its largest deflection (of a slab on supports round it), where their stiffness in a principal
-// direction on Σ As·cos²θ·(1 − r·sin²θ) is less than the rows' own, r the curvatures' anisotropy
-// (κ1 − κ2)/κ1 there (1 in one-way bending, giving cos⁴θ; 0 where they are equal): the skew,
-// degrees (15 … 45), r, and of the principal direction of the least such stiffness, the effective
-// ratio Σ As·share/(b·h0) and the long-term deflection it gives, which the face's field rows take.
-// All 0 where the bars lie within 15° of the principal directions or along the span through the
-// point (within 15° of a straight edge at an end of its least span), or where the rows' own
-// stiffness is the lesser.
+// The field bars of a face skewed to the principal moments of the characteristic combination over
+// the face (of a slab on supports round it), where their stiffness in each node's greater principal
+// direction on Σ As·cos²θ·(1 − r·sin²θ), r the curvatures' anisotropy (κ1 − κ2)/κ1 there (1 in
+// one-way bending, giving cos⁴θ; 0 where they are equal), weighted by the nodes' curvature energy,
+// is less than the rows' own: the skew, degrees, and r, each the energy-weighted mean over the face,
+// the effective ratio Σ As·share/(b·h0) of the face and the long-term deflection it gives, which
+// the face's field rows take. All 0 where the bars lie within 5° of the slab's axes, within 15°
+// of the principal moments as the face's share reads it, along the span through the point of the
+// largest deflection (within 15° of a straight edge at an end of its least span), or where the
+// rows' own stiffness is the lesser.
 struct SkewedBars {
     double skew = 0.0;
     double anisotropy = 0.0;

@@ -260,9 +260,10 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     // as free openings and read as free.
     if (poly.m_BoardType == BOARD_HOLE)
         CVuskSave::GetValue(strPrefix + "/m_nHoleSupport", poly.m_nHoleSupport, static_cast<int>(EDGE_FREE));
-    // Each point has its bulge, its edge's type and its column flag: a count that the lists do not have, or one
-    // too few for an area (the outline, a hole, a local load), is the count's fault, not the shape's. Two
-    // points close an area where an arc joins them (a circle is stored as two half circles).
+    // Each point has its bulge, its edge's type and its column flag: a count that the lists do not have (none
+    // where they hold some), or one too few for an area (the outline, a hole, a local load), is the count's
+    // fault, not the shape's. Two points close an area where an arc joins them (a circle is stored as two
+    // half circles).
     const int nBulges = poly.m_BulgeArray.GetSize(), nTypes = poly.m_LineTypeArray.GetSize();
     const int nColumns = poly.m_HasColuArray.GetSize();
     const BOOL bArea = poly.m_BoardType == BOARD_OUTLINE || poly.m_BoardType == BOARD_HOLE || poly.m_BoardType == BOARD_PART_LOAD;
@@ -270,7 +271,7 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     for (int j = 0; nCount == 2 && j < nBulges; ++j)
         if (poly.m_BulgeArray[j] != 0.0) bArcCloses = TRUE;
     CString strWhat;
-    if (nCount > 0 && (nBulges != nCount || nTypes != nCount))
+    if (nBulges != nCount || nTypes != nCount)
         strWhat.Format("%s为%d，但各点的凸度和边的类型保存了%d和%d项", (LPCTSTR)strLabel, nCount, nBulges, nTypes);
     else if (nCount > 0 && nColumns != nCount && KeyStored(strPrefix + "/m_HasColuArray"))
         strWhat.Format("%s为%d，但各点的角柱标志保存了%d项", (LPCTSTR)strLabel, nCount, nColumns);

@@ -46,8 +46,8 @@ struct BoardReinResult {
     double m_dGovernShare = 0.0;
     BoardDeflectionSpan m_Govern;
     // Of the field rows, where the face's stiffness came from its bars skewed to the principal moments
-    // at its largest deflection: the skew, degrees, the curvatures' anisotropy r there and the
-    // effective ratio Σ As·cos²θ·(1 − r·sin²θ)/(b·h0) it took; 0 for the others.
+    // over it: the skew, degrees, and the curvatures' anisotropy r, each the face's energy-weighted
+    // mean, and the effective ratio Σ As·cos²θ·(1 − r·sin²θ)/(b·h0) it took; 0 for the others.
     double m_dSkew = 0.0;
     double m_dAnisotropy = 0.0;
     double m_dEffectiveRatio = 0.0;

@@ -180,9 +180,9 @@ struct WayDeflection {
     BoardDeflectionSpan largestSpan;
     double governShare = 0.0;
     BoardDeflectionSpan governSpan;
-    double skew = 0.0;            // degrees, the face's bars off the principal moments where that gave its stiffness
-    double anisotropy = 0.0;      // r = (κ1 − κ2)/κ1 there
-    double effectiveRatio = 0.0;  // Σ As·cos²θ·(1 − r·sin²θ)/(b·h0) of the stiffness the skew gave
+    double skew = 0.0;            // degrees, the face's bars off the principal moments over it where that gave its stiffness
+    double anisotropy = 0.0;      // r = (κ1 − κ2)/κ1 over the face
+    double effectiveRatio = 0.0;  // the face's Σ As·cos²θ·(1 − r·sin²θ)/(b·h0) of the stiffness the skew gave
 };
 
 // The check of one way: the largest deflection against the limit on its own span, and where
@@ -213,16 +213,17 @@ WayCheck CheckOf(const CBoardData& data, double cantileverSpan, const WayDeflect
     return check;
 }
 
-// Where a face's bars lie skewed to the principal moments at its largest deflection, its stiffness
-// came from their share under the curvatures there: the skew, the curvatures' anisotropy and the
-// effective ratio, and that bars along the spans are stiffer.
+// Where a face's bars lie skewed to the principal moments over it, its stiffness came from their
+// share under the curvatures at every point, weighted by the curvature energy there: the mean skew,
+// the curvatures' mean anisotropy and the face's effective ratio, and that bars along the slab's
+// axes are stiffer.
 void SkewedBarsRows(CReportWriter& report, const WayDeflection& downward, const WayDeflection& upward)
 {
     auto row = [&](const char* face, const WayDeflection& way) {
         if (way.skew > 0.0)
-            report.Text(Format("\t\t%s钢筋与最大挠度处主弯矩方向斜交%.1f°,主曲率差比r=(κ1-κ2)/κ1=%.3f,"
-                               "刚度按有效配筋率ρ=ΣAs·cos^2θ·(1-r·sin^2θ)/(b·h0)=%.3f%%计算"
-                               "(钢筋沿跨度方向布置时刚度较大)\n",
+            report.Text(Format("\t\t%s钢筋与各处主弯矩方向按应变能加权平均斜交%.1f°,主曲率差比r=(κ1-κ2)/κ1加权平均%.3f,"
+                               "刚度按各处ΣAs·cos^2θ·(1-r·sin^2θ)按应变能加权调和平均的有效配筋率ρ=%.3f%%计算"
+                               "(钢筋沿板的轴线布置时刚度较大)\n",
                                face, way.skew, way.anisotropy, 100.0 * way.effectiveRatio));
     };
     row("板底", downward);

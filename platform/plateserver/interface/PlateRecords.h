@@ -150,8 +150,9 @@ struct ResultRecord {
     double governFromX, governFromY, governToX, governToY;
     std::int32_t governFromHole, governFromEdge, governToHole, governToEdge;
     // Of the field rows, where the face's stiffness came from its bars skewed to the principal
-    // moments at its largest deflection (fea::SkewedBars): the skew, degrees, the curvatures'
-    // anisotropy r and the effective ratio Σ As·cos²θ·(1 − r·sin²θ)/(b·h0) it took; 0 for the others.
+    // moments over it (fea::SkewedBars): the skew, degrees, and the curvatures' anisotropy r, each
+    // the face's energy-weighted mean, and the effective ratio Σ As·cos²θ·(1 − r·sin²θ)/(b·h0) it
+    // took; 0 for the others.
     double skew;
     double anisotropy;
     double effectiveRatio;

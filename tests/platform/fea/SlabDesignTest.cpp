@@ -799,20 +799,103 @@ double LayerShare(double thetaDegrees, double r) {
     return c2 * (c2 + (1.0 - r) * (1.0 - c2));
 }
 
-// r of the elastic plate from its principal moments: κ ∝ M1 − ν·M2 and M2 − ν·M1.
-double CurvatureAnisotropy(double m1, double m2, double nu) {
-    return ((m1 - nu * m2) - (m2 - nu * m1)) / (m1 - nu * m2);
+struct Layer {
+    double angle, area, depth;  // degrees, mm²/m, mm
+};
+
+// A net of field bars over a simply supported a × b panel under a uniform load, by Navier's series
+// (ν given, q = D = 1) on a grid of 100 mm cells: each cell of the bottom face in tension adds its
+// curvature energy (M1² + M2² − 2ν·M1·M2)·dA over the net's Σ As·share in its greater principal
+// direction (r from the elastic curvatures, within 0 … 1). The face's effective area is the energy
+// over those compliances, its depth their weighted mean; the same of the net laid along the axes;
+// the energy-weighted mean skew and r; and w and the greater principal moment at the middle (α, β of
+// w = α·q·b⁴/D and M = β·q·b² with b the short side).
+struct NavierFace {
+    double area = 0.0, depth = 0.0, alignedArea = 0.0, skew = 0.0, anisotropy = 0.0, alpha = 0.0, beta = 0.0;
+};
+
+NavierFace NavierNet(double a, double b, double nu, const std::vector<Layer>& net) {
+    const double pi = std::acos(-1.0);
+    struct State {
+        double w, mx, my, mxy;
+    };
+    auto at = [&](double x, double y) {
+        State s{0.0, 0.0, 0.0, 0.0};
+        for (int m = 1; m <= 41; m += 2)
+            for (int n = 1; n <= 41; n += 2) {
+                const double am = m * pi / a, bn = n * pi / b;
+                const double amp = 16.0 / (pi * pi * m * n) / std::pow(am * am + bn * bn, 2);
+                const double ss = std::sin(am * x) * std::sin(bn * y), cc = std::cos(am * x) * std::cos(bn * y);
+                s.w += amp * ss;
+                s.mx += amp * (am * am + nu * bn * bn) * ss;
+                s.my += amp * (bn * bn + nu * am * am) * ss;
+                s.mxy -= amp * (1.0 - nu) * am * bn * cc;
+            }
+        return s;
+    };
+    const double shortSide = std::min(a, b), turn = std::remainder(net.front().angle, 90.0);
+    NavierFace face;
+    double energy = 0.0, compliance = 0.0, aligned = 0.0, depth = 0.0;
+    const int nx = int(std::lround(a / 100.0)), ny = int(std::lround(b / 100.0));
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const State s = at((i + 0.5) * a / nx, (j + 0.5) * b / ny);
+            const double mean = (s.mx + s.my) / 2.0, radius = std::hypot((s.mx - s.my) / 2.0, s.mxy);
+            const double m1 = mean + radius, m2 = mean - radius;
+            if (!(m1 > 0.0)) continue;
+            const double direction = std::atan2(2.0 * s.mxy, s.mx - s.my) * 90.0 / pi;
+            const double r = std::clamp((1.0 + nu) * (m1 - m2) / (m1 - nu * m2), 0.0, 1.0);
+            const double e = m1 * m1 + m2 * m2 - 2.0 * nu * m1 * m2;
+            double area = 0.0, moment = 0.0, along = 0.0;
+            for (const Layer& layer : net) {
+                area += layer.area * LayerShare(layer.angle - direction, r);
+                moment += layer.area * LayerShare(layer.angle - direction, r) * layer.depth;
+                along += layer.area * LayerShare(layer.angle - turn - direction, r);
+            }
+            energy += e;
+            compliance += e / area;
+            aligned += e / along;
+            depth += e / area * moment / area;
+            face.skew += e * std::fabs(std::remainder(net.front().angle - direction, 90.0));
+            face.anisotropy += e * r;
+        }
+    face.area = energy / compliance;
+    face.depth = depth / compliance;
+    face.alignedArea = energy / aligned;
+    face.skew /= energy;
+    face.anisotropy /= energy;
+    const State middle = at(a / 2.0, b / 2.0);
+    face.alpha = middle.w / std::pow(shortSide, 4);
+    face.beta = std::max(middle.mx, middle.my) / (shortSide * shortSide);
+    return face;
+}
+
+// The share a net keeps in one-way bending at 15° to it: cos⁴15° + sin⁴15° of each layer's area
+// (equal layers); below it over the face, the bars read as skewed.
+const double kSkewedShare = std::pow(std::cos(15.0 * std::acos(-1.0) / 180.0), 4) +
+                            std::pow(std::sin(15.0 * std::acos(-1.0) / 180.0), 4);
+
+// The face's net of field bars as designed.
+std::vector<Layer> FieldNet(const SlabDesign& design) {
+    std::vector<Layer> net;
+    for (int row : {0, 1})
+        net.push_back({design.rows[std::size_t(row)].barAngle, design.rows[std::size_t(row)].bars.area,
+                       design.rows[std::size_t(row)].effectiveDepth});
+    return net;
 }
 
 // An 11 m × 3.2 m panel, 140 mm, simply supported all round, under dead 3.5 + 3.5 (self weight)
 // and live 2.5 kN/m² bends one way over 3.2 m in its middle (plate theory for b/a = 3.4: w and the
 // moment across within 3 % of the strip's): Mk = 9.5·3.2²/8 = 12.16 kN·m/m, Mq = (7 + 0.4·2.5)·3.2²/8
 // = 10.24, f = 5·qk·l⁴/(384·B). With the bars along the spans B is each row's own (the lesser
-// governs). The moment along the panel is 0.0273·q·a² against 0.1213 across (Navier, ν = 0.2), a
-// little above ν times it, so r = 0.974: a layer at 45° stiffens the span by (1 − r/2)/2 = 0.2565 of
-// its area, about its cos⁴45° = 1/4, and f is at least 4/3 of the aligned one's; at 10° nothing changes.
-TEST(SkewedBars, InOneWayBendingStiffenTheSpanByAboutTheirCosineToTheFourthShare) {
-    const double span = 3200.0, thickness = 140.0, qk = 9.5, mk = 12.16, mq = 10.24;
+// governs). With a net at 45° the middle bends one way (r = 0.974 there, each layer's share
+// (1 − r/2)/2 = 0.2565, about cos⁴45°), but the panel's ends bend two ways with their principal
+// moments near 45°, along the net: over the face's energy the net keeps 0.69 of what it keeps laid
+// along the axes, well below the 0.875 of 15° one way, so it reads as skewed, and f is α·qk·b⁴/B on
+// the face's area under the middle's moments, at least 4/3 of the aligned one's; at 10° (0.98 of the
+// aligned) nothing changes.
+TEST(SkewedBars, InOneWayBendingStiffenTheSpanByTheirShareOverTheFace) {
+    const double span = 3200.0, thickness = 140.0, qk = 9.5, qq = 8.0;
     Slab slab = Rectangle(11000.0, span, EdgeSupport::SimplySupported);
     slab.thickness = thickness;
     slab.selfWeight = 3.5;
@@ -841,41 +924,37 @@ TEST(SkewedBars, InOneWayBendingStiffenTheSpanByAboutTheirCosineToTheFourthShare
     EXPECT_NEAR(aligned.longTermDeflection, alignedF, 0.05 * alignedF);
 
     const SlabDesign turned = design(45.0);
-    const double r = CurvatureAnisotropy(0.1213, 0.0273, 0.2);
-    EXPECT_NEAR(turned.downwardSkew.skew, 45.0, 1.0);
-    EXPECT_NEAR(turned.downwardSkew.anisotropy, r, 0.01);
-    double area = 0.0, moment = 0.0;
-    for (int row : {0, 1}) {
-        area += turned.rows[row].bars.area * LayerShare(45.0, r);
-        moment += turned.rows[row].bars.area * LayerShare(45.0, r) * turned.rows[row].effectiveDepth;
-    }
-    const double h0 = moment / area;
-    EXPECT_NEAR(turned.downwardSkew.effectiveRatio, area / (1000.0 * h0), 0.01 * area / (1000.0 * h0));
-    const double skewedF = 5.0 * qk * l4 / (384.0 * HandStiffness(area, h0, thickness, mk, mq));
+    const NavierFace face = NavierNet(11000.0, span, 0.2, FieldNet(turned));
+    EXPECT_NEAR(face.area / face.alignedArea, 0.66, 0.01);
+    EXPECT_NEAR(turned.downwardSkew.skew, face.skew, 1.0);
+    EXPECT_NEAR(turned.downwardSkew.anisotropy, face.anisotropy, 0.02);
+    const double ratio = face.area / (1000.0 * face.depth);
+    EXPECT_NEAR(turned.downwardSkew.effectiveRatio, ratio, 0.03 * ratio);
+    const double b2 = span * span * 1e-6;
+    const double skewedF = face.alpha * qk * l4 / HandStiffness(face.area, face.depth, thickness, face.beta * qk * b2,
+                                                                face.beta * qq * b2);
     EXPECT_NEAR(turned.longTermDeflection, skewedF, 0.05 * skewedF);
     EXPECT_GE(turned.longTermDeflection, 4.0 / 3.0 * aligned.longTermDeflection);
     for (int row : {0, 1}) EXPECT_NEAR(turned.rows[row].deflection, turned.longTermDeflection, 1e-9);
 
     // 10° off: the bars count as along the span.
-    EXPECT_EQ(design(10.0).downwardSkew.skew, 0.0);
+    const SlabDesign nearly = design(10.0);
+    const NavierFace nearlyFace = NavierNet(11000.0, span, 0.2, FieldNet(nearly));
+    EXPECT_GT(nearlyFace.area, kSkewedShare * nearlyFace.alignedArea);
+    EXPECT_EQ(nearly.downwardSkew.skew, 0.0);
 }
 
 // Panels 6 m × b, 160 mm, simply supported all round, under 4 (self weight) + 3.5 dead and 2.5 live
-// kN/m², bars skewed to their spans. At the middle plate theory (Navier, ν = 0.2) gives
-// w = α·q·b⁴/D and the principal moments β1·q·b² across the short span and β2·q·b² along it: the
-// nearer alike, the less a skewed net loses, as every layer strains about as one along the moments.
-// f by hand is α·qk·b⁴/B of the weaker principal direction, B on Σ As·share at the layers' mean
-// depth, or of the weaker row under its own moments where that is the lesser B (the square, r = 0).
-TEST(SkewedBars, LoseTheLessStiffnessTheNearerAlikeThePrincipalMoments) {
+// kN/m², bars skewed to their spans. Plate theory (Navier, ν = 0.2): the twist of the corners, which
+// a net along the axes takes at 45° to its bars, weighs as much in the panel's curvature energy as
+// the middle's bending, so a net at 30° or 45° keeps more over the face than one along the axes: no
+// skew is read, and f is the rows' own, α·qk·b⁴/B of the weaker row under its own moments.
+TEST(SkewedBars, InTwoWayPanelsKeepWhatTheCornersTwistGivesBack) {
     struct Case {
         double b, barAngle;
-        double alpha, beta1, beta2;
     };
-    const Case cases[] = {{5400.0, 45.0, 0.004957, 0.05273, 0.04487},
-                          {5700.0, 45.0, 0.004489, 0.04828, 0.04463},
-                          {5700.0, 30.0, 0.004489, 0.04828, 0.04463},
-                          {6000.0, 45.0, 0.004062, 0.04420, 0.04420}};
-    const double thickness = 160.0, qk = 10.0, qq = 7.5 + 0.4 * 2.5;
+    const Case cases[] = {{5400.0, 45.0}, {5700.0, 45.0}, {5700.0, 30.0}, {6000.0, 45.0}};
+    const double thickness = 160.0, qk = 10.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "b " << c.b << ", bars at " << c.barAngle << "°");
         Slab slab = Rectangle(6000.0, c.b, EdgeSupport::SimplySupported);
@@ -885,65 +964,69 @@ TEST(SkewedBars, LoseTheLessStiffnessTheNearerAlikeThePrincipalMoments) {
         slab.poisson = 0.2;
         const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
         ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-        auto design = [&](double barAngle) {
-            DesignSettings settings;
-            settings.section.thickness = thickness;
-            settings.barAngle = barAngle;
-            return DesignSlab(slab, analysis, settings);
-        };
-        const SlabDesign skewed = design(c.barAngle);
-        const double r = CurvatureAnisotropy(c.beta1, c.beta2, 0.2), b4 = std::pow(c.b, 4);
-        double rowsF = 0.0, skewF = 0.0;
+        DesignSettings settings;
+        settings.section.thickness = thickness;
+        settings.barAngle = c.barAngle;
+        const SlabDesign skewed = DesignSlab(slab, analysis, settings);
+        const NavierFace face = NavierNet(6000.0, c.b, 0.2, FieldNet(skewed));
+        EXPECT_GT(face.area, face.alignedArea);
+        EXPECT_EQ(skewed.downwardSkew.skew, 0.0);
+        double rowsF = 0.0;
         for (int row : {0, 1}) {
             const DesignRow& d = skewed.rows[std::size_t(row)];
-            rowsF = std::max(rowsF, c.alpha * qk * b4 /
+            rowsF = std::max(rowsF, face.alpha * qk * std::pow(c.b, 4) /
                                         HandStiffness(d.bars.area, d.effectiveDepth, thickness, d.characteristic, d.quasiPermanent));
         }
-        for (const auto& [direction, beta] : {std::pair{90.0, c.beta1}, {0.0, c.beta2}}) {
-            double area = 0.0, moment = 0.0;
-            for (int row : {0, 1}) {
-                const DesignRow& d = skewed.rows[std::size_t(row)];
-                area += d.bars.area * LayerShare(d.barAngle - direction, r);
-                moment += d.bars.area * LayerShare(d.barAngle - direction, r) * d.effectiveDepth;
-            }
-            const double b2 = c.b * c.b * 1e-6;
-            skewF = std::max(skewF, c.alpha * qk * b4 / HandStiffness(area, moment / area, thickness, beta * qk * b2, beta * qq * b2));
-        }
-        const double handF = std::max(rowsF, skewF);
-        EXPECT_NEAR(skewed.longTermDeflection, handF, 0.05 * handF) << "rows " << rowsF << ", skewed net " << skewF;
-        if (skewF > 1.02 * rowsF) {
-            EXPECT_NEAR(skewed.downwardSkew.skew, c.barAngle, 2.0);
-            EXPECT_NEAR(skewed.downwardSkew.anisotropy, r, 0.02);
-        }
+        EXPECT_NEAR(skewed.longTermDeflection, rowsF, 0.05 * rowsF);
     }
 }
 
-// A 6 m × 3 m panel, 150 mm, simply supported but for a free long edge, deflects most at the middle
-// of its free edge, where the moment across the edge is nil: the bars' skew is their angle to the
-// edge and the bending one way (r = 1), wherever the mesh puts its nodes, the panel drawn along the
-// axes or turned by 20°, with its bars 30° off the edge either way.
-TEST(SkewedBars, OnAFreeEdgeAreSkewedToTheEdge) {
-    for (const double turn : {0.0, 20.0}) {
-        SCOPED_TRACE(testing::Message() << "turned " << turn << "°");
-        const double c = std::cos(turn * std::acos(-1.0) / 180.0), s = std::sin(turn * std::acos(-1.0) / 180.0);
-        Slab slab = Rectangle(6000.0, 3000.0, EdgeSupport::SimplySupported);
-        for (OutlineVertex& v : slab.outline) {
-            const double x = v.x, y = v.y;
-            v.x = c * x - s * y, v.y = s * x + c * y;
-        }
-        slab.outline[2].support = EdgeSupport::Free;
-        slab.thickness = 150.0;
-        slab.uniformLoad[0] = 4.0, slab.uniformLoad[1] = 2.5;
-        const PlateAnalysis analysis = AnalyseAt(slab, 300.0);
-        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+// A strip 6 m × 1.5 m, 150 mm, simply supported on its short edges and free along its long ones,
+// bends one way over 6 m as a beam (r = 1: on the free edges the moment across them is nil, inside
+// it is near nil), its principal direction along the span, so a net at θ to the span keeps
+// Σ As·cos⁴θ of its layers over the whole face: f = 5·qk·l⁴/(384·(1 − ν²)·B) with Mk = qk·l²/8, the
+// beam's E·h³/12 being (1 − ν²)·D. At ±30° the row across the span, under its own Wood–Armer moment,
+// is the weaker and governs; bars at 4° lie along the axes; at 10° the net keeps cos⁴10° + sin⁴10° =
+// 0.94 of itself, more than 15°'s 0.875.
+TEST(SkewedBars, InAOneWayStripKeepTheirCosineToTheFourth) {
+    const double span = 6000.0, width = 1500.0, thickness = 150.0, qk = 4.0 + 3.75 + 2.5, qq = 7.75 + 0.4 * 2.5;
+    Slab slab = Rectangle(span, width, EdgeSupport::SimplySupported);
+    slab.outline[0].support = slab.outline[2].support = EdgeSupport::Free;
+    slab.poisson = 0.2;
+    slab.thickness = thickness;
+    slab.selfWeight = 3.75;
+    slab.uniformLoad[0] = 4.0, slab.uniformLoad[1] = 2.5;
+    const PlateAnalysis analysis = AnalyseAt(slab, 150.0);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    const double l2 = span * span * 1e-6, l4 = std::pow(span, 4);
+    struct Case {
+        double barAngle;
+        bool skewed;
+    };
+    for (const Case& c : {Case{45.0, true}, {-45.0, true}, {30.0, false}, {-30.0, false}, {10.0, false}, {4.0, false}}) {
+        SCOPED_TRACE(testing::Message() << "bars at " << c.barAngle << "°");
         DesignSettings settings;
-        settings.section.thickness = 150.0;
-        settings.barAngle = turn + 30.0;
+        settings.section.thickness = thickness;
+        settings.barAngle = c.barAngle;
         const SlabDesign design = DesignSlab(slab, analysis, settings);
-        const Point2 at = analysis.mesh.nodes[std::size_t(design.deflectionNode)];
-        EXPECT_NEAR(-s * at.x + c * at.y, 3000.0, 1e-6);
-        EXPECT_NEAR(design.downwardSkew.skew, 30.0, 1e-6);
-        EXPECT_EQ(design.downwardSkew.anisotropy, 1.0);
+        double area = 0.0, moment = 0.0;
+        for (const Layer& layer : FieldNet(design)) {
+            area += layer.area * std::pow(std::cos(layer.angle * std::acos(-1.0) / 180.0), 4);
+            moment += layer.area * std::pow(std::cos(layer.angle * std::acos(-1.0) / 180.0), 4) * layer.depth;
+        }
+        const double f = 5.0 * qk * l4 /
+                         (384.0 * 0.96 * HandStiffness(area, moment / area, thickness, qk * l2 / 8.0, qq * l2 / 8.0));
+        if (!c.skewed) {
+            EXPECT_EQ(design.downwardSkew.skew, 0.0);
+            if (std::fabs(c.barAngle) > 15.0) {
+                EXPECT_GT(design.longTermDeflection, f);
+            }
+            continue;
+        }
+        EXPECT_NEAR(design.downwardSkew.skew, std::fabs(c.barAngle), 1.0);
+        EXPECT_NEAR(design.downwardSkew.anisotropy, 1.0, 0.02);
+        EXPECT_NEAR(design.downwardSkew.effectiveRatio, area * area / (1000.0 * moment), 0.03 * area * area / (1000.0 * moment));
+        EXPECT_NEAR(design.longTermDeflection, f, 0.03 * f);
     }
 }
 

@@ -185,6 +185,7 @@ TEST(AtypicalBoardStore, ACountBeyondTheStoredElementsMarksTheStoreDamaged) {
                  {"CAtypicalBoardParam/m_BoardPolym_StretchPtArraySize", 3, "板边的点数为3，但各点的凸度和边的类型保存了4和4项"},
                  {"CAtypicalBoardParam/m_HoleArraySize", 2147483647, "洞口的个数为2147483647，但第2147483647项没有保存"},
                  {"CAtypicalBoardParam/m_HoleArray1m_StretchPtArraySize", 2, "洞口2的点数为2，但各点的凸度和边的类型保存了4和4项"},
+                 {"CAtypicalBoardParam/m_HoleArray1m_StretchPtArraySize", 0, "洞口2的点数为0，但各点的凸度和边的类型保存了4和4项"},
                  {"CAtypicalBoardParam/m_MassLoadArraySize", -3, "集中荷载的个数为-3，应不小于0"},
                  {"CAtypicalBoardParam/m_MassLoadArraySize", 3, "集中荷载的个数为3，但第3项没有保存"}};
     for (const auto& c : cases) {
