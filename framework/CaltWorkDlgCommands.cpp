@@ -76,7 +76,11 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
             if (!pRule || pRule->nDialog != page.nIDTemplate)
                 continue;
             onPage[r] = TRUE;
-            if (TakesStoredValue(page.pPage, *pRule)) {
+            if (!StoredRuleAppliesOnPage(*pRule, page.pPage)) {
+                // The setting chosen in the run does not read the value (μ of a plastic slab, a factor
+                // whose check box is off): nothing is refused, nor what its control holds.
+                arrNamed.Add(pRule->nControl);
+            } else if (TakesStoredValue(page.pPage, *pRule)) {
                 arrRefusals.Add(refused[r].refusal.c_str());
                 arrNamed.Add(pRule->nControl);
             }
@@ -249,7 +253,8 @@ int CCaltWorkDlg::RestoreDefault()
         qelt::host::RecordDeletion deletion;
         m_pParam->InitDefaultParam();
     }
-    qelt::host::LiftStoredValueRefusals();
+    // The defaults stand for every parameter as typed values would, a value of another kind's among them.
+    qelt::host::LiftStoredValues(qelt::host::StoreSpace::Parameters);
     if (m_arrPages.GetSize() == 0)
         return 1;
     if (m_ctrlTab.GetCurSel() != 0)
