@@ -44,6 +44,10 @@ BOOL TakesStoredValue(CWnd* pPage, const STOREDRULE& rule)
         return TRUE;
     if (!pControl->IsWindowEnabled() || !(pControl->GetStyle() & WS_VISIBLE))
         return FALSE;
+    // A box the person typed into holds their value, not the stored one: the page's own check
+    // judges what was typed, by the same rule.
+    if (CCaltPageDlg::HoldsTypedText(pControl))
+        return FALSE;
     const STOREDRULE* pFlag = rule.nSort == STORED_NUMBER ? FindStoredRuleOfControl(rule.nDialog, rule.nControl, STORED_FLAG) : NULL;
     if (pFlag && pFlag->ppChoices && pFlag->nChoices == 2) {
         CString strText;
