@@ -32,11 +32,16 @@ BOOL CBeamWellBasicDlg::OnInitDialog() {
     return TRUE;
 }
 
+BOOL CBeamWellBasicDlg::OffersSimpleCounts() const {
+    const CString strSupport = GetComboBoxText(IDC_BW_SUPPORT);
+    return strSupport.IsEmpty() || strSupport == BEAMWELL_SIMPLE;
+}
+
 void CBeamWellBasicDlg::FillHorizontalSpanList() {
     CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_BW_NOX));
     if (pCombo == NULL) return;
     pCombo->ResetContent();
-    const int nLast = GetComboBoxText(IDC_BW_SUPPORT) == BEAMWELL_SIMPLE ? 13 : 5;
+    const int nLast = OffersSimpleCounts() ? 13 : 5;
     for (int n = 2; n <= nLast; ++n) {
         CString strCount;
         strCount.Format("%d", n);
@@ -46,21 +51,28 @@ void CBeamWellBasicDlg::FillHorizontalSpanList() {
 }
 
 void CBeamWellBasicDlg::FillVerticalSpanList(int nHorizontal) {
-    // The vertical counts that have a table with each horizontal count, 2 … 13.
+    // The vertical counts that have a table with each horizontal count, 2 … 13 (2 … 9 in all).
     static const int s_nFirst[14] = {0, 0, 2, 2, 2, 2, 4, 4, 5, 5, 6, 7, 7, 8};
     static const int s_nLast[14] = {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 8, 8};
     CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_BW_NOY));
-    if (pCombo == NULL) return;
+    CComboBox* pHorizontal = static_cast<CComboBox*>(GetDlgItem(IDC_BW_NOX));
+    if (pCombo == NULL || pHorizontal == NULL) return;
     pCombo->ResetContent();
-    if (nHorizontal >= 2 && nHorizontal <= 13) {
+    CString strHorizontal;
+    strHorizontal.Format("%d", nHorizontal);
+    // A horizontal count that its list does not offer (a refused stored one) bounds nothing: every
+    // vertical count that some table has is offered.
+    int nFirst = 2, nLast = 9;
+    if (pHorizontal->FindStringExact(-1, strHorizontal) >= 0) {
+        nFirst = s_nFirst[nHorizontal];
+        nLast = s_nLast[nHorizontal];
+    }
+    for (int n = nFirst; n <= nLast; ++n) {
         // A 4 × 5 grid has a table with simple supports only.
-        const BOOL bSimple = GetComboBoxText(IDC_BW_SUPPORT) == BEAMWELL_SIMPLE;
-        for (int n = s_nFirst[nHorizontal]; n <= s_nLast[nHorizontal]; ++n) {
-            if (nHorizontal == 5 && n == 4 && !bSimple) continue;
-            CString strCount;
-            strCount.Format("%d", n);
-            pCombo->AddString(strCount);
-        }
+        if (nHorizontal == 5 && n == 4 && !OffersSimpleCounts()) continue;
+        CString strCount;
+        strCount.Format("%d", n);
+        pCombo->AddString(strCount);
     }
     pCombo->SetCurSel(0);
 }

@@ -56,4 +56,7 @@ private:
     void CheckStoredChoices(const CBeamWellParam& well, CStringArray& arrErrors) const;
     // Refills the horizontal counts for the support shown and selects the first.
     void FillHorizontalSpanList();
+    // Whether the support shown has the counts of simple supports; so has none shown (a stored
+    // support that its list does not offer, refused, bounds no count).
+    BOOL OffersSimpleCounts() const;
 };

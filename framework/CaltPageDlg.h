@@ -114,11 +114,12 @@ public:
 
     CString m_strTitle;  // the tab title, given by CCaltWorkDlg::AddPage; decides the kind
 
-protected:
     // Whether the box (an edit box or an editable combo box) holds what the person typed or chose
     // since the page last filled it: only such a box is tested as the focus leaves it, a stored value
     // being the input check's to name with its own box.
     static BOOL HoldsTypedText(CWnd* pBox);
+
+protected:
     // Whether the input test under way is that of a change of tabs to another input page, which
     // calculates nothing.
     BOOL ChangesToInputPage() const;

@@ -44,6 +44,10 @@ BOOL TakesStoredValue(CWnd* pPage, const STOREDRULE& rule)
         return TRUE;
     if (!pControl->IsWindowEnabled() || !(pControl->GetStyle() & WS_VISIBLE))
         return FALSE;
+    // A box the person typed into holds their value, not the stored one: the page's own check
+    // judges what was typed, by the same rule.
+    if (CCaltPageDlg::HoldsTypedText(pControl))
+        return FALSE;
     const STOREDRULE* pFlag = rule.nSort == STORED_NUMBER ? FindStoredRuleOfControl(rule.nDialog, rule.nControl, STORED_FLAG) : NULL;
     if (pFlag && pFlag->ppChoices && pFlag->nChoices == 2) {
         CString strText;
@@ -76,7 +80,11 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
             if (!pRule || pRule->nDialog != page.nIDTemplate)
                 continue;
             onPage[r] = TRUE;
-            if (TakesStoredValue(page.pPage, *pRule)) {
+            if (!StoredRuleAppliesOnPage(*pRule, page.pPage)) {
+                // The setting chosen in the run does not read the value (μ of a plastic slab, a factor
+                // whose check box is off): nothing is refused, nor what its control holds.
+                arrNamed.Add(pRule->nControl);
+            } else if (TakesStoredValue(page.pPage, *pRule)) {
                 arrRefusals.Add(refused[r].refusal.c_str());
                 arrNamed.Add(pRule->nControl);
             }
@@ -249,7 +257,8 @@ int CCaltWorkDlg::RestoreDefault()
         qelt::host::RecordDeletion deletion;
         m_pParam->InitDefaultParam();
     }
-    qelt::host::LiftStoredValueRefusals();
+    // The defaults stand for every parameter as typed values would, a value of another kind's among them.
+    qelt::host::LiftStoredValues(qelt::host::StoreSpace::Parameters);
     if (m_arrPages.GetSize() == 0)
         return 1;
     if (m_ctrlTab.GetCurSel() != 0)

@@ -53,8 +53,9 @@ void CParamExchange::RefuseRead(LPCTSTR lpszKey, const void* pField) {
 void CParamExchange::JudgeStored(LPCTSTR lpszKey, qelt::host::ValueKind kind, const void* pField) const {
     const CString strKey = MakeKey(lpszKey);
     const STOREDRULE* pRule = FindStoredRule(strKey);
-    // A value that the stored setting does not read (a platform that the shape lacks) is not judged.
-    if (!pRule || !qelt::host::IsStoreOpen() || !StoredRuleApplies(*pRule)) return;
+    // A value that only some settings read (a platform that one shape has) is judged whatever the stored
+    // setting: the input check names it while the setting chosen in the run reads it.
+    if (!pRule || !qelt::host::IsStoreOpen()) return;
     const auto space = qelt::host::StoreSpace::Parameters;
     // A value of another kind, or bytes that do not fit theirs, are the reader's to refuse
     // (NoteUnreadStoredValue).

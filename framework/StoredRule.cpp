@@ -10,8 +10,10 @@
 
 #include "framework/StoredValueMessage.h"
 #include "host/Store.h"
+#include "host/SubStatic.h"
 #include "mfc/base/Encoding.h"
 #include "mfc/user/ControlList.h"
+#include "mfc/user/DialogManager.h"
 #include "mfc/user/Metrics.h"
 #include "mfc/user/Resources.h"
 
@@ -302,6 +304,53 @@ std::optional<std::int32_t> NamingNumber(const STOREDRULE& rule, const std::vect
     return nNumber && *nNumber >= 0 ? nNumber : std::nullopt;
 }
 
+BOOL HasClass(HWND hWnd, LPCTSTR lpszClass)
+{
+    char szClass[32] = "";
+    ::GetClassName(hWnd, szClass, sizeof szClass);
+    return strcasecmp(szClass, lpszClass) == 0;
+}
+
+// The place of the choice that the control shows: a list's item, a check box's state, the checked
+// button of a radio group, a selector's item; nothing where it shows none.
+std::optional<int> ShownChoice(CWnd* pControl)
+{
+    const HWND hControl = pControl->m_hWnd;
+    if (const CSubStatic* pSelector = dynamic_cast<const CSubStatic*>(pControl))
+        return pSelector->GetCurSel() >= 0 ? std::optional<int>(pSelector->GetCurSel()) : std::nullopt;
+    if (HasClass(hControl, "ComboBox")) {
+        const int nItem = (int)::SendMessage(hControl, CB_GETCURSEL, 0, 0);
+        return nItem >= 0 ? std::optional<int>(nItem) : std::nullopt;
+    }
+    if (!HasClass(hControl, "Button"))
+        return std::nullopt;
+    if (!(::SendMessage(hControl, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) {
+        const int nState = (int)::SendMessage(hControl, BM_GETCHECK, 0, 0);
+        return nState == BST_CHECKED || nState == BST_UNCHECKED ? std::optional<int>(nState) : std::nullopt;
+    }
+    int nButton = 0;
+    for (HWND hButton : qelt::GroupOf(hControl)) {
+        if (!(::SendMessage(hButton, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+            continue;
+        if (::SendMessage(hButton, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return nButton;
+        nButton++;
+    }
+    return std::nullopt;
+}
+
+// The setting that the control of its rule shows on the page, as stored: a whole number chosen from
+// a list counts from the rule's lower bound. Nothing where the page lacks the control.
+std::optional<int> ShownSetting(const STOREDRULE& setting, CWnd* pPage)
+{
+    CWnd* pControl = pPage && pPage->m_hWnd ? pPage->GetDlgItem(static_cast<int>(setting.nControl)) : NULL;
+    const std::optional<int> nChoice = pControl ? ShownChoice(pControl) : std::nullopt;
+    if (!nChoice)
+        return std::nullopt;
+    const int nSetting = *nChoice + (setting.nSort == STORED_WHOLE ? (int)setting.dLower : 0);
+    return nSetting >= 0 && nSetting < 32 ? std::optional<int>(nSetting) : std::nullopt;
+}
+
 }  // namespace
 
 void RegisterStoredRules(LPCTSTR lpszCommand, const STOREDRULE* pRules, int nCount)
@@ -374,16 +423,13 @@ const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey)
     return kNone;
 }
 
-BOOL StoredRuleApplies(const STOREDRULE& rule)
+BOOL StoredRuleAppliesOnPage(const STOREDRULE& rule, CWnd* pPage)
 {
-    if (!rule.lpszWhereKey || !qelt::host::IsStoreOpen())
+    const STOREDRULE* pSetting = rule.lpszWhereKey ? FindStoredRule(rule.lpszWhereKey) : NULL;
+    if (!pSetting)
         return TRUE;
-    const std::optional<StoredValue> setting =
-        qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, rule.lpszWhereKey);
-    const std::optional<std::int32_t> nSetting = setting ? setting->ToInt() : std::nullopt;
-    if (!nSetting || *nSetting < 0 || *nSetting >= 32)
-        return TRUE;
-    return (rule.nWhereValues >> *nSetting) & 1u;
+    const std::optional<int> nShown = ShownSetting(*pSetting, pPage);
+    return !nShown || ((rule.nWhereValues >> *nShown) & 1u);
 }
 
 BOOL StoredRuleHolds(const STOREDRULE& rule, double dShown)

@@ -42,7 +42,8 @@ struct STOREDRULE {
     // span's load record is named by its case, "第1跨工况2的q"); its '#'s take the key's numbers.
     LPCTSTR lpszNamingKey = NULL;
     // A value that only some settings read (a platform's length, of the shapes that have one): the
-    // row applies where the whole number stored under lpszWhereKey is one of nWhereValues' bits.
+    // row applies where the setting stored under lpszWhereKey, as the page shows it in the run, is one
+    // of nWhereValues' bits.
     LPCTSTR lpszWhereKey = NULL;
     unsigned nWhereValues = 0;
 };
@@ -66,9 +67,11 @@ const STOREDRULE* FindStoredRuleOfControl(UINT nDialog, UINT nControl, StoredSor
 // it); a key without one is reported as a misuse and gets a rule that takes nothing.
 const STOREDRULE& StoredRuleOf(LPCTSTR lpszKey);
 
-// Whether the row applies to the store as it stands (its lpszWhereKey's setting reads the value); a
-// setting that is not stored, or not a whole number, leaves the row applying.
-BOOL StoredRuleApplies(const STOREDRULE& rule);
+// Whether the row applies to the setting as it stands in the run, which the control of lpszWhereKey's
+// row on pPage shows (a list's item, a check box's state, a radio group's or a selector's choice; a
+// whole number chosen from a list counts from its rule's lower bound). A row without a setting
+// applies, and so does one whose setting the page does not show or shows as none of its values.
+BOOL StoredRuleAppliesOnPage(const STOREDRULE& rule, CWnd* pPage);
 
 // Whether a number as the box shows it lies within the rule's bounds, and those bounds as a refusal
 // names them ("180与350之间的数", "大于0且不大于10000的数", a whole number's "3与100之间的整数").

@@ -262,12 +262,12 @@ std::vector<StoredValueRefusal> StandingStoredValueRefusals() {
     return refusals;
 }
 
-void LiftStoredValueRefusals() {
+void LiftStoredValues(StoreSpace space) {
     for (auto unread = g_store.unread.begin(); unread != g_store.unread.end();) {
-        if (unread->second.refusal.empty())
-            ++unread;
-        else
+        if (unread->first.first == space)
             unread = g_store.unread.erase(unread);
+        else
+            ++unread;
     }
 }
 

@@ -84,7 +84,7 @@ int UnreadStoredValueCount();
 // A value read under the key, of the kind asked, that its rule refuses (framework/StoredRule.h): noted
 // with its refusal (GBK) and the field it went into. It stands until the field is typed into
 // (NoteFieldTyped), its record is deleted (RecordDeletion) or the member's defaults are restored
-// (LiftStoredValueRefusals), whatever the run writes under the key in its place, which nobody gave;
+// (LiftStoredValues), whatever the run writes under the key in its place, which nobody gave;
 // a field that ends otherwise keeps it. A second note of the key replaces the first.
 void NoteRefusedStoredValue(StoreSpace space, std::string_view key, const StoredValue& stored, const void* field,
                             std::string_view refusal);
@@ -94,8 +94,10 @@ struct StoredValueRefusal {
 };
 // The refusals that stand, in the order of their keys.
 std::vector<StoredValueRefusal> StandingStoredValueRefusals();
-// The engineer restored the member's defaults: no refused value stands.
-void LiftStoredValueRefusals();
+// The engineer restored the member's defaults, which take the place of every value read from the
+// space as typing into each box would: no value of it that could not be read, nor one that its rule
+// refused, stands.
+void LiftStoredValues(StoreSpace space);
 
 // Writes one value in its own transaction. False, with a diagnostic, when no store is open or the
 // write failed; the value stored before then stands. field is where the value was written from:

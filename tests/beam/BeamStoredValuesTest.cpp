@@ -8,8 +8,10 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "OddStore.h"
+#include "beam/BeamWellParam.h"
 
 namespace {
 
@@ -253,6 +255,33 @@ TEST_F(ContinuousBeamStore, ACountOutOfBoundsKeepsTheMemberAndRefusesTheRun) {
     }
 }
 
+// A member value of another kind (the cover, a support, a load factor, a grade) is replaced by
+// "恢复默认" as by typing into its box: the beam entered again after it is the beam of the hand values,
+// and a second run on the store it left calculates the same.
+TEST_F(ContinuousBeamStore, RestoringTheDefaultsReplacesAValueOfAnotherKind) {
+    ASSERT_EQ(Run(TwoSpanBeam()), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "intact.db");
+    const struct {
+        const char* key;
+        StoredValue value;
+    } cases[] = {
+        {"m_ProtectAs", StoredValue::FromText("abc")},
+        {"m_nLeftSupport", StoredValue::FromText("1")},
+        {"m_dVarLoadScale", StoredValue::FromInt(2)},
+        {"m_strConLevel", StoredValue::FromDouble(30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::copy_file(m_dir / "intact.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", (std::string("CContinuousBeam/") + c.key).c_str(), c.value);
+        EXPECT_EQ(Run("click 117\n" + TwoSpanBeam()), 0) << Read("stderr");
+        const std::string report = Read("out/lxljs-full.txt");
+        EXPECT_NE(report.find(kSpan1Moment), std::string::npos) << report;
+        EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+        EXPECT_EQ(Read("out/lxljs-full.txt"), report);
+    }
+}
+
 // Span 2's stored width or height that no page takes (not a number, 0, negative) shows in its row,
 // and in its box where the box can hold it, when the span or a neighbour is chosen or deleted: the
 // input check names it (exit 4), never an assertion, until it is retyped with "修改" (the beam as
@@ -312,6 +341,33 @@ TEST_F(GridBeamStore, StoredChoicesTheListsDoNotOfferAreNamed) {
                        {"CBeamWellParam//strAbutType", StoredValue::FromText("Free"), u8"支承条件：存储的值“Free”不可用"},
                        {"CBeamWellParam//dLoad", -1.0, u8"荷载   q：存储的值“-1”不可用，应为0与10000之间的数。"}},
                       "out/jzljs-full.txt");
+}
+
+// A refused support or horizontal count bounds no other list: the counts stored beside it, which a
+// table has (6 × 8, 2 × 2), are not named, and a vertical count refused by its own rule is.
+TEST_F(GridBeamStore, ARefusedChoiceBoundsNoOtherList) {
+    const struct {
+        const char* support;
+        int nNox, nNoy;
+        std::vector<const char*> named;
+    } kCases[] = {
+        {BEAMWELL_SIMPLE, 14, 2, {u8"1.  横向跨数：存储的值“14”不可用，应为2与13之间的整数。"}},
+        {BEAMWELL_SIMPLE, -1, 98765, {u8"横向跨数：存储的值“-1”", u8"纵向跨数：存储的值“98765”不可用，应为2与9之间的整数。"}},
+        {"Free", 8, 6, {u8"1.  支承条件：存储的值“Free”不可用"}},
+    };
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.named.front());
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", "CBeamWellParam//strAbutType", StoredValue::FromText(c.support));
+        PutStoredValue(m_dir / "store.db", "CBeamWellParam//nNox", StoredValue::FromInt(c.nNox));
+        PutStoredValue(m_dir / "store.db", "CBeamWellParam//nNoy", StoredValue::FromInt(c.nNoy));
+        EXPECT_EQ(Run("click 553\n"), 4);
+        const std::string told = Read("stderr");
+        for (const char* pszNamed : c.named) EXPECT_NE(told.find(pszNamed), std::string::npos) << told;
+        EXPECT_EQ(told.find(std::to_string(c.named.size() + 1) + ".  "), std::string::npos) << told;
+    }
 }
 
 }  // namespace

@@ -338,6 +338,27 @@ TEST_F(WorkDialog, RestoreDefaultsOnTheThirdTabShowsTheFirst)
     EXPECT_DOUBLE_EQ(250, StoredWidth());  // stored at closing
 }
 
+// A value of another kind (a text where the width is a number) stands unread until its box is typed;
+// restoring the defaults types every box, so that nothing unread is left and the defaults are stored.
+TEST_F(WorkDialog, RestoringTheDefaultsReplacesAValueOfAnotherKind)
+{
+    for (const BOOL bRestore : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRestore);
+        CVuskSave::SetValue(TestKey("/dWidth"), "abc");
+        CTestCommand command(1);
+        UserScript script;
+        if (bRestore)
+            script.Click(IDC_WORK_DEFAULT);
+        script.Click(IDC_WORK_CALCULATE).Close();
+        command.Run(script);
+        EXPECT_FALSE(script.Failed()) << script.Error();
+        EXPECT_EQ(bRestore ? 0 : 1, qelt::host::UnreadStoredValueCount());
+        if (bRestore) {
+            EXPECT_DOUBLE_EQ(250, StoredWidth());
+        }
+    }
+}
+
 // Closing stores the parameters in every mode; in the host's frame when the host destroys the dialog.
 TEST_F(WorkDialog, ClosingStoresTheParameters)
 {

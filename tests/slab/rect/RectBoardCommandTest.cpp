@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "CommandRun.h"
@@ -145,6 +146,54 @@ TEST_F(RectBoardStore, StoredValueIsNamedByItsBox) {
         if (c.exit == 0) continue;
         EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == stored);
+    }
+}
+
+// μ and β, and a factor behind its check box, are judged by the kind and the check box as they stand
+// when the run calculates, not as stored: a value that the slab chosen in the run does not read is
+// kept as stored and refuses nothing, whatever it holds (nan among them); one that it reads is
+// refused with its rule's range until it is typed.
+TEST_F(RectBoardStore, AValueIsJudgedByTheSettingChosenInTheRun) {
+    using qelt::host::StoredValue;
+    const double kInf = HUGE_VAL, kNan = std::nan("");
+    const struct {
+        const char* key;
+        double value;
+        int kind, checked;  // stored: 0 elastic, 1 plastic; the factor's check box
+        const char* script;
+        int exit;
+        const char* message;  // refused: the input check's line; taken: "" (the value stays stored)
+    } kCases[] = {
+        {"CRectBoardParam//BS", kInf, 0, 0, u8"choose 160 塑性板\nset 313 1.8\n", 0, ""},
+        {"CRectBoardParam//BS", kNan, 0, 0, u8"choose 160 塑性板\n", 0, ""},
+        {"CRectBoardParam//dB", kInf, 0, 0, u8"choose 160 塑性板\n", 4, u8"1.  塑性板β：存储的值“inf”不可用，应为1.2与2之间的数。"},
+        {"CRectBoardParam//dB", kInf, 1, 0, u8"choose 160 弹性板\n", 0, ""},
+        {"CRectBoardParam//BS", kInf, 1, 0, u8"choose 160 弹性板\n", 4, u8"1.  泊松比μ：存储的值“inf”不可用，应为0与0.3之间的数。"},
+        {"CRectBoardParam//MagnifyValue1", kNan, 0, 0, u8"tab 计算参数\n", 0, ""},
+        {"CRectBoardParam//MagnifyValue1", kNan, 0, 0, u8"tab 计算参数\ncheck 129 on\n", 4,
+         u8"1.  底板钢筋放大系数：存储的值“nan”不可用，应为1与5之间的数。"},
+        {"CRectBoardParam//MagnifyValue1", kInf, 0, 1, u8"tab 计算参数\ncheck 129 off\n", 0, ""},
+    };
+    ASSERT_EQ(Run(""), 0) << Read("stderr");
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.key) + " / " + c.script);
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, StoredValue::FromDouble(c.value));
+        PutStoredValue(m_dir / "store.db", "CRectBoardParam//BoardKind", StoredValue::FromInt(c.kind));
+        PutStoredValue(m_dir / "store.db", "CRectBoardParam//Magnify1", StoredValue::FromInt(c.checked));
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(std::string(c.script) + "click 553\n"), c.exit) << Read("stderr");
+        if (c.exit != 0) {
+            EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored);
+            continue;
+        }
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<double> kept = qelt::host::ReadStoredDouble(qelt::host::StoreSpace::Parameters, c.key);
+        qelt::host::CloseStore();
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_TRUE(std::isnan(c.value) ? std::isnan(*kept) : *kept == c.value) << *kept;
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(RectBoardInputValues, StoredValuesThatNoPageTakesStopTheCalculation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errors.front());
         qelt::InteractionLog::Instance().Clear();
-        qelt::host::LiftStoredValueRefusals();  // each case is a run of its own, on its own store
+        qelt::host::LiftStoredValues(qelt::host::StoreSpace::Parameters);  // each case is a run of its own, on its own store
         CRectBoardParam stored;
         c.store(stored);
         ASSERT_TRUE(stored.WriteParam("CRectBoardParam/"));

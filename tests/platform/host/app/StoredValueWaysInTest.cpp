@@ -48,8 +48,6 @@ struct CommandWays {
     const char* restore;
     int restoreExit;
     StoreSpace space;
-    // Whether 恢复默认 discards a value of another kind as it does one its box refuses.
-    bool restoreDiscardsOtherKind;
 };
 
 void PrintTo(const CommandWays& ways, std::ostream* os) { *os << ways.command; }
@@ -87,7 +85,7 @@ const CommandWays kCommands[] = {
       {"CStlcnFlexObliqueParam//dPmin", std::nan(""), 4, u8"ρmin (%)：存储的值“nan”不可用，应为0与10之间的数。"},
       {"CStlcnFlexObliqueParam//strConcreteGrade", StoredValue::FromText("C99"), 4, u8"混凝土等级：存储的值“C99”不可用"},
       {"CStlcnFlexObliqueParam//dS", StoredValue::FromText("200"), 3, "\"CStlcnFlexObliqueParam//dS\" holds text 200"}},
-     {Lift("set 282 0.25")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 282 0.25")}, kRestore, 0, StoreSpace::Parameters},
     {"C:ZHJMJS", "zhjmjs.txt", MemberWays("set 579 40"),
      {{"CStlcnFlexNormalParam//dPminPl", -HUGE_VAL, 4, u8"受拉纵筋ρmin (%)：存储的值“-inf”不可用，应为0与10之间的数。"},
       {"CStlcnFlexNormalParam//bIsAutoCalt", StoredValue::FromInt(2), 4, u8"受拉纵筋ρmin (%)：存储的值“2”"},
@@ -96,45 +94,45 @@ const CommandWays kCommands[] = {
        u8"配筋计算方式：存储的值“X”不可用，应为列表中的一项：单筋、双筋、双筋(已知受压钢筋)。"},
       {"CStlcnFlexNormalParam//strNumber", StoredValue::FromDouble(5), 3,
        "\"CStlcnFlexNormalParam//strNumber\" holds double 5, not text"}},
-     {Lift("set 276 0.2")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 276 0.2")}, kRestore, 0, StoreSpace::Parameters},
     {"C:SHZHJM", "shzhjm.txt", MemberWays("set 572 5400"),
      {{"CStlcnDeepFlexNormalParam//dGo", std::nan(""), 4, u8"重要性系数γo：存储的值“nan”不可用，应为0.9与10之间的数。"},
       {"CStlcnDeepFlexNormalParam//bIsAutoCalt", StoredValue::FromInt(-1), 4, u8"ρmin (%)：存储的值“-1”"},
       {"CStlcnDeepFlexNormalParam//strGenType", StoredValue::FromText("X"), 4, u8"存储的值“X”不可用，应为列表中的一项：单跨简支梁、多跨连续梁。"}},
-     {Lift("set 265 1.0")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 265 1.0")}, kRestore, 0, StoreSpace::Parameters},
     {"C:SHXJM", "shxjm.txt", MemberWays("set 577 200"),
      {{"CStlcnDeepFlexObliqueParam//dAs", std::nan(""), 4, u8"as (mm)：存储的值“nan”不可用，应为0.000001与1000之间的数。"},
       {"CStlcnDeepFlexObliqueParam//dAs", 0.0, 4, u8"as (mm)：存储的值“0”不可用，应为0.000001与1000之间的数。"},
       {"CStlcnDeepFlexObliqueParam//bIsAutoCaltSh", StoredValue::FromInt(2), 4, u8"水平分布钢筋ρmin,sh(%)：存储的值“2”"},
       {"CStlcnDeepFlexObliqueParam//strDeepCaltType", StoredValue::FromText("X"), 4, u8"：存储的值“X”不可用，应为列表中的一项：已知V、Asv求Ash、"}},
-     {Lift("set 267 200")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 267 200")}, kRestore, 0, StoreSpace::Parameters},
     {"C:CHQJS", "chqjs.txt", MemberWays("set 511 450"),
      {{"CStlcnDiecuttingParam//dImportantCoefV", -987654.0, 4,
        u8"结构重要性系数γo：存储的值“-987654”不可用，应为0.9与10之间的数。"},
       {"CStlcnDiecuttingParam//strPillarForceType", StoredValue::FromText("X"), 4,
        u8"柱的受力类型：存储的值“X”不可用，应为列表中的一项：中柱、边柱、角柱。"}},
-     {Lift("set 328 1.0")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 328 1.0")}, kRestore, 0, StoreSpace::Parameters},
     {"C:JBSHY", "jbshy.txt", MemberWays("set 525 8"),
      {{"CStlcnLocalPressParam//dPressForce", std::nan(""), 4, u8"局部压力设计值Fl(kN)：存储的值“nan”不可用，应为0.000001与10000之间的数。"},
       {"CStlcnLocalPressParam//bIsAutoCaltAln", StoredValue::FromInt(2), 4, u8"混凝土局部受压净面积Aln(mm^2)：存储的值“2”"},
       {"CStlcnLocalPressParam//dSteelCountToL1", -1.0, 4, u8"方格网沿L1方向的钢筋根数n1：存储的值“-1”不可用，应为0与100之间的整数。"}},
-     {Lift("set 514 1500")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 514 1500")}, kRestore, 0, StoreSpace::Parameters},
     {"C:WJNJS", "wjnjs.txt", MemberWays("set 517 25"),
      {{"CStlcnGeneralParam//dPtlmin", std::nan(""), 4, u8"ρtl,min (%)：存储的值“nan”不可用，应为0与10之间的数。"},
       {"CStlcnGeneralParam//bIsAutoCaltPtl", StoredValue::FromInt(2), 4, u8"ρtl,min (%)：存储的值“2”"},
       {"CStlcnGeneralParam//dHoopSteelCount", 1e308, 4, u8"箍筋肢数n：存储的值“1e+308”不可用，应为1与20之间的整数。"}},
-     {Lift("set 194 0.3")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 194 0.3")}, kRestore, 0, StoreSpace::Parameters},
     {"C:ZHXSHY", "zhxshy.txt", MemberWays("set 814 4500"),
      {{"CStlcnPillarParam//dAxialForce", HUGE_VAL, 4, u8"轴力设计值N(kN)：存储的值“inf”不可用，应为0.000001与500000之间的数。"},
       {"CStlcnPillarParam//strSectionType", StoredValue::FromText("X"), 4, u8"截面类型：存储的值“X”不可用，应为列表中的一项：矩形、圆形。"}},
-     {Lift("set 415 4000")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 415 4000")}, kRestore, 0, StoreSpace::Parameters},
     {"C:JXBJS", "jxbjs.txt", ResultPageWays("set 372 4800"),
      {{"CRectBoardParam//Qgk", std::nan(""), 4, u8"均布永久荷载标准值Qgk(kN/m2)：存储的值“nan”不可用，应为0与1000之间的数。"},
       {"CRectBoardParam//Concrete", StoredValue::FromText("C99"), 4, u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
       {"CRectBoardParam//Left", StoredValue::FromInt(-1), 4, u8"左边：存储的值“-1”不可用，应为列表中的一项：固定、简支、自由。"},
       {"CRectBoardParam//Thick", StoredValue::FromInt(98765), 4, u8"板厚h：存储的值“98765”不可用，应为40与1000之间的整数。"},
       {"CRectBoardParam//strNumber", StoredValue::FromDouble(5), 3, "\"CRectBoardParam//strNumber\" holds double 5, not text"}},
-     {Lift("set 392 4.5")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 392 4.5")}, kRestore, 0, StoreSpace::Parameters},
     {"C:LXLJS", "lxljs.txt", ContinuousBeamWays(),
      {{"CContinuousBeam/m_dSecHeight1", std::nan(""), 4, u8"第2跨高：存储的值“nan”不可用，应为31与10000之间的整数。"},
       {"CContinuousBeam/_Span1_m_SpanLoadArr_0_m_DisLoadArr_0", -HUGE_VAL, 4,
@@ -145,28 +143,28 @@ const CommandWays kCommands[] = {
       {"CContinuousBeam//strNumber", StoredValue::FromDouble(5), 3, "\"CContinuousBeam//strNumber\" holds double 5, not text"}},
      // Span 2's height typed and 修改; span 2 deleted.
      {Lift("row 156 1\nset 153 700\nclick 594"), Lift("row 156 1\nclick 592")},
-     "click 117\nset 427 6\nset 154 300\nset 153 600\nclick 569\nclick 553\n", 0, StoreSpace::Parameters, false},
+     "click 117\nset 427 6\nset 154 300\nset 153 600\nclick 569\nclick 553\n", 0, StoreSpace::Parameters},
     {"C:JZLJS", "jzljs.txt", ResultPageWays("set 256 3000"),
      {{"CBeamWellParam//dLoad", std::nan(""), 4, u8"荷载   q：存储的值“nan”不可用，应为0与10000之间的数。"},
       {"CBeamWellParam//strAbutType", StoredValue::FromText("X"), 4,
        u8"支承条件：存储的值“X”不可用，应为列表中的一项：周边简支、周边固定、周边半固定。"},
       {"CBeamWellParam//nNox", StoredValue::FromInt(98765), 4, u8"横向跨数：存储的值“98765”不可用，应为2与13之间的整数。"},
       {"CBeamWellParam//strNumber", StoredValue::FromDouble(5), 3, "\"CBeamWellParam//strNumber\" holds double 5, not text"}},
-     {Lift("set 485 12")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 485 12")}, kRestore, 0, StoreSpace::Parameters},
     {"C:LSHLTJS", "lshltjs.txt", ResultPageWays("set 765 3.5"),
      {{"CBeamStairParam//b", std::nan(""), 4, u8"1.  b：存储的值“nan”不可用，应为180与350之间的数。"},
       {"CBeamStairParam//strConcreteLevel", StoredValue::FromText("C99"), 4, u8"砼等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
       {"CBeamStairParam//nStairType", StoredValue::FromInt(98765), 4, u8"楼梯类型：存储的值“98765”不可用，应为列表中的一项：A型楼梯"},
       {"CBeamStairParam//nSteps", StoredValue::FromInt(-1), 4, u8"n：存储的值“-1”不可用，应为3与100之间的整数。"},
       {"CBeamStairParam//strNumber", StoredValue::FromDouble(5), 3, "\"CBeamStairParam//strNumber\" holds double 5, not text"}},
-     {Lift("set 417 280")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 417 280")}, kRestore, 0, StoreSpace::Parameters},
     {"C:BSHLTJS", "bshltjs.txt", ResultPageWays("set 462 2.0"),
      {{"CVuskParam//M_AS", 0.0, 4, u8"as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。"},
       {"CVuskParam//M_STRCONCRETE", StoredValue::FromText("C99"), 4, u8"混凝土等级：存储的值“C99”不可用，应为列表中的一项：C15、"},
       {"CVuskParam//M_STAIR_KIND", StoredValue::FromInt(98765), 4, u8"楼梯类型：存储的值“98765”不可用"},
       {"CVuskParam//M_BUILDING", StoredValue::FromInt(2), 4, u8"是否考虑支座嵌固作用：存储的值“2”不可用，应为0（不选）或1（选中）。"},
       {"CVuskParam//M_H", StoredValue::FromText("abc"), 3, "\"CVuskParam//M_H\" holds text abc, not double"}},
-     {Lift("set 288 25")}, kRestore, 0, StoreSpace::Parameters, false},
+     {Lift("set 288 25")}, kRestore, 0, StoreSpace::Parameters},
     // The anchor plate draws (绘图, 1) in place of a calculation and has no report pages; its name
     // box is shown whatever type the tree holds.
     {"C:YMJJS", "ymjjs.txt", {"click 1\n", "set 391 M-2\nclick 1\n"},
@@ -174,7 +172,7 @@ const CommandWays kCommands[] = {
       {"CPreComD_mSub3/m_nSteelD", StoredValue::FromInt(98765), 4, u8"锚筋直径 d：存储的值“II-98765”不可用，应为列表中的一项：I-8、"},
       {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(98765), 4, u8"预埋件类型：存储的值“98765”不可用，应为列表中的一项："},
       {"CPreComD_mSub3/m_nSlabT", StoredValue::FromText("abc"), 3, "\"CPreComD_mSub3/m_nSlabT\" holds text abc, not int"}},
-     {"set 303 100\nclick 1\n"}, nullptr, 0, StoreSpace::Drawing, false},
+     {"set 303 100\nclick 1\n"}, nullptr, 0, StoreSpace::Drawing},
     // The irregular slab: its slowest runs, so only the cheapest ways. 恢复默认 discards the outline
     // with every value, so that the calculation then asks for the slab's edges.
     {"C:YXBJS1", "yxbjs1.txt", {kCalculate, u8"tab 计算书\n"},
@@ -182,7 +180,7 @@ const CommandWays kCommands[] = {
       {"CAtypicalBoardParam/m_HoleArraySize", StoredValue::FromInt(98765), 4, u8"洞口的个数为98765，但第98765项没有保存"},
       {"CAtypicalBoardParam//m_strBoardCode", StoredValue::FromDouble(5), 3,
        "\"CAtypicalBoardParam//m_strBoardCode\" holds double 5, not text"}},
-     {"set 713 120\nclick 553\n"}, kRestore, 4, StoreSpace::Parameters, true},
+     {"set 713 120\nclick 553\n"}, kRestore, 4, StoreSpace::Parameters},
 };
 
 std::string Example(const char* name) {
@@ -256,9 +254,6 @@ TEST_P(StoredValueWaysIn, RestoringTheDefaultsLiftsTheRefusal) {
 TEST_P(StoredValueWaysIn, RestoringTheDefaultsDiscardsAValueOfAnotherKind) {
     const CommandWays& ways = GetParam();
     if (!ways.restore) GTEST_SKIP() << u8"恢复默认 keeps this command's values";
-    if (!ways.restoreDiscardsOtherKind) {
-        GTEST_SKIP() << u8"恢复默认 keeps a value of another kind here: typing its box lifts it";
-    }
     RunExample();
     for (const Damage& damage : ways.damages) {
         if (damage.exit != 3) continue;
