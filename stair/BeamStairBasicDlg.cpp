@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/StoredValueMessage.h"
 #include "host/QeltConcrete.h"
@@ -17,16 +18,14 @@
 
 namespace {
 
+// What a limit field holds, where its label does not say; its tip adds the range it takes.
 const struct {
     UINT nID;
     const char* pszTip;
 } kTips[] = {
-    {IDC_BS_AS1, "as1为梯段板纵筋合力点至近边距离."}, {IDC_BS_AS2, "as2为梯梁纵筋合力点至近边距离."},
-    {IDC_BS_COVER, "c为保护层厚度."},                 {IDC_BS_CRACK, "裂缝限值取值:0.01~100 mm"},
-    {IDC_BS_LIM1, "取值范围:1~1000"},                 {IDC_BS_LIM2, "取值范围:1~1000"},
-    {IDC_BS_LIM3, "取值范围:1~1000"},                 {IDC_BS_COVER, "取值范围:0~200"},
-    {IDC_BS_RG, "取值范围:0.01~10"},                  {IDC_BS_RQ, "取值范围:0.01~10"},
-    {IDC_BS_WQ, "取值范围:0.01~10"},
+    {IDC_BS_AS1, "as1为梯段板纵筋合力点至近边距离."},
+    {IDC_BS_AS2, "as2为梯梁纵筋合力点至近边距离."},
+    {IDC_BS_COVER, "c为保护层厚度."},
 };
 
 // The number edits, in the order the page writes and reads them.
@@ -46,6 +45,15 @@ const struct {
 // value outside it or a text that is no number. The slab t and the platform h4 are no thicker than the
 // landing beam h3, and the cover lies 10 mm inside the slab.
 const StairFieldRange kRanges[] = {
+    {IDC_BS_AS1, "CBeamStairParam//as1"},
+    {IDC_BS_AS2, "CBeamStairParam//as2"},
+    {IDC_BS_RG, "CBeamStairParam//m_dRg"},
+    {IDC_BS_RQ, "CBeamStairParam//m_dRq"},
+    {IDC_BS_WQ, "CBeamStairParam//m_dWq"},
+    {IDC_BS_CRACK, "CBeamStairParam//m_dCrackWidth"},
+    {IDC_BS_LIM1, "CBeamStairParam//m_dFlexibilityLim1"},
+    {IDC_BS_LIM2, "CBeamStairParam//m_dFlexibilityLim2"},
+    {IDC_BS_LIM3, "CBeamStairParam//m_dFlexibilityLim3"},
     {IDC_BS_B, "CBeamStairParam//b"},
     {IDC_BS_H, "CBeamStairParam//h"},
     {IDC_BS_COVER, "CBeamStairParam//m_dC"},
@@ -72,6 +80,20 @@ const StairFieldRange& RangeOf(UINT nID) {
     return kRanges[0];
 }
 
+// What box nID takes: its own range, with the bounds that other values of p set (t and h4 at most h3,
+// c at most t - 10) only where those values lie within their own boxes' ranges. A refused value bounds
+// no other box, so that its refusal names the box that holds it.
+StairFieldRange BoxRange(const CBeamStairParam& p, UINT nID) {
+    StairFieldRange range = RangeOf(nID);
+    StairFieldRange slab = RangeOf(IDC_BS_T);
+    if (RangeOf(IDC_BS_H3).Holds(p.h3)) {
+        slab.dUpperSet = p.h3;
+        if (nID == IDC_BS_T || nID == IDC_BS_H4) range.dUpperSet = p.h3;
+    }
+    if (nID == IDC_BS_COVER && slab.Holds(p.t)) range.dUpperSet = std::min(range.Rule().dUpper, p.t - 10);
+    return range;
+}
+
 CString IntText(int nValue) {
     CString strText;
     strText.Format("%d", nValue);
@@ -90,12 +112,6 @@ IMPLEMENT_DYNAMIC(CBeamStairBasicDlg, CCaltPageDlg)
 
 BEGIN_MESSAGE_MAP(CBeamStairBasicDlg, CCaltPageDlg)
     ON_MESSAGE(WM_USER + 100, OnSelectShape)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BS_AS1, IDC_BS_AS2, OnLimitKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BS_COVER, IDC_BS_COVER, OnLimitKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BS_CRACK, IDC_BS_CRACK, OnLimitKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BS_LIM1, IDC_BS_LIM3, OnLimitKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BS_RG, IDC_BS_RQ, OnLimitKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BS_WQ, IDC_BS_WQ, OnLimitKillFocus)
     ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
@@ -126,7 +142,12 @@ BOOL CBeamStairBasicDlg::OnInitDialog() {
 
     m_ctrlTip.Create(this);
     m_ctrlTip.Activate(TRUE);
-    for (const auto& tip : kTips) m_ctrlTip.AddTool(GetDlgItem(tip.nID), tip.pszTip);
+    for (const BeamStairLimitField& field : g_BeamStairLimits) {
+        CString strTip;
+        for (const auto& tip : kTips)
+            if (tip.nID == field.nID) strTip = tip.pszTip;
+        m_ctrlTip.AddTool(GetDlgItem(field.nID), strTip + StairRangeTip(RangeOf(field.nID)));
+    }
 
     FillGradeList(IDC_BS_CONCRETE, m_arrConcrete);
     FillGradeList(IDC_BS_STEEL, m_arrSteel);
@@ -194,12 +215,8 @@ void CBeamStairBasicDlg::SetData(CVuskParam* pParam) {
 void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
     CBeamStairParam* p = static_cast<CBeamStairParam*>(pParam);
     if (!p) return;
-    // A text that is no number leaves the value as it was; the input check refuses the text. A platform
-    // the shape lacks keeps its box's length for a shape chosen later.
-    for (const auto& field : kNumbers) {
-        double dValue = 0;
-        if (ReadFiniteNumber(GetEditText(field.nID), dValue)) TakeExchanged(field.nID, p->*field.pValue, dValue);
-    }
+    // A platform the shape lacks keeps its box's length for a shape chosen later.
+    for (const auto& field : kNumbers) TakeNumber(field.nID, p->*field.pValue);
     if (ReadWholeNumber(GetEditText(IDC_BS_N), p->nSteps)) NoteFieldFromBox(IDC_BS_N, &p->nSteps);
     TakeEditText(IDC_BS_NUMBER, p->strNumber);
     // A stored choice that its list does not offer shows no item and stays, for the input check.
@@ -208,7 +225,7 @@ void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
     if (!GetComboBoxText(IDC_BS_STEEL).IsEmpty()) TakeComboBoxText(IDC_BS_STEEL, p->strSteelLevel);
     if (!GetComboBoxText(IDC_BS_CONCRETE).IsEmpty()) TakeComboBoxText(IDC_BS_CONCRETE, p->strConcreteLevel);
     TakeExchanged(IDC_BS_SELECTOR, p->nStairType, m_nShape);
-    for (const BeamStairLimitField& field : g_BeamStairLimits) TakeLimit(field.nID, *p);
+    for (const BeamStairLimitField& field : g_BeamStairLimits) TakeNumber(field.nID, p->*field.pValue);
     if (!GetComboBoxText(IDC_BS_SURFACE).IsEmpty()) TakeComboBoxText(IDC_BS_SURFACE, p->m_strSteelStypeVor);
     TakeExchanged(IDC_BS_SERVICE, p->m_bIsCalRAL, GetCheckData(IDC_BS_SERVICE));
     p->bSchemeChosen = 0;
@@ -228,21 +245,19 @@ BOOL CBeamStairBasicDlg::CheckChoices(const CBeamStairParam& p, CStringArray& ar
     return arrErrors.GetSize() == nErrors;
 }
 
-BOOL CBeamStairBasicDlg::CheckTexts(CStringArray& arrErrors) const {
+BOOL CBeamStairBasicDlg::CheckTexts(const CBeamStairParam& p, CStringArray& arrErrors) const {
     if (!m_hWnd) return TRUE;
-    // A text the person typed that is no number; a stored value that the box shows as none (nan,
-    // inf) is the range test's to name as stored.
-    for (const auto& field : kNumbers) {
+    // A text the person typed that is no number (n: no whole number); a stored value that the box shows
+    // as none (nan, inf) is the range test's to name as stored.
+    for (const StairFieldRange& range : kRanges) {
+        const CString strText = GetEditText(range.nID);
         double dValue = 0;
-        if (IsEnabled(field.nID) && HoldsTypedText(GetDlgItem(field.nID)) && !ReadFiniteNumber(GetEditText(field.nID), dValue)) {
-            arrErrors.Add(StairTypedRefusal(RangeOf(field.nID), GetDlgItem(field.nID), GetEditText(field.nID)));
+        int nValue = 0;
+        const BOOL bReads = range.nID == IDC_BS_N ? ReadWholeNumber(strText, nValue) : ReadFiniteNumber(strText, dValue);
+        if (IsEnabled(range.nID) && HoldsTypedText(GetDlgItem(range.nID)) && !bReads) {
+            arrErrors.Add(StairTypedRefusal(BoxRange(p, range.nID), GetDlgItem(range.nID), strText));
             return FALSE;
         }
-    }
-    int nSteps = 0;
-    if (HoldsTypedText(GetDlgItem(IDC_BS_N)) && !ReadWholeNumber(GetEditText(IDC_BS_N), nSteps)) {
-        arrErrors.Add(StairTypedRefusal(RangeOf(IDC_BS_N), GetDlgItem(IDC_BS_N), GetEditText(IDC_BS_N)));
-        return FALSE;
     }
     return TRUE;
 }
@@ -252,14 +267,14 @@ BOOL CBeamStairBasicDlg::CheckRanges(const CBeamStairParam& p, CStringArray& arr
     const BOOL bLower = m_nShape == BEAM_STAIR_B || m_nShape == BEAM_STAIR_D;
     // A platform the shape lacks is not tested: its boxes are disabled and the calculation does not
     // read them. The cover is tested with the slab it lies in.
-    const struct {
+    struct Test {
         UINT nID;
         bool bTested;
         double dValue;
-    } tests[] = {
+    };
+    std::vector<Test> tests = {
         {IDC_BS_B, true, p.b},
         {IDC_BS_H, true, p.h},
-        {IDC_BS_COVER, true, p.m_dC},
         {IDC_BS_B1, true, p.b1},
         {IDC_BS_H1, true, p.h1},
         {IDC_BS_B2, true, p.b2},
@@ -276,26 +291,19 @@ BOOL CBeamStairBasicDlg::CheckRanges(const CBeamStairParam& p, CStringArray& arr
         {IDC_BS_LV, true, p.lv},
         {IDC_BS_LX, true, p.lx},
     };
-    // The range with the bounds that other values set: t and h4 at most h3; c at most t - 10 once
-    // every stored value stands (bCover).
-    auto rangeOf = [&p](UINT nID, bool bCover) {
-        StairFieldRange range = RangeOf(nID);
-        if (nID == IDC_BS_T || nID == IDC_BS_H4) range.dUpperSet = p.h3;
-        if (nID == IDC_BS_COVER && bCover) range.dUpperSet = std::min(range.Rule().dUpper, p.t - 10);
-        return range;
-    };
-    // A stored value outside its box's range is named first, as stored: a test of a typed value
-    // against it (c <= t - 10) would name a box the person typed into in its place.
-    for (const auto& test : tests) {
+    for (const BeamStairLimitField& field : g_BeamStairLimits) tests.push_back({field.nID, true, p.*field.pValue});
+    // A stored value outside its own box's range is named first, as stored: a test of a typed value
+    // against it would name a box the person typed into in its place.
+    for (const Test& test : tests) {
         CWnd* pBox = m_hWnd ? GetDlgItem(test.nID) : NULL;
-        const StairFieldRange range = rangeOf(test.nID, false);
+        const StairFieldRange range = RangeOf(test.nID);
         if (test.bTested && pBox && !HoldsTypedText(pBox) && !range.Holds(test.dValue)) {
             arrErrors.Add(StairRangeRefusal(range, pBox, FALSE, test.dValue));
             return FALSE;
         }
     }
-    for (const auto& test : tests) {
-        const StairFieldRange range = rangeOf(test.nID, true);
+    for (const Test& test : tests) {
+        const StairFieldRange range = BoxRange(p, test.nID);
         if (test.bTested && !range.Holds(test.dValue)) {
             CWnd* pBox = m_hWnd ? GetDlgItem(test.nID) : NULL;
             arrErrors.Add(StairRangeRefusal(range, pBox, pBox && HoldsTypedText(pBox), test.dValue));
@@ -327,12 +335,8 @@ BOOL CBeamStairBasicDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarnings
     CBeamStairParam* p = static_cast<CBeamStairParam*>(pParam);
     if (!p) return TRUE;
     // A stored choice that no list offers, a text that is no number and a value outside its range
-    // stop the calculation; the limit fields keep their value when a text is refused, so a stored one
-    // is tested here.
-    if (!CheckChoices(*p, arrErrors) || !CheckTexts(arrErrors) || !CheckRanges(*p, arrErrors)) return FALSE;
-    const int nErrors = arrErrors.GetSize();
-    p->CheckLimits(arrErrors);
-    if (arrErrors.GetSize() > nErrors) return FALSE;
+    // stop the calculation.
+    if (!CheckChoices(*p, arrErrors) || !CheckTexts(*p, arrErrors) || !CheckRanges(*p, arrErrors)) return FALSE;
     // Spans and effective depths of less than a millimetre leave nothing to calculate.
     if (p->w - 2 * p->b3 < 1) {
         arrErrors.Add("楼梯几何尺寸无法计算：W-2*b3>=1mm");
@@ -393,20 +397,9 @@ LRESULT CBeamStairBasicDlg::OnSelectShape(WPARAM wParam, LPARAM) {
     return 0;
 }
 
-void CBeamStairBasicDlg::TakeLimit(UINT nID, CBeamStairParam& p) {
-    for (const BeamStairLimitField& field : g_BeamStairLimits) {
-        if (field.nID != nID) continue;
-        double dValue = 0;
-        if (ParseLimit(GetEditText(nID), field.Lower(), field.Upper(), dValue))
-            TakeExchanged(nID, p.*field.pValue, dValue);
-        else
-            SetDlgItemText(nID, Formatted(p.*field.pValue));
-    }
-}
-
-void CBeamStairBasicDlg::OnLimitKillFocus(UINT nID) {
-    CBeamStairParam* p = static_cast<CBeamStairParam*>(GetParam());
-    if (IsEnabled(nID) && p) TakeLimit(nID, *p);
+void CBeamStairBasicDlg::TakeNumber(UINT nID, double& dField) {
+    double dValue = 0;
+    if (ReadFiniteNumber(GetEditText(nID), dValue)) TakeExchanged(nID, dField, dValue);
 }
 
 BOOL CBeamStairBasicDlg::OnHelpInfo(HELPINFO*) { return TRUE; }

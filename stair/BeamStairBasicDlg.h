@@ -1,9 +1,9 @@
 // CBeamStairBasicDlg: the beam stair's input page "基本参数" (dialog 32): the shape on a slide
 // selector, the end restraint, the geometry, materials, loads and factors, the cover and bar
 // distances, the serviceability limits and switch. Values go straight between the controls and
-// the parameter object; the limit fields are checked silently when they lose the focus, the whole
-// input (with a first run of the stair beam's forces) before a calculation: a number outside its
-// range, or a text that is no number, stops the calculation.
+// the parameter object; the whole input is checked (with a first run of the stair beam's forces)
+// before a calculation: a number outside its range, or a text that is no number, stops the
+// calculation, named with what its box takes.
 #pragma once
 
 #include "framework/CaltPageDlg.h"
@@ -35,7 +35,6 @@ protected:
     BOOL OnInitDialog() override;
 
     afx_msg LRESULT OnSelectShape(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnLimitKillFocus(UINT nID);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()
 
@@ -44,15 +43,15 @@ protected:
     void EnableControl(UINT nID, BOOL bEnable);
     BOOL IsEnabled(UINT nID) const;
     void FillGradeList(UINT nID, const CStringArray& arrGrades);
-    // A limit field's text into the parameter when it is a number within the field's bounds; the
-    // field's value back into the edit otherwise.
-    void TakeLimit(UINT nID, CBeamStairParam& p);
+    // A number box's text into its field; a text that is no number leaves the field as it was, for
+    // the input check to refuse the text.
+    void TakeNumber(UINT nID, double& dField);
     // The input tests, each adding the first failure's message; FALSE when one failed: a number
     // edit whose text is no number, a value outside its range (errors).
     // CheckChoices adds a refusal for each stored choice that the page does not offer: a shape, a
     // support condition, a grade or a bar kind.
     BOOL CheckChoices(const CBeamStairParam& p, CStringArray& arrErrors) const;
-    BOOL CheckTexts(CStringArray& arrErrors) const;
+    BOOL CheckTexts(const CBeamStairParam& p, CStringArray& arrErrors) const;
     BOOL CheckRanges(const CBeamStairParam& p, CStringArray& arrErrors) const;
     // Adds the warning of the first landing beam too shallow for the flight it carries.
     void AddDepthWarning(const CBeamStairParam& p, CStringArray& arrWarnings) const;

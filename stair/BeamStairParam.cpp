@@ -17,26 +17,19 @@ const char* const g_szBeamStairShapeNames[4] = {"A型楼梯(\\)", "B型楼梯(\\
 const char* const g_szBeamStairRestraintNames[4] = {"两端简支", "上端简支下端固定", "上端固定下端简支", "两端固定"};
 
 const BeamStairLimitField g_BeamStairLimits[10] = {
-    {IDC_BS_AS1, &CBeamStairParam::as1, "CBeamStairParam//as1", "as1"},
-    {IDC_BS_AS2, &CBeamStairParam::as2, "CBeamStairParam//as2", "as2"},
-    {IDC_BS_RG, &CBeamStairParam::m_dRg, "CBeamStairParam//m_dRg", "永久荷载分项系数γG"},
-    {IDC_BS_RQ, &CBeamStairParam::m_dRq, "CBeamStairParam//m_dRq", "可变荷载分项系数γQ"},
-    {IDC_BS_WQ, &CBeamStairParam::m_dWq, "CBeamStairParam//m_dWq", "准永久值系数ψq"},
-    // The box takes 0 … 200 as it is left; a calculation takes 5 … 50, the page's check and the rule.
-    {IDC_BS_COVER, &CBeamStairParam::m_dC, "CBeamStairParam//m_dC", "保护层厚度c", 0, 200},
-    {IDC_BS_CRACK, &CBeamStairParam::m_dCrackWidth, "CBeamStairParam//m_dCrackWidth", "裂缝限值(mm)"},
-    {IDC_BS_LIM1, &CBeamStairParam::m_dFlexibilityLim1, "CBeamStairParam//m_dFlexibilityLim1", "挠度限值(Lo<7m)Lo/"},
-    {IDC_BS_LIM2, &CBeamStairParam::m_dFlexibilityLim2, "CBeamStairParam//m_dFlexibilityLim2", "挠度限值(7m≤Lo≤9m)Lo/"},
-    {IDC_BS_LIM3, &CBeamStairParam::m_dFlexibilityLim3, "CBeamStairParam//m_dFlexibilityLim3", "挠度限值(Lo>9m)Lo/"},
+    {IDC_BS_AS1, &CBeamStairParam::as1, "CBeamStairParam//as1"},
+    {IDC_BS_AS2, &CBeamStairParam::as2, "CBeamStairParam//as2"},
+    {IDC_BS_RG, &CBeamStairParam::m_dRg, "CBeamStairParam//m_dRg"},
+    {IDC_BS_RQ, &CBeamStairParam::m_dRq, "CBeamStairParam//m_dRq"},
+    {IDC_BS_WQ, &CBeamStairParam::m_dWq, "CBeamStairParam//m_dWq"},
+    {IDC_BS_COVER, &CBeamStairParam::m_dC, "CBeamStairParam//m_dC"},
+    {IDC_BS_CRACK, &CBeamStairParam::m_dCrackWidth, "CBeamStairParam//m_dCrackWidth"},
+    {IDC_BS_LIM1, &CBeamStairParam::m_dFlexibilityLim1, "CBeamStairParam//m_dFlexibilityLim1"},
+    {IDC_BS_LIM2, &CBeamStairParam::m_dFlexibilityLim2, "CBeamStairParam//m_dFlexibilityLim2"},
+    {IDC_BS_LIM3, &CBeamStairParam::m_dFlexibilityLim3, "CBeamStairParam//m_dFlexibilityLim3"},
 };
 
-void CBeamStairParam::CheckLimits(CStringArray& arrErrors) const { CheckStairLimits(*this, g_BeamStairLimits, arrErrors); }
-
-BOOL CBeamStairParam::LimitsHold() const {
-    CStringArray arrErrors;
-    CheckLimits(arrErrors);
-    return arrErrors.GetSize() == 0;
-}
+BOOL CBeamStairParam::LimitsHold() const { return StairLimitsHold(*this, g_BeamStairLimits); }
 
 CString BeamStairSlideName(int nShape, LPCTSTR lpszSuffix) {
     if (nShape < BEAM_STAIR_A || nShape > BEAM_STAIR_D) nShape = BEAM_STAIR_A;

@@ -114,11 +114,8 @@ public:
     // The resource handle current at the call: the module's own during a command.
     virtual HINSTANCE GetResHandle();
 
-    // One error per limit field whose value lies outside its range (or is no number), such as a
-    // stored value that never passed the page: "永久荷载分项系数γG：输入值应在0.01与10之间".
-    void CheckLimits(CStringArray& arrErrors) const;
-    // Whether every limit field lies within its range; stored values beyond them are neither
-    // calculated nor reported.
+    // Whether every limit field lies within its range (framework/StoredRule.h); stored values beyond
+    // them are neither calculated nor reported.
     BOOL LimitsHold() const;
 
     // Loads, slab moment, stair-beam forces, mid-span bars (unless bSkipMidSteel) and the stair beam's

@@ -1,6 +1,7 @@
 #include "stair/StairBoardInputDlg.h"
 
 #include <cmath>
+#include <vector>
 
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
@@ -35,6 +36,14 @@ const StairFieldRange kRanges[] = {
     {IDC_SB_AS, "CVuskParam//M_AS"},
     {IDC_SB_RATIO, "CVuskParam//M_DSACLE"},
     {IDC_SB_N, "CVuskParam//M_N"},
+    {IDC_SB_LIM1, "CVuskParam//m_dFlexibilityLim1"},
+    {IDC_SB_LIM2, "CVuskParam//m_dFlexibilityLim2"},
+    {IDC_SB_LIM3, "CVuskParam//m_dFlexibilityLim3"},
+    {IDC_SB_RG, "CVuskParam//m_dRg"},
+    {IDC_SB_RQ, "CVuskParam//m_dRq"},
+    {IDC_SB_WQ, "CVuskParam//m_dWq"},
+    {IDC_SB_CRACK, "CVuskParam//m_dCrackWidth"},
+    {IDC_SB_COVER, "CVuskParam//m_dC"},
 };
 
 const StairFieldRange* RangeOf(UINT nID) {
@@ -43,15 +52,13 @@ const StairFieldRange* RangeOf(UINT nID) {
     return NULL;
 }
 
+// What a box holds, where its label does not say; a limit field's tip is the range it takes.
 const struct {
     UINT nID;
     const char* pszTip;
 } kTips[] = {
-    {IDC_SB_QM, "不包括梯板自重底面层荷载"},   {IDC_SB_AS, "as为受拉钢筋合力重心至楼梯板底距离"},
-    {IDC_SB_CRACK, "裂缝限值取值:0.01~100 mm"}, {IDC_SB_LIM1, "取值范围:1~1000"},
-    {IDC_SB_LIM2, "取值范围:1~1000"},           {IDC_SB_LIM3, "取值范围:1~1000"},
-    {IDC_SB_COVER, "取值范围:0~200"},           {IDC_SB_RG, "取值范围:0.01~10"},
-    {IDC_SB_RQ, "取值范围:0.01~10"},            {IDC_SB_WQ, "取值范围:0.01~10"},
+    {IDC_SB_QM, "不包括梯板自重底面层荷载"},
+    {IDC_SB_AS, "as为受拉钢筋合力重心至楼梯板底距离"},
 };
 
 }  // namespace
@@ -61,7 +68,7 @@ IMPLEMENT_DYNAMIC(CStairBoardInputDlg, CCaltPageDlg)
 BEGIN_MESSAGE_MAP(CStairBoardInputDlg, CCaltPageDlg)
     ON_MESSAGE(WM_USER + 100, OnSelectKind)
     ON_BN_CLICKED(IDC_SB_FIXITY, OnClickFixity)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SB_COVER, IDC_SB_WQ, OnLimitKillFocus)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SB_COVER, IDC_SB_WQ, OnFieldKillFocus)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SB_AS, IDC_SB_AS, OnFieldKillFocus)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SB_B1, IDC_SB_L2, OnFieldKillFocus)
     ON_CONTROL_RANGE(CBN_KILLFOCUS, IDC_SB_RATIO, IDC_SB_RATIO, OnFieldKillFocus)
@@ -117,6 +124,8 @@ BOOL CStairBoardInputDlg::OnInitDialog() {
     m_ctrlTip.Create(this);
     m_ctrlTip.Activate(TRUE);
     for (const auto& tip : kTips) m_ctrlTip.AddTool(GetDlgItem(tip.nID), tip.pszTip);
+    for (const StairBoardLimitField& field : g_StairBoardLimits)
+        m_ctrlTip.AddTool(GetDlgItem(field.nID), StairRangeTip(*RangeOf(field.nID)));
 
     ApplyKindRule();
     FillGradeList(IDC_SB_CONCRETE, m_arrConcrete);
@@ -248,7 +257,13 @@ void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
     p->m_strScheme23.Empty();
     p->m_bSchemeChanged = 0;
 
-    for (const StairBoardLimitField& field : g_StairBoardLimits) TakeLimit(field.nID, *p);
+    // A limit field's text that is no number leaves the value as it was; the input check refuses it.
+    for (const StairBoardLimitField& field : g_StairBoardLimits) {
+        CString strText;
+        GetDlgItemText(field.nID, strText);
+        double dValue = 0;
+        if (ReadFiniteNumber(strText, dValue)) TakeExchanged(field.nID, p->*field.pValue, dValue);
+    }
     // A stored choice that its list does not offer shows no item and stays, for the input check.
     CString strSurface;
     GetDlgItemText(IDC_SB_SURFACE, strSurface);
@@ -258,6 +273,19 @@ void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
 
 BOOL CStairBoardInputDlg::TakeControls() {
     m_nRefusedID = 0;
+    // A text typed into a number box that is no number (n: no whole number) is the input check's to
+    // refuse, in the words of the box's rule, before the data exchange would tell it in its own.
+    for (const StairFieldRange& range : kRanges) {
+        CWnd* pBox = GetDlgItem(range.nID);
+        if (!pBox || !pBox->IsWindowEnabled() || !HoldsTypedText(pBox)) continue;
+        CString strText;
+        pBox->GetWindowText(strText);
+        double dValue = 0;
+        int nValue = 0;
+        if (range.nID == IDC_SB_N ? ReadWholeNumber(strText, nValue) : ReadFiniteNumber(strText, dValue)) continue;
+        m_nRefusedID = range.nID;
+        return FALSE;
+    }
     if (UpdateData(TRUE)) return TRUE;
     // The data exchange has told the person and put the focus on the control it refused.
     const CWnd* pFocus = GetFocus();
@@ -292,19 +320,18 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
     const int nErrors = arrErrors.GetSize();
     CStairBoardParam* p = static_cast<CStairBoardParam*>(pParam);
     if (p && !CheckChoices(*p, arrErrors)) return FALSE;
-    // The limit fields keep their value when a text is refused: a stored one is tested here.
-    if (p) p->CheckLimits(arrErrors);
     // Each test fails for a value outside its range (and for one that is not a number).
     CString strRatio;
     GetDlgItemText(IDC_SB_RATIO, strRatio);
     double dRatio = 0;
     if (!ReadFiniteNumber(strRatio, dRatio)) dRatio = NAN;
     const BOOL bLower = m_nKind == STAIR_KIND_C || m_nKind == STAIR_KIND_E;
-    const struct {
+    struct Test {
         UINT nID;
         bool bTested;
         double dValue;
-    } tests[] = {
+    };
+    std::vector<Test> tests = {
         {IDC_SB_L1, true, m_dL1},
         {IDC_SB_L3, m_nKind >= STAIR_KIND_D, m_dL3},
         {IDC_SB_H, true, m_dH},
@@ -319,7 +346,9 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
         {IDC_SB_RATIO, !m_bFixity, dRatio},
         {IDC_SB_N, true, static_cast<double>(m_nSteps)},
     };
-    for (const auto& test : tests) {
+    if (p)
+        for (const StairBoardLimitField& field : g_StairBoardLimits) tests.push_back({field.nID, true, p->*field.pValue});
+    for (const Test& test : tests) {
         const StairFieldRange& range = *RangeOf(test.nID);
         if (!test.bTested || range.Holds(test.dValue)) continue;
         CWnd* pBox = GetDlgItem(test.nID);
@@ -330,8 +359,9 @@ BOOL CStairBoardInputDlg::CheckData(CVuskParam* pParam, CStringArray& arrWarning
         StairBoardSpanOf(m_nKind, 0.001 * m_dL1, 0.001 * m_dL2, 0.001 * m_dL3, 0.001 * m_dB1, 0.001 * m_dB2, m_nSteps)
                 .L0() < 0.001)
         arrErrors.Add("计算跨度L0必须大于0，请加大b1或踏步数n");
-    // The section needs a lever arm h0 = t - as.
-    if (!(m_dT - m_dAs >= 1)) arrErrors.Add("梯板有效高度t-as必须不小于1mm");
+    // The section needs a lever arm h0 = t - as; a refused t or as bounds nothing.
+    if (RangeOf(IDC_SB_T)->Holds(m_dT) && RangeOf(IDC_SB_AS)->Holds(m_dAs) && !(m_dT - m_dAs >= 1))
+        arrErrors.Add("梯板有效高度t-as必须不小于1mm");
     if (arrErrors.GetSize() != nErrors) return FALSE;
     // A factor below the code's is asked about; answered 否, the refusals below still come.
     const int nWarnings = arrWarnings.GetSize();
@@ -386,25 +416,6 @@ void CStairBoardInputDlg::OnClickFixity() {
     if (UpdateData(TRUE)) EnableControl(IDC_SB_RATIO, !IsDlgButtonChecked(IDC_SB_FIXITY));
 }
 
-void CStairBoardInputDlg::TakeLimit(UINT nID, CStairBoardParam& p) {
-    for (const StairBoardLimitField& field : g_StairBoardLimits) {
-        if (field.nID != nID) continue;
-        CString strText;
-        GetDlgItemText(nID, strText);
-        double dValue = 0;
-        if (ParseLimit(strText, field.Lower(), field.Upper(), dValue))
-            TakeExchanged(nID, p.*field.pValue, dValue);
-        else
-            SetFormatted(nID, p.*field.pValue);
-    }
-}
-
-void CStairBoardInputDlg::OnLimitKillFocus(UINT nID) {
-    CWnd* pEdit = GetDlgItem(nID);
-    CStairBoardParam* p = static_cast<CStairBoardParam*>(GetParam());
-    if (pEdit && pEdit->IsWindowEnabled() && p) TakeLimit(nID, *p);
-}
-
 void CStairBoardInputDlg::OnFieldKillFocus(UINT nID) {
     const StairFieldRange* pRange = RangeOf(nID);
     CWnd* pField = GetDlgItem(nID);
@@ -412,9 +423,7 @@ void CStairBoardInputDlg::OnFieldKillFocus(UINT nID) {
     CString strText;
     GetDlgItemText(nID, strText);
     double dValue = 0;
-    // A text that is no number is the data exchange's to refuse, but for the ratio, which has none.
-    if (!ReadFiniteNumber(strText, dValue) && nID != IDC_SB_RATIO) return;
-    if (pRange->Holds(dValue)) return;
+    if (ReadFiniteNumber(strText, dValue) && pRange->Holds(dValue)) return;
     AfxMessageBox(StairTypedRefusal(*pRange, pField, strText), MB_OK | MB_ICONWARNING);
 }
 

@@ -1,8 +1,8 @@
 // CStairBoardInputDlg: the plate stair's input page "基本参数" (dialog 28): the stair type on a slide
 // selector, the geometry, the materials, the loads and factors, the support fixity and ratio, the
 // serviceability limits. The page keeps its own copies of most values and moves them by data
-// exchange; the limit fields are checked silently when they lose the focus, the whole input before
-// a calculation.
+// exchange. A number box tells a typed value outside its range, or a text that is no number, in the
+// words of its rule as it loses the focus; the input check names it again before a calculation.
 #pragma once
 
 #include <memory>
@@ -51,8 +51,8 @@ protected:
 
     afx_msg LRESULT OnSelectKind(WPARAM wParam, LPARAM lParam);
     afx_msg void OnClickFixity();
-    afx_msg void OnLimitKillFocus(UINT nID);
-    // Refuses a number outside its range with the range's message when its field loses the focus.
+    // Refuses a typed number outside its range, or a text that is no number, with the range's message
+    // when its field loses the focus.
     afx_msg void OnFieldKillFocus(UINT nID);
     afx_msg void OnPaint();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
@@ -67,12 +67,10 @@ protected:
     void EnableControl(UINT nID, BOOL bEnable);
     void SetFormatted(UINT nID, double dValue);
     void PaintSlideFrame();
-    // The control values into the page values; when the data exchange refuses a text (it tells the
-    // person so), that control's id stays in m_nRefusedID for the input check; FALSE then.
+    // The control values into the page values. A number box whose typed text is no number, or a text
+    // that the data exchange refuses (it tells the person so), leaves that control's id in
+    // m_nRefusedID for the input check; FALSE then.
     BOOL TakeControls();
-    // A limit field's text into the parameter when it is a number within the field's bounds; the
-    // field's value back into the edit otherwise.
-    void TakeLimit(UINT nID, CStairBoardParam& p);
     // The support-bar ratio as it is: the list's item that reads exactly so, else the number.
     void ShowRatio(double dRatio);
 

@@ -14,23 +14,17 @@ const char* const g_szStairKindNames[5] = {"A型楼梯(\\)", "B型楼梯(\\.)", 
                                            "E型楼梯(￣\\＿)"};
 
 const StairBoardLimitField g_StairBoardLimits[8] = {
-    {IDC_SB_LIM1, &CStairBoardParam::m_dFlexibilityLim1, "CVuskParam//m_dFlexibilityLim1", "挠度限值(Lo<7m)Lo/"},
-    {IDC_SB_LIM2, &CStairBoardParam::m_dFlexibilityLim2, "CVuskParam//m_dFlexibilityLim2", "挠度限值(7m≤Lo≤9m)Lo/"},
-    {IDC_SB_LIM3, &CStairBoardParam::m_dFlexibilityLim3, "CVuskParam//m_dFlexibilityLim3", "挠度限值(Lo>9m)Lo/"},
-    {IDC_SB_RG, &CStairBoardParam::m_dRg, "CVuskParam//m_dRg", "永久荷载分项系数γG"},
-    {IDC_SB_RQ, &CStairBoardParam::m_dRq, "CVuskParam//m_dRq", "可变荷载分项系数γQ"},
-    {IDC_SB_WQ, &CStairBoardParam::m_dWq, "CVuskParam//m_dWq", "准永久值系数ψq"},
-    {IDC_SB_CRACK, &CStairBoardParam::m_dCrackWidth, "CVuskParam//m_dCrackWidth", "裂缝限值(mm)"},
-    {IDC_SB_COVER, &CStairBoardParam::m_dC, "CVuskParam//m_dC", "保护层厚度c(mm)"},
+    {IDC_SB_LIM1, &CStairBoardParam::m_dFlexibilityLim1, "CVuskParam//m_dFlexibilityLim1"},
+    {IDC_SB_LIM2, &CStairBoardParam::m_dFlexibilityLim2, "CVuskParam//m_dFlexibilityLim2"},
+    {IDC_SB_LIM3, &CStairBoardParam::m_dFlexibilityLim3, "CVuskParam//m_dFlexibilityLim3"},
+    {IDC_SB_RG, &CStairBoardParam::m_dRg, "CVuskParam//m_dRg"},
+    {IDC_SB_RQ, &CStairBoardParam::m_dRq, "CVuskParam//m_dRq"},
+    {IDC_SB_WQ, &CStairBoardParam::m_dWq, "CVuskParam//m_dWq"},
+    {IDC_SB_CRACK, &CStairBoardParam::m_dCrackWidth, "CVuskParam//m_dCrackWidth"},
+    {IDC_SB_COVER, &CStairBoardParam::m_dC, "CVuskParam//m_dC"},
 };
 
-void CStairBoardParam::CheckLimits(CStringArray& arrErrors) const { CheckStairLimits(*this, g_StairBoardLimits, arrErrors); }
-
-BOOL CStairBoardParam::LimitsHold() const {
-    CStringArray arrErrors;
-    CheckLimits(arrErrors);
-    return arrErrors.GetSize() == 0;
-}
+BOOL CStairBoardParam::LimitsHold() const { return StairLimitsHold(*this, g_StairBoardLimits); }
 
 CString StairBoardSlideName(int nKind, LPCTSTR lpszSuffix, BOOL bMirror) {
     if (nKind < STAIR_KIND_A || nKind > STAIR_KIND_E) nKind = STAIR_KIND_A;

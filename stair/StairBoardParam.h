@@ -112,11 +112,8 @@ public:
     void WriteShortReport(CWordObject* pReport);
     void WritePicture(CWordObject* pReport);
 
-    // One error per limit field whose value lies outside its range (or is no number), such as a
-    // stored value that never passed the page: "永久荷载分项系数γG：输入值应在0.01与10之间".
-    void CheckLimits(CStringArray& arrErrors) const;
-    // Whether every limit field lies within its range; stored values beyond them are neither
-    // calculated nor reported.
+    // Whether every limit field lies within its range (framework/StoredRule.h); stored values beyond
+    // them are neither calculated nor reported.
     BOOL LimitsHold() const;
 
     // The landings the type has (mm): the lower L2 of types C and E, the upper L3 of types D and E; 0

@@ -10,7 +10,10 @@ STOREDRULE StairFieldRange::Rule() const {
     return rule;
 }
 
-BOOL StairFieldRange::Holds(double dValue) const { return StoredRuleHolds(Rule(), dValue); }
+BOOL StairFieldRange::Holds(double dValue) const {
+    const STOREDRULE rule = Rule();
+    return StoredRuleHolds(rule, dValue) && (rule.nSort != STORED_WHOLE || dValue == std::floor(dValue));
+}
 
 namespace {
 
@@ -37,3 +40,5 @@ CString StairRangeRefusal(const StairFieldRange& range, const CWnd* pBox, BOOL b
     }
     return StoredValueMessage(LabelOf(range, pBox), StoredNumberText(dValue), StoredRuleBound(range.Rule()));
 }
+
+CString StairRangeTip(const StairFieldRange& range) { return "取值范围:" + StoredRuleBound(range.Rule()); }

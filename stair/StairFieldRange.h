@@ -15,7 +15,8 @@ struct StairFieldRange {
 
     // The key's rule, with the upper bound that other values set in place of its own.
     STOREDRULE Rule() const;
-    // Inside the range; FALSE for a value that is not a number.
+    // Inside the range, and a whole number where the box takes whole numbers; FALSE for a value that
+    // is not a number.
     BOOL Holds(double dValue) const;
 };
 
@@ -25,3 +26,5 @@ CString StairTypedRefusal(const StairFieldRange& range, const CWnd* pBox, LPCTST
 // The refusal of dValue, outside the range, in box pBox: the box's text where the person typed into it
 // (bTyped) and dValue where the page has no window; else the stored-value line.
 CString StairRangeRefusal(const StairFieldRange& range, const CWnd* pBox, BOOL bTyped, double dValue);
+// A box's tip of the range it takes: "取值范围:0.01与0.4之间的数".
+CString StairRangeTip(const StairFieldRange& range);

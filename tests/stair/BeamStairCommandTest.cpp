@@ -10,14 +10,14 @@
 #include <string>
 
 #include "CommandRun.h"
-#include "OddStore.h"
+#include "StairCommand.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class BeamStairCommand : public OddStoreCommand {
+class BeamStairCommand : public StairCommand {
 protected:
-    BeamStairCommand() : OddStoreCommand("C:LSHLTJS") {}
+    BeamStairCommand() : StairCommand("C:LSHLTJS") {}
     bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 };
 
@@ -168,6 +168,57 @@ TEST_F(BeamStairCommand, ARefusedValueIsLiftedByTypingIntoTheBoxItNames) {
         EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
         EXPECT_EQ(Run(std::string(c.typed) + "\nclick 553\n"), 0) << Read("stderr");
     }
+}
+
+// A value typed into a box of 基本参数 is taken up to each bound of the box's range and refused just past
+// it by the input check (exit 4), naming that box with what it takes; the store is left as it was. On
+// the defaults (t 40, h3 300) the cover takes 5 … t − 10 = 30 and t takes 40 … h3. A refused h3 or t
+// bounds no other box: the box typed is named, never a sound stored one. as1 200 lies within its box
+// but leaves the tread strip no lever arm, (150·cosα + 40)/2 − 200 < 1: the section is refused.
+TEST_F(BeamStairCommand, TypedValuesAtTheBoundsOfTheirBoxes) {
+    ExpectEachTyped({
+        {"284", "0.009", 4, u8"as1：输入的值“0.009”不可用，应为0.01与200之间的数。"},
+        {"284", "0.01", 0, NULL},
+        {"284", "200", 4, u8"1.  截面无法计算"},
+        {"284", "200.01", 4, u8"as1：输入的值“200.01”不可用，应为0.01与200之间的数。"},
+        {"285", "0.009", 4, u8"as2：输入的值“0.009”不可用，应为0.01与200之间的数。"},
+        {"285", "0.01", 0, NULL},
+        {"285", "200", 0, NULL},
+        {"285", "200.01", 4, u8"as2：输入的值“200.01”不可用，应为0.01与200之间的数。"},
+        {"403", "0.99", 4, u8"永久荷载分项系数：输入的值“0.99”不可用，应为1与2之间的数。"},
+        {"403", "1", 0, NULL},
+        {"403", "2", 0, NULL},
+        {"403", "2.01", 4, u8"永久荷载分项系数：输入的值“2.01”不可用，应为1与2之间的数。"},
+        {"405", "0.99", 4, u8"可变荷载分项系数：输入的值“0.99”不可用，应为1与2之间的数。"},
+        {"405", "2", 0, NULL},
+        {"405", "2.01", 4, u8"可变荷载分项系数：输入的值“2.01”不可用，应为1与2之间的数。"},
+        {"449", "0.009", 4, u8"准永久值系数：输入的值“0.009”不可用，应为0.01与1之间的数。"},
+        {"449", "0.01", 0, NULL},
+        {"449", "1", 0, NULL},
+        {"449", "1.01", 4, u8"准永久值系数：输入的值“1.01”不可用，应为0.01与1之间的数。"},
+        {"314", "4.99", 4, u8"c：输入的值“4.99”不可用，应为5与30之间的数。"},
+        {"314", "5", 0, NULL},
+        {"314", "30", 0, NULL},
+        {"314", "30.01", 4, u8"c：输入的值“30.01”不可用，应为5与30之间的数。"},
+        {"335", "0.009", 4, u8"裂缝限值(mm)：输入的值“0.009”不可用，应为0.01与0.4之间的数。"},
+        {"335", "0.01", 0, NULL},
+        {"335", "0.4", 0, NULL},
+        {"335", "0.5", 4, u8"裂缝限值(mm)：输入的值“0.5”不可用，应为0.01与0.4之间的数。"},
+        {"335", "abc", 4, u8"裂缝限值(mm)：输入的值“abc”不可用，应为0.01与0.4之间的数。"},
+        {"349", "199.99", 4, u8"Lo<7m,挠度限值为： Lo/：输入的值“199.99”不可用，应为200与1000之间的数。"},
+        {"349", "200", 0, NULL},
+        {"349", "1e3", 0, NULL},
+        {"349", "1000.01", 4, u8"Lo<7m,挠度限值为： Lo/：输入的值“1000.01”不可用，应为200与1000之间的数。"},
+        {"350", "249.99", 4, u8"挠度限值为： Lo/：输入的值“249.99”不可用，应为250与1000之间的数。"},
+        {"350", "250", 0, NULL},
+        {"351", "299.99", 4, u8"挠度限值为： Lo/：输入的值“299.99”不可用，应为300与1000之间的数。"},
+        {"351", "1000", 0, NULL},
+        {"782", "-0.01", 4, u8"h3：输入的值“-0.01”不可用，应为0与1000之间的数。"},
+        {"546", "0", 4, u8"t：输入的值“0”不可用，应为40与300之间的数。"},
+        {"546", "abc", 4, u8"t：输入的值“abc”不可用，应为40与300之间的数。"},
+        {"546", "300.01", 4, u8"t：输入的值“300.01”不可用，应为40与300之间的数。"},
+        {"763", "2.5", 4, u8"n：输入的值“2.5”不可用，应为3与100之间的整数。"},
+    });
 }
 
 // Shape A has no platform: its thickness h4, disabled, feeds nothing and is not tested.

@@ -122,9 +122,11 @@ TEST_F(BeamStairInputSession, WarningsAndErrorsBeforeACalculation) {
         int answer = IDYES;  // a warning: stay; an error has only OK
     } cases[] = {
         // A value outside its range stops the calculation, named with what its box takes (the cover
-        // at most t - 10; b1 below 1000; 150 and 5000 themselves a platform's length).
+        // at most t - 10 of a sound t, a refused t bounding nothing; b1 below 1000; 150 and 5000
+        // themselves a platform's length).
         {{{IDC_BS_B, "179.9"}}, 0, "1.  b：输入的值“179.9”不可用，应为180与350之间的数。", IDOK},
-        {{{IDC_BS_T, "30"}, {IDC_BS_COVER, "25"}}, 0, "1.  c：输入的值“25”不可用，应为5与20之间的数。", IDOK},
+        {{{IDC_BS_T, "45"}, {IDC_BS_COVER, "36"}}, 0, "1.  c：输入的值“36”不可用，应为5与35之间的数。", IDOK},
+        {{{IDC_BS_T, "30"}, {IDC_BS_COVER, "25"}}, 0, "1.  t：输入的值“30”不可用，应为40与300之间的数。", IDOK},
         {{{IDC_BS_B1, "1000"}}, 0, "1.  b1：输入的值“1000”不可用，应为不小于150且小于1000的数。", IDOK},
         {{{IDC_BS_L3, "100"}}, 1, "1.  L3：输入的值“100”不可用，应为150与5000之间的数。", IDOK},
         {{{IDC_BS_L2, "100"}, {IDC_BS_L3, "100"}}, 3, "1.  L2：输入的值“100”不可用，应为150与5000之间的数。", IDOK},
@@ -298,7 +300,6 @@ enum BadValueOutcome {
     kRefused,   // the check-result prompt says so; nothing is calculated
     kWarned,    // a landing beam too shallow: the prompt asks, closing it goes on with finite values
     kTaken,     // a finite value within its range: calculated, every report number reads
-    kRestored,  // a limit field: its value comes back without a word, the calculation keeps it
 };
 
 // Every bad value in every number field, typed as a person types it before "计算": "nan", "inf",
@@ -309,25 +310,24 @@ TEST_F(BeamStairInputSession, BadValuesInTheNumberFields) {
     const struct {
         UINT nID;
         int shape;             // the shape that enables the field
-        BadValueOutcome tiny;  // of 1e-300; every other bad value is refused or restored
-        double CBeamStairParam::*pLimit;  // a limit field's value, else NULL
+        BadValueOutcome tiny;  // of 1e-300; every other bad value is refused
     } kFields[] = {
-        {IDC_BS_B, 0, kRefused, nullptr},  {IDC_BS_H, 0, kRefused, nullptr},   {IDC_BS_N, 0, kRefused, nullptr},
-        {IDC_BS_T, 0, kRefused, nullptr},  {IDC_BS_B1, 0, kRefused, nullptr},  {IDC_BS_H1, 0, kWarned, nullptr},
-        {IDC_BS_B2, 0, kRefused, nullptr}, {IDC_BS_H2, 0, kWarned, nullptr},   {IDC_BS_B3, 0, kRefused, nullptr},
-        {IDC_BS_H3, 0, kRefused, nullptr}, {IDC_BS_W, 0, kRefused, nullptr},   {IDC_BS_H4, 1, kRefused, nullptr},
-        {IDC_BS_L2, 2, kRefused, nullptr}, {IDC_BS_L3, 1, kRefused, nullptr},  {IDC_BS_LV, 0, kTaken, nullptr},
-        {IDC_BS_LM, 0, kTaken, nullptr},   {IDC_BS_LX, 0, kTaken, nullptr},
-        {IDC_BS_AS1, 0, kRestored, &CBeamStairParam::as1},
-        {IDC_BS_AS2, 0, kRestored, &CBeamStairParam::as2},
-        {IDC_BS_RG, 0, kRestored, &CBeamStairParam::m_dRg},
-        {IDC_BS_RQ, 0, kRestored, &CBeamStairParam::m_dRq},
-        {IDC_BS_WQ, 0, kRestored, &CBeamStairParam::m_dWq},
-        {IDC_BS_COVER, 0, kRestored, &CBeamStairParam::m_dC},
-        {IDC_BS_CRACK, 0, kRestored, &CBeamStairParam::m_dCrackWidth},
-        {IDC_BS_LIM1, 0, kRestored, &CBeamStairParam::m_dFlexibilityLim1},
-        {IDC_BS_LIM2, 0, kRestored, &CBeamStairParam::m_dFlexibilityLim2},
-        {IDC_BS_LIM3, 0, kRestored, &CBeamStairParam::m_dFlexibilityLim3},
+        {IDC_BS_B, 0, kRefused},  {IDC_BS_H, 0, kRefused},   {IDC_BS_N, 0, kRefused},
+        {IDC_BS_T, 0, kRefused},  {IDC_BS_B1, 0, kRefused},  {IDC_BS_H1, 0, kWarned},
+        {IDC_BS_B2, 0, kRefused}, {IDC_BS_H2, 0, kWarned},   {IDC_BS_B3, 0, kRefused},
+        {IDC_BS_H3, 0, kRefused}, {IDC_BS_W, 0, kRefused},   {IDC_BS_H4, 1, kRefused},
+        {IDC_BS_L2, 2, kRefused}, {IDC_BS_L3, 1, kRefused},  {IDC_BS_LV, 0, kTaken},
+        {IDC_BS_LM, 0, kTaken},   {IDC_BS_LX, 0, kTaken},
+        {IDC_BS_AS1, 0, kRefused},
+        {IDC_BS_AS2, 0, kRefused},
+        {IDC_BS_RG, 0, kRefused},
+        {IDC_BS_RQ, 0, kRefused},
+        {IDC_BS_WQ, 0, kRefused},
+        {IDC_BS_COVER, 0, kRefused},
+        {IDC_BS_CRACK, 0, kRefused},
+        {IDC_BS_LIM1, 0, kRefused},
+        {IDC_BS_LIM2, 0, kRefused},
+        {IDC_BS_LIM3, 0, kRefused},
     };
     for (const auto& field : kFields) {
         for (const char* value : kBadValues) {
@@ -344,8 +344,7 @@ TEST_F(BeamStairInputSession, BadValuesInTheNumberFields) {
             if (field.shape != 0) script.Row(IDC_BS_SELECTOR, field.shape);
             script.Set(field.nID, value).Click(IDC_WORK_CALCULATE).Close();
             Run(script);
-            const BadValueOutcome outcome =
-                field.pLimit ? kRestored : (std::string(value) == "1e-300" ? field.tiny : kRefused);
+            const BadValueOutcome outcome = std::string(value) == "1e-300" ? field.tiny : kRefused;
             const std::vector<CString> prompts = Texts("prompt");
             if (outcome == kRefused) {
                 ASSERT_EQ(prompts.size(), 1u);
@@ -357,9 +356,6 @@ TEST_F(BeamStairInputSession, BadValuesInTheNumberFields) {
             ASSERT_GT(m_param.wordC.GetRowCount(), 0);
             EXPECT_EQ(UnreadableNumber(m_param.wordC), "");
             EXPECT_EQ(UnreadableNumber(m_param.wordS), "");
-            if (outcome == kRestored) {
-                EXPECT_EQ(m_param.*field.pLimit, fresh.*field.pLimit);
-            }
         }
     }
 }
@@ -374,24 +370,6 @@ TEST_F(BeamStairInputSession, TextThatIsNoNumberIsNamed) {
     EXPECT_GE(prompts[0].Find("1.  可变荷载(kN/m*m)：输入的值“abc”不可用，应为0与10000之间的数。"), 0) << prompts[0];
     EXPECT_EQ(m_param.lv, 2.5);
     EXPECT_EQ(m_param.wordC.GetRowCount(), 0);
-}
-
-TEST_F(BeamStairInputSession, LimitFieldsRestoreSilently) {
-    qelt::UserScript script;
-    script.Set(IDC_BS_RQ, "0")
-        .Set(IDC_BS_COVER, "0")
-        .Set(IDC_BS_LIM1, "1e3")
-        .Set(IDC_BS_LIM2, "1000")
-        .Set(IDC_BS_AS1, "200.5")
-        .Close();
-    Run(script);
-    EXPECT_EQ(m_param.m_dRq, 1.4);
-    EXPECT_EQ(m_param.m_dC, 0);
-    EXPECT_EQ(m_param.m_dFlexibilityLim1, 200);
-    EXPECT_EQ(m_param.m_dFlexibilityLim2, 1000);
-    EXPECT_EQ(m_param.as1, 25);
-    EXPECT_TRUE(Texts("prompt").empty());
-    EXPECT_TRUE(Texts("message box").empty());
 }
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "CommandRun.h"
-#include "OddStore.h"
+#include "StairCommand.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class StairBoardCommand : public OddStoreCommand {
+class StairBoardCommand : public StairCommand {
 protected:
-    StairBoardCommand() : OddStoreCommand("C:BSHLTJS") {}
+    StairBoardCommand() : StairCommand("C:BSHLTJS") {}
 };
 
 TEST_F(StairBoardCommand, DefaultInputWritesBothReportsWithTheSchematic) {
@@ -85,6 +85,46 @@ TEST_F(StairBoardCommand, TypedValueOutsideItsStatedRangeIsRefused) {
         EXPECT_EQ(Run(std::string(c.before) + c.line + "\nclick 553\n"), 5);
         EXPECT_NE(Read("stderr").find(c.message), std::string::npos) << Read("stderr");
     }
+}
+
+// The limit fields and n take a typed value up to each bound of their range and tell one just past it
+// as the focus leaves the box (exit 5), in the words of the box's rule, as the other boxes of the page
+// do. On the defaults (t 100) a cover of 200 lies within its box but leaves no room for the bars.
+TEST_F(StairBoardCommand, TypedValuesAtTheBoundsOfTheirBoxes) {
+    ExpectEachTyped({
+        {"314", "-0.01", 5, u8"保护层厚度c(mm)：输入的值“-0.01”不可用，应为0与200之间的数。"},
+        {"314", "0", 0, NULL},
+        {"314", "200", 4, u8"1.  梯板配筋未完成：钢筋保护层"},
+        {"314", "200.01", 5, u8"保护层厚度c(mm)：输入的值“200.01”不可用，应为0与200之间的数。"},
+        {"403", "0.99", 5, u8"永久荷载分项系数γG：输入的值“0.99”不可用，应为1与2之间的数。"},
+        {"403", "1", 0, NULL},
+        {"403", "2", 0, NULL},
+        {"403", "2.01", 5, u8"永久荷载分项系数γG：输入的值“2.01”不可用，应为1与2之间的数。"},
+        {"405", "0.99", 5, u8"可变荷载分项系数γQ：输入的值“0.99”不可用，应为1与2之间的数。"},
+        {"405", "2", 0, NULL},
+        {"405", "2.01", 5, u8"可变荷载分项系数γQ：输入的值“2.01”不可用，应为1与2之间的数。"},
+        {"449", "0.009", 5, u8"准永久值系数ψq：输入的值“0.009”不可用，应为0.01与1之间的数。"},
+        {"449", "0.01", 0, NULL},
+        {"449", "1", 0, NULL},
+        {"449", "1.01", 5, u8"准永久值系数ψq：输入的值“1.01”不可用，应为0.01与1之间的数。"},
+        {"335", "0.009", 5, u8"裂缝限值(mm)：输入的值“0.009”不可用，应为0.01与0.4之间的数。"},
+        {"335", "0.01", 0, NULL},
+        {"335", "0.4", 0, NULL},
+        {"335", "0.5", 5, u8"裂缝限值(mm)：输入的值“0.5”不可用，应为0.01与0.4之间的数。"},
+        {"335", "abc", 5, u8"裂缝限值(mm)：输入的值“abc”不可用，应为0.01与0.4之间的数。"},
+        {"349", "199.99", 5, u8"当Lo<7m时,挠度限值为： Lo/：输入的值“199.99”不可用，应为200与1000之间的数。"},
+        {"349", "200", 0, NULL},
+        {"349", "1000", 0, NULL},
+        {"349", "1000.01", 5, u8"当Lo<7m时,挠度限值为： Lo/：输入的值“1000.01”不可用，应为200与1000之间的数。"},
+        {"350", "249.99", 5, u8"挠度限值为： Lo/：输入的值“249.99”不可用，应为250与1000之间的数。"},
+        {"350", "250", 0, NULL},
+        {"351", "299.99", 5, u8"挠度限值为： Lo/：输入的值“299.99”不可用，应为300与1000之间的数。"},
+        {"351", "1000", 0, NULL},
+        {"461", "1", 5, u8"n：输入的值“1”不可用，应为2与10000之间的整数。"},
+        {"461", "2", 0, NULL},
+        {"461", "2.5", 5, u8"n：输入的值“2.5”不可用，应为2与10000之间的整数。"},
+        {"461", "10001", 5, u8"n：输入的值“10001”不可用，应为2与10000之间的整数。"},
+    });
 }
 
 // A flight whose As no HPB235 scheme reaches (20 mm at 70, 4488 mm²) is undesignable: t 300 (h0 275),

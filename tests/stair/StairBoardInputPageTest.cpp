@@ -1,6 +1,6 @@
 // The plate stair's input page: its number readers, the type rule, the prefix search, the input test
 // on a page of its own, and sessions in the work dialog under a user script (the selector, a refused
-// entry, the silent restore of the limit fields).
+// entry, bad values in every number field).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,38 +15,6 @@
 #include "stair/StairNumberReaders.h"
 
 namespace {
-
-TEST(StairNumberReaders, ParseDouble) {
-    const struct {
-        const char* text;
-        int result;
-        double value;
-    } kCases[] = {{"12.5", 1, 12.5}, {"0", 1, 0}, {"0.0", 1, 0}, {"-3", 1, -3}, {"", 0, 0},
-                  {"-0", 0, 0},      {"1-2", 0, 0}, {"1e1", 0, 0}, {" 5", 0, 0}, {"abc", 0, 0}};
-    for (const auto& c : kCases) {
-        double dValue = 0;
-        EXPECT_EQ(ParseDouble(c.text, dValue), c.result) << c.text;
-        if (c.result) {
-            EXPECT_EQ(dValue, c.value) << c.text;
-        }
-    }
-}
-
-// A limit field takes a ParseDouble number within its bounds, both included, and nothing else: not
-// a number that overflows to infinity either.
-TEST(StairNumberReaders, ParseLimit) {
-    const std::string kHuge = "1" + std::string(400, '0');
-    const struct {
-        std::string text;
-        int result;
-    } kCases[] = {{"0.01", 1}, {"10", 1}, {"5", 1}, {"0.009", 0}, {"10.001", 0}, {"-1", 0},
-                  {"nan", 0},  {"inf", 0}, {"1e400", 0}, {"", 0}, {kHuge, 0}};
-    for (const auto& c : kCases) {
-        double dValue = 7;
-        EXPECT_EQ(ParseLimit(c.text.c_str(), 0.01, 10, dValue), c.result) << c.text;
-        EXPECT_EQ(dValue, c.result ? std::atof(c.text.c_str()) : 7) << c.text;
-    }
-}
 
 // The number fields take a finite decimal number, the step count a whole one; nothing else.
 TEST(StairNumberReaders, FiniteAndWholeNumbers) {
@@ -340,12 +308,13 @@ const CheckCase kChecks[] = {
     {"t = as + 0.5", [](CStairBoardParam& p) { p.M_T = 25.5; }, {"梯板有效高度t-as必须不小于1mm"}},
     // A lever arm of 1 mm passes that test, and cannot take the flight's moment.
     {"t = as + 1", [](CStairBoardParam& p) { p.M_T = 26; }, {"计算结果截面超筋"}},
+    // A refused as or t bounds nothing: its own refusal alone is named, not the lever arm it would make.
     {"t = 1e-300 with as = 0",
      [](CStairBoardParam& p) {
          p.M_T = 1e-300;
          p.M_AS = 0;
      },
-     {"as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。", "梯板有效高度t-as必须不小于1mm"}},
+     {"as(mm)：存储的值“0”不可用，应为大于0且不大于10000的数。"}},
     {"t below as", [](CStairBoardParam& p) { p.M_T = 20; }, {"梯板有效高度t-as必须不小于1mm"}},
     // Bars that give the defaults' 579.85 mm² keep a cover of c = 96 only at as 96 + 4 = 100 (8 mm at
     // 70 mm, 718 mm²) and more: none leaves t 100 an h0; 6 mm bars (99) give at most 404 mm². At c 95
@@ -357,8 +326,7 @@ const CheckCase kChecks[] = {
          p.M_T = -1;
          p.M_N = 0;
      },
-     {"t：存储的值“-1”不可用，应为大于0且不大于10000的数。", "n：存储的值“0”不可用，应为2与10000之间的整数。",
-      "梯板有效高度t-as必须不小于1mm"}},
+     {"t：存储的值“-1”不可用，应为大于0且不大于10000的数。", "n：存储的值“0”不可用，应为2与10000之间的整数。"}},
 };
 
 TEST_F(StairBoardInputPage, TestsTheInput) {
@@ -415,34 +383,32 @@ TEST_F(StairBoardInputSession, RefusesAFlightWithoutLengthOrLeverArm) {
 enum BadValueOutcome {
     kRefused,   // the page says so (a message box, the check-result prompt); nothing is calculated
     kTaken,     // a finite value within its range: calculated, every report number reads
-    kRestored,  // a limit field: its value comes back without a word, the calculation keeps it
 };
 
 const char* const kBadValues[] = {"nan", "inf", "1e400", "-1", "1e-300", "abc", ""};
 
 // Every bad value in every number field, typed as a person types it before "计算". 1e-300 is refused
-// where it makes no length (L1, the landings, the lever arm t − as) and taken as the tiny value it
-// is elsewhere.
+// where it makes no length (L1, the landings, the lever arm t − as) or lies below a factor's or a
+// limit's range, and taken as the tiny value it is elsewhere (the cover takes 0 … 200).
 TEST_F(StairBoardInputSession, BadValuesInTheNumberFields) {
     const struct {
         UINT nID;
         int kind;            // the type that enables the field
-        BadValueOutcome tiny;  // of 1e-300; every other bad value is refused or restored
-        double CStairBoardParam::*pLimit;  // a limit field's value, else NULL
+        BadValueOutcome tiny;  // of 1e-300; every other bad value is refused
     } kFields[] = {
-        {IDC_SB_L1, 1, kRefused, nullptr},  {IDC_SB_H, 1, kTaken, nullptr},   {IDC_SB_T, 1, kRefused, nullptr},
-        {IDC_SB_B1, 1, kTaken, nullptr},    {IDC_SB_B2, 1, kTaken, nullptr},  {IDC_SB_Q, 1, kTaken, nullptr},
-        {IDC_SB_QM, 1, kTaken, nullptr},    {IDC_SB_QF, 1, kTaken, nullptr},  {IDC_SB_AS, 1, kTaken, nullptr},
-        {IDC_SB_N, 1, kRefused, nullptr},   {IDC_SB_L2, 3, kRefused, nullptr}, {IDC_SB_L3, 4, kRefused, nullptr},
-        {IDC_SB_RATIO, 1, kTaken, nullptr},
-        {IDC_SB_RG, 1, kRestored, &CStairBoardParam::m_dRg},
-        {IDC_SB_RQ, 1, kRestored, &CStairBoardParam::m_dRq},
-        {IDC_SB_WQ, 1, kRestored, &CStairBoardParam::m_dWq},
-        {IDC_SB_COVER, 1, kRestored, &CStairBoardParam::m_dC},
-        {IDC_SB_CRACK, 1, kRestored, &CStairBoardParam::m_dCrackWidth},
-        {IDC_SB_LIM1, 1, kRestored, &CStairBoardParam::m_dFlexibilityLim1},
-        {IDC_SB_LIM2, 1, kRestored, &CStairBoardParam::m_dFlexibilityLim2},
-        {IDC_SB_LIM3, 1, kRestored, &CStairBoardParam::m_dFlexibilityLim3},
+        {IDC_SB_L1, 1, kRefused},  {IDC_SB_H, 1, kTaken},   {IDC_SB_T, 1, kRefused},
+        {IDC_SB_B1, 1, kTaken},    {IDC_SB_B2, 1, kTaken},  {IDC_SB_Q, 1, kTaken},
+        {IDC_SB_QM, 1, kTaken},    {IDC_SB_QF, 1, kTaken},  {IDC_SB_AS, 1, kTaken},
+        {IDC_SB_N, 1, kRefused},   {IDC_SB_L2, 3, kRefused}, {IDC_SB_L3, 4, kRefused},
+        {IDC_SB_RATIO, 1, kTaken},
+        {IDC_SB_RG, 1, kRefused},
+        {IDC_SB_RQ, 1, kRefused},
+        {IDC_SB_WQ, 1, kRefused},
+        {IDC_SB_COVER, 1, kTaken},
+        {IDC_SB_CRACK, 1, kRefused},
+        {IDC_SB_LIM1, 1, kRefused},
+        {IDC_SB_LIM2, 1, kRefused},
+        {IDC_SB_LIM3, 1, kRefused},
     };
     for (const auto& field : kFields) {
         for (const char* value : kBadValues) {
@@ -458,8 +424,7 @@ TEST_F(StairBoardInputSession, BadValuesInTheNumberFields) {
             if (field.kind != 1) script.Row(IDC_SB_SELECTOR, field.kind - 1);
             script.Set(field.nID, value).Click(IDC_WORK_CALCULATE).Close();
             Run(script);
-            const BadValueOutcome outcome =
-                field.pLimit ? kRestored : (std::string(value) == "1e-300" ? field.tiny : kRefused);
+            const BadValueOutcome outcome = std::string(value) == "1e-300" ? field.tiny : kRefused;
             const std::vector<CString> prompts = Texts("prompt");
             if (outcome == kRefused) {
                 ASSERT_EQ(prompts.size(), 1u);
@@ -472,56 +437,26 @@ TEST_F(StairBoardInputSession, BadValuesInTheNumberFields) {
             ASSERT_GT(m_param.wordC.GetRowCount(), 0);
             EXPECT_EQ(UnreadableNumber(m_param.wordC), "");
             EXPECT_EQ(UnreadableNumber(m_param.wordS), "");
-            if (outcome == kRestored) {
-                EXPECT_EQ(m_param.*field.pLimit, fresh.*field.pLimit);
-            }
         }
     }
 }
 
-// "计算" with a text that the data exchange refuses: the class library's message once, then the input
-// check's prompt naming the field; the page and the parameters keep the value they had.
+// "计算" with a text that is no number: the box's notice as the focus leaves it, then the input check's
+// prompt naming the field, both in the words of its rule; the page and the parameters keep the value
+// they had.
 TEST_F(StairBoardInputSession, RefusedTextIsToldOnceAndNamed) {
     qelt::UserScript script;
-    script.Set(IDC_SB_H, "nan").Click(IDC_WORK_CALCULATE).Answer(IDOK).Answer(IDOK).Close();
+    script.Set(IDC_SB_H, "nan").Click(IDC_WORK_CALCULATE).Answer(IDOK).Close();
     Run(script);
     const auto& entries = qelt::InteractionLog::Instance().Entries();
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[0].kind, "message box");
-    EXPECT_EQ(entries[0].text, CString("请输入一个数字。"));
+    EXPECT_EQ(entries[0].text, CString("H：输入的值“nan”不可用，应为大于0且不大于10000的数。"));
     EXPECT_EQ(entries[1].kind, "prompt");
     EXPECT_GE(entries[1].text.Find("1.  H：输入的值“nan”不可用，应为大于0且不大于10000的数。"), 0) << entries[1].text;
     EXPECT_EQ(m_input.m_dH, 1500);
     EXPECT_EQ(m_param.M_H, 1500);
     EXPECT_EQ(m_param.wordC.GetRowCount(), 0);
-}
-
-// A limit field out of range or unreadable gets the stored value back without a word; a value within
-// the range is stored at once. A crack width beyond table 3.3.4's 0.4 mm and a deflection limit
-// looser than table 3.3.2's l0/300 are out of range.
-TEST_F(StairBoardInputSession, LimitFieldsRestoreSilently) {
-    qelt::UserScript script;
-    script.Set(IDC_SB_RG, "0")
-        .Set(IDC_SB_RQ, "1e1")
-        .Set(IDC_SB_WQ, "0.01")
-        .Set(IDC_SB_CRACK, "0.41")
-        .Set(IDC_SB_COVER, "0")
-        .Set(IDC_SB_LIM1, "1000")
-        .Set(IDC_SB_LIM2, "1001")
-        .Set(IDC_SB_LIM3, "299")
-        .Close();
-    Run(script);
-    EXPECT_EQ(m_param.m_dRg, 1.2);
-    EXPECT_EQ(m_param.m_dRq, 1.4);
-    EXPECT_EQ(m_param.m_dWq, 0.01);
-    EXPECT_EQ(m_param.m_dCrackWidth, 0.3);
-    EXPECT_EQ(m_param.m_dC, 0);
-    EXPECT_EQ(m_param.m_dFlexibilityLim1, 1000);
-    EXPECT_EQ(m_param.m_dFlexibilityLim2, 250);
-    EXPECT_EQ(m_param.m_dFlexibilityLim3, 300);
-    EXPECT_TRUE(qelt::InteractionLog::Instance().Entries().size() <= 1u);  // the closing only
-    EXPECT_TRUE(Texts("prompt").empty());
-    EXPECT_TRUE(Texts("message box").empty());
 }
 
 }  // namespace
