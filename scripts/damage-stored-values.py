@@ -19,8 +19,10 @@ Each run must end in one of these ways:
             other ways listed for review, as only a value worked out anew (a result) or typed into
             its own box (the box the "another box typed" way types may be the value's) may replace it
 and never with another exit code, a signal, a sanitizer report, an assertion or after the time limit
-(a fault). A run of "another box typed" whose damaged state hides or disables every box the example
-types is skipped, and listed with its reason: no person could type there. The script prints the figures and the faults, and fails when there is a fault.
+(a fault). A run that its damaged state leaves no way to carry out is skipped, and listed with its
+reason, as no person could take that way: "another box typed" where the state hides or disables every
+box the example types, a way that clicks a row the state does not show (a span count stored short
+shows fewer spans). The script prints the figures and the faults, and fails when there is a fault.
 
     python3 scripts/damage-stored-values.py [--qelt build/main/platform/host/app/qelt] [-j 3]
                                             [--commands C:XJMJS,...] [--out build/damage]
@@ -129,6 +131,17 @@ def unavailable_box(code, told):
         sign in told for sign in (" is hidden;", " is disabled;", " lies in a disabled window;"))
 
 
+def unavailable_row(code, told):
+    """The script's words where the run ended because a row line names a row that the list does not
+    show (a damaged count shows fewer records), else None."""
+    if code != 2:
+        return None
+    for line in told.splitlines():
+        if ": row " in line and " has no row " in line:
+            return line.split(": ", 2)[-1]
+    return None
+
+
 def judge(code, told, before, store, space, key, damaged, folder):
     """'refused', 'kept', 'replaced', or 'fault: …'."""
     if code is None:
@@ -213,6 +226,8 @@ def main():
                 break
         if unavailable_box(code, told):
             verdict = "skipped: the damaged state shows none of the boxes that the example types"
+        elif unavailable_row(code, told):
+            verdict = f"skipped: the damaged state shows fewer rows than the way clicks ({unavailable_row(code, told)})"
         else:
             verdict = judge(code, told, before, store, space, key, (kind, data), folder)
         shutil.rmtree(folder)
