@@ -216,11 +216,11 @@ WayCheck CheckOf(const CBoardData& data, double cantileverSpan, const WayDeflect
 // Where a face's bars lie skewed to the principal moments over it, its stiffness came from their
 // share under the curvatures at every point, weighted by the curvature energy there: the mean skew,
 // the curvatures' mean anisotropy and the face's effective ratio, and that bars along the slab's
-// axes are stiffer.
+// axes are stiffer. Only for a face whose deflection the report shows as other than 0.0000 mm.
 void SkewedBarsRows(CReportWriter& report, const WayDeflection& downward, const WayDeflection& upward)
 {
     auto row = [&](const char* face, const WayDeflection& way) {
-        if (way.skew > 0.0)
+        if (way.skew > 0.0 && way.largest >= 0.00005)
             report.Text(Format("\t\t%s钢筋与各处主弯矩方向按应变能加权平均斜交%.1f°,主曲率差比r=(κ1-κ2)/κ1加权平均%.3f,"
                                "刚度按各处ΣAs·cos^2θ·(1-r·sin^2θ)按应变能加权调和平均的有效配筋率ρ=%.3f%%计算"
                                "(钢筋沿板的轴线布置时刚度较大)\n",
