@@ -9,6 +9,7 @@
 #include "host/Numbers.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/ControlList.h"
+#include "mfc/user/ScriptedValues.h"
 #include "mfc/user/UnheldValue.h"
 
 IMPLEMENT_DYNAMIC(CCaltPageDlg, CVuskDlg)
@@ -158,6 +159,11 @@ CString ShownNumber(const CString& strText)
 
 BOOL CCaltPageDlg::HoldsTypedText(CWnd* pBox)
 {
+    // A check box or a radio button keeps no modified flag: it holds the person's choice while it
+    // shows what they checked there.
+    const LRESULT nCode = pBox->SendMessage(WM_GETDLGCODE);
+    if ((nCode & DLGC_BUTTON) && !(nCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return qelt::HoldsEnteredValue(pBox->m_hWnd);
     return pBox->SendMessage(EM_GETMODIFY) != 0;
 }
 

@@ -114,9 +114,9 @@ public:
 
     CString m_strTitle;  // the tab title, given by CCaltWorkDlg::AddPage; decides the kind
 
-    // Whether the box (an edit box or an editable combo box) holds what the person typed or chose
-    // since the page last filled it: only such a box is tested as the focus leaves it, a stored value
-    // being the input check's to name with its own box.
+    // Whether the box (an edit box, an editable combo box, a check box or a radio button) holds what
+    // the person typed or chose since the page last filled it: only such a box is tested as the focus
+    // leaves it, a stored value being the input check's to name with its own box.
     static BOOL HoldsTypedText(CWnd* pBox);
 
 protected:

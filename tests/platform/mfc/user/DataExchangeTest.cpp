@@ -143,6 +143,25 @@ TEST(DataExchange, RefusesWhatDoesNotConvert) {
     }
 }
 
+// A value out of its range that the program put into a box (a stored one) is taken as it is, for the
+// page's own check to name with its box; the range refuses only what the person typed there.
+TEST(DataExchange, ChecksTheRangeOfATypedValueOnly) {
+    InteractionLog::Instance().Clear();
+    UserScript script;
+    script.Set(IDC_NAME, "b").Click(IDC_APPLY);
+    qelt::ScopedUserScript installed(script);
+    CDataDlg dlg;
+    dlg.m_width = 500;
+    dlg.m_height = 13;
+    dlg.DoModal();
+    ASSERT_FALSE(script.Failed()) << script.Error();
+    ASSERT_EQ(dlg.results.size(), 1u);
+    EXPECT_TRUE(dlg.results[0]);
+    EXPECT_EQ(dlg.m_width, 500);
+    EXPECT_EQ(dlg.m_height, 13);
+    EXPECT_EQ(InteractionLog::Instance().Entries().size(), 1u);  // only the closing at the script's end
+}
+
 // DDV_MaxChars limits the box when loading, so typing more is refused; a longer text put in by
 // the program is refused when saving.
 TEST(DataExchange, MaxChars) {
