@@ -296,6 +296,12 @@ void CCaltPageDlg::NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void
     ::NoteFieldFromCell(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, nColumn, nRow, pField, nSince);
 }
 
+void CCaltPageDlg::TakeEditNumber(UINT nID, double& dField, double dUnit) const
+{
+    dField = NumberFromBox(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, dField, dUnit);
+    NoteFieldFromBox(nID, &dField);
+}
+
 void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const
 {
     strField = GetEditText(nID);

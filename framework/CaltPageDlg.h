@@ -99,6 +99,9 @@ public:
         field = member;
         NoteFieldFromBox(nID, &field);
     }
+    // A number box's value into a field (the box's number times dUnit), as NumberFromBox gives it: a
+    // box nobody typed into leaves the field as stored. Noted as NoteFieldFromBox says.
+    void TakeEditNumber(UINT nID, double& dField, double dUnit = 1) const;
     // An edit box's or a combo box's text into a field, noted as NoteFieldFromBox says.
     void TakeEditText(UINT nID, CString& strField) const;
     void TakeComboBoxText(UINT nID, CString& strField) const;
