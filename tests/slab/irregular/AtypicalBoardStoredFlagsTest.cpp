@@ -37,9 +37,9 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
         {{"CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromInt(9),
           u8"自动计算板自重：存储的值“9”不可用，应为0（不选）或1（选中）。"},
          {"CAtypicalBoardParam//m_nMassOrPart", StoredValue::FromInt(9),
-          u8"集中荷载：存储的值“9”不可用，应为0（集中荷载）或1（局部荷载）。"},
+          u8"集中荷载：存储的值“9”不可用，应为1（局部荷载）或0（集中荷载）。"},
          {"CAtypicalBoardParam//m_nLineOrTrap", StoredValue::FromInt(-1),
-          u8"梯形荷载：存储的值“-1”不可用，应为0（梯形荷载）或1（线荷载）。"},
+          u8"梯形荷载：存储的值“-1”不可用，应为1（线荷载）或0（梯形荷载）。"},
          {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromInt(9), u8"恒载：存储的值“9”不可用，应为列表中的一项：恒载、活载。"},
          // Kinds no control gives: a hole that is no hole (read as a simply supported opening) and a
          // load neither dead nor live (printed as live, analysed as dead).

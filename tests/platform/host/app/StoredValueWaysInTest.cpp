@@ -177,7 +177,7 @@ const CommandWays kCommands[] = {
     // The irregular slab: its slowest runs, so only the cheapest ways. 恢复默认 discards the outline
     // with every value, so that the calculation then asks for the slab's edges.
     {"C:YXBJS1", "yxbjs1.txt", {kCalculate, u8"tab 计算书\n"},
-     {{"CAtypicalBoardParam//m_param.m_nBoardWidth", std::nan(""), 4, u8"板厚(mm)的输入值应在1与1000之间"},
+     {{"CAtypicalBoardParam//m_param.m_nBoardWidth", std::nan(""), 4, u8"板厚(mm)：存储的值“nan”不可用，应为1与1000之间的数。"},
       {"CAtypicalBoardParam/m_HoleArraySize", StoredValue::FromInt(98765), 4, u8"洞口的个数为98765，但第98765项没有保存"},
       {"CAtypicalBoardParam//m_strBoardCode", StoredValue::FromDouble(5), 3,
        "\"CAtypicalBoardParam//m_strBoardCode\" holds double 5, not text"}},
@@ -376,7 +376,6 @@ protected:
 TEST_P(ValueOfAnotherKind, ACalculationBeforeItsBoxIsTypedIsRefused) {
     const OtherKind& other = GetParam();
     ASSERT_EQ(Run(Example(other.example)), 0) << Read("stderr");
-    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
     PutStoredValue(m_dir / "store.db", other.key, other.value);
     const std::string stored = Read("store.db");
     fs::remove_all(m_dir / "out");
@@ -453,7 +452,8 @@ TEST_P(StoredValuePastItsBoxRange, IsNamedByTheInputCheckAsAnotherBoxIsTyped) {
 INSTANTIATE_TEST_SUITE_P(Pages, StoredValuePastItsBoxRange, testing::ValuesIn(kPastItsRange), CaseName<PastItsRange>);
 
 // The continuous beam's own boxes (not a span's or a load's): a stored value that its box refuses is
-// lifted by typing or choosing in that box, and stands while another box is typed.
+// lifted by typing or choosing in that box, and stands while another box is typed. A check box's flag
+// stored as -1 shows as checked, so that unchecking it stores 0.
 struct BeamOption {
     const char* key;
     StoredValue value;
@@ -476,6 +476,7 @@ TEST_F(ContinuousBeamOptionLift, OnlyItsOwnBoxLiftsARefusedValue) {
         {"CContinuousBeam/m_nLeftSupport", StoredValue::FromInt(-987654), u8"choose 472 简支", u8"左端：存储的值“-987654”"},
         {"CContinuousBeam/m_nRightSupport", StoredValue::FromInt(-987654), u8"choose 566 简支", u8"右端：存储的值“-987654”"},
         {"CContinuousBeam/m_CalBeamWeightCheck", StoredValue::FromInt(2), "check 125 on", u8"自动计算梁自重：存储的值“2”"},
+        {"CContinuousBeam/m_CalBeamWeightCheck", StoredValue::FromInt(-1), "check 125 off", u8"自动计算梁自重：存储的值“-1”"},
         {"CContinuousBeam/m_IntensionCheck", StoredValue::FromInt(-1), "check 469 off", u8"指定主筋强度(N/mm^2)：存储的值“-1”"},
     };
     ASSERT_EQ(Run(Example("lxljs.txt")), 0) << Read("stderr");
@@ -489,6 +490,8 @@ TEST_F(ContinuousBeamOptionLift, OnlyItsOwnBoxLiftsARefusedValue) {
         EXPECT_NE(Read("stderr").find(option.told), std::string::npos) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
         EXPECT_EQ(Run(std::string(option.typed) + "\nclick 553\n"), 0) << Read("stderr");
+        // What the box then held was stored: the next run has nothing to refuse.
+        EXPECT_EQ(Run(kCalculate), 0) << Read("stderr");
     }
 }
 

@@ -279,6 +279,25 @@ TEST(DataExchange, APersonsChoiceForgetsTheValueNoted) {
     EXPECT_EQ(dlg.noted, (std::vector<bool>{false, false, false}));
 }
 
+// A check state that the box cannot hold (a stored -1 or 98765) shows as checked: the person's "off"
+// unchecks the box and "on" leaves it checked, and the exchange reads what the box then shows.
+TEST(DataExchange, ACheckStateTheBoxCannotHoldShowsAsChecked) {
+    for (int stored : {-1, -2, 2, 4, 98765}) {
+        for (bool wanted : {false, true}) {
+            SCOPED_TRACE(std::to_string(stored) + (wanted ? " on" : " off"));
+            UserScript script;
+            script.Check(IDC_SHOW_ALL, wanted).Click(IDC_APPLY);
+            qelt::ScopedUserScript installed(script);
+            CDataDlg dlg;
+            dlg.m_showAll = stored;
+            dlg.DoModal();
+            ASSERT_FALSE(script.Failed()) << script.Error();
+            ASSERT_EQ(dlg.results, std::vector<BOOL>{TRUE});
+            EXPECT_EQ(dlg.m_showAll, wanted ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
+}
+
 // A control noted as holding a value it cannot hold is not read back: its member keeps the value and
 // nothing is refused on its account, so that the page's input check can name it.
 TEST(DataExchange, KeepsTheMembersOfControlsHoldingUnheldValues) {
