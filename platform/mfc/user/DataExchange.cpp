@@ -154,6 +154,11 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
         return;
     }
     if (KeepsUnheldValue(pDX, control)) return;
+    // A box nobody typed into that still shows the member as it was written there gives the member
+    // back whole: the digits that the text leaves out are not lost.
+    CString shown;
+    shown.Format("%.*g", digits, static_cast<double>(value));
+    if (!::SendMessage(control, EM_GETMODIFY, 0, 0) && TextOf(control) == shown) return;
     double parsed = 0;
     if (!ParseReal(TextOf(control), parsed) ||
         (sizeof(T) == sizeof(float) && std::fabs(parsed) > std::numeric_limits<float>::max())) {

@@ -162,6 +162,24 @@ TEST(DataExchange, ChecksTheRangeOfATypedValueOnly) {
     EXPECT_EQ(InteractionLog::Instance().Entries().size(), 1u);  // only the closing at the script's end
 }
 
+// A real number with more digits than the box's text keeps them while nobody types there; what is
+// typed is taken as typed.
+TEST(DataExchange, ABoxNobodyTypedIntoGivesItsMemberBackWhole) {
+    const double dStored = 210.00000063000002;  // "%.15g" writes 210.00000063
+    for (const char* typed : {static_cast<const char*>(nullptr), "210.00000063"}) {
+        SCOPED_TRACE(typed ? typed : "nothing typed");
+        UserScript script;
+        if (typed) script.Set(IDC_HEIGHT, typed);
+        script.Click(IDC_APPLY);
+        qelt::ScopedUserScript installed(script);
+        CDataDlg dlg;
+        dlg.m_height = dStored;
+        dlg.DoModal();
+        ASSERT_FALSE(script.Failed()) << script.Error();
+        EXPECT_EQ(dlg.m_height, typed ? 210.00000063 : dStored);
+    }
+}
+
 // DDV_MaxChars limits the box when loading, so typing more is refused; a longer text put in by
 // the program is refused when saving.
 TEST(DataExchange, MaxChars) {
