@@ -26,6 +26,7 @@
 #include "mfc/stdctrl/Static.h"
 #include "mfc/user/ControlList.h"
 #include "mfc/user/MessageBox.h"
+#include "mfc/user/UnheldValue.h"
 #include "sibling/BeamRecords.h"
 #include "sibling/SteelSpanLoad.h"
 
@@ -126,6 +127,34 @@ const OptionRange kSpanLength = {IDC_CB_SPAN_LENGTH, &CBeamComInputDlg::m_dEditS
                                  "CContinuousBeam/CContinuousBeam/m_dSpanLen_0", "跨度"};
 const OptionRange* const kOptionRanges[] = {&kDeadFactor, &kLiveFactor, &kSpanFactor, &kSupportFactor, &kCover,
                                             &kStrength};
+
+// The option boxes and the fields of the beam that they fill (a grade's list, by its text: no member).
+template <class T>
+struct OptionField {
+    UINT nID;
+    T CBeamComInputDlg::*pMember;
+    T CContinuousBeam::*pField;
+};
+const OptionField<CString> kOptionGrades[] = {
+    {IDC_CB_CONCRETE, nullptr, &CContinuousBeam::m_strConLevel},
+    {IDC_CB_MAIN_GRADE, nullptr, &CContinuousBeam::m_strMainReinLv},
+    {IDC_CB_STIRRUP_GRADE, nullptr, &CContinuousBeam::m_strHoopReinLv},
+};
+const OptionField<double> kOptionNumbers[] = {
+    {IDC_CB_COVER, &CBeamComInputDlg::m_dCover, &CContinuousBeam::m_ProtectAs},
+    {IDC_CB_SPAN_FACTOR, &CBeamComInputDlg::m_dSpanFactor, &CContinuousBeam::m_MidModulus},
+    {IDC_CB_SUPPORT_FACTOR, &CBeamComInputDlg::m_dSupportFactor, &CContinuousBeam::m_TipModulus},
+    {IDC_CB_CRACK_LIMIT, &CBeamComInputDlg::m_dCrackLimit, &CContinuousBeam::m_dCrackLimit},
+    {IDC_CB_STRENGTH, &CBeamComInputDlg::m_dStrength, &CContinuousBeam::m_StlIntension},
+    {IDC_CB_DEAD_FACTOR, &CBeamComInputDlg::m_dDeadFactor, &CContinuousBeam::m_dConLoadScale},
+    {IDC_CB_LIVE_FACTOR, &CBeamComInputDlg::m_dLiveFactor, &CContinuousBeam::m_dVarLoadScale},
+};
+const OptionField<int> kOptionChecks[] = {
+    {IDC_CB_CRACK_CHECK, &CBeamComInputDlg::m_bCrackCheck, &CContinuousBeam::m_CrackCheck},
+    {IDC_CB_DEFORM_CHECK, &CBeamComInputDlg::m_bDeformCheck, &CContinuousBeam::m_DeformCheck},
+    {IDC_CB_OWN_STRENGTH, &CBeamComInputDlg::m_bOwnStrength, &CContinuousBeam::m_IntensionCheck},
+    {IDC_CB_SELF_WEIGHT, &CBeamComInputDlg::m_bSelfWeight, &CContinuousBeam::m_CalBeamWeightCheck},
+};
 
 
 // A test of the load editor on one of a load's boxes (0 … 3): whether the value fails, the editor's
@@ -416,6 +445,10 @@ void CBeamComInputDlg::OnPaint() {
 void CBeamComInputDlg::GetData(CVuskParam* pParam) {
     if (pParam) TakeEditText(IDC_CB_NUMBER, pParam->strNumber);
     NoteCaseKind();
+    // The option boxes go into the beam with the input check (ApplyToBeam), whose exchange tells a
+    // typed value that a box refuses; a stored value that could not be read stands replaced as soon
+    // as its box was typed, before that check lists it.
+    NoteOptionFields();
 }
 
 void CBeamComInputDlg::SetData(CVuskParam* pParam) {
@@ -426,11 +459,14 @@ void CBeamComInputDlg::SetData(CVuskParam* pParam) {
     RedrawPicture();
     UpdateData(FALSE);
     // The option boxes refuse a typed value outside their range, so one here came from the store:
-    // noted, it is named by the input check.
+    // noted, it is named by the input check. A value within it (the defaults restored) takes the
+    // place of one noted before.
     for (const OptionRange* pRange : kOptionRanges) {
         const double dValue = this->*(pRange->pValue);
         if (!(dValue >= pRange->Lower() && dValue <= pRange->Upper()))
             NoteStoredValue(pRange->nID, StoredNumberText(dValue), StoredRangeBound(pRange->Lower(), pRange->Upper()));
+        else if (CWnd* pBox = GetDlgItem(static_cast<int>(pRange->nID)))
+            qelt::ForgetUnheldValue(pBox->m_hWnd);
     }
 }
 
@@ -570,27 +606,22 @@ void CBeamComInputDlg::CheckStoredValues(CStringArray& arrErrors) {
 void CBeamComInputDlg::ApplyToBeam() {
     if (!m_pBeam || !UpdateData(TRUE)) return;
     // A stored grade that the list does not offer shows no item and stays, for the input check.
-    const struct {
-        UINT nID;
-        CString* pGrade;
-    } grades[] = {{IDC_CB_CONCRETE, &m_pBeam->m_strConLevel},
-                  {IDC_CB_MAIN_GRADE, &m_pBeam->m_strMainReinLv},
-                  {IDC_CB_STIRRUP_GRADE, &m_pBeam->m_strHoopReinLv}};
-    for (const auto& grade : grades) {
+    for (const OptionField<CString>& grade : kOptionGrades) {
         const CString strChosen = GetComboBoxText(grade.nID);
-        if (!strChosen.IsEmpty()) *grade.pGrade = strChosen;
+        if (!strChosen.IsEmpty()) m_pBeam->*grade.pField = strChosen;
     }
-    m_pBeam->m_ProtectAs = m_dCover;
-    m_pBeam->m_MidModulus = m_dSpanFactor;
-    m_pBeam->m_TipModulus = m_dSupportFactor;
-    m_pBeam->m_CrackCheck = m_bCrackCheck;
-    m_pBeam->m_dCrackLimit = m_dCrackLimit;
-    m_pBeam->m_DeformCheck = m_bDeformCheck;
-    m_pBeam->m_IntensionCheck = m_bOwnStrength;
-    m_pBeam->m_StlIntension = m_dStrength;
-    m_pBeam->m_CalBeamWeightCheck = m_bSelfWeight;
-    m_pBeam->m_dConLoadScale = m_dDeadFactor;
-    m_pBeam->m_dVarLoadScale = m_dLiveFactor;
+    for (const OptionField<double>& option : kOptionNumbers) m_pBeam->*option.pField = this->*option.pMember;
+    for (const OptionField<int>& option : kOptionChecks) m_pBeam->*option.pField = this->*option.pMember;
+    NoteOptionFields();
+}
+
+void CBeamComInputDlg::NoteOptionFields() const {
+    if (!m_pBeam) return;
+    for (const OptionField<CString>& grade : kOptionGrades) NoteFieldFromBox(grade.nID, &(m_pBeam->*grade.pField));
+    NoteFieldFromBox(IDC_CB_LEFT_END, &m_pBeam->m_nLeftSupport);
+    NoteFieldFromBox(IDC_CB_RIGHT_END, &m_pBeam->m_nRightSupport);
+    for (const OptionField<double>& option : kOptionNumbers) NoteFieldFromBox(option.nID, &(m_pBeam->*option.pField));
+    for (const OptionField<int>& option : kOptionChecks) NoteFieldFromBox(option.nID, &(m_pBeam->*option.pField));
 }
 
 void CBeamComInputDlg::FillFromBeam() {

@@ -76,6 +76,8 @@ public:
     // Spans.
     void FillFromBeam();
     void ApplyToBeam();
+    // Notes each option box's field of the beam as filled from its box (NoteFieldFromBox).
+    void NoteOptionFields() const;
     void AddSpanRow(int i);
     // Row i shows span i's record.
     void ShowSpanRow(int i);

@@ -158,9 +158,9 @@ void CBeamWellBasicDlg::GetData(CVuskParam* pParam) {
         TakeExchanged(IDC_BW_NOX, pWell->nNox, std::atoi(GetComboBoxText(IDC_BW_NOX)));
     if (!GetComboBoxText(IDC_BW_NOY).IsEmpty())
         TakeExchanged(IDC_BW_NOY, pWell->nNoy, std::atoi(GetComboBoxText(IDC_BW_NOY)));
-    TakeExchanged(IDC_BW_DISTA, pWell->dDistA, std::atof(GetEditText(IDC_BW_DISTA)));
-    TakeExchanged(IDC_BW_DISTB, pWell->dDistB, std::atof(GetEditText(IDC_BW_DISTB)));
-    TakeExchanged(IDC_BW_LOAD, pWell->dLoad, std::atof(GetEditText(IDC_BW_LOAD)));
+    TakeEditNumber(IDC_BW_DISTA, pWell->dDistA);
+    TakeEditNumber(IDC_BW_DISTB, pWell->dDistB);
+    TakeEditNumber(IDC_BW_LOAD, pWell->dLoad);
     TakeEditText(IDC_BW_NUMBER, pWell->strNumber);
     pWell->nPictureId = nPictureId;
 }

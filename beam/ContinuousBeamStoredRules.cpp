@@ -28,8 +28,9 @@ const STOREDRULE kRules[] = {
     {"CContinuousBeam/m_MidModulus", STORED_NUMBER, D, IDC_CB_SPAN_FACTOR, 0.5, 2},
     {"CContinuousBeam/m_TipModulus", STORED_NUMBER, D, IDC_CB_SUPPORT_FACTOR, 0.5, 2},
     {"CContinuousBeam/m_ProtectAs", STORED_NUMBER, D, IDC_CB_COVER, 10, 100},
-    // The strength's box follows the check box that enables it.
-    {"CContinuousBeam/m_StlIntension", STORED_NUMBER, D, IDC_CB_STRENGTH, 100, 10000, 1, NULL, 0, NULL, "指定主筋强度"},
+    // The strength's box follows the check box that enables it: it is read only while that is checked.
+    {"CContinuousBeam/m_StlIntension", STORED_NUMBER, D, IDC_CB_STRENGTH, 100, 10000, 1, NULL, 0, NULL, "指定主筋强度", 0,
+     NULL, "CContinuousBeam/m_IntensionCheck", 1u << 1},
     {"CContinuousBeam/m_nSpanNum", STORED_COUNT, D, IDC_CB_SPANS, 0, BEAM_MAX_SPANS, 1, NULL, 0, NULL, "跨数"},
     {"CContinuousBeam/CContinuousBeam/m_dSpanLen_#", STORED_NUMBER, D, IDC_CB_SPAN_LENGTH, 1, 1000, 1, NULL, 0, NULL,
      "第%d跨跨度"},

@@ -9,6 +9,7 @@
 #include "host/Numbers.h"
 #include "host/VuskMainInfo.h"
 #include "mfc/user/ControlList.h"
+#include "mfc/user/ScriptedValues.h"
 #include "mfc/user/UnheldValue.h"
 
 IMPLEMENT_DYNAMIC(CCaltPageDlg, CVuskDlg)
@@ -158,6 +159,11 @@ CString ShownNumber(const CString& strText)
 
 BOOL CCaltPageDlg::HoldsTypedText(CWnd* pBox)
 {
+    // A check box or a radio button keeps no modified flag: it holds the person's choice while it
+    // shows what they checked there.
+    const LRESULT nCode = pBox->SendMessage(WM_GETDLGCODE);
+    if ((nCode & DLGC_BUTTON) && !(nCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return qelt::HoldsEnteredValue(pBox->m_hWnd);
     return pBox->SendMessage(EM_GETMODIFY) != 0;
 }
 
@@ -288,6 +294,12 @@ void CCaltPageDlg::NoteFieldFromBox(UINT nID, const void* pField) const
 void CCaltPageDlg::NoteFieldFromCell(UINT nID, int nColumn, int nRow, const void* pField, size_t nSince) const
 {
     ::NoteFieldFromCell(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, nColumn, nRow, pField, nSince);
+}
+
+void CCaltPageDlg::TakeEditNumber(UINT nID, double& dField, double dUnit) const
+{
+    dField = NumberFromBox(m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL, dField, dUnit);
+    NoteFieldFromBox(nID, &dField);
 }
 
 void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const

@@ -99,6 +99,9 @@ public:
         field = member;
         NoteFieldFromBox(nID, &field);
     }
+    // A number box's value into a field (the box's number times dUnit), as NumberFromBox gives it: a
+    // box nobody typed into leaves the field as stored. Noted as NoteFieldFromBox says.
+    void TakeEditNumber(UINT nID, double& dField, double dUnit = 1) const;
     // An edit box's or a combo box's text into a field, noted as NoteFieldFromBox says.
     void TakeEditText(UINT nID, CString& strField) const;
     void TakeComboBoxText(UINT nID, CString& strField) const;
@@ -114,9 +117,9 @@ public:
 
     CString m_strTitle;  // the tab title, given by CCaltWorkDlg::AddPage; decides the kind
 
-    // Whether the box (an edit box or an editable combo box) holds what the person typed or chose
-    // since the page last filled it: only such a box is tested as the focus leaves it, a stored value
-    // being the input check's to name with its own box.
+    // Whether the box (an edit box, an editable combo box, a check box or a radio button) holds what
+    // the person typed or chose since the page last filled it: only such a box is tested as the focus
+    // leaves it, a stored value being the input check's to name with its own box.
     static BOOL HoldsTypedText(CWnd* pBox);
 
 protected:

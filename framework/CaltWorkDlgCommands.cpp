@@ -58,6 +58,43 @@ BOOL TakesStoredValue(CWnd* pPage, const STOREDRULE& rule)
     return TRUE;
 }
 
+// The window that shows template nDialog's controls on a page made from template nIDPage: the page
+// itself, or a panel that it holds (the irregular slab's pages hold theirs); NULL where it shows none.
+CWnd* WindowOfTemplate(CWnd* pPage, UINT nIDPage, UINT nDialog)
+{
+    if (nDialog == nIDPage)
+        return pPage;
+    for (HWND hChild = ::GetWindow(pPage->m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CDialog* pPanel = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hChild));
+        if (!pPanel)
+            continue;
+        if (CWnd* pShowing = WindowOfTemplate(pPanel, pPanel->m_nIDHelp, nDialog))
+            return pShowing;
+    }
+    return NULL;
+}
+
+// A stored value that the run could not read (of another kind, its bytes cut short) gave way to its
+// default, which nobody gave: no page check and no calculation works on it while it stands, on any
+// page. Appends its refusal, naming its control; TRUE when one was appended.
+BOOL AddUnreadValueRefusals(CStringArray& arrRefusals)
+{
+    const int nBefore = arrRefusals.GetSize();
+    for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(qelt::host::StoreSpace::Parameters)) {
+        const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found);
+        if (!strRefusal.IsEmpty())
+            arrRefusals.Add(strRefusal);
+    }
+    return arrRefusals.GetSize() > nBefore;
+}
+
+// The outcome of an input check that refused: a value the store could not read decides the run as
+// the store's fault.
+qelt::host::CalculationStep RefusedInputStep(BOOL bUnread)
+{
+    return bUnread ? qelt::host::CalculationStep::UnreadValueRefused : qelt::host::CalculationStep::InputRefused;
+}
+
 }  // namespace
 
 void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurrentPageOnly)
@@ -77,14 +114,15 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
         CDWordArray arrNamed;
         for (size_t r = 0; r < refused.size(); r++) {
             const STOREDRULE* pRule = FindStoredRule(refused[r].key.c_str());
-            if (!pRule || pRule->nDialog != page.nIDTemplate)
+            CWnd* pShowing = pRule ? WindowOfTemplate(page.pPage, page.nIDTemplate, pRule->nDialog) : NULL;
+            if (!pShowing)
                 continue;
             onPage[r] = TRUE;
-            if (!StoredRuleAppliesOnPage(*pRule, page.pPage)) {
+            if (!StoredRuleAppliesOnPage(*pRule, pShowing)) {
                 // The setting chosen in the run does not read the value (μ of a plastic slab, a factor
                 // whose check box is off): nothing is refused, nor what its control holds.
                 arrNamed.Add(pRule->nControl);
-            } else if (TakesStoredValue(page.pPage, *pRule)) {
+            } else if (TakesStoredValue(pShowing, *pRule)) {
                 arrRefusals.Add(refused[r].refusal.c_str());
                 arrNamed.Add(pRule->nControl);
             }
@@ -106,11 +144,12 @@ int CCaltWorkDlg::RunCalculate()
         return 0;
     qelt::host::CalculationStepScope step;
     CStringArray arrRefusals;
+    const BOOL bUnread = AddUnreadValueRefusals(arrRefusals);
     AddStoredValueRefusals(arrRefusals, FALSE);
     int nResult = 0;
     if (arrRefusals.GetSize() > 0) {
         TellErrors(arrRefusals);
-        step.Note(qelt::host::CalculationStep::InputRefused);
+        step.Note(RefusedInputStep(bUnread));
     } else {
         nResult = m_pParam->Calculate();
         step.Note(nResult ? qelt::host::CalculationStep::Calculated : qelt::host::CalculationStep::CalculationRefused);
@@ -174,6 +213,7 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     // before the page's own check, which would judge what the controls show in its place. A change to
     // another input page goes on past them, so that the engineer reaches the box of every refused
     // value; every calculation refuses them still.
+    const BOOL bUnread = !ChangesToInputPage() && AddUnreadValueRefusals(arrErrors);
     if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT && !ChangesToInputPage())
         AddStoredValueRefusals(arrErrors, TRUE);
     const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
@@ -189,7 +229,7 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
         bPassed = dlgPrompt.DoModal() != IDOK;
     }
     if (!bPassed)
-        step.Note(qelt::host::CalculationStep::InputRefused);
+        step.Note(RefusedInputStep(bUnread));
     return bPassed;
 }
 

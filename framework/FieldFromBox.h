@@ -21,5 +21,12 @@ void NoteFieldFromBox(const CWnd* pBox, const void* pField, size_t nSince = 0);
 // were renumbered counts only what was entered since: nSince, the EnteredValueCount() taken then.
 void NoteFieldFromCell(const CWnd* pList, int nColumn, int nRow, const void* pField, size_t nSince = 0);
 
+// The number that box pBox gives field dField, the box's number times dUnit (1000 for a box in kN of a
+// field in N): what the person typed there; else, while the box's text is the field as the box rounds
+// it to the decimals it shows, the field as it stands, so that reading a box nobody typed into loses
+// no digit of a stored value (1e-9 shown as "0" stays 1e-9, 123.45678912 shown as "123.456789" stays
+// itself); else the box's number (a value the page put there in the field's place).
+double NumberFromBox(CWnd* pBox, double dField, double dUnit = 1);
+
 // How many values the engineer has entered into boxes so far in the run; 0 without a script.
 size_t EnteredValueCount();

@@ -257,8 +257,12 @@ CString KindBound(const STOREDRULE& rule)
         return "一个数";
     case STORED_TEXT:
         return "一段文字";
-    case STORED_CHOICE:
-        return rule.pfnChoices || rule.ppChoices ? "列表中的一项" : "一个整数";
+    case STORED_FLAG:
+        return FlagBound(rule);
+    case STORED_CHOICE: {
+        CStringArray arrChoices;
+        return ChoiceBound(rule, arrChoices);
+    }
     default:
         return "一个整数";
     }
@@ -497,4 +501,16 @@ CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTS
         return StoredValueMessage(strLabel, DescribedValue(value), KindBound(rule));
     }
     return strBound.IsEmpty() ? CString() : StoredValueMessage(strLabel, strValue, strBound);
+}
+
+CString CheckUnreadStoredValue(LPCTSTR lpszKey, const StoredValue& value)
+{
+    const STOREDRULE* pRule = FindStoredRule(lpszKey);
+    if (!pRule || pRule->nSort == STORED_RESULT)
+        return CString();
+    // The rule may take the value as its kind's (a double that a whole number's box shows), though
+    // its reader, of another kind, did not.
+    const CString strRefusal = CheckStoredValue(*pRule, value, lpszKey);
+    return strRefusal.IsEmpty() ? StoredValueMessage(StoredRuleLabel(*pRule, lpszKey), DescribedValue(value), KindBound(*pRule))
+                                : strRefusal;
 }

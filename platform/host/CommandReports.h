@@ -20,7 +20,8 @@ void KeepCommandReports(const CWordObject& fullReport, const CWordObject& shortR
 // Forgets the reports and the steps noted.
 void ClearCommandReports();
 
-enum class CalculationStep { None, InputRefused, CalculationRefused, Calculated, DrawingDeclined, Drawn };
+// UnreadValueRefused: the input check refused a stored value that the run could not read (of another kind).
+enum class CalculationStep { None, InputRefused, UnreadValueRefused, CalculationRefused, Calculated, DrawingDeclined, Drawn };
 
 // The work dialog's input check or calculation, or a page's drawing, for the scope: what is shown meanwhile is the
 // step's own outcome, not a refusal of the script's action (the interaction log marks it so). Note

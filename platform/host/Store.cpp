@@ -39,6 +39,7 @@ struct Connection {
         const void* field = nullptr;
         bool ended = false;
         std::string refusal;
+        std::optional<StoredValue> found;  // an unread value as the store held it when it was first read
     };
     std::map<std::pair<StoreSpace, std::string>, DefaultTaken> unread;
 
@@ -241,17 +242,21 @@ bool IsStoreOpen() { return g_store.db != nullptr; }
 const std::string& StorePath() { return g_store.path; }
 
 void NoteUnreadStoredValue(StoreSpace space, std::string_view key) {
-    g_store.unread.emplace(std::make_pair(space, std::string(key)), Connection::DefaultTaken{});
+    const auto noted = std::make_pair(space, std::string(key));
+    if (g_store.unread.count(noted)) return;
+    Connection::DefaultTaken unread;
+    unread.found = ReadStoredValue(space, key);
+    g_store.unread.emplace(noted, std::move(unread));
 }
 
 void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken, const void* field) {
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end()) unread->second = {taken, field, false, std::string()};
+    if (unread != g_store.unread.end()) unread->second = {taken, field, false, std::string(), unread->second.found};
 }
 
 void NoteRefusedStoredValue(StoreSpace space, std::string_view key, const StoredValue& stored, const void* field,
                             std::string_view refusal) {
-    g_store.unread[{space, std::string(key)}] = {stored, field, false, std::string(refusal)};
+    g_store.unread[{space, std::string(key)}] = {stored, field, false, std::string(refusal), stored};
 }
 
 std::vector<StoredValueRefusal> StandingStoredValueRefusals() {
@@ -319,7 +324,7 @@ void NoteFieldsEnded(const void* at, std::size_t size) {
         } else if (g_recordsDeleted > 0) {
             unread = g_store.unread.erase(unread);
         } else {
-            taken = {taken.value, nullptr, true, taken.refusal};
+            taken = {taken.value, nullptr, true, taken.refusal, taken.found};
             ++unread;
         }
     }
@@ -333,6 +338,15 @@ int UnreadStoredValueCount() {
     int count = 0;
     for (const auto& unread : g_store.unread) count += unread.second.refusal.empty() ? 1 : 0;
     return count;
+}
+
+std::vector<UnreadStoredValue> UnreadStoredValues(StoreSpace space) {
+    std::vector<UnreadStoredValue> values;
+    for (const auto& unread : g_store.unread) {
+        if (unread.first.first == space && unread.second.refusal.empty() && unread.second.found)
+            values.push_back({unread.first.second, *unread.second.found});
+    }
+    return values;
 }
 
 bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value, const void* field) {

@@ -80,6 +80,12 @@ public:
 };
 // How many unread values no value given in their place stands for (refused values left out).
 int UnreadStoredValueCount();
+// Those of the space, in the order of their keys, each as the store held it when the run first read it.
+struct UnreadStoredValue {
+    std::string key;
+    StoredValue found;
+};
+std::vector<UnreadStoredValue> UnreadStoredValues(StoreSpace space);
 
 // A value read under the key, of the kind asked, that its rule refuses (framework/StoredRule.h): noted
 // with its refusal (GBK) and the field it went into. It stands until the field is typed into

@@ -1,6 +1,5 @@
 #include "slab/rect/RectBoardDlg.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "framework/LoadFactorCode.h"
@@ -297,7 +296,7 @@ void CRectBoardDlg::GetData(CVuskParam* pParam) {
     TakeExchanged(IDC_RB_LEFT, p->m_nLeft, GetSelection(IDC_RB_LEFT));
     TakeExchanged(IDC_RB_RIGHT, p->m_nRight, GetSelection(IDC_RB_RIGHT));
     TakeExchanged(IDC_RB_KINDSTEEL, p->m_nKindSteel, GetSelection(IDC_RB_KINDSTEEL));
-    TakeExchanged(IDC_RB_IMPRO, p->m_dImpro, std::atof(m_strImpro));
+    TakeEditNumber(IDC_RB_IMPRO, p->m_dImpro);
     // A stored grade that its list does not offer shows no item and stays, for the input check.
     if (m_strSteelBar.IsEmpty() || m_strConcrete.IsEmpty()) return;
     std::strncpy(p->m_szSteelBar, m_strSteelBar, sizeof(p->m_szSteelBar) - 1);
@@ -308,17 +307,16 @@ void CRectBoardDlg::GetData(CVuskParam* pParam) {
     NoteFieldFromBox(IDC_RB_CONCRETE, p->m_szConcrete);
     p->m_dFt = CQeltConcrete::GetFt(m_strConcrete);
     p->m_dFy = CQeltSteelBar::GetFy(m_strSteelBar);
-    double dPercent;
     if (GetSelection(IDC_RB_P) == kAutoRatioItem) {
-        dPercent = p->GetMinRatioLimit() * 100;
+        const double dPercent = p->GetMinRatioLimit() * 100;
+        p->m_dP = dPercent * 0.01;
         p->m_bAutoP = 1;
+        NoteFieldFromBox(IDC_RB_P, &p->m_dP);
     } else {
-        dPercent = std::atof(m_strP);
+        TakeEditNumber(IDC_RB_P, p->m_dP, 0.01);
         p->m_bAutoP = 0;
     }
-    p->m_dP = dPercent * 0.01;
     NoteFieldFromBox(IDC_RB_P, &p->m_bAutoP);
-    NoteFieldFromBox(IDC_RB_P, &p->m_dP);
 }
 
 void CRectBoardDlg::SetData(CVuskParam* pParam) {

@@ -75,9 +75,7 @@ TEST_F(ContinuousBeamStore, StoredValuesThePageRefusesAreRefused) {
          // A box's value that is no number is named by the input check, not refused as the focus passes.
          {"CContinuousBeam/m_MidModulus", std::nan(""), u8"跨中弯矩调整系数：存储的值“nan”不可用，应为0.5与2之间的数。"},
          {"CContinuousBeam/m_strConLevel", StoredValue::FromText("C99"), u8"混凝土：存储的值“C99”不可用，应为列表中的一项：C15、"},
-         {"CContinuousBeam/m_dConLoadScale", 5.0, u8"恒载系数：存储的值“5”不可用，应为1与2之间的数。"},
-         // The own strength's box, beside the check box that enables it, is named all the same.
-         {"CContinuousBeam/m_StlIntension", 50.0, u8"指定主筋强度：存储的值“50”不可用，应为100与10000之间的数。"}},
+         {"CContinuousBeam/m_dConLoadScale", 5.0, u8"恒载系数：存储的值“5”不可用，应为1与2之间的数。"}},
         "out/lxljs-full.txt", ExampleScript());
 }
 

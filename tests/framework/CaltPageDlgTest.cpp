@@ -117,6 +117,41 @@ TEST_F(PageRangeCheck, BoxesThatAreNotTestedLeaveTheValue)
     EXPECT_TRUE(PromptsShown().empty());
 }
 
+// A box that shows a field with fewer decimals than the field has gives the field back as it stands
+// until the person types there; a text that is not the field rounded (a value the page put in its
+// place) and a typed text give the box's number.
+TEST_F(PageRangeCheck, ABoxNobodyTypedIntoLeavesTheFieldAsStored)
+{
+    const struct {
+        const char* text;
+        double field;
+        BOOL typed;
+        double unit;
+        double taken;
+    } cases[] = {
+        {"0", 1e-9, FALSE, 1, 1e-9},
+        {"-0", -1e-9, FALSE, 1, -1e-9},
+        {"0.000000", 4e-7, FALSE, 1, 4e-7},
+        {"123.456789", 123.45678912, FALSE, 1, 123.45678912},
+        {"250.000", 250000.0001, FALSE, 1000, 250000.0001},
+        {"1e+308", 1e308, FALSE, 1, 1e308},
+        {"300", 250.0000001, FALSE, 1, 300},
+        {"0.000001", 1e-9, FALSE, 1, 0.000001},
+        {"0", 1e-9, TRUE, 1, 0},
+        {"123.456789", 123.45678912, TRUE, 1, 123.456789},
+        {"250", 250000.0001, TRUE, 1000, 250000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.text) + (c.typed ? " typed" : ""));
+        CWnd* pBox = page.GetDlgItem(IDC_TEST_WIDTH);
+        pBox->SetWindowText(c.text);
+        pBox->SendMessage(EM_SETMODIFY, c.typed);
+        double dField = c.field;
+        page.TakeEditNumber(IDC_TEST_WIDTH, dField, c.unit);
+        EXPECT_EQ(c.taken, dField);
+    }
+}
+
 TEST_F(PageRangeCheck, OutsideAWorkDialogThePageHasNoParametersAndCalculatesNothing)
 {
     EXPECT_EQ(NULL, page.GetParam());

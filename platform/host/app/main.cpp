@@ -258,11 +258,22 @@ int Run(const Options& options) {
 
     // A stored value that the run could not read as its page asks (of another kind, a text too long)
     // gave way to its default: unless a value was typed in its place, the run calculated from a
-    // value that nobody gave, and would store it.
+    // value that nobody gave, and would store it. The input check refuses a calculation while one
+    // stands: a run whose last calculation it refused so ends here too, with the check's list.
+    size_t stepStart = 0;
+    const qelt::host::CalculationStep step = qelt::host::LastCalculationStep(stepStart);
+    if (step == qelt::host::CalculationStep::UnreadValueRefused) {
+        const std::string shown = qelt::InteractionLog::Instance().MessagesSince(stepStart);
+        if (!shown.empty()) std::cout << shown << "\n";
+    }
     if (qelt::host::UnreadStoredValueCount() > 0)
         return Fail(kStore, "the store " + storePath +
                                 " holds values that the run cannot read (named above), whose defaults it took: type a "
                                 "value in the place of each; no report was written and the store was left as it was");
+    if (step == qelt::host::CalculationStep::UnreadValueRefused)
+        return Fail(kStore, "the run's last calculation was refused: the store " + storePath +
+                                " held values that the run could not read (named above) until a value was typed in "
+                                "their place; no report was written and the store was left as it was");
     // The run's last step decides: an input check that refused (in a command without reports too), a
     // calculation that refused, or gave an empty report, or a drawing that the page declined, ends the
     // run with nothing written or stored, whatever an earlier step gave. A run whose last step sent a
@@ -270,8 +281,6 @@ int Run(const Options& options) {
     // calculated is on its page, for the script to read, and what it sent to draw is in the summary.
     const CWordObject* fullReport = qelt::host::KeptFullReport();
     const CWordObject* shortReport = qelt::host::KeptShortReport();
-    size_t stepStart = 0;
-    const qelt::host::CalculationStep step = qelt::host::LastCalculationStep(stepStart);
     const bool reportBuilt = fullReport && fullReport->GetRowCount() > 0;
     if (step == qelt::host::CalculationStep::DrawingDeclined || step == qelt::host::CalculationStep::InputRefused ||
         (fullReport && step != qelt::host::CalculationStep::Drawn &&

@@ -28,10 +28,11 @@ public:
         case BM_SETCHECK:
             if (IsCheckBox(type) || IsRadio(type)) {
                 const bool threeState = type == BS_3STATE || type == BS_AUTO3STATE;
-                m_check = wParam == BST_INDETERMINATE && !threeState ? BST_CHECKED : static_cast<UINT>(wParam) & 3;
+                const WPARAM nMost = threeState ? BST_INDETERMINATE : BST_CHECKED;
                 // A check box holds checked or not (or indeterminate with three states); any other
-                // state shows as checked, and is noted.
-                if (IsCheckBox(type) && wParam > (threeState ? BST_INDETERMINATE : BST_CHECKED)) {
+                // state (a stored -1 or 98765) shows as checked, and is noted.
+                m_check = wParam <= nMost ? static_cast<UINT>(wParam) : BST_CHECKED;
+                if (IsCheckBox(type) && wParam > nMost) {
                     CString value;
                     value.Format("%d", static_cast<int>(wParam));
                     qelt::NoteUnheldValue(window.handle, value);

@@ -154,6 +154,11 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
         return;
     }
     if (KeepsUnheldValue(pDX, control)) return;
+    // A box nobody typed into that still shows the member as it was written there gives the member
+    // back whole: the digits that the text leaves out are not lost.
+    CString shown;
+    shown.Format("%.*g", digits, static_cast<double>(value));
+    if (!::SendMessage(control, EM_GETMODIFY, 0, 0) && TextOf(control) == shown) return;
     double parsed = 0;
     if (!ParseReal(TextOf(control), parsed) ||
         (sizeof(T) == sizeof(float) && std::fabs(parsed) > std::numeric_limits<float>::max())) {
@@ -163,10 +168,13 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
     value = static_cast<T>(parsed);
 }
 
+// A box's range is checked only while it holds what the person typed there: a value that the program
+// put in it (a stored one out of range) is for the page's input check to name with its own box.
 template <class T>
 void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, const char* text, const char* format) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
-    if (pDX->m_pDlgWnd && KeepsUnheldValue(pDX, ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, pDX->m_idLastControl))) return;
+    HWND control = pDX->m_pDlgWnd ? ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, pDX->m_idLastControl) : nullptr;
+    if (control && (KeepsUnheldValue(pDX, control) || !::SendMessage(control, EM_GETMODIFY, 0, 0))) return;
     Tell(text, Format(format, minVal), Format(format, maxVal));
     pDX->Fail();
 }

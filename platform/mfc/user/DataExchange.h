@@ -58,7 +58,8 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);
 // Makes the member the permanent object of the template's control (once per window).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
-// Ranges, checked when saving, for the control of the preceding DDX_Text.
+// Ranges, checked when saving, for the control of the preceding DDX_Text while it holds text that the
+// person typed (EM_GETMODIFY): a value the program put there is left to the page's own checks.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);

@@ -69,7 +69,7 @@ TEST_F(EdgePanelTest, ThicknessInWholeMillimetres)
     EXPECT_EQ(param.m_bModified, 1);
 }
 
-// A thickness that is not positive (or past a metre) is refused with the panel's message; the
+// A thickness typed that is not positive (or past a metre) is refused with the panel's message; the
 // stored one stays.
 TEST_F(EdgePanelTest, ThicknessIsPositive)
 {
@@ -79,6 +79,7 @@ TEST_F(EdgePanelTest, ThicknessIsPositive)
         qelt::InteractionLog::Instance().Clear();
         param.m_bModified = 0;
         panel.SetEditText(IDC_BOARD_THICKNESS, bad);
+        panel.GetDlgItem(IDC_BOARD_THICKNESS)->SendMessage(EM_SETMODIFY, TRUE);  // as the person typed it
         panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BOARD_THICKNESS, EN_KILLFOCUS), 0);
         EXPECT_EQ(qelt::InteractionLog::Instance().Entries().size(), 1u);
         EXPECT_EQ(param.m_param.m_nBoardWidth, 100.0);

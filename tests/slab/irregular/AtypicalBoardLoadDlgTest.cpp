@@ -66,7 +66,7 @@ TEST_F(LoadPanelTest, WhatMarksTheSlabModified)
     }
 }
 
-// Loads are numbers within ±10000 and coordinates numbers: nan, inf, 1e308 and words are refused
+// Loads are numbers within ±10000 and coordinates numbers: nan, inf, 1e308 and words typed are refused
 // with the panel's message, and the slab keeps what it had (the cell shows it again).
 TEST_F(LoadPanelTest, BadLoadsAreRefused)
 {
@@ -79,6 +79,7 @@ TEST_F(LoadPanelTest, BadLoadsAreRefused)
         SCOPED_TRACE(bad);
         qelt::InteractionLog::Instance().Clear();
         panel.SetEditText(IDC_BOARD_DEAD_LOAD, bad);
+        panel.GetDlgItem(IDC_BOARD_DEAD_LOAD)->SendMessage(EM_SETMODIFY, TRUE);  // as the person typed it
         Leave(IDC_BOARD_DEAD_LOAD);
         EXPECT_EQ(qelt::InteractionLog::Instance().Entries().size(), 1u);
         EXPECT_EQ(param.m_param.m_EverLoadVal, 4.0);

@@ -37,9 +37,9 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
         {{"CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromInt(9),
           u8"自动计算板自重：存储的值“9”不可用，应为0（不选）或1（选中）。"},
          {"CAtypicalBoardParam//m_nMassOrPart", StoredValue::FromInt(9),
-          u8"集中荷载：存储的值“9”不可用，应为0（集中荷载）或1（局部荷载）。"},
+          u8"集中荷载：存储的值“9”不可用，应为1（局部荷载）或0（集中荷载）。"},
          {"CAtypicalBoardParam//m_nLineOrTrap", StoredValue::FromInt(-1),
-          u8"梯形荷载：存储的值“-1”不可用，应为0（梯形荷载）或1（线荷载）。"},
+          u8"梯形荷载：存储的值“-1”不可用，应为1（线荷载）或0（梯形荷载）。"},
          {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromInt(9), u8"恒载：存储的值“9”不可用，应为列表中的一项：恒载、活载。"},
          // Kinds no control gives: a hole that is no hole (read as a simply supported opening) and a
          // load neither dead nor live (printed as live, analysed as dead).
@@ -165,18 +165,19 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
     const struct {
         const char* key;
         StoredValue value;
-        int exitCode;       // of a calculation from it
+        int exitCode;       // of a calculation from it on 荷载参数1
         const char* shown;  // the load's row on 荷载参数1
         const char* retype;
+        int resultExitCode;  // of the change to 计算结果 from the first page: a value of another kind is 3
     } cases[] = {
         {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromText("5"), 3, "1\t\t4500\t1500\t10",
-         u8"cell 743 1 0 恒载\n"},
+         u8"cell 743 1 0 恒载\n", 3},
         {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3), 4, "1\t\t4500\t1500\t10",
-         u8"cell 743 1 0 恒载\n"},
+         u8"cell 743 1 0 恒载\n", 4},
         {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/x", StoredValue::FromDouble(std::nan("")), 4,
-         u8"1\t恒载\t\t1500\t10", "cell 743 2 0 4500\n"},
+         u8"1\t恒载\t\t1500\t10", "cell 743 2 0 4500\n", 4},
         {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 4, u8"1\t恒载\t4500\t\t10",
-         "cell 743 3 0 1500\n"},
+         "cell 743 3 0 1500\n", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -186,7 +187,7 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
         EXPECT_EQ(Run(u8"tab 荷载参数1\nread 743\nclick 553\n"), c.exitCode) << Read("stderr");
         EXPECT_NE(Read("stdout").find(c.shown), std::string::npos) << Read("stdout");
         EXPECT_EQ(Read("stderr").find(u8"荷载应在板边的范围内"), std::string::npos) << Read("stderr");
-        EXPECT_EQ(Run(u8"tab 计算结果\n"), c.exitCode) << Read("stderr");
+        EXPECT_EQ(Run(u8"tab 计算结果\n"), c.resultExitCode) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
         EXPECT_EQ(Run(u8"tab 荷载参数1\n" + std::string(c.retype) + "click 553\n"), 0) << Read("stderr");
     }

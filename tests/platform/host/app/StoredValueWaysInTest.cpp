@@ -9,6 +9,7 @@
 // 恢复默认 lifts it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -176,7 +177,7 @@ const CommandWays kCommands[] = {
     // The irregular slab: its slowest runs, so only the cheapest ways. 恢复默认 discards the outline
     // with every value, so that the calculation then asks for the slab's edges.
     {"C:YXBJS1", "yxbjs1.txt", {kCalculate, u8"tab 计算书\n"},
-     {{"CAtypicalBoardParam//m_param.m_nBoardWidth", std::nan(""), 4, u8"板厚(mm)的输入值应在1与1000之间"},
+     {{"CAtypicalBoardParam//m_param.m_nBoardWidth", std::nan(""), 4, u8"板厚(mm)：存储的值“nan”不可用，应为1与1000之间的数。"},
       {"CAtypicalBoardParam/m_HoleArraySize", StoredValue::FromInt(98765), 4, u8"洞口的个数为98765，但第98765项没有保存"},
       {"CAtypicalBoardParam//m_strBoardCode", StoredValue::FromDouble(5), 3,
        "\"CAtypicalBoardParam//m_strBoardCode\" holds double 5, not text"}},
@@ -307,6 +308,215 @@ TEST_F(RectSlabWaysIn, TheBoxOfAValueOnAnotherInputPageIsReached) {
         << Read("stderr");
     EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
     EXPECT_EQ(Run(u8"tab 计算参数\nset 335 0.3\nclick 553\n"), 0) << Read("stderr");
+}
+
+}  // namespace
+
+namespace {
+
+// A value of another kind stored where a box's number or choice belongs: the 计算 before its box is
+// typed is refused (exit 3), naming the box, with no report and the store as it was, though the box
+// is typed afterwards; a 计算 after that typing calculates from the typed value.
+struct OtherKind {
+    const char* command;
+    const char* example;
+    const char* key;
+    StoredValue value;
+    const char* typed;  // the script's lines that type the box
+    const char* told;
+};
+
+void PrintTo(const OtherKind& other, std::ostream* os) { *os << other.command << " " << other.key; }
+
+// A double whose bytes were cut to five.
+StoredValue CutDouble() {
+    StoredValue value = StoredValue::FromDouble(250);
+    value.bytes.resize(5);
+    return value;
+}
+
+const OtherKind kOtherKinds[] = {
+    {"C:XJMJS", "xjmjs.txt", "CStlcnFlexObliqueParam//dV", StoredValue::FromText("abc"), "set 726 250\n",
+     u8"剪力设计值V(kN)：存储的值“text abc”不可用，应为一个数。"},
+    {"C:SHZHJM", "shzhjm.txt", "CStlcnDeepFlexNormalParam//dM", StoredValue::FromInt(5), "set 729 2000\n",
+     u8"弯矩设计值M(kN*m)：存储的值“int 5”不可用，应为一个数。"},
+    {"C:CHQJS", "chqjs.txt", "CStlcnDiecuttingParam//dBoardHeight", CutDouble(), "set 788 250\n",
+     u8"板的截面高度h：存储的值“double (damaged: 5 bytes)”不可用，应为一个数。"},
+    {"C:ZHJMJS", "zhjmjs.txt", "CStlcnFlexNormalParam//dB", StoredValue::FromText("abc"), "set 581 250\n",
+     u8"截面宽度b：存储的值“text abc”不可用，应为一个数。"},
+    {"C:SHXJM", "shxjm.txt", "CStlcnDeepFlexObliqueParam//dB", StoredValue::FromText("abc"), "set 574 300\n",
+     u8"梁宽b：存储的值“text abc”不可用，应为一个数。"},
+    {"C:JBSHY", "jbshy.txt", "CStlcnLocalPressParam//dPressForce", StoredValue::FromText("abc"), "set 514 1500\n",
+     u8"局部压力设计值Fl(kN)：存储的值“text abc”不可用，应为一个数。"},
+    {"C:WJNJS", "wjnjs.txt", "CStlcnGeneralParam//dGrossPly", StoredValue::FromText("abc"), "set 517 25\n",
+     u8"混凝土保护层厚度c：存储的值“text abc”不可用，应为一个数。"},
+    {"C:ZHXSHY", "zhxshy.txt", "CStlcnPillarParam//dCaltLength", StoredValue::FromText("abc"), "set 814 4500\n",
+     u8"构件的计算长度 lo：存储的值“text abc”不可用，应为一个数。"},
+    {"C:JXBJS", "jxbjs.txt", "CRectBoardParam//Qgk", StoredValue::FromText("abc"), "set 392 4.5\n",
+     u8"均布永久荷载标准值Qgk(kN/m2)：存储的值“text abc”不可用，应为一个数。"},
+    {"C:JZLJS", "jzljs.txt", "CBeamWellParam//dLoad", StoredValue::FromText("abc"), "set 485 12\n",
+     u8"荷载   q：存储的值“text abc”不可用，应为一个数。"},
+    {"C:LSHLTJS", "lshltjs.txt", "CBeamStairParam//b", StoredValue::FromText("abc"), "set 417 280\n",
+     u8"b：存储的值“text abc”不可用，应为一个数。"},
+    {"C:BSHLTJS", "bshltjs.txt", "CVuskParam//M_AS", StoredValue::FromText("abc"), "set 288 25\n",
+     u8"as(mm)：存储的值“text abc”不可用，应为一个数。"},
+    {"C:LXLJS", "lxljs.txt", "CContinuousBeam/m_MidModulus", StoredValue::FromText("abc"), "set 497 1\n",
+     u8"跨中弯矩调整系数：存储的值“text abc”不可用，应为一个数。"},
+    {"C:LXLJS", "lxljs.txt", "CContinuousBeam/m_CalBeamWeightCheck", StoredValue::FromText("abc"), "check 125 on\n",
+     u8"自动计算梁自重：存储的值“text abc”不可用，应为0（不选）或1（选中）。"},
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_dMassLoad", StoredValue::FromText("abc"),
+     u8"tab 荷载参数1\nset 742 10\n", u8"集中荷载缺省值(KN)：存储的值“text abc”不可用，应为一个数。"},
+};
+
+class ValueOfAnotherKind : public CommandRun, public testing::WithParamInterface<OtherKind> {
+protected:
+    ValueOfAnotherKind() : CommandRun(GetParam().command) {}
+};
+
+TEST_P(ValueOfAnotherKind, ACalculationBeforeItsBoxIsTypedIsRefused) {
+    const OtherKind& other = GetParam();
+    ASSERT_EQ(Run(Example(other.example)), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", other.key, other.value);
+    const std::string stored = Read("store.db");
+    fs::remove_all(m_dir / "out");
+
+    EXPECT_EQ(Run(std::string(kCalculate) + other.typed), 3) << Read("stderr");
+    const std::string told = Read("stderr");
+    const size_t at = told.find(other.told);
+    EXPECT_NE(at, std::string::npos) << told;
+    if (at != std::string::npos) {
+        EXPECT_EQ(told.find(other.told, at + 1), std::string::npos) << "told twice: " << told;
+    }
+    // No page check worked on the default in the value's place.
+    EXPECT_EQ(told.find(u8"要求"), std::string::npos) << told;
+    EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+    EXPECT_TRUE(!fs::exists(m_dir / "out") || fs::is_empty(m_dir / "out")) << "a refused run wrote its reports";
+
+    EXPECT_EQ(Run(std::string(kCalculate) + other.typed + kCalculate), 0) << Read("stderr");
+}
+
+// A case's name: its command and its key in the letters and digits that a test's name takes.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = std::string(info.param.command).substr(2) + "_" + info.param.key;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ValueOfAnotherKind, testing::ValuesIn(kOtherKinds), CaseName<OtherKind>);
+
+// A box's own range check (the data exchange's) judges only what the person typed there: a stored
+// value past the box's range, met as another box of its page is typed, is the input check's to name
+// with its own box (exit 4), never the page's bare range message on the typed box.
+struct PastItsRange {
+    const char* command;
+    const char* example;
+    const char* key;
+    double value;
+    const char* script;
+    const char* told;
+};
+
+void PrintTo(const PastItsRange& past, std::ostream* os) { *os << past.command << " " << past.key; }
+
+const PastItsRange kPastItsRange[] = {
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_dMassLoad", 1e308, u8"tab 荷载参数1\nset 733 4\nclick 553\n",
+     u8"集中荷载缺省值(KN)：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_dLocalLoad", 1e308, u8"tab 荷载参数1\nset 742 10\nclick 553\n",
+     u8"局部荷载缺省值(KN/m2)：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_dLineLoad", -1e308, u8"tab 荷载参数2\nset 768 5\nclick 553\n",
+     u8"线荷载缺省值(KN/m)：存储的值“-1e+308”不可用，应为-10000与10000之间的数。"},
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", 5000,
+     u8"tab 荷载参数1\nset 733 4\nclick 553\n", u8"板厚(mm)"},
+    {"C:LXLJS", "lxljs.txt", "CContinuousBeam/m_StlIntension", 1e308, "check 469 on\nset 497 1\nclick 553\n",
+     u8"指定主筋强度：存储的值“1e+308”不可用，应为100与10000之间的数。"},
+};
+
+class StoredValuePastItsBoxRange : public CommandRun, public testing::WithParamInterface<PastItsRange> {
+protected:
+    StoredValuePastItsBoxRange() : CommandRun(GetParam().command) {}
+};
+
+TEST_P(StoredValuePastItsBoxRange, IsNamedByTheInputCheckAsAnotherBoxIsTyped) {
+    const PastItsRange& past = GetParam();
+    ASSERT_EQ(Run(Example(past.example)), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", past.key, StoredValue::FromDouble(past.value));
+    const std::string stored = Read("store.db");
+    fs::remove_all(m_dir / "out");
+    EXPECT_EQ(Run(past.script), 4) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(past.told), std::string::npos) << Read("stderr");
+    EXPECT_EQ(Read("stderr").find(u8"请输入一个介于"), std::string::npos) << Read("stderr");
+    EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoredValuePastItsBoxRange, testing::ValuesIn(kPastItsRange), CaseName<PastItsRange>);
+
+// The continuous beam's own boxes (not a span's or a load's): a stored value that its box refuses is
+// lifted by typing or choosing in that box, and stands while another box is typed. A check box's flag
+// stored as -1 shows as checked, so that unchecking it stores 0.
+struct BeamOption {
+    const char* key;
+    StoredValue value;
+    const char* typed;
+    const char* told;
+};
+
+class ContinuousBeamOptionLift : public CommandRun {
+protected:
+    ContinuousBeamOptionLift() : CommandRun("C:LXLJS") {}
+};
+
+TEST_F(ContinuousBeamOptionLift, OnlyItsOwnBoxLiftsARefusedValue) {
+    const BeamOption options[] = {
+        {"CContinuousBeam/m_MidModulus", StoredValue::FromDouble(1e308), "set 497 1", u8"跨中弯矩调整系数：存储的值“1e+308”"},
+        {"CContinuousBeam/m_TipModulus", StoredValue::FromDouble(HUGE_VAL), "set 675 1", u8"支座弯矩调整系数：存储的值“inf”"},
+        {"CContinuousBeam/m_dConLoadScale", StoredValue::FromDouble(1e30), "set 762 1.2", u8"恒载系数：存储的值“1e+30”"},
+        {"CContinuousBeam/m_ProtectAs", StoredValue::FromDouble(1e308), "set 111 35", u8"保护层厚度as(mm)：存储的值“1e+308”"},
+        {"CContinuousBeam/m_strMainReinLv", StoredValue::FromText("xx"), u8"choose 157 HRB400", u8"主筋级别：存储的值“xx”"},
+        {"CContinuousBeam/m_nLeftSupport", StoredValue::FromInt(-987654), u8"choose 472 简支", u8"左端：存储的值“-987654”"},
+        {"CContinuousBeam/m_nRightSupport", StoredValue::FromInt(-987654), u8"choose 566 简支", u8"右端：存储的值“-987654”"},
+        {"CContinuousBeam/m_CalBeamWeightCheck", StoredValue::FromInt(2), "check 125 on", u8"自动计算梁自重：存储的值“2”"},
+        {"CContinuousBeam/m_CalBeamWeightCheck", StoredValue::FromInt(-1), "check 125 off", u8"自动计算梁自重：存储的值“-1”"},
+        {"CContinuousBeam/m_IntensionCheck", StoredValue::FromInt(-1), "check 469 off", u8"指定主筋强度(N/mm^2)：存储的值“-1”"},
+    };
+    ASSERT_EQ(Run(Example("lxljs.txt")), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const BeamOption& option : options) {
+        SCOPED_TRACE(option.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", option.key, option.value);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run("set 510 KL-2\nclick 553\n"), 4) << Read("stderr");
+        EXPECT_NE(Read("stderr").find(option.told), std::string::npos) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+        EXPECT_EQ(Run(std::string(option.typed) + "\nclick 553\n"), 0) << Read("stderr");
+        // What the box then held was stored: the next run has nothing to refuse.
+        EXPECT_EQ(Run(kCalculate), 0) << Read("stderr");
+    }
+}
+
+// 恢复默认 replaces a refused number of the beam's own boxes with its default, as typing there would.
+TEST_F(ContinuousBeamOptionLift, RestoringTheDefaultsLiftsARefusedNumber) {
+    ASSERT_EQ(Run(Example("lxljs.txt")), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CContinuousBeam/m_MidModulus", StoredValue::FromDouble(1e308));
+    EXPECT_EQ(Run("click 117\n" + Example("lxljs.txt")), 0) << Read("stderr");
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    EXPECT_EQ(qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CContinuousBeam/m_MidModulus"), 1.0);
+    qelt::host::CloseStore();
+}
+
+// 指定主筋强度 is read only while its check box is checked: out of range behind the unchecked box it is
+// kept as stored, and refused once the box is checked.
+TEST_F(ContinuousBeamOptionLift, AStrengthBehindItsUncheckedBoxIsKept) {
+    ASSERT_EQ(Run(Example("lxljs.txt")), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CContinuousBeam/m_StlIntension", StoredValue::FromDouble(-1));
+    EXPECT_EQ(Run(kCalculate), 0) << Read("stderr");
+    EXPECT_EQ(Run(std::string("check 469 on\n") + kCalculate), 4) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"指定主筋强度：存储的值“-1”不可用，应为100与10000之间的数。"), std::string::npos)
+        << Read("stderr");
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    EXPECT_EQ(qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CContinuousBeam/m_StlIntension"), -1.0);
+    qelt::host::CloseStore();
 }
 
 }  // namespace

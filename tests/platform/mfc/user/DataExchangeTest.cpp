@@ -143,6 +143,43 @@ TEST(DataExchange, RefusesWhatDoesNotConvert) {
     }
 }
 
+// A value out of its range that the program put into a box (a stored one) is taken as it is, for the
+// page's own check to name with its box; the range refuses only what the person typed there.
+TEST(DataExchange, ChecksTheRangeOfATypedValueOnly) {
+    InteractionLog::Instance().Clear();
+    UserScript script;
+    script.Set(IDC_NAME, "b").Click(IDC_APPLY);
+    qelt::ScopedUserScript installed(script);
+    CDataDlg dlg;
+    dlg.m_width = 500;
+    dlg.m_height = 13;
+    dlg.DoModal();
+    ASSERT_FALSE(script.Failed()) << script.Error();
+    ASSERT_EQ(dlg.results.size(), 1u);
+    EXPECT_TRUE(dlg.results[0]);
+    EXPECT_EQ(dlg.m_width, 500);
+    EXPECT_EQ(dlg.m_height, 13);
+    EXPECT_EQ(InteractionLog::Instance().Entries().size(), 1u);  // only the closing at the script's end
+}
+
+// A real number with more digits than the box's text keeps them while nobody types there; what is
+// typed is taken as typed.
+TEST(DataExchange, ABoxNobodyTypedIntoGivesItsMemberBackWhole) {
+    const double dStored = 210.00000063000002;  // "%.15g" writes 210.00000063
+    for (const char* typed : {static_cast<const char*>(nullptr), "210.00000063"}) {
+        SCOPED_TRACE(typed ? typed : "nothing typed");
+        UserScript script;
+        if (typed) script.Set(IDC_HEIGHT, typed);
+        script.Click(IDC_APPLY);
+        qelt::ScopedUserScript installed(script);
+        CDataDlg dlg;
+        dlg.m_height = dStored;
+        dlg.DoModal();
+        ASSERT_FALSE(script.Failed()) << script.Error();
+        EXPECT_EQ(dlg.m_height, typed ? 210.00000063 : dStored);
+    }
+}
+
 // DDV_MaxChars limits the box when loading, so typing more is refused; a longer text put in by
 // the program is refused when saving.
 TEST(DataExchange, MaxChars) {
@@ -258,6 +295,25 @@ TEST(DataExchange, APersonsChoiceForgetsTheValueNoted) {
     dlg.DoModal();
     ASSERT_FALSE(script.Failed()) << script.Error();
     EXPECT_EQ(dlg.noted, (std::vector<bool>{false, false, false}));
+}
+
+// A check state that the box cannot hold (a stored -1 or 98765) shows as checked: the person's "off"
+// unchecks the box and "on" leaves it checked, and the exchange reads what the box then shows.
+TEST(DataExchange, ACheckStateTheBoxCannotHoldShowsAsChecked) {
+    for (int stored : {-1, -2, 2, 4, 98765}) {
+        for (bool wanted : {false, true}) {
+            SCOPED_TRACE(std::to_string(stored) + (wanted ? " on" : " off"));
+            UserScript script;
+            script.Check(IDC_SHOW_ALL, wanted).Click(IDC_APPLY);
+            qelt::ScopedUserScript installed(script);
+            CDataDlg dlg;
+            dlg.m_showAll = stored;
+            dlg.DoModal();
+            ASSERT_FALSE(script.Failed()) << script.Error();
+            ASSERT_EQ(dlg.results, std::vector<BOOL>{TRUE});
+            EXPECT_EQ(dlg.m_showAll, wanted ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
 }
 
 // A control noted as holding a value it cannot hold is not read back: its member keeps the value and
