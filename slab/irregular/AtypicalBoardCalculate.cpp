@@ -59,10 +59,11 @@ CString RefusalMessage(const CArray<BoardReinResult, const BoardReinResult&>& ro
 
 BOOL CAtypicalBoardParam::CheckStoredValues(CString& strMessage) const
 {
-    if (m_bStoreDamaged) {
+    const CString strDamage = m_bStoreDamaged ? m_strStoreDamage : StoredListsFault();
+    if (m_bStoreDamaged || !strDamage.IsEmpty()) {
         strMessage = "存储的板边、洞口或荷载数据不完整,请重新输入";
-        if (!m_strStoreDamage.IsEmpty())
-            strMessage += "：" + m_strStoreDamage;
+        if (!strDamage.IsEmpty())
+            strMessage += "：" + strDamage;
         return FALSE;
     }
     // The kind of load the next one drawn takes, which the load pages' two buttons give: another

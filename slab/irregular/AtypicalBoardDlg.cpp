@@ -107,6 +107,7 @@ void CAtypicalBoardDlg::ShowPicture(int nPicture)
 void CAtypicalBoardDlg::GetData(CVuskParam*)
 {
     m_dlgDraw.NoteTypedBoxes();
+    m_pBoardParam->NoteTypedPoints();
     switch (GetBoardPage()) {
     case BOARD_PAGE_EDGE: m_dlgEdge.NoteTypedBoxes(); break;
     case BOARD_PAGE_LOAD: m_dlgLoad.NoteTypedBoxes(); break;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 
+#include "host/Store.h"
 #include "resources/IrregularSlabResource.h"
 #include "slab/irregular/AtypicalBoardDrawDlg.h"
 #include "slab/irregular/AtypicalBoardParam.h"
@@ -125,6 +126,7 @@ void CAtypicalBoardEdgeDlg::NoteTypedBoxes() const
     NoteFieldFromBox(IDC_BOARD_OUTLINE_BOX, &m_pParam->m_nBoardType);
     NoteFieldFromBox(IDC_BOARD_HOLE_BOX, &m_pParam->m_nBoardType);
     NoteFieldFromBox(IDC_BOARD_EDGE_TYPE, &m_pParam->m_nBoardLineType);
+    m_holes.NoteTypedSupports(m_pParam->m_BoardData.m_HoleArray);
 }
 
 BOOL CAtypicalBoardEdgeDlg::RefreshLists()
@@ -452,7 +454,11 @@ void CAtypicalBoardEdgeDlg::DeleteHoleOfRow(int row)
         return;
     m_holes.RemoveElementRows(number);
     m_holes.MarkFirstRows();
-    holes.RemoveAt(hole);
+    {
+        // The engineer deletes the hole: a stored value of it that could not be read feeds nothing.
+        qelt::host::RecordDeletion deletion;
+        holes.RemoveAt(hole);
+    }
     m_holes.WriteSupports(holes);
     Notify(BOARD_MODEL_CHANGED);
     Notify(BOARD_PROMPT);

@@ -57,6 +57,13 @@ public:
     void ReadMassLoad(const CString& strPrefix, CMassLoad& load);
     void WritePoint(const CString& strPrefix, const AcGePoint3d& point);
     void ReadPoint(const CString& strPrefix, AcGePoint3d& point);
+    // Lifts the unreadable coordinates of each polyline whose points all hold numbers again: an
+    // unreadable one reads as not a number until a number is typed in its place.
+    void NoteTypedPoints() const;
+    // The first polyline whose bulges, edge types or column flags do not hold one entry per point,
+    // named (lpszName: "洞口1"), or "".
+    static CString ListsFault(const CBoardPolyline& poly, LPCTSTR lpszName);
+    CString StoredListsFault() const;
 
     CString m_strBoardCode;
     int m_nBoardLineType;

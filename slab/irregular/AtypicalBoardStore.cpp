@@ -78,6 +78,32 @@ void ReadList(const CString& strKey, CArray<TYPE, TYPE>& arrValues)
                                      qelt::host::StoredValue{}, &arrValues);
 }
 
+// A point's coordinate stored as another kind than a number is no place: it reads as not a number,
+// which its cell shows empty and the input check refuses, rather than as the default 0 nobody typed;
+// a number typed in its place replaces it.
+void MarkUnreadCoordinates(const CString& strPrefix, AcGePoint3d& point)
+{
+    if (!qelt::host::IsStoreOpen())
+        return;
+    for (const auto& [axis, coordinate] : {std::pair<LPCTSTR, double*>{"/x", &point.x}, {"/y", &point.y}}) {
+        const std::optional<qelt::host::StoredValue> stored = qelt::host::ReadStoredValue(
+            qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strPrefix + axis));
+        if (stored && !stored->ToDouble())
+            *coordinate = std::nan("");
+    }
+}
+
+// Whether every coordinate of the polyline's points is a number.
+BOOL PointsAreNumbers(const CBoardPolyline& poly)
+{
+    for (int j = 0; j < poly.GetCount(); ++j) {
+        const AcGePoint3d point = poly.GetPoint(j);
+        if (std::isnan(point.x) || std::isnan(point.y))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 void CAtypicalBoardParam::ExchangeSettings(const CString& strPrefix, BOOL bSave)
@@ -236,10 +262,13 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     poly.m_StretchPtArray.removeAll();
     for (int j = 0; j < nCount; ++j) {
         AcGePoint3d point;
-        ReadPoint(IndexedKey(strPrefix, "m_StretchPtArray", j), point);
+        const CString strPoint = IndexedKey(strPrefix, "m_StretchPtArray", j);
+        ReadPoint(strPoint, point);
+        MarkUnreadCoordinates(strPoint, point);
         poly.m_StretchPtArray.append(point);
-        // A point is read whole with its line, which no typing replaces: an unreadable coordinate
-        // stays refused with the line's points, until the line is deleted or the slab discarded.
+        // The points move with their line as a whole (NoteTypedPoints): an unreadable coordinate stays
+        // refused with the line's points until a number is typed in its place, its vertex or line is
+        // deleted or the slab discarded.
         qelt::host::NoteFieldsGathered(&point, sizeof point, &poly.m_StretchPtArray);
     }
     ReadPoint(strPrefix + "m_ptLeft", poly.m_ptLeft);
@@ -260,25 +289,72 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     // as free openings and read as free.
     if (poly.m_BoardType == BOARD_HOLE)
         CVuskSave::GetValue(strPrefix + "/m_nHoleSupport", poly.m_nHoleSupport, static_cast<int>(EDGE_FREE));
-    // Each point has its bulge, its edge's type and its column flag: a count that the lists do not have (none
-    // where they hold some), or one too few for an area (the outline, a hole, a local load), is the count's
-    // fault, not the shape's. Two points close an area where an arc joins them (a circle is stored as two
-    // half circles).
-    const int nBulges = poly.m_BulgeArray.GetSize(), nTypes = poly.m_LineTypeArray.GetSize();
-    const int nColumns = poly.m_HasColuArray.GetSize();
+    // A store from before the column flags were kept has none: no vertex holds a column.
+    if (poly.m_HasColuArray.GetSize() == 0 && !KeyStored(strPrefix + "/m_HasColuArray"))
+        for (int j = 0; j < nCount; ++j)
+            poly.m_HasColuArray.Add(0);
+    // A count too few for an area (the outline, a hole, a local load) is the count's fault, not the
+    // shape's. Two points close an area where an arc joins them (a circle is stored as two half circles).
+    // Lists that do not hold one entry per point are refused with their polyline (ListsFault).
     const BOOL bArea = poly.m_BoardType == BOARD_OUTLINE || poly.m_BoardType == BOARD_HOLE || poly.m_BoardType == BOARD_PART_LOAD;
     BOOL bArcCloses = FALSE;
-    for (int j = 0; nCount == 2 && j < nBulges; ++j)
+    for (int j = 0; nCount == 2 && j < poly.m_BulgeArray.GetSize(); ++j)
         if (poly.m_BulgeArray[j] != 0.0) bArcCloses = TRUE;
+    if (nCount > 0 && bArea && nCount < 3 && !bArcCloses && ListsFault(poly, lpszName).IsEmpty()) {
+        CString strWhat;
+        strWhat.Format("%s为%d，多边形至少应有3点", (LPCTSTR)strLabel, nCount);
+        NoteDamage(strWhat, m_bStoreDamaged, m_strStoreDamage);
+    }
+}
+
+CString CAtypicalBoardParam::ListsFault(const CBoardPolyline& poly, LPCTSTR lpszName)
+{
+    // Each point has its bulge, its edge's type and its column flag: a count that the lists do not
+    // have is the count's fault, not the shape's.
+    const int nCount = poly.GetCount(), nBulges = poly.m_BulgeArray.GetSize();
+    const int nTypes = poly.m_LineTypeArray.GetSize(), nColumns = poly.m_HasColuArray.GetSize();
     CString strWhat;
     if (nBulges != nCount || nTypes != nCount)
-        strWhat.Format("%s为%d，但各点的凸度和边的类型保存了%d和%d项", (LPCTSTR)strLabel, nCount, nBulges, nTypes);
-    else if (nCount > 0 && nColumns != nCount && KeyStored(strPrefix + "/m_HasColuArray"))
-        strWhat.Format("%s为%d，但各点的角柱标志保存了%d项", (LPCTSTR)strLabel, nCount, nColumns);
-    else if (nCount > 0 && bArea && nCount < 3 && !bArcCloses)
-        strWhat.Format("%s为%d，多边形至少应有3点", (LPCTSTR)strLabel, nCount);
-    if (!strWhat.IsEmpty())
-        NoteDamage(strWhat, m_bStoreDamaged, m_strStoreDamage);
+        strWhat.Format("%s的点数为%d，但各点的凸度和边的类型保存了%d和%d项", lpszName, nCount, nBulges, nTypes);
+    else if (nColumns != nCount)
+        strWhat.Format("%s的点数为%d，但各点的角柱标志保存了%d项", lpszName, nCount, nColumns);
+    return strWhat;
+}
+
+CString CAtypicalBoardParam::StoredListsFault() const
+{
+    // The lists go with their polyline: a deleted hole or load takes its fault with it.
+    const CString strOutline = ListsFault(m_BoardData.m_BoardPoly, "板边");
+    if (!strOutline.IsEmpty())
+        return strOutline;
+    const CArray<CBoardPolyline, const CBoardPolyline&>* groups[] = {&m_BoardData.m_HoleArray, &m_BoardData.m_PartLoadArray,
+                                                                     &m_BoardData.m_LineLoadArray, &m_BoardData.m_TrapLoadArray};
+    LPCTSTR shown[] = {"洞口", "局部荷载", "线荷载", "梯形荷载"};
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < groups[g]->GetSize(); ++i) {
+            CString strName;
+            strName.Format("%s%d", shown[g], i + 1);
+            const CString strWhat = ListsFault((*groups[g])[i], strName);
+            if (!strWhat.IsEmpty())
+                return strWhat;
+        }
+    return CString();
+}
+
+void CAtypicalBoardParam::NoteTypedPoints() const
+{
+    // A line whose coordinates are all numbers again had each unreadable one given in its place (a
+    // number typed in its cell) or its vertex deleted. A line without points stands for nothing.
+    const CArray<CBoardPolyline, const CBoardPolyline&>* groups[] = {&m_BoardData.m_HoleArray, &m_BoardData.m_PartLoadArray,
+                                           &m_BoardData.m_LineLoadArray, &m_BoardData.m_TrapLoadArray};
+    auto note = [](const CBoardPolyline& poly) {
+        if (poly.GetCount() > 0 && PointsAreNumbers(poly))
+            qelt::host::NoteFieldTyped(&poly.m_StretchPtArray);
+    };
+    note(m_BoardData.m_BoardPoly);
+    for (const auto* group : groups)
+        for (int i = 0; i < group->GetSize(); ++i)
+            note((*group)[i]);
 }
 
 void CAtypicalBoardParam::WriteMassLoad(const CString& strPrefix, const CMassLoad& load)
@@ -291,17 +367,7 @@ void CAtypicalBoardParam::WriteMassLoad(const CString& strPrefix, const CMassLoa
 void CAtypicalBoardParam::ReadMassLoad(const CString& strPrefix, CMassLoad& load)
 {
     ReadPoint(strPrefix + "m_MassPt", load.m_MassPt);
-    // A coordinate stored as another kind than a number is no place: it reads as not a number, which
-    // its cell shows empty and the input check refuses, rather than as the default 0 nobody typed.
-    for (const auto& [axis, coordinate] : {std::pair<LPCTSTR, double*>{"/x", &load.m_MassPt.x}, {"/y", &load.m_MassPt.y}}) {
-        const CString strKey = strPrefix + "m_MassPt" + axis;
-        if (!qelt::host::IsStoreOpen())
-            continue;
-        const std::optional<qelt::host::StoredValue> stored =
-            qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey));
-        if (stored && !stored->ToDouble())
-            *coordinate = std::nan("");
-    }
+    MarkUnreadCoordinates(strPrefix + "m_MassPt", load.m_MassPt);
     CVuskSave::GetValue(strPrefix + "m_LaodType", load.m_LaodType, 0);
     CVuskSave::GetValue(strPrefix + "m_LoadVal", load.m_LoadVal, 0.0);
 }

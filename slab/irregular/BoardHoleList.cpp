@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/FieldFromBox.h"
 #include "slab/irregular/BoardNodeList.h"
 
 namespace {
@@ -50,4 +51,13 @@ void CBoardHoleList::MarkRow(int row, BOOL first)
 {
     CBoardVertexList::MarkRow(row, first);
     m_list.SetCellModifyType(COL_SUPPORT, row, 1, &m_supports, "");
+}
+
+void CBoardHoleList::NoteTypedSupports(const CBoardPolylineArray& holes) const
+{
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        const int hole = std::atoi(m_list.GetItemText(row, COL_HOLE)) - 1;
+        if (hole >= 0 && hole < holes.GetSize())
+            NoteFieldFromCell(&m_list, COL_SUPPORT, row, &holes[hole].m_nHoleSupport);
+    }
 }

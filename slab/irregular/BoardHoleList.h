@@ -14,6 +14,9 @@ public:
     void CreateColumns();
     // Every row's support cell from its hole's support, after rows were added, moved or copied.
     void WriteSupports(const CBoardPolylineArray& holes);
+    // Notes each hole's support as filled from a support cell of its rows that the engineer typed
+    // into (NoteFieldFromCell), the value it showed included.
+    void NoteTypedSupports(const CBoardPolylineArray& holes) const;
 
 protected:
     void WriteOtherColumns(int row, const CBoardPolyline& poly, int vertex, int segment) override;

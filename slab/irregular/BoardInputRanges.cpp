@@ -284,6 +284,23 @@ BOOL ReadCellNumber(CEditCmbList& list, int nRow, int nColumn, double dLower, do
     return FALSE;
 }
 
+namespace {
+
+// The refusal of a number held in [dLower, dUpper] that is not, named by its label ("均布恒载"); one
+// that is no number (a coordinate the store could not give) is said so.
+CString NumberRefusal(LPCTSTR lpszLabel, double dValue, double dLower, double dUpper)
+{
+    const CString bound = StoredRangeBound(dLower, dUpper);
+    CString strMessage;
+    if (std::isnan(dValue))
+        strMessage.Format("%s：存储的值不是数字，应为%s。", lpszLabel, (LPCTSTR)bound);
+    else
+        strMessage = StoredValueMessage(lpszLabel, StoredNumberText(dValue), bound);
+    return strMessage;
+}
+
+}  // namespace
+
 BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data, CString& strMessage)
 {
     for (int nRow = 0; nRow < kBoardSettingRowCount; ++nRow) {
@@ -303,9 +320,11 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         strMessage = "合力点As(mm)应小于板厚";
         return FALSE;
     }
-    if (!LoadWithinLimit(setting.m_EverLoadVal) || !LoadWithinLimit(setting.m_ActLoadVal)) {
-        strMessage.Format("均布荷载的%s", (LPCTSTR)RangeMessage(-kBoardLoadLimit, kBoardLoadLimit));
-        return FALSE;
+    for (const auto& [label, value] : {std::pair<const char*, double>{"均布恒载", setting.m_EverLoadVal}, {"均布活载", setting.m_ActLoadVal}}) {
+        if (!LoadWithinLimit(value)) {
+            strMessage = NumberRefusal(label, value, -kBoardLoadLimit, kBoardLoadLimit);
+            return FALSE;
+        }
     }
     BOOL finite = FinitePolyline(data.m_BoardPoly);
     BOOL loads = TRUE;
@@ -314,7 +333,6 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
     for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
         const CMassLoad& load = data.m_MassLoadArray[i];
         finite = finite && CoordinateWithinLimit(load.m_MassPt.x) && CoordinateWithinLimit(load.m_MassPt.y);
-        loads = loads && LoadWithinLimit(load.m_LoadVal);
     }
     for (const auto* group : {&data.m_PartLoadArray, &data.m_LineLoadArray, &data.m_TrapLoadArray}) {
         for (int i = 0; i < group->GetSize(); ++i) {
@@ -343,13 +361,19 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
                 continue;
             CString label;
             label.Format("集中荷载%d的%s坐标", i + 1, axis);
-            const CString bound = StoredRangeBound(-kBoardCoordinateLimit, kBoardCoordinateLimit);
-            if (std::isnan(coordinate))
-                strMessage.Format("%s：存储的值不是数字，应为%s。", (LPCTSTR)label, (LPCTSTR)bound);
-            else
-                strMessage = StoredValueMessage(label, StoredNumberText(coordinate), bound);
+            strMessage = NumberRefusal(label, coordinate, -kBoardCoordinateLimit, kBoardCoordinateLimit);
             return FALSE;
         }
+    }
+    // A point load's value, named by its load.
+    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
+        const double value = data.m_MassLoadArray[i].m_LoadVal;
+        if (LoadWithinLimit(value))
+            continue;
+        CString label;
+        label.Format("集中荷载%d的荷载值", i + 1);
+        strMessage = NumberRefusal(label, value, -kBoardLoadLimit, kBoardLoadLimit);
+        return FALSE;
     }
     if (finite && !CheckStoredBulges(data, strMessage))
         return FALSE;

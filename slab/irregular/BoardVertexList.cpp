@@ -71,7 +71,8 @@ void CBoardVertexList::SetText(int row, int column, const CString& text)
 
 void CBoardVertexList::SetNumberText(int row, int column, double value)
 {
-    SetText(row, column, FormatWhole(value));
+    // A coordinate that the store could not give (not a number) shows as an empty cell.
+    SetText(row, column, std::isnan(value) ? CString() : FormatWhole(value));
 }
 
 int CBoardVertexList::FirstRowOfElement(const CBoardPolylineArray& polylines, int n)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -190,6 +191,59 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
         EXPECT_EQ(Run(u8"tab 计算结果\n"), c.resultExitCode) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
         EXPECT_EQ(Run(u8"tab 荷载参数1\n" + std::string(c.retype) + "click 553\n"), 0) << Read("stderr");
+    }
+}
+
+// An outline's or a hole's point stored as another kind than a number (its cell shows it empty), or a
+// hole's support so stored: the run is refused, the store untouched, until the value is typed in its
+// cell (the example's report again) or the hole is deleted (the report of the example drawn without
+// its hole); a hole's lists stored one entry short go with the hole too. Each lift stands in the
+// store the run leaves.
+TEST_F(AtypicalBoardStoredFlags, AStoredPointOrHoleValueIsLiftedInItsList) {
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    const std::string first = Read("out/yxbjs1-full.txt");
+    std::string withoutHole = script;
+    const std::size_t hole = withoutHole.find("click 698\n");
+    const std::size_t holeEnd = withoutHole.find("key VK_RETURN\n", withoutHole.find("type 2000,2000", hole));
+    ASSERT_TRUE(hole != std::string::npos && holeEnd != std::string::npos);
+    withoutHole.erase(hole, holeEnd + std::strlen("key VK_RETURN\n") - hole);
+    ASSERT_EQ(Run("click 117\n" + withoutHole), 0) << Read("stderr");
+    const std::string noHole = Read("out/yxbjs1-full.txt");
+    ASSERT_NE(noHole, first);
+    namespace fs = std::filesystem;
+    using qelt::host::StoredValue;
+    const char* const kDeleteHole = u8"row 725 1\nmouse 725 rdown 20 30\nmouse 725 rup 20 30\nmenu 删除洞口\n";
+    const double threeBulges[] = {0.0, 0.0, 0.0};
+    const int threeFlags[] = {0, 0, 0};
+    const struct {
+        const char* key;
+        StoredValue value;
+        int exitCode;  // of a calculation from it
+        const char* lift;
+        const std::string* report;  // after the lift
+    } cases[] = {
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray1/x", StoredValue::FromText("6000"), 3, "cell 722 1 1 6000\n", &first},
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray2/y", StoredValue::FromInt(3000), 3, "cell 722 2 2 3000\n", &first},
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray0/x", StoredValue::FromText("abc"), 3, "cell 722 1 6 0\n", &first},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray2/x", StoredValue::FromText("abc"), 3, "cell 725 2 2 2000\n", &first},
+        {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromText("2"), 3, u8"cell 725 6 1 自由\n", &first},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", StoredValue::FromText("abc"), 3, kDeleteHole, &noHole},
+        {"CAtypicalBoardParam/m_HoleArray0/m_LoadWidth", StoredValue::FromText("abc"), 3, kDeleteHole, &noHole},
+        {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromDouble(2.0), 3, kDeleteHole, &noHole},
+        {"CAtypicalBoardParam/m_HoleArray0/m_BulgeArray", StoredValue::FromDoubles(threeBulges, 3), 4, kDeleteHole, &noHole},
+        {"CAtypicalBoardParam/m_HoleArray0/m_HasColuArray", StoredValue::FromInts(threeFlags, 3), 4, kDeleteHole, &noHole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " then " << c.lift);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, c.value);
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run("click 553\n"), c.exitCode) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+        EXPECT_EQ(Run(std::string(c.lift) + "click 553\n"), 0) << Read("stderr");
+        EXPECT_TRUE(Read("out/yxbjs1-full.txt") == *c.report);
+        EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
     }
 }
 
