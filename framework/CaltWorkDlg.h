@@ -19,6 +19,7 @@
 #include "mfc/comctl/TabCtrl.h"
 
 class CCaltPageDlg;
+struct STOREDRULE;
 
 // One tab: the page (not owned), its title and its dialog id.
 struct _tagCaltPage {
@@ -127,6 +128,15 @@ private:
     // hold but for those controls: the current page as it stands, every other input page as it shows
     // the parameter object (with bCurrentPageOnly, the current input page alone).
     void AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurrentPageOnly);
+    // A stored value that the run could not read (of another kind, its bytes cut short) gave way to
+    // its default, which nobody gave: no page check and no calculation works on it while it stands.
+    // Appends its refusal, naming its control; TRUE when one was appended. A value whose control is
+    // no input in the member's state is left to the calculation, which works it out anew or leaves
+    // it, and to the run's end, which judges what still stands.
+    BOOL AddUnreadValueRefusals(CStringArray& arrRefusals);
+    // Whether the input page that shows the rule's control shows it as no input in the member's
+    // state: disabled, hidden, or under a setting chosen that does not read it.
+    BOOL IsNoInputInMembersState(const STOREDRULE& rule);
     // The input test's list of errors, with "请返回修改!".
     void TellErrors(const CStringArray& arrErrors);
 

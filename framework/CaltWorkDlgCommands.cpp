@@ -74,20 +74,6 @@ CWnd* WindowOfTemplate(CWnd* pPage, UINT nIDPage, UINT nDialog)
     return NULL;
 }
 
-// A stored value that the run could not read (of another kind, its bytes cut short) gave way to its
-// default, which nobody gave: no page check and no calculation works on it while it stands, on any
-// page. Appends its refusal, naming its control; TRUE when one was appended.
-BOOL AddUnreadValueRefusals(CStringArray& arrRefusals)
-{
-    const int nBefore = arrRefusals.GetSize();
-    for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(qelt::host::StoreSpace::Parameters)) {
-        const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found);
-        if (!strRefusal.IsEmpty())
-            arrRefusals.Add(strRefusal);
-    }
-    return arrRefusals.GetSize() > nBefore;
-}
-
 // The outcome of an input check that refused: a value the store could not read decides the run as
 // the store's fault.
 qelt::host::CalculationStep RefusedInputStep(BOOL bUnread)
@@ -96,6 +82,44 @@ qelt::host::CalculationStep RefusedInputStep(BOOL bUnread)
 }
 
 }  // namespace
+
+BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
+{
+    for (int i = 0; i < m_arrPages.GetSize(); i++) {
+        const _tagCaltPage& page = m_arrPages[i];
+        if (page.pPage->GetPageKind() != CALT_PAGE_INPUT)
+            continue;
+        const BOOL bCurrent = page.pPage == m_pCurPage && m_pCurPage->m_hWnd;
+        if (!bCurrent) {
+            if (!CreatePageWindow(page))
+                continue;
+            page.pPage->SetData(m_pParam);
+        }
+        CWnd* pShowing = WindowOfTemplate(page.pPage, page.nIDTemplate, rule.nDialog);
+        CWnd* pControl = pShowing ? pShowing->GetDlgItem(static_cast<int>(rule.nControl)) : NULL;
+        const BOOL bNoInput = pControl && (!StoredRuleAppliesOnPage(rule, pShowing) || !pControl->IsWindowEnabled() ||
+                                           !(pControl->GetStyle() & WS_VISIBLE));
+        if (!bCurrent)
+            page.pPage->DestroyWindow();
+        if (pShowing)
+            return bNoInput;
+    }
+    return FALSE;
+}
+
+BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
+{
+    const int nBefore = arrRefusals.GetSize();
+    for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(qelt::host::StoreSpace::Parameters)) {
+        const STOREDRULE* pRule = FindStoredRule(unread.key.c_str());
+        if (pRule && IsNoInputInMembersState(*pRule))
+            continue;
+        const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found);
+        if (!strRefusal.IsEmpty())
+            arrRefusals.Add(strRefusal);
+    }
+    return arrRefusals.GetSize() > nBefore;
+}
 
 void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurrentPageOnly)
 {

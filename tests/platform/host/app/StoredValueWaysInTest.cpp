@@ -290,6 +290,23 @@ TEST_F(FlexNormalDisabledRatio, IsStoredAsItWas) {
     qelt::host::CloseStore();
 }
 
+// An area that the design works out anew sits in a box disabled in that mode: a value of another kind
+// stored there is no input, so the calculation replaces it and reports as on the sound store.
+class DeepBeamDesignedArea : public CommandRun {
+protected:
+    DeepBeamDesignedArea() : CommandRun("C:SHXJM") {}
+};
+
+TEST_F(DeepBeamDesignedArea, OfAnotherKindIsWorkedOutAnew) {
+    ASSERT_EQ(Run(Example("shxjm.txt")), 0) << Read("stderr");
+    const std::string sound = Read("out/shxjm-full.txt");
+    PutStoredValue(m_dir / "store.db", "CStlcnDeepFlexObliqueParam//dAreasSh", StoredValue::FromText("abc"));
+    fs::remove_all(m_dir / "out");
+    EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+    EXPECT_TRUE(Read("out/shxjm-full.txt") == sound) << "the report differs from the sound store's";
+    EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+}
+
 // A rectangular slab's number stored out of range on its second input page: the change to that page
 // goes on, so that its box is reached; every calculation refuses the value until it is typed there.
 class RectSlabWaysIn : public CommandRun {
