@@ -28,6 +28,13 @@ const double kCornerBand = 400.0;
 // web between two holes is a narrow slab up to its ends, while beside an edge that leaves the
 // section at an angle α the width looked at grows by this over tan α (1.6 m at 1.8°).
 const double kNarrowReach = kStripWidth / 20.0;
+// A field row also reads the line through a singular corner along an edge that leaves it within
+// kOffEdge (degrees) of its sections, in full up to kAlongEdge (LargestFieldStrip); an edge whose
+// sine to the sections is within kAlongSections (a rounding of the quarter turn's cosine) lies
+// along them, and the section through the corner is already read.
+const double kAlongSections = 1e-9;
+const double kAlongEdge = 5.0;
+const double kOffEdge = 15.0;
 
 StripValues Blend(const StripValues& a, double wa, const StripValues& b, double wb) {
     return {wa * a.design + wb * b.design, wa * a.characteristic + wb * b.characteristic,
@@ -274,45 +281,51 @@ double MeanEdgeLength(const Mesh& mesh) {
     return area > 0.0 ? length / area : kStripWidth;
 }
 
-}  // namespace
-
-StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, double barAngle) {
-    StripMean best;
-    if (mesh.triangles.empty()) return best;
-    // u along the bars, v across them: the sections across the bars are the lines u = constant.
-    const double c = std::cos(barAngle * kPi / 180.0), s = std::sin(barAngle * kPi / 180.0);
-    std::vector<Point2> uv(mesh.nodes.size());
+// The nodes in the frame of a field row's sections: u along (c, s), v across it.
+struct Frame {
+    double c, s;
+    std::vector<Point2> uv;
     double uMin = 1e300, uMax = -1e300;
+};
+
+Frame InFrame(const Mesh& mesh, double c, double s) {
+    Frame frame{c, s, std::vector<Point2>(mesh.nodes.size())};
     for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
-        uv[n] = {c * mesh.nodes[n].x + s * mesh.nodes[n].y, -s * mesh.nodes[n].x + c * mesh.nodes[n].y};
-        uMin = std::min(uMin, uv[n].x), uMax = std::max(uMax, uv[n].x);
+        frame.uv[n] = {c * mesh.nodes[n].x + s * mesh.nodes[n].y, -s * mesh.nodes[n].x + c * mesh.nodes[n].y};
+        frame.uMin = std::min(frame.uMin, frame.uv[n].x), frame.uMax = std::max(frame.uMax, frame.uv[n].x);
     }
-    // Sections at most a twentieth of the strip apart, and at most half an element's mean edge, in
-    // the middles of equal parts of the slab's extent across them, so that they seldom run through
-    // a node, the outermost lie half a part inside the slab, and they fall on the slab alike for
-    // bars at θ and θ + 180° and wherever the slab is drawn; and a section through each singular
-    // point, where a row's mean is largest. A node that the turn into the bars' frame leaves a
-    // rounding off a section lies on it, so that a section along an edge (through a corner, or one
-    // that falls on a hole's side) runs along the edge at any angle of the slab and either sense of
-    // the bars.
-    const double most = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), (uMax - uMin) / kMaximumSections);
-    const double parts = std::max(1.0, std::ceil((uMax - uMin) / most)), step = (uMax - uMin) / parts;
-    std::vector<double> sections;
-    for (double k = 0.0; k < parts; ++k) sections.push_back(uMin + (k + 0.5) * step);
-    for (const RefinedPoint& p : mesh.singularPoints) sections.push_back(c * p.at.x + s * p.at.y);
+    return frame;
+}
+
+// The strip of the largest mean over the sections u = constant of the frame at the given places;
+// with `middleOnly` only the middle one of three is read, the two beside it showing how wide the
+// slab is about it (SlabWidthAcross). A node that the turn into the frame leaves a rounding off a
+// section lies on it, so that a section along an edge (through a corner, or one that falls on a
+// hole's side) runs along the edge at any angle of the slab and either sense of the bars; a
+// singular point on a section has its power-law ends there.
+StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& nodal, Frame frame,
+                            std::vector<double> sections, bool middleOnly) {
+    StripMean best;
+    const double c = frame.c, s = frame.s;
+    std::vector<Point2>& uv = frame.uv;
     std::sort(sections.begin(), sections.end());
     sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
-    const double near = 1e-9 * std::max(uMax - uMin, kStripWidth);
+    const double near = 1e-9 * std::max(frame.uMax - frame.uMin, kStripWidth);
+    auto onSection = [&](double u) -> std::ptrdiff_t {
+        const auto i = std::lower_bound(sections.begin(), sections.end(), u);
+        if (i != sections.end() && *i - u < near) return i - sections.begin();
+        if (i != sections.begin() && u - *(i - 1) < near) return i - 1 - sections.begin();
+        return -1;
+    };
     for (Point2& node : uv) {
-        const auto i = std::lower_bound(sections.begin(), sections.end(), node.x);
-        if (i != sections.end() && *i - node.x < near) node.x = *i;
-        else if (i != sections.begin() && node.x - *(i - 1) < near) node.x = *(i - 1);
+        const std::ptrdiff_t i = onSection(node.x);
+        if (i >= 0) node.x = sections[std::size_t(i)];
     }
     std::vector<std::vector<Piece>> pieces(sections.size());
     std::vector<std::vector<LinePoint>> singular(sections.size());
     for (const RefinedPoint& p : mesh.singularPoints) {
-        const auto i = std::lower_bound(sections.begin(), sections.end(), c * p.at.x + s * p.at.y) - sections.begin();
-        singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, kSingularEnd * p.element});
+        const std::ptrdiff_t i = onSection(c * p.at.x + s * p.at.y);
+        if (i >= 0) singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, kSingularEnd * p.element});
     }
     for (const auto& t : mesh.triangles) {
         const double low = std::min({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});
@@ -328,13 +341,62 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
         runs[i] = SplitRuns(std::move(pieces[i]), 1e-9 * kStripWidth);
         for (const std::vector<Piece>& run : runs[i]) extents[i].push_back({run.front().from, run.back().to});
     }
-    for (std::size_t i = 0; i < sections.size(); ++i)
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (middleOnly && 2 * i + 1 != sections.size()) continue;
         for (std::size_t r = 0; r < runs[i].size(); ++r) {
             const RunExtent& extent = extents[i][r];
             const double width = extent.to - extent.from >= kStripWidth ? kStripWidth
                                                                          : SlabWidthAcross(sections, extents, i, extent);
             SingularEnds(runs[i][r], singular[i]);
             LargestWindow(Run(std::move(runs[i][r])), width, best);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& nodal,
+                            const std::vector<SingularCorner>& corners, double barAngle) {
+    if (mesh.triangles.empty()) return {};
+    // u along the bars, v across them: the sections across the bars are the lines u = constant.
+    const double c = std::cos(barAngle * kPi / 180.0), s = std::sin(barAngle * kPi / 180.0);
+    Frame frame = InFrame(mesh, c, s);
+    // Sections at most a twentieth of the strip apart, and at most half an element's mean edge, in
+    // the middles of equal parts of the slab's extent across them, so that they seldom run through
+    // a node, the outermost lie half a part inside the slab, and they fall on the slab alike for
+    // bars at θ and θ + 180° and wherever the slab is drawn; and a section through each singular
+    // point, where a row's mean is largest.
+    const double extent = frame.uMax - frame.uMin;
+    const double most = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), extent / kMaximumSections);
+    const double parts = std::max(1.0, std::ceil(extent / most)), step = extent / parts;
+    std::vector<double> sections;
+    for (double k = 0.0; k < parts; ++k) sections.push_back(frame.uMin + (k + 0.5) * step);
+    for (const RefinedPoint& p : mesh.singularPoints) sections.push_back(c * p.at.x + s * p.at.y);
+    const StripMean across = LargestOnSections(mesh, nodal, std::move(frame), std::move(sections), false);
+    // Where an edge leaves a singular corner a hair off the sections, the section through the corner
+    // leaves the slab on that side, and the best line about the corner passes it at about
+    // 500 mm · tan α, its mean falling as the cube root of that distance: bars a hair off the edge
+    // would read far less than bars along it. So the line through the corner along the edge (the
+    // section of bars along it) is read too, with these bars' values, and its excess over the
+    // sections' reading is taken in full while the edge lies within kAlongEdge of the sections,
+    // fading linearly to none at kOffEdge. The line depends on the edge alone, so that bars at θ and
+    // θ + 180° read it alike, and the row changes smoothly with the bars' angle.
+    StripMean best = across;
+    double raised = 0.0;
+    for (const SingularCorner& corner : corners)
+        for (const Point2& edge : corner.edges) {
+            const double sine = std::fabs(c * edge.x + s * edge.y), off = std::asin(std::min(1.0, sine)) * 180.0 / kPi;
+            if (!(sine > kAlongSections) || !(off < kOffEdge)) continue;
+            // The frame whose sections run along the edge: v = edge.
+            Frame along = InFrame(mesh, edge.y, -edge.x);
+            const double u = along.c * corner.at.x + along.s * corner.at.y;
+            const StripMean line = LargestOnSections(mesh, nodal, std::move(along), {u - kNarrowReach, u, u + kNarrowReach}, true);
+            const double weight = std::min(1.0, (kOffEdge - off) / (kOffEdge - kAlongEdge));
+            if (!line.found || !across.found || !(weight * (line.mean.design - across.mean.design) > raised)) continue;
+            raised = weight * (line.mean.design - across.mean.design);
+            best.mean = Blend(across.mean, 1.0 - weight, line.mean, weight);
+            best.centre = line.centre;
         }
     return best;
 }

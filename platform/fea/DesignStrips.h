@@ -10,6 +10,8 @@
 // largest mean over any strip one metre wide (the whole width where the slab is narrower):
 // - bottom or top bars of a direction over the field: the mean across the bars, along a section at
 //   right angles to them, over the slab's part of that section (a hole or the outline ends a strip);
+//   bars within a few degrees of an edge that leaves a singular corner take at least the mean of
+//   the line through the corner along that edge, as bars along it do;
 // - top bars across an edge of the outline or of a fixed hole: the mean along the edge;
 // - top bars at a re-entrant corner of the outline or at a supported hole's corner, across its
 //   bisector: the mean along the bisector over its first metre from the corner (the crack that
@@ -37,9 +39,20 @@ struct StripMean {
     bool found = false;
 };
 
+// A corner of the slab where the moments are singular (a re-entrant corner of the outline, a hole's
+// corner that points into the slab), and the unit directions of the two edges that leave it.
+struct SingularCorner {
+    Point2 at;
+    Point2 edges[2];
+};
+
 // The strip of the largest mean design value across bars at the angle (degrees, counter-clockwise
-// from x), from the values at the nodes (of the bottom or of the top face).
-StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, double barAngle);
+// from x), from the values at the nodes (of the bottom or of the top face). Where an edge leaves one
+// of the singular corners within 15° of the sections, not along them, the line through the corner
+// along that edge is read too, with the same values, and raises the row toward its mean: in full
+// within 5°, linearly less to nothing at 15°.
+StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& nodal,
+                            const std::vector<SingularCorner>& corners, double barAngle);
 
 // The strip of the largest mean along the chain of mesh edges on one segment of the outline or of a
 // hole, from the values at the two ends of each of those mesh edges (first at edge.a, second at

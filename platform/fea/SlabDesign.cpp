@@ -122,6 +122,13 @@ Point2 Tangent(Point2 from, Point2 to, double bulge, bool atEnd) {
     return {c * x - s * y, s * x + c * y};
 }
 
+// The unit tangents of the segments arriving at and leaving vertex k.
+std::pair<Point2, Point2> VertexTangents(const std::vector<PolygonVertex>& polygon, std::size_t k) {
+    const std::size_t n = polygon.size();
+    const PolygonVertex &p = polygon[(k + n - 1) % n], &v = polygon[k], &q = polygon[(k + 1) % n];
+    return {Tangent({p.x, p.y}, {v.x, v.y}, p.bulge, true), Tangent({v.x, v.y}, {q.x, q.y}, v.bulge, false)};
+}
+
 // The corners of a polygon at which the slab wraps round, each with the unit bisector pointing
 // into the slab: where the chords to its neighbours turn against the slab's side, the re-entrant
 // corners of the outline (the slab inside the polygon) and the corners of a hole that point into
@@ -143,8 +150,7 @@ std::vector<std::pair<int, Point2>> SlabCorners(const std::vector<PolygonVertex>
         // A turn against the slab's side of the polygon: the slab wraps round the corner.
         const double turn = sense * (-back.x * ahead.y + back.y * ahead.x);
         if (turn > -1e-9) continue;
-        const Point2 in = Tangent(p, v, polygon[(k + n - 1) % n].bulge, true);
-        const Point2 out = Tangent(v, q, polygon[k].bulge, false);
+        const auto [in, out] = VertexTangents(polygon, k);
         if (std::fabs(in.x * out.y - in.y * out.x) < 1e-9 && in.x * out.x + in.y * out.y > 0.0) continue;
         const double bx = -(back.x + ahead.x), by = -(back.y + ahead.y), length = std::hypot(bx, by);
         corners.push_back({int(k), {bx / length, by / length}});
@@ -218,9 +224,26 @@ std::vector<StripValues> NodalValues(const Mesh& mesh, const Combinations& c, do
     return nodal;
 }
 
+// The corners where the slab wraps round (the re-entrant corners of the outline, the holes' corners
+// that point into the slab), where the moments are singular, with the edges that leave each.
+std::vector<SingularCorner> SingularCorners(const Slab& slab) {
+    std::vector<SingularCorner> corners;
+    auto add = [&](const std::vector<PolygonVertex>& polygon, bool slabInside) {
+        for (const auto& wrapped : SlabCorners(polygon, slabInside)) {
+            const std::size_t k = std::size_t(wrapped.first);
+            const auto [in, out] = VertexTangents(polygon, k);
+            corners.push_back({{polygon[k].x, polygon[k].y}, {{-in.x, -in.y}, out}});
+        }
+    };
+    add(std::vector<PolygonVertex>(slab.outline.begin(), slab.outline.end()), true);
+    for (const auto& hole : slab.holes) add(hole, false);
+    return corners;
+}
+
 // A field row: the bars of one direction, bottom or top, for the largest mean over a strip across
 // them anywhere.
-DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings, bool bottom, int direction) {
+DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings& settings,
+                   const std::vector<SingularCorner>& corners, bool bottom, int direction) {
     DesignRow row;
     row.place = RowPlace::Field;
     row.bottom = bottom;
@@ -228,7 +251,7 @@ DesignRow FieldRow(const Mesh& mesh, const Combinations& c, const DesignSettings
     row.barAngle = BarLine(settings.barAngle) + 90.0 * direction;
     const double adjustment = bottom ? settings.positiveAdjustment : settings.negativeAdjustment;
     const std::vector<StripValues> nodal = NodalValues(mesh, c, row.barAngle, bottom, adjustment);
-    TakeStrip(row, LargestFieldStrip(mesh, nodal, row.barAngle), mesh);
+    TakeStrip(row, LargestFieldStrip(mesh, nodal, corners, row.barAngle), mesh);
     return row;
 }
 
@@ -520,9 +543,10 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     design.combinations = CombineCases(analysis.cases, settings.factors);
     const Combinations& c = design.combinations;
     const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
+    const std::vector<SingularCorner> corners = SingularCorners(slab);
 
     for (int direction = 0; direction < 2; ++direction)
-        design.rows.push_back(FieldRow(mesh, c, settings, true, direction));
+        design.rows.push_back(FieldRow(mesh, c, settings, corners, true, direction));
     for (std::size_t k = 0; k < outline.size(); ++k) {
         const bool freeToTurn = slab.outline[k].support != EdgeSupport::Fixed;
         design.rows.push_back(EdgeRow(mesh, c, settings, outline, -1, int(k), freeToTurn));
@@ -530,7 +554,7 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     for (const auto& [vertex, bisector] : SlabCorners(outline, true))
         design.rows.push_back(CornerRow(mesh, c, settings, outline, -1, vertex, bisector));
     for (int direction = 0; direction < 2; ++direction)
-        design.rows.push_back(FieldRow(mesh, c, settings, false, direction));
+        design.rows.push_back(FieldRow(mesh, c, settings, corners, false, direction));
     for (std::size_t h = 0; h < slab.holes.size(); ++h)
         if (HoleSupport(slab, h) == EdgeSupport::Fixed)
             for (std::size_t k = 0; k < slab.holes[h].size(); ++k)

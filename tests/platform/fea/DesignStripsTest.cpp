@@ -1,7 +1,8 @@
 // A field row's strip: where a section across the bars falls does not decide the row. A run of slab
 // shorter than a metre is taken whole where the slab is that narrow across the bars (the web between
 // two holes), and as part of the metre beside it where an edge that the section runs nearly along
-// cuts it short; bars at θ and θ + 180° are one row.
+// cuts it short; bars at θ and θ + 180° are one row; bars a hair off an edge that leaves a singular
+// corner read the line through the corner along it, as bars along it do.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,7 +43,7 @@ TEST(FieldStrip, TheWebBetweenTwoHolesIsTakenWhole) {
     });
     for (double angle : {0.0, 180.0, -180.0}) {
         SCOPED_TRACE(angle);
-        const StripMean strip = LargestFieldStrip(mesh, nodal, angle);
+        const StripMean strip = LargestFieldStrip(mesh, nodal, {}, angle);
         ASSERT_TRUE(strip.found);
         EXPECT_NEAR(strip.mean.design, 1.0, 1e-9);
         EXPECT_NEAR(strip.centre.y, 2512.5, 1.0);
@@ -68,14 +69,15 @@ TEST(FieldStrip, ARunCutShortByAnEdgeTheSectionRunsAlongIsPartOfAMetre) {
     });
     for (double angle : {0.0, 180.0}) {
         SCOPED_TRACE(angle);
-        const StripMean strip = LargestFieldStrip(mesh, nodal, angle);
+        const StripMean strip = LargestFieldStrip(mesh, nodal, {}, angle);
         ASSERT_TRUE(strip.found);
         EXPECT_NEAR(strip.mean.design, 15.25, 1.0);
     }
 }
 
 // Bars at θ and at θ + 180° are the same bars: the same sections, the same row, on a slab of holes
-// and a chamfered outline under a field that is not symmetric.
+// and a chamfered outline under a field that is not symmetric; also with the holes' corners
+// singular, whose edges' lines the row reads in full at 2° and in part at 10°.
 TEST(FieldStrip, IsTheSameForOppositeBarSenses) {
     Slab slab;
     for (const Point2& p : std::vector<Point2>{{850, 0}, {5100, 0}, {6050, 950}, {6050, 4200}, {5450, 4800}, {1500, 4800}, {0, 3300}, {0, 850}})
@@ -83,12 +85,59 @@ TEST(FieldStrip, IsTheSameForOppositeBarSenses) {
     slab.holes = {Box(3200, 2600, 3850, 3300), Box(3200, 1475, 3850, 2425)};
     const Mesh mesh = MeshOf(slab, 400.0);
     const auto nodal = Nodal(mesh, [](Point2 p) { return std::sin(p.x / 700.0) * std::cos(p.y / 900.0) + p.x / 3000.0; });
-    for (double angle : {0.0, 10.0, 45.0, 276.0 - 360.0}) {
-        SCOPED_TRACE(angle);
-        const StripMean a = LargestFieldStrip(mesh, nodal, angle), b = LargestFieldStrip(mesh, nodal, angle + 180.0);
-        ASSERT_TRUE(a.found && b.found);
-        EXPECT_NEAR(a.mean.design, b.mean.design, 1e-9 * std::fabs(a.mean.design));
-    }
+    std::vector<SingularCorner> corners;
+    for (const auto& hole : slab.holes)
+        for (std::size_t k = 0; k < hole.size(); ++k) {
+            const PolygonVertex &v = hole[k], &next = hole[(k + 1) % hole.size()], &last = hole[(k + 3) % hole.size()];
+            auto unit = [&](const PolygonVertex& to) {
+                const double l = std::hypot(to.x - v.x, to.y - v.y);
+                return Point2{(to.x - v.x) / l, (to.y - v.y) / l};
+            };
+            corners.push_back({{v.x, v.y}, {unit(next), unit(last)}});
+        }
+    for (const auto& singular : {std::vector<SingularCorner>{}, corners})
+        for (double angle : {0.0, 2.0, 10.0, 45.0, 276.0 - 360.0}) {
+            SCOPED_TRACE(testing::Message() << angle << "° with " << singular.size() << " corners");
+            const StripMean a = LargestFieldStrip(mesh, nodal, singular, angle),
+                            b = LargestFieldStrip(mesh, nodal, singular, angle + 180.0);
+            ASSERT_TRUE(a.found && b.found);
+            EXPECT_NEAR(a.mean.design, b.mean.design, 1e-9 * std::fabs(a.mean.design));
+        }
+}
+
+// A 4 m L whose re-entrant corner (2000, 2000) has a free edge leaving it along x, under a field of
+// 10 + 1000·r^(-2/3) about the corner (r in mm), bars at 90° + θ. The line through the corner along
+// the edge, the bars-along section, reads 10 + 2·3·500^(1/3) = 57.62 over the metre centred on the
+// corner. For θ < 0 a line through the corner stays in the slab on both sides and keeps it; for
+// θ > 0 it leaves the slab at the corner, and the largest mean over every line at θ (the exact rule,
+// each line's best metre, by quadrature: r² = t² + d² along a line passing the corner at d) is 53.45
+// at 0.1°, 46.94 at 2°, 43.80 at 5°, 41.32 at 10° (d ≈ 11 mm), 40.17 at 15° and 40.00 at 20° (the
+// metre ending at the corner, 10 + 3·1000^(1/3)). The row takes the along line in full within 5°,
+// half its excess at 10° (41.32 + (57.62 − 41.32)/2 = 49.47) and the exact rule from 15°: never below
+// the exact rule, and no jump at 0°.
+TEST(FieldStrip, BarsAHairOffAnEdgeLeavingASingularCornerReadTheLineAlongIt) {
+    Slab slab;
+    const EdgeSupport s = EdgeSupport::SimplySupported;
+    slab.outline = {Vertex(0, 0, s), Vertex(4000, 0, s), Vertex(4000, 2000, EdgeSupport::Free),
+                    Vertex(2000, 2000, s), Vertex(2000, 4000, s), Vertex(0, 4000, s)};
+    const Mesh mesh = MeshOf(slab, 300.0);
+    const Point2 corner{2000, 2000};
+    const auto nodal = Nodal(mesh, [&](Point2 p) {
+        return 10.0 + 1000.0 * std::pow(std::max(std::hypot(p.x - corner.x, p.y - corner.y), 1e-3), -2.0 / 3.0);
+    });
+    const struct {
+        double theta, exact, row;
+    } cases[] = {{-2.0, 57.62, 57.62}, {-0.1, 57.62, 57.62}, {0.0, 57.62, 57.62}, {0.1, 53.45, 57.62},
+                 {2.0, 46.94, 57.62},  {5.0, 43.80, 57.62},  {10.0, 41.32, 49.47}, {15.0, 40.17, 40.17},
+                 {20.0, 40.00, 40.00}};
+    for (const auto& c : cases)
+        for (double sense : {90.0, 270.0}) {
+            SCOPED_TRACE(testing::Message() << "bars at " << sense + c.theta << "°");
+            const StripMean strip = LargestFieldStrip(mesh, nodal, {{corner, {{1, 0}, {0, 1}}}}, sense + c.theta);
+            ASSERT_TRUE(strip.found);
+            EXPECT_NEAR(strip.mean.design, c.row, 0.015 * c.row);
+            EXPECT_GT(strip.mean.design, 0.97 * c.exact);
+        }
 }
 
 }  // namespace

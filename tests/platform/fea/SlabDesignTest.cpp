@@ -718,6 +718,37 @@ TEST(DesignRows, TopRowsBesideAReentrantCornerConverge) {
     }
 }
 
+// The same L with the edge that leaves its re-entrant corner along x free: bars a hair either way off
+// the axes read each field row as the bars along them, within 1 % (the sections a hair off the free
+// edge pass the corner outside the slab on one side, and alone read the top rows up to a quarter less).
+TEST(DesignRows, BarsAHairOffTheEdgesOfAReentrantCornerReadAsBarsAlongThem) {
+    Slab l = LShape(EdgeSupport::SimplySupported);
+    l.outline[2].support = EdgeSupport::Free;
+    l.thickness = 120.0;
+    l.uniformLoad[0] = 7.0, l.uniformLoad[1] = 4.0;
+    const PlateAnalysis analysis = AnalyseAt(l, 300.0);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    auto design = [&](double angle) {
+        DesignSettings settings;
+        settings.section.thickness = 120.0;
+        settings.barAngle = angle;
+        return DesignSlab(l, analysis, settings);
+    };
+    const SlabDesign along = design(0.0);
+    for (double angle : {-0.1, 0.1, 89.9, 90.1}) {
+        const SlabDesign off = design(angle);
+        for (const DesignRow& row : along.rows)
+            for (const DesignRow& other : off.rows) {
+                // The rows of one bar line: bars near 90° are the along design's other direction.
+                if (row.place != RowPlace::Field || other.place != RowPlace::Field || row.bottom != other.bottom ||
+                    row.direction != (angle > 45.0 ? 1 - other.direction : other.direction))
+                    continue;
+                EXPECT_NEAR(other.moment, row.moment, 0.01 * row.moment)
+                    << "bars at " << angle << "°, " << (row.bottom ? "bottom" : "top") << " " << row.direction;
+            }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -736,7 +767,8 @@ double HandStiffness(double as, double h0, double thickness, double mk, double m
 // Bars at θ and at θ ± 180° are the same bars, as typed in decimals that the doubles hold a
 // rounding apart: every row, bar and deflection is the same to the last bit, on a free mesh and on a
 // mesh laid along the bars. A chamfered panel with a hole under a line load, with clamped, simply
-// supported and free edges, so that field, edge and corner rows and both deflections are in it.
+// supported and free edges, so that field, edge and corner rows and both deflections are in it; at
+// 2° the field rows read the lines along the hole's edges too.
 TEST(DesignRows, AreTheSameForOppositeBarSenses) {
     const EdgeSupport f = EdgeSupport::Fixed, s = EdgeSupport::SimplySupported, o = EdgeSupport::Free;
     Slab slab;
@@ -759,8 +791,8 @@ TEST(DesignRows, AreTheSameForOppositeBarSenses) {
         int rule;
         double angles[3];  // θ, θ + 180°, θ − 180° (or θ − 360°) as a person would type them
     };
-    const Case cases[] = {{1, {0.0, 180.0, -180.0}}, {1, {149.664, -30.336, 329.664}}, {3, {-39.4, 140.6, -219.4}},
-                          {3, {90.0, -90.0, 270.0}}};
+    const Case cases[] = {{1, {0.0, 180.0, -180.0}}, {1, {149.664, -30.336, 329.664}}, {1, {2.0, 182.0, -178.0}},
+                          {3, {-39.4, 140.6, -219.4}}, {3, {90.0, -90.0, 270.0}}};
     const PlateAnalysis free = analyse(1, 0.0);
     ASSERT_EQ(free.status, AnalysisStatus::Solved) << free.message;
     for (const Case& c : cases) {
