@@ -57,6 +57,11 @@ void CParamExchange::JudgeStored(LPCTSTR lpszKey, qelt::host::ValueKind kind, co
     // setting: the input check names it while the setting chosen in the run reads it.
     if (!pRule || !qelt::host::IsStoreOpen()) return;
     const auto space = qelt::host::StoreSpace::Parameters;
+    if (pRule->nSort == STORED_RESULT) {
+        // Worked out anew by the calculation, whatever the store held.
+        qelt::host::ForgetUnreadStoredValue(space, static_cast<LPCTSTR>(strKey));
+        return;
+    }
     // A value of another kind, or bytes that do not fit theirs, are the reader's to refuse
     // (NoteUnreadStoredValue).
     const std::optional<qelt::host::StoredValue> stored = qelt::host::ReadStoredValue(space, static_cast<LPCTSTR>(strKey));

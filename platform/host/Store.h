@@ -78,7 +78,13 @@ public:
     RecordDeletion(const RecordDeletion&) = delete;
     RecordDeletion& operator=(const RecordDeletion&) = delete;
 };
-// How many unread values no value given in their place stands for (refused values left out).
+// A result's unread value is nobody's input: the calculation works it out anew and stores it.
+void ForgetUnreadStoredValue(StoreSpace space, std::string_view key);
+// Whether the run's last calculation read the unread value under the key: one that its control, no
+// input in the member's state, left unread does not end the run, and the store keeps it as it was.
+void NoteUnreadValueRead(StoreSpace space, std::string_view key, bool read);
+// How many unread values no value given in their place stands for (refused values, and those the
+// last calculation did not read, left out).
 int UnreadStoredValueCount();
 // Those of the space, in the order of their keys, each as the store held it when the run first read it.
 struct UnreadStoredValue {
@@ -107,7 +113,8 @@ void LiftStoredValues(StoreSpace space);
 
 // Writes one value in its own transaction. False, with a diagnostic, when no store is open or the
 // write failed; the value stored before then stands. field is where the value was written from:
-// only the field that took an unread value's default stands for it (null: none).
+// only the field that took an unread value's default stands for it (null: none), and its write of
+// that very default is left out: the store keeps the value it could not read.
 bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue& value, const void* field = nullptr);
 
 // Starts a batch of writes: until the matching EndStoreBatch they join one transaction. Batches

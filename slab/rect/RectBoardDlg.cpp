@@ -356,12 +356,10 @@ void CRectBoardDlg::SetData(CVuskParam* pParam) {
     SetSelection(IDC_RB_BOTTOM, p->m_nBottom);
     SetSelection(IDC_RB_LEFT, p->m_nLeft);
     SetSelection(IDC_RB_RIGHT, p->m_nRight);
-    const bool bTop = p->m_nTop == SLAB_FREE, bBottom = p->m_nBottom == SLAB_FREE;
-    const bool bLeft = p->m_nLeft == SLAB_FREE, bRight = p->m_nRight == SLAB_FREE;
-    SlabEnable(this, IDC_RB_TOPLEFT, bTop || bLeft);
-    SlabEnable(this, IDC_RB_TOPRIGHT, bTop || bRight);
-    SlabEnable(this, IDC_RB_BOTTOMLEFT, bBottom || bLeft);
-    SlabEnable(this, IDC_RB_BOTTOMRIGHT, bBottom || bRight);
+    SlabEnable(this, IDC_RB_TOPLEFT, PostWhereOffered(1, p->m_nTop, p->m_nLeft));
+    SlabEnable(this, IDC_RB_TOPRIGHT, PostWhereOffered(1, p->m_nTop, p->m_nRight));
+    SlabEnable(this, IDC_RB_BOTTOMLEFT, PostWhereOffered(1, p->m_nBottom, p->m_nLeft));
+    SlabEnable(this, IDC_RB_BOTTOMRIGHT, PostWhereOffered(1, p->m_nBottom, p->m_nRight));
     SetSelection(IDC_RB_KINDSTEEL, p->m_nKindSteel);
 
     m_strConcrete = p->m_szConcrete;

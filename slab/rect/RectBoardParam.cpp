@@ -232,10 +232,10 @@ RectBoardInputs CRectBoardParam::MakeInputs() const {
     in.nBottom = m_nBottom;
     in.nLeft = m_nLeft;
     in.nRight = m_nRight;
-    in.nTopLeft = m_nTopLeft;
-    in.nTopRight = m_nTopRight;
-    in.nBottomLeft = m_nBottomLeft;
-    in.nBottomRight = m_nBottomRight;
+    in.nTopLeft = PostWhereOffered(m_nTopLeft, m_nTop, m_nLeft);
+    in.nTopRight = PostWhereOffered(m_nTopRight, m_nTop, m_nRight);
+    in.nBottomLeft = PostWhereOffered(m_nBottomLeft, m_nBottom, m_nLeft);
+    in.nBottomRight = PostWhereOffered(m_nBottomRight, m_nBottom, m_nRight);
     in.nLength = m_nLength;
     in.nWidth = m_nWidth;
     in.nThick = m_nThick;
@@ -293,21 +293,23 @@ void CRectBoardParam::CheckInputs(CStringArray& arrErrors) const {
     for (int i = 0; i < SLAB_INPUT_COUNT; ++i)
         if (bRead[i]) CheckSlabRange(i, values[i], arrErrors);
     if (m_nAs >= m_nThick) arrErrors.Add("纵筋合力点至近边距离as应小于板厚h");
-    // The edges, the corners and the kinds, as their rules take them.
+    // The edges, the corners where they offer a post, and the kinds, as their rules take them.
     const struct {
         LPCTSTR lpszKey;
         int nValue;
-    } choices[] = {{"CRectBoardParam//Top", m_nTop},
-                   {"CRectBoardParam//Bottom", m_nBottom},
-                   {"CRectBoardParam//Left", m_nLeft},
-                   {"CRectBoardParam//Right", m_nRight},
-                   {"CRectBoardParam//TopLeft", m_nTopLeft},
-                   {"CRectBoardParam//TopRight", m_nTopRight},
-                   {"CRectBoardParam//BottomLeft", m_nBottomLeft},
-                   {"CRectBoardParam//BottomRight", m_nBottomRight},
-                   {"CRectBoardParam//BoardKind", m_nBoardKind},
-                   {"CRectBoardParam//KindSteel", m_nKindSteel}};
+        BOOL bRead;
+    } choices[] = {{"CRectBoardParam//Top", m_nTop, TRUE},
+                   {"CRectBoardParam//Bottom", m_nBottom, TRUE},
+                   {"CRectBoardParam//Left", m_nLeft, TRUE},
+                   {"CRectBoardParam//Right", m_nRight, TRUE},
+                   {"CRectBoardParam//TopLeft", m_nTopLeft, PostWhereOffered(1, m_nTop, m_nLeft)},
+                   {"CRectBoardParam//TopRight", m_nTopRight, PostWhereOffered(1, m_nTop, m_nRight)},
+                   {"CRectBoardParam//BottomLeft", m_nBottomLeft, PostWhereOffered(1, m_nBottom, m_nLeft)},
+                   {"CRectBoardParam//BottomRight", m_nBottomRight, PostWhereOffered(1, m_nBottom, m_nRight)},
+                   {"CRectBoardParam//BoardKind", m_nBoardKind, TRUE},
+                   {"CRectBoardParam//KindSteel", m_nKindSteel, TRUE}};
     for (const auto& choice : choices) {
+        if (!choice.bRead) continue;
         const CString strRefusal = CheckStoredValue(RectBoardStoredRule(choice.lpszKey),
                                                     qelt::host::StoredValue::FromInt(choice.nValue), choice.lpszKey);
         if (!strRefusal.IsEmpty()) arrErrors.Add(strRefusal);

@@ -8,6 +8,12 @@
 enum { SLAB_FIXED = 0, SLAB_SIMPLE = 1, SLAB_FREE = 2 };
 enum { EDGE_TOP, EDGE_LEFT, EDGE_RIGHT, EDGE_BOTTOM, POST_TOPLEFT, POST_TOPRIGHT, POST_BOTTOMLEFT, POST_BOTTOMRIGHT };
 
+// A corner takes a post only where one of its two edges is free: between supported edges the page
+// offers none, and a post stored there stands for nothing.
+inline int PostWhereOffered(int nPost, int nEdge, int nOtherEdge) {
+    return nEdge == SLAB_FREE || nOtherEdge == SLAB_FREE ? nPost : 0;
+}
+
 // Support moments as magnitudes, span moments with their sign.
 struct SlabMoments {
     double dTop, dLeft, dRight, dBottom;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,6 +307,59 @@ TEST_F(DeepBeamDesignedArea, OfAnotherKindIsWorkedOutAnew) {
     EXPECT_TRUE(Read("out/shxjm-full.txt") == sound) << "the report differs from the sound store's";
     EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
 }
+
+// A value that the member's state does not read (its box disabled or hidden) or a result no box shows,
+// stored as no page would take it: 计算 reports as on the sound store, and the store keeps the value as
+// it was where nothing worked it out anew (a result is stored anew as a number).
+struct UnreadInItsState {
+    const char* command;
+    const char* example;
+    const char* key;
+    StoredValue value;
+    bool kept;  // the store holds the damaged value after the run
+};
+
+void PrintTo(const UnreadInItsState& c, std::ostream* os) { *os << c.command << " " << c.key; }
+
+class NoInputInItsState : public testing::WithParamInterface<UnreadInItsState>, public CommandRun {
+protected:
+    NoInputInItsState() : CommandRun(GetParam().command) {}
+};
+
+TEST_P(NoInputInItsState, CalculatesAsTheSoundStore) {
+    const UnreadInItsState& c = GetParam();
+    ASSERT_EQ(Run(Example((std::string(c.example) + ".txt").c_str())), 0) << Read("stderr");
+    const std::string report = "out/" + std::string(c.example) + "-full.txt";
+    const std::string sound = Read(report);
+    PutStoredValue(m_dir / "store.db", c.key, c.value);
+    fs::remove_all(m_dir / "out");
+    EXPECT_EQ(Run(kCalculate), 0) << Read("stderr");
+    EXPECT_TRUE(Read(report) == sound) << "the report differs from the sound store's";
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    const std::optional<StoredValue> after = qelt::host::ReadStoredValue(StoreSpace::Parameters, c.key);
+    qelt::host::CloseStore();
+    ASSERT_TRUE(after.has_value());
+    if (c.kept) {
+        EXPECT_TRUE(after->kind == c.value.kind && after->bytes == c.value.bytes) << after->Describe();
+    } else {
+        EXPECT_EQ(after->kind, qelt::host::ValueKind::Double) << after->Describe();
+    }
+    EXPECT_EQ(Run(kCalculate), 0) << Read("stderr");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NoInputInItsState,
+    testing::Values(
+        // ρ'min of a single-reinforced section; a corner between two supported edges; the stair's
+        // platform that its shape lacks; the beam's crack check box, which no page shows.
+        UnreadInItsState{"C:ZHJMJS", "zhjmjs", "CStlcnFlexNormalParam//dPminPs", StoredValue::FromText("abc"), true},
+        UnreadInItsState{"C:JXBJS", "jxbjs", "CRectBoardParam//BottomLeft", StoredValue::FromInt(-1), true},
+        UnreadInItsState{"C:JXBJS", "jxbjs", "CRectBoardParam//TopRight", StoredValue::FromText("abc"), true},
+        UnreadInItsState{"C:LSHLTJS", "lshltjs", "CBeamStairParam//l2", StoredValue::FromText("abc"), true},
+        UnreadInItsState{"C:LXLJS", "lxljs", "CContinuousBeam/m_CrackCheck", StoredValue::FromInt(98765), true},
+        // Results that the calculation works out anew.
+        UnreadInItsState{"C:JXBJS", "jxbjs", "CRectBoardParam//Eb", StoredValue::FromText("abc"), false},
+        UnreadInItsState{"C:JZLJS", "jzljs", "CBeamWellParam//dA1N", StoredValue::FromText("abc"), false}));
 
 // A rectangular slab's number stored out of range on its second input page: the change to that page
 // goes on, so that its box is reached; every calculation refuses the value until it is typed there.
