@@ -1,13 +1,14 @@
 #include "slab/irregular/AtypicalBoardEdgeDlg.h"
 
 #include <cstdlib>
+#include <limits>
 
-
-#include "host/Store.h"
+#include "framework/StoredValueMessage.h"
 #include "resources/IrregularSlabResource.h"
 #include "slab/irregular/AtypicalBoardDrawDlg.h"
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardInputRanges.h"
+#include "slab/irregular/BoardVertexList.h"
 #include "slab/irregular/PlaneGeometry.h"
 
 BEGIN_MESSAGE_MAP(CAtypicalBoardEdgeDlg, CCaltPageDlg)
@@ -48,6 +49,21 @@ void CAtypicalBoardEdgeDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_BOARD_HOLE_BOX, m_bHole);
     DDX_Text(pDX, IDC_BOARD_THICKNESS, m_nThickness);
     DDV_MinMaxInt(pDX, m_nThickness, static_cast<int>(kBoardLeastThickness), static_cast<int>(kBoardGreatestThickness));
+    // A stored thickness that no whole number shows (not a number, 1e308) is shown as stored, for the
+    // input check to name; the box is read only once the engineer types there.
+    if (!pDX->m_bSaveAndValidate && m_pParam && !ShowsAsWhole(m_pParam->m_param.m_nBoardWidth))
+        SetDlgItemText(IDC_BOARD_THICKNESS, StoredNumberText(m_pParam->m_param.m_nBoardWidth));
+}
+
+BOOL CAtypicalBoardEdgeDlg::ShowsAsWhole(double dThickness)
+{
+    return dThickness >= std::numeric_limits<int>::min() && dThickness <= std::numeric_limits<int>::max();
+}
+
+void CAtypicalBoardEdgeDlg::TakeStoredThickness()
+{
+    const double dStored = m_pParam->m_param.m_nBoardWidth;
+    m_nThickness = ShowsAsWhole(dStored) ? static_cast<int>(dStored) : 0;
 }
 
 int CAtypicalBoardEdgeDlg::SetParentWnd(CWnd* pWnd)
@@ -102,7 +118,7 @@ void CAtypicalBoardEdgeDlg::SettleModes()
 BOOL CAtypicalBoardEdgeDlg::OnInitDialog()
 {
     CCaltPageDlg::OnInitDialog();
-    m_nThickness = static_cast<int>(m_pParam->m_param.m_nBoardWidth);
+    TakeStoredThickness();
     SetEditText(IDC_BOARD_CODE, m_pParam->m_strBoardCode);
     FillEdgeTypeCombo();
     m_pParam->m_nBoardLineType = 0;
@@ -131,7 +147,7 @@ void CAtypicalBoardEdgeDlg::NoteTypedBoxes() const
 
 BOOL CAtypicalBoardEdgeDlg::RefreshLists()
 {
-    m_nThickness = static_cast<int>(m_pParam->m_param.m_nBoardWidth);
+    TakeStoredThickness();
     SetEditText(IDC_BOARD_CODE, m_pParam->m_strBoardCode);
     FillLists();
     if (m_pParam->m_BoardData.m_HasBoard == 1) {
@@ -205,7 +221,9 @@ void CAtypicalBoardEdgeDlg::OnSelChangeEdgeType()
 
 void CAtypicalBoardEdgeDlg::OnKillFocusThickness()
 {
-    if (!UpdateData(TRUE))
+    // Only what the engineer typed replaces the stored thickness: a box nobody typed into keeps it
+    // whole (a stored 120.00000036 shows "120").
+    if (!HoldsTypedText(GetDlgItem(IDC_BOARD_THICKNESS)) || !UpdateData(TRUE))
         return;
     if (m_nThickness != m_pParam->m_param.m_nBoardWidth)
         m_pParam->m_bModified = 1;
@@ -454,11 +472,7 @@ void CAtypicalBoardEdgeDlg::DeleteHoleOfRow(int row)
         return;
     m_holes.RemoveElementRows(number);
     m_holes.MarkFirstRows();
-    {
-        // The engineer deletes the hole: a stored value of it that could not be read feeds nothing.
-        qelt::host::RecordDeletion deletion;
-        holes.RemoveAt(hole);
-    }
+    DeleteRecord(holes, hole);
     m_holes.WriteSupports(holes);
     Notify(BOARD_MODEL_CHANGED);
     Notify(BOARD_PROMPT);

@@ -75,6 +75,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Whether the whole-number thickness box can show a stored thickness (its whole part).
+    static BOOL ShowsAsWhole(double dThickness);
+    // The box's member from the stored thickness; 0 where the box shows it as stored instead.
+    void TakeStoredThickness();
     void Notify(int nCode);
     void FillLists();
     void FillEdgeTypeCombo();

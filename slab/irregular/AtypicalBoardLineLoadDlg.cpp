@@ -458,7 +458,7 @@ void CAtypicalBoardLineLoadDlg::OnDeleteLine()
     if (row < 0 || row >= loads.GetSize())
         return;
     RemoveNumberedRow(m_lstLine, row);
-    loads.RemoveAt(row);
+    DeleteRecord(loads, row);
     NotifyRedraw();
 }
 
@@ -469,6 +469,6 @@ void CAtypicalBoardLineLoadDlg::OnDeleteTrap()
     if (row < 0 || row >= loads.GetSize())
         return;
     RemoveNumberedRow(m_lstTrap, row);
-    loads.RemoveAt(row);
+    DeleteRecord(loads, row);
     NotifyRedraw();
 }

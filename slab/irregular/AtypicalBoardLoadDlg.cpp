@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "framework/FieldFromBox.h"
-#include "host/Store.h"
 #include "resources/IrregularSlabResource.h"
 #include "slab/irregular/AtypicalBoardDrawDlg.h"
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardInputRanges.h"
+#include "slab/irregular/BoardVertexList.h"
 
 namespace {
 
@@ -347,11 +347,7 @@ void CAtypicalBoardLoadDlg::OnDeleteMass()
     if (row < 0 || row >= loads.GetSize())
         return;
     RemoveNumberedRow(m_MassList, row);
-    {
-        // The engineer deletes the load: a stored value of it that could not be read feeds nothing.
-        qelt::host::RecordDeletion deletion;
-        loads.RemoveAt(row);
-    }
+    DeleteRecord(loads, row);
     Notify(BOARD_MODEL_CHANGED);
 }
 
@@ -376,7 +372,7 @@ void CAtypicalBoardLoadDlg::DeletePartOfRow(int row)
         return;
     m_parts.RemoveElementRows(m_PartList.GetItemText(row, CBoardPartList::COL_NUMBER));
     m_parts.MarkFirstRows();
-    m_pParam->m_BoardData.m_PartLoadArray.RemoveAt(index);
+    DeleteRecord(m_pParam->m_BoardData.m_PartLoadArray, index);
     Notify(BOARD_MODEL_CHANGED);
 }
 

@@ -311,20 +311,18 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         if (!ok)
             return FALSE;
     }
-    const double thickness = setting.m_nBoardWidth;
-    if (!(thickness >= kBoardLeastThickness && thickness <= kBoardGreatestThickness)) {
-        strMessage.Format("板厚(mm)的%s", (LPCTSTR)RangeMessage(kBoardLeastThickness, kBoardGreatestThickness));
-        return FALSE;
+    // The thickness and the uniform loads, whose boxes refuse a typed value out of range: one here
+    // came from the store, and is named as its rule names it on every page.
+    for (const auto& [key, value] : {std::pair<LPCTSTR, double>{"CAtypicalBoardParam//m_param.m_nBoardWidth", setting.m_nBoardWidth},
+                                     {"CAtypicalBoardParam//m_param.m_EverLoadVal", setting.m_EverLoadVal},
+                                     {"CAtypicalBoardParam//m_param.m_ActLoadVal", setting.m_ActLoadVal}}) {
+        strMessage = CheckStoredValue(AtypicalBoardStoredRule(key), qelt::host::StoredValue::FromDouble(value), key);
+        if (!strMessage.IsEmpty())
+            return FALSE;
     }
-    if (!(setting.m_dResultantForce < thickness)) {
+    if (!(setting.m_dResultantForce < setting.m_nBoardWidth)) {
         strMessage = "合力点As(mm)应小于板厚";
         return FALSE;
-    }
-    for (const auto& [label, value] : {std::pair<const char*, double>{"均布恒载", setting.m_EverLoadVal}, {"均布活载", setting.m_ActLoadVal}}) {
-        if (!LoadWithinLimit(value)) {
-            strMessage = NumberRefusal(label, value, -kBoardLoadLimit, kBoardLoadLimit);
-            return FALSE;
-        }
     }
     BOOL finite = FinitePolyline(data.m_BoardPoly);
     BOOL loads = TRUE;

@@ -47,6 +47,9 @@ void RemoveNumberedRow(CEditCmbList& list, int row)
 
 CString FormatWhole(double value)
 {
+    // A coordinate that the store could not give shows as an empty cell.
+    if (std::isnan(value))
+        return CString();
     CString text;
     text.Format("%.0f", value);
     return text;
@@ -71,8 +74,7 @@ void CBoardVertexList::SetText(int row, int column, const CString& text)
 
 void CBoardVertexList::SetNumberText(int row, int column, double value)
 {
-    // A coordinate that the store could not give (not a number) shows as an empty cell.
-    SetText(row, column, std::isnan(value) ? CString() : FormatWhole(value));
+    SetText(row, column, FormatWhole(value));
 }
 
 int CBoardVertexList::FirstRowOfElement(const CBoardPolylineArray& polylines, int n)

@@ -6,6 +6,7 @@
 // number (index + 1) in a column of their own. A list names its columns and writes its other
 // columns itself.
 #include "controls/EditCmbList.h"
+#include "host/Store.h"
 #include "slab/irregular/BoardPolyline.h"
 
 typedef CArray<CBoardPolyline, const CBoardPolyline&> CBoardPolylineArray;
@@ -79,6 +80,15 @@ BOOL TrackBoardListMenu(CEditCmbList& list, UINT nMenu, CPoint point, CWnd* pOwn
 // Deletes row `row` of a list of one row per element and numbers the rows after it index + 1.
 void RemoveNumberedRow(CEditCmbList& list, int row);
 
-// "%.0f" of a value, "%d" of a number.
+// Removes record nIndex (a hole or a load) that the engineer deletes on its page: a stored value of
+// it that could not be read feeds nothing and goes with it.
+template <class TYPE>
+void DeleteRecord(CArray<TYPE, const TYPE&>& records, int nIndex)
+{
+    qelt::host::RecordDeletion deletion;
+    records.RemoveAt(nIndex);
+}
+
+// "%.0f" of a value ("" of a coordinate the store could not give, not a number), "%d" of a number.
 CString FormatWhole(double value);
 CString FormatNumber(int number);

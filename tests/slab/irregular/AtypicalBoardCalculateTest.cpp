@@ -859,7 +859,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
         {"bars beyond the thickness", [](CAtypicalBoardParam& p) { p.m_param.m_nBoardWidth = 30.0; },
          "合力点As(mm)应小于板厚"},
         {"stored thickness of 1e308", [](CAtypicalBoardParam& p) { p.m_param.m_nBoardWidth = 1e308; },
-         "板厚(mm)的输入值应在1与1000之间"},
+         "板厚(mm)：存储的值“1e+308”不可用，应为1与1000之间的数。"},
         {"stored factor not a number", [](CAtypicalBoardParam& p) { p.m_param.m_dEverLoadCoef = std::nan(""); },
          "永久荷载分项系数γG的输入值应在0.9与1.5之间"},
         {"a vertex beyond the range",

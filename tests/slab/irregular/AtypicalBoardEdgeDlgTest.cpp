@@ -57,13 +57,18 @@ TEST_F(EdgePanelTest, OpensOnAnOutlineInHoleMode)
     EXPECT_EQ(Row(panel.m_HoleList, 3), (std::vector<CString>{"1", "1", "1000", "1000", "1000", "0", "自由"}));
 }
 
-// A stored thickness of 120.7 mm shows as 120; leaving the box stores 120 and marks the change.
+// A stored thickness of 120.7 mm shows as 120 and is kept while the focus only passes the box;
+// typing 120 there stores 120 and marks the change.
 TEST_F(EdgePanelTest, ThicknessInWholeMillimetres)
 {
     param.m_param.m_nBoardWidth = 120.7;
     Open();
     EXPECT_EQ(panel.GetEditText(IDC_BOARD_THICKNESS), "120");
     param.m_bModified = 0;
+    panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BOARD_THICKNESS, EN_KILLFOCUS), 0);
+    EXPECT_EQ(param.m_param.m_nBoardWidth, 120.7);
+    EXPECT_EQ(param.m_bModified, 0);
+    panel.GetDlgItem(IDC_BOARD_THICKNESS)->SendMessage(EM_SETMODIFY, TRUE);  // as the person typed it
     panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BOARD_THICKNESS, EN_KILLFOCUS), 0);
     EXPECT_EQ(param.m_param.m_nBoardWidth, 120.0);
     EXPECT_EQ(param.m_bModified, 1);

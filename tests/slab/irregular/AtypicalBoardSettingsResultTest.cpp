@@ -137,10 +137,11 @@ TEST_F(PanelPageTest, CalculationChecksTheSettingsItIsGiven)
     Square();
     const std::pair<void (*)(CAtypicalBoardParam&), const char*> cases[] = {
         {[](CAtypicalBoardParam& p) { p.m_param.m_dReinMaxDis = 80.0; }, "板分布钢筋最大间距(mm)的输入值应在100与300之间"},
-        {[](CAtypicalBoardParam& p) { p.m_param.m_nBoardWidth = -100.0; }, "板厚(mm)的输入值应在1与1000之间"},
-        {[](CAtypicalBoardParam& p) { p.m_param.m_EverLoadVal = std::nan(""); }, "均布恒载：存储的值不是数字，应为-10000与10000之间的数。"},
+        {[](CAtypicalBoardParam& p) { p.m_param.m_nBoardWidth = -100.0; }, "板厚(mm)：存储的值“-100”不可用，应为1与1000之间的数。"},
+        {[](CAtypicalBoardParam& p) { p.m_param.m_EverLoadVal = std::nan(""); },
+         "均布恒载(KN/m2)：存储的值“nan”不可用，应为-10000与10000之间的数。"},
         {[](CAtypicalBoardParam& p) { p.m_param.m_ActLoadVal = -987654.0; },
-         "均布活载：存储的值“-987654”不可用，应为-10000与10000之间的数。"},
+         "均布活载(KN/m2)：存储的值“-987654”不可用，应为-10000与10000之间的数。"},
         {[](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(1000, 1000), LOAD_DEAD, 1e308)); },
          "集中荷载1的荷载值：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
     };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,143 @@ TEST_F(AtypicalBoardStoredFlags, ASelfWeightFlagNeitherIsTickedOnItsPage) {
     EXPECT_EQ(Run(u8"tab 荷载参数1\nclick 553\n"), 4) << Read("stderr");
     EXPECT_EQ(Run(u8"tab 荷载参数1\ncheck 32934 on\nclick 553\n"), 0) << Read("stderr");
     EXPECT_NE(Read("out/yxbjs1-full.txt").find(u8"7.00  kN/m\xc2\xb2 (含板自重3.00 kN/m"), std::string::npos);
+}
+
+// A point of a load or a hole vertex stored as another kind than a number refuses the run (exit 3,
+// the store untouched) until its record is deleted on its page (a local, line or trapezoid load, or
+// the vertex alone), which takes the value with it: the report is that of the slab drawn without
+// it, and it stands in the store the run leaves.
+TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
+    const std::string script = RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    const std::string first = Read("out/yxbjs1-full.txt");
+    const std::string drawn = script.substr(0, script.rfind("click 553"));
+    std::string triangleHole = script;
+    const std::string rectangle = "click 698\ntype 1000,1000\nkey VK_RETURN\ntype 2000,2000\nkey VK_RETURN\n";
+    ASSERT_NE(triangleHole.find(rectangle), std::string::npos);
+    triangleHole.replace(triangleHole.find(rectangle), rectangle.size(),
+                         "click 690\ntype 1000,1000\nkey VK_RETURN\ntype 2000,2000\nkey VK_RETURN\n"
+                         "type 2000,1000\nkey VK_RETURN\nkey VK_RETURN\n");
+    ASSERT_EQ(Run(triangleHole), 0) << Read("stderr");
+    const std::string withoutVertex = Read("out/yxbjs1-full.txt");
+    ASSERT_NE(withoutVertex, first);
+    const auto deletion = [](const char* page, const char* list, int row, const char* command) {
+        return std::string(page) + "\nrow " + list + " " + std::to_string(row) + "\nmouse " + list + " rdown 20 30\nmouse " +
+               list + " rup 20 30\nmenu " + command + "\n";
+    };
+    const struct {
+        const char* drawing;  // after the example's slab
+        const char* key;
+        std::string deletion;
+        const std::string* report;
+    } cases[] = {
+        {u8"tab 荷载参数2\ncheck 739 on\nset 740 5\nmouse 685 move 200 200\n"
+         "type 500,4000\nkey VK_RETURN\ntype 2500,4000\nkey VK_RETURN\n",
+         "CAtypicalBoardParam/m_LineLoadArray0m_StretchPtArray1/x", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"), &first},
+        {u8"tab 荷载参数2\ncheck 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
+         "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\n",
+         "CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray0/y", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"), &first},
+        {"check 717 on\nset 738 2\nmouse 685 move 200 200\n"
+         "type 3500,500\nkey VK_RETURN\ntype 5500,500\nkey VK_RETURN\ntype 5500,2500\nkey VK_RETURN\nkey VK_RETURN\n",
+         "CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArray2/x", deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"), &first},
+        {"", "CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", deletion(u8"tab 边界参数", "725", 1, u8"删除节点"),
+         &withoutVertex},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_EQ(Run(drawn + c.drawing + "click 553\n"), 0) << Read("stderr");
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromText("abc"));
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run("click 553\n"), 3) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+        EXPECT_EQ(Run(c.deletion + "click 553\n"), 0) << Read("stderr");
+        EXPECT_TRUE(Read("out/yxbjs1-full.txt") == *c.report);
+        EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+    }
+}
+
+// The thickness and the uniform loads stored out of their boxes' ranges are refused once, in their
+// rule's words naming the box and the stored value, from whichever page the run calculates; the
+// default loads likewise, after another box of their page was typed.
+TEST_F(AtypicalBoardStoredFlags, AStoredValueOutOfRangeIsNamedOnceFromEveryPage) {
+    RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    namespace fs = std::filesystem;
+    const double nan = std::nan("");
+    const struct {
+        const char* key;
+        double value;
+        const char* way;
+        const char* refusal;
+    } cases[] = {
+        {"CAtypicalBoardParam//m_param.m_nBoardWidth", 1e308, u8"tab 荷载参数2\n",
+         u8"板厚(mm)：存储的值“1e+308”不可用，应为1与1000之间的数。"},
+        {"CAtypicalBoardParam//m_param.m_nBoardWidth", nan, u8"tab 计算参数\n", u8"板厚(mm)：存储的值“nan”不可用，应为1与1000之间的数。"},
+        {"CAtypicalBoardParam//m_param.m_nBoardWidth", -20000, "", u8"板厚(mm)：存储的值“-20000”不可用，应为1与1000之间的数。"},
+        {"CAtypicalBoardParam//m_param.m_EverLoadVal", 1e308, "",
+         u8"均布恒载(KN/m2)：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
+        {"CAtypicalBoardParam//m_param.m_EverLoadVal", nan, u8"tab 荷载参数2\n",
+         u8"均布恒载(KN/m2)：存储的值“nan”不可用，应为-10000与10000之间的数。"},
+        {"CAtypicalBoardParam//m_param.m_ActLoadVal", 10000.5, u8"tab 计算参数\n",
+         u8"均布活载(KN/m2)：存储的值“10000.5”不可用，应为-10000与10000之间的数。"},
+        {"CAtypicalBoardParam//m_param.m_ActLoadVal", -20000, u8"tab 荷载参数1\nset 742 4\n",
+         u8"均布活载(KN/m2)：存储的值“-20000”不可用，应为-10000与10000之间的数。"},
+        {"CAtypicalBoardParam//m_dMassLoad", nan, u8"tab 荷载参数1\nset 733 4\ntab 计算参数\n",
+         u8"集中荷载缺省值(KN)：存储的值“nan”不可用，应为-10000与10000之间的数。"},
+        {"CAtypicalBoardParam//m_dLineLoad", nan, u8"tab 荷载参数2\nset 766 4\n",
+         u8"线荷载缺省值(KN/m)：存储的值“nan”不可用，应为-10000与10000之间的数。"},
+        {"CAtypicalBoardParam//m_dTrapLoadP1", nan, u8"tab 荷载参数2\nset 740 4\ntab 计算参数\n",
+         u8"梯形荷载缺省值P1(KN/m)：存储的值“nan”不可用，应为-10000与10000之间的数。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.value << " after " << c.way);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromDouble(c.value));
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run(std::string(c.way) + "click 553\n"), 4) << Read("stderr");
+        const std::string told = Read("stderr");
+        EXPECT_NE(told.find(std::string("1.  ") + c.refusal), std::string::npos) << told;
+        EXPECT_EQ(told.find("2.  "), std::string::npos) << told;
+        EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+    }
+}
+
+// The thickness box shows a whole number: a stored thickness with more decimals is kept whole while
+// nobody types there, another box typed included, and one that no whole number shows is shown as
+// stored; what is typed there replaces it.
+TEST_F(AtypicalBoardStoredFlags, AStoredThicknessIsKeptUntilTyped) {
+    RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    namespace fs = std::filesystem;
+    const auto storedThickness = [this] {
+        EXPECT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<double> value =
+            qelt::host::ReadStoredDouble(qelt::host::StoreSpace::Parameters, "CAtypicalBoardParam//m_param.m_nBoardWidth");
+        qelt::host::CloseStore();
+        return value.value_or(-1.0);
+    };
+    const struct {
+        double stored;
+        const char* shown;
+        const char* typed;
+        int exitCode;
+        double kept;
+    } cases[] = {
+        {120.00000036, "713 120\n", "set 32935 Q-9\n", 0, 120.00000036},
+        {120.5, "713 120\n", "", 0, 120.5},
+        {120.00000036, "713 120\n", "set 713 120\n", 0, 120.0},
+        {1e308, "713 1e+308\n", "set 32935 Q-9\n", 4, 1e308},
+        {std::nan(""), "713 nan\n", "set 713 130\n", 0, 130.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored << " then " << c.typed);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_param.m_nBoardWidth",
+                       qelt::host::StoredValue::FromDouble(c.stored));
+        EXPECT_EQ(Run(std::string("read 713\n") + c.typed + "click 553\n"), c.exitCode) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.shown), std::string::npos) << Read("stdout");
+        EXPECT_EQ(storedThickness(), c.kept);
+    }
 }
 
 }  // namespace
