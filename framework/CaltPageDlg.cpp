@@ -218,7 +218,9 @@ BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUppe
     pEdit->GetWindowText(strText);
     double dParsed = 0.0;
     if (CheckDouble(strText, dParsed, dUpper, dLower) && (!bWhole || dParsed == (double)(long long)dParsed)) {
-        dValue = dParsed;
+        // A box nobody typed into that shows the value leaves it with every digit it has.
+        if (NumberFromBox(pEdit, dValue) != dValue)
+            dValue = dParsed;
         return TRUE;
     }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/MemberCheckDlg.h"
+#include "framework/FieldFromBox.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltPath.h"
@@ -86,15 +87,12 @@ void CStlcnCheckDlg::TakeText(UINT nID, CString& strField) const {
     NoteFieldFromBox(nID, &strField);
 }
 
-void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const {
-    dField = GetTextDouble(nID);
-    NoteFieldFromBox(nID, &dField);
-}
+void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const { TakeEditNumber(nID, dField); }
 
 void CStlcnCheckDlg::TakeFlaggedCombo(UINT nID, LPCTSTR lpszFlagText, int& nFlag, double& dValue) const {
     const CString strText = GetText(nID);
     nFlag = strText == lpszFlagText ? 1 : 0;
-    if (nFlag == 0) dValue = std::atof(strText);
+    if (nFlag == 0) dValue = NumberFromBox(GetDlgItem(static_cast<int>(nID)), dValue);
     NoteFieldFromBox(nID, &nFlag);
     NoteFieldFromBox(nID, &dValue);
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -535,5 +536,89 @@ TEST_F(ContinuousBeamOptionLift, AStrengthBehindItsUncheckedBoxIsKept) {
     EXPECT_EQ(qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CContinuousBeam/m_StlIntension"), -1.0);
     qelt::host::CloseStore();
 }
+
+}  // namespace
+
+namespace {
+
+// A stored number with more digits than its box shows (30.00000009 shows as "30"): a run in which
+// nobody typed into that box, whether another box was typed or not, stores it back exactly; a value
+// typed into the box is stored as typed (times the box's unit: kN of a force in N, % of a ratio).
+struct StoredDigits {
+    const char* command;
+    const char* example;
+    StoreSpace space;
+    const char* key;
+    double stored;
+    const char* calculate;  // the command's calculation (绘图 for the anchor plate)
+    const char* other;      // a line that types another box (the member's name)
+    const char* own;        // a line that types the value's own box, or nullptr
+    double typed;           // the field that line gives
+};
+
+void PrintTo(const StoredDigits& digits, std::ostream* os) { *os << digits.command << " " << digits.key; }
+
+const StoredDigits kStoredDigits[] = {
+    // The member pages: an edit box, a force box in kN, a ratio in %, the as and the γo combo boxes,
+    // a combo box that shows its flag's 1 as a text (ρtl,min).
+    {"C:XJMJS", "xjmjs.txt", StoreSpace::Parameters, "CStlcnFlexObliqueParam//dV", 250000.00075, kCalculate,
+     "set 723 Q-9", "set 726 250.1234567", 250123.4567},
+    {"C:XJMJS", "xjmjs.txt", StoreSpace::Parameters, "CStlcnFlexObliqueParam//dH", 600.0000018, kCalculate,
+     "set 723 Q-9", "set 589 650", 650},
+    {"C:ZHJMJS", "zhjmjs.txt", StoreSpace::Parameters, "CStlcnFlexNormalParam//dPminPl", 0.002000000006, kCalculate,
+     "set 715 Q-9", "set 276 0.25", 0.0025},
+    {"C:SHXJM", "shxjm.txt", StoreSpace::Parameters, "CStlcnDeepFlexObliqueParam//dAs", 240.00000072, kCalculate,
+     "set 705 Q-9", "set 267 250", 250},
+    {"C:SHZHJM", "shzhjm.txt", StoreSpace::Parameters, "CStlcnDeepFlexNormalParam//dGo", 1.000000003, kCalculate,
+     "set 730 Q-9", "set 265 1.1", 1.1},
+    {"C:CHQJS", "chqjs.txt", StoreSpace::Parameters, "CStlcnDiecuttingParam//dBoardHeight", 250.00000075, kCalculate,
+     "set 510 Q-9", "set 788 260", 260},
+    {"C:JBSHY", "jbshy.txt", StoreSpace::Parameters, "CStlcnLocalPressParam//dPressForce", 1500.0000045, kCalculate,
+     "set 510 Q-9", "set 514 1600", 1600},
+    {"C:WJNJS", "wjnjs.txt", StoreSpace::Parameters, "CStlcnGeneralParam//dPtlmin", 0.4000000012, kCalculate,
+     "set 510 Q-9", "set 194 0.35", 0.35},
+    {"C:ZHXSHY", "zhxshy.txt", StoreSpace::Parameters, "CStlcnPillarParam//dSectionWidth", 500.0000015, kCalculate,
+     "set 510 Q-9", nullptr, 0},
+    // The stairs: a number box and a limit field of each.
+    {"C:LSHLTJS", "lshltjs.txt", StoreSpace::Parameters, "CBeamStairParam//w", 1800.0000054, kCalculate, "set 510 Q-9",
+     "set 232 1800.5", 1800.5},
+    {"C:LSHLTJS", "lshltjs.txt", StoreSpace::Parameters, "CBeamStairParam//m_dCrackWidth", 0.3000000009, kCalculate,
+     "set 510 Q-9", "set 335 0.25", 0.25},
+    {"C:BSHLTJS", "bshltjs.txt", StoreSpace::Parameters, "CVuskParam//m_dRg", 1.2000000036, kCalculate, "set 510 Q-9",
+     "set 403 1.25", 1.25},
+    // The anchor plate's edit shows three decimals.
+    {"C:YMJJS", "ymjjs.txt", StoreSpace::Drawing, "CPreComD_mSub5/m_dWanAngle", 30.00000009, "click 1\n",
+     "set 391 Q-9", nullptr, 0},
+};
+
+class StoredNumberDigits : public CommandRun, public testing::WithParamInterface<StoredDigits> {
+protected:
+    StoredNumberDigits() : CommandRun(GetParam().command) {}
+
+    // The number stored under the key after a run of the script on the store with the value put in.
+    double StoredAfter(const std::string& script, double dPut) {
+        const StoredDigits& digits = GetParam();
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", digits.key, StoredValue::FromDouble(dPut), digits.space);
+        EXPECT_EQ(Run(script), 0) << Read("stderr");
+        EXPECT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const double dAfter = qelt::host::ReadStoredDouble(digits.space, digits.key).value_or(std::nan(""));
+        qelt::host::CloseStore();
+        return dAfter;
+    }
+};
+
+TEST_P(StoredNumberDigits, AreKeptWhereNobodyTypedTheBox) {
+    const StoredDigits& digits = GetParam();
+    ASSERT_EQ(Run(Example(digits.example)), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    EXPECT_EQ(StoredAfter(digits.calculate, digits.stored), digits.stored);
+    EXPECT_EQ(StoredAfter(std::string(digits.other) + "\n" + digits.calculate, digits.stored), digits.stored);
+    if (digits.own) {
+        EXPECT_DOUBLE_EQ(StoredAfter(std::string(digits.own) + "\n" + digits.calculate, digits.stored), digits.typed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoredNumberDigits, testing::ValuesIn(kStoredDigits), CaseName<StoredDigits>);
 
 }  // namespace
