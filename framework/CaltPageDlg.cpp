@@ -310,8 +310,16 @@ void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const
     NoteFieldFromBox(nID, &strField);
 }
 
+BOOL CCaltPageDlg::HoldsStoredValue(UINT nID) const
+{
+    const CWnd* pControl = m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL;
+    return pControl && qelt::UnheldValue(pControl->m_hWnd).has_value();
+}
+
 void CCaltPageDlg::TakeComboBoxText(UINT nID, CString& strField) const
 {
+    if (HoldsStoredValue(nID))
+        return;
     strField = GetComboBoxText(nID);
     NoteFieldFromBox(nID, &strField);
 }

@@ -58,6 +58,14 @@ BOOL TakesStoredValue(CWnd* pPage, const STOREDRULE& rule)
     return TRUE;
 }
 
+// Whether the member's state disables or hides the control (a factor that a section's size does not
+// offer, ρ'min of a single-reinforced section, a box that no page shows): what it shows is no input,
+// for the page and the calculation to work out anew or to leave as stored.
+BOOL IsControlOfNoInput(CWnd* pControl)
+{
+    return pControl && (!pControl->IsWindowEnabled() || !(pControl->GetStyle() & WS_VISIBLE));
+}
+
 // The window that shows template nDialog's controls on a page made from template nIDPage: the page
 // itself, or a panel that it holds (the irregular slab's pages hold theirs); NULL where it shows none.
 CWnd* WindowOfTemplate(CWnd* pPage, UINT nIDPage, UINT nDialog)
@@ -142,9 +150,11 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
             if (!pShowing)
                 continue;
             onPage[r] = TRUE;
-            if (!StoredRuleAppliesOnPage(*pRule, pShowing)) {
+            if (!StoredRuleAppliesOnPage(*pRule, pShowing) ||
+                IsControlOfNoInput(pShowing->GetDlgItem(static_cast<int>(pRule->nControl)))) {
                 // The setting chosen in the run does not read the value (μ of a plastic slab, a factor
-                // whose check box is off): nothing is refused, nor what its control holds.
+                // whose check box is off), or its control is no input: nothing is refused, nor what
+                // the control holds (a list's text it does not offer, a flag out of 0 and 1).
                 arrNamed.Add(pRule->nControl);
             } else if (TakesStoredValue(pShowing, *pRule)) {
                 arrRefusals.Add(refused[r].refusal.c_str());

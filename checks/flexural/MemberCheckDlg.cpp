@@ -83,6 +83,7 @@ void CStlcnMemberDlg::TakeEditDouble(UINT nID, double& dField) const { TakeEditN
 void CStlcnMemberDlg::TakeComboBoxNumber(UINT nID, double& dField) const { TakeEditNumber(nID, dField); }
 
 void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double dCodeMinimum) const {
+    if (HoldsStoredValue(nID)) return;
     CString strText = GetComboBoxText(nID);
     if (strText == kAutoRatio) {
         bAuto = 1;

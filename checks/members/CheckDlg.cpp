@@ -83,6 +83,7 @@ CString CStlcnCheckDlg::GetText(UINT nID) const {
 double CStlcnCheckDlg::GetTextDouble(UINT nID) const { return std::atof(GetText(nID)); }
 
 void CStlcnCheckDlg::TakeText(UINT nID, CString& strField) const {
+    if (HoldsStoredValue(nID)) return;
     strField = GetText(nID);
     NoteFieldFromBox(nID, &strField);
 }
@@ -90,6 +91,7 @@ void CStlcnCheckDlg::TakeText(UINT nID, CString& strField) const {
 void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const { TakeEditNumber(nID, dField); }
 
 void CStlcnCheckDlg::TakeFlaggedCombo(UINT nID, LPCTSTR lpszFlagText, int& nFlag, double& dValue) const {
+    if (HoldsStoredValue(nID)) return;
     const CString strText = GetText(nID);
     nFlag = strText == lpszFlagText ? 1 : 0;
     if (nFlag == 0) dValue = NumberFromBox(GetDlgItem(static_cast<int>(nID)), dValue);

@@ -541,6 +541,100 @@ TEST_F(ContinuousBeamOptionLift, AStrengthBehindItsUncheckedBoxIsKept) {
 
 namespace {
 
+// A value of the right kind that its control would refuse (a flag out of 0/1, a text its list does
+// not offer), in a control that is no input in the member's state (disabled, or never shown): each way
+// into the calculation goes on with the sound store's report, and the value is left as stored or
+// worked out anew.
+struct NoInputValue {
+    const char* command;
+    const char* example;
+    const char* report;
+    const char* key;
+    StoredValue stored;
+    StoredValue after;
+};
+
+void PrintTo(const NoInputValue& value, std::ostream* os) {
+    *os << value.command << " " << value.key << " " << value.stored.Describe();
+}
+
+const NoInputValue kNoInputValues[] = {
+    // 最大裂缝 (no page shows it; the calculation does not read it): kept.
+    {"C:LXLJS", "lxljs.txt", "out/lxljs-full.txt", "CContinuousBeam/m_CrackCheck", StoredValue::FromInt(5),
+     StoredValue::FromInt(5)},
+    {"C:LXLJS", "lxljs.txt", "out/lxljs-full.txt", "CContinuousBeam/m_CrackCheck", StoredValue::FromInt(-1),
+     StoredValue::FromInt(-1)},
+    // The 0.8 factor of a section under 300 mm, disabled for 500 x 500: worked out anew as 0.
+    {"C:ZHXSHY", "zhxshy.txt", "out/zhxshy-full.txt", "CStlcnPillarParam//bIsMultCoef", StoredValue::FromInt(98765),
+     StoredValue::FromInt(0)},
+    // ρ'min and the compression bars' grade of a single-reinforced section: kept.
+    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//bIsAutoCaltPs", StoredValue::FromInt(-1),
+     StoredValue::FromInt(-1)},
+    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//strSteelBarGradePs",
+     StoredValue::FromText("xx"), StoredValue::FromText("xx")},
+    // The bars of a slab without shear reinforcement (不配筋): kept.
+    {"C:CHQJS", "chqjs.txt", "out/chqjs-full.txt", "CStlcnDiecuttingParam//strSteelStyle", StoredValue::FromText("xx"),
+     StoredValue::FromText("xx")},
+};
+
+class ValueOfNoInput : public CommandRun, public testing::WithParamInterface<NoInputValue> {
+protected:
+    ValueOfNoInput() : CommandRun(GetParam().command) {}
+};
+
+TEST_P(ValueOfNoInput, IsLeftToTheCalculation) {
+    const NoInputValue& value = GetParam();
+    ASSERT_EQ(Run(Example(value.example)), 0) << Read("stderr");
+    const std::string sound = Read(value.report);
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const char* pszScript : {kCalculate, u8"tab 计算书\n"}) {
+        SCOPED_TRACE(pszScript);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", value.key, value.stored);
+        fs::remove_all(m_dir / "out");
+        EXPECT_EQ(Run(pszScript), 0) << Read("stderr");
+        EXPECT_TRUE(Read(value.report) == sound) << "the report differs from the sound store's";
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<StoredValue> after = qelt::host::ReadStoredValue(StoreSpace::Parameters, value.key);
+        qelt::host::CloseStore();
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->Describe(), value.after.Describe());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ValueOfNoInput, testing::ValuesIn(kNoInputValues),
+                         [](const testing::TestParamInfo<NoInputValue>& info) {
+                             return CaseName(info) + "_" + std::to_string(info.index);
+                         });
+
+class PillarFactorFlag : public CommandRun {
+protected:
+    PillarFactorFlag() : CommandRun("C:ZHXSHY") {}
+};
+
+// With a 250 x 250 section the factor's box is offered: the flag stored as -1 is refused naming it,
+// the store untouched, until the box is clicked.
+TEST_F(PillarFactorFlag, IsRefusedWhileItsBoxIsOffered) {
+    ASSERT_EQ(Run(Example("zhxshy.txt")), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//dSectionWidth", StoredValue::FromDouble(250));
+    PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//dSectionHeight", StoredValue::FromDouble(250));
+    PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//bIsMultCoef", StoredValue::FromInt(-1));
+    const std::string stored = Read("store.db");
+    EXPECT_EQ(Run(kCalculate), 4) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"考虑混凝土的强度设计值乘0.8：存储的值“-1”不可用，应为0（不选）或1（选中）。"),
+              std::string::npos)
+        << Read("stderr");
+    EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+    EXPECT_EQ(Run(std::string("check 251 off\n") + kCalculate), 0) << Read("stderr");
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    EXPECT_EQ(qelt::host::ReadStoredInt(StoreSpace::Parameters, "CStlcnPillarParam//bIsMultCoef"), 0);
+    qelt::host::CloseStore();
+}
+
+}  // namespace
+
+namespace {
+
 // A stored number with more digits than its box shows (30.00000009 shows as "30"): a run in which
 // nobody typed into that box, whether another box was typed or not, stores it back exactly; a value
 // typed into the box is stored as typed (times the box's unit: kN of a force in N, % of a ratio).
