@@ -109,8 +109,8 @@ void CStlcnDeepFlexNormalDlg::GetData(CVuskParam* pParam) {
     TakeComboBoxText(IDC_DN_CONCRETE, p->m_strConcreteGrade);
     TakeAsCombo(IDC_DN_AS, p->m_dH, p->m_dAs);
     GetRatioCombo(IDC_DN_PMIN, p->m_bIsAutoCalt, p->m_dPmin, p->GetMinSteelRatio());
-    TakeEditDouble(IDC_DN_M, p->m_dM);
-    TakeEditDouble(IDC_DN_AREAS, p->m_dAreas);
+    TakeModeNumber(IDC_DN_M, p->m_dM);
+    TakeModeNumber(IDC_DN_AREAS, p->m_dAreas);
 }
 
 BOOL CStlcnDeepFlexNormalDlg::OnDataChange() {

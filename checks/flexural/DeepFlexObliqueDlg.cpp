@@ -137,8 +137,8 @@ void CStlcnDeepFlexObliqueDlg::GetData(CVuskParam* pParam) {
     GetRatioCombo(IDC_DO_PMIN_SH, p->m_bIsAutoCaltSh, p->m_dPminSh, p->GetMinSteelRatioSh());
     GetRatioCombo(IDC_DO_PMIN_SV, p->m_bIsAutoCaltSv, p->m_dPminSv, p->GetMinSteelRatioSv());
     TakeForceEdit(IDC_DO_V, p->m_dV);
-    TakeEditDouble(IDC_DO_AREAS_SH, p->m_dAreasSh);
-    TakeEditDouble(IDC_DO_AREAS_SV, p->m_dAreasSv);
+    TakeModeNumber(IDC_DO_AREAS_SH, p->m_dAreasSh);
+    TakeModeNumber(IDC_DO_AREAS_SV, p->m_dAreasSv);
 }
 
 BOOL CStlcnDeepFlexObliqueDlg::OnDataChange() {

@@ -131,7 +131,12 @@ void CStlcnMemberDlg::SetAsCombo(UINT nID, double dAs, double dH) {
         SetComboBoxText(nID, ftos(dAs));
 }
 
-void CStlcnMemberDlg::TakeForceEdit(UINT nID, double& dForce) const { TakeEditNumber(nID, dForce, N_PER_KN); }
+void CStlcnMemberDlg::TakeModeNumber(UINT nID, double& dField, double dUnit) const {
+    dField = ModeNumberFromBox(GetDlgItem(static_cast<int>(nID)), dField, dUnit);
+    NoteFieldFromBox(nID, &dField);
+}
+
+void CStlcnMemberDlg::TakeForceEdit(UINT nID, double& dForce) const { TakeModeNumber(nID, dForce, N_PER_KN); }
 
 void CStlcnMemberDlg::SetForceEdit(UINT nID, double dForce, BOOL bInput) {
     SetEditText(nID, ModeNumberText(dForce / N_PER_KN, 3, bInput));

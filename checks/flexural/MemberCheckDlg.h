@@ -66,6 +66,10 @@ protected:
     void TakeAsCombo(UINT nID, double dH, double& dAs) const;
     void SetAsCombo(UINT nID, double dAs, double dH);
 
+    // A box that holds an input in one mode and a result in the other (ModeNumberText) into its field,
+    // as ModeNumberFromBox gives it: a stored input with every digit, a result as the box rounds it.
+    void TakeModeNumber(UINT nID, double& dField, double dUnit = 1) const;
+
     // A force box in kN over a field in N: as typed while it is an input, three decimals as a result
     // (ModeNumberText).
     void TakeForceEdit(UINT nID, double& dForce) const;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "checks/flexural/MemberCheckDlg.h"
+#include "checks/flexural/ModeNumberText.h"
 #include "framework/FieldFromBox.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
@@ -89,6 +90,11 @@ void CStlcnCheckDlg::TakeText(UINT nID, CString& strField) const {
 }
 
 void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const { TakeEditNumber(nID, dField); }
+
+void CStlcnCheckDlg::TakeModeNumber(UINT nID, double& dField) const {
+    dField = ModeNumberFromBox(GetDlgItem(static_cast<int>(nID)), dField);
+    NoteFieldFromBox(nID, &dField);
+}
 
 void CStlcnCheckDlg::TakeFlaggedCombo(UINT nID, LPCTSTR lpszFlagText, int& nFlag, double& dValue) const {
     if (HoldsStoredValue(nID)) return;

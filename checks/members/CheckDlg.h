@@ -44,6 +44,9 @@ protected:
     // one nobody typed into leaves a number with every digit it has.
     void TakeText(UINT nID, CString& strField) const;
     void TakeTextDouble(UINT nID, double& dField) const;
+    // A box that holds an input in one mode and a result in the other into its field, as
+    // ModeNumberFromBox gives it: a stored input with every digit, a result as the box rounds it.
+    void TakeModeNumber(UINT nID, double& dField) const;
     // The counterpart of ShowFlaggedCombo: the box reading lpszFlagText sets nFlag to 1 and keeps
     // dValue; any other text sets nFlag to 0 and dValue to its number (NumberFromBox). Both fields
     // are noted as filled from the box.

@@ -332,8 +332,8 @@ TEST_F(FlexNormalSession, DesignsATSectionAndStoresTheInput) {
     script.Choose(IDC_FN_SECTION, "T形").Set(IDC_FN_M, "900").Click(IDC_WORK_CALCULATE).Close();
     Run(script);
     EXPECT_EQ(m_param.m_strSectionType, CString("T形"));
-    // The second class of the worked cases, 4348.105 (the page shows 4348), kept whole at closing.
-    EXPECT_NEAR(m_param.m_dAreasPl, 4348.105, 0.005);
+    // The second class of the worked cases, 4348.105, as the page shows it and takes it back at closing.
+    EXPECT_EQ(m_param.m_dAreasPl, 4348);
     double dM = 0;
     EXPECT_TRUE(CVuskSave::GetValue("CStlcnFlexNormalParam//dM", dM, 0.0));
     EXPECT_EQ(dM, 900);
@@ -385,7 +385,7 @@ TEST_F(FlexNormalSession, DoubleDesignKeepsTheMinimumWhenAskedTo) {
     Run(script);
     EXPECT_EQ(m_param.m_bIsSingleRein, 0);
     EXPECT_EQ(m_param.m_dAreasPs, 640);
-    EXPECT_NEAR(m_param.m_dAreasPl, 2497, 0.5);  // as the page shows it, kept whole
+    EXPECT_EQ(m_param.m_dAreasPl, 2497);
 }
 
 // Inside the host's frame the page has a "计  算" button of its own: it calculates, and shows the result.

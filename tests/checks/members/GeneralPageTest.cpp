@@ -237,16 +237,16 @@ TEST_F(GeneralPage, TestsTheInput) {
 
 class GeneralSession : public MemberSessionTest<CStlcnGeneralDlg, CStlcnGeneralParam> {};
 
-// The capacity of the worked example; the page shows T = 19.657, and the store keeps the result whole.
+// The capacity of the worked example; the page shows T = 19.657 and takes it back.
 TEST_F(GeneralSession, CalculatesTheCapacity) {
     qelt::UserScript script;
     script.Click(IDC_GN_CAPACITY).Click(IDC_WORK_CALCULATE).Close();
     Run(script);
     EXPECT_EQ(m_param.m_strCaltType, CString("已知配筋求扭矩"));
-    EXPECT_NEAR(m_param.m_dTwistMoment, 19.657, 0.0005);
+    EXPECT_NEAR(m_param.m_dTwistMoment, 19.657, 1e-9);
     double dT = 0;
     EXPECT_TRUE(CVuskSave::GetValue("CStlcnGeneralParam//dTwistMoment", dT, 0.0));
-    EXPECT_EQ(dT, m_param.m_dTwistMoment);
+    EXPECT_NEAR(dT, 19.657, 1e-9);
 }
 
 // Steel beyond the section: the page shows the limit 0.2·9.6·14.583e6 = 28.000, not the 53.705 of
@@ -319,7 +319,7 @@ TEST_F(GeneralSession, CapacityTakesTheSteelAsTyped) {
         .Click(IDC_WORK_CALCULATE)
         .Close();
     Run(script);
-    EXPECT_NEAR(m_param.m_dTwistMoment, 10.424, 0.0005);  // the page's 10.424, kept whole at closing
+    EXPECT_NEAR(m_param.m_dTwistMoment, 10.424, 1e-9);  // the page's 10.424 taken back at closing
     EXPECT_EQ(m_param.m_dSqrtSimpleHoopAst1, 20);
     EXPECT_EQ(m_param.m_dSqrtAllVertiAstl, 200);
     EXPECT_EQ(m_param.m_strNote4, CString("不满足最小配箍率要求"));

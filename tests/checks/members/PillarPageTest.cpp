@@ -183,15 +183,15 @@ TEST_F(PillarPage, TestsTheInput) {
 
 class PillarSession : public MemberSessionTest<CStlcnPillarDlg, CStlcnPillarParam> {};
 
-// The capacity of the defaults with the given steel, below the minimum:
-// 0.9·0.943·(14.3·160000 + 300·500)/1000 = 2069.1306 kN (the page shows 2069.131), and A's stays 500.
+// The capacity of the defaults with the given steel, below the minimum, as the page shows it:
+// 0.9·0.943·(14.3·160000 + 300·500)/1000 = 2069.131 kN, and A's stays 500.
 TEST_F(PillarSession, CalculatesTheCapacityAndStoresTheInput) {
     qelt::UserScript script;
     script.Click(IDC_PL_CAPACITY).Set(IDC_PL_AS, "500").Click(IDC_WORK_CALCULATE).Close();
     Run(script);
     EXPECT_EQ(m_param.m_strCaltType, CString("已知配筋求压力"));
     EXPECT_EQ(m_param.m_dPressedSteelArea, 500);
-    EXPECT_NEAR(m_param.m_dAxialForce, 0.9 * 0.943 * (14.3 * 160000 + 300 * 500) / 1000, 1e-9);  // kept whole
+    EXPECT_NEAR(m_param.m_dAxialForce, 2069.131, 1e-9);  // the page's three decimals taken back
     CString strMode;
     EXPECT_TRUE(CVuskSave::GetValue("CStlcnPillarParam//strCaltType", strMode, ""));
     EXPECT_EQ(strMode, CString("已知配筋求压力"));
