@@ -111,7 +111,8 @@ void CPreComPage::ReadDouble(UINT nID, double& dStored, double dBound) {
         return;
     }
     TakeInPlaceOfStored(nID);
-    dStored = dValue;
+    // An edit nobody typed into that shows the stored number leaves it with every digit it has.
+    if (bRewrite || NumberFromBox(GetDlgItem(nID), dStored) != dStored) dStored = dValue;
     LinkBox(nID, &dStored);
     if (!bRewrite) return;
     ShowLoad(nID, dStored);

@@ -218,7 +218,9 @@ BOOL CCaltPageDlg::CheckEditNumber(UINT nID, double& dValue, const double& dUppe
     pEdit->GetWindowText(strText);
     double dParsed = 0.0;
     if (CheckDouble(strText, dParsed, dUpper, dLower) && (!bWhole || dParsed == (double)(long long)dParsed)) {
-        dValue = dParsed;
+        // A box nobody typed into that shows the value leaves it with every digit it has.
+        if (NumberFromBox(pEdit, dValue) != dValue)
+            dValue = dParsed;
         return TRUE;
     }
 
@@ -308,8 +310,16 @@ void CCaltPageDlg::TakeEditText(UINT nID, CString& strField) const
     NoteFieldFromBox(nID, &strField);
 }
 
+BOOL CCaltPageDlg::HoldsStoredValue(UINT nID) const
+{
+    const CWnd* pControl = m_hWnd ? GetDlgItem(static_cast<int>(nID)) : NULL;
+    return pControl && qelt::UnheldValue(pControl->m_hWnd).has_value();
+}
+
 void CCaltPageDlg::TakeComboBoxText(UINT nID, CString& strField) const
 {
+    if (HoldsStoredValue(nID))
+        return;
     strField = GetComboBoxText(nID);
     NoteFieldFromBox(nID, &strField);
 }

@@ -102,7 +102,12 @@ public:
     // A number box's value into a field (the box's number times dUnit), as NumberFromBox gives it: a
     // box nobody typed into leaves the field as stored. Noted as NoteFieldFromBox says.
     void TakeEditNumber(UINT nID, double& dField, double dUnit = 1) const;
-    // An edit box's or a combo box's text into a field, noted as NoteFieldFromBox says.
+    // Whether the control holds a stored value that it could not show (a list's text it does not
+    // offer, a flag out of 0 and 1; NoteStoredValue): a reader leaves such a field as stored, for the
+    // input check to refuse while the control is an input, and as no input otherwise.
+    BOOL HoldsStoredValue(UINT nID) const;
+    // An edit box's or a combo box's text into a field, noted as NoteFieldFromBox says; a combo box
+    // that holds a stored value (HoldsStoredValue) leaves the field as it is.
     void TakeEditText(UINT nID, CString& strField) const;
     void TakeComboBoxText(UINT nID, CString& strField) const;
 

@@ -34,6 +34,14 @@ void CCaltWorkDlg::SaveParams()
 
 namespace {
 
+// Whether the member's state disables or hides the control (a factor that a section's size does not
+// offer, ρ'min of a single-reinforced section, a box that no page shows): what it shows is no input,
+// for the page and the calculation to work out anew or to leave as stored.
+BOOL IsControlOfNoInput(CWnd* pControl)
+{
+    return pControl && (!pControl->IsWindowEnabled() || !(pControl->GetStyle() & WS_VISIBLE));
+}
+
 // Whether the page's control of a refused stored value takes that value now: shown and enabled, and
 // for a number, not showing the text that stands for its flag's 1 in its place ("自动计算"), when the
 // number is worked out anew. A control that the page lacks is taken to (its refusal stands).
@@ -42,7 +50,7 @@ BOOL TakesStoredValue(CWnd* pPage, const STOREDRULE& rule)
     CWnd* pControl = pPage->GetDlgItem(static_cast<int>(rule.nControl));
     if (!pControl)
         return TRUE;
-    if (!pControl->IsWindowEnabled() || !(pControl->GetStyle() & WS_VISIBLE))
+    if (IsControlOfNoInput(pControl))
         return FALSE;
     // A box the person typed into holds their value, not the stored one: the page's own check
     // judges what was typed, by the same rule.
@@ -97,8 +105,7 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
         }
         CWnd* pShowing = WindowOfTemplate(page.pPage, page.nIDTemplate, rule.nDialog);
         CWnd* pControl = pShowing ? pShowing->GetDlgItem(static_cast<int>(rule.nControl)) : NULL;
-        const BOOL bNoInput = pControl && (!StoredRuleAppliesOnPage(rule, pShowing) || !pControl->IsWindowEnabled() ||
-                                           !(pControl->GetStyle() & WS_VISIBLE));
+        const BOOL bNoInput = pControl && (!StoredRuleAppliesOnPage(rule, pShowing) || IsControlOfNoInput(pControl));
         if (!bCurrent)
             page.pPage->DestroyWindow();
         if (pShowing)
@@ -144,9 +151,11 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
             if (!pShowing)
                 continue;
             onPage[r] = TRUE;
-            if (!StoredRuleAppliesOnPage(*pRule, pShowing)) {
+            if (!StoredRuleAppliesOnPage(*pRule, pShowing) ||
+                IsControlOfNoInput(pShowing->GetDlgItem(static_cast<int>(pRule->nControl)))) {
                 // The setting chosen in the run does not read the value (μ of a plastic slab, a factor
-                // whose check box is off): nothing is refused, nor what its control holds.
+                // whose check box is off), or its control is no input: nothing is refused, nor what
+                // the control holds (a list's text it does not offer, a flag out of 0 and 1).
                 arrNamed.Add(pRule->nControl);
             } else if (TakesStoredValue(pShowing, *pRule)) {
                 arrRefusals.Add(refused[r].refusal.c_str());

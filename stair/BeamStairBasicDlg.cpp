@@ -216,7 +216,7 @@ void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
     CBeamStairParam* p = static_cast<CBeamStairParam*>(pParam);
     if (!p) return;
     // A platform the shape lacks keeps its box's length for a shape chosen later.
-    for (const auto& field : kNumbers) TakeNumber(field.nID, p->*field.pValue);
+    for (const auto& field : kNumbers) TakeFiniteNumber(GetDlgItem(field.nID), p->*field.pValue);
     if (ReadWholeNumber(GetEditText(IDC_BS_N), p->nSteps)) NoteFieldFromBox(IDC_BS_N, &p->nSteps);
     TakeEditText(IDC_BS_NUMBER, p->strNumber);
     // A stored choice that its list does not offer shows no item and stays, for the input check.
@@ -225,7 +225,8 @@ void CBeamStairBasicDlg::GetData(CVuskParam* pParam) {
     if (!GetComboBoxText(IDC_BS_STEEL).IsEmpty()) TakeComboBoxText(IDC_BS_STEEL, p->strSteelLevel);
     if (!GetComboBoxText(IDC_BS_CONCRETE).IsEmpty()) TakeComboBoxText(IDC_BS_CONCRETE, p->strConcreteLevel);
     TakeExchanged(IDC_BS_SELECTOR, p->nStairType, m_nShape);
-    for (const BeamStairLimitField& field : g_BeamStairLimits) TakeNumber(field.nID, p->*field.pValue);
+    for (const BeamStairLimitField& field : g_BeamStairLimits)
+        TakeFiniteNumber(GetDlgItem(field.nID), p->*field.pValue);
     if (!GetComboBoxText(IDC_BS_SURFACE).IsEmpty()) TakeComboBoxText(IDC_BS_SURFACE, p->m_strSteelStypeVor);
     TakeExchanged(IDC_BS_SERVICE, p->m_bIsCalRAL, GetCheckData(IDC_BS_SERVICE));
     p->bSchemeChosen = 0;
@@ -395,11 +396,6 @@ LRESULT CBeamStairBasicDlg::OnSelectShape(WPARAM wParam, LPARAM) {
     m_nShape = static_cast<int>(wParam);
     ApplyPlatformRule();
     return 0;
-}
-
-void CBeamStairBasicDlg::TakeNumber(UINT nID, double& dField) {
-    double dValue = 0;
-    if (ReadFiniteNumber(GetEditText(nID), dValue)) TakeExchanged(nID, dField, dValue);
 }
 
 BOOL CBeamStairBasicDlg::OnHelpInfo(HELPINFO*) { return TRUE; }

@@ -43,9 +43,6 @@ protected:
     void EnableControl(UINT nID, BOOL bEnable);
     BOOL IsEnabled(UINT nID) const;
     void FillGradeList(UINT nID, const CStringArray& arrGrades);
-    // A number box's text into its field; a text that is no number leaves the field as it was, for
-    // the input check to refuse the text.
-    void TakeNumber(UINT nID, double& dField);
     // The input tests, each adding the first failure's message; FALSE when one failed: a number
     // edit whose text is no number, a value outside its range (errors).
     // CheckChoices adds a refusal for each stored choice that the page does not offer: a shape, a

@@ -258,12 +258,8 @@ void CStairBoardInputDlg::GetData(CVuskParam* pParam) {
     p->m_bSchemeChanged = 0;
 
     // A limit field's text that is no number leaves the value as it was; the input check refuses it.
-    for (const StairBoardLimitField& field : g_StairBoardLimits) {
-        CString strText;
-        GetDlgItemText(field.nID, strText);
-        double dValue = 0;
-        if (ReadFiniteNumber(strText, dValue)) TakeExchanged(field.nID, p->*field.pValue, dValue);
-    }
+    for (const StairBoardLimitField& field : g_StairBoardLimits)
+        TakeFiniteNumber(GetDlgItem(field.nID), p->*field.pValue);
     // A stored choice that its list does not offer shows no item and stays, for the input check.
     CString strSurface;
     GetDlgItemText(IDC_SB_SURFACE, strSurface);

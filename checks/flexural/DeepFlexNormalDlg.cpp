@@ -107,10 +107,10 @@ void CStlcnDeepFlexNormalDlg::GetData(CVuskParam* pParam) {
     TakeComboBoxNumber(IDC_DN_GO, p->m_dGo);
     TakeComboBoxText(IDC_DN_STEEL, p->m_strSteelBarGrade);
     TakeComboBoxText(IDC_DN_CONCRETE, p->m_strConcreteGrade);
-    TakeAsCombo(IDC_DN_AS, IDC_DN_H, p->m_dAs);
+    TakeAsCombo(IDC_DN_AS, p->m_dH, p->m_dAs);
     GetRatioCombo(IDC_DN_PMIN, p->m_bIsAutoCalt, p->m_dPmin, p->GetMinSteelRatio());
-    TakeEditDouble(IDC_DN_M, p->m_dM);
-    TakeEditDouble(IDC_DN_AREAS, p->m_dAreas);
+    TakeModeNumber(IDC_DN_M, p->m_dM);
+    TakeModeNumber(IDC_DN_AREAS, p->m_dAreas);
 }
 
 BOOL CStlcnDeepFlexNormalDlg::OnDataChange() {

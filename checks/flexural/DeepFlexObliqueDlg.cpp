@@ -133,12 +133,12 @@ void CStlcnDeepFlexObliqueDlg::GetData(CVuskParam* pParam) {
     TakeEditDouble(IDC_DO_SV, p->m_dSv);
     TakeComboBoxText(IDC_DO_STEEL_VER, p->m_strSteelBarGradeVer);
     TakeEditDouble(IDC_DO_SH, p->m_dSh);
-    TakeAsCombo(IDC_DO_AS, IDC_DO_H, p->m_dAs);
+    TakeAsCombo(IDC_DO_AS, p->m_dH, p->m_dAs);
     GetRatioCombo(IDC_DO_PMIN_SH, p->m_bIsAutoCaltSh, p->m_dPminSh, p->GetMinSteelRatioSh());
     GetRatioCombo(IDC_DO_PMIN_SV, p->m_bIsAutoCaltSv, p->m_dPminSv, p->GetMinSteelRatioSv());
     TakeForceEdit(IDC_DO_V, p->m_dV);
-    TakeEditDouble(IDC_DO_AREAS_SH, p->m_dAreasSh);
-    TakeEditDouble(IDC_DO_AREAS_SV, p->m_dAreasSv);
+    TakeModeNumber(IDC_DO_AREAS_SH, p->m_dAreasSh);
+    TakeModeNumber(IDC_DO_AREAS_SV, p->m_dAreasSv);
 }
 
 BOOL CStlcnDeepFlexObliqueDlg::OnDataChange() {

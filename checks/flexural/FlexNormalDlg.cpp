@@ -197,9 +197,9 @@ void CStlcnFlexNormalDlg::GetData(CVuskParam* pParam) {
     TakeEditDouble(IDC_FN_H, p->m_dH);
     TakeEditDouble(IDC_FN_BF, p->m_dBf);
     TakeEditDouble(IDC_FN_HF, p->m_dHf);
-    TakeEditDouble(IDC_FN_M, p->m_dM);
-    TakeEditDouble(IDC_FN_AREAS_PL, p->m_dAreasPl);
-    TakeEditDouble(IDC_FN_AREAS_PS, p->m_dAreasPs);
+    TakeModeNumber(IDC_FN_M, p->m_dM);
+    TakeModeNumber(IDC_FN_AREAS_PL, p->m_dAreasPl);
+    TakeModeNumber(IDC_FN_AREAS_PS, p->m_dAreasPs);
 }
 
 BOOL CStlcnFlexNormalDlg::OnDataChange() {

@@ -136,7 +136,7 @@ void CStlcnFlexObliqueDlg::GetData(CVuskParam* pParam) {
     TakeEditDouble(IDC_FO_BF, p->m_dBf);
     TakeEditDouble(IDC_FO_HF, p->m_dHf);
     TakeForceEdit(IDC_FO_V, p->m_dV);
-    TakeEditDouble(IDC_FO_AREAS_SV, p->m_dAreasSv);
+    TakeModeNumber(IDC_FO_AREAS_SV, p->m_dAreasSv);
 }
 
 BOOL CStlcnFlexObliqueDlg::OnDataChange() {

@@ -1,12 +1,12 @@
 #include "checks/flexural/MemberCheckDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "checks/flexural/MemberCheckParam.h"
 #include "checks/flexural/MemberChoices.h"
 #include "checks/flexural/MemberUnits.h"
 #include "checks/flexural/ModeNumberText.h"
+#include "framework/FieldFromBox.h"
 #include "framework/StoredRule.h"
 #include "host/Numbers.h"
 #include "host/QeltConcrete.h"
@@ -78,19 +78,12 @@ void CStlcnMemberDlg::ShowControl(UINT nID, BOOL bShow) {
     if (CWnd* pWnd = GetDlgItem(nID)) pWnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
-double CStlcnMemberDlg::GetEditDouble(UINT nID) const { return std::atof(GetEditText(nID)); }
+void CStlcnMemberDlg::TakeEditDouble(UINT nID, double& dField) const { TakeEditNumber(nID, dField); }
 
-void CStlcnMemberDlg::TakeEditDouble(UINT nID, double& dField) const {
-    dField = GetEditDouble(nID);
-    NoteFieldFromBox(nID, &dField);
-}
-
-void CStlcnMemberDlg::TakeComboBoxNumber(UINT nID, double& dField) const {
-    dField = std::atof(GetComboBoxText(nID));
-    NoteFieldFromBox(nID, &dField);
-}
+void CStlcnMemberDlg::TakeComboBoxNumber(UINT nID, double& dField) const { TakeEditNumber(nID, dField); }
 
 void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double dCodeMinimum) const {
+    if (HoldsStoredValue(nID)) return;
     CString strText = GetComboBoxText(nID);
     if (strText == kAutoRatio) {
         bAuto = 1;
@@ -99,10 +92,10 @@ void CStlcnMemberDlg::GetRatioCombo(UINT nID, int& bAuto, double& dRatio, double
         bAuto = 0;
         // A ratio that the box cannot show in percent (a stored -1e308 shows as "-inf") stays as
         // stored while nobody types there: the box never puts another value in its place.
-        const double dTyped = std::atof(strText) * 0.01;
         CWnd* pCombo = GetDlgItem(static_cast<int>(nID));
-        if (std::isfinite(dTyped) || (pCombo && HoldsTypedText(pCombo)))
-            dRatio = dTyped;
+        const double dNumber = NumberFromBox(pCombo, dRatio, 0.01);
+        if (std::isfinite(dNumber) || (pCombo && HoldsTypedText(pCombo)))
+            dRatio = dNumber;
     }
     NoteFieldFromBox(nID, &bAuto);
     NoteFieldFromBox(nID, &dRatio);
@@ -118,14 +111,14 @@ BOOL CStlcnMemberDlg::CheckRatioCombo(UINT nID, double dRatio, double dUpper, do
     return CheckEditDouble(nID, dPercent, dUpper, dLower, -1);
 }
 
-void CStlcnMemberDlg::TakeAsCombo(UINT nID, UINT nIDHeight, double& dAs) const {
+void CStlcnMemberDlg::TakeAsCombo(UINT nID, double dH, double& dAs) const {
     CString strText = GetComboBoxText(nID);
     if (strText == kAsTenth)
-        dAs = 0.1 * GetEditDouble(nIDHeight);
+        dAs = 0.1 * dH;
     else if (strText == kAsFifth)
-        dAs = 0.2 * GetEditDouble(nIDHeight);
+        dAs = 0.2 * dH;
     else
-        dAs = std::atof(strText);
+        dAs = NumberFromBox(GetDlgItem(static_cast<int>(nID)), dAs);
     NoteFieldFromBox(nID, &dAs);
 }
 
@@ -138,10 +131,12 @@ void CStlcnMemberDlg::SetAsCombo(UINT nID, double dAs, double dH) {
         SetComboBoxText(nID, ftos(dAs));
 }
 
-void CStlcnMemberDlg::TakeForceEdit(UINT nID, double& dForce) const {
-    dForce = GetEditDouble(nID) * N_PER_KN;
-    NoteFieldFromBox(nID, &dForce);
+void CStlcnMemberDlg::TakeModeNumber(UINT nID, double& dField, double dUnit) const {
+    dField = ModeNumberFromBox(GetDlgItem(static_cast<int>(nID)), dField, dUnit);
+    NoteFieldFromBox(nID, &dField);
 }
+
+void CStlcnMemberDlg::TakeForceEdit(UINT nID, double& dForce) const { TakeModeNumber(nID, dForce, N_PER_KN); }
 
 void CStlcnMemberDlg::SetForceEdit(UINT nID, double dForce, BOOL bInput) {
     SetEditText(nID, ModeNumberText(dForce / N_PER_KN, 3, bInput));

@@ -46,10 +46,9 @@ protected:
     void FillComboBox(UINT nID, const CStringArray& arrItems);
     void EnableControl(UINT nID, BOOL bEnable);
     void ShowControl(UINT nID, BOOL bShow);
-    // An edit box's text as a number (0 for a text that is not one).
-    double GetEditDouble(UINT nID) const;
-    // The number in an edit box or a combo box into a field of the parameter object; a box that
-    // the engineer typed into replaces the field's stored value (NoteFieldFromBox).
+    // The number in an edit box or a combo box into a field of the parameter object, as
+    // TakeEditNumber takes it: a box that the engineer typed into replaces the field's stored value
+    // (NoteFieldFromBox); one nobody typed into leaves it with every digit it has.
     void TakeEditDouble(UINT nID, double& dField) const;
     void TakeComboBoxNumber(UINT nID, double& dField) const;
 
@@ -61,10 +60,15 @@ protected:
     // The range check of a minimum-ratio combo box, in percent, unless it reads "自动计算".
     BOOL CheckRatioCombo(UINT nID, double dRatio, double dUpper, double dLower);
 
-    // The as combo box of the deep members: "0.1h" and "0.2h" are those shares of the height in
-    // the box nIDHeight, any other text a distance in mm; it shows them so when as is exactly that.
-    void TakeAsCombo(UINT nID, UINT nIDHeight, double& dAs) const;
+    // The as combo box of the deep members: "0.1h" and "0.2h" are those shares of the height dH (the
+    // field as its box gave it), any other text a distance in mm; it shows them so when as is exactly
+    // that.
+    void TakeAsCombo(UINT nID, double dH, double& dAs) const;
     void SetAsCombo(UINT nID, double dAs, double dH);
+
+    // A box that holds an input in one mode and a result in the other (ModeNumberText) into its field,
+    // as ModeNumberFromBox gives it: a stored input with every digit, a result as the box rounds it.
+    void TakeModeNumber(UINT nID, double& dField, double dUnit = 1) const;
 
     // A force box in kN over a field in N: as typed while it is an input, three decimals as a result
     // (ModeNumberText).

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "checks/flexural/MemberCheckDlg.h"
+#include "checks/flexural/ModeNumberText.h"
+#include "framework/FieldFromBox.h"
 #include "framework/StoredRule.h"
 #include "host/QeltConcrete.h"
 #include "host/QeltPath.h"
@@ -82,19 +84,23 @@ CString CStlcnCheckDlg::GetText(UINT nID) const {
 double CStlcnCheckDlg::GetTextDouble(UINT nID) const { return std::atof(GetText(nID)); }
 
 void CStlcnCheckDlg::TakeText(UINT nID, CString& strField) const {
+    if (HoldsStoredValue(nID)) return;
     strField = GetText(nID);
     NoteFieldFromBox(nID, &strField);
 }
 
-void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const {
-    dField = GetTextDouble(nID);
+void CStlcnCheckDlg::TakeTextDouble(UINT nID, double& dField) const { TakeEditNumber(nID, dField); }
+
+void CStlcnCheckDlg::TakeModeNumber(UINT nID, double& dField) const {
+    dField = ModeNumberFromBox(GetDlgItem(static_cast<int>(nID)), dField);
     NoteFieldFromBox(nID, &dField);
 }
 
 void CStlcnCheckDlg::TakeFlaggedCombo(UINT nID, LPCTSTR lpszFlagText, int& nFlag, double& dValue) const {
+    if (HoldsStoredValue(nID)) return;
     const CString strText = GetText(nID);
     nFlag = strText == lpszFlagText ? 1 : 0;
-    if (nFlag == 0) dValue = std::atof(strText);
+    if (nFlag == 0) dValue = NumberFromBox(GetDlgItem(static_cast<int>(nID)), dValue);
     NoteFieldFromBox(nID, &nFlag);
     NoteFieldFromBox(nID, &dValue);
 }

@@ -39,13 +39,17 @@ protected:
     // A control's window text as a number (0 for a text that is not one).
     double GetTextDouble(UINT nID) const;
     CString GetText(UINT nID) const;
-    // GetText and GetTextDouble into a field of the parameter object; a box that the engineer typed
-    // into replaces the field's stored value (NoteFieldFromBox).
+    // GetText and the number in the box (as TakeEditNumber takes it) into a field of the parameter
+    // object; a box that the engineer typed into replaces the field's stored value (NoteFieldFromBox),
+    // one nobody typed into leaves a number with every digit it has.
     void TakeText(UINT nID, CString& strField) const;
     void TakeTextDouble(UINT nID, double& dField) const;
+    // A box that holds an input in one mode and a result in the other into its field, as
+    // ModeNumberFromBox gives it: a stored input with every digit, a result as the box rounds it.
+    void TakeModeNumber(UINT nID, double& dField) const;
     // The counterpart of ShowFlaggedCombo: the box reading lpszFlagText sets nFlag to 1 and keeps
-    // dValue; any other text sets nFlag to 0 and dValue to its number. Both fields are noted as filled
-    // from the box.
+    // dValue; any other text sets nFlag to 0 and dValue to its number (NumberFromBox). Both fields
+    // are noted as filled from the box.
     void TakeFlaggedCombo(UINT nID, LPCTSTR lpszFlagText, int& nFlag, double& dValue) const;
     BOOL IsChecked(UINT nID) const;
     // The check box's state as given: 0 or 1, or (a stored flag) any other value, which the box

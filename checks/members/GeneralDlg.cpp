@@ -135,13 +135,13 @@ void CStlcnGeneralDlg::GetData(CVuskParam* pParam) {
     // A ratio box reading "自动计算" sets its flag and keeps the last number.
     TakeFlaggedCombo(IDC_GN_PSVMIN, kAutoRatio, p->m_bIsAutoCaltPsv, p->m_dPsvmin);
     TakeFlaggedCombo(IDC_GN_PTLMIN, kAutoRatio, p->m_bIsAutoCaltPtl, p->m_dPtlmin);
-    TakeTextDouble(IDC_GN_T, p->m_dTwistMoment);
-    TakeTextDouble(IDC_GN_RECT_AST1, p->m_dSqrtSimpleHoopAst1);
-    TakeTextDouble(IDC_GN_RECT_ASTL, p->m_dSqrtAllVertiAstl);
-    TakeTextDouble(IDC_GN_WEB_AST1, p->m_dBoardHoopAst1);
-    TakeTextDouble(IDC_GN_WEB_ASTL, p->m_dBoardAllVertiAstl);
-    TakeTextDouble(IDC_GN_FLANGE_AST1, p->m_dEdgeHoopAst1);
-    TakeTextDouble(IDC_GN_FLANGE_ASTL, p->m_dEdgeAllVertiAstl);
+    TakeModeNumber(IDC_GN_T, p->m_dTwistMoment);
+    TakeModeNumber(IDC_GN_RECT_AST1, p->m_dSqrtSimpleHoopAst1);
+    TakeModeNumber(IDC_GN_RECT_ASTL, p->m_dSqrtAllVertiAstl);
+    TakeModeNumber(IDC_GN_WEB_AST1, p->m_dBoardHoopAst1);
+    TakeModeNumber(IDC_GN_WEB_ASTL, p->m_dBoardAllVertiAstl);
+    TakeModeNumber(IDC_GN_FLANGE_AST1, p->m_dEdgeHoopAst1);
+    TakeModeNumber(IDC_GN_FLANGE_ASTL, p->m_dEdgeAllVertiAstl);
     if (IsChecked(IDC_GN_DESIGN)) p->m_strCaltType = kDesign;
     if (IsChecked(IDC_GN_CAPACITY)) p->m_strCaltType = kCapacity;
     NoteFieldFromBox(IDC_GN_DESIGN, &p->m_strCaltType);

@@ -91,8 +91,8 @@ void CStlcnPillarDlg::GetData(CVuskParam* pParam) {
     TakeTextDouble(IDC_PL_H, p->m_dSectionHeight);
     TakeTextDouble(IDC_PL_D, p->m_dSectionDiameter);
     TakeTextDouble(IDC_PL_LO, p->m_dCaltLength);
-    TakeTextDouble(IDC_PL_N, p->m_dAxialForce);
-    TakeTextDouble(IDC_PL_AS, p->m_dPressedSteelArea);
+    TakeModeNumber(IDC_PL_N, p->m_dAxialForce);
+    TakeModeNumber(IDC_PL_AS, p->m_dPressedSteelArea);
     if (IsChecked(IDC_PL_DESIGN)) p->m_strCaltType = kDesign;
     if (IsChecked(IDC_PL_CAPACITY)) p->m_strCaltType = kCapacity;
     NoteFieldFromBox(IDC_PL_DESIGN, &p->m_strCaltType);

@@ -308,59 +308,6 @@ TEST_F(DeepBeamDesignedArea, OfAnotherKindIsWorkedOutAnew) {
     EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
 }
 
-// A value that the member's state does not read (its box disabled or hidden) or a result no box shows,
-// stored as no page would take it: 计算 reports as on the sound store, and the store keeps the value as
-// it was where nothing worked it out anew (a result is stored anew as a number).
-struct UnreadInItsState {
-    const char* command;
-    const char* example;
-    const char* key;
-    StoredValue value;
-    bool kept;  // the store holds the damaged value after the run
-};
-
-void PrintTo(const UnreadInItsState& c, std::ostream* os) { *os << c.command << " " << c.key; }
-
-class NoInputInItsState : public testing::WithParamInterface<UnreadInItsState>, public CommandRun {
-protected:
-    NoInputInItsState() : CommandRun(GetParam().command) {}
-};
-
-TEST_P(NoInputInItsState, CalculatesAsTheSoundStore) {
-    const UnreadInItsState& c = GetParam();
-    ASSERT_EQ(Run(Example((std::string(c.example) + ".txt").c_str())), 0) << Read("stderr");
-    const std::string report = "out/" + std::string(c.example) + "-full.txt";
-    const std::string sound = Read(report);
-    PutStoredValue(m_dir / "store.db", c.key, c.value);
-    fs::remove_all(m_dir / "out");
-    EXPECT_EQ(Run(kCalculate), 0) << Read("stderr");
-    EXPECT_TRUE(Read(report) == sound) << "the report differs from the sound store's";
-    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
-    const std::optional<StoredValue> after = qelt::host::ReadStoredValue(StoreSpace::Parameters, c.key);
-    qelt::host::CloseStore();
-    ASSERT_TRUE(after.has_value());
-    if (c.kept) {
-        EXPECT_TRUE(after->kind == c.value.kind && after->bytes == c.value.bytes) << after->Describe();
-    } else {
-        EXPECT_EQ(after->kind, qelt::host::ValueKind::Double) << after->Describe();
-    }
-    EXPECT_EQ(Run(kCalculate), 0) << Read("stderr");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, NoInputInItsState,
-    testing::Values(
-        // ρ'min of a single-reinforced section; a corner between two supported edges; the stair's
-        // platform that its shape lacks; the beam's crack check box, which no page shows.
-        UnreadInItsState{"C:ZHJMJS", "zhjmjs", "CStlcnFlexNormalParam//dPminPs", StoredValue::FromText("abc"), true},
-        UnreadInItsState{"C:JXBJS", "jxbjs", "CRectBoardParam//BottomLeft", StoredValue::FromInt(-1), true},
-        UnreadInItsState{"C:JXBJS", "jxbjs", "CRectBoardParam//TopRight", StoredValue::FromText("abc"), true},
-        UnreadInItsState{"C:LSHLTJS", "lshltjs", "CBeamStairParam//l2", StoredValue::FromText("abc"), true},
-        UnreadInItsState{"C:LXLJS", "lxljs", "CContinuousBeam/m_CrackCheck", StoredValue::FromInt(98765), true},
-        // Results that the calculation works out anew.
-        UnreadInItsState{"C:JXBJS", "jxbjs", "CRectBoardParam//Eb", StoredValue::FromText("abc"), false},
-        UnreadInItsState{"C:JZLJS", "jzljs", "CBeamWellParam//dA1N", StoredValue::FromText("abc"), false}));
-
 // A rectangular slab's number stored out of range on its second input page: the change to that page
 // goes on, so that its box is reached; every calculation refuses the value until it is typed there.
 class RectSlabWaysIn : public CommandRun {
@@ -589,5 +536,202 @@ TEST_F(ContinuousBeamOptionLift, AStrengthBehindItsUncheckedBoxIsKept) {
     EXPECT_EQ(qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CContinuousBeam/m_StlIntension"), -1.0);
     qelt::host::CloseStore();
 }
+
+}  // namespace
+
+namespace {
+
+// A value that its control would refuse (a flag out of 0/1, a text its list does not offer, a value of
+// another kind), in a control that is no input in the member's state (disabled, or never shown), or a
+// result that no box shows: each way into the calculation goes on with the sound store's report, and
+// the value is left as stored or worked out anew (after: empty where the sound store's value is due).
+struct NoInputValue {
+    const char* command;
+    const char* example;
+    const char* report;
+    const char* key;
+    StoredValue stored;
+    StoredValue after;
+};
+
+void PrintTo(const NoInputValue& value, std::ostream* os) {
+    *os << value.command << " " << value.key << " " << value.stored.Describe();
+}
+
+const NoInputValue kNoInputValues[] = {
+    // 最大裂缝 (no page shows it; the calculation does not read it): kept.
+    {"C:LXLJS", "lxljs.txt", "out/lxljs-full.txt", "CContinuousBeam/m_CrackCheck", StoredValue::FromInt(5),
+     StoredValue::FromInt(5)},
+    {"C:LXLJS", "lxljs.txt", "out/lxljs-full.txt", "CContinuousBeam/m_CrackCheck", StoredValue::FromInt(-1),
+     StoredValue::FromInt(-1)},
+    // The 0.8 factor of a section under 300 mm, disabled for 500 x 500: worked out anew as 0.
+    {"C:ZHXSHY", "zhxshy.txt", "out/zhxshy-full.txt", "CStlcnPillarParam//bIsMultCoef", StoredValue::FromInt(98765),
+     StoredValue::FromInt(0)},
+    // ρ'min and the compression bars' grade of a single-reinforced section: kept.
+    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//bIsAutoCaltPs", StoredValue::FromInt(-1),
+     StoredValue::FromInt(-1)},
+    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//strSteelBarGradePs",
+     StoredValue::FromText("xx"), StoredValue::FromText("xx")},
+    // The bars of a slab without shear reinforcement (不配筋): kept.
+    {"C:CHQJS", "chqjs.txt", "out/chqjs-full.txt", "CStlcnDiecuttingParam//strSteelStyle", StoredValue::FromText("xx"),
+     StoredValue::FromText("xx")},
+    // A value of another kind that nothing reads stays in the store as it was: ρ'min of a
+    // single-reinforced section, a corner between two supported edges (which holds no post, as a flag
+    // out of 0 and 1 there does not either), the stair's platform that its shape lacks.
+    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//dPminPs", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//TopRight", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//BottomLeft", StoredValue::FromInt(-1),
+     StoredValue::FromInt(-1)},
+    {"C:LSHLTJS", "lshltjs.txt", "out/lshltjs-full.txt", "CBeamStairParam//l2", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    // Results that no box shows, of another kind: worked out anew, as the sound store holds them.
+    {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//Eb", StoredValue::FromText("abc"), StoredValue{}},
+    {"C:JZLJS", "jzljs.txt", "out/jzljs-full.txt", "CBeamWellParam//dA1N", StoredValue::FromText("abc"), StoredValue{}},
+};
+
+class ValueOfNoInput : public CommandRun, public testing::WithParamInterface<NoInputValue> {
+protected:
+    ValueOfNoInput() : CommandRun(GetParam().command) {}
+};
+
+TEST_P(ValueOfNoInput, IsLeftToTheCalculation) {
+    const NoInputValue& value = GetParam();
+    ASSERT_EQ(Run(Example(value.example)), 0) << Read("stderr");
+    const std::string sound = Read(value.report);
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    auto storedNow = [&] {
+        EXPECT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<StoredValue> stored = qelt::host::ReadStoredValue(StoreSpace::Parameters, value.key);
+        qelt::host::CloseStore();
+        return stored;
+    };
+    const std::optional<StoredValue> soundValue = storedNow();
+    for (const char* pszScript : {kCalculate, u8"tab 计算书\n"}) {
+        SCOPED_TRACE(pszScript);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", value.key, value.stored);
+        fs::remove_all(m_dir / "out");
+        EXPECT_EQ(Run(pszScript), 0) << Read("stderr");
+        EXPECT_TRUE(Read(value.report) == sound) << "the report differs from the sound store's";
+        const std::optional<StoredValue> after = storedNow();
+        ASSERT_TRUE(after.has_value() && soundValue.has_value());
+        EXPECT_EQ(after->Describe(), (value.after.bytes.empty() ? *soundValue : value.after).Describe());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ValueOfNoInput, testing::ValuesIn(kNoInputValues),
+                         [](const testing::TestParamInfo<NoInputValue>& info) {
+                             return CaseName(info) + "_" + std::to_string(info.index);
+                         });
+
+class PillarFactorFlag : public CommandRun {
+protected:
+    PillarFactorFlag() : CommandRun("C:ZHXSHY") {}
+};
+
+// With a 250 x 250 section the factor's box is offered: the flag stored as -1 is refused naming it,
+// the store untouched, until the box is clicked.
+TEST_F(PillarFactorFlag, IsRefusedWhileItsBoxIsOffered) {
+    ASSERT_EQ(Run(Example("zhxshy.txt")), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//dSectionWidth", StoredValue::FromDouble(250));
+    PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//dSectionHeight", StoredValue::FromDouble(250));
+    PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//bIsMultCoef", StoredValue::FromInt(-1));
+    const std::string stored = Read("store.db");
+    EXPECT_EQ(Run(kCalculate), 4) << Read("stderr");
+    EXPECT_NE(Read("stderr").find(u8"考虑混凝土的强度设计值乘0.8：存储的值“-1”不可用，应为0（不选）或1（选中）。"),
+              std::string::npos)
+        << Read("stderr");
+    EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+    EXPECT_EQ(Run(std::string("check 251 off\n") + kCalculate), 0) << Read("stderr");
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    EXPECT_EQ(qelt::host::ReadStoredInt(StoreSpace::Parameters, "CStlcnPillarParam//bIsMultCoef"), 0);
+    qelt::host::CloseStore();
+}
+
+}  // namespace
+
+namespace {
+
+// A stored number with more digits than its box shows (30.00000009 shows as "30"): a run in which
+// nobody typed into that box, whether another box was typed or not, stores it back exactly; a value
+// typed into the box is stored as typed (times the box's unit: kN of a force in N, % of a ratio).
+struct StoredDigits {
+    const char* command;
+    const char* example;
+    StoreSpace space;
+    const char* key;
+    double stored;
+    const char* calculate;  // the command's calculation (绘图 for the anchor plate)
+    const char* other;      // a line that types another box (the member's name)
+    const char* own;        // a line that types the value's own box, or nullptr
+    double typed;           // the field that line gives
+};
+
+void PrintTo(const StoredDigits& digits, std::ostream* os) { *os << digits.command << " " << digits.key; }
+
+const StoredDigits kStoredDigits[] = {
+    // The member pages: an edit box, a force box in kN, a ratio in %, the as and the γo combo boxes,
+    // a combo box that shows its flag's 1 as a text (ρtl,min).
+    {"C:XJMJS", "xjmjs.txt", StoreSpace::Parameters, "CStlcnFlexObliqueParam//dV", 250000.00075, kCalculate,
+     "set 723 Q-9", "set 726 250.1234567", 250123.4567},
+    {"C:XJMJS", "xjmjs.txt", StoreSpace::Parameters, "CStlcnFlexObliqueParam//dH", 600.0000018, kCalculate,
+     "set 723 Q-9", "set 589 650", 650},
+    {"C:ZHJMJS", "zhjmjs.txt", StoreSpace::Parameters, "CStlcnFlexNormalParam//dPminPl", 0.002000000006, kCalculate,
+     "set 715 Q-9", "set 276 0.25", 0.0025},
+    {"C:SHXJM", "shxjm.txt", StoreSpace::Parameters, "CStlcnDeepFlexObliqueParam//dAs", 240.00000072, kCalculate,
+     "set 705 Q-9", "set 267 250", 250},
+    {"C:SHZHJM", "shzhjm.txt", StoreSpace::Parameters, "CStlcnDeepFlexNormalParam//dGo", 1.000000003, kCalculate,
+     "set 730 Q-9", "set 265 1.1", 1.1},
+    {"C:CHQJS", "chqjs.txt", StoreSpace::Parameters, "CStlcnDiecuttingParam//dBoardHeight", 250.00000075, kCalculate,
+     "set 510 Q-9", "set 788 260", 260},
+    {"C:JBSHY", "jbshy.txt", StoreSpace::Parameters, "CStlcnLocalPressParam//dPressForce", 1500.0000045, kCalculate,
+     "set 510 Q-9", "set 514 1600", 1600},
+    {"C:WJNJS", "wjnjs.txt", StoreSpace::Parameters, "CStlcnGeneralParam//dPtlmin", 0.4000000012, kCalculate,
+     "set 510 Q-9", "set 194 0.35", 0.35},
+    {"C:ZHXSHY", "zhxshy.txt", StoreSpace::Parameters, "CStlcnPillarParam//dSectionWidth", 500.0000015, kCalculate,
+     "set 510 Q-9", nullptr, 0},
+    // The stairs: a number box and a limit field of each.
+    {"C:LSHLTJS", "lshltjs.txt", StoreSpace::Parameters, "CBeamStairParam//w", 1800.0000054, kCalculate, "set 510 Q-9",
+     "set 232 1800.5", 1800.5},
+    {"C:LSHLTJS", "lshltjs.txt", StoreSpace::Parameters, "CBeamStairParam//m_dCrackWidth", 0.3000000009, kCalculate,
+     "set 510 Q-9", "set 335 0.25", 0.25},
+    {"C:BSHLTJS", "bshltjs.txt", StoreSpace::Parameters, "CVuskParam//m_dRg", 1.2000000036, kCalculate, "set 510 Q-9",
+     "set 403 1.25", 1.25},
+    // The anchor plate's edit shows three decimals.
+    {"C:YMJJS", "ymjjs.txt", StoreSpace::Drawing, "CPreComD_mSub5/m_dWanAngle", 30.00000009, "click 1\n",
+     "set 391 Q-9", nullptr, 0},
+};
+
+class StoredNumberDigits : public CommandRun, public testing::WithParamInterface<StoredDigits> {
+protected:
+    StoredNumberDigits() : CommandRun(GetParam().command) {}
+
+    // The number stored under the key after a run of the script on the store with the value put in.
+    double StoredAfter(const std::string& script, double dPut) {
+        const StoredDigits& digits = GetParam();
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", digits.key, StoredValue::FromDouble(dPut), digits.space);
+        EXPECT_EQ(Run(script), 0) << Read("stderr");
+        EXPECT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const double dAfter = qelt::host::ReadStoredDouble(digits.space, digits.key).value_or(std::nan(""));
+        qelt::host::CloseStore();
+        return dAfter;
+    }
+};
+
+TEST_P(StoredNumberDigits, AreKeptWhereNobodyTypedTheBox) {
+    const StoredDigits& digits = GetParam();
+    ASSERT_EQ(Run(Example(digits.example)), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    EXPECT_EQ(StoredAfter(digits.calculate, digits.stored), digits.stored);
+    EXPECT_EQ(StoredAfter(std::string(digits.other) + "\n" + digits.calculate, digits.stored), digits.stored);
+    if (digits.own) {
+        EXPECT_DOUBLE_EQ(StoredAfter(std::string(digits.own) + "\n" + digits.calculate, digits.stored), digits.typed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoredNumberDigits, testing::ValuesIn(kStoredDigits), CaseName<StoredDigits>);
 
 }  // namespace
