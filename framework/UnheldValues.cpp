@@ -76,9 +76,7 @@ BOOL IsNamed(HWND hControl, const CDWordArray* pNamed)
 void AddRefusals(HWND hParent, CStringArray& arrRefusals, const CDWordArray* pNamed)
 {
     for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        // A control that the member's state disables or hides takes no input: what it was given
-        // stands as stored until the state shows it.
-        if (IsNamed(hChild, pNamed) || !::IsWindowEnabled(hChild) || !(::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE))
+        if (IsNamed(hChild, pNamed))
             continue;
         if (std::optional<CString> value = qelt::UnheldValue(hChild)) {
             CString strBound = qelt::UnheldBound(hChild);
