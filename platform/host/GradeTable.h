@@ -1,6 +1,6 @@
 // Lookup of a material grade by its exact text in a table of grade records (each with a `name`),
-// shared by the concrete and the steel tables. An unknown or null text is reported and gives the
-// value 0.
+// shared by the concrete and the steel tables. An unknown or null text is reported (its start, as a
+// stored text may be long) and gives the value 0.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,7 @@ const Grade* FindGrade(const Grade (&table)[N], LPCTSTR text, const char* kind) 
         for (const Grade& grade : table)
             if (std::strcmp(grade.name, text) == 0) return &grade;
     ReportProblem("unknown %s grade \"%s\"; its values are 0", kind,
-                  text ? text::GbkToUtf8ForDisplay(text).c_str() : "(null)");
+                  text ? text::ClipForDisplay(text::GbkToUtf8ForDisplay(text), 80).c_str() : "(null)");
     return nullptr;
 }
 

@@ -72,6 +72,7 @@ TEST(RectBoardParam, StoredValuesComeBackToTheirOwnMembers) {
     CRectBoardParam written;
     written.m_nTop = 1;
     written.m_nRight = 2;
+    written.m_nLeft = 2;  // free edges beside every corner: each offers a post
     written.m_nTopLeft = 0;
     written.m_nBottomLeft = 1;
     written.m_nTopRight = 0;
