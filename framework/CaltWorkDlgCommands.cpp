@@ -119,9 +119,7 @@ BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
     const int nBefore = arrRefusals.GetSize();
     for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(qelt::host::StoreSpace::Parameters)) {
         const STOREDRULE* pRule = FindStoredRule(unread.key.c_str());
-        const BOOL bRead = !pRule || !IsNoInputInMembersState(*pRule);
-        qelt::host::NoteUnreadValueRead(qelt::host::StoreSpace::Parameters, unread.key, bRead);
-        if (!bRead)
+        if (pRule && IsNoInputInMembersState(*pRule))
             continue;
         const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found);
         if (!strRefusal.IsEmpty())

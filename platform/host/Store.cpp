@@ -40,7 +40,6 @@ struct Connection {
         bool ended = false;
         std::string refusal;
         std::optional<StoredValue> found;  // an unread value as the store held it when it was first read
-        bool unused = false;  // the run's last calculation did not read it: no input in the member's state
     };
     std::map<std::pair<StoreSpace, std::string>, DefaultTaken> unread;
 
@@ -253,7 +252,7 @@ void NoteUnreadStoredValue(StoreSpace space, std::string_view key) {
 void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken, const void* field) {
     const auto unread = g_store.unread.find({space, std::string(key)});
     if (unread != g_store.unread.end())
-        unread->second = {taken, field, false, std::string(), unread->second.found, unread->second.unused};
+        unread->second = {taken, field, false, std::string(), unread->second.found};
 }
 
 void ForgetUnreadStoredValue(StoreSpace space, std::string_view key) {
@@ -261,10 +260,6 @@ void ForgetUnreadStoredValue(StoreSpace space, std::string_view key) {
     if (unread != g_store.unread.end() && unread->second.refusal.empty()) g_store.unread.erase(unread);
 }
 
-void NoteUnreadValueRead(StoreSpace space, std::string_view key, bool read) {
-    const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end()) unread->second.unused = !read;
-}
 
 void NoteRefusedStoredValue(StoreSpace space, std::string_view key, const StoredValue& stored, const void* field,
                             std::string_view refusal) {
@@ -336,7 +331,7 @@ void NoteFieldsEnded(const void* at, std::size_t size) {
         } else if (g_recordsDeleted > 0) {
             unread = g_store.unread.erase(unread);
         } else {
-            taken = {taken.value, nullptr, true, taken.refusal, taken.found, taken.unused};
+            taken = {taken.value, nullptr, true, taken.refusal, taken.found};
             ++unread;
         }
     }
@@ -348,7 +343,7 @@ RecordDeletion::~RecordDeletion() { --g_recordsDeleted; }
 
 int UnreadStoredValueCount() {
     int count = 0;
-    for (const auto& unread : g_store.unread) count += unread.second.refusal.empty() && !unread.second.unused ? 1 : 0;
+    for (const auto& unread : g_store.unread) count += unread.second.refusal.empty() ? 1 : 0;
     return count;
 }
 

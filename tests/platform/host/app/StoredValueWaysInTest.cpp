@@ -541,8 +541,7 @@ TEST_F(ContinuousBeamOptionLift, AStrengthBehindItsUncheckedBoxIsKept) {
 
 namespace {
 
-// A value that its control would refuse (a flag out of 0/1, a text its list does not offer, a value of
-// another kind), in a control that is no input in the member's state (disabled, or never shown), or a
+// A value that its control would refuse (a flag out of 0/1, a text its list does not offer), in a control that is no input in the member's state (disabled, or never shown), or a
 // result that no box shows: each way into the calculation goes on with the sound store's report, and
 // the value is left as stored or worked out anew (after: empty where the sound store's value is due).
 struct NoInputValue {
@@ -575,17 +574,9 @@ const NoInputValue kNoInputValues[] = {
     // The bars of a slab without shear reinforcement (不配筋): kept.
     {"C:CHQJS", "chqjs.txt", "out/chqjs-full.txt", "CStlcnDiecuttingParam//strSteelStyle", StoredValue::FromText("xx"),
      StoredValue::FromText("xx")},
-    // A value of another kind that nothing reads stays in the store as it was: ρ'min of a
-    // single-reinforced section, a corner between two supported edges (which holds no post, as a flag
-    // out of 0 and 1 there does not either), the stair's platform that its shape lacks.
-    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//dPminPs", StoredValue::FromText("abc"),
-     StoredValue::FromText("abc")},
-    {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//TopRight", StoredValue::FromText("abc"),
-     StoredValue::FromText("abc")},
+    // A corner between two supported edges holds no post: a flag out of 0 and 1 there is not read.
     {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//BottomLeft", StoredValue::FromInt(-1),
      StoredValue::FromInt(-1)},
-    {"C:LSHLTJS", "lshltjs.txt", "out/lshltjs-full.txt", "CBeamStairParam//l2", StoredValue::FromText("abc"),
-     StoredValue::FromText("abc")},
     // Results that no box shows, of another kind: worked out anew, as the sound store holds them.
     {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//Eb", StoredValue::FromText("abc"), StoredValue{}},
     {"C:JZLJS", "jzljs.txt", "out/jzljs-full.txt", "CBeamWellParam//dA1N", StoredValue::FromText("abc"), StoredValue{}},
