@@ -251,15 +251,13 @@ void NoteUnreadStoredValue(StoreSpace space, std::string_view key) {
 
 void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken, const void* field) {
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end())
-        unread->second = {taken, field, false, std::string(), unread->second.found};
+    if (unread != g_store.unread.end()) unread->second = {taken, field, false, std::string(), unread->second.found};
 }
 
 void ForgetUnreadStoredValue(StoreSpace space, std::string_view key) {
     const auto unread = g_store.unread.find({space, std::string(key)});
     if (unread != g_store.unread.end() && unread->second.refusal.empty()) g_store.unread.erase(unread);
 }
-
 
 void NoteRefusedStoredValue(StoreSpace space, std::string_view key, const StoredValue& stored, const void* field,
                             std::string_view refusal) {
@@ -363,7 +361,7 @@ bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue&
         return false;
     }
     // The field that took an unread value's default still holds it: nobody gave that value, and the
-    // store keeps what it held (a value that no calculation of the run read stays as stored).
+    // store keeps what it held.
     const auto unread = g_store.unread.find({space, std::string(key)});
     const bool holdsDefault = unread != g_store.unread.end() && unread->second.value && !unread->second.ended &&
                               unread->second.refusal.empty() && field && unread->second.field == field &&
