@@ -40,6 +40,21 @@ constexpr double kGrowth = 0.25;
 // a corner where the moments concentrate; an arc's chords turn less.
 constexpr double kCornerTurn = 15.0;
 
+// A convex corner of interior angle α past 90° between simply supported edges is singular: the
+// moments grow as r^(π/α − 2) toward it (and, with exponents of their own, where a free edge meets
+// a simply supported or a free one; a fixed edge holds the corner). Just past 90° the law is flat
+// and weak: at kObtuseSingular, r^(−0.105), the part of a metre's mean that the convex corner's own
+// elements (100 mm) leave out is about p·(0.1)^(1−p) ≈ 1 %, and a right angle drawn turned and
+// rounded stays a plain convex corner; past it the corner is graded and read as a re-entrant one
+// (the part left out would be 3 % at 100°, 12 % at 115°).
+constexpr double kObtuseSingular = 95.0;
+
+// Whether a convex corner of interior angle `angle` (degrees) between edges of these supports is
+// such a singular point.
+bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after) {
+    return angle > kObtuseSingular && before != EdgeSupport::Fixed && after != EdgeSupport::Fixed;
+}
+
 // The length the elements should have at each point of the slab, from the points that they grow
 // from (the singular points and the convex corners of the outline, each with its own length) and
 // the fixed edges (with one). A point or an edge farther than size/kGrowth cannot make the length
@@ -279,13 +294,15 @@ ChordPolygon CanonicalChords(const std::vector<PolygonVertex>& polygon, double s
 }
 
 // The corners of a counter-clockwise chord polygon that turn by more than kCornerTurn, by the side
-// the slab lies on, with the elements' length there: at a convex corner of the slab, where the twist
-// concentrates, `convex`; where the slab wraps round a corner (a re-entrant corner of the outline,
-// a hole's corner that points into the slab) the moments are singular: a singular point, of
-// kSingularElement where a supported edge holds it (held[i]: chord i is supported), else of
-// kFreeSingularElement.
-void AddCorners(const std::vector<Point2>& polygon, const std::vector<bool>& held, bool slabInside, double convex,
-                std::vector<RefinedPoint>& convexCorners, std::vector<RefinedPoint>& singular) {
+// the slab lies on, with the elements' length there (supports[i]: chord i's support). Where the slab
+// wraps round a corner (a re-entrant corner of the outline, a hole's corner that points into the
+// slab) and at an obtuse convex corner of simply supported or free edges (ObtuseSingular) the
+// moments are singular: a singular point, of kSingularElement where a supported edge holds it, else
+// of kFreeSingularElement; the obtuse ones are also listed in `obtuse`. At any other convex corner
+// the twist concentrates: `convex`.
+void AddCorners(const std::vector<Point2>& polygon, const std::vector<EdgeSupport>& supports, bool slabInside,
+                double convex, std::vector<RefinedPoint>& convexCorners, std::vector<RefinedPoint>& singular,
+                std::vector<Point2>& obtuse) {
     const std::size_t n = polygon.size();
     const double least = std::sin(kCornerTurn * kPi / 180.0);
     for (std::size_t k = 0; k < n; ++k) {
@@ -295,10 +312,17 @@ void AddCorners(const std::vector<Point2>& polygon, const std::vector<bool>& hel
         const double cross = ((v.x - p.x) * (q.y - v.y) - (v.y - p.y) * (q.x - v.x)) / (l1 * l2);
         const double dot = ((v.x - p.x) * (q.x - v.x) + (v.y - p.y) * (q.y - v.y)) / (l1 * l2);
         if (std::fabs(cross) <= least && dot >= 0.0) continue;
-        if ((cross < 0.0) != slabInside)
+        const EdgeSupport before = supports[(k + n - 1) % n], after = supports[k];
+        const double element = before != EdgeSupport::Free || after != EdgeSupport::Free ? kSingularElement
+                                                                                          : kFreeSingularElement;
+        if ((cross < 0.0) == slabInside) {
+            singular.push_back({v, element});
+        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, before, after)) {
+            singular.push_back({v, element});
+            obtuse.push_back(v);
+        } else {
             convexCorners.push_back({v, convex});
-        else
-            singular.push_back({v, held[(k + n - 1) % n] || held[k] ? kSingularElement : kFreeSingularElement});
+        }
     }
 }
 
@@ -527,7 +551,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     std::vector<RefinedPoint> refinements;
     std::vector<RefinedPoint>& singular = mesh.singularPoints;
     const double convex = std::min(size, std::max(kFinestPart * size, kFinestLength));
-    std::vector<bool> held;
+    std::vector<EdgeSupport> supports;
     std::vector<std::pair<Point2, Point2>> fixedEdges;
     // A fixed edge grades the mesh where it is straight: along an arc's chords finer elements would
     // resolve the chords' own corners rather than the arc.
@@ -536,14 +560,14 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     };
     for (std::size_t i = 0; i < outline.points.size(); ++i) {
         const OutlineVertex& segment = slab.outline[std::size_t(outline.source[i])];
-        held.push_back(segment.support != EdgeSupport::Free);
+        supports.push_back(segment.support);
         if (segment.support == EdgeSupport::Fixed) addFixed(outline, i, segment.bulge);
     }
-    AddCorners(outline.points, held, true, convex, refinements, singular);
+    AddCorners(outline.points, supports, true, convex, refinements, singular, mesh.obtuseCorners);
     for (std::size_t h = 0; h < holes.size(); ++h) {
         const EdgeSupport support = h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
-        held.assign(holes[h].points.size(), support != EdgeSupport::Free);
-        AddCorners(holes[h].points, held, false, convex, refinements, singular);
+        supports.assign(holes[h].points.size(), support);
+        AddCorners(holes[h].points, supports, false, convex, refinements, singular, mesh.obtuseCorners);
         if (support == EdgeSupport::Fixed)
             for (std::size_t i = 0; i < holes[h].points.size(); ++i)
                 addFixed(holes[h], i, slab.holes[h][std::size_t(holes[h].source[i])].bulge);

@@ -224,13 +224,21 @@ std::vector<StripValues> NodalValues(const Mesh& mesh, const Combinations& c, do
     return nodal;
 }
 
-// The corners where the slab wraps round (the re-entrant corners of the outline, the holes' corners
-// that point into the slab), where the moments are singular, with the edges that leave each.
-std::vector<SingularCorner> SingularCorners(const Slab& slab) {
+// The corners where the moments are singular, with the edges that leave each: where the slab wraps
+// round (the re-entrant corners of the outline, the holes' corners that point into the slab) and
+// the obtuse convex corners of simply supported or free edges that the mesh found.
+std::vector<SingularCorner> SingularCorners(const Slab& slab, const Mesh& mesh) {
     std::vector<SingularCorner> corners;
     auto add = [&](const std::vector<PolygonVertex>& polygon, bool slabInside) {
-        for (const auto& wrapped : SlabCorners(polygon, slabInside)) {
-            const std::size_t k = std::size_t(wrapped.first);
+        std::vector<int> vertices;
+        for (const auto& wrapped : SlabCorners(polygon, slabInside)) vertices.push_back(wrapped.first);
+        for (std::size_t k = 0; k < polygon.size(); ++k)
+            for (const Point2& obtuse : mesh.obtuseCorners)
+                if (obtuse.x == polygon[k].x && obtuse.y == polygon[k].y &&
+                    std::find(vertices.begin(), vertices.end(), int(k)) == vertices.end())
+                    vertices.push_back(int(k));
+        for (int vertex : vertices) {
+            const std::size_t k = std::size_t(vertex);
             const auto [in, out] = VertexTangents(polygon, k);
             corners.push_back({{polygon[k].x, polygon[k].y}, {{-in.x, -in.y}, out}});
         }
@@ -543,7 +551,7 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     design.combinations = CombineCases(analysis.cases, settings.factors);
     const Combinations& c = design.combinations;
     const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
-    const std::vector<SingularCorner> corners = SingularCorners(slab);
+    const std::vector<SingularCorner> corners = SingularCorners(slab, mesh);
 
     for (int direction = 0; direction < 2; ++direction)
         design.rows.push_back(FieldRow(mesh, c, settings, corners, true, direction));

@@ -108,6 +108,7 @@ void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {
     Mesh& mesh = analysis.mesh;
     for (Point2& node : mesh.nodes) node = Back(node);
     for (RefinedPoint& point : mesh.singularPoints) point.at = Back(point.at);
+    for (Point2& corner : mesh.obtuseCorners) corner = Back(corner);
     for (auto& polygon : mesh.areaLoadOutlines)
         for (Point2& p : polygon) p = Back(p);
     // The moments about the drawing's axes, which lie at −angle in the frame.
