@@ -46,7 +46,8 @@ constexpr double kCornerTurn = 15.0;
 // and weak: at kObtuseSingular, r^(−0.105), the part of a metre's mean that the convex corner's own
 // elements (100 mm) leave out is about p·(0.1)^(1−p) ≈ 1 %, and a right angle drawn turned and
 // rounded stays a plain convex corner; past it the corner is graded and read as a re-entrant one
-// (the part left out would be 3 % at 100°, 12 % at 115°).
+// (the part left out would be 3 % at 100°, 12 % at 115°), its law no steeper than r^(−0.91) at the
+// least turn that makes a corner (kCornerTurn), which those elements resolve.
 constexpr double kObtuseSingular = 95.0;
 
 // Whether a convex corner of interior angle `angle` (degrees) between edges of these supports is
