@@ -749,6 +749,77 @@ TEST(DesignRows, BarsAHairOffTheEdgesOfAReentrantCornerReadAsBarsAlongThem) {
     }
 }
 
+// A quadrilateral 6 m wide and 4 m high whose corner at the origin has the interior angle α (its
+// edges along x and at α from x), the others 90° and 180° − α, each edge's support given.
+Slab ObtuseQuadrilateral(double alphaDegrees, EdgeSupport alongX, EdgeSupport slanted) {
+    const double h = 4000.0, alpha = alphaDegrees * 3.14159265358979323846 / 180.0;
+    const EdgeSupport s = EdgeSupport::SimplySupported;
+    Slab slab;
+    slab.outline = {Vertex(0, 0, alongX), Vertex(6000, 0, s), Vertex(6000, h, s), Vertex(h / std::tan(alpha), h, slanted)};
+    slab.thickness = 150.0;
+    slab.uniformLoad[0] = 7.0, slab.uniformLoad[1] = 3.0;
+    return slab;
+}
+
+// A convex corner past 95° between simply supported or free edges is a singular point, as a
+// re-entrant one is; a right angle, a corner just past it and one that a fixed edge holds are not.
+TEST(ObtuseCorners, OfSimplySupportedOrFreeEdgesAreSingularPoints) {
+    const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed, o = EdgeSupport::Free;
+    const struct {
+        double alpha;
+        EdgeSupport alongX, slanted;
+        double element;  // at the corner, 0 where it is no singular point
+    } cases[] = {{115.0, s, s, kSingularElement}, {150.0, s, s, kSingularElement}, {115.0, s, o, kSingularElement},
+                 {115.0, o, o, kFreeSingularElement}, {115.0, s, f, 0.0}, {115.0, f, o, 0.0}, {93.0, s, s, 0.0},
+                 {90.0, s, s, 0.0}};
+    for (const auto& c : cases) {
+        const Mesh mesh = MeshOf(ObtuseQuadrilateral(c.alpha, c.alongX, c.slanted), 500.0);
+        const auto at = std::find_if(mesh.singularPoints.begin(), mesh.singularPoints.end(),
+                                     [](const RefinedPoint& p) { return p.at.x == 0.0 && p.at.y == 0.0; });
+        const bool singular = c.element > 0.0;
+        EXPECT_EQ(at != mesh.singularPoints.end(), singular) << c.alpha << "°";
+        EXPECT_EQ(mesh.obtuseCorners.size(), singular ? 1u : 0u) << c.alpha << "°";
+        if (singular && at != mesh.singularPoints.end()) EXPECT_EQ(at->element, c.element) << c.alpha << "°";
+    }
+}
+
+// The moments at an obtuse corner of simply supported edges follow the law of plate theory, the
+// harmonic deflection r^(π/α) sin(πθ/α), so m ∝ r^(π/α − 2) (−0.435 at 115°, −0.667 at 135°): the
+// graded mesh shows it between 1 and 10 mm from the corner. Its peak's integral is in the bottom
+// rows, whose strip then runs from the corner (the bars along x over the section x = 0, where the
+// twist of the corner governs), and they agree within 1 % at 500 and at 250 mm elements (read as a
+// plain convex corner, they rose 2 % from 500 to 100 mm and stayed 7 % under the converged row).
+TEST(ObtuseCorners, FollowThePlateLawAndTheirRowsConverge) {
+    for (double alpha : {115.0, 135.0}) {
+        const Slab slab = ObtuseQuadrilateral(alpha, EdgeSupport::SimplySupported, EdgeSupport::SimplySupported);
+        std::vector<SlabDesign> designs;
+        for (double size : {500.0, 250.0}) {
+            const PlateAnalysis analysis = AnalyseAt(slab, size);
+            ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+            // The slope of log |m| against log r, |m| the radius of Mohr's circle (m_x + m_y = 0 there).
+            const NodalResults& dead = analysis.cases[int(Action::Dead)];
+            double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0, n = 0.0;
+            for (std::size_t k = 0; k < analysis.mesh.nodes.size(); ++k) {
+                const double r = std::hypot(analysis.mesh.nodes[k].x, analysis.mesh.nodes[k].y);
+                if (r < 1.0 || r > 10.0) continue;
+                const double x = std::log(r), y = std::log(std::hypot((dead.mx[k] - dead.my[k]) / 2.0, dead.mxy[k]));
+                sx += x, sy += y, sxx += x * x, sxy += x * y, n += 1.0;
+            }
+            ASSERT_GT(n, 50.0) << alpha << "°";
+            EXPECT_NEAR((n * sxy - sx * sy) / (n * sxx - sx * sx), 180.0 / alpha - 2.0, 0.02) << alpha << "°, " << size;
+            DesignSettings settings;
+            settings.section.thickness = 150.0;
+            designs.push_back(DesignSlab(slab, analysis, settings));
+        }
+        for (int d : {0, 1}) {
+            const DesignRow &coarse = designs[0].rows[d], &fine = designs[1].rows[d];
+            ASSERT_TRUE(fine.place == RowPlace::Field && fine.bottom) << d;
+            EXPECT_NEAR(coarse.moment, fine.moment, 0.01 * fine.moment) << alpha << "°, " << d;
+        }
+        EXPECT_LT(std::hypot(designs[1].rows[0].at.x, designs[1].rows[0].at.y - 500.0), 50.0) << alpha << "°";
+    }
+}
+
 }  // namespace
 
 namespace {
