@@ -40,20 +40,31 @@ constexpr double kGrowth = 0.25;
 // a corner where the moments concentrate; an arc's chords turn less.
 constexpr double kCornerTurn = 15.0;
 
-// A convex corner of interior angle α past 90° between simply supported edges is singular: the
-// moments grow as r^(π/α − 2) toward it (and, with exponents of their own, where a free edge meets
-// a simply supported or a free one; a fixed edge holds the corner). Just past 90° the law is flat
-// and weak: at kObtuseSingular, r^(−0.105), the part of a metre's mean that the convex corner's own
-// elements (100 mm) leave out is about p·(0.1)^(1−p) ≈ 1 %, and a right angle drawn turned and
-// rounded stays a plain convex corner; past it the corner is graded and read as a re-entrant one
-// (the part left out would be 3 % at 100°, 12 % at 115°), its law no steeper than r^(−0.91) at the
-// least turn that makes a corner (kCornerTurn), which those elements resolve.
-constexpr double kObtuseSingular = 95.0;
+// A convex corner of the slab is singular where the plate's moments grow without bound toward it,
+// m ∝ r^λ with λ < 0: λ = π/α − 2 between simply supported edges of interior angle α, singular past
+// 90°; the corner's own eigenvalue for the other pairs of edges (ν = 0.2), simply supported and
+// free past 90° too, fixed and free past 97°, fixed and simply supported past 129°; between two
+// fixed or two free edges a convex corner is never singular. Just past its angle the law is flat
+// and weak: at λ = −0.1 the part of a metre's mean that a convex corner's own elements (100 mm)
+// leave out is about |λ|·(0.1)^(1+λ) ≈ 1 %, and a right angle drawn turned and rounded stays a
+// plain convex corner. So a corner is a singular point, graded and read as a re-entrant one, past
+// the angle where λ reaches −0.1 (the part left out would be 3 % at λ = −0.2, 12 % at −0.44, the
+// law of 115° between simply supported edges); its law is no steeper than r^(−0.91), at the least
+// turn that makes a corner (kCornerTurn), which those elements resolve.
+constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
+constexpr double kFreeObtuse = 98.0;             // simply supported and free
+constexpr double kFixedFreeObtuse = 105.7;
+constexpr double kFixedObtuse = 135.6;           // fixed and simply supported
 
 // Whether a convex corner of interior angle `angle` (degrees) between edges of these supports is
 // such a singular point.
 bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after) {
-    return angle > kObtuseSingular && before != EdgeSupport::Fixed && after != EdgeSupport::Fixed;
+    const int fixed = (before == EdgeSupport::Fixed) + (after == EdgeSupport::Fixed);
+    const int free = (before == EdgeSupport::Free) + (after == EdgeSupport::Free);
+    if (fixed == 2 || free == 2) return false;
+    const double least = fixed == 0 ? (free == 0 ? kSimplySupportedObtuse : kFreeObtuse)
+                                    : (free == 0 ? kFixedObtuse : kFixedFreeObtuse);
+    return angle > least;
 }
 
 // The length the elements should have at each point of the slab, from the points that they grow

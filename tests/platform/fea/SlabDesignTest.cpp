@@ -761,62 +761,73 @@ Slab ObtuseQuadrilateral(double alphaDegrees, EdgeSupport alongX, EdgeSupport sl
     return slab;
 }
 
-// A convex corner past 95° between simply supported or free edges is a singular point, as a
-// re-entrant one is; a right angle, a corner just past it and one that a fixed edge holds are not.
-TEST(ObtuseCorners, OfSimplySupportedOrFreeEdgesAreSingularPoints) {
+// A convex corner is a singular point, as a re-entrant one is, once its moments grow as r^λ with
+// λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between simply
+// supported edges, −0.185 at 115° between a fixed and a free edge, −0.27 at 150° between a fixed
+// and a simply supported one); not a right angle, a corner just past it, nor one whose law is
+// bounded (0.25 at 115° fixed and simply supported, 0.40 at 115° between free edges).
+TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
     const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed, o = EdgeSupport::Free;
     const struct {
         double alpha;
         EdgeSupport alongX, slanted;
-        double element;  // at the corner, 0 where it is no singular point
-    } cases[] = {{115.0, s, s, kSingularElement}, {150.0, s, s, kSingularElement}, {115.0, s, o, kSingularElement},
-                 {115.0, o, o, kFreeSingularElement}, {115.0, s, f, 0.0}, {115.0, f, o, 0.0}, {93.0, s, s, 0.0},
-                 {90.0, s, s, 0.0}};
+        bool singular;
+    } cases[] = {{115.0, s, s, true},  {150.0, s, s, true},  {115.0, s, o, true},   {115.0, f, o, true},
+                 {150.0, f, s, true},  {115.0, s, f, false}, {115.0, o, o, false},  {115.0, f, f, false},
+                 {100.0, f, o, false}, {93.0, s, s, false},  {90.0, s, s, false}};
     for (const auto& c : cases) {
         const Mesh mesh = MeshOf(ObtuseQuadrilateral(c.alpha, c.alongX, c.slanted), 500.0);
         const auto at = std::find_if(mesh.singularPoints.begin(), mesh.singularPoints.end(),
                                      [](const RefinedPoint& p) { return p.at.x == 0.0 && p.at.y == 0.0; });
-        const bool singular = c.element > 0.0;
-        EXPECT_EQ(at != mesh.singularPoints.end(), singular) << c.alpha << "°";
-        EXPECT_EQ(mesh.obtuseCorners.size(), singular ? 1u : 0u) << c.alpha << "°";
-        if (singular && at != mesh.singularPoints.end()) EXPECT_EQ(at->element, c.element) << c.alpha << "°";
+        EXPECT_EQ(at != mesh.singularPoints.end(), c.singular) << c.alpha << "°";
+        EXPECT_EQ(mesh.obtuseCorners.size(), c.singular ? 1u : 0u) << c.alpha << "°";
+        if (c.singular && at != mesh.singularPoints.end()) EXPECT_EQ(at->element, kSingularElement) << c.alpha << "°";
     }
 }
 
-// The moments at an obtuse corner of simply supported edges follow the law of plate theory, the
-// harmonic deflection r^(π/α) sin(πθ/α), so m ∝ r^(π/α − 2) (−0.435 at 115°, −0.667 at 135°): the
-// graded mesh shows it between 1 and 10 mm from the corner. Its peak's integral is in the bottom
-// rows, whose strip then runs from the corner (the bars along x over the section x = 0, where the
-// twist of the corner governs), and they agree within 1 % at 500 and at 250 mm elements (read as a
-// plain convex corner, they rose 2 % from 500 to 100 mm and stayed 7 % under the converged row).
+// The moments at such a corner follow the plate's law, m ∝ r^λ with the corner's own λ (the
+// eigenvalue worked apart from the program, as above), between 1 and 10 mm from it on the graded
+// mesh. Its peak's integral is in the field rows, and they agree within 1 % at 500 and 250 mm
+// elements; between simply supported edges the bars along x take the strip on the section x = 0
+// from the corner, where its twist governs (read as a plain convex corner, as before, that row rose
+// 2 % from 500 to 100 mm elements at 115° and stayed 7 % under the converged row).
 TEST(ObtuseCorners, FollowThePlateLawAndTheirRowsConverge) {
-    for (double alpha : {115.0, 135.0}) {
-        const Slab slab = ObtuseQuadrilateral(alpha, EdgeSupport::SimplySupported, EdgeSupport::SimplySupported);
+    const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed;
+    const struct {
+        double alpha;
+        EdgeSupport alongX;
+        double lambda;
+    } cases[] = {{115.0, s, 180.0 / 115.0 - 2.0}, {135.0, s, 180.0 / 135.0 - 2.0}, {150.0, f, -0.269}};
+    for (const auto& c : cases) {
+        const Slab slab = ObtuseQuadrilateral(c.alpha, c.alongX, s);
         std::vector<SlabDesign> designs;
         for (double size : {500.0, 250.0}) {
             const PlateAnalysis analysis = AnalyseAt(slab, size);
             ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-            // The slope of log |m| against log r, |m| the radius of Mohr's circle (m_x + m_y = 0 there).
+            // The slope of log |m| against log r, every moment of the law alike.
             const NodalResults& dead = analysis.cases[int(Action::Dead)];
             double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0, n = 0.0;
             for (std::size_t k = 0; k < analysis.mesh.nodes.size(); ++k) {
                 const double r = std::hypot(analysis.mesh.nodes[k].x, analysis.mesh.nodes[k].y);
                 if (r < 1.0 || r > 10.0) continue;
-                const double x = std::log(r), y = std::log(std::hypot((dead.mx[k] - dead.my[k]) / 2.0, dead.mxy[k]));
+                const double m = std::sqrt(dead.mx[k] * dead.mx[k] + dead.my[k] * dead.my[k] + 2.0 * dead.mxy[k] * dead.mxy[k]);
+                const double x = std::log(r), y = std::log(m);
                 sx += x, sy += y, sxx += x * x, sxy += x * y, n += 1.0;
             }
-            ASSERT_GT(n, 50.0) << alpha << "°";
-            EXPECT_NEAR((n * sxy - sx * sy) / (n * sxx - sx * sx), 180.0 / alpha - 2.0, 0.02) << alpha << "°, " << size;
+            ASSERT_GT(n, 50.0) << c.alpha << "°";
+            EXPECT_NEAR((n * sxy - sx * sy) / (n * sxx - sx * sx), c.lambda, 0.01) << c.alpha << "°, " << size;
             DesignSettings settings;
             settings.section.thickness = 150.0;
             designs.push_back(DesignSlab(slab, analysis, settings));
         }
-        for (int d : {0, 1}) {
-            const DesignRow &coarse = designs[0].rows[d], &fine = designs[1].rows[d];
-            ASSERT_TRUE(fine.place == RowPlace::Field && fine.bottom) << d;
-            EXPECT_NEAR(coarse.moment, fine.moment, 0.01 * fine.moment) << alpha << "°, " << d;
+        ASSERT_EQ(designs[0].rows.size(), designs[1].rows.size());
+        for (std::size_t r = 0; r < designs[0].rows.size(); ++r) {
+            const DesignRow &coarse = designs[0].rows[r], &fine = designs[1].rows[r];
+            if (fine.place != RowPlace::Field) continue;
+            EXPECT_NEAR(coarse.moment, fine.moment, 0.01 * fine.moment) << c.alpha << "°, row " << r;
         }
-        EXPECT_LT(std::hypot(designs[1].rows[0].at.x, designs[1].rows[0].at.y - 500.0), 50.0) << alpha << "°";
+        if (c.alongX == s)
+            EXPECT_LT(std::hypot(designs[1].rows[0].at.x, designs[1].rows[0].at.y - 500.0), 50.0) << c.alpha << "°";
     }
 }
 
