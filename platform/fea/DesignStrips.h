@@ -2,9 +2,9 @@
 // not the value at one point.
 //
 // Bars are laid and detailed per metre of slab, and a metre of bars carries the moment of its
-// metre together. At a re-entrant corner, a hole's corner, an obtuse corner of simply supported or
-// free edges, a column or a point load the moment at one point is singular: it grows without bound as the mesh is refined. Its mean over a strip
-// stays finite and converges, as the singularities of plates are integrable, and is largest on the
+// metre together. At a re-entrant corner, a hole's corner, an obtuse convex corner of the kind that
+// Mesher.cpp names (ObtuseSingular), a column or a point load the moment at one point is singular:
+// it grows without bound as the mesh is refined. Its mean over a strip stays finite and converges, as the singularities of plates are integrable, and is largest on the
 // section through the singular point (Mesh::singularPoints): there the values within a few elements
 // of the point are taken as the integral of the power law they follow beyond. So a row takes the
 // largest mean over any strip one metre wide (the whole width where the slab is narrower):
@@ -40,8 +40,8 @@ struct StripMean {
 };
 
 // A corner of the slab where the moments are singular (a re-entrant corner of the outline, a hole's
-// corner that points into the slab, an obtuse corner of simply supported or free edges), and the
-// unit directions of the two edges that leave it.
+// corner that points into the slab, an obtuse convex corner whose moments grow without bound), and
+// the unit directions of the two edges that leave it.
 struct SingularCorner {
     Point2 at;
     Point2 edges[2];

@@ -308,7 +308,7 @@ ChordPolygon CanonicalChords(const std::vector<PolygonVertex>& polygon, double s
 // The corners of a counter-clockwise chord polygon that turn by more than kCornerTurn, by the side
 // the slab lies on, with the elements' length there (supports[i]: chord i's support). Where the slab
 // wraps round a corner (a re-entrant corner of the outline, a hole's corner that points into the
-// slab) and at an obtuse convex corner of simply supported or free edges (ObtuseSingular) the
+// slab) and at an obtuse convex corner whose moments grow without bound (ObtuseSingular) the
 // moments are singular: a singular point, of kSingularElement where a supported edge holds it, else
 // of kFreeSingularElement; the obtuse ones are also listed in `obtuse`. At any other convex corner
 // the twist concentrates: `convex`.

@@ -3,8 +3,8 @@
 // allow) and no edge is longer than the element size, graded toward the places where the moments
 // concentrate: down to a fifth of it (not below 100 mm) at the convex corners of the outline, to a
 // quarter along fixed edges, and to kSingularElement or kFreeSingularElement where they are
-// singular (the re-entrant corners of the outline, the corners of the holes, the obtuse corners of
-// simply supported or free edges, columns and point loads). A hole's edge that meets or nearly
+// singular (the re-entrant corners of the outline, the corners of the holes, the obtuse convex
+// corners whose moments grow without bound, columns and point loads). A hole's edge that meets or nearly
 // meets the outline's is meshed as one line with it. Each polygon is meshed from its least vertex
 // counter-clockwise and each line load from its least end, so that the mesh does not depend on the
 // order or direction of the input. Outline and hole edges, line loads and the edges of local area
@@ -58,8 +58,8 @@ struct Mesh {
     std::vector<int> pointLoadNodes;             // the node of each point load
     std::vector<std::vector<Point2>> areaLoadOutlines;  // each area load's polygon as meshed
     // Where the moments are singular: the re-entrant corners of the outline, the corners of the
-    // holes that point into the slab, the obtuse convex corners between simply supported or free
-    // edges, columns and point loads (a row's sections pass through them), each once, with the
+    // holes that point into the slab, the obtuse convex corners whose moments grow without bound,
+    // columns and point loads (a row's sections pass through them), each once, with the
     // elements' length there.
     std::vector<RefinedPoint> singularPoints;
     std::vector<Point2> obtuseCorners;           // the obtuse convex corners among them

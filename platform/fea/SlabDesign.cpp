@@ -226,7 +226,7 @@ std::vector<StripValues> NodalValues(const Mesh& mesh, const Combinations& c, do
 
 // The corners where the moments are singular, with the edges that leave each: where the slab wraps
 // round (the re-entrant corners of the outline, the holes' corners that point into the slab) and
-// the obtuse convex corners of simply supported or free edges that the mesh found.
+// the obtuse convex corners whose moments grow without bound, as the mesh found them.
 std::vector<SingularCorner> SingularCorners(const Slab& slab, const Mesh& mesh) {
     std::vector<SingularCorner> corners;
     auto add = [&](const std::vector<PolygonVertex>& polygon, bool slabInside) {
