@@ -4,9 +4,10 @@
 // Bars are laid and detailed per metre of slab, and a metre of bars carries the moment of its
 // metre together. At a re-entrant corner, a hole's corner, an obtuse convex corner of the kind that
 // Mesher.cpp names (ObtuseSingular), a column or a point load the moment at one point is singular:
-// it grows without bound as the mesh is refined. Its mean over a strip stays finite and converges, as the singularities of plates are integrable, and is largest on the
-// section through the singular point (Mesh::singularPoints): there the values within a few elements
-// of the point are taken as the integral of the power law they follow beyond. So a row takes the
+// it grows without bound as the mesh is refined. Its mean over a strip stays finite and converges,
+// as the singularities of plates are integrable, and is largest on the section through the singular
+// point (Mesh::singularPoints): there the values within a few elements of the point are taken as the
+// integral of the power law they follow beyond. So a row takes the
 // largest mean over any strip one metre wide (the whole width where the slab is narrower):
 // - bottom or top bars of a direction over the field: the mean across the bars, along a section at
 //   right angles to them, over the slab's part of that section (a hole or the outline ends a strip);
