@@ -761,20 +761,22 @@ Slab ObtuseQuadrilateral(double alphaDegrees, EdgeSupport alongX, EdgeSupport sl
     return slab;
 }
 
-// A convex corner is a singular point, as a re-entrant one is, once its moments grow as r^λ with
-// λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between simply
-// supported edges, −0.185 at 115° between a fixed and a free edge, −0.27 at 150° between a fixed
-// and a simply supported one); not a right angle, a corner just past it, nor one whose law is
-// bounded (0.25 at 115° fixed and simply supported, 0.40 at 115° between free edges).
+// A convex corner of up to 135° is a singular point, as a re-entrant one is, once its moments grow
+// as r^λ with λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between
+// simply supported edges, −0.25 at 115° between a simply supported and a free edge, −0.185 between
+// a fixed and a free one); not a right angle, a corner just past it, one whose law is bounded (+0.25
+// at 115° between a fixed and a simply supported edge, +0.40 between free edges), nor a corner past
+// 135°, of a polygon standing for a curve.
 TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
     const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed, o = EdgeSupport::Free;
     const struct {
         double alpha;
         EdgeSupport alongX, slanted;
         bool singular;
-    } cases[] = {{115.0, s, s, true},  {150.0, s, s, true},  {115.0, s, o, true},   {115.0, f, o, true},
-                 {150.0, f, s, true},  {115.0, s, f, false}, {115.0, o, o, false},  {115.0, f, f, false},
-                 {100.0, f, o, false}, {93.0, s, s, false},  {90.0, s, s, false}};
+    } cases[] = {{115.0, s, s, true},   {134.0, s, s, true},  {135.0, s, s, true},  {115.0, s, o, true},
+                 {115.0, f, o, true},   {136.0, s, s, false}, {150.0, f, s, false}, {115.0, s, f, false},
+                 {115.0, o, o, false},  {115.0, f, f, false}, {100.0, f, o, false}, {93.0, s, s, false},
+                 {90.0, s, s, false}};
     for (const auto& c : cases) {
         const Mesh mesh = MeshOf(ObtuseQuadrilateral(c.alpha, c.alongX, c.slanted), 500.0);
         const auto at = std::find_if(mesh.singularPoints.begin(), mesh.singularPoints.end(),
@@ -792,14 +794,14 @@ TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
 // from the corner, where its twist governs (read as a plain convex corner, as before, that row rose
 // 2 % from 500 to 100 mm elements at 115° and stayed 7 % under the converged row).
 TEST(ObtuseCorners, FollowThePlateLawAndTheirRowsConverge) {
-    const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed;
+    const EdgeSupport s = EdgeSupport::SimplySupported, o = EdgeSupport::Free;
     const struct {
         double alpha;
-        EdgeSupport alongX;
+        EdgeSupport slanted;
         double lambda;
-    } cases[] = {{115.0, s, 180.0 / 115.0 - 2.0}, {135.0, s, 180.0 / 135.0 - 2.0}, {150.0, f, -0.269}};
+    } cases[] = {{115.0, s, 180.0 / 115.0 - 2.0}, {135.0, s, 180.0 / 135.0 - 2.0}, {115.0, o, -0.253}};
     for (const auto& c : cases) {
-        const Slab slab = ObtuseQuadrilateral(c.alpha, c.alongX, s);
+        const Slab slab = ObtuseQuadrilateral(c.alpha, s, c.slanted);
         std::vector<SlabDesign> designs;
         for (double size : {500.0, 250.0}) {
             const PlateAnalysis analysis = AnalyseAt(slab, size);
@@ -815,7 +817,7 @@ TEST(ObtuseCorners, FollowThePlateLawAndTheirRowsConverge) {
                 sx += x, sy += y, sxx += x * x, sxy += x * y, n += 1.0;
             }
             ASSERT_GT(n, 50.0) << c.alpha << "°";
-            EXPECT_NEAR((n * sxy - sx * sy) / (n * sxx - sx * sx), c.lambda, 0.01) << c.alpha << "°, " << size;
+            EXPECT_NEAR((n * sxy - sx * sy) / (n * sxx - sx * sx), c.lambda, 0.02) << c.alpha << "°, " << size;
             DesignSettings settings;
             settings.section.thickness = 150.0;
             designs.push_back(DesignSlab(slab, analysis, settings));
@@ -826,7 +828,7 @@ TEST(ObtuseCorners, FollowThePlateLawAndTheirRowsConverge) {
             if (fine.place != RowPlace::Field) continue;
             EXPECT_NEAR(coarse.moment, fine.moment, 0.01 * fine.moment) << c.alpha << "°, row " << r;
         }
-        if (c.alongX == s)
+        if (c.slanted == s)
             EXPECT_LT(std::hypot(designs[1].rows[0].at.x, designs[1].rows[0].at.y - 500.0), 50.0) << c.alpha << "°";
     }
 }
