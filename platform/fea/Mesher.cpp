@@ -50,26 +50,28 @@ constexpr double kCornerTurn = 15.0;
 // plain convex corner. So a corner is a singular point, graded and read as a re-entrant one, past
 // the angle where λ reaches −0.1 (the part left out would be 3 % at λ = −0.2, 12 % at −0.44, the
 // law of 115° between simply supported edges; a fixed and a simply supported edge reach it only at
-// 135.6°). Past 135° (the polygon that stands for a curve) it is a plain convex corner again: its
-// law grows steeper than r^(−2/3), the steepest of the re-entrant corners of supported edges the
-// rows are designed for, toward r^(−1), and is the polygon's paradox (the solution of the polygon
-// does not tend to the circle's as its sides grow), most of its integral lying within a slab's
-// thickness of the corner, where a plate of that thickness does not follow the thin-plate law. The
-// bound stands half a degree past 135°, so that the corners of an octagon or of a 45° chamfer,
-// drawn turned and rounded, fall on one side of it.
+// 135.6°). A law steeper than r^(−2/3), the steepest of the re-entrant corners of supported edges
+// the rows are designed for, is read as a plain convex corner again: that is only the corner of
+// simply supported edges past 135° (the polygon that stands for a curve), whose law steepens toward
+// r^(−1) and is the polygon's paradox (the solution of the polygon does not tend to the circle's as
+// its sides grow), most of its integral lying within a slab's thickness of the corner, where a
+// plate of that thickness does not follow the thin-plate law; the other pairs stay above −0.5 up to
+// the least turn that makes a corner (kCornerTurn). That bound stands half a degree past 135°, so
+// that the corners of an octagon or of a 45° chamfer, drawn turned and rounded, fall on one side.
 constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
+constexpr double kMostObtuse = 135.5;            // λ = π/α − 2 = −2/3 at 135°
 constexpr double kFreeObtuse = 98.0;             // simply supported and free
 constexpr double kFixedFreeObtuse = 105.7;
-constexpr double kMostObtuse = 135.5;
+constexpr double kFixedObtuse = 135.6;           // fixed and simply supported
 
 // Whether a convex corner of interior angle `angle` (degrees) between edges of these supports is
 // such a singular point.
 bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after) {
     const int fixed = (before == EdgeSupport::Fixed) + (after == EdgeSupport::Fixed);
     const int free = (before == EdgeSupport::Free) + (after == EdgeSupport::Free);
-    const double least = fixed == 0 ? (free == 0 ? kSimplySupportedObtuse : kFreeObtuse)
-                                    : (free == 1 ? kFixedFreeObtuse : kMostObtuse);
-    return free < 2 && angle > least && angle <= kMostObtuse;
+    if (fixed == 2 || free == 2) return false;
+    if (fixed == 0 && free == 0) return angle > kSimplySupportedObtuse && angle <= kMostObtuse;
+    return angle > (fixed == 0 ? kFreeObtuse : free == 0 ? kFixedObtuse : kFixedFreeObtuse);
 }
 
 // The length the elements should have at each point of the slab, from the points that they grow

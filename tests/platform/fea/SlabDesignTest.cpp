@@ -761,22 +761,23 @@ Slab ObtuseQuadrilateral(double alphaDegrees, EdgeSupport alongX, EdgeSupport sl
     return slab;
 }
 
-// A convex corner of up to 135° is a singular point, as a re-entrant one is, once its moments grow
-// as r^λ with λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between
-// simply supported edges, −0.25 at 115° between a simply supported and a free edge, −0.185 between
-// a fixed and a free one); not a right angle, a corner just past it, one whose law is bounded (+0.25
-// at 115° between a fixed and a simply supported edge, +0.40 between free edges), nor a corner past
-// 135°, of a polygon standing for a curve.
+// A convex corner is a singular point, as a re-entrant one is, once its moments grow as r^λ with
+// −2/3 ≤ λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between simply
+// supported edges, −0.25 at 115° and −0.42 at 150° between a simply supported and a free edge,
+// −0.185 at 115° between a fixed and a free one, −0.27 at 150° between a fixed and a simply
+// supported one); not a right angle, a corner just past it, one whose law is bounded (+0.25 at 115°
+// between a fixed and a simply supported edge, +0.40 between free edges), nor a corner of simply
+// supported edges past 135° (λ < −2/3), of a polygon standing for a curve.
 TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
     const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed, o = EdgeSupport::Free;
     const struct {
         double alpha;
         EdgeSupport alongX, slanted;
         bool singular;
-    } cases[] = {{115.0, s, s, true},   {134.0, s, s, true},  {135.0, s, s, true},  {115.0, s, o, true},
-                 {115.0, f, o, true},   {136.0, s, s, false}, {150.0, f, s, false}, {115.0, s, f, false},
-                 {115.0, o, o, false},  {115.0, f, f, false}, {100.0, f, o, false}, {93.0, s, s, false},
-                 {90.0, s, s, false}};
+    } cases[] = {{115.0, s, s, true},  {134.0, s, s, true},   {135.0, s, s, true},  {115.0, s, o, true},
+                 {150.0, s, o, true},  {115.0, f, o, true},   {150.0, f, s, true},  {136.0, s, s, false},
+                 {115.0, s, f, false}, {115.0, o, o, false},  {115.0, f, f, false}, {100.0, f, o, false},
+                 {93.0, s, s, false},  {90.0, s, s, false}};
     for (const auto& c : cases) {
         const Mesh mesh = MeshOf(ObtuseQuadrilateral(c.alpha, c.alongX, c.slanted), 500.0);
         const auto at = std::find_if(mesh.singularPoints.begin(), mesh.singularPoints.end(),
