@@ -784,7 +784,9 @@ TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
                                      [](const RefinedPoint& p) { return p.at.x == 0.0 && p.at.y == 0.0; });
         EXPECT_EQ(at != mesh.singularPoints.end(), c.singular) << c.alpha << "°";
         EXPECT_EQ(mesh.obtuseCorners.size(), c.singular ? 1u : 0u) << c.alpha << "°";
-        if (c.singular && at != mesh.singularPoints.end()) EXPECT_EQ(at->element, kSingularElement) << c.alpha << "°";
+        if (c.singular && at != mesh.singularPoints.end()) {
+            EXPECT_EQ(at->element, kSingularElement) << c.alpha << "°";
+        }
     }
 }
 
@@ -829,8 +831,9 @@ TEST(ObtuseCorners, FollowThePlateLawAndTheirRowsConverge) {
             if (fine.place != RowPlace::Field) continue;
             EXPECT_NEAR(coarse.moment, fine.moment, 0.01 * fine.moment) << c.alpha << "°, row " << r;
         }
-        if (c.slanted == s)
+        if (c.slanted == s) {
             EXPECT_LT(std::hypot(designs[1].rows[0].at.x, designs[1].rows[0].at.y - 500.0), 50.0) << c.alpha << "°";
+        }
     }
 }
 
