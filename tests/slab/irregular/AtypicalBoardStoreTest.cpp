@@ -247,7 +247,7 @@ TEST(AtypicalBoardStore, AHoleStoredWithoutASupportIsFree) {
     ASSERT_TRUE(CVuskSave::SetValue("old//m_BoardType", static_cast<int>(BOARD_HOLE)));
     CBoardPolyline read;
     read.m_nHoleSupport = EDGE_SIMPLE;
-    param.ReadPolyline("old/", read);
+    param.ReadPolyline("old/", read, BOARD_HOLE, "洞口1");
     EXPECT_EQ(read.GetBoardType(), BOARD_HOLE);
     EXPECT_EQ(read.m_nHoleSupport, EDGE_FREE);
 }
