@@ -147,16 +147,16 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
     }
 }
 
-// A list of the outline or of a hole stored as text: the run is refused, the store untouched,
-// until "恢复默认" discards it with the slab, and the example drawn again gives the first report.
+// A list of the outline or of a hole that the slab reads stored as text (its lengths and load values
+// are results, AStoredResultOfAnyKindIsWorkedOutAnew): the run is refused, the store untouched, until
+// "恢复默认" discards it with the slab, and the example drawn again gives the first report.
 TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsAPolylinesListOfAnotherKind) {
     const std::string script = RunExampleKeepingItsStore();
     ASSERT_FALSE(HasFailure());
     const std::string first = Read("out/yxbjs1-full.txt");
     namespace fs = std::filesystem;
     for (const char* owner : {"m_BoardPoly", "m_HoleArray0"})
-        for (const char* list : {"m_BulgeArray", "m_DisArray", "m_LineDisArray", "m_LineTypeArray", "m_HasColuArray",
-                                 "m_LoadValArray"}) {
+        for (const char* list : {"m_BulgeArray", "m_LineTypeArray", "m_HasColuArray"}) {
             const std::string key = std::string("CAtypicalBoardParam/") + owner + "/" + list;
             SCOPED_TRACE(key);
             fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
@@ -246,7 +246,7 @@ TEST_F(AtypicalBoardStoredFlags, AStoredPointOrHoleValueIsLiftedInItsList) {
         {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray2/x", StoredValue::FromText("abc"), 3, "cell 725 2 2 2000\n", &first},
         {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromText("2"), 3, u8"cell 725 6 1 自由\n", &first},
         {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", StoredValue::FromText("abc"), 3, kDeleteHole, &noHole},
-        {"CAtypicalBoardParam/m_HoleArray0/m_LoadWidth", StoredValue::FromText("abc"), 3, kDeleteHole, &noHole},
+        {"CAtypicalBoardParam/m_HoleArray0/m_BoardType", StoredValue::FromText("1"), 3, kDeleteHole, &noHole},
         {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromDouble(2.0), 3, kDeleteHole, &noHole},
         {"CAtypicalBoardParam/m_HoleArray0/m_BulgeArray", StoredValue::FromDoubles(threeBulges, 3), 4, kDeleteHole, &noHole},
         {"CAtypicalBoardParam/m_HoleArray0/m_HasColuArray", StoredValue::FromInts(threeFlags, 3), 4, kDeleteHole, &noHole},
