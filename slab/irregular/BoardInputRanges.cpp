@@ -271,17 +271,11 @@ BOOL ReadCellNumber(CEditCmbList& list, int nRow, int nColumn, double dLower, do
 
 namespace {
 
-// The refusal of a number held in [dLower, dUpper] that is not, named by its label ("均布恒载"); one
-// that is no number (a coordinate the store could not give) is said so.
+// The refusal of a number held in [dLower, dUpper] that is not, named by its label ("均布恒载") and
+// the value as the slab holds it ("nan" too).
 CString NumberRefusal(LPCTSTR lpszLabel, double dValue, double dLower, double dUpper)
 {
-    const CString bound = StoredRangeBound(dLower, dUpper);
-    CString strMessage;
-    if (std::isnan(dValue))
-        strMessage.Format("%s：存储的值不是数字，应为%s。", lpszLabel, (LPCTSTR)bound);
-    else
-        strMessage = StoredValueMessage(lpszLabel, StoredNumberText(dValue), bound);
-    return strMessage;
+    return StoredValueMessage(lpszLabel, StoredNumberText(dValue), StoredRangeBound(dLower, dUpper));
 }
 
 // A key of the slab's store from its rule's pattern, each '#' taking the next of the numbers.
@@ -397,14 +391,6 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         strMessage = "合力点As(mm)应小于板厚";
         return FALSE;
     }
-    BOOL loads = TRUE;
-    for (const auto* group : {&data.m_PartLoadArray, &data.m_LineLoadArray, &data.m_TrapLoadArray}) {
-        for (int i = 0; i < group->GetSize(); ++i) {
-            const CBoardPolyline& poly = (*group)[i];
-            for (int k = 0; k < poly.m_LoadValArray.GetSize(); ++k)
-                loads = loads && LoadWithinLimit(poly.m_LoadValArray[k]);
-        }
-    }
     if (!CheckStoredSupports(data, strMessage) || !CheckStoredKinds(data, strMessage) ||
         !CheckStoredPoints(data, strMessage))
         return FALSE;
@@ -420,9 +406,22 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
     }
     if (!CheckStoredBulges(data, strMessage))
         return FALSE;
-    if (!loads) {
-        strMessage.Format("荷载值的%s", (LPCTSTR)RangeMessage(-kBoardLoadLimit, kBoardLoadLimit));
-        return FALSE;
-    }
+    // A local, line or trapezoid load's value at each of its points, named by its load and point.
+    const struct {
+        const char* name;
+        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
+    } groups[] = {{"局部荷载", data.m_PartLoadArray}, {"线荷载", data.m_LineLoadArray}, {"梯形荷载", data.m_TrapLoadArray}};
+    for (const auto& group : groups)
+        for (int i = 0; i < group.polylines.GetSize(); ++i) {
+            const CArray<double, double>& values = group.polylines[i].m_LoadValArray;
+            for (int k = 0; k < values.GetSize(); ++k) {
+                if (LoadWithinLimit(values[k]))
+                    continue;
+                CString label;
+                label.Format("%s%d第%d点的荷载值", group.name, i + 1, k + 1);
+                strMessage = NumberRefusal(label, values[k], -kBoardLoadLimit, kBoardLoadLimit);
+                return FALSE;
+            }
+        }
     return TRUE;
 }

@@ -880,6 +880,15 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
              p.m_BoardData.m_TrapLoadArray.Add(Polyline(BOARD_TRAP_LOAD, LOAD_DEAD, {P(-100000000.5, 2000), P(4000, 2000)}));
          },
          "梯形荷载1第1点的X坐标：存储的值“-100000000.5”不可用，应为-100000000与100000000之间的数。"},
+        {"a point load's place no number",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(std::nan(""), 2000), LOAD_DEAD, 10.0)); },
+         "集中荷载1的X坐标：存储的值“nan”不可用，应为-100000000与100000000之间的数。"},
+        {"a line load's value beyond the range",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 2000), P(3500, 2000)}));
+             p.m_BoardData.m_LineLoadArray[0].SetLoadVal(1, 1e308);
+         },
+         "线荷载1第2点的荷载值：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
         {"an unknown edge support", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetLineType(3, 7); },
          "板边第4段的支座类型：存储的值“7”不可用，应为0（简支）、1（固支）或2（自由）。"},
         {"an unknown hole support",
