@@ -323,10 +323,11 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     if (poly.m_HasColuArray.GetSize() == 0 && !KeyStored(strPrefix + "/m_HasColuArray"))
         for (int j = 0; j < nCount; ++j)
             poly.m_HasColuArray.Add(0);
-    // A count too few for an area (the outline, a hole, a local load) is the count's fault, not the
-    // shape's. Two points close an area where an arc joins them (a circle is stored as two half circles).
+    // A count too few for an area (the outline, a hole, a local load, by the list it is read from:
+    // another kind stored is the input check's to name) is the count's fault, not the shape's. Two
+    // points close an area where an arc joins them (a circle is stored as two half circles).
     // Lists that do not hold one entry per point are refused with their polyline (ListsFault).
-    const BOOL bArea = poly.m_BoardType == BOARD_OUTLINE || poly.m_BoardType == BOARD_HOLE || poly.m_BoardType == BOARD_PART_LOAD;
+    const BOOL bArea = nKind == BOARD_OUTLINE || nKind == BOARD_HOLE || nKind == BOARD_PART_LOAD;
     BOOL bArcCloses = FALSE;
     for (int j = 0; nCount == 2 && j < poly.m_BulgeArray.GetSize(); ++j)
         if (poly.m_BulgeArray[j] != 0.0) bArcCloses = TRUE;
