@@ -90,17 +90,22 @@ void ForgetResult(const CString& strKey)
 }
 
 // A point's coordinate stored as another kind than a number is no place: it reads as not a number,
-// which its cell shows empty and the input check refuses, rather than as the default 0 nobody typed;
-// a number typed in its place replaces it.
+// which its cell shows empty and the input check refuses, rather than as the default 0 nobody typed.
+// That is the default its field took, so that storing it keeps the store's value refused; a number
+// typed in its place replaces it.
 void MarkUnreadCoordinates(const CString& strPrefix, AcGePoint3d& point)
 {
     if (!qelt::host::IsStoreOpen())
         return;
     for (const auto& [axis, coordinate] : {std::pair<LPCTSTR, double*>{"/x", &point.x}, {"/y", &point.y}}) {
-        const std::optional<qelt::host::StoredValue> stored = qelt::host::ReadStoredValue(
-            qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strPrefix + axis));
-        if (stored && !stored->ToDouble())
+        const CString strKey = strPrefix + axis;
+        const std::optional<qelt::host::StoredValue> stored =
+            qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey));
+        if (stored && !stored->ToDouble()) {
             *coordinate = std::nan("");
+            qelt::host::NoteDefaultTaken(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey),
+                                         qelt::host::StoredValue::FromDouble(*coordinate), coordinate);
+        }
     }
 }
 

@@ -193,7 +193,7 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
          u8"cell 743 1 0 恒载\n", 4},
         {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/x", StoredValue::FromDouble(std::nan("")), 4,
          u8"1\t恒载\t\t1500\t10", "cell 743 2 0 4500\n", 4},
-        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 4, u8"1\t恒载\t4500\t\t10",
+        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 3, u8"1\t恒载\t4500\t\t10",
          "cell 743 3 0 1500\n", 3},
     };
     for (const auto& c : cases) {
