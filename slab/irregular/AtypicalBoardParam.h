@@ -51,8 +51,9 @@ public:
     void WriteBoardData(const CString& strPrefix, const CBoardData& data);
     void ReadBoardData(const CString& strPrefix, CBoardData& data);
     void WritePolyline(const CString& strPrefix, const CBoardPolyline& poly);
-    // lpszName names the polyline in the refusal of a stored point count that does not fit it.
-    void ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, LPCTSTR lpszName = "板边");
+    // nKind is the kind of the list it is read from (BOARD_*), lpszName names the polyline in the
+    // refusal of a stored point count that does not fit it.
+    void ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, int nKind, LPCTSTR lpszName);
     void WriteMassLoad(const CString& strPrefix, const CMassLoad& load);
     void ReadMassLoad(const CString& strPrefix, CMassLoad& load);
     void WritePoint(const CString& strPrefix, const AcGePoint3d& point);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/ParamExchange.h"
+#include "framework/StoredRule.h"
 #include "host/Store.h"
 #include "host/VuskSave.h"
 #include "slab/irregular/AtypicalBoardParam.h"
@@ -78,18 +79,33 @@ void ReadList(const CString& strKey, CArray<TYPE, TYPE>& arrValues)
                                      qelt::host::StoredValue{}, &arrValues);
 }
 
+// A result that no box shows, by its key's rule: the slab works it out anew as it reads the store or
+// never reads it (an outline's or a hole's load values, side and width), so that whatever the store
+// holds there, of any kind, refuses nothing.
+void ForgetResult(const CString& strKey)
+{
+    const STOREDRULE* pRule = FindStoredRule(strKey);
+    if (pRule && pRule->nSort == STORED_RESULT && qelt::host::IsStoreOpen())
+        qelt::host::ForgetUnreadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey));
+}
+
 // A point's coordinate stored as another kind than a number is no place: it reads as not a number,
-// which its cell shows empty and the input check refuses, rather than as the default 0 nobody typed;
-// a number typed in its place replaces it.
+// which its cell shows empty and the input check refuses, rather than as the default 0 nobody typed.
+// That is the default its field took, so that storing it keeps the store's value refused; a number
+// typed in its place replaces it.
 void MarkUnreadCoordinates(const CString& strPrefix, AcGePoint3d& point)
 {
     if (!qelt::host::IsStoreOpen())
         return;
     for (const auto& [axis, coordinate] : {std::pair<LPCTSTR, double*>{"/x", &point.x}, {"/y", &point.y}}) {
-        const std::optional<qelt::host::StoredValue> stored = qelt::host::ReadStoredValue(
-            qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strPrefix + axis));
-        if (stored && !stored->ToDouble())
+        const CString strKey = strPrefix + axis;
+        const std::optional<qelt::host::StoredValue> stored =
+            qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey));
+        if (stored && !stored->ToDouble()) {
             *coordinate = std::nan("");
+            qelt::host::NoteDefaultTaken(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strKey),
+                                         qelt::host::StoredValue::FromDouble(*coordinate), coordinate);
+        }
     }
 }
 
@@ -203,6 +219,7 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
                                                                &data.m_LineLoadArray, &data.m_TrapLoadArray};
     LPCTSTR names[] = {"m_HoleArray", "m_PartLoadArray", "m_LineLoadArray", "m_TrapLoadArray"};
     LPCTSTR shown[] = {"洞口", "局部荷载", "线荷载", "梯形荷载"};
+    const int kinds[] = {BOARD_HOLE, BOARD_PART_LOAD, BOARD_LINE_LOAD, BOARD_TRAP_LOAD};
     for (int g = 0; g < 4; ++g) {
         const int nCount = ReadCount(
             strPrefix + names[g] + "Size", groups[g],
@@ -212,12 +229,14 @@ void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& da
             CBoardPolyline poly;
             CString strName;
             strName.Format("%s%d", shown[g], i + 1);
-            ReadPolyline(IndexedKey(strPrefix, names[g], i), poly, strName);
+            ReadPolyline(IndexedKey(strPrefix, names[g], i), poly, kinds[g], strName);
             AddRead(*groups[g], poly);
         }
     }
-    ReadPolyline(strPrefix + "m_BoardPoly", data.m_BoardPoly);
-    CVuskSave::GetValue(strPrefix + "m_HasBoard", data.m_HasBoard, 0);
+    ReadPolyline(strPrefix + "m_BoardPoly", data.m_BoardPoly, BOARD_OUTLINE, "板边");
+    // The slab has its outline once the outline is drawn, which stores its points: the stored flag
+    // is not read.
+    data.m_HasBoard = data.m_BoardPoly.GetCount() > 0 ? 1 : 0;
     const int nLoads = ReadCount(
         strPrefix + "m_MassLoadArraySize", &data.m_MassLoadArray,
         [&](int i) { return KeyStored(IndexedKey(strPrefix, "m_MassLoadArray", i) + "m_MassPt/x"); }, "集中荷载的个数",
@@ -252,7 +271,7 @@ void CAtypicalBoardParam::WritePolyline(const CString& strPrefix, const CBoardPo
         CVuskSave::SetValue(strPrefix + "/m_nHoleSupport", poly.m_nHoleSupport);
 }
 
-void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, LPCTSTR lpszName)
+void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, int nKind, LPCTSTR lpszName)
 {
     const CString strLabel = CString(lpszName) + "的点数";
     const int nCount = ReadCount(
@@ -285,6 +304,22 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     CVuskSave::GetValue(strPrefix + "/m_IsClosed", poly.m_IsClosed, 0);
     CVuskSave::GetValue(strPrefix + "/m_dBottomDis", poly.m_dBottomDis, 0.0);
     CVuskSave::GetValue(strPrefix + "/m_strXorY", poly.m_strXorY, "");
+    // The outline is the outline whatever kind the store gives it: its box, which offers no other,
+    // shows no input once it is drawn. The outline and a hole are closed once drawn. The lengths are
+    // the vertices' (a list of another count would go wrong as a vertex is inserted or deleted).
+    if (nKind == BOARD_OUTLINE) {
+        poly.m_BoardType = BOARD_OUTLINE;
+        if (qelt::host::IsStoreOpen())
+            qelt::host::ForgetUnreadStoredValue(qelt::host::StoreSpace::Parameters,
+                                                static_cast<LPCTSTR>(strPrefix + "/m_BoardType"));
+    }
+    if (nCount > 0 && (nKind == BOARD_OUTLINE || nKind == BOARD_HOLE))
+        poly.m_IsClosed = 1;
+    poly.WorkOutLengths();
+    for (LPCTSTR lpszResult : {"m_ptLeft/x", "m_ptLeft/y", "m_ptLeft/z", "m_ptRight/x", "m_ptRight/y", "m_ptRight/z",
+                               "/m_DisArray", "/m_LineDisArray", "/m_LoadType", "/m_LoadValArray", "/m_LoadWidth",
+                               "/m_IsClosed", "/m_dBottomDis", "/m_strXorY"})
+        ForgetResult(strPrefix + lpszResult);
     // A hole's support was not stored before the engineer could choose it: those holes were drawn
     // as free openings and read as free.
     if (poly.m_BoardType == BOARD_HOLE)
@@ -293,10 +328,11 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
     if (poly.m_HasColuArray.GetSize() == 0 && !KeyStored(strPrefix + "/m_HasColuArray"))
         for (int j = 0; j < nCount; ++j)
             poly.m_HasColuArray.Add(0);
-    // A count too few for an area (the outline, a hole, a local load) is the count's fault, not the
-    // shape's. Two points close an area where an arc joins them (a circle is stored as two half circles).
+    // A count too few for an area (the outline, a hole, a local load, by the list it is read from:
+    // another kind stored is the input check's to name) is the count's fault, not the shape's. Two
+    // points close an area where an arc joins them (a circle is stored as two half circles).
     // Lists that do not hold one entry per point are refused with their polyline (ListsFault).
-    const BOOL bArea = poly.m_BoardType == BOARD_OUTLINE || poly.m_BoardType == BOARD_HOLE || poly.m_BoardType == BOARD_PART_LOAD;
+    const BOOL bArea = nKind == BOARD_OUTLINE || nKind == BOARD_HOLE || nKind == BOARD_PART_LOAD;
     BOOL bArcCloses = FALSE;
     for (int j = 0; nCount == 2 && j < poly.m_BulgeArray.GetSize(); ++j)
         if (poly.m_BulgeArray[j] != 0.0) bArcCloses = TRUE;
@@ -387,4 +423,5 @@ void CAtypicalBoardParam::ReadPoint(const CString& strPrefix, AcGePoint3d& point
     // nobody types it, so whatever is stored there is no part of the slab, its pictures or figures.
     CVuskSave::GetValue(strPrefix + "/z", point.z, 0.0);
     point.z = 0.0;
+    ForgetResult(strPrefix + "/z");
 }

@@ -1,11 +1,13 @@
 #include "slab/irregular/BoardInputRanges.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
 #include "slab/irregular/BoardData.h"
+#include "slab/irregular/BoardNodeList.h"
 
 // The rows of the settings grid; their names and ranges are their keys' rules.
 const BoardSettingRow kBoardSettingRows[kBoardSettingRowCount] = {
@@ -102,21 +104,6 @@ BOOL CheckRowText(int nRow, const CString& strText, CString& strMessage)
     return FALSE;
 }
 
-BOOL CoordinateWithinLimit(double dValue)
-{
-    return std::fabs(dValue) <= kBoardCoordinateLimit;  // also FALSE for not-a-number
-}
-
-BOOL FinitePolyline(const CBoardPolyline& poly)
-{
-    for (int i = 0; i < poly.GetCount(); ++i) {
-        const AcGePoint3d p = poly.GetPoint(i);
-        if (!CoordinateWithinLimit(p.x) || !CoordinateWithinLimit(p.y))
-            return FALSE;
-    }
-    return TRUE;
-}
-
 // Whether a segment's bulge is one an arc drawn within the coordinate limits can have: a number, and
 // past a half circle (|bulge| > 1, where the arc reaches about its diameter from its chord) a radius
 // within kBoardCoordinateLimit. A bulge near an infinity stands for a whole circle on a chord of
@@ -170,8 +157,8 @@ BOOL LoadWithinLimit(double dValue)
     return std::fabs(dValue) <= kBoardLoadLimit;  // also FALSE for not-a-number
 }
 
-// The stored kinds that no control of the pages can give: an outline, hole or local, line or
-// trapezoid load of another kind than its own (a hole's support would not be read, the pages take
+// The stored kinds that no control of the pages can give: a hole or a local, line or trapezoid load
+// of another kind than its own (a hole's support would not be read, the pages take
 // the others for what they are not), and a load neither dead nor live (printed as live, analysed as
 // dead). FALSE with the refusal of the first, naming it and the value.
 // A vertex's column flag other than 0 or 1 is refused as well.
@@ -185,8 +172,6 @@ BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
     };
     const auto isLoadKind = [](int nKind) { return nKind == LOAD_DEAD || nKind == LOAD_LIVE; };
     const char* const lpszLoadKinds = "5（恒载）或6（活载）";
-    if (data.m_BoardPoly.GetCount() > 0 && data.m_BoardPoly.GetBoardType() != BOARD_OUTLINE)
-        return refuse("板边的类型", data.m_BoardPoly.GetBoardType(), "0（板边）");
     // A vertex's column, which the node list's 角柱 cell sets to 否 or 是.
     for (int i = 0; i < data.m_BoardPoly.GetCount(); ++i) {
         const int column = data.m_BoardPoly.GetHasColu(i);
@@ -286,17 +271,99 @@ BOOL ReadCellNumber(CEditCmbList& list, int nRow, int nColumn, double dLower, do
 
 namespace {
 
-// The refusal of a number held in [dLower, dUpper] that is not, named by its label ("均布恒载"); one
-// that is no number (a coordinate the store could not give) is said so.
+// The refusal of a number held in [dLower, dUpper] that is not, named by its label ("均布恒载") and
+// the value as the slab holds it ("nan" too).
 CString NumberRefusal(LPCTSTR lpszLabel, double dValue, double dLower, double dUpper)
 {
-    const CString bound = StoredRangeBound(dLower, dUpper);
-    CString strMessage;
-    if (std::isnan(dValue))
-        strMessage.Format("%s：存储的值不是数字，应为%s。", lpszLabel, (LPCTSTR)bound);
-    else
-        strMessage = StoredValueMessage(lpszLabel, StoredNumberText(dValue), bound);
-    return strMessage;
+    return StoredValueMessage(lpszLabel, StoredNumberText(dValue), StoredRangeBound(dLower, dUpper));
+}
+
+// A key of the slab's store from its rule's pattern, each '#' taking the next of the numbers.
+CString KeyOfPattern(LPCTSTR lpszPattern, std::initializer_list<int> numbers)
+{
+    CString key, number;
+    auto next = numbers.begin();
+    for (const char* p = lpszPattern; *p; ++p) {
+        if (*p == '#' && next != numbers.end()) {
+            number.Format("%d", *next++);
+            key += number;
+        } else {
+            key += *p;
+        }
+    }
+    return key;
+}
+
+// A support code that is none of the node and hole lists' 支座类型 items: FALSE with its refusal,
+// naming the outline's segment or the hole by its key's rule, the value and the codes of the items.
+BOOL CheckStoredSupports(const CBoardData& data, CString& strMessage)
+{
+    CStringArray items;
+    CBoardNodeList::FillSupportChoices(items);
+    CString bound, item;
+    for (int i = 0; i < items.GetSize(); ++i) {
+        item.Format("%d（%s）", i, (LPCTSTR)items[i]);
+        bound += (i == 0 ? "" : i + 1 < items.GetSize() ? "、" : "或") + item;
+    }
+    const auto refuse = [&](const CString& strLabel, int nValue) {
+        CString value;
+        value.Format("%d", nValue);
+        strMessage = StoredValueMessage(strLabel, value, bound);
+        return FALSE;
+    };
+    const auto known = [](int nSupport) { return nSupport >= EDGE_SIMPLE && nSupport <= EDGE_FREE; };
+    CString label;
+    for (int i = 0; i < data.m_BoardPoly.GetCount(); ++i)
+        if (!known(data.m_BoardPoly.GetLineType(i))) {
+            label.Format("板边第%d段的支座类型", i + 1);
+            return refuse(label, data.m_BoardPoly.GetLineType(i));
+        }
+    for (int i = 0; i < data.m_HoleArray.GetSize(); ++i)
+        if (!known(data.m_HoleArray[i].m_nHoleSupport)) {
+            const char* const pattern = "CAtypicalBoardParam/m_HoleArray#/m_nHoleSupport";
+            return refuse(StoredRuleLabel(AtypicalBoardStoredRule(pattern), KeyOfPattern(pattern, {i})),
+                          data.m_HoleArray[i].m_nHoleSupport);
+        }
+    return TRUE;
+}
+
+// The first coordinate of a point load or a vertex of the outline, a hole or a load past the
+// drawing's limits (or no number): FALSE with its refusal, named by its key's rule (which point of
+// which record) with the value as the slab holds it.
+BOOL CheckStoredPoints(const CBoardData& data, CString& strMessage)
+{
+    // The key's pattern as its rule gives it: '#' for the record's and the point's numbers, then the axis.
+    const auto refused = [&](const char* lpszPattern, int nFirst, int nSecond, const AcGePoint3d& point) {
+        for (const auto& [axis, value] : {std::pair<const char*, double>{"x", point.x}, {"y", point.y}}) {
+            if (std::fabs(value) <= kBoardCoordinateLimit)  // FALSE for not-a-number too
+                continue;
+            const CString pattern = CString(lpszPattern) + "/" + axis;
+            const STOREDRULE& rule = AtypicalBoardStoredRule(pattern);
+            strMessage = NumberRefusal(StoredRuleLabel(rule, KeyOfPattern(pattern, {nFirst, nSecond})), value,
+                                       rule.dLower, rule.dUpper);
+            return TRUE;
+        }
+        return FALSE;
+    };
+    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i)
+        if (refused("CAtypicalBoardParam/m_MassLoadArray#m_MassPt", i, 0, data.m_MassLoadArray[i].GetMassPt()))
+            return FALSE;
+    for (int j = 0; j < data.m_BoardPoly.GetCount(); ++j)
+        if (refused("CAtypicalBoardParam/m_BoardPolym_StretchPtArray#", j, 0, data.m_BoardPoly.GetPoint(j)))
+            return FALSE;
+    const struct {
+        const char* pattern;
+        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
+    } groups[] = {{"CAtypicalBoardParam/m_HoleArray#m_StretchPtArray#", data.m_HoleArray},
+                  {"CAtypicalBoardParam/m_PartLoadArray#m_StretchPtArray#", data.m_PartLoadArray},
+                  {"CAtypicalBoardParam/m_LineLoadArray#m_StretchPtArray#", data.m_LineLoadArray},
+                  {"CAtypicalBoardParam/m_TrapLoadArray#m_StretchPtArray#", data.m_TrapLoadArray}};
+    for (const auto& group : groups)
+        for (int i = 0; i < group.polylines.GetSize(); ++i)
+            for (int j = 0; j < group.polylines[i].GetCount(); ++j)
+                if (refused(group.pattern, i, j, group.polylines[i].GetPoint(j)))
+                    return FALSE;
+    return TRUE;
 }
 
 }  // namespace
@@ -324,45 +391,9 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         strMessage = "合力点As(mm)应小于板厚";
         return FALSE;
     }
-    BOOL finite = FinitePolyline(data.m_BoardPoly);
-    BOOL loads = TRUE;
-    for (int i = 0; i < data.m_HoleArray.GetSize(); ++i)
-        finite = finite && FinitePolyline(data.m_HoleArray[i]);
-    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
-        const CMassLoad& load = data.m_MassLoadArray[i];
-        finite = finite && CoordinateWithinLimit(load.m_MassPt.x) && CoordinateWithinLimit(load.m_MassPt.y);
-    }
-    for (const auto* group : {&data.m_PartLoadArray, &data.m_LineLoadArray, &data.m_TrapLoadArray}) {
-        for (int i = 0; i < group->GetSize(); ++i) {
-            const CBoardPolyline& poly = (*group)[i];
-            finite = finite && FinitePolyline(poly);
-            for (int k = 0; k < poly.m_LoadValArray.GetSize(); ++k)
-                loads = loads && LoadWithinLimit(poly.m_LoadValArray[k]);
-        }
-    }
-    BOOL supports = TRUE;
-    for (int i = 0; i < data.m_BoardPoly.GetCount(); ++i)
-        supports = supports && data.m_BoardPoly.GetLineType(i) >= EDGE_SIMPLE && data.m_BoardPoly.GetLineType(i) <= EDGE_FREE;
-    for (int i = 0; i < data.m_HoleArray.GetSize(); ++i)
-        supports = supports && data.m_HoleArray[i].m_nHoleSupport >= EDGE_SIMPLE && data.m_HoleArray[i].m_nHoleSupport <= EDGE_FREE;
-    if (!supports) {
-        strMessage = "板边或洞口的支座类型应为简支、固支或自由";
+    if (!CheckStoredSupports(data, strMessage) || !CheckStoredKinds(data, strMessage) ||
+        !CheckStoredPoints(data, strMessage))
         return FALSE;
-    }
-    if (!CheckStoredKinds(data, strMessage))
-        return FALSE;
-    // A point load's coordinate that the store could not give as a number, named by its load.
-    for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
-        const AcGePoint3d at = data.m_MassLoadArray[i].GetMassPt();
-        for (const auto& [axis, coordinate] : {std::pair<const char*, double>{"X", at.x}, {"Y", at.y}}) {
-            if (CoordinateWithinLimit(coordinate))
-                continue;
-            CString label;
-            label.Format("集中荷载%d的%s坐标", i + 1, axis);
-            strMessage = NumberRefusal(label, coordinate, -kBoardCoordinateLimit, kBoardCoordinateLimit);
-            return FALSE;
-        }
-    }
     // A point load's value, named by its load.
     for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
         const double value = data.m_MassLoadArray[i].m_LoadVal;
@@ -373,15 +404,24 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         strMessage = NumberRefusal(label, value, -kBoardLoadLimit, kBoardLoadLimit);
         return FALSE;
     }
-    if (finite && !CheckStoredBulges(data, strMessage))
+    if (!CheckStoredBulges(data, strMessage))
         return FALSE;
-    if (!finite) {
-        strMessage.Format("板边、洞口或荷载的坐标的%s", (LPCTSTR)RangeMessage(-kBoardCoordinateLimit, kBoardCoordinateLimit));
-        return FALSE;
-    }
-    if (!loads) {
-        strMessage.Format("荷载值的%s", (LPCTSTR)RangeMessage(-kBoardLoadLimit, kBoardLoadLimit));
-        return FALSE;
-    }
+    // A local, line or trapezoid load's value at each of its points, named by its load and point.
+    const struct {
+        const char* name;
+        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
+    } groups[] = {{"局部荷载", data.m_PartLoadArray}, {"线荷载", data.m_LineLoadArray}, {"梯形荷载", data.m_TrapLoadArray}};
+    for (const auto& group : groups)
+        for (int i = 0; i < group.polylines.GetSize(); ++i) {
+            const CArray<double, double>& values = group.polylines[i].m_LoadValArray;
+            for (int k = 0; k < values.GetSize(); ++k) {
+                if (LoadWithinLimit(values[k]))
+                    continue;
+                CString label;
+                label.Format("%s%d第%d点的荷载值", group.name, i + 1, k + 1);
+                strMessage = NumberRefusal(label, values[k], -kBoardLoadLimit, kBoardLoadLimit);
+                return FALSE;
+            }
+        }
     return TRUE;
 }

@@ -255,6 +255,19 @@ int CBoardPolyline::Close(int closed)
     return 1;
 }
 
+void CBoardPolyline::WorkOutLengths()
+{
+    const int count = GetCount();
+    m_DisArray.RemoveAll();
+    m_LineDisArray.RemoveAll();
+    for (int i = 0; i < count; ++i) {
+        m_DisArray.Add(0.0);
+        m_LineDisArray.Add(0.0);
+    }
+    for (int i = 0; i < (m_IsClosed ? count : count - 1); ++i)
+        UpdateLengths(i);
+}
+
 int CBoardPolyline::Reset()
 {
     m_StretchPtArray.removeAll();

@@ -61,6 +61,9 @@ public:
     int SetBulge(int index, double bulge);
     int Close(int closed);
     int Reset();
+    // Both lengths of every segment from the vertices, one entry a vertex, as drawing the polyline
+    // gives them: the closing segment's of a closed one, 0 for an open one's last.
+    void WorkOutLengths();
 
     double GetChordLength(int index) const;
     double GetArcLength(int index) const;

@@ -862,20 +862,42 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "板厚(mm)：存储的值“1e+308”不可用，应为1与1000之间的数。"},
         {"stored factor not a number", [](CAtypicalBoardParam& p) { p.m_param.m_dEverLoadCoef = std::nan(""); },
          "永久荷载分项系数γG的输入值应在0.9与1.5之间"},
+        // A point or a support past what its cell takes, named by its record and point.
         {"a vertex beyond the range",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.MovePoint(1, P(2147483647.0, 0)); },
-         "板边、洞口或荷载的坐标的输入值应在-100000000与100000000之间"},
+         "板边第2点的X坐标：存储的值“2147483647”不可用，应为-100000000与100000000之间的数。"},
         {"an infinite vertex",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.MovePoint(2, P(4000, HUGE_VAL)); },
-         "板边、洞口或荷载的坐标的输入值应在-100000000与100000000之间"},
-        {"an unknown edge support", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetLineType(0, 7); },
-         "板边或洞口的支座类型应为简支、固支或自由"},
+         "板边第3点的Y坐标：存储的值“inf”不可用，应为-100000000与100000000之间的数。"},
+        {"a hole's vertex beyond the range",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500)}));
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(500, 500), P(1000, 500), P(1000, -1e300)}));
+         },
+         "洞口2第3点的Y坐标：存储的值“-1e+300”不可用，应为-100000000与100000000之间的数。"},
+        {"a trapezoid load's point beyond the range",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_TrapLoadArray.Add(Polyline(BOARD_TRAP_LOAD, LOAD_DEAD, {P(-100000000.5, 2000), P(4000, 2000)}));
+         },
+         "梯形荷载1第1点的X坐标：存储的值“-100000000.5”不可用，应为-100000000与100000000之间的数。"},
+        {"a point load's place no number",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(std::nan(""), 2000), LOAD_DEAD, 10.0)); },
+         "集中荷载1的X坐标：存储的值“nan”不可用，应为-100000000与100000000之间的数。"},
+        {"a line load's value beyond the range",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 2000), P(3500, 2000)}));
+             p.m_BoardData.m_LineLoadArray[0].SetLoadVal(1, 1e308);
+         },
+         "线荷载1第2点的荷载值：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
+        {"an unknown edge support", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetLineType(3, 7); },
+         "板边第4段的支座类型：存储的值“7”不可用，应为0（简支）、1（固支）或2（自由）。"},
         {"an unknown hole support",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500)}));
-             p.m_BoardData.m_HoleArray[0].m_nHoleSupport = -1;
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(500, 500), P(1000, 500), P(1000, 1000)}));
+             p.m_BoardData.m_HoleArray[1].m_nHoleSupport = -1;
          },
-         "板边或洞口的支座类型应为简支、固支或自由"},
+         "洞口2的支座类型：存储的值“-1”不可用，应为0（简支）、1（固支）或2（自由）。"},
         {"a damaged store", [](CAtypicalBoardParam& p) { p.m_bStoreDamaged = TRUE; },
          "存储的板边、洞口或荷载数据不完整,请重新输入"},
         // Stored kinds that no control gives, each named with its value.
@@ -886,8 +908,6 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
              p.m_BoardData.m_HoleArray[1].m_BoardType = 9;
          },
          "洞口2的类型：存储的值“9”不可用，应为1（洞口）。"},
-        {"an outline of another kind", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.m_BoardType = BOARD_HOLE; },
-         "板边的类型：存储的值“1”不可用，应为0（板边）。"},
         {"a local load of another kind",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_PartLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 500), P(1500, 500), P(1500, 1500)}));

@@ -247,9 +247,24 @@ TEST(AtypicalBoardStore, AHoleStoredWithoutASupportIsFree) {
     ASSERT_TRUE(CVuskSave::SetValue("old//m_BoardType", static_cast<int>(BOARD_HOLE)));
     CBoardPolyline read;
     read.m_nHoleSupport = EDGE_SIMPLE;
-    param.ReadPolyline("old/", read);
+    param.ReadPolyline("old/", read, BOARD_HOLE, "洞口1");
     EXPECT_EQ(read.GetBoardType(), BOARD_HOLE);
     EXPECT_EQ(read.m_nHoleSupport, EDGE_FREE);
+}
+
+// A load whose kind the store cannot give (a line load's stored as 2.5) is read from the list of line
+// loads: its two points are no fault of its point count, as they would be of an area's; the input
+// check names its kind.
+TEST(AtypicalBoardStore, ALoadsKindThatCannotBeReadLeavesItsPointCountSound) {
+    TempStore store;
+    CAtypicalBoardParam written;
+    written.SetDefaultData();
+    FillSlab(written.m_BoardData);
+    ASSERT_TRUE(written.WriteParam(kPrefix));
+    ASSERT_TRUE(CVuskSave::SetValue(kPrefix + "m_LineLoadArray0/m_BoardType", 2.5));
+    CAtypicalBoardParam read;
+    ASSERT_TRUE(read.ReadParam(kPrefix));
+    EXPECT_FALSE(read.m_bStoreDamaged) << read.m_strStoreDamage;
 }
 
 }  // namespace

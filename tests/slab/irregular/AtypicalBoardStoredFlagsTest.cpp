@@ -7,12 +7,18 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "OddStore.h"
+#include "framework/StoredRule.h"
+#include "slab/irregular/BoardInputRanges.h"
 
 namespace {
 
@@ -35,6 +41,8 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
     std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
     const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
     using qelt::host::StoredValue;
+    // The example's edge supports (the second fixed, the third free), the fourth's code damaged.
+    const int kFourthEdgeUnknown[] = {0, 1, 2, -1, 0, 0};
     ExpectEachRefused(
         {{"CAtypicalBoardParam//m_bIsAutoCalSelfH", StoredValue::FromInt(9),
           u8"自动计算板自重：存储的值“9”不可用，应为0（不选）或1（选中）。"},
@@ -47,8 +55,11 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
          // load neither dead nor live (printed as live, analysed as dead).
          {"CAtypicalBoardParam/m_HoleArray0/m_BoardType", StoredValue::FromInt(0),
           u8"洞口1的类型：存储的值“0”不可用，应为1（洞口）。"},
-         {"CAtypicalBoardParam/m_BoardPoly/m_BoardType", StoredValue::FromInt(9),
-          u8"板边的类型：存储的值“9”不可用，应为0（板边）。"},
+         // A support code that neither list offers, named by the outline's segment or the hole.
+         {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromInt(7),
+          u8"洞口1的支座类型：存储的值“7”不可用，应为0（简支）、1（固支）或2（自由）。"},
+         {"CAtypicalBoardParam/m_BoardPoly/m_LineTypeArray", StoredValue::FromInts(kFourthEdgeUnknown, 6),
+          u8"板边第4段的支座类型：存储的值“-1”不可用，应为0（简支）、1（固支）或2（自由）。"},
          {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3),
           u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5（恒载）或6（活载）。"}},
         "out/yxbjs1-full.txt", script);
@@ -120,6 +131,10 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
         // The six vertices' column flags, one short and one over.
         {"CAtypicalBoardParam/m_BoardPoly/m_HasColuArray", StoredValue::FromInts(std::vector<int>(5, 0).data(), 5), 4},
         {"CAtypicalBoardParam/m_BoardPoly/m_HasColuArray", StoredValue::FromInts(std::vector<int>(7, 0).data(), 7), 4},
+        // A point or a support past what its cell takes.
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray3/y", StoredValue::FromDouble(1e308), 4},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray0/x", StoredValue::FromDouble(std::nan("")), 4},
+        {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromInt(9), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -132,16 +147,16 @@ TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsADamagedListWithThe
     }
 }
 
-// A list of the outline or of a hole stored as text: the run is refused, the store untouched,
-// until "恢复默认" discards it with the slab, and the example drawn again gives the first report.
+// A list of the outline or of a hole that the slab reads stored as text (its lengths and load values
+// are results, AStoredResultOfAnyKindIsWorkedOutAnew): the run is refused, the store untouched, until
+// "恢复默认" discards it with the slab, and the example drawn again gives the first report.
 TEST_F(AtypicalBoardStoredFlags, RestoringTheDefaultsDiscardsAPolylinesListOfAnotherKind) {
     const std::string script = RunExampleKeepingItsStore();
     ASSERT_FALSE(HasFailure());
     const std::string first = Read("out/yxbjs1-full.txt");
     namespace fs = std::filesystem;
     for (const char* owner : {"m_BoardPoly", "m_HoleArray0"})
-        for (const char* list : {"m_BulgeArray", "m_DisArray", "m_LineDisArray", "m_LineTypeArray", "m_HasColuArray",
-                                 "m_LoadValArray"}) {
+        for (const char* list : {"m_BulgeArray", "m_LineTypeArray", "m_HasColuArray"}) {
             const std::string key = std::string("CAtypicalBoardParam/") + owner + "/" + list;
             SCOPED_TRACE(key);
             fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
@@ -178,7 +193,7 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
          u8"cell 743 1 0 恒载\n", 4},
         {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/x", StoredValue::FromDouble(std::nan("")), 4,
          u8"1\t恒载\t\t1500\t10", "cell 743 2 0 4500\n", 4},
-        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 4, u8"1\t恒载\t4500\t\t10",
+        {"CAtypicalBoardParam/m_MassLoadArray0m_MassPt/y", StoredValue::FromText("1500"), 3, u8"1\t恒载\t4500\t\t10",
          "cell 743 3 0 1500\n", 3},
     };
     for (const auto& c : cases) {
@@ -195,8 +210,9 @@ TEST_F(AtypicalBoardStoredFlags, ADamagedPointLoadIsReachedOnItsPage) {
     }
 }
 
-// An outline's or a hole's point stored as another kind than a number (its cell shows it empty), or a
-// hole's support so stored: the run is refused, the store untouched, until the value is typed in its
+// An outline's or a hole's point stored as another kind than a number (its cell shows it empty) or
+// past its cell's range, or a hole's support so stored or none of its list's: the run is refused, the
+// store untouched, until the value is typed in its
 // cell (the example's report again) or the hole is deleted (the report of the example drawn without
 // its hole); a hole's lists stored one entry short go with the hole too. Each lift stands in the
 // store the run leaves.
@@ -230,10 +246,17 @@ TEST_F(AtypicalBoardStoredFlags, AStoredPointOrHoleValueIsLiftedInItsList) {
         {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray2/x", StoredValue::FromText("abc"), 3, "cell 725 2 2 2000\n", &first},
         {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromText("2"), 3, u8"cell 725 6 1 自由\n", &first},
         {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", StoredValue::FromText("abc"), 3, kDeleteHole, &noHole},
-        {"CAtypicalBoardParam/m_HoleArray0/m_LoadWidth", StoredValue::FromText("abc"), 3, kDeleteHole, &noHole},
+        {"CAtypicalBoardParam/m_HoleArray0/m_BoardType", StoredValue::FromText("1"), 3, kDeleteHole, &noHole},
         {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromDouble(2.0), 3, kDeleteHole, &noHole},
         {"CAtypicalBoardParam/m_HoleArray0/m_BulgeArray", StoredValue::FromDoubles(threeBulges, 3), 4, kDeleteHole, &noHole},
         {"CAtypicalBoardParam/m_HoleArray0/m_HasColuArray", StoredValue::FromInts(threeFlags, 3), 4, kDeleteHole, &noHole},
+        // Past what the cell takes: typed over, or gone with the hole.
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray1/x", StoredValue::FromDouble(1e308), 4, "cell 722 1 1 6000\n", &first},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray2/x", StoredValue::FromDouble(-HUGE_VAL), 4, "cell 725 2 2 2000\n",
+         &first},
+        {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromInt(7), 4, u8"cell 725 6 1 自由\n", &first},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", StoredValue::FromDouble(-1e9), 4, kDeleteHole, &noHole},
+        {"CAtypicalBoardParam/m_HoleArray0/m_nHoleSupport", StoredValue::FromInt(-1), 4, kDeleteHole, &noHole},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " then " << c.lift);
@@ -294,6 +317,68 @@ TEST_F(AtypicalBoardStoredFlags, AStoredZIsNotDrawn) {
         }
 }
 
+// Every result that the example stores (each key whose rule is a result's), and the outline's kind,
+// which its box, disabled once the outline is drawn, offers no other of: damaged all at once as a
+// text, as a number where a list is stored, or cut short, each is worked out anew: the run gives the
+// first run's report and pictures.
+TEST_F(AtypicalBoardStoredFlags, AStoredResultOfAnyKindIsWorkedOutAnew) {
+    RunExampleKeepingItsStore();
+    ASSERT_FALSE(HasFailure());
+    namespace fs = std::filesystem;
+    using qelt::host::StoredValue;
+    using qelt::host::ValueKind;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir / "out"))
+        if (entry.path().extension() == ".png" || entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
+    std::vector<std::string> first;
+    for (const std::string& name : names) first.push_back(Read("out/" + name));
+    RegisterAtypicalBoardStoredRules();
+    std::vector<std::pair<std::string, StoredValue>> results;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((m_dir / "first.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind, data FROM value", -1, &statement, nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        const std::string key(static_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
+        StoredValue value;
+        value.kind = static_cast<ValueKind>(sqlite3_column_int(statement, 1));
+        if (const void* data = sqlite3_column_blob(statement, 2))
+            value.bytes.assign(static_cast<const char*>(data), sqlite3_column_bytes(statement, 2));
+        const STOREDRULE* pRule = FindStoredRule(key.c_str());
+        if ((pRule && pRule->nSort == STORED_RESULT) || key == "CAtypicalBoardParam/m_BoardPoly/m_BoardType")
+            results.emplace_back(key, value);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    // The outline's and the hole's lengths, closure and what they keep for loads, their points' z,
+    // the point load's z and the slab's own.
+    ASSERT_GE(results.size(), 40u);
+    const auto asText = [](const StoredValue&) { return StoredValue::FromText("abc"); };
+    const auto asNumber = [](const StoredValue& value) {
+        return value.kind == ValueKind::DoubleArray || value.kind == ValueKind::IntArray ? StoredValue::FromDouble(5.0)
+                                                                                          : StoredValue::FromText("5");
+    };
+    const auto cutShort = [](const StoredValue& value) {
+        StoredValue cut = value;
+        if (cut.kind == ValueKind::Text)
+            return StoredValue::FromInt(5);
+        cut.bytes.resize(cut.bytes.empty() ? 0 : cut.bytes.size() - 1);
+        if (cut.bytes.empty())
+            cut.bytes = "\x01";
+        return cut;
+    };
+    const std::pair<const char*, std::function<StoredValue(const StoredValue&)>> damages[] = {
+        {"as a text", asText}, {"as a number", asNumber}, {"cut short", cutShort}};
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        for (const auto& [key, value] : results)
+            PutStoredValue(m_dir / "store.db", key.c_str(), damage(value));
+        EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(Read("out/" + names[i]) == first[i]) << names[i];
+    }
+}
+
 // A hole's edge stored with the bulge of a whole circle on its chord is refused by the input check,
 // naming it, until "恢复默认" discards it with the slab.
 TEST_F(AtypicalBoardStoredFlags, ABulgeNoArcHasIsRefused) {
@@ -318,10 +403,11 @@ TEST_F(AtypicalBoardStoredFlags, ASelfWeightFlagNeitherIsTickedOnItsPage) {
     EXPECT_NE(Read("out/yxbjs1-full.txt").find(u8"7.00  kN/m\xc2\xb2 (含板自重3.00 kN/m"), std::string::npos);
 }
 
-// A point of a load or a hole vertex stored as another kind than a number refuses the run (exit 3,
-// the store untouched) until its record is deleted on its page (a local, line or trapezoid load, or
-// the vertex alone), which takes the value with it: the report is that of the slab drawn without
-// it, and it stands in the store the run leaves.
+// A point of a load or a hole vertex stored as another kind than a number, or a load's kind stored as
+// a fraction, refuses the run (exit 3, the store untouched) naming the record, the point and the
+// value as stored, until its record is deleted on its page (a local, line or trapezoid load, or the
+// vertex alone), which takes the value with it: the report is that of the slab drawn without it, and
+// it stands in the store the run leaves.
 TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
     const std::string script = RunExampleKeepingItsStore();
     ASSERT_FALSE(HasFailure());
@@ -340,30 +426,48 @@ TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
         return std::string(page) + "\nrow " + list + " " + std::to_string(row) + "\nmouse " + list + " rdown 20 30\nmouse " +
                list + " rup 20 30\nmenu " + command + "\n";
     };
+    const char* const lineLoad = u8"tab 荷载参数2\ncheck 739 on\nset 740 5\nmouse 685 move 200 200\n"
+                                 "type 500,4000\nkey VK_RETURN\ntype 2500,4000\nkey VK_RETURN\n";
+    const qelt::host::StoredValue text = qelt::host::StoredValue::FromText("abc");
     const struct {
         const char* drawing;  // after the example's slab
         const char* key;
+        qelt::host::StoredValue value;
+        const char* refusal;
         std::string deletion;
         const std::string* report;
     } cases[] = {
-        {u8"tab 荷载参数2\ncheck 739 on\nset 740 5\nmouse 685 move 200 200\n"
-         "type 500,4000\nkey VK_RETURN\ntype 2500,4000\nkey VK_RETURN\n",
-         "CAtypicalBoardParam/m_LineLoadArray0m_StretchPtArray1/x", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"), &first},
+        {lineLoad, "CAtypicalBoardParam/m_LineLoadArray0m_StretchPtArray1/x", text,
+         u8"线荷载1第2点的X坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         &first},
+        {lineLoad, "CAtypicalBoardParam/m_LineLoadArray0/m_LoadType", qelt::host::StoredValue::FromDouble(2.5),
+         u8"线荷载1的荷载类型：存储的值“2.5”不可用，应为5与6之间的整数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         &first},
         {u8"tab 荷载参数2\ncheck 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
          "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\n",
-         "CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray0/y", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"), &first},
+         "CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray0/y", text,
+         u8"梯形荷载1第1点的Y坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"),
+         &first},
         {"check 717 on\nset 738 2\nmouse 685 move 200 200\n"
          "type 3500,500\nkey VK_RETURN\ntype 5500,500\nkey VK_RETURN\ntype 5500,2500\nkey VK_RETURN\nkey VK_RETURN\n",
-         "CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArray2/x", deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"), &first},
-        {"", "CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", deletion(u8"tab 边界参数", "725", 1, u8"删除节点"),
+         "CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArray2/x", text,
+         u8"局部荷载1第3点的X坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"),
+         &first},
+        {"", "CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", text,
+         u8"洞口1第2点的Y坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 边界参数", "725", 1, u8"删除节点"),
          &withoutVertex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         ASSERT_EQ(Run(drawn + c.drawing + "click 553\n"), 0) << Read("stderr");
-        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromText("abc"));
+        PutStoredValue(m_dir / "store.db", c.key, c.value);
         const std::string odd = Read("store.db");
         EXPECT_EQ(Run("click 553\n"), 3) << Read("stderr");
+        const std::string told = Read("stderr");
+        const std::size_t at = told.find(c.refusal);
+        EXPECT_NE(at, std::string::npos) << told;
+        EXPECT_EQ(told.find(u8"坐标的输入值"), std::string::npos) << told;
+        EXPECT_TRUE(at == std::string::npos || told.find(c.refusal, at + 1) == std::string::npos) << "told twice: " << told;
         EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
         EXPECT_EQ(Run(c.deletion + "click 553\n"), 0) << Read("stderr");
         EXPECT_TRUE(Read("out/yxbjs1-full.txt") == *c.report);
@@ -373,7 +477,8 @@ TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
 
 // The thickness and the uniform loads stored out of their boxes' ranges are refused once, in their
 // rule's words naming the box and the stored value, from whichever page the run calculates; the
-// default loads likewise, after another box of their page was typed.
+// default loads likewise, after another box of their page was typed, and the outline's and the
+// holes' vertices, by their record and point.
 TEST_F(AtypicalBoardStoredFlags, AStoredValueOutOfRangeIsNamedOnceFromEveryPage) {
     RunExampleKeepingItsStore();
     ASSERT_FALSE(HasFailure());
@@ -403,6 +508,15 @@ TEST_F(AtypicalBoardStoredFlags, AStoredValueOutOfRangeIsNamedOnceFromEveryPage)
          u8"线荷载缺省值(KN/m)：存储的值“nan”不可用，应为-10000与10000之间的数。"},
         {"CAtypicalBoardParam//m_dTrapLoadP1", nan, u8"tab 荷载参数2\nset 740 4\ntab 计算参数\n",
          u8"梯形荷载缺省值P1(KN/m)：存储的值“nan”不可用，应为-10000与10000之间的数。"},
+        // A vertex of the outline or of a hole, named by its record and point.
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray2/y", 1e308, "",
+         u8"板边第3点的Y坐标：存储的值“1e+308”不可用，应为-100000000与100000000之间的数。"},
+        {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray5/x", -100000000.5, "set 713 130\n",
+         u8"板边第6点的X坐标：存储的值“-100000000.5”不可用，应为-100000000与100000000之间的数。"},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/x", -HUGE_VAL, "",
+         u8"洞口1第2点的X坐标：存储的值“-inf”不可用，应为-100000000与100000000之间的数。"},
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArray3/y", 2e8, "",
+         u8"洞口1第4点的Y坐标：存储的值“200000000”不可用，应为-100000000与100000000之间的数。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.value << " after " << c.way);
