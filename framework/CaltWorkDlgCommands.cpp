@@ -93,7 +93,11 @@ qelt::host::CalculationStep RefusedInputStep(BOOL bUnread)
 
 BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
 {
-    for (int i = 0; i < m_arrPages.GetSize(); i++) {
+    // A panel that several pages hold shows a control on one page and hides it on another (the
+    // irregular slab's load kind): what any page offers is input, wherever the page that is shown.
+    BOOL bShown = FALSE;
+    BOOL bInput = FALSE;
+    for (int i = 0; i < m_arrPages.GetSize() && !bInput; i++) {
         const _tagCaltPage& page = m_arrPages[i];
         if (page.pPage->GetPageKind() != CALT_PAGE_INPUT)
             continue;
@@ -105,13 +109,14 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
         }
         CWnd* pShowing = WindowOfTemplate(page.pPage, page.nIDTemplate, rule.nDialog);
         CWnd* pControl = pShowing ? pShowing->GetDlgItem(static_cast<int>(rule.nControl)) : NULL;
-        const BOOL bNoInput = pControl && (!StoredRuleAppliesOnPage(rule, pShowing) || IsControlOfNoInput(pControl));
+        if (pControl) {
+            bShown = TRUE;
+            bInput = StoredRuleAppliesOnPage(rule, pShowing) && !IsControlOfNoInput(pControl);
+        }
         if (!bCurrent)
             page.pPage->DestroyWindow();
-        if (pShowing)
-            return bNoInput;
     }
-    return FALSE;
+    return bShown && !bInput;
 }
 
 BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
@@ -119,7 +124,9 @@ BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
     const int nBefore = arrRefusals.GetSize();
     for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(qelt::host::StoreSpace::Parameters)) {
         const STOREDRULE* pRule = FindStoredRule(unread.key.c_str());
-        if (pRule && IsNoInputInMembersState(*pRule))
+        const BOOL bRead = !pRule || !IsNoInputInMembersState(*pRule);
+        qelt::host::NoteUnreadValueRead(qelt::host::StoreSpace::Parameters, unread.key, bRead);
+        if (!bRead)
             continue;
         const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found);
         if (!strRefusal.IsEmpty())
