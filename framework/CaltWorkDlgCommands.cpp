@@ -93,8 +93,10 @@ qelt::host::CalculationStep RefusedInputStep(BOOL bUnread)
 
 BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
 {
-    // A panel that several pages hold shows a control on one page and hides it on another (the
-    // irregular slab's load kind): what any page offers is input, wherever the page that is shown.
+    // What any input page offers is input, whichever page is shown. A panel that a page holds shows
+    // or hides its tools by the tab shown, not by the member's state (the irregular slab's drawing
+    // panel hides its load kind on the outline's tab, and everywhere until its tab is laid out): only
+    // a panel's control disabled is no input.
     BOOL bShown = FALSE;
     BOOL bInput = FALSE;
     for (int i = 0; i < m_arrPages.GetSize() && !bInput; i++) {
@@ -111,7 +113,8 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
         CWnd* pControl = pShowing ? pShowing->GetDlgItem(static_cast<int>(rule.nControl)) : NULL;
         if (pControl) {
             bShown = TRUE;
-            bInput = StoredRuleAppliesOnPage(rule, pShowing) && !IsControlOfNoInput(pControl);
+            const BOOL bNoInput = pShowing != page.pPage ? !pControl->IsWindowEnabled() : IsControlOfNoInput(pControl);
+            bInput = StoredRuleAppliesOnPage(rule, pShowing) && !bNoInput;
         }
         if (!bCurrent)
             page.pPage->DestroyWindow();
