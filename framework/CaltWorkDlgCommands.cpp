@@ -253,11 +253,11 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     CStringArray arrWarnings;
     CStringArray arrErrors;
     // A stored value that its rule refuses, and a value the page's controls cannot hold, are refused
-    // before the page's own check, which would judge what the controls show in its place. A change to
-    // another input page goes on past them, so that the engineer reaches the box of every refused
-    // value; every calculation refuses them still.
+    // before the page's own check, which would judge what the controls show in its place: no check
+    // works on a refused value. A change to another input page goes on past the values that other
+    // pages show, so that the engineer reaches the box of each; every calculation refuses them still.
     const BOOL bUnread = !ChangesToInputPage() && AddUnreadValueRefusals(arrErrors);
-    if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT && !ChangesToInputPage())
+    if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT)
         AddStoredValueRefusals(arrErrors, TRUE);
     const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
     const BOOL bErrors = arrErrors.GetSize() > 0;
