@@ -28,8 +28,22 @@ void CCaltWorkDlg::SaveParams()
     if (!m_pParam || !m_pCurPage || !m_pCurPage->m_hWnd)
         return;
     m_pCurPage->GetData(m_pParam);
+    if (m_pCurPage->GetPageKind() != CALT_PAGE_INPUT)
+        TakeValuesAsInputPagesShow();
     qelt::host::StoreBatch batch;  // the whole walk in one transaction
     m_pParam->WriteParam(GetKeyPrefix());
+}
+
+void CCaltWorkDlg::TakeValuesAsInputPagesShow()
+{
+    for (int i = 0; i < m_arrPages.GetSize(); i++) {
+        const _tagCaltPage& page = m_arrPages[i];
+        if (page.pPage->GetPageKind() != CALT_PAGE_INPUT || !CreatePageWindow(page))
+            continue;
+        page.pPage->SetData(m_pParam);
+        page.pPage->GetData(m_pParam);
+        page.pPage->DestroyWindow();
+    }
 }
 
 namespace {
