@@ -156,6 +156,7 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
 {
     const std::vector<qelt::host::StoredValueRefusal> refused = qelt::host::StandingStoredValueRefusals();
     std::vector<BOOL> onPage(refused.size(), FALSE);
+    std::vector<BOOL> named(refused.size(), FALSE);  // a panel that several pages hold names its values once
     for (int i = 0; i < m_arrPages.GetSize(); i++) {
         const _tagCaltPage& page = m_arrPages[i];
         const BOOL bCurrent = page.pPage == m_pCurPage && m_pCurPage->m_hWnd;
@@ -180,7 +181,9 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
                 // the control holds (a list's text it does not offer, a flag out of 0 and 1).
                 arrNamed.Add(pRule->nControl);
             } else if (TakesStoredValue(pShowing, *pRule)) {
-                arrRefusals.Add(refused[r].refusal.c_str());
+                if (!named[r])
+                    arrRefusals.Add(refused[r].refusal.c_str());
+                named[r] = TRUE;
                 arrNamed.Add(pRule->nControl);
             }
         }
@@ -272,7 +275,7 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     // pages show, so that the engineer reaches the box of each; every calculation refuses them still.
     const BOOL bUnread = !ChangesToInputPage() && AddUnreadValueRefusals(arrErrors);
     if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT)
-        AddStoredValueRefusals(arrErrors, TRUE);
+        AddStoredValueRefusals(arrErrors, ChangesToInputPage());
     const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
     const BOOL bErrors = arrErrors.GetSize() > 0;
     BOOL bPassed = bResult;

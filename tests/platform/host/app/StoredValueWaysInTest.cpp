@@ -348,6 +348,24 @@ TEST_F(RectSlabWaysIn, TheBoxOfAValueOnAnotherInputPageIsReached) {
     EXPECT_EQ(Run(u8"tab 计算参数\nset 335 0.3\nclick 553\n"), 0) << Read("stderr");
 }
 
+// Refused values on both input pages are all named by the one input check of a calculation, from
+// the first page or by the change to 计算书; the store is left as it was.
+TEST_F(RectSlabWaysIn, EveryPagesRefusedValuesAreNamedAtOnce) {
+    ASSERT_EQ(Run(Example("jxbjs.txt")), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CRectBoardParam//Wq", StoredValue::FromDouble(-1));
+    PutStoredValue(m_dir / "store.db", "CRectBoardParam//FleLim1", StoredValue::FromDouble(-HUGE_VAL));
+    const std::string stored = Read("store.db");
+    for (const char* pszWay : {kCalculate, u8"tab 计算书\n"}) {
+        SCOPED_TRACE(pszWay);
+        EXPECT_EQ(Run(pszWay), 4) << Read("stderr");
+        const std::string told = Read("stderr");
+        EXPECT_NE(told.find(u8"1.  准永久值系数ψq：存储的值“-1”不可用，应为0与1之间的数。"), std::string::npos) << told;
+        EXPECT_NE(told.find(u8"2.  挠度限值Lo/(Lo<7m)：存储的值“-inf”不可用，应为200与1000之间的数。"), std::string::npos)
+            << told;
+        EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+    }
+}
+
 // A value that the page left shows is refused on the change to another input page before the page's
 // own check judges it: the cover c stored out of its range never meets the check of as against c.
 TEST_F(RectSlabWaysIn, AValueOfThePageLeftIsRefusedBeforeItsChecks) {
