@@ -63,7 +63,7 @@ TEST_F(EmbedStore, AValueThatTheLoadCaseDoesNotReadIsLeftAsStored) {
     const struct {
         const char* key;
         StoredValue value;
-        UINT nCase;
+        int nCase;
         const char* refusal;  // nullptr: the drawing goes on
     } kCases[] = {
         {"CPreComD_mSub3/m_nShearE", StoredValue::FromInt(-1), IDC_PRECOM_TENSION_BEND_SHEAR, nullptr},
@@ -124,20 +124,22 @@ TEST_F(EmbedStore, CountsAtTheEndsOfTheirRangeRun) {
 }
 
 // A valid value entered where the store gave one the control refused lets the run draw, and the
-// drawing stores what was entered.
+// drawing stores what was entered. The loads are refused in a combined case, which reads them.
 TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
+    const std::string combined = "check " + std::to_string(IDC_PRECOM_TENSION_BEND_SHEAR) + " on\n";
     const struct {
         const char* key;
         StoredValue value;
         std::string script;
         const char* stored;
+        std::string refusedBy;  // the lines before 绘图 of the run refused
     } kCases[] = {
         {"CPreComD_mSub3/m_nConLevel", StoredValue::FromInt(9), "choose " + std::to_string(IDC_P3_CONCRETE) + u8" C25\n",
          "CPreComD_mSub3/m_nConLevel = int 1\n"},
         {"CPreComD_mSub3/m_nSlabT", StoredValue::FromInt(2), "set " + std::to_string(IDC_P3_T) + " 12\n",
          "CPreComD_mSub3/m_nSlabT = int 12\n"},
-        {"CPreComD_mSub3/m_dForceN", StoredValue::FromDouble(std::nan("")), "check " + std::to_string(IDC_PRECOM_TENSION_BEND_SHEAR) + " on\nset " +
-         std::to_string(IDC_P3_N) + " 2.5\n", "CPreComD_mSub3/m_dForceN = double 2.5\n"},
+        {"CPreComD_mSub3/m_dForceN", StoredValue::FromDouble(std::nan("")),
+         combined + "set " + std::to_string(IDC_P3_N) + " 2.5\n", "CPreComD_mSub3/m_dForceN = double 2.5\n", combined},
         {"CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(9), "check " + std::to_string(IDC_PRECOM_SHEAR) + " on\n",
          "CPreComD_mSub3/m_nLoadCase = int 1\n"},
         {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(12), "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 吊环\n",
@@ -149,7 +151,7 @@ TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
         SCOPED_TRACE(c.key);
         std::filesystem::remove(m_dir / "store.db");
         PutStoredValue(m_dir / "store.db", c.key, c.value, m_space);
-        EXPECT_EQ(Run("click 1\n"), 4);
+        EXPECT_EQ(Run(c.refusedBy + "click 1\n"), 4);
         ASSERT_EQ(Run(c.script + "click 1\n"), 0) << Read("stderr");
         EXPECT_NE(Read("stdout").find(c.stored), std::string::npos) << Read("stdout");
     }
