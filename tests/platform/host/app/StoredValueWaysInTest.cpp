@@ -503,8 +503,10 @@ const PastItsRange kPastItsRange[] = {
      u8"局部荷载缺省值(KN/m2)：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
     {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_dLineLoad", -1e308, u8"tab 荷载参数2\nset 768 5\nclick 553\n",
      u8"线荷载缺省值(KN/m)：存储的值“-1e+308”不可用，应为-10000与10000之间的数。"},
-    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", 5000,
-     u8"tab 荷载参数1\nset 733 4\nclick 553\n", u8"板厚(mm)"},
+    // The thickness's page is the outline's: its member number typed (a change to another page is
+    // refused first, naming the thickness).
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", 5000, "set 32935 B-9\nclick 553\n",
+     u8"板厚(mm)：存储的值“5000”不可用，应为1与1000之间的数。"},
     {"C:LXLJS", "lxljs.txt", "CContinuousBeam/m_StlIntension", 1e308, "check 469 on\nset 497 1\nclick 553\n",
      u8"指定主筋强度：存储的值“1e+308”不可用，应为100与10000之间的数。"},
 };
