@@ -66,7 +66,7 @@ std::vector<EmbedIntLimit> CPreComPage::BoxLimits(UINT nID, std::initializer_lis
 }
 
 void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedIntLimit> limits) {
-    if (!IsEnabled(nID)) return;
+    if (!IsEnabled(nID)) return LeaveUnread(nID);
     CString strText;
     GetDlgItemText(nID, strText);
     BOOL bRewrite = FALSE;
@@ -95,7 +95,7 @@ void CPreComPage::ReadInt(UINT nID, int& nStored, std::initializer_list<EmbedInt
 }
 
 void CPreComPage::ReadDouble(UINT nID, double& dStored, double dBound) {
-    if (!IsEnabled(nID)) return;
+    if (!IsEnabled(nID)) return LeaveUnread(nID);
     const STOREDRULE& rule = PreComBoxRule(m_nIDPage, nID);
     const double dMin = rule.dLower;
     const double dMax = HoldsRefusedValue(nID) ? rule.dUpper : std::min(rule.dUpper, dBound);
@@ -156,6 +156,10 @@ BOOL CPreComPage::KeepStoredRefusal(UINT nID, BOOL bBeyond, const CString& strVa
     qelt::NoteUnheldValue(hEdit, strValue, strBound);
     if (m_bReadingStored && !KeepsRefusedStored(nID)) m_refusedStored.push_back(nID);
     return TRUE;
+}
+
+void CPreComPage::LeaveUnread(UINT nID) {
+    if (m_bReadingStored) qelt::ForgetUnheldValue(GetDlgItem(nID)->m_hWnd);
 }
 
 BOOL CPreComPage::KeepsRefusedStored(UINT nID) const {
@@ -401,6 +405,7 @@ void CPreComPage::NoteTypedFields() const {
 }
 
 void CPreComPage::ReadStoredInputs() {
+    EnableCaseBoxes();
     m_bReadingStored = TRUE;
     // A refusal noted or forgotten changes the limits that the other edits read by: read again until
     // the refusals stand, so that a stored value is refused by its own limits, not by those that a

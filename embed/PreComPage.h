@@ -68,6 +68,9 @@ public:
 
 protected:
     virtual void ShowPageResults() = 0;
+    // Enables the edits that the load case reads and disables the others, which are no input in it:
+    // a stored value there is neither read nor refused until a case reads it.
+    virtual void EnableCaseBoxes() {}
     // The control holds a stored value it cannot hold: it is not read, the record keeps that value.
     BOOL IsRefused(UINT nID) const;
     // The record's field pField was taken from control nID (NoteTypedFields).
@@ -116,6 +119,9 @@ protected:
     // place.
     BOOL KeepsRefusedStored(UINT nID) const;
     void TakeInPlaceOfStored(UINT nID);
+    // A disabled edit is no input: the reading of the stored values leaves its value unread and
+    // lifts its refusal, which the reading notes again once a load case enables the edit.
+    void LeaveUnread(UINT nID);
 
     // Writes stored values into their edits before the first reading: integers "%d", loads "%.3f".
     void ShowStored(std::initializer_list<std::pair<UINT, int>> values);

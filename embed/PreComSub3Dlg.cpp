@@ -107,9 +107,17 @@ void CPreComSub3Dlg::Calculate() {
     CalcStraightAnchors(Group(), std::max(SelectedIndex(IDC_P3_WIDTH), 0), ReadFactorK(IDC_P3_K), m_results);
 }
 
+void CPreComSub3Dlg::EnableCaseBoxes() {
+    const int nCase = GetLoadCase();
+    for (UINT nID : {IDC_P3_N, IDC_P3_M, IDC_P3_V})
+        Enable(nID, nCase == PRECOM_TENSION_BEND_SHEAR || nCase == PRECOM_PRESS_BEND_SHEAR);
+    // The lever arm of the shear is read by the bending-shear case alone, and named in it.
+    Enable(IDC_P3_E, nCase == PRECOM_BEND_SHEAR);
+    SetDlgItemText(IDC_P3_E_LABEL, nCase == PRECOM_BEND_SHEAR ? "剪力力臂 e" : "--");
+}
+
 void CPreComSub3Dlg::ShowPageResults() {
-    for (UINT nID : {IDC_P3_N, IDC_P3_M, IDC_P3_V, IDC_P3_E}) Enable(nID, FALSE);
-    SetDlgItemText(IDC_P3_E_LABEL, "--");
+    EnableCaseBoxes();
     Calculate();
     const CString strNone("--");
     switch (GetLoadCase()) {
@@ -120,16 +128,12 @@ void CPreComSub3Dlg::ShowPageResults() {
         ShowCapacities(strNone, strNone, FormatCapacity(m_results.m_dVu));
         break;
     case PRECOM_BEND_SHEAR:
-        SetDlgItemText(IDC_P3_E_LABEL, "剪力力臂 e");
-        Enable(IDC_P3_E, TRUE);
         ShowCapacities(strNone, strNone, FormatCapacity(m_results.m_dVe));
         break;
     case PRECOM_TENSION_BEND_SHEAR:
-        for (UINT nID : {IDC_P3_N, IDC_P3_M, IDC_P3_V}) Enable(nID, TRUE);
         ShowCapacities(FormatCapacity(m_results.m_dRN), FormatCapacity(m_results.m_dRM), FormatCapacity(m_results.m_dRV));
         break;
     case PRECOM_PRESS_BEND_SHEAR:
-        for (UINT nID : {IDC_P3_N, IDC_P3_M, IDC_P3_V}) Enable(nID, TRUE);
         ShowCapacities(strNone, FormatCapacity(m_results.m_dMc), FormatCapacity(m_results.m_dVc));
         break;
     }

@@ -15,6 +15,7 @@ public:
 
     void ReadInputs() override;
     void ShowPageResults() override;
+    void EnableCaseBoxes() override;
 
     // The nine capacities from the record and the two unstored lists (width and K).
     void Calculate();

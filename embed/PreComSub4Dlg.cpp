@@ -100,8 +100,12 @@ void CPreComSub4Dlg::Calculate() {
                      ReadFactorK(IDC_P4_K), m_results);
 }
 
+void CPreComSub4Dlg::EnableCaseBoxes() {
+    for (UINT nID : {IDC_P4_N, IDC_P4_V, IDC_P4_M}) Enable(nID, GetLoadCase() == PRECOM_TENSION_BEND_SHEAR);
+}
+
 void CPreComSub4Dlg::ShowPageResults() {
-    for (UINT nID : {IDC_P4_N, IDC_P4_V, IDC_P4_M}) Enable(nID, FALSE);
+    EnableCaseBoxes();
     Calculate();
     const CString strNone("-");
     ShowCapacities(strNone, strNone, strNone);
@@ -113,7 +117,6 @@ void CPreComSub4Dlg::ShowPageResults() {
         ShowCapacities(strNone, strNone, FormatCapacity(m_results.m_dVu));
         break;
     case PRECOM_TENSION_BEND_SHEAR:
-        for (UINT nID : {IDC_P4_N, IDC_P4_V, IDC_P4_M}) Enable(nID, TRUE);
         ShowCapacities(FormatCapacity(m_results.m_dRuN), FormatCapacity(m_results.m_dRuM),
                        FormatCapacity(m_results.m_dRuV));
         break;

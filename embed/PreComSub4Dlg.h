@@ -15,6 +15,7 @@ public:
 
     void ReadInputs() override;
     void ShowPageResults() override;
+    void EnableCaseBoxes() override;
 
     void Calculate();
     void DrawPlan() override;

@@ -69,8 +69,12 @@ void CPreComSub7Dlg::Calculate() {
     CalcEndPlateAnchors(Group(), std::max(SelectedIndex(IDC_P7_WIDTH), 0), ReadFactorK(IDC_P7_K), m_results);
 }
 
+void CPreComSub7Dlg::EnableCaseBoxes() {
+    for (UINT nID : {IDC_P7_N, IDC_P7_M, IDC_P7_V}) Enable(nID, GetLoadCase() == PRECOM_TENSION_BEND_SHEAR);
+}
+
 void CPreComSub7Dlg::ShowPageResults() {
-    for (UINT nID : {IDC_P7_N, IDC_P7_M, IDC_P7_V}) Enable(nID, FALSE);
+    EnableCaseBoxes();
     Calculate();
     const CString strNone("--");
     switch (GetLoadCase()) {
@@ -78,7 +82,6 @@ void CPreComSub7Dlg::ShowPageResults() {
         ShowCapacities(FormatCapacity(m_results.m_dNu), strNone, strNone);
         break;
     case PRECOM_TENSION_BEND_SHEAR:
-        for (UINT nID : {IDC_P7_N, IDC_P7_M, IDC_P7_V}) Enable(nID, TRUE);
         ShowCapacities(FormatCapacity(m_results.m_dRuN), FormatCapacity(m_results.m_dRuM),
                        FormatCapacity(m_results.m_dRuV));
         break;

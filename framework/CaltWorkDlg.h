@@ -122,6 +122,10 @@ private:
     // Destroys the current page's window and creates the page of tab nIndex in its place.
     void SwitchToPage(int nIndex);
     BOOL CreatePageWindow(const _tagCaltPage& page);
+    // The values as the input pages show them, as the current input page gives them when it is left
+    // (a result as its box rounds it): what a page that shows none of them stores, the reports', is
+    // what the input pages would store.
+    void TakeValuesAsInputPagesShow();
     CString GetKeyPrefix() const;
     // The stored values that their rules refused as the parameter object read them (ParamExchange),
     // each while its control takes its value, and the values that the input pages' controls cannot

@@ -28,8 +28,22 @@ void CCaltWorkDlg::SaveParams()
     if (!m_pParam || !m_pCurPage || !m_pCurPage->m_hWnd)
         return;
     m_pCurPage->GetData(m_pParam);
+    if (m_pCurPage->GetPageKind() != CALT_PAGE_INPUT)
+        TakeValuesAsInputPagesShow();
     qelt::host::StoreBatch batch;  // the whole walk in one transaction
     m_pParam->WriteParam(GetKeyPrefix());
+}
+
+void CCaltWorkDlg::TakeValuesAsInputPagesShow()
+{
+    for (int i = 0; i < m_arrPages.GetSize(); i++) {
+        const _tagCaltPage& page = m_arrPages[i];
+        if (page.pPage->GetPageKind() != CALT_PAGE_INPUT || !CreatePageWindow(page))
+            continue;
+        page.pPage->SetData(m_pParam);
+        page.pPage->GetData(m_pParam);
+        page.pPage->DestroyWindow();
+    }
 }
 
 namespace {
@@ -93,7 +107,13 @@ qelt::host::CalculationStep RefusedInputStep(BOOL bUnread)
 
 BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
 {
-    for (int i = 0; i < m_arrPages.GetSize(); i++) {
+    // What any input page offers is input, whichever page is shown. A panel that a page holds shows
+    // or hides its tools by the tab shown, not by the member's state (the irregular slab's drawing
+    // panel hides its load kind on the outline's tab, and everywhere until its tab is laid out): only
+    // a panel's control disabled is no input.
+    BOOL bShown = FALSE;
+    BOOL bInput = FALSE;
+    for (int i = 0; i < m_arrPages.GetSize() && !bInput; i++) {
         const _tagCaltPage& page = m_arrPages[i];
         if (page.pPage->GetPageKind() != CALT_PAGE_INPUT)
             continue;
@@ -105,13 +125,15 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
         }
         CWnd* pShowing = WindowOfTemplate(page.pPage, page.nIDTemplate, rule.nDialog);
         CWnd* pControl = pShowing ? pShowing->GetDlgItem(static_cast<int>(rule.nControl)) : NULL;
-        const BOOL bNoInput = pControl && (!StoredRuleAppliesOnPage(rule, pShowing) || IsControlOfNoInput(pControl));
+        if (pControl) {
+            bShown = TRUE;
+            const BOOL bNoInput = pShowing != page.pPage ? !pControl->IsWindowEnabled() : IsControlOfNoInput(pControl);
+            bInput = StoredRuleAppliesOnPage(rule, pShowing) && !bNoInput;
+        }
         if (!bCurrent)
             page.pPage->DestroyWindow();
-        if (pShowing)
-            return bNoInput;
     }
-    return FALSE;
+    return bShown && !bInput;
 }
 
 BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
@@ -119,7 +141,9 @@ BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
     const int nBefore = arrRefusals.GetSize();
     for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(qelt::host::StoreSpace::Parameters)) {
         const STOREDRULE* pRule = FindStoredRule(unread.key.c_str());
-        if (pRule && IsNoInputInMembersState(*pRule))
+        const BOOL bRead = !pRule || !IsNoInputInMembersState(*pRule);
+        qelt::host::NoteUnreadValueRead(qelt::host::StoreSpace::Parameters, unread.key, bRead);
+        if (!bRead)
             continue;
         const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found);
         if (!strRefusal.IsEmpty())
@@ -132,6 +156,7 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
 {
     const std::vector<qelt::host::StoredValueRefusal> refused = qelt::host::StandingStoredValueRefusals();
     std::vector<BOOL> onPage(refused.size(), FALSE);
+    std::vector<BOOL> named(refused.size(), FALSE);  // a panel that several pages hold names its values once
     for (int i = 0; i < m_arrPages.GetSize(); i++) {
         const _tagCaltPage& page = m_arrPages[i];
         const BOOL bCurrent = page.pPage == m_pCurPage && m_pCurPage->m_hWnd;
@@ -156,7 +181,9 @@ void CCaltWorkDlg::AddStoredValueRefusals(CStringArray& arrRefusals, BOOL bCurre
                 // the control holds (a list's text it does not offer, a flag out of 0 and 1).
                 arrNamed.Add(pRule->nControl);
             } else if (TakesStoredValue(pShowing, *pRule)) {
-                arrRefusals.Add(refused[r].refusal.c_str());
+                if (!named[r])
+                    arrRefusals.Add(refused[r].refusal.c_str());
+                named[r] = TRUE;
                 arrNamed.Add(pRule->nControl);
             }
         }
@@ -243,12 +270,12 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     CStringArray arrWarnings;
     CStringArray arrErrors;
     // A stored value that its rule refuses, and a value the page's controls cannot hold, are refused
-    // before the page's own check, which would judge what the controls show in its place. A change to
-    // another input page goes on past them, so that the engineer reaches the box of every refused
-    // value; every calculation refuses them still.
+    // before the page's own check, which would judge what the controls show in its place: no check
+    // works on a refused value. A change to another input page goes on past the values that other
+    // pages show, so that the engineer reaches the box of each; every calculation refuses them still.
     const BOOL bUnread = !ChangesToInputPage() && AddUnreadValueRefusals(arrErrors);
-    if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT && !ChangesToInputPage())
-        AddStoredValueRefusals(arrErrors, TRUE);
+    if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT)
+        AddStoredValueRefusals(arrErrors, ChangesToInputPage());
     const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
     const BOOL bErrors = arrErrors.GetSize() > 0;
     BOOL bPassed = bResult;

@@ -40,6 +40,7 @@ struct Connection {
         bool ended = false;
         std::string refusal;
         std::optional<StoredValue> found;  // an unread value as the store held it when it was first read
+        bool unused = false;  // the run's last calculation did not read it: no input in the member's state
     };
     std::map<std::pair<StoreSpace, std::string>, DefaultTaken> unread;
 
@@ -251,12 +252,17 @@ void NoteUnreadStoredValue(StoreSpace space, std::string_view key) {
 
 void NoteDefaultTaken(StoreSpace space, std::string_view key, const StoredValue& taken, const void* field) {
     const auto unread = g_store.unread.find({space, std::string(key)});
-    if (unread != g_store.unread.end()) unread->second = {taken, field, false, std::string(), unread->second.found};
+    if (unread != g_store.unread.end()) unread->second = {taken, field, false, std::string(), unread->second.found, unread->second.unused};
 }
 
 void ForgetUnreadStoredValue(StoreSpace space, std::string_view key) {
     const auto unread = g_store.unread.find({space, std::string(key)});
     if (unread != g_store.unread.end() && unread->second.refusal.empty()) g_store.unread.erase(unread);
+}
+
+void NoteUnreadValueRead(StoreSpace space, std::string_view key, bool read) {
+    const auto unread = g_store.unread.find({space, std::string(key)});
+    if (unread != g_store.unread.end()) unread->second.unused = !read;
 }
 
 void NoteRefusedStoredValue(StoreSpace space, std::string_view key, const StoredValue& stored, const void* field,
@@ -329,7 +335,7 @@ void NoteFieldsEnded(const void* at, std::size_t size) {
         } else if (g_recordsDeleted > 0) {
             unread = g_store.unread.erase(unread);
         } else {
-            taken = {taken.value, nullptr, true, taken.refusal, taken.found};
+            taken = {taken.value, nullptr, true, taken.refusal, taken.found, taken.unused};
             ++unread;
         }
     }
@@ -341,7 +347,7 @@ RecordDeletion::~RecordDeletion() { --g_recordsDeleted; }
 
 int UnreadStoredValueCount() {
     int count = 0;
-    for (const auto& unread : g_store.unread) count += unread.second.refusal.empty() ? 1 : 0;
+    for (const auto& unread : g_store.unread) count += unread.second.refusal.empty() && !unread.second.unused ? 1 : 0;
     return count;
 }
 
@@ -361,7 +367,7 @@ bool WriteStoredValue(StoreSpace space, std::string_view key, const StoredValue&
         return false;
     }
     // The field that took an unread value's default still holds it: nobody gave that value, and the
-    // store keeps what it held.
+    // store keeps what it held (a value that the run's last calculation did not read stays as stored).
     const auto unread = g_store.unread.find({space, std::string(key)});
     const bool holdsDefault = unread != g_store.unread.end() && unread->second.value && !unread->second.ended &&
                               unread->second.refusal.empty() && field && unread->second.field == field &&

@@ -80,7 +80,11 @@ public:
 };
 // A result's unread value is nobody's input: the calculation works it out anew and stores it.
 void ForgetUnreadStoredValue(StoreSpace space, std::string_view key);
-// How many unread values no value given in their place stands for (refused values left out).
+// Whether the run's last calculation read the unread value under the key: one that its control, no
+// input in the member's state, left unread does not end the run, and the store keeps it as it was.
+void NoteUnreadValueRead(StoreSpace space, std::string_view key, bool read);
+// How many unread values no value given in their place stands for (refused values, and those the
+// last calculation did not read, left out).
 int UnreadStoredValueCount();
 // Those of the space, in the order of their keys, each as the store held it when the run first read it.
 struct UnreadStoredValue {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "OddStore.h"
@@ -32,9 +33,6 @@ TEST_F(EmbedStore, ValuesNoControlHoldsAreRefused) {
          {"CPreComD_mSub3/m_nSlabScale", StoredValue::FromInt(4), u8"锚板弯曲变形折算宽度：存储的值“4”不可用，应为列表中的一项：b、1.2b、1.5b、有垫板。"},
          // t ≥ 6, ⌊0.6·8⌋ + 1 and 45/16.
          {"CPreComD_mSub3/m_nSlabT", StoredValue::FromInt(2), u8"钢板厚度 t：存储的值“2”不可用，应为6与32767之间的整数。"},
-         {"CPreComD_mSub3/m_dForceN", std::nan(""), u8" 1.  拉力：存储的值“nan”不可用，应为0.001与1000000之间的数。"},
-         {"CPreComD_mSub3/m_dForceM", -1.0, u8" 1.  弯矩：存储的值“-1”不可用，应为0.001与1000000之间的数。"},
-         {"CPreComD_mSub3/m_dForceV", 0.0004, u8" 1.  剪力：存储的值“0.0004”不可用，应为0.001与1000000之间的数。"},
          {"CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(9),
           u8" 1.  预埋件承载力设计值：存储的值“9”不可用，应为列表中的一项：拉、剪、弯剪、拉弯剪、压弯剪。"},
          {"CPreComD_mSub2/m_strJGStyle", StoredValue::FromText("L99x9"), u8"：存储的值“L99x9”不可用，应为列表中的一项：L30x3、"},
@@ -46,6 +44,53 @@ TEST_F(EmbedStore, ValuesNoControlHoldsAreRefused) {
          {"CPreComPreCom/m_bIsLeft", StoredValue::FromInt(5), u8"平面：存储的值“5”不可用，应为0（不选）或1（选中）。"},
          {"CPreComPreCom/m_nDraw", StoredValue::FromInt(0), u8"比例 1:：存储的值“0”不可用，应为1与32767之间的整数。"}},
         "out/ymjjs-full.txt");
+}
+
+// The loads of the straight bars are read in the combined cases alone: there each is refused.
+TEST_F(EmbedStore, LoadsOfACombinedCaseAreRefused) {
+    ExpectEachRefused(
+        {{"CPreComD_mSub3/m_dForceN", std::nan(""), u8" 1.  拉力：存储的值“nan”不可用，应为0.001与1000000之间的数。"},
+         {"CPreComD_mSub3/m_dForceM", -1.0, u8" 1.  弯矩：存储的值“-1”不可用，应为0.001与1000000之间的数。"},
+         {"CPreComD_mSub3/m_dForceV", 0.0004, u8" 1.  剪力：存储的值“0.0004”不可用，应为0.001与1000000之间的数。"}},
+        "out/ymjjs-full.txt", "check " + std::to_string(IDC_PRECOM_TENSION_BEND_SHEAR) + " on\nclick 1\n");
+}
+
+// An edit that the stored load case does not read (the straight bars' loads in tension, the lever arm
+// e outside bending-shear) is disabled and no input: a value there that it would refuse is neither
+// read nor refused, the drawing goes on and the store keeps the value; the case that reads it
+// refuses it, naming the edit.
+TEST_F(EmbedStore, AValueThatTheLoadCaseDoesNotReadIsLeftAsStored) {
+    const struct {
+        const char* key;
+        StoredValue value;
+        int nCase;
+        const char* refusal;  // nullptr: the drawing goes on
+    } kCases[] = {
+        {"CPreComD_mSub3/m_nShearE", StoredValue::FromInt(-1), IDC_PRECOM_TENSION_BEND_SHEAR, nullptr},
+        {"CPreComD_mSub3/m_nShearE", StoredValue::FromInt(-1), IDC_PRECOM_SHEAR, nullptr},
+        {"CPreComD_mSub3/m_nShearE", StoredValue::FromInt(-1), IDC_PRECOM_BEND_SHEAR,
+         u8" 1.  剪力力臂 e：存储的值“-1”不可用，应为0与32767之间的整数。"},
+        {"CPreComD_mSub3/m_dForceN", StoredValue::FromDouble(std::nan("")), IDC_PRECOM_TENSION, nullptr},
+        {"CPreComD_mSub3/m_dForceV", StoredValue::FromDouble(-1), IDC_PRECOM_BEND_SHEAR, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.key << " in case " << c.nCase);
+        std::filesystem::remove(m_dir / "store.db");
+        ASSERT_EQ(Run("check " + std::to_string(c.nCase) + " on\nclick 1\n"), 0) << Read("stderr");
+        PutStoredValue(m_dir / "store.db", c.key, c.value, m_space);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(""), c.refusal ? 4 : 0) << Read("stderr");
+        if (c.refusal) {
+            EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+            continue;
+        }
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<StoredValue> after = qelt::host::ReadStoredValue(m_space, c.key);
+        qelt::host::CloseStore();
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->Describe(), c.value.Describe());
+    }
 }
 
 // The edits of a type not shown are written before the page's first reading, the bar count's edit
@@ -79,20 +124,22 @@ TEST_F(EmbedStore, CountsAtTheEndsOfTheirRangeRun) {
 }
 
 // A valid value entered where the store gave one the control refused lets the run draw, and the
-// drawing stores what was entered.
+// drawing stores what was entered. The loads are refused in a combined case, which reads them.
 TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
+    const std::string combined = "check " + std::to_string(IDC_PRECOM_TENSION_BEND_SHEAR) + " on\n";
     const struct {
         const char* key;
         StoredValue value;
         std::string script;
         const char* stored;
+        std::string refusedBy;  // the lines before 绘图 of the run refused
     } kCases[] = {
         {"CPreComD_mSub3/m_nConLevel", StoredValue::FromInt(9), "choose " + std::to_string(IDC_P3_CONCRETE) + u8" C25\n",
          "CPreComD_mSub3/m_nConLevel = int 1\n"},
         {"CPreComD_mSub3/m_nSlabT", StoredValue::FromInt(2), "set " + std::to_string(IDC_P3_T) + " 12\n",
          "CPreComD_mSub3/m_nSlabT = int 12\n"},
-        {"CPreComD_mSub3/m_dForceN", StoredValue::FromDouble(std::nan("")), "check " + std::to_string(IDC_PRECOM_TENSION_BEND_SHEAR) + " on\nset " +
-         std::to_string(IDC_P3_N) + " 2.5\n", "CPreComD_mSub3/m_dForceN = double 2.5\n"},
+        {"CPreComD_mSub3/m_dForceN", StoredValue::FromDouble(std::nan("")),
+         combined + "set " + std::to_string(IDC_P3_N) + " 2.5\n", "CPreComD_mSub3/m_dForceN = double 2.5\n", combined},
         {"CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(9), "check " + std::to_string(IDC_PRECOM_SHEAR) + " on\n",
          "CPreComD_mSub3/m_nLoadCase = int 1\n"},
         {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(12), "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 吊环\n",
@@ -104,7 +151,7 @@ TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
         SCOPED_TRACE(c.key);
         std::filesystem::remove(m_dir / "store.db");
         PutStoredValue(m_dir / "store.db", c.key, c.value, m_space);
-        EXPECT_EQ(Run("click 1\n"), 4);
+        EXPECT_EQ(Run(c.refusedBy + "click 1\n"), 4);
         ASSERT_EQ(Run(c.script + "click 1\n"), 0) << Read("stderr");
         EXPECT_NE(Read("stdout").find(c.stored), std::string::npos) << Read("stdout");
     }

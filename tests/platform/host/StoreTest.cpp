@@ -474,7 +474,8 @@ TEST(Store, AnUnreadValueStaysWithItsOwnElement) {
 
 
 // A field that still holds the default taken for an unread value does not write it over the stored
-// value: nobody gave it. A result's value is forgotten, so that its field writes anew.
+// value: nobody gave it. A calculation that did not read the value (no input in the member's state)
+// leaves it out of the run's end; a result's value is forgotten, so that its field writes anew.
 TEST(Store, AnUnreadValueIsKeptUntilAValueIsGivenInItsPlace) {
     TempStore store;
     const auto space = qelt::host::StoreSpace::Parameters;
@@ -484,6 +485,10 @@ TEST(Store, AnUnreadValueIsKeptUntilAValueIsGivenInItsPlace) {
     EXPECT_FALSE(CVuskSave::GetValue("b/x", dValue, 7.0));
     ASSERT_TRUE(CVuskSave::SetValue("b/x", dValue));
     EXPECT_EQ(storedKind(), qelt::host::ValueKind::Text) << "the default was written over the stored value";
+
+    qelt::host::NoteUnreadValueRead(space, "b/x", false);
+    EXPECT_EQ(qelt::host::UnreadStoredValueCount(), 0);
+    qelt::host::NoteUnreadValueRead(space, "b/x", true);
     EXPECT_EQ(qelt::host::UnreadStoredValueCount(), 1);
 
     qelt::host::ForgetUnreadStoredValue(space, "b/x");

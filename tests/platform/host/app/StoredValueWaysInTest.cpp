@@ -308,6 +308,26 @@ TEST_F(DeepBeamDesignedArea, OfAnotherKindIsWorkedOutAnew) {
     EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
 }
 
+// A designed area is stored as its box shows it on every way into the calculation: 250 x 600 of C30
+// with HRB400 bars under 180 kN·m needs As = 979.04 mm² (ho = 560, αs = 0.1606, ξ = 0.1761), shown
+// and stored as 979, whether the run calculates on the page, from the change to 计算书 or by its button.
+class FlexNormalDesignedArea : public CommandRun {
+protected:
+    FlexNormalDesignedArea() : CommandRun("C:ZHJMJS") {}
+};
+
+TEST_F(FlexNormalDesignedArea, IsStoredAsItsBoxShowsIt) {
+    for (const char* pszWay : {kCalculate, u8"tab 计算书\n", "click 110\n"}) {
+        SCOPED_TRACE(pszWay);
+        fs::remove(m_dir / "store.db");
+        ASSERT_EQ(Run(Example("zhjmjs.txt")), 0) << Read("stderr");
+        EXPECT_EQ(Run(pszWay), 0) << Read("stderr");
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        EXPECT_EQ(qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CStlcnFlexNormalParam//dAreasPl"), 979.0);
+        qelt::host::CloseStore();
+    }
+}
+
 // A rectangular slab's number stored out of range on its second input page: the change to that page
 // goes on, so that its box is reached; every calculation refuses the value until it is typed there.
 class RectSlabWaysIn : public CommandRun {
@@ -326,6 +346,45 @@ TEST_F(RectSlabWaysIn, TheBoxOfAValueOnAnotherInputPageIsReached) {
         << Read("stderr");
     EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
     EXPECT_EQ(Run(u8"tab 计算参数\nset 335 0.3\nclick 553\n"), 0) << Read("stderr");
+}
+
+// Refused values on both input pages are all named by the one input check of a calculation, from
+// the first page or by the change to 计算书; the store is left as it was.
+TEST_F(RectSlabWaysIn, EveryPagesRefusedValuesAreNamedAtOnce) {
+    ASSERT_EQ(Run(Example("jxbjs.txt")), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CRectBoardParam//Wq", StoredValue::FromDouble(-1));
+    PutStoredValue(m_dir / "store.db", "CRectBoardParam//FleLim1", StoredValue::FromDouble(-HUGE_VAL));
+    const std::string stored = Read("store.db");
+    for (const char* pszWay : {kCalculate, u8"tab 计算书\n"}) {
+        SCOPED_TRACE(pszWay);
+        EXPECT_EQ(Run(pszWay), 4) << Read("stderr");
+        const std::string told = Read("stderr");
+        EXPECT_NE(told.find(u8"1.  准永久值系数ψq：存储的值“-1”不可用，应为0与1之间的数。"), std::string::npos) << told;
+        EXPECT_NE(told.find(u8"2.  挠度限值Lo/(Lo<7m)：存储的值“-inf”不可用，应为200与1000之间的数。"), std::string::npos)
+            << told;
+        EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+    }
+}
+
+// A value that the page left shows is refused on the change to another input page before the page's
+// own check judges it: the cover c stored out of its range never meets the check of as against c.
+TEST_F(RectSlabWaysIn, AValueOfThePageLeftIsRefusedBeforeItsChecks) {
+    ASSERT_EQ(Run(Example("jxbjs.txt")), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const int nCover : {98765, 2}) {
+        SCOPED_TRACE(nCover);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", "CRectBoardParam//nC", StoredValue::FromInt(nCover));
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(u8"tab 计算参数\n"), 4) << Read("stderr");
+        const std::string told = Read("stderr");
+        EXPECT_NE(told.find(u8"保护层厚度c(mm)：存储的值“" + std::to_string(nCover) + u8"”不可用，应为5与100之间的整数。"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find(u8"应大于保护层厚度"), std::string::npos) << told;
+        EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+        EXPECT_EQ(Run(u8"set 406 15\ntab 计算参数\nclick 553\n"), 0) << Read("stderr");
+    }
 }
 
 }  // namespace
@@ -444,8 +503,10 @@ const PastItsRange kPastItsRange[] = {
      u8"局部荷载缺省值(KN/m2)：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
     {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_dLineLoad", -1e308, u8"tab 荷载参数2\nset 768 5\nclick 553\n",
      u8"线荷载缺省值(KN/m)：存储的值“-1e+308”不可用，应为-10000与10000之间的数。"},
-    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", 5000,
-     u8"tab 荷载参数1\nset 733 4\nclick 553\n", u8"板厚(mm)"},
+    // The thickness's page is the outline's: its member number typed (a change to another page is
+    // refused first, naming the thickness).
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", 5000, "set 32935 B-9\nclick 553\n",
+     u8"板厚(mm)：存储的值“5000”不可用，应为1与1000之间的数。"},
     {"C:LXLJS", "lxljs.txt", "CContinuousBeam/m_StlIntension", 1e308, "check 469 on\nset 497 1\nclick 553\n",
      u8"指定主筋强度：存储的值“1e+308”不可用，应为100与10000之间的数。"},
 };
@@ -541,7 +602,8 @@ TEST_F(ContinuousBeamOptionLift, AStrengthBehindItsUncheckedBoxIsKept) {
 
 namespace {
 
-// A value that its control would refuse (a flag out of 0/1, a text its list does not offer), in a control that is no input in the member's state (disabled, or never shown), or a
+// A value that its control would refuse (a flag out of 0/1, a text its list does not offer, a value of
+// another kind), in a control that is no input in the member's state (disabled, or never shown), or a
 // result that no box shows: each way into the calculation goes on with the sound store's report, and
 // the value is left as stored or worked out anew (after: empty where the sound store's value is due).
 struct NoInputValue {
@@ -577,6 +639,22 @@ const NoInputValue kNoInputValues[] = {
     // A corner between two supported edges holds no post: a flag out of 0 and 1 there is not read.
     {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//BottomLeft", StoredValue::FromInt(-1),
      StoredValue::FromInt(-1)},
+    // A value of another kind that nothing reads stays in the store as it was: the boxes above, the
+    // corner between two supported edges, the stair's platform that its shape lacks.
+    {"C:LXLJS", "lxljs.txt", "out/lxljs-full.txt", "CContinuousBeam/m_CrackCheck", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    {"C:ZHXSHY", "zhxshy.txt", "out/zhxshy-full.txt", "CStlcnPillarParam//bIsMultCoef", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//dPminPs", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    {"C:ZHJMJS", "zhjmjs.txt", "out/zhjmjs-full.txt", "CStlcnFlexNormalParam//strSteelBarGradePs",
+     StoredValue::FromInt(5), StoredValue::FromInt(5)},
+    {"C:CHQJS", "chqjs.txt", "out/chqjs-full.txt", "CStlcnDiecuttingParam//dAsvu", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//TopRight", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
+    {"C:LSHLTJS", "lshltjs.txt", "out/lshltjs-full.txt", "CBeamStairParam//l2", StoredValue::FromText("abc"),
+     StoredValue::FromText("abc")},
     // Results that no box shows, of another kind: worked out anew, as the sound store holds them.
     {"C:JXBJS", "jxbjs.txt", "out/jxbjs-full.txt", "CRectBoardParam//Eb", StoredValue::FromText("abc"), StoredValue{}},
     {"C:JZLJS", "jzljs.txt", "out/jzljs-full.txt", "CBeamWellParam//dA1N", StoredValue::FromText("abc"), StoredValue{}},
@@ -622,23 +700,37 @@ protected:
     PillarFactorFlag() : CommandRun("C:ZHXSHY") {}
 };
 
-// With a 250 x 250 section the factor's box is offered: the flag stored as -1 is refused naming it,
-// the store untouched, until the box is clicked.
+// With a 250 x 250 section the factor's box is offered: the flag stored as -1 is refused naming it
+// (4), one of another kind so too (3), the store untouched, until the box is clicked.
 TEST_F(PillarFactorFlag, IsRefusedWhileItsBoxIsOffered) {
+    const struct {
+        StoredValue stored;
+        int exitCode;
+        const char* shown;
+    } cases[] = {
+        {StoredValue::FromInt(-1), 4, "-1"},
+        {StoredValue::FromText("abc"), 3, "text abc"},
+    };
     ASSERT_EQ(Run(Example("zhxshy.txt")), 0) << Read("stderr");
     PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//dSectionWidth", StoredValue::FromDouble(250));
     PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//dSectionHeight", StoredValue::FromDouble(250));
-    PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//bIsMultCoef", StoredValue::FromInt(-1));
-    const std::string stored = Read("store.db");
-    EXPECT_EQ(Run(kCalculate), 4) << Read("stderr");
-    EXPECT_NE(Read("stderr").find(u8"考虑混凝土的强度设计值乘0.8：存储的值“-1”不可用，应为0（不选）或1（选中）。"),
-              std::string::npos)
-        << Read("stderr");
-    EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
-    EXPECT_EQ(Run(std::string("check 251 off\n") + kCalculate), 0) << Read("stderr");
-    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
-    EXPECT_EQ(qelt::host::ReadStoredInt(StoreSpace::Parameters, "CStlcnPillarParam//bIsMultCoef"), 0);
-    qelt::host::CloseStore();
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", "CStlcnPillarParam//bIsMultCoef", c.stored);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(kCalculate), c.exitCode) << Read("stderr");
+        EXPECT_NE(Read("stderr").find(std::string(u8"考虑混凝土的强度设计值乘0.8：存储的值“") + c.shown +
+                                      u8"”不可用，应为0（不选）或1（选中）。"),
+                  std::string::npos)
+            << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+        EXPECT_EQ(Run(std::string("check 251 off\n") + kCalculate), 0) << Read("stderr");
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        EXPECT_EQ(qelt::host::ReadStoredInt(StoreSpace::Parameters, "CStlcnPillarParam//bIsMultCoef"), 0);
+        qelt::host::CloseStore();
+    }
 }
 
 }  // namespace
