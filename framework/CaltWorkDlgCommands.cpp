@@ -1,5 +1,6 @@
 // CCaltWorkDlg: the buttons, the host's messages, the stored parameters, the input test and
 // closing.
+#include <cstring>
 #include <vector>
 
 #include "framework/CaltPageDlg.h"
@@ -110,7 +111,10 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
     // What any input page offers is input, whichever page is shown. A panel that a page holds shows
     // or hides its tools by the tab shown, not by the member's state (the irregular slab's drawing
     // panel hides its load kind on the outline's tab, and everywhere until its tab is laid out): only
-    // a panel's control disabled is no input.
+    // a panel's control disabled is no input. A record's value (a span's, a load's) is read with its
+    // record, whichever of the record's boxes its editor shows at the moment: it is input.
+    if (std::strchr(rule.lpszKey, '#'))
+        return FALSE;
     BOOL bShown = FALSE;
     BOOL bInput = FALSE;
     for (int i = 0; i < m_arrPages.GetSize() && !bInput; i++) {
@@ -271,11 +275,15 @@ BOOL CCaltWorkDlg::CheckInput(BOOL bShowPrompt)
     CStringArray arrErrors;
     // A stored value that its rule refuses, and a value the page's controls cannot hold, are refused
     // before the page's own check, which would judge what the controls show in its place: no check
-    // works on a refused value. A change to another input page goes on past the values that other
-    // pages show, so that the engineer reaches the box of each; every calculation refuses them still.
-    const BOOL bUnread = !ChangesToInputPage() && AddUnreadValueRefusals(arrErrors);
+    // works on a refused value. A change to another input page is never refused for them, so that
+    // the engineer reaches the box of each: while the page left holds one, its own check waits, and
+    // every calculation refuses them still.
+    const BOOL bChangesPage = ChangesToInputPage();
+    const BOOL bUnread = !bChangesPage && AddUnreadValueRefusals(arrErrors);
     if (m_pCurPage && m_pCurPage->GetPageKind() == CALT_PAGE_INPUT)
-        AddStoredValueRefusals(arrErrors, ChangesToInputPage());
+        AddStoredValueRefusals(arrErrors, bChangesPage);
+    if (bChangesPage && arrErrors.GetSize() > 0)
+        return TRUE;
     const BOOL bResult = arrErrors.GetSize() == 0 ? CheckPageData(arrWarnings, arrErrors) : FALSE;
     const BOOL bErrors = arrErrors.GetSize() > 0;
     BOOL bPassed = bResult;

@@ -366,9 +366,10 @@ TEST_F(RectSlabWaysIn, EveryPagesRefusedValuesAreNamedAtOnce) {
     }
 }
 
-// A value that the page left shows is refused on the change to another input page before the page's
-// own check judges it: the cover c stored out of its range never meets the check of as against c.
-TEST_F(RectSlabWaysIn, AValueOfThePageLeftIsRefusedBeforeItsChecks) {
+// A value that the page left shows never meets that page's own checks, and never stops the change to
+// another input page: the cover c stored out of its range is not checked against as, the tab changes,
+// and the calculation names the cover; the store is left as it was.
+TEST_F(RectSlabWaysIn, AValueOfThePageLeftIsNeverCheckedAndTheTabChanges) {
     ASSERT_EQ(Run(Example("jxbjs.txt")), 0) << Read("stderr");
     fs::copy_file(m_dir / "store.db", m_dir / "first.db");
     for (const int nCover : {98765, 2}) {
@@ -376,7 +377,7 @@ TEST_F(RectSlabWaysIn, AValueOfThePageLeftIsRefusedBeforeItsChecks) {
         fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
         PutStoredValue(m_dir / "store.db", "CRectBoardParam//nC", StoredValue::FromInt(nCover));
         const std::string stored = Read("store.db");
-        EXPECT_EQ(Run(u8"tab 计算参数\n"), 4) << Read("stderr");
+        EXPECT_EQ(Run(u8"tab 计算参数\nset 349 200\nclick 553\n"), 4) << Read("stderr");
         const std::string told = Read("stderr");
         EXPECT_NE(told.find(u8"保护层厚度c(mm)：存储的值“" + std::to_string(nCover) + u8"”不可用，应为5与100之间的整数。"),
                   std::string::npos)
@@ -503,10 +504,9 @@ const PastItsRange kPastItsRange[] = {
      u8"局部荷载缺省值(KN/m2)：存储的值“1e+308”不可用，应为-10000与10000之间的数。"},
     {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_dLineLoad", -1e308, u8"tab 荷载参数2\nset 768 5\nclick 553\n",
      u8"线荷载缺省值(KN/m)：存储的值“-1e+308”不可用，应为-10000与10000之间的数。"},
-    // The thickness's page is the outline's: its member number typed (a change to another page is
-    // refused first, naming the thickness).
-    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", 5000, "set 32935 B-9\nclick 553\n",
-     u8"板厚(mm)：存储的值“5000”不可用，应为1与1000之间的数。"},
+    // The tab changes past the refused thickness, so that a box of another page is typed.
+    {"C:YXBJS1", "yxbjs1.txt", "CAtypicalBoardParam//m_param.m_nBoardWidth", 5000,
+     u8"tab 荷载参数1\nset 733 4\nclick 553\n", u8"板厚(mm)：存储的值“5000”不可用，应为1与1000之间的数。"},
     {"C:LXLJS", "lxljs.txt", "CContinuousBeam/m_StlIntension", 1e308, "check 469 on\nset 497 1\nclick 553\n",
      u8"指定主筋强度：存储的值“1e+308”不可用，应为100与10000之间的数。"},
 };
@@ -694,6 +694,30 @@ INSTANTIATE_TEST_SUITE_P(Controls, ValueOfNoInput, testing::ValuesIn(kNoInputVal
                          [](const testing::TestParamInfo<NoInputValue>& info) {
                              return CaseName(info) + "_" + std::to_string(info.index);
                          });
+
+// A record's value is read with its record: a span's point load whose position is stored as a text is
+// refused on every way in, whichever of the record's boxes the load editor shows at the moment (its
+// uniform load's, on the example's first page), naming the load by its span and case.
+class ContinuousBeamRecordValue : public CommandRun {
+protected:
+    ContinuousBeamRecordValue() : CommandRun("C:LXLJS") {}
+};
+
+TEST_F(ContinuousBeamRecordValue, OfAnotherKindIsRefusedWhicheverBoxTheEditorShows) {
+    ASSERT_EQ(Run(Example("lxljs.txt")), 0) << Read("stderr");
+    PutStoredValue(m_dir / "store.db", "CContinuousBeam/_Span1_m_SpanLoadArr_0_m_CenLoadArr_0_m_dPosA",
+                   StoredValue::FromText("abc"));
+    const std::string stored = Read("store.db");
+    for (const char* pszWay : {kCalculate, u8"tab 计算书\n", "row 156 1\nclick 553\n"}) {
+        SCOPED_TRACE(pszWay);
+        fs::remove_all(m_dir / "out");
+        EXPECT_EQ(Run(pszWay), 3) << Read("stderr");
+        EXPECT_NE(Read("stderr").find(u8"第2跨工况1的a(m)：存储的值“text abc”不可用，应为一个数。"), std::string::npos)
+            << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+        EXPECT_TRUE(!fs::exists(m_dir / "out") || fs::is_empty(m_dir / "out")) << "a refused run wrote its reports";
+    }
+}
 
 class PillarFactorFlag : public CommandRun {
 protected:
