@@ -108,7 +108,8 @@ void CPreComSub3Dlg::Calculate() {
 }
 
 void CPreComSub3Dlg::EnableCaseBoxes() {
-    const int nCase = GetLoadCase();
+    // The page's own load case: that of its type's record, shown or not.
+    const int nCase = Group().m_nLoadCase;
     for (UINT nID : {IDC_P3_N, IDC_P3_M, IDC_P3_V})
         Enable(nID, nCase == PRECOM_TENSION_BEND_SHEAR || nCase == PRECOM_PRESS_BEND_SHEAR);
     // The lever arm of the shear is read by the bending-shear case alone, and named in it.

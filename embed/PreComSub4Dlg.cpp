@@ -101,7 +101,8 @@ void CPreComSub4Dlg::Calculate() {
 }
 
 void CPreComSub4Dlg::EnableCaseBoxes() {
-    for (UINT nID : {IDC_P4_N, IDC_P4_V, IDC_P4_M}) Enable(nID, GetLoadCase() == PRECOM_TENSION_BEND_SHEAR);
+    // The page's own load case: that of its type's record, shown or not.
+    for (UINT nID : {IDC_P4_N, IDC_P4_V, IDC_P4_M}) Enable(nID, Group().m_nLoadCase == PRECOM_TENSION_BEND_SHEAR);
 }
 
 void CPreComSub4Dlg::ShowPageResults() {

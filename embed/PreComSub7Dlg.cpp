@@ -70,7 +70,8 @@ void CPreComSub7Dlg::Calculate() {
 }
 
 void CPreComSub7Dlg::EnableCaseBoxes() {
-    for (UINT nID : {IDC_P7_N, IDC_P7_M, IDC_P7_V}) Enable(nID, GetLoadCase() == PRECOM_TENSION_BEND_SHEAR);
+    // The page's own load case: that of its type's record, shown or not.
+    for (UINT nID : {IDC_P7_N, IDC_P7_M, IDC_P7_V}) Enable(nID, Group().m_nLoadCase == PRECOM_TENSION_BEND_SHEAR);
 }
 
 void CPreComSub7Dlg::ShowPageResults() {

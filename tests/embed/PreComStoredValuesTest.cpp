@@ -93,6 +93,32 @@ TEST_F(EmbedStore, AValueThatTheLoadCaseDoesNotReadIsLeftAsStored) {
     }
 }
 
+// A type not shown is judged by its own stored load case, not by the case of the type shown: the
+// angle anchors' moment stored as 0 is refused in their bending case, naming the type, and left as
+// stored in tension, which does not read it.
+TEST_F(EmbedStore, ALoadOfATypeNotShownIsJudgedByItsOwnCase) {
+    const struct {
+        int nCase;
+        const char* refusal;  // nullptr: the drawing goes on
+    } kCases[] = {
+        {3, u8"弯矩（角钢锚筋）：存储的值“0”不可用，应为0.001与1000000之间的数。"},
+        {0, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nCase);
+        std::filesystem::remove(m_dir / "store.db");
+        ASSERT_EQ(Run("click 1\n"), 0) << Read("stderr");
+        PutStoredValue(m_dir / "store.db", "CPreComD_mSub4/m_nLoadCase", StoredValue::FromInt(c.nCase), m_space);
+        PutStoredValue(m_dir / "store.db", "CPreComD_mSub4/m_dForceM", StoredValue::FromDouble(0), m_space);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(""), c.refusal ? 4 : 0) << Read("stderr");
+        if (c.refusal) {
+            EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+        }
+    }
+}
+
 // The edits of a type not shown are written before the page's first reading, the bar count's edit
 // telling each change: a stored count or length beyond its edit's limits is refused as stored, where
 // the count's own range prompt came up as the page opened and the run ended with exit 2, and a la of
