@@ -28,9 +28,11 @@ void CCaltWorkDlg::SaveParams()
 {
     if (!m_pParam || !m_pCurPage || !m_pCurPage->m_hWnd)
         return;
-    m_pCurPage->GetData(m_pParam);
+    // The input pages first, as they show the values; then the page shown, whose choices (a result
+    // page's bars) come after the input they were made on.
     if (m_pCurPage->GetPageKind() != CALT_PAGE_INPUT)
         TakeValuesAsInputPagesShow();
+    m_pCurPage->GetData(m_pParam);
     qelt::host::StoreBatch batch;  // the whole walk in one transaction
     m_pParam->WriteParam(GetKeyPrefix());
 }
