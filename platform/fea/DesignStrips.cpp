@@ -15,10 +15,9 @@ const double kPi = 3.14159265358979323846;
 // At most this many sections across the bars, so that a large slab at a fine mesh stays quick.
 const double kMaximumSections = 4000.0;
 // Within this many of its elements' lengths of a singular point a line's values are the integral
-// of the power law that they follow beyond it (SingularEnds), and the steepest law taken: r^(-0.9),
-// of a re-entrant corner of 330° between simply supported edges (r^(-2/3) at 270°).
+// of the power law that they follow beyond it (SingularEnds), no steeper than the point's own bound
+// (RefinedPoint::steepest).
 const double kSingularEnd = 25.0;
-const double kSteepestPower = 0.9;
 // The width of the band across a corner's bisector over which its lines are averaged: the
 // moment's peak at the corner's node is integrable along the bisector, but the elements next to it
 // overstate it; a band of this width gives the same mean at 250 mm elements as at 125 mm.
@@ -143,9 +142,10 @@ void LargestWindow(const Run& run, double width, StripMean& best) {
     }
 }
 
-// A singular point on a line: its position along the line, and the reach ρ of its power law.
+// A singular point on a line: its position along the line, the reach ρ of its power law and the
+// steepest law read there.
 struct LinePoint {
-    double at, reach;
+    double at, reach, steepest;
 };
 
 // The part of a piece between two of its positions.
@@ -162,7 +162,7 @@ Piece Cut(const Piece& p, double from, double to) {
 // few elements is a matter of the mesh; a little further the values follow the singular solution,
 // v ≈ C·r^(-p). So on each side of the point the pieces within its reach ρ are replaced by one
 // whose mean is that law's: the exponent from the integrals I1 over [ρ, 2ρ] and I2 over [2ρ, 4ρ]
-// (I2/I1 = 2^(1-p)), 0 ≤ p ≤ kSteepestPower, and the integral over [0, ρ] is I1/(2^(1-p) − 1).
+// (I2/I1 = 2^(1-p)), 0 ≤ p ≤ the point's steepest, and the integral over [0, ρ] is I1/(2^(1-p) − 1).
 // The design value sets the law; the other values take the same multiple of their own I1. A side
 // shorter than 4ρ, or without a positive design value there, keeps its pieces.
 void SingularEnds(std::vector<Piece>& run, const std::vector<LinePoint>& singular) {
@@ -180,7 +180,7 @@ void SingularEnds(std::vector<Piece>& run, const std::vector<LinePoint>& singula
             };
             const StripValues i1 = integral(near, middle), i2 = integral(middle, far);
             if (!(i1.design > 0.0) || !(i2.design > 0.0)) continue;
-            const double power = std::clamp(1.0 - std::log2(i2.design / i1.design), 0.0, kSteepestPower);
+            const double power = std::clamp(1.0 - std::log2(i2.design / i1.design), 0.0, point.steepest);
             const StripValues mean = Blend(i1, 1.0 / ((std::pow(2.0, 1.0 - power) - 1.0) * rho), i1, 0.0);
             const double a = std::min(point.at, near), b = std::max(point.at, near);
             ends.push_back({a, b, mean, mean, line.PointAt(a), line.PointAt(b)});
@@ -308,9 +308,13 @@ StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& no
     StripMean best;
     const double c = frame.c, s = frame.s;
     std::vector<Point2>& uv = frame.uv;
-    std::sort(sections.begin(), sections.end());
-    sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
     const double near = 1e-9 * std::max(frame.uMax - frame.uMin, kStripWidth);
+    // Sections a rounding apart are one: those through two points on one line across the bars, whose
+    // places the bars' cosine and sine leave a rounding apart (at 90°, cos = 6e-17); else each point's
+    // ends and the nodes fall on either section, and neither reads the line whole.
+    std::sort(sections.begin(), sections.end());
+    sections.erase(std::unique(sections.begin(), sections.end(), [near](double a, double b) { return b - a < near; }),
+                   sections.end());
     auto onSection = [&](double u) -> std::ptrdiff_t {
         const auto i = std::lower_bound(sections.begin(), sections.end(), u);
         if (i != sections.end() && *i - u < near) return i - sections.begin();
@@ -325,7 +329,7 @@ StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& no
     std::vector<std::vector<LinePoint>> singular(sections.size());
     for (const RefinedPoint& p : mesh.singularPoints) {
         const std::ptrdiff_t i = onSection(c * p.at.x + s * p.at.y);
-        if (i >= 0) singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, kSingularEnd * p.element});
+        if (i >= 0) singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, kSingularEnd * p.element, p.steepest});
     }
     for (const auto& t : mesh.triangles) {
         const double low = std::min({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});
@@ -505,7 +509,8 @@ StripMean LargestEdgeStrip(const Mesh& mesh, const std::vector<MeshEdge>& edges,
         for (const RefinedPoint& q : mesh.singularPoints)
             for (const Piece& piece : pieces)
                 if ((piece.a.x == q.at.x && piece.a.y == q.at.y) || (piece.b.x == q.at.x && piece.b.y == q.at.y)) {
-                    singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to, kSingularEnd * q.element});
+                    singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to,
+                                        kSingularEnd * q.element, q.steepest});
                     break;
                 }
         SingularEnds(pieces, singular);

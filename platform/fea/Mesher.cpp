@@ -50,27 +50,36 @@ constexpr double kCornerTurn = 15.0;
 // plain convex corner. So a corner is a singular point, graded and read as a re-entrant one, past
 // the angle where λ reaches −0.1 (the part left out would be 3 % at λ = −0.2, 12 % at −0.44, the
 // law of 115° between simply supported edges; a fixed and a simply supported edge reach it only at
-// 135.6°). A law steeper than r^(−2/3), the steepest of the re-entrant corners of supported edges
-// the rows are designed for, is read as a plain convex corner again: that is only the corner of
-// simply supported edges past 135° (the polygon that stands for a curve), whose law steepens toward
-// r^(−1) and is the polygon's paradox (the solution of the polygon does not tend to the circle's as
-// its sides grow), most of its integral lying within a slab's thickness of the corner, where a
-// plate of that thickness does not follow the thin-plate law; the other pairs stay above −0.5 up to
-// the least turn that makes a corner (kCornerTurn). That bound stands half a degree past 135°, so
-// that the corners of an octagon or of a 45° chamfer, drawn turned and rounded, fall on one side.
+// 135.6°). Between simply supported edges the law steepens on past 135° toward r^(-1) at a straight
+// edge (λ = −0.68 at 136°, −0.75 at 144°, −0.89 at 162°): the polygon that stands for a curve,
+// whose thin-plate solution does not tend to the circle's as its sides grow, the law's integral
+// drawing ever closer to the corner, within a fraction of a slab's thickness where a plate of that
+// thickness does not follow the thin-plate law. Such a corner stays a singular point, its moments
+// still grow without bound and its rows take them in as the corners just short of 135° do, and the
+// law that its ends are read with (DesignStrips) is capped at r^(−2/3), the steepest of the
+// re-entrant corners of supported edges the rows are designed for and that of 135°: so a row
+// changes smoothly through 135° and reads the graded mesh in full beyond the corner's first
+// elements, and the part nearer than that is not read as ever larger where the thin-plate law no
+// longer holds. The other pairs stay above −0.5 up to the least turn that makes a corner
+// (kCornerTurn). The cap stands half a degree past 135°, so that the corners of an octagon or of a
+// 45° chamfer, drawn turned and rounded, fall on one side of it.
 constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
-constexpr double kMostObtuse = 135.5;            // λ = π/α − 2 = −2/3 at 135°
+constexpr double kCappedObtuse = 135.5;          // λ = π/α − 2 = −2/3 at 135°
 constexpr double kFreeObtuse = 98.0;             // simply supported and free
 constexpr double kFixedFreeObtuse = 105.7;
 constexpr double kFixedObtuse = 135.6;           // fixed and simply supported
 
 // Whether a convex corner of interior angle `angle` (degrees) between edges of these supports is
-// such a singular point.
-bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after) {
+// such a singular point, and the steepest law its values are read with.
+bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after, double& steepest) {
     const int fixed = (before == EdgeSupport::Fixed) + (after == EdgeSupport::Fixed);
     const int free = (before == EdgeSupport::Free) + (after == EdgeSupport::Free);
+    steepest = kSteepestLaw;
     if (fixed == 2 || free == 2) return false;
-    if (fixed == 0 && free == 0) return angle > kSimplySupportedObtuse && angle <= kMostObtuse;
+    if (fixed == 0 && free == 0) {
+        if (angle > kCappedObtuse) steepest = kSteepestConvexLaw;
+        return angle > kSimplySupportedObtuse;
+    }
     return angle > (fixed == 0 ? kFreeObtuse : free == 0 ? kFixedObtuse : kFixedFreeObtuse);
 }
 
@@ -334,10 +343,11 @@ void AddCorners(const std::vector<Point2>& polygon, const std::vector<EdgeSuppor
         const EdgeSupport before = supports[(k + n - 1) % n], after = supports[k];
         const double element = before != EdgeSupport::Free || after != EdgeSupport::Free ? kSingularElement
                                                                                           : kFreeSingularElement;
+        double steepest = kSteepestLaw;
         if ((cross < 0.0) == slabInside) {
             singular.push_back({v, element});
-        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, before, after)) {
-            singular.push_back({v, element});
+        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, before, after, steepest)) {
+            singular.push_back({v, element, steepest});
             obtuse.push_back(v);
         } else {
             convexCorners.push_back({v, convex});

@@ -30,6 +30,12 @@ namespace qelt::fea {
 constexpr double kSingularElement = 0.01;
 constexpr double kFreeSingularElement = 0.3;
 
+// The steepest power law, v ≈ C·r^(-p), that a row reads the values beside a singular point with
+// (DesignStrips' SingularEnds): that of a re-entrant corner of 330° between simply supported edges.
+// A convex corner of simply supported edges past 135° is read with r^(-2/3) at most (Mesher.cpp).
+constexpr double kSteepestLaw = 0.9;
+constexpr double kSteepestConvexLaw = 2.0 / 3.0;
+
 // The most nodes a mesh may have: about 2 GB of memory and a minute or two of one core to solve
 // (bench/plate_fe_bench).
 constexpr double kMaximumNodes = 5e5;
@@ -47,7 +53,8 @@ struct MeshEdge {
 // A point that the mesh is refined toward, and the elements' length there.
 struct RefinedPoint {
     Point2 at;
-    double element = 0.0;  // mm
+    double element = 0.0;           // mm
+    double steepest = kSteepestLaw;  // a singular point's values are read with r^(-p), p ≤ this
 };
 
 struct Mesh {

@@ -762,22 +762,26 @@ Slab ObtuseQuadrilateral(double alphaDegrees, EdgeSupport alongX, EdgeSupport sl
 }
 
 // A convex corner is a singular point, as a re-entrant one is, once its moments grow as r^λ with
-// −2/3 ≤ λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between simply
+// λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between simply
 // supported edges, −0.25 at 115° and −0.42 at 150° between a simply supported and a free edge,
 // −0.185 at 115° between a fixed and a free one, −0.27 at 150° between a fixed and a simply
-// supported one); not a right angle, a corner just past it, one whose law is bounded (+0.25 at 115°
-// between a fixed and a simply supported edge, +0.40 between free edges), nor a corner of simply
-// supported edges past 135° (λ < −2/3), of a polygon standing for a curve.
+// supported one); not a right angle, a corner just past it, nor one whose law is bounded (+0.25 at
+// 115° between a fixed and a simply supported edge, +0.40 between free edges). Between simply
+// supported edges past 135.5° (λ < −2/3, toward −1 at a straight edge: a polygon standing for a
+// curve) it is read with r^(−2/3) at most, every other singular point with the rows' steepest law.
+// An arc's chords make no corner.
 TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
     const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed, o = EdgeSupport::Free;
     const struct {
         double alpha;
         EdgeSupport alongX, slanted;
-        bool singular;
-    } cases[] = {{115.0, s, s, true},  {134.0, s, s, true},   {135.0, s, s, true},  {115.0, s, o, true},
-                 {150.0, s, o, true},  {115.0, f, o, true},   {150.0, f, s, true},  {136.0, s, s, false},
-                 {115.0, s, f, false}, {115.0, o, o, false},  {115.0, f, f, false}, {100.0, f, o, false},
-                 {93.0, s, s, false},  {90.0, s, s, false}};
+        bool singular, capped;
+    } cases[] = {{115.0, s, s, true, false},  {134.0, s, s, true, false},  {135.0, s, s, true, false},
+                 {136.0, s, s, true, true},   {150.0, s, s, true, true},   {163.0, s, s, true, true},
+                 {115.0, s, o, true, false},  {150.0, s, o, true, false},  {115.0, f, o, true, false},
+                 {150.0, f, s, true, false},  {115.0, s, f, false, false}, {115.0, o, o, false, false},
+                 {115.0, f, f, false, false}, {100.0, f, o, false, false}, {93.0, s, s, false, false},
+                 {90.0, s, s, false, false},  {166.0, s, s, false, false}};
     for (const auto& c : cases) {
         const Mesh mesh = MeshOf(ObtuseQuadrilateral(c.alpha, c.alongX, c.slanted), 500.0);
         const auto at = std::find_if(mesh.singularPoints.begin(), mesh.singularPoints.end(),
@@ -786,7 +790,60 @@ TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
         EXPECT_EQ(mesh.obtuseCorners.size(), c.singular ? 1u : 0u) << c.alpha << "°";
         if (c.singular && at != mesh.singularPoints.end()) {
             EXPECT_EQ(at->element, kSingularElement) << c.alpha << "°";
+            EXPECT_EQ(at->steepest, c.capped ? kSteepestConvexLaw : kSteepestLaw) << c.alpha << "°";
         }
+    }
+    const Mesh circle = MeshOf(Circle(3000.0, s), 300.0);
+    EXPECT_TRUE(circle.singularPoints.empty());
+    EXPECT_TRUE(circle.obtuseCorners.empty());
+}
+
+// The field rows beside a corner of simply supported edges change smoothly through 135.5°, where
+// its law passes r^(−2/3) and is capped: a 135° and a 136° corner read within 3 % (read as a plain
+// convex corner, the 136° one's rows were up to 15 % less).
+TEST(ObtuseCorners, RowsAreContinuousWhereTheLawIsCapped) {
+    std::vector<SlabDesign> designs;
+    for (double alpha : {135.0, 136.0}) {
+        const Slab slab = ObtuseQuadrilateral(alpha, EdgeSupport::SimplySupported, EdgeSupport::SimplySupported);
+        const PlateAnalysis analysis = AnalyseAt(slab, 500.0);
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        DesignSettings settings;
+        settings.section.thickness = 150.0;
+        designs.push_back(DesignSlab(slab, analysis, settings));
+    }
+    ASSERT_EQ(designs[0].rows.size(), designs[1].rows.size());
+    for (std::size_t r = 0; r < designs[0].rows.size(); ++r) {
+        const DesignRow &before = designs[0].rows[r], &after = designs[1].rows[r];
+        if (before.place != RowPlace::Field) continue;
+        EXPECT_NEAR(after.moment, before.moment, 0.03 * before.moment) << "row " << r;
+    }
+}
+
+// A regular 20-gon of simply supported edges, one edge along each axis, so that it is the same turned
+// a quarter turn: its rows of bars along x and along y are the same. Its corners lie in pairs on
+// lines across the bars, and the sections through the two of a pair are one (a rounding apart, they
+// were two, each reading one corner's ends: a row 13 % apart from the other).
+TEST(DesignRows, CornersOnOneLineAcrossTheBarsAreReadOnOneSection) {
+    const double pi = 3.14159265358979323846, radius = 3125.0;
+    Slab slab;
+    for (int k = 0; k < 20; ++k) {
+        const double angle = (-99.0 + 18.0 * k) * pi / 180.0;
+        slab.outline.push_back(Vertex(std::round(radius * std::cos(angle) * 1000.0) / 1000.0,
+                                      std::round(radius * std::sin(angle) * 1000.0) / 1000.0, EdgeSupport::SimplySupported));
+    }
+    slab.thickness = 200.0;
+    slab.uniformLoad[0] = 8.0, slab.uniformLoad[1] = 3.0;
+    const PlateAnalysis analysis = AnalyseAt(slab, 300.0);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    DesignSettings settings;
+    settings.section.thickness = 200.0;
+    const SlabDesign design = DesignSlab(slab, analysis, settings);
+    for (bool bottom : {true, false}) {
+        const DesignRow *x = nullptr, *y = nullptr;
+        for (const DesignRow& row : design.rows)
+            if (row.place == RowPlace::Field && row.bottom == bottom) (row.direction == 0 ? x : y) = &row;
+        ASSERT_TRUE(x && y);
+        EXPECT_NEAR(y->moment, x->moment, 0.01 * x->moment) << (bottom ? "bottom" : "top");
     }
 }
 
