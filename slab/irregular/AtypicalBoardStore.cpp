@@ -127,8 +127,8 @@ BOOL PointsAreNumbers(const CBoardPolyline& poly)
 // What a load keeps beside its points and values, as its points and kind give it: its segments
 // take its dead or live kind, its vertices hold no column, and what only another kind of load has
 // is as a load drawn of this kind holds it. A line load's 分布宽度 is the length between its
-// points; a trapezoid load runs along X or Y as its points lie (its ends, TrapezoidEnds, once the
-// outline is read).
+// points (along them, should a store give it more than two); a trapezoid load runs along X or Y as
+// its points lie (its ends, WorkOutTrapezoidEnds, once the outline is read).
 void WorkOutLoad(CBoardPolyline& poly, int nKind)
 {
     const int nCount = poly.GetCount();
@@ -147,8 +147,12 @@ void WorkOutLoad(CBoardPolyline& poly, int nKind)
     poly.m_dBottomDis = drawn.m_dBottomDis;
     poly.m_ptLeft = drawn.m_ptLeft;
     poly.m_ptRight = drawn.m_ptRight;
-    poly.m_LoadWidth =
-        nKind == BOARD_LINE_LOAD && nCount == 2 ? GetDistance(poly.GetPoint(0), poly.GetPoint(1)) : drawn.m_LoadWidth;
+    poly.m_LoadWidth = drawn.m_LoadWidth;
+    if (nKind == BOARD_LINE_LOAD) {
+        poly.m_LoadWidth = 0.0;
+        for (int j = 0; j + 1 < nCount; ++j)
+            poly.m_LoadWidth += GetDistance(poly.GetPoint(j), poly.GetPoint(j + 1));
+    }
 }
 
 // A trapezoid load's ends, between which it may span the slab: the outline's crossings with its line
