@@ -17,12 +17,9 @@ namespace {
 enum { LINE_NUMBER, LINE_KIND, LINE_X1, LINE_Y1, LINE_X2, LINE_Y2, LINE_VALUE1, LINE_VALUE2, LINE_WIDTH };
 enum { TRAP_NUMBER, TRAP_KIND, TRAP_DIRECTION, TRAP_BOTTOM, TRAP_LENGTH, TRAP_P1, TRAP_P2 };
 
-const char* const kAlongX = "X向";
-const char* const kAlongY = "Y向";
 const char* const kFullWidth = "满布";
 // Crossings this far away or farther are never taken.
 constexpr double kFarCrossing = 1000000.0;
-constexpr double kSameCoordinate = 1e-6;
 
 struct ColumnSpec {
     const char* heading;
@@ -33,44 +30,46 @@ struct ColumnSpec {
 // The coordinate of p along the load's direction: x for "X向", y otherwise.
 double Along(const CBoardPolyline& load, const AcGePoint3d& p)
 {
-    return load.m_strXorY == kAlongX ? p.x : p.y;
+    return load.m_strXorY == kLoadAlongX ? p.x : p.y;
 }
 
 void SetAlong(const CBoardPolyline& load, AcGePoint3d& p, double value)
 {
-    (load.m_strXorY == kAlongX ? p.x : p.y) = value;
+    (load.m_strXorY == kLoadAlongX ? p.x : p.y) = value;
 }
 
 }  // namespace
 
-void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
+BOOL FindTrapezoidEnds(const CBoardPolyline& load, const CBoardPolyline& outline, double dFrom, double dTo,
+                       AcGePoint3d& start, AcGePoint3d& end)
 {
     const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
-    if (std::fabs(a.x - b.x) < kSameCoordinate)
-        load.m_strXorY = kAlongY;
-    else if (std::fabs(a.y - b.y) < kSameCoordinate)
-        load.m_strXorY = kAlongX;
-    else
-        load.m_strXorY = "";
-    const double low = std::min(Along(load, a), Along(load, b)), high = std::max(Along(load, a), Along(load, b));
     double bestStart = kFarCrossing, bestEnd = kFarCrossing;
-    AcGePoint3d start, end;
     const int n = outline.GetCount();
     for (int i = 0; i < n; ++i) {
         const PointArray crossings = GetLineLineIntersection(outline.GetPoint(i), outline.GetPoint((i + 1) % n), a, b, 2);
         for (int k = 0; k < crossings.length(); ++k) {
             const double at = Along(load, crossings[k]);
-            if (at < low && low - at < bestStart) {
-                bestStart = low - at;
+            if (at < dFrom && dFrom - at < bestStart) {
+                bestStart = dFrom - at;
                 start = crossings[k];
-            } else if (at > high && at - high < bestEnd) {
-                bestEnd = at - high;
+            } else if (at > dTo && at - dTo < bestEnd) {
+                bestEnd = at - dTo;
                 end = crossings[k];
             }
         }
     }
+    return bestStart < kFarCrossing && bestEnd < kFarCrossing;
+}
+
+void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
+{
+    const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
+    load.m_strXorY = TrapezoidDirection(a, b);
+    const double low = std::min(Along(load, a), Along(load, b)), high = std::max(Along(load, a), Along(load, b));
+    AcGePoint3d start, end;
     load.m_dBottomDis = 0.0;
-    if (bestStart < kFarCrossing && bestEnd < kFarCrossing) {
+    if (FindTrapezoidEnds(load, outline, low, high, start, end)) {
         load.m_ptLeft = start;
         load.m_ptRight = end;
         load.MovePoint(0, start);
@@ -101,8 +100,8 @@ CAtypicalBoardLineLoadDlg::CAtypicalBoardLineLoadDlg(CWnd* pParent)
       m_dTrapP1Default(0.0), m_dTrapP2Default(0.0), m_hNotifyWnd(NULL)
 {
     FillLoadKindChoices(m_kinds);
-    m_directions.Add(kAlongX);
-    m_directions.Add(kAlongY);
+    m_directions.Add(kLoadAlongX);
+    m_directions.Add(kLoadAlongY);
     m_fullWidth.Add(kFullWidth);
 }
 
@@ -201,7 +200,7 @@ void CAtypicalBoardLineLoadDlg::MarkFullWidth(int row, BOOL full)
 
 void CAtypicalBoardLineLoadDlg::WriteTrapRow(int row, int number, const CBoardPolyline& load)
 {
-    const BOOL full = load.GetLoadWidth() < 0.0;
+    const BOOL full = load.SpansFullWidth();
     const CString texts[] = {FormatNumber(number),
                              LoadKindText(load.GetLoadType()),
                              load.m_strXorY,

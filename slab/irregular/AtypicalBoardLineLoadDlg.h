@@ -76,3 +76,7 @@ private:
 // (along x for "X向", along y otherwise). With both crossings the load spans the whole width
 // (满布, width -1); without them it keeps its drawn extent, measured from its own start.
 void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline);
+// The crossings of a trapezoid load's line (through its points) with the outline nearest before dFrom
+// and beyond dTo along its direction, no farther than 1 000 000 mm: TRUE with both where there are.
+BOOL FindTrapezoidEnds(const CBoardPolyline& load, const CBoardPolyline& outline, double dFrom, double dTo,
+                       AcGePoint3d& start, AcGePoint3d& end);

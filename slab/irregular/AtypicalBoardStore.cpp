@@ -1,4 +1,5 @@
 // The irregular slab's stored parameters: flat keys under the prefix, each appended to it as it is.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -6,7 +7,10 @@
 #include "framework/StoredRule.h"
 #include "host/Store.h"
 #include "host/VuskSave.h"
+#include "slab/irregular/AtypicalBoardLineLoadDlg.h"
 #include "slab/irregular/AtypicalBoardParam.h"
+#include "slab/irregular/BoardInputRanges.h"
+#include "slab/irregular/PlaneGeometry.h"
 
 namespace {
 
@@ -120,6 +124,71 @@ BOOL PointsAreNumbers(const CBoardPolyline& poly)
     return TRUE;
 }
 
+// What a load keeps beside its points and values, as its points and kind give it: its segments
+// take its dead or live kind, its vertices hold no column, and what only another kind of load has
+// is as a load drawn of this kind holds it. A line load's 分布宽度 is the length between its
+// points (along them, should a store give it more than two); a trapezoid load runs along X or Y as
+// its points lie (its ends, WorkOutTrapezoidEnds, once the outline is read).
+void WorkOutLoad(CBoardPolyline& poly, int nKind)
+{
+    const int nCount = poly.GetCount();
+    poly.m_LineTypeArray.SetSize(nCount);
+    poly.m_HasColuArray.SetSize(nCount);
+    for (int j = 0; j < nCount; ++j) {
+        poly.m_LineTypeArray[j] = poly.m_LoadType;
+        poly.m_HasColuArray[j] = 0;
+    }
+    const CBoardPolyline drawn;
+    if (nKind == BOARD_TRAP_LOAD) {
+        poly.m_strXorY = nCount == 2 ? TrapezoidDirection(poly.GetPoint(0), poly.GetPoint(1)) : drawn.m_strXorY;
+        return;
+    }
+    poly.m_strXorY = drawn.m_strXorY;
+    poly.m_dBottomDis = drawn.m_dBottomDis;
+    poly.m_ptLeft = drawn.m_ptLeft;
+    poly.m_ptRight = drawn.m_ptRight;
+    poly.m_LoadWidth = drawn.m_LoadWidth;
+    if (nKind == BOARD_LINE_LOAD) {
+        poly.m_LoadWidth = 0.0;
+        for (int j = 0; j + 1 < nCount; ++j)
+            poly.m_LoadWidth += GetDistance(poly.GetPoint(j), poly.GetPoint(j + 1));
+    }
+}
+
+// A trapezoid load's ends, between which it may span the slab: the outline's crossings with its line
+// nearest beyond its points (a point on the outline is its own end), as drawing it found them; where
+// the line meets no edge on a side, its own points, its start less its 底边距离, as it was drawn. One
+// spanning the slab (满布) is placed by no 底边距离 typed: the distance from its end is its start's.
+void WorkOutTrapezoidEnds(const CString& strPrefix, CBoardPolyline& load, const CBoardPolyline& outline)
+{
+    if (load.GetCount() != 2)
+        return;
+    // A millionth of a millimetre: a point that near an edge lies on it.
+    constexpr double kOnEdge = 1e-6;
+    const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
+    const BOOL bAlongX = load.m_strXorY == kLoadAlongX;
+    const auto along = [&](const AcGePoint3d& p) { return bAlongX ? p.x : p.y; };
+    const double low = std::min(along(a), along(b)), high = std::max(along(a), along(b));
+    AcGePoint3d start, end;
+    if (FindTrapezoidEnds(load, outline, low + kOnEdge, high - kOnEdge, start, end)) {
+        load.m_ptLeft = start;
+        load.m_ptRight = end;
+    } else {
+        load.m_ptLeft = a;
+        load.m_ptRight = b;
+        if (!load.SpansFullWidth() && std::fabs(load.m_dBottomDis) <= kBoardCoordinateLimit)
+            (bAlongX ? load.m_ptLeft.x : load.m_ptLeft.y) -= load.m_dBottomDis;
+    }
+    load.m_ptLeft.z = load.m_ptRight.z = 0.0;
+    if (!load.SpansFullWidth())
+        return;
+    const double bottom = along(a) - along(load.m_ptLeft);
+    load.m_dBottomDis = std::fabs(bottom) < kOnEdge ? 0.0 : bottom;
+    if (qelt::host::IsStoreOpen())
+        qelt::host::ForgetUnreadStoredValue(qelt::host::StoreSpace::Parameters,
+                                            static_cast<LPCTSTR>(strPrefix + "/m_dBottomDis"));
+}
+
 }  // namespace
 
 void CAtypicalBoardParam::ExchangeSettings(const CString& strPrefix, BOOL bSave)
@@ -193,18 +262,11 @@ BOOL CAtypicalBoardParam::ReadParam(const CString& strPrefix)
 
 void CAtypicalBoardParam::WriteBoardData(const CString& strPrefix, const CBoardData& data)
 {
-    struct Group {
-        LPCTSTR lpszName;
-        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
-    };
-    const Group groups[] = {{"m_HoleArray", data.m_HoleArray},
-                            {"m_PartLoadArray", data.m_PartLoadArray},
-                            {"m_LineLoadArray", data.m_LineLoadArray},
-                            {"m_TrapLoadArray", data.m_TrapLoadArray}};
-    for (const Group& group : groups) {
-        for (int i = 0; i < group.polylines.GetSize(); ++i)
-            WritePolyline(IndexedKey(strPrefix, group.lpszName, i), group.polylines[i]);
-        CVuskSave::SetValue(strPrefix + group.lpszName + "Size", static_cast<int>(group.polylines.GetSize()));
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        const auto& polylines = data.*group.pList;
+        for (int i = 0; i < polylines.GetSize(); ++i)
+            WritePolyline(IndexedKey(strPrefix, group.lpszKey, i), polylines[i]);
+        CVuskSave::SetValue(strPrefix + group.lpszKey + "Size", static_cast<int>(polylines.GetSize()));
     }
     WritePolyline(strPrefix + "m_BoardPoly", data.m_BoardPoly);
     CVuskSave::SetValue(strPrefix + "m_HasBoard", data.m_HasBoard);
@@ -215,25 +277,23 @@ void CAtypicalBoardParam::WriteBoardData(const CString& strPrefix, const CBoardD
 
 void CAtypicalBoardParam::ReadBoardData(const CString& strPrefix, CBoardData& data)
 {
-    CArray<CBoardPolyline, const CBoardPolyline&>* groups[] = {&data.m_HoleArray, &data.m_PartLoadArray,
-                                                               &data.m_LineLoadArray, &data.m_TrapLoadArray};
-    LPCTSTR names[] = {"m_HoleArray", "m_PartLoadArray", "m_LineLoadArray", "m_TrapLoadArray"};
-    LPCTSTR shown[] = {"洞口", "局部荷载", "线荷载", "梯形荷载"};
-    const int kinds[] = {BOARD_HOLE, BOARD_PART_LOAD, BOARD_LINE_LOAD, BOARD_TRAP_LOAD};
-    for (int g = 0; g < 4; ++g) {
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        auto& polylines = data.*group.pList;
         const int nCount = ReadCount(
-            strPrefix + names[g] + "Size", groups[g],
-            [&](int i) { return KeyStored(IndexedKey(strPrefix, names[g], i) + "m_StretchPtArraySize"); },
-            CString(shown[g]) + "的个数", m_bStoreDamaged, m_strStoreDamage);
+            strPrefix + group.lpszKey + "Size", &polylines,
+            [&](int i) { return KeyStored(IndexedKey(strPrefix, group.lpszKey, i) + "m_StretchPtArraySize"); },
+            CString(group.lpszName) + "的个数", m_bStoreDamaged, m_strStoreDamage);
         for (int i = 0; i < nCount; ++i) {
             CBoardPolyline poly;
             CString strName;
-            strName.Format("%s%d", shown[g], i + 1);
-            ReadPolyline(IndexedKey(strPrefix, names[g], i), poly, kinds[g], strName);
-            AddRead(*groups[g], poly);
+            strName.Format("%s%d", group.lpszName, i + 1);
+            ReadPolyline(IndexedKey(strPrefix, group.lpszKey, i), poly, group.nKind, strName);
+            AddRead(polylines, poly);
         }
     }
     ReadPolyline(strPrefix + "m_BoardPoly", data.m_BoardPoly, BOARD_OUTLINE, "板边");
+    for (int i = 0; i < data.m_TrapLoadArray.GetSize(); ++i)
+        WorkOutTrapezoidEnds(IndexedKey(strPrefix, "m_TrapLoadArray", i), data.m_TrapLoadArray[i], data.m_BoardPoly);
     // The slab has its outline once the outline is drawn, which stores its points: the stored flag
     // is not read.
     data.m_HasBoard = data.m_BoardPoly.GetCount() > 0 ? 1 : 0;
@@ -313,12 +373,15 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
             qelt::host::ForgetUnreadStoredValue(qelt::host::StoreSpace::Parameters,
                                                 static_cast<LPCTSTR>(strPrefix + "/m_BoardType"));
     }
-    if (nCount > 0 && (nKind == BOARD_OUTLINE || nKind == BOARD_HOLE))
+    // Every polyline is closed once drawn, a load's too (its drawing closes it as it ends).
+    if (nCount > 0)
         poly.m_IsClosed = 1;
     poly.WorkOutLengths();
+    if (nKind == BOARD_PART_LOAD || nKind == BOARD_LINE_LOAD || nKind == BOARD_TRAP_LOAD)
+        WorkOutLoad(poly, nKind);
     for (LPCTSTR lpszResult : {"m_ptLeft/x", "m_ptLeft/y", "m_ptLeft/z", "m_ptRight/x", "m_ptRight/y", "m_ptRight/z",
                                "/m_DisArray", "/m_LineDisArray", "/m_LoadType", "/m_LoadValArray", "/m_LoadWidth",
-                               "/m_IsClosed", "/m_dBottomDis", "/m_strXorY"})
+                               "/m_IsClosed", "/m_dBottomDis", "/m_strXorY", "/m_LineTypeArray", "/m_HasColuArray"})
         ForgetResult(strPrefix + lpszResult);
     // A hole's support was not stored before the engineer could choose it: those holes were drawn
     // as free openings and read as free.
@@ -363,17 +426,16 @@ CString CAtypicalBoardParam::StoredListsFault() const
     const CString strOutline = ListsFault(m_BoardData.m_BoardPoly, "板边");
     if (!strOutline.IsEmpty())
         return strOutline;
-    const CArray<CBoardPolyline, const CBoardPolyline&>* groups[] = {&m_BoardData.m_HoleArray, &m_BoardData.m_PartLoadArray,
-                                                                     &m_BoardData.m_LineLoadArray, &m_BoardData.m_TrapLoadArray};
-    LPCTSTR shown[] = {"洞口", "局部荷载", "线荷载", "梯形荷载"};
-    for (int g = 0; g < 4; ++g)
-        for (int i = 0; i < groups[g]->GetSize(); ++i) {
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        const auto& polylines = m_BoardData.*group.pList;
+        for (int i = 0; i < polylines.GetSize(); ++i) {
             CString strName;
-            strName.Format("%s%d", shown[g], i + 1);
-            const CString strWhat = ListsFault((*groups[g])[i], strName);
+            strName.Format("%s%d", group.lpszName, i + 1);
+            const CString strWhat = ListsFault(polylines[i], strName);
             if (!strWhat.IsEmpty())
                 return strWhat;
         }
+    }
     return CString();
 }
 
@@ -381,16 +443,14 @@ void CAtypicalBoardParam::NoteTypedPoints() const
 {
     // A line whose coordinates are all numbers again had each unreadable one given in its place (a
     // number typed in its cell) or its vertex deleted. A line without points stands for nothing.
-    const CArray<CBoardPolyline, const CBoardPolyline&>* groups[] = {&m_BoardData.m_HoleArray, &m_BoardData.m_PartLoadArray,
-                                           &m_BoardData.m_LineLoadArray, &m_BoardData.m_TrapLoadArray};
     auto note = [](const CBoardPolyline& poly) {
         if (poly.GetCount() > 0 && PointsAreNumbers(poly))
             qelt::host::NoteFieldTyped(&poly.m_StretchPtArray);
     };
     note(m_BoardData.m_BoardPoly);
-    for (const auto* group : groups)
-        for (int i = 0; i < group->GetSize(); ++i)
-            note((*group)[i]);
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups)
+        for (int i = 0; i < (m_BoardData.*group.pList).GetSize(); ++i)
+            note((m_BoardData.*group.pList)[i]);
 }
 
 void CAtypicalBoardParam::WriteMassLoad(const CString& strPrefix, const CMassLoad& load)

@@ -21,6 +21,33 @@ const double C = kBoardCoordinateLimit, P = kBoardLoadLimit;
 // The largest count of a list's records: of an outline's or a hole's points and of holes and loads.
 const double kMostRecords = 100000;
 
+// The rows of the loads of one kind (their list's key NAME): how many there are, each load's points,
+// arcs, values at its points, whether dead or live and its kind (KIND, that of its list); what the
+// points give is worked out anew as the store is read: z, the lengths, closure, the segments' kind
+// (the load's), the vertices' column flags (none) and the ends a trapezoid load may span between.
+#define LOAD_RULES(NAME, DIALOG, LIST, KIND, LABEL)                                                              \
+    {"CAtypicalBoardParam/" NAME "Size", STORED_COUNT, DIALOG, LIST, 0, kMostRecords, 1, NULL, 0, NULL, LABEL "数"},   \
+    {"CAtypicalBoardParam/" NAME "#m_StretchPtArraySize", STORED_COUNT, DIALOG, LIST, 0, kMostRecords, 1, NULL, 0,   \
+     NULL, LABEL "%d的点数"},                                                                                     \
+    {"CAtypicalBoardParam/" NAME "#m_StretchPtArray#/x", STORED_NUMBER, DIALOG, LIST, -C, C, 1, NULL, 0, NULL,       \
+     LABEL "%d第%d点的X坐标"},                                                                                    \
+    {"CAtypicalBoardParam/" NAME "#m_StretchPtArray#/y", STORED_NUMBER, DIALOG, LIST, -C, C, 1, NULL, 0, NULL,       \
+     LABEL "%d第%d点的Y坐标"},                                                                                    \
+    {"CAtypicalBoardParam/" NAME "#/m_BulgeArray", STORED_NUMBER, DIALOG, LIST, -1e300, 1e300, 1, NULL, 0, NULL,     \
+     LABEL "%d的圆弧"},                                                                                           \
+    {"CAtypicalBoardParam/" NAME "#/m_LoadValArray", STORED_NUMBER, DIALOG, LIST, -P, P, 1, NULL, 0, NULL,           \
+     LABEL "%d的荷载值"},                                                                                         \
+    {"CAtypicalBoardParam/" NAME "#/m_LoadType", STORED_WHOLE, DIALOG, LIST, LOAD_DEAD, LOAD_LIVE, 1, NULL, 0, NULL, \
+     LABEL "%d的荷载类型"},                                                                                       \
+    {"CAtypicalBoardParam/" NAME "#/m_BoardType", STORED_WHOLE, DIALOG, LIST, KIND, KIND, 1, NULL, 0, NULL,          \
+     LABEL "%d的类型"},                                                                                           \
+    LOAD_RESULT(NAME, "m_StretchPtArray#/z"), LOAD_RESULT(NAME, "m_ptLeft/x"), LOAD_RESULT(NAME, "m_ptLeft/y"),         \
+    LOAD_RESULT(NAME, "m_ptLeft/z"), LOAD_RESULT(NAME, "m_ptRight/x"), LOAD_RESULT(NAME, "m_ptRight/y"),              \
+    LOAD_RESULT(NAME, "m_ptRight/z"), LOAD_RESULT(NAME, "/m_DisArray"), LOAD_RESULT(NAME, "/m_LineDisArray"),         \
+    LOAD_RESULT(NAME, "/m_IsClosed"), LOAD_RESULT(NAME, "/m_LineTypeArray"), LOAD_RESULT(NAME, "/m_HasColuArray")
+// A result of each load of a kind, under the key NAME#SUFFIX.
+#define LOAD_RESULT(NAME, SUFFIX) {"CAtypicalBoardParam/" NAME "#" SUFFIX, STORED_RESULT}
+
 const STOREDRULE kRules[] = {
     {"CAtypicalBoardParam//m_strBoardCode", STORED_TEXT, E, IDC_BOARD_CODE, 0, 30000, 1, NULL, 0, NULL, "构件编号"},
     {"CAtypicalBoardParam//m_param.m_nBoardWidth", STORED_NUMBER, E, IDC_BOARD_THICKNESS, kBoardLeastThickness,
@@ -130,37 +157,22 @@ const STOREDRULE kRules[] = {
      "集中荷载%d的荷载值"},
     {"CAtypicalBoardParam/m_MassLoadArray#m_LaodType", STORED_WHOLE, L, IDC_BOARD_MASS_LIST, LOAD_DEAD, LOAD_LIVE, 1,
      NULL, 0, NULL, "集中荷载%d的荷载类型"},
-    // A local, line or trapezoid load, a row of its list: its points, its values and its kind, dead or live.
-    {"CAtypicalBoardParam/m_PartLoadArraySize", STORED_COUNT, L, IDC_BOARD_PART_LIST, 0, kMostRecords, 1, NULL, 0, NULL,
-     "局部荷载数"},
-    {"CAtypicalBoardParam/m_PartLoadArray#m_StretchPtArray#/x", STORED_NUMBER, L, IDC_BOARD_PART_LIST, -C, C, 1, NULL,
-     0, NULL, "局部荷载%d第%d点的X坐标"},
-    {"CAtypicalBoardParam/m_PartLoadArray#m_StretchPtArray#/y", STORED_NUMBER, L, IDC_BOARD_PART_LIST, -C, C, 1, NULL,
-     0, NULL, "局部荷载%d第%d点的Y坐标"},
-    {"CAtypicalBoardParam/m_PartLoadArray#/m_LoadValArray", STORED_NUMBER, L, IDC_BOARD_PART_LIST, -P, P, 1, NULL, 0,
-     NULL, "局部荷载%d的荷载值"},
-    {"CAtypicalBoardParam/m_PartLoadArray#/m_LoadType", STORED_WHOLE, L, IDC_BOARD_PART_LIST, LOAD_DEAD, LOAD_LIVE, 1,
-     NULL, 0, NULL, "局部荷载%d的荷载类型"},
-    {"CAtypicalBoardParam/m_LineLoadArraySize", STORED_COUNT, LL, IDC_BOARD_LINE_LIST, 0, kMostRecords, 1, NULL, 0,
-     NULL, "线荷载数"},
-    {"CAtypicalBoardParam/m_LineLoadArray#m_StretchPtArray#/x", STORED_NUMBER, LL, IDC_BOARD_LINE_LIST, -C, C, 1, NULL,
-     0, NULL, "线荷载%d第%d点的X坐标"},
-    {"CAtypicalBoardParam/m_LineLoadArray#m_StretchPtArray#/y", STORED_NUMBER, LL, IDC_BOARD_LINE_LIST, -C, C, 1, NULL,
-     0, NULL, "线荷载%d第%d点的Y坐标"},
-    {"CAtypicalBoardParam/m_LineLoadArray#/m_LoadValArray", STORED_NUMBER, LL, IDC_BOARD_LINE_LIST, -P, P, 1, NULL, 0,
-     NULL, "线荷载%d的荷载值"},
-    {"CAtypicalBoardParam/m_LineLoadArray#/m_LoadType", STORED_WHOLE, LL, IDC_BOARD_LINE_LIST, LOAD_DEAD, LOAD_LIVE, 1,
-     NULL, 0, NULL, "线荷载%d的荷载类型"},
-    {"CAtypicalBoardParam/m_TrapLoadArraySize", STORED_COUNT, LL, IDC_BOARD_TRAP_LIST, 0, kMostRecords, 1, NULL, 0,
-     NULL, "梯形荷载数"},
-    {"CAtypicalBoardParam/m_TrapLoadArray#m_StretchPtArray#/x", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -C, C, 1, NULL,
-     0, NULL, "梯形荷载%d第%d点的X坐标"},
-    {"CAtypicalBoardParam/m_TrapLoadArray#m_StretchPtArray#/y", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -C, C, 1, NULL,
-     0, NULL, "梯形荷载%d第%d点的Y坐标"},
-    {"CAtypicalBoardParam/m_TrapLoadArray#/m_LoadValArray", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -P, P, 1, NULL, 0,
-     NULL, "梯形荷载%d的荷载值"},
-    {"CAtypicalBoardParam/m_TrapLoadArray#/m_LoadType", STORED_WHOLE, LL, IDC_BOARD_TRAP_LIST, LOAD_DEAD, LOAD_LIVE, 1,
-     NULL, 0, NULL, "梯形荷载%d的荷载类型"},
+    // A local, line or trapezoid load, a row of its list (LOAD_RULES): a trapezoid's 分布长度 (a
+    // negative one is 满布) and, short of the full width, its 底边距离 are cells of its row too.
+    LOAD_RULES("m_PartLoadArray", L, IDC_BOARD_PART_LIST, BOARD_PART_LOAD, "局部荷载"),
+    LOAD_RESULT("m_PartLoadArray", "/m_LoadWidth"), LOAD_RESULT("m_PartLoadArray", "/m_dBottomDis"),
+    LOAD_RESULT("m_PartLoadArray", "/m_strXorY"),
+    LOAD_RULES("m_LineLoadArray", LL, IDC_BOARD_LINE_LIST, BOARD_LINE_LOAD, "线荷载"),
+    // A line load's 分布宽度 is the length between its points.
+    LOAD_RESULT("m_LineLoadArray", "/m_LoadWidth"), LOAD_RESULT("m_LineLoadArray", "/m_dBottomDis"),
+    LOAD_RESULT("m_LineLoadArray", "/m_strXorY"),
+    LOAD_RULES("m_TrapLoadArray", LL, IDC_BOARD_TRAP_LIST, BOARD_TRAP_LOAD, "梯形荷载"),
+    {"CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -C, C, 1, NULL, 0,
+     NULL, "梯形荷载%d的分布长度(mm)"},
+    {"CAtypicalBoardParam/m_TrapLoadArray#/m_dBottomDis", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -C, C, 1, NULL, 0,
+     NULL, "梯形荷载%d的底边距离(mm)"},
+    // Its direction is that of its points.
+    LOAD_RESULT("m_TrapLoadArray", "/m_strXorY"),
     // What no control shows: the page's mode and the kind of the next line drawn (worked out anew
     // from the page), the default load of the next load drawn (taken from the boxes above), a
     // point's z (no part of the slab), the lengths and extents the points give, and what the
@@ -171,9 +183,6 @@ const STOREDRULE kRules[] = {
     {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray#/z", STORED_RESULT},
     {"CAtypicalBoardParam/m_HoleArray#m_StretchPtArray#/z", STORED_RESULT},
     {"CAtypicalBoardParam/m_MassLoadArray#m_MassPt/z", STORED_RESULT},
-    {"CAtypicalBoardParam/m_PartLoadArray#m_StretchPtArray#/z", STORED_RESULT},
-    {"CAtypicalBoardParam/m_LineLoadArray#m_StretchPtArray#/z", STORED_RESULT},
-    {"CAtypicalBoardParam/m_TrapLoadArray#m_StretchPtArray#/z", STORED_RESULT},
     {"CAtypicalBoardParam/m_BoardPolym_ptLeft/x", STORED_RESULT},
     {"CAtypicalBoardParam/m_BoardPolym_ptLeft/y", STORED_RESULT},
     {"CAtypicalBoardParam/m_BoardPolym_ptLeft/z", STORED_RESULT},

@@ -1,5 +1,12 @@
 #include "slab/irregular/BoardData.h"
 
+const BoardPolylineGroup kBoardPolylineGroups[kBoardPolylineGroupCount] = {
+    {"洞口", "m_HoleArray", BOARD_HOLE, &CBoardData::m_HoleArray},
+    {"局部荷载", "m_PartLoadArray", BOARD_PART_LOAD, &CBoardData::m_PartLoadArray},
+    {"线荷载", "m_LineLoadArray", BOARD_LINE_LOAD, &CBoardData::m_LineLoadArray},
+    {"梯形荷载", "m_TrapLoadArray", BOARD_TRAP_LOAD, &CBoardData::m_TrapLoadArray},
+};
+
 CBoardData::CBoardData() : m_HasBoard(0)
 {
 }

@@ -46,3 +46,14 @@ public:
     CArray<CBoardResultLine, const CBoardResultLine&> m_ResultLines;
     CArray<CBoardResultText, const CBoardResultText&> m_ResultTexts;
 };
+
+// The slab's lists of polylines in the order the store, the pages and the checks take them: the
+// name a record has on its page (洞口1, 局部荷载2, …), the name of its stored keys and its kind.
+struct BoardPolylineGroup {
+    const char* lpszName;
+    const char* lpszKey;
+    int nKind;
+    CArray<CBoardPolyline, const CBoardPolyline&> CBoardData::*pList;
+};
+constexpr int kBoardPolylineGroupCount = 4;
+extern const BoardPolylineGroup kBoardPolylineGroups[kBoardPolylineGroupCount];

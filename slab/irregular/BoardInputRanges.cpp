@@ -56,6 +56,37 @@ const char* const kBoardCheckCaption = "QELT构件计算提示您";
 
 namespace {
 
+// The refusal of a number held in [dLower, dUpper] that is not, named by its label ("均布恒载") and
+// the value as the slab holds it ("nan" too).
+CString NumberRefusal(LPCTSTR lpszLabel, double dValue, double dLower, double dUpper)
+{
+    return StoredValueMessage(lpszLabel, StoredNumberText(dValue), StoredRangeBound(dLower, dUpper));
+}
+
+// A key of the slab's store from its rule's pattern, each '#' taking the next of the numbers.
+CString KeyOfPattern(LPCTSTR lpszPattern, std::initializer_list<int> numbers)
+{
+    CString key, number;
+    auto next = numbers.begin();
+    for (const char* p = lpszPattern; *p; ++p) {
+        if (*p == '#' && next != numbers.end()) {
+            number.Format("%d", *next++);
+            key += number;
+        } else {
+            key += *p;
+        }
+    }
+    return key;
+}
+
+// The refusal of a value the slab holds by its key's rule ("线荷载2的荷载类型：存储的值“9”不可用，…"),
+// the pattern's '#'s taking the numbers; "" where the rule takes it.
+CString RuleRefusal(LPCTSTR lpszPattern, std::initializer_list<int> numbers, double dValue)
+{
+    const CString key = KeyOfPattern(lpszPattern, numbers);
+    return CheckStoredValue(AtypicalBoardStoredRule(lpszPattern), qelt::host::StoredValue::FromDouble(dValue), key);
+}
+
 const int kLeastRatioRow = 11;
 const char* const kAutomaticRatio = "自动计算";
 
@@ -135,20 +166,15 @@ BOOL CheckStoredBulges(const CBoardData& data, CString& strMessage)
     };
     if (!check(data.m_BoardPoly, "板边"))
         return FALSE;
-    const struct {
-        const char* name;
-        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
-    } groups[] = {{"洞口", data.m_HoleArray},
-                  {"局部荷载", data.m_PartLoadArray},
-                  {"线荷载", data.m_LineLoadArray},
-                  {"梯形荷载", data.m_TrapLoadArray}};
     CString shape;
-    for (const auto& group : groups)
-        for (int i = 0; i < group.polylines.GetSize(); ++i) {
-            shape.Format("%s%d", group.name, i + 1);
-            if (!check(group.polylines[i], shape))
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        const auto& polylines = data.*group.pList;
+        for (int i = 0; i < polylines.GetSize(); ++i) {
+            shape.Format("%s%d", group.lpszName, i + 1);
+            if (!check(polylines[i], shape))
                 return FALSE;
         }
+    }
     return TRUE;
 }
 
@@ -165,44 +191,40 @@ BOOL LoadWithinLimit(double dValue)
 BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
 {
     CString label, value;
-    const auto refuse = [&](const CString& strLabel, int nValue, const char* lpszBound) {
-        value.Format("%d", nValue);
-        strMessage = StoredValueMessage(strLabel, value, lpszBound);
-        return FALSE;
-    };
-    const auto isLoadKind = [](int nKind) { return nKind == LOAD_DEAD || nKind == LOAD_LIVE; };
-    const char* const lpszLoadKinds = "5（恒载）或6（活载）";
     // A vertex's column, which the node list's 角柱 cell sets to 否 or 是.
     for (int i = 0; i < data.m_BoardPoly.GetCount(); ++i) {
         const int column = data.m_BoardPoly.GetHasColu(i);
-        label.Format("板边第%d点的角柱", i + 1);
-        if (column != 0 && column != 1)
-            return refuse(label, column, "0（否）或1（是）");
+        if (column != 0 && column != 1) {
+            label.Format("板边第%d点的角柱", i + 1);
+            value.Format("%d", column);
+            strMessage = StoredValueMessage(label, value, "0（否）或1（是）");
+            return FALSE;
+        }
     }
     for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {
-        label.Format("集中荷载%d的荷载类型", i + 1);
-        if (!isLoadKind(data.m_MassLoadArray[i].GetLoadType()))
-            return refuse(label, data.m_MassLoadArray[i].GetLoadType(), lpszLoadKinds);
+        strMessage = RuleRefusal("CAtypicalBoardParam/m_MassLoadArray#m_LaodType", {i}, data.m_MassLoadArray[i].GetLoadType());
+        if (!strMessage.IsEmpty())
+            return FALSE;
     }
-    const struct {
-        const char* name;
-        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
-        int kind;
-        const char* bound;
-    } groups[] = {{"洞口", data.m_HoleArray, BOARD_HOLE, "1（洞口）"},
-                  {"局部荷载", data.m_PartLoadArray, BOARD_PART_LOAD, "3（局部荷载）"},
-                  {"线荷载", data.m_LineLoadArray, BOARD_LINE_LOAD, "4（线荷载）"},
-                  {"梯形荷载", data.m_TrapLoadArray, BOARD_TRAP_LOAD, "5（梯形荷载）"}};
-    for (const auto& group : groups)
-        for (int i = 0; i < group.polylines.GetSize(); ++i) {
-            const CBoardPolyline& poly = group.polylines[i];
-            label.Format("%s%d的类型", group.name, i + 1);
-            if (poly.GetBoardType() != group.kind)
-                return refuse(label, poly.GetBoardType(), group.bound);
-            label.Format("%s%d的荷载类型", group.name, i + 1);
-            if (group.kind != BOARD_HOLE && !isLoadKind(poly.GetLoadType()))
-                return refuse(label, poly.GetLoadType(), lpszLoadKinds);
+    CString pattern;
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        const auto& polylines = data.*group.pList;
+        for (int i = 0; i < polylines.GetSize(); ++i) {
+            strMessage.Empty();
+            if (polylines[i].GetBoardType() != group.nKind) {
+                label.Format("%s%d的类型", group.lpszName, i + 1);
+                value.Format("%d", polylines[i].GetBoardType());
+                CString bound;
+                bound.Format("%d（%s）", group.nKind, group.lpszName);
+                strMessage = StoredValueMessage(label, value, bound);
+            } else if (group.nKind != BOARD_HOLE) {
+                pattern.Format("CAtypicalBoardParam/%s#/m_LoadType", group.lpszKey);
+                strMessage = RuleRefusal(pattern, {i}, polylines[i].GetLoadType());
+            }
+            if (!strMessage.IsEmpty())
+                return FALSE;
         }
+    }
     return TRUE;
 }
 
@@ -271,29 +293,6 @@ BOOL ReadCellNumber(CEditCmbList& list, int nRow, int nColumn, double dLower, do
 
 namespace {
 
-// The refusal of a number held in [dLower, dUpper] that is not, named by its label ("均布恒载") and
-// the value as the slab holds it ("nan" too).
-CString NumberRefusal(LPCTSTR lpszLabel, double dValue, double dLower, double dUpper)
-{
-    return StoredValueMessage(lpszLabel, StoredNumberText(dValue), StoredRangeBound(dLower, dUpper));
-}
-
-// A key of the slab's store from its rule's pattern, each '#' taking the next of the numbers.
-CString KeyOfPattern(LPCTSTR lpszPattern, std::initializer_list<int> numbers)
-{
-    CString key, number;
-    auto next = numbers.begin();
-    for (const char* p = lpszPattern; *p; ++p) {
-        if (*p == '#' && next != numbers.end()) {
-            number.Format("%d", *next++);
-            key += number;
-        } else {
-            key += *p;
-        }
-    }
-    return key;
-}
-
 // A support code that is none of the node and hole lists' 支座类型 items: FALSE with its refusal,
 // naming the outline's segment or the hole by its key's rule, the value and the codes of the items.
 BOOL CheckStoredSupports(const CBoardData& data, CString& strMessage)
@@ -351,18 +350,15 @@ BOOL CheckStoredPoints(const CBoardData& data, CString& strMessage)
     for (int j = 0; j < data.m_BoardPoly.GetCount(); ++j)
         if (refused("CAtypicalBoardParam/m_BoardPolym_StretchPtArray#", j, 0, data.m_BoardPoly.GetPoint(j)))
             return FALSE;
-    const struct {
-        const char* pattern;
-        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
-    } groups[] = {{"CAtypicalBoardParam/m_HoleArray#m_StretchPtArray#", data.m_HoleArray},
-                  {"CAtypicalBoardParam/m_PartLoadArray#m_StretchPtArray#", data.m_PartLoadArray},
-                  {"CAtypicalBoardParam/m_LineLoadArray#m_StretchPtArray#", data.m_LineLoadArray},
-                  {"CAtypicalBoardParam/m_TrapLoadArray#m_StretchPtArray#", data.m_TrapLoadArray}};
-    for (const auto& group : groups)
-        for (int i = 0; i < group.polylines.GetSize(); ++i)
-            for (int j = 0; j < group.polylines[i].GetCount(); ++j)
-                if (refused(group.pattern, i, j, group.polylines[i].GetPoint(j)))
+    CString pattern;
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        const auto& polylines = data.*group.pList;
+        pattern.Format("CAtypicalBoardParam/%s#m_StretchPtArray#", group.lpszKey);
+        for (int i = 0; i < polylines.GetSize(); ++i)
+            for (int j = 0; j < polylines[i].GetCount(); ++j)
+                if (refused(pattern, i, j, polylines[i].GetPoint(j)))
                     return FALSE;
+    }
     return TRUE;
 }
 
@@ -407,21 +403,29 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
     if (!CheckStoredBulges(data, strMessage))
         return FALSE;
     // A local, line or trapezoid load's value at each of its points, named by its load and point.
-    const struct {
-        const char* name;
-        const CArray<CBoardPolyline, const CBoardPolyline&>& polylines;
-    } groups[] = {{"局部荷载", data.m_PartLoadArray}, {"线荷载", data.m_LineLoadArray}, {"梯形荷载", data.m_TrapLoadArray}};
-    for (const auto& group : groups)
-        for (int i = 0; i < group.polylines.GetSize(); ++i) {
-            const CArray<double, double>& values = group.polylines[i].m_LoadValArray;
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        const auto& polylines = data.*group.pList;
+        for (int i = 0; group.nKind != BOARD_HOLE && i < polylines.GetSize(); ++i) {
+            const CArray<double, double>& values = polylines[i].m_LoadValArray;
             for (int k = 0; k < values.GetSize(); ++k) {
                 if (LoadWithinLimit(values[k]))
                     continue;
                 CString label;
-                label.Format("%s%d第%d点的荷载值", group.name, i + 1, k + 1);
+                label.Format("%s%d第%d点的荷载值", group.lpszName, i + 1, k + 1);
                 strMessage = NumberRefusal(label, values[k], -kBoardLoadLimit, kBoardLoadLimit);
                 return FALSE;
             }
         }
+    }
+    // A trapezoid load's 分布长度 (negative: 满布) and, where it does not span the full width, its
+    // 底边距离: cells typed as the person places the load.
+    for (int i = 0; i < data.m_TrapLoadArray.GetSize(); ++i) {
+        const CBoardPolyline& load = data.m_TrapLoadArray[i];
+        strMessage = RuleRefusal("CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth", {i}, load.GetLoadWidth());
+        if (strMessage.IsEmpty() && !load.SpansFullWidth())
+            strMessage = RuleRefusal("CAtypicalBoardParam/m_TrapLoadArray#/m_dBottomDis", {i}, load.m_dBottomDis);
+        if (!strMessage.IsEmpty())
+            return FALSE;
+    }
     return TRUE;
 }

@@ -62,5 +62,6 @@ BOOL ReadCellNumber(CEditCmbList& list, int nRow, int nColumn, double dLower, do
 // Every setting within its row's range, the thickness and the uniform loads within theirs, and the
 // bars' centroid inside the thickness; then every support code one of the three, every hole's kind
 // a hole's and every load's dead or live, every coordinate of the slab a number and every load
-// within ±kBoardLoadLimit. FALSE with the message of the first that is not.
+// within ±kBoardLoadLimit, and a trapezoid load's 分布长度 and 底边距离 within the coordinates' limits.
+// FALSE with the message of the first that is not.
 BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data, CString& strMessage);

@@ -4,6 +4,19 @@
 
 #include "slab/irregular/PlaneGeometry.h"
 
+const char* const kLoadAlongX = "X向";
+const char* const kLoadAlongY = "Y向";
+
+CString TrapezoidDirection(const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    constexpr double kSameCoordinate = 1e-6;
+    if (std::fabs(a.x - b.x) < kSameCoordinate)
+        return kLoadAlongY;
+    if (std::fabs(a.y - b.y) < kSameCoordinate)
+        return kLoadAlongX;
+    return CString();
+}
+
 CBoardPolyline::CBoardPolyline()
     : m_BoardType(BOARD_OUTLINE),
       m_LoadType(0),

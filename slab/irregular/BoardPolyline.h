@@ -52,6 +52,8 @@ public:
     int GetBoardType() const { return m_BoardType; }
     int GetLoadType() const { return m_LoadType; }
     double GetLoadWidth() const { return m_LoadWidth; }
+    // A trapezoid load whose 分布长度 is negative (满布, stored as -1) spans the slab between its ends.
+    BOOL SpansFullWidth() const { return m_LoadWidth < 0.0; }
 
     int AddPoint(AcGePoint3d point, int loadKind, int segmentType, int polylineKind, double loadValue,
                  double bulge);
@@ -94,3 +96,10 @@ private:
     // Stores both lengths of segment i, which must exist.
     void UpdateLengths(int i);
 };
+
+// The directions of a trapezoid load (m_strXorY), as its list shows them.
+extern const char* const kLoadAlongX;
+extern const char* const kLoadAlongY;
+// The direction of a trapezoid load from a to b: along X where both lie level, along Y where one
+// lies above the other (and where both are one point), "" for a slanting one.
+CString TrapezoidDirection(const AcGePoint3d& a, const AcGePoint3d& b);

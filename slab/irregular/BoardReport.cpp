@@ -119,7 +119,7 @@ void LoadRows(CReportWriter& report, const CBoardData& data)
         report.Text("\t\t\tX向/Y向");
         report.Text(Format("\t\t %s\n", static_cast<LPCTSTR>(load.m_strXorY)));
         report.Text(Format("\t\t\t底边距离 \t\t%.3lfmm\n", load.m_dBottomDis));
-        report.Text(load.GetLoadWidth() == -1.0 ? CString("\t\t\t分布宽度 \t\t满布\n")
+        report.Text(load.SpansFullWidth() ? CString("\t\t\t分布宽度 \t\t满布\n")
                                                 : Format("\t\t\t分布宽度 \t\t%.3lfmm\n", load.GetLoadWidth()));
         report.Text("\t\t\t荷载值\n");
         for (int i = 0; i < load.m_LoadValArray.GetSize(); ++i)

@@ -925,23 +925,23 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "梯形荷载1的类型：存储的值“4”不可用，应为5（梯形荷载）。"},
         {"a concentrated load neither dead nor live",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(2000, 2000), 0, 10.0)); },
-         "集中荷载1的荷载类型：存储的值“0”不可用，应为5（恒载）或6（活载）。"},
+         "集中荷载1的荷载类型：存储的值“0”不可用，应为5与6之间的整数。"},
         {"a local load neither dead nor live",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_PartLoadArray.Add(Polyline(BOARD_PART_LOAD, 2, {P(500, 500), P(1500, 500), P(1500, 1500)}));
          },
-         "局部荷载1的荷载类型：存储的值“2”不可用，应为5（恒载）或6（活载）。"},
+         "局部荷载1的荷载类型：存储的值“2”不可用，应为5与6之间的整数。"},
         {"a line load neither dead nor live",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 2000), P(3500, 2000)}));
              p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, 9, {P(500, 3000), P(3500, 3000)}));
          },
-         "线荷载2的荷载类型：存储的值“9”不可用，应为5（恒载）或6（活载）。"},
+         "线荷载2的荷载类型：存储的值“9”不可用，应为5与6之间的整数。"},
         {"a trapezoid load neither dead nor live",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_TrapLoadArray.Add(Polyline(BOARD_TRAP_LOAD, -1, {P(0, 2000), P(4000, 2000)}));
          },
-         "梯形荷载1的荷载类型：存储的值“-1”不可用，应为5（恒载）或6（活载）。"},
+         "梯形荷载1的荷载类型：存储的值“-1”不可用，应为5与6之间的整数。"},
         // A stored hole's place is checked wherever the slab is calculated from, as the outline's
         // page checks a typed one.
         {"a stored hole outside the outline",

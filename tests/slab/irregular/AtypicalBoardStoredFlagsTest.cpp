@@ -35,6 +35,53 @@ protected:
         std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
         return script;
     }
+
+    // The values of first.db whose keys the test takes, by key (the slab's rules registered, so that
+    // the test may look a key's rule up).
+    std::vector<std::pair<std::string, qelt::host::StoredValue>> FirstStoreValues(
+        const std::function<bool(const std::string&)>& take) {
+        RegisterAtypicalBoardStoredRules();
+        std::vector<std::pair<std::string, qelt::host::StoredValue>> values;
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2((m_dir / "first.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, kind, data FROM value", -1, &statement, nullptr);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+            const std::string key(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                                  sqlite3_column_bytes(statement, 0));
+            qelt::host::StoredValue value;
+            value.kind = static_cast<qelt::host::ValueKind>(sqlite3_column_int(statement, 1));
+            if (const void* data = sqlite3_column_blob(statement, 2))
+                value.bytes.assign(static_cast<const char*>(data), sqlite3_column_bytes(statement, 2));
+            if (take(key))
+                values.emplace_back(key, value);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return values;
+    }
+
+    // 计算 on a copy of first.db whose values under the keys given are damaged each as damage makes
+    // it: the run's exit code.
+    int RunWithEachDamaged(const std::vector<std::pair<std::string, qelt::host::StoredValue>>& values,
+                           const std::function<qelt::host::StoredValue(const qelt::host::StoredValue&)>& damage) {
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+        for (const auto& [key, value] : values)
+            PutStoredValue(m_dir / "store.db", key.c_str(), damage(value));
+        return Run("click 553\n");
+    }
+
+    // A value of the kind stored cut short of its last byte; a text becomes a whole number.
+    static qelt::host::StoredValue CutShort(const qelt::host::StoredValue& value) {
+        qelt::host::StoredValue cut = value;
+        if (cut.kind == qelt::host::ValueKind::Text)
+            return qelt::host::StoredValue::FromInt(5);
+        cut.bytes.resize(cut.bytes.empty() ? 0 : cut.bytes.size() - 1);
+        if (cut.bytes.empty())
+            cut.bytes = "\x01";
+        return cut;
+    }
 };
 
 TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
@@ -61,7 +108,7 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
          {"CAtypicalBoardParam/m_BoardPoly/m_LineTypeArray", StoredValue::FromInts(kFourthEdgeUnknown, 6),
           u8"板边第4段的支座类型：存储的值“-1”不可用，应为0（简支）、1（固支）或2（自由）。"},
          {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3),
-          u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5（恒载）或6（活载）。"}},
+          u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5与6之间的整数。"}},
         "out/yxbjs1-full.txt", script);
 }
 
@@ -332,24 +379,10 @@ TEST_F(AtypicalBoardStoredFlags, AStoredResultOfAnyKindIsWorkedOutAnew) {
         if (entry.path().extension() == ".png" || entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
     std::vector<std::string> first;
     for (const std::string& name : names) first.push_back(Read("out/" + name));
-    RegisterAtypicalBoardStoredRules();
-    std::vector<std::pair<std::string, StoredValue>> results;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((m_dir / "first.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, kind, data FROM value", -1, &statement, nullptr);
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        const std::string key(static_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
-        StoredValue value;
-        value.kind = static_cast<ValueKind>(sqlite3_column_int(statement, 1));
-        if (const void* data = sqlite3_column_blob(statement, 2))
-            value.bytes.assign(static_cast<const char*>(data), sqlite3_column_bytes(statement, 2));
+    const std::vector<std::pair<std::string, StoredValue>> results = FirstStoreValues([](const std::string& key) {
         const STOREDRULE* pRule = FindStoredRule(key.c_str());
-        if ((pRule && pRule->nSort == STORED_RESULT) || key == "CAtypicalBoardParam/m_BoardPoly/m_BoardType")
-            results.emplace_back(key, value);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+        return (pRule && pRule->nSort == STORED_RESULT) || key == "CAtypicalBoardParam/m_BoardPoly/m_BoardType";
+    });
     // The outline's and the hole's lengths, closure and what they keep for loads, their points' z,
     // the point load's z and the slab's own.
     ASSERT_GE(results.size(), 40u);
@@ -358,25 +391,87 @@ TEST_F(AtypicalBoardStoredFlags, AStoredResultOfAnyKindIsWorkedOutAnew) {
         return value.kind == ValueKind::DoubleArray || value.kind == ValueKind::IntArray ? StoredValue::FromDouble(5.0)
                                                                                           : StoredValue::FromText("5");
     };
-    const auto cutShort = [](const StoredValue& value) {
-        StoredValue cut = value;
-        if (cut.kind == ValueKind::Text)
-            return StoredValue::FromInt(5);
-        cut.bytes.resize(cut.bytes.empty() ? 0 : cut.bytes.size() - 1);
-        if (cut.bytes.empty())
-            cut.bytes = "\x01";
-        return cut;
-    };
     const std::pair<const char*, std::function<StoredValue(const StoredValue&)>> damages[] = {
-        {"as a text", asText}, {"as a number", asNumber}, {"cut short", cutShort}};
+        {"as a text", asText}, {"as a number", asNumber}, {"cut short", CutShort}};
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
-        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
-        for (const auto& [key, value] : results)
-            PutStoredValue(m_dir / "store.db", key.c_str(), damage(value));
-        EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+        EXPECT_EQ(RunWithEachDamaged(results, damage), 0) << Read("stderr");
         for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(Read("out/" + names[i]) == first[i]) << names[i];
     }
+}
+
+// The example's slab with a local load, a line load from (500, 4000) to (2500, 4000), a trapezoid
+// load drawn along x = 4000 that spans the slab (满布) and one along x = 5000 placed by its cells:
+// 分布长度 1500 mm, then 底边距离 800 mm from the outline's edge y = 0.
+std::string LoadedSlabScript() {
+    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
+    const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+    return script.substr(0, script.rfind("click 553")) +
+           "check 717 on\nset 738 2\nmouse 685 move 200 200\n"
+           "type 3500,500\nkey VK_RETURN\ntype 5500,500\nkey VK_RETURN\ntype 5500,2500\nkey VK_RETURN\nkey VK_RETURN\n"
+           u8"tab 荷载参数2\ncheck 739 on\nset 740 5\nmouse 685 move 200 200\n"
+           "type 500,4000\nkey VK_RETURN\ntype 2500,4000\nkey VK_RETURN\n"
+           "check 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
+           "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\n"
+           "type 5000,500\nkey VK_RETURN\ntype 5000,2500\nkey VK_RETURN\n"
+           "cell 767 4 1 1500\ncell 767 3 1 800\nclick 553\n";
+}
+
+// What a load keeps beside its points that nobody types (its ends, lengths, closure, z's, its
+// segments' kinds and column flags; a line load's 分布宽度, the length between its points; a
+// trapezoid load's direction, and its 底边距离 where it spans the slab), damaged all at once as a
+// text, nan, 1e308, -987654 or cut short, is worked out anew: the run gives the first run's report.
+TEST_F(AtypicalBoardStoredFlags, ALoadsDerivedValuesAreWorkedOutAnew) {
+    ASSERT_EQ(Run(LoadedSlabScript()), 0) << Read("stderr");
+    namespace fs = std::filesystem;
+    using qelt::host::StoredValue;
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    const std::string first = Read("out/yxbjs1-full.txt");
+    for (const char* line : {u8"\t\t\t分布宽度 \t\t\t2000.000\n", u8"\t\t\t底边距离 \t\t0.000mm\n\t\t\t分布宽度 \t\t满布\n",
+                             u8"\t\t\t底边距离 \t\t800.000mm\n\t\t\t分布宽度 \t\t1500.000mm\n"})
+        ASSERT_NE(first.find(line), std::string::npos) << line << first;
+    const std::vector<std::pair<std::string, StoredValue>> derived = FirstStoreValues([](const std::string& key) {
+        const STOREDRULE* pRule = FindStoredRule(key.c_str());
+        const bool load = key.find("LoadArray") != std::string::npos && key.find("m_MassLoadArray") == std::string::npos;
+        return (load && pRule && pRule->nSort == STORED_RESULT) || key == "CAtypicalBoardParam/m_TrapLoadArray0/m_dBottomDis";
+    });
+    // Of the four loads: 3 + 2 + 2 + 2 z's and 11 keys each, 3 more for the local and the line load,
+    // the trapezoid loads' directions and the first one's 底边距离.
+    ASSERT_EQ(derived.size(), 9u + 4 * 11 + 2 * 3 + 2 + 1);
+    const auto number = [](double d) { return [d](const StoredValue&) { return StoredValue::FromDouble(d); }; };
+    const std::pair<const char*, std::function<StoredValue(const StoredValue&)>> damages[] = {
+        {"as a text", [](const StoredValue&) { return StoredValue::FromText("abc"); }},
+        {"nan", number(std::nan(""))},
+        {"1e308", number(1e308)},
+        {"-987654", number(-987654.0)},
+        {"cut short", CutShort}};
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RunWithEachDamaged(derived, damage), 0) << Read("stderr");
+        EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
+    }
+}
+
+// A trapezoid load's 底边距离 and 分布长度 are cells typed: out of their range they are refused by
+// the input check naming the load and the value as stored. A negative 分布长度 is 满布, as its cell
+// shows it, its 底边距离 then no input but its start's distance from the edge it spans from (800 mm
+// from y = 0). A load's kind is named by the same bounds whether a fraction or a whole number.
+TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsTypedPlaceIsRefusedOutOfItsRange) {
+    ExpectEachRefused(
+        {{"CAtypicalBoardParam/m_TrapLoadArray1/m_dBottomDis", 1e308,
+          u8"梯形荷载2的底边距离(mm)：存储的值“1e+308”不可用，应为-100000000与100000000之间的数。"},
+         {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadWidth", std::nan(""),
+          u8"梯形荷载2的分布长度(mm)：存储的值“nan”不可用，应为-100000000与100000000之间的数。"},
+         {"CAtypicalBoardParam/m_LineLoadArray0/m_LoadType", qelt::host::StoredValue::FromInt(7),
+          u8"线荷载1的荷载类型：存储的值“7”不可用，应为5与6之间的整数。"}},
+        "out/yxbjs1-full.txt", LoadedSlabScript());
+    std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+    PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam/m_TrapLoadArray1/m_LoadWidth",
+                   qelt::host::StoredValue::FromDouble(-987654.0));
+    EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+    const std::string report = Read("out/yxbjs1-full.txt");
+    const std::string second = report.substr(report.find(u8"梯形荷载2"));
+    EXPECT_NE(second.find(u8"\t\t\t底边距离 \t\t800.000mm\n\t\t\t分布宽度 \t\t满布\n"), std::string::npos) << second;
 }
 
 // A hole's edge stored with the bulge of a whole circle on its chord is refused by the input check,
@@ -403,8 +498,8 @@ TEST_F(AtypicalBoardStoredFlags, ASelfWeightFlagNeitherIsTickedOnItsPage) {
     EXPECT_NE(Read("out/yxbjs1-full.txt").find(u8"7.00  kN/m\xc2\xb2 (含板自重3.00 kN/m"), std::string::npos);
 }
 
-// A point of a load or a hole vertex stored as another kind than a number, or a load's kind stored as
-// a fraction, refuses the run (exit 3, the store untouched) naming the record, the point and the
+// A point of a load or a hole vertex stored as another kind than a number, a load's kind stored as
+// a fraction, a trapezoid load's typed 底边距离 or a load's polyline kind stored as a text refuses the run (exit 3, the store untouched) naming the record, the point and the
 // value as stored, until its record is deleted on its page (a local, line or trapezoid load, or the
 // vertex alone), which takes the value with it: the report is that of the slab drawn without it, and
 // it stands in the store the run leaves.
@@ -452,6 +547,15 @@ TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
          "type 3500,500\nkey VK_RETURN\ntype 5500,500\nkey VK_RETURN\ntype 5500,2500\nkey VK_RETURN\nkey VK_RETURN\n",
          "CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArray2/x", text,
          u8"局部荷载1第3点的X坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"),
+         &first},
+        // A trapezoid load placed short of the full width: its 底边距离 is a cell typed.
+        {u8"tab 荷载参数2\ncheck 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
+         "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\ncell 767 4 0 1500\n",
+         "CAtypicalBoardParam/m_TrapLoadArray0/m_dBottomDis", text,
+         u8"梯形荷载1的底边距离(mm)：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"),
+         &first},
+        {lineLoad, "CAtypicalBoardParam/m_LineLoadArray0/m_BoardType", text,
+         u8"线荷载1的类型：存储的值“text abc”不可用，应为一个整数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
          &first},
         {"", "CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", text,
          u8"洞口1第2点的Y坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 边界参数", "725", 1, u8"删除节点"),
