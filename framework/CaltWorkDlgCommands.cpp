@@ -136,7 +136,7 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule, CString* pGiv
             bShown = TRUE;
             const BOOL bNoInput = pShowing != page.pPage ? !pControl->IsWindowEnabled() : IsControlOfNoInput(pControl);
             bInput = StoredRuleAppliesOnPage(rule, pShowing) && !bNoInput;
-            if (bInput && pGivenLabel)
+            if (bInput && pGivenLabel && !rule.lpszLabel)
                 *pGivenLabel = qelt::ControlGivenLabel(pControl->m_hWnd);
         }
         if (!bCurrent)

@@ -719,6 +719,49 @@ TEST_F(ContinuousBeamRecordValue, OfAnotherKindIsRefusedWhicheverBoxTheEditorSho
     }
 }
 
+// The first span carries one load of each other kind besides its uniform load (a moment, a
+// triangle, a trapezoid, a partial load), added in the load editor; each of their values stored as a
+// text is refused on every way in, naming the span, the case and the box as the editor labels it.
+TEST_F(ContinuousBeamRecordValue, OfAnotherKindIsNamedByItsBoxInEveryLoadKind) {
+    ASSERT_EQ(Run(Example("lxljs.txt")), 0) << Read("stderr");
+    // choose 100 picks the load kind: #1 moment, #3 triangle, #4 trapezoid, #5 partial; 492 adds it.
+    ASSERT_EQ(Run(u8"pick 676 工况1(恒载)/第1跨\n"
+                  "choose 100 #1\nset 487 20\nset 489 2\nclick 492\n"
+                  "choose 100 #3\nset 487 5\nclick 492\n"
+                  "choose 100 #4\nset 487 8\nset 489 2\nclick 492\n"
+                  "choose 100 #5\nset 487 3\nset 488 6\nset 489 1\nset 490 4\nclick 492\n" +
+                  std::string(kCalculate)),
+              0)
+        << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "loads.db");
+    const std::string record = "CContinuousBeam/_Span0_m_SpanLoadArr_0";
+    const struct {
+        const char* key;
+        const char* label;
+    } kValues[] = {
+        {"_m_CenMomArr_0_m_dLoadValue", u8"M(kN-m)"}, {"_m_CenMomArr_0_m_dPosA", u8"a(m)"},
+        {"_m_TriLoadArr_0", u8"q(kN/m)"},             {"_m_TraLoadArr_0_m_dLoadValue", u8"q(kN/m)"},
+        {"_m_TraLoadArr_0_m_dPosA", u8"a(m)"},        {"_m_AnyLoadArr_0_m_dLoadValue1", u8"q1(kN/m)"},
+        {"_m_AnyLoadArr_0_m_dLoadValue2", u8"q2(kN/m)"}, {"_m_AnyLoadArr_0_m_dPosA", u8"a(m)"},
+        {"_m_AnyLoadArr_0_m_dPosC", u8"c(m)"},
+    };
+    for (const auto& v : kValues) {
+        fs::copy_file(m_dir / "loads.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", (record + v.key).c_str(), StoredValue::FromText("abc"));
+        const std::string stored = Read("store.db");
+        for (const char* pszWay : {kCalculate, u8"tab 计算书\n", "row 156 0\nclick 553\n"}) {
+            SCOPED_TRACE(testing::Message() << v.key << " by " << pszWay);
+            fs::remove_all(m_dir / "out");
+            EXPECT_EQ(Run(pszWay), 3) << Read("stderr");
+            EXPECT_NE(Read("stderr").find(std::string(u8"1.  第1跨工况1的") + v.label + u8"：存储的值“text abc”不可用，应为一个数。"),
+                      std::string::npos)
+                << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+            EXPECT_TRUE(!fs::exists(m_dir / "out") || fs::is_empty(m_dir / "out")) << "a refused run wrote its reports";
+        }
+    }
+}
+
 class PillarFactorFlag : public CommandRun {
 protected:
     PillarFactorFlag() : CommandRun("C:ZHXSHY") {}
