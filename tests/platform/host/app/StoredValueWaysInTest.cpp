@@ -328,6 +328,28 @@ TEST_F(FlexNormalDesignedArea, IsStoredAsItsBoxShowsIt) {
     }
 }
 
+// A grid beam's result force is stored whole, as the calculation works it out, on every way into the
+// calculation, its result list included, which shows it with three decimals while nobody types
+// there: 3 x 3 m, 4 beams each way, simply supported, q = 12 kN/m²: M_A1(+) = 0.8281·q·a·b² =
+// 268.3044 kN·m (shown 268.304), V_A1 = 0.9141·q·a·b = 98.7228 kN (shown 98.723).
+class BeamWellResultForce : public CommandRun {
+protected:
+    BeamWellResultForce() : CommandRun("C:JZLJS") {}
+};
+
+TEST_F(BeamWellResultForce, IsStoredWholeOnEveryWay) {
+    for (const char* pszWay : {kCalculate, u8"tab 计算书\n", u8"click 553\ntab 计算结果\n"}) {
+        SCOPED_TRACE(pszWay);
+        fs::remove(m_dir / "store.db");
+        ASSERT_EQ(Run(Example("jzljs.txt")), 0) << Read("stderr");
+        EXPECT_EQ(Run(pszWay), 0) << Read("stderr");
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        EXPECT_NEAR(*qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CBeamWellParam//dA1M"), 268.3044, 1e-9);
+        EXPECT_NEAR(*qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CBeamWellParam//dA1V"), 98.7228, 1e-9);
+        qelt::host::CloseStore();
+    }
+}
+
 // A rectangular slab's number stored out of range on its second input page: the change to that page
 // goes on, so that its box is reached; every calculation refuses the value until it is typed there.
 class RectSlabWaysIn : public CommandRun {
