@@ -163,7 +163,11 @@ BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
             qelt::host::NoteUnreadValueRead(space, unread.key, bRead);
             if (!bRead)
                 continue;
-            const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found, strGivenLabel);
+            CString strRefusal;
+            if (m_pCurPage && m_pCurPage->m_hWnd)
+                strRefusal = m_pCurPage->UnreadValueRefusal(unread.key.c_str(), DescribedStoredValue(unread.found));
+            if (strRefusal.IsEmpty())
+                strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found, strGivenLabel);
             if (!strRefusal.IsEmpty())
                 arrRefusals.Add(strRefusal);
         }

@@ -503,6 +503,11 @@ CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTS
     return strBound.IsEmpty() ? CString() : StoredValueMessage(strLabel, strValue, strBound);
 }
 
+CString DescribedStoredValue(const StoredValue& value)
+{
+    return DescribedValue(value);
+}
+
 CString CheckUnreadStoredValue(LPCTSTR lpszKey, const StoredValue& value, LPCTSTR lpszLabel)
 {
     const STOREDRULE* pRule = FindStoredRule(lpszKey);

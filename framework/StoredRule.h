@@ -94,6 +94,9 @@ CString CheckStoredValue(const STOREDRULE& rule, const qelt::host::StoredValue& 
 // (the name that the page gave the control) takes the place of the rule's.
 CString CheckUnreadStoredValue(LPCTSTR lpszKey, const qelt::host::StoredValue& value, LPCTSTR lpszLabel = NULL);
 
+// A value of another kind as a refusal names it, its kind and its value ("text abc").
+CString DescribedStoredValue(const qelt::host::StoredValue& value);
+
 // The label of the control that shows a rule's value (lpszLabel, else the template's text beside the
 // control, else a button's own text); "" when none is found.
 CString StoredRuleLabel(const STOREDRULE& rule, LPCTSTR lpszKey = NULL);

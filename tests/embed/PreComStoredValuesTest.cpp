@@ -313,6 +313,13 @@ TEST_F(EmbedStore, AValueOfAnotherKindIsNamedByItsBoxWhereItIsInput) {
          "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 构造预埋件 /构造-钢板锚板\nset " + std::to_string(IDC_P1_LA) +
              " 300\n"},
         {"CPreComD_mSub5/m_nSlabScale", 0, "", nullptr, ""},
+        // A type's load case: the case box, with the type's name where it is not shown, and its cases.
+        {"CPreComD_mSub3/m_nLoadCase", 0, "",
+         u8"1.  预埋件承载力设计值：存储的值“text abc”不可用，应为列表中的一项：拉、剪、弯剪、拉弯剪、压弯剪。", bendShear},
+        {"CPreComD_mSub4/m_nLoadCase", 0, "",
+         u8"1.  预埋件承载力设计值（角钢锚筋）：存储的值“text abc”不可用，应为列表中的一项：拉、剪、拉弯剪。",
+         "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 角钢锚筋\n" + combined + "pick " +
+             std::to_string(IDC_PRECOM_TREE) + u8" 直锚筋\n"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.key << " after \"" << c.script << "\"");
@@ -338,6 +345,37 @@ TEST_F(EmbedStore, AValueOfAnotherKindIsNamedByItsBoxWhereItIsInput) {
         else
             EXPECT_NE(after->Describe(), StoredValue::FromText("abc").Describe());
     }
+}
+
+// The drawing is sent the values that the type's load case reads, never a box's it does not read:
+// e stored as 98765 stays in the store under 拉弯剪 and no e reaches the drawing, nor any load in
+// tension, which reads none; 弯剪 reads e and sends it.
+TEST_F(EmbedStore, TheDrawingIsSentNoValueOfABoxTheCaseDoesNotRead) {
+    const struct {
+        int nCase;
+        const char* sent;
+        const char* notSent;
+    } kCases[] = {
+        {IDC_PRECOM_TENSION_BEND_SHEAR, "CPreComD_mSub3/m_dForceM = double", "CPreComD_mSub3/m_nShearE = "},
+        {IDC_PRECOM_TENSION, "CPreComD_mSub3/m_nSlabT = int", "CPreComD_mSub3/m_dForceN = "},
+        {IDC_PRECOM_TENSION, "CPreComD_mSub3/m_nSteelB = int", "CPreComD_mSub3/m_dForceV = "},
+        {IDC_PRECOM_BEND_SHEAR, "CPreComD_mSub3/m_nShearE = int 100\n", "CPreComD_mSub3/m_dForceN = "},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.notSent);
+        std::filesystem::remove(m_dir / "store.db");
+        PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nShearE", StoredValue::FromInt(98765), m_space);
+        const std::string e = c.nCase == IDC_PRECOM_BEND_SHEAR ? "set " + std::to_string(IDC_P3_E) + " 100\n" : "";
+        ASSERT_EQ(Run("check " + std::to_string(c.nCase) + " on\n" + e + "click 1\n"), 0) << Read("stderr");
+        const std::string out = Read("stdout");
+        const size_t nCommand = out.find("CAD command: VuskYMJ");
+        ASSERT_NE(nCommand, std::string::npos) << out;
+        EXPECT_NE(out.find(c.sent, nCommand), std::string::npos) << out;
+        EXPECT_EQ(out.find(c.notSent, nCommand), std::string::npos) << out;
+    }
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    EXPECT_EQ(qelt::host::ReadStoredInt(m_space, "CPreComD_mSub3/m_nShearE"), 100);
+    qelt::host::CloseStore();
 }
 
 }  // namespace
