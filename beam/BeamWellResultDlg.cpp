@@ -107,10 +107,16 @@ void CBeamWellResultDlg::GetData(CVuskParam* pParam) {
     CBeamWellParam* pWell = static_cast<CBeamWellParam*>(pParam);
     BEAMWELLROW rows[BW_BEAMS];
     const int nRows = pWell->GetListedBeams(rows);
+    // A cell that shows its force as listed keeps the force whole (268.3044 shown as 268.304), as every
+    // other way into the calculation stores it; a cell typed into takes what it holds.
+    auto take = [this](int nRow, int nCol, double& dForce) {
+        const CString strText = m_listResult.GetItemText(nRow, nCol);
+        if (strText != ValueText(dForce)) dForce = std::atof(strText);
+    };
     for (int i = 0; i < nRows && i < m_listResult.GetItemCount(); ++i) {
         BeamForce& force = pWell->beamForce[rows[i].slot];
-        force.dPositive = std::atof(m_listResult.GetItemText(i, COL_POSITIVE));
-        force.dNegative = std::atof(m_listResult.GetItemText(i, COL_NEGATIVE));
-        force.dShear = std::atof(m_listResult.GetItemText(i, COL_SHEAR));
+        take(i, COL_POSITIVE, force.dPositive);
+        take(i, COL_NEGATIVE, force.dNegative);
+        take(i, COL_SHEAR, force.dShear);
     }
 }

@@ -398,27 +398,53 @@ void CPreComDlg::OnOK() {
     if (GetParam() && !Calculate()) return;
     if (!CanDraw()) return;
     m_record.m_nSubSelect = m_nSubSelect;
-    m_record.SaveDrawParam();
+    m_record.SaveDrawParam([this](const CString& strKey) { return !IsBoxOfNoInput(strKey); });
     g_VuskMainInfo.SendAcadCommand("VuskYMJ\n", NULL);
     CCaltPageDlg::OnOK();
+}
+
+BOOL CPreComDlg::IsBoxOfNoInput(const CString& strKey) {
+    const STOREDRULE* pRule = FindStoredRule(strKey);
+    for (int nSub = 1; pRule && nSub <= 8; ++nSub) {
+        const CPreComPage* pPage = GetPage(nSub);
+        if (!pPage->GetSafeHwnd() || pPage->m_nIDHelp != pRule->nDialog) continue;
+        const CWnd* pBox = pPage->GetDlgItem(static_cast<int>(pRule->nControl));
+        return pBox && !pBox->IsWindowEnabled();
+    }
+    return FALSE;
+}
+
+CString CPreComDlg::LoadCaseRefusal(int nSub, const CString& strCase) {
+    const TypeRow& type = kTypes[nSub - 1];
+    CStringArray arrCases;
+    for (int nCase = 0; nCase < 5; ++nCase) {
+        if (!OffersCase(type, nCase)) continue;
+        CString strText;
+        GetDlgItemText(kLoadCaseButtons[nCase], strText);
+        arrCases.Add(strText);
+    }
+    CString strLabel;
+    GetDlgItemText(IDC_PRECOM_CASES, strLabel);
+    if (nSub != m_nSubSelect) strLabel.AppendFormat("（%s）", TypeName(type.dwItemData));
+    return StoredValueMessage(strLabel, strCase, StoredItemsBound(arrCases));
+}
+
+CString CPreComDlg::UnreadValueRefusal(LPCTSTR lpszKey, LPCTSTR lpszValue) {
+    for (const TypeRow& type : kTypes) {
+        CString strKey;
+        strKey.Format("CPreComD_mSub%d/m_nLoadCase", type.nSub);
+        if (type.nCases && strKey == lpszKey) return LoadCaseRefusal(type.nSub, lpszValue);
+    }
+    return CString();
 }
 
 CString CPreComDlg::GetHiddenLoadCaseRefusal() {
     for (const TypeRow& type : kTypes) {
         const CPreComAnchorGroup* pGroup = type.nSub == m_nSubSelect ? nullptr : m_record.GetAnchorGroup(type.nSub);
         if (!pGroup || OffersCase(type, pGroup->m_nLoadCase)) continue;
-        CStringArray arrCases;
-        for (int nCase = 0; nCase < 5; ++nCase) {
-            if (!OffersCase(type, nCase)) continue;
-            CString strCase;
-            GetDlgItemText(kLoadCaseButtons[nCase], strCase);
-            arrCases.Add(strCase);
-        }
-        CString strBox, strLabel, strCase;
-        GetDlgItemText(IDC_PRECOM_CASES, strBox);
-        strLabel.Format("%s（%s）", (LPCTSTR)strBox, TypeName(type.dwItemData));
+        CString strCase;
         strCase.Format("%d", pGroup->m_nLoadCase);
-        return StoredValueMessage(strLabel, strCase, StoredItemsBound(arrCases));
+        return LoadCaseRefusal(type.nSub, strCase);
     }
     return CString();
 }

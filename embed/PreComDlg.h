@@ -52,6 +52,9 @@ public:
     void OnLoadCase(int nLoadCase);
     // The type's stored load case is none it offers (noted on the first case button).
     BOOL HoldsRefusedLoadCase() const;
+    // A type's stored load case of another kind is named with the case box, the type's name where the
+    // type is not shown, and the cases the type offers, as a case it does not offer is.
+    CString UnreadValueRefusal(LPCTSTR lpszKey, LPCTSTR lpszValue) override;
     // Tells the store which fields of the record come from boxes the engineer typed into: the main
     // page's, the shown type's load case and every type page's (framework/FieldFromBox.h).
     void NoteTypedFields();
@@ -94,6 +97,11 @@ private:
     // The page drawn can be drawn and no other type's stored load case is one that type does not
     // offer; else the refusal is shown and the drawing declined.
     BOOL CanDraw();
+    // The key's box is on a type page and disabled: the type's load case does not read it.
+    BOOL IsBoxOfNoInput(const CString& strKey);
+    // The refusal of a load case strCase stored for a type: the case box (with the type's name where
+    // the type is not the one shown) and the cases the type offers.
+    CString LoadCaseRefusal(int nSub, const CString& strCase);
     // The refusal of the first type not shown whose stored load case it does not offer (the drawing
     // would store it again, unseen), naming the case box and the type; empty where there is none.
     CString GetHiddenLoadCaseRefusal();

@@ -168,12 +168,20 @@ void CPreComParam::LoadDrawParam() {
     }
 }
 
-void CPreComParam::SaveDrawParam() {
-    for (const CPreComKey& key : GetKeys()) {
+void CPreComParam::SaveDrawParam(const std::function<BOOL(const CString& strKey)>& isSent) {
+    const std::vector<CPreComKey> keys = GetKeys();
+    auto write = [](const CPreComKey& key) {
         if (key.pInt) CYorFile::SetValue(key.strKey, *key.pInt);
         if (key.pDouble) CYorFile::SetValue(key.strKey, *key.pDouble);
         if (key.pString) CYorFile::SetValue(key.strKey, static_cast<LPCTSTR>(*key.pString));
+    };
+    if (isSent) {
+        for (const CPreComKey& key : keys)
+            if (!isSent(key.strKey)) write(key);
+        qelt::host::TakeDrawingKeysWritten();
     }
+    for (const CPreComKey& key : keys)
+        if (!isSent || isSent(key.strKey)) write(key);
 }
 
 BOOL CPreComParam::OnHelpInfo(HELPINFO*) {

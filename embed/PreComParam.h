@@ -2,6 +2,7 @@
 // kept between uses in the host's drawing-parameter store, where the host's drawing command reads them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "host/VuskParam.h"
@@ -139,8 +140,11 @@ public:
 
     // Fills every member from the store, or with its default when the key is missing.
     void LoadDrawParam();
-    // Writes every member to the store.
-    void SaveDrawParam();
+    // Writes every member to the store. The drawing command is sent the keys written since it was last
+    // sent: those that isSent turns down (the boxes that the type's load case does not read) are
+    // written first and taken off that list, so that no value of a box nobody could use reaches the
+    // picture, while the store keeps it.
+    void SaveDrawParam(const std::function<BOOL(const CString& strKey)>& isSent = nullptr);
 
     CPreComParam(const CPreComParam&) = delete;
     CPreComParam& operator=(const CPreComParam&) = delete;

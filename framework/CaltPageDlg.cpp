@@ -77,6 +77,11 @@ BOOL CCaltPageDlg::OnDataChange()
     return TRUE;
 }
 
+CString CCaltPageDlg::UnreadValueRefusal(LPCTSTR /*lpszKey*/, LPCTSTR /*lpszValue*/)
+{
+    return CString();
+}
+
 int CCaltPageDlg::Calculate()
 {
     CCaltWorkDlg* pWorkDlg = GetWorkDlg();

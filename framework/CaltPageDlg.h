@@ -42,6 +42,10 @@ public:
     virtual BOOL OnDataChange();
     // The parameter object's calculation, through the work dialog; 0 without one.
     virtual int Calculate();
+    // The refusal of a value under lpszKey that the store could not read (its kind and value as
+    // lpszValue names them, "text abc"), where the page names it otherwise than its rule does (one box
+    // that stands for the values of several records); "" in the base, leaving it to the rule.
+    virtual CString UnreadValueRefusal(LPCTSTR lpszKey, LPCTSTR lpszValue);
 
     // The work dialog's parameter object; NULL outside a work dialog.
     CVuskParam* GetParam() const;

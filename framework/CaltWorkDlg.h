@@ -139,8 +139,10 @@ private:
     // it, and to the run's end, which judges what still stands.
     BOOL AddUnreadValueRefusals(CStringArray& arrRefusals);
     // Whether the input page that shows the rule's control shows it as no input in the member's
-    // state: disabled, hidden, or under a setting chosen that does not read it.
-    BOOL IsNoInputInMembersState(const STOREDRULE& rule);
+    // state: disabled, hidden, or under a setting chosen that does not read it. Where it is input and
+    // the rule names no label of its own, pGivenLabel takes the name that the page gave the control
+    // (an anchor type's box on a type page not shown, "弯矩（角钢锚筋）"); else it stays as it was.
+    BOOL IsNoInputInMembersState(const STOREDRULE& rule, CString* pGivenLabel = NULL);
     // The input test's list of errors, with "请返回修改!".
     void TellErrors(const CStringArray& arrErrors);
 

@@ -12,6 +12,7 @@
 #include "host/Store.h"
 #include "host/VuskMainInfo.h"
 #include "host/YorWord.h"
+#include "mfc/user/ControlList.h"
 
 CString CCaltWorkDlg::GetKeyPrefix() const
 {
@@ -108,7 +109,7 @@ qelt::host::CalculationStep RefusedInputStep(BOOL bUnread)
 
 }  // namespace
 
-BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
+BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule, CString* pGivenLabel)
 {
     // What any input page offers is input, whichever page is shown. A panel that a page holds shows
     // or hides its tools by the tab shown, not by the member's state (the irregular slab's drawing
@@ -135,6 +136,8 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
             bShown = TRUE;
             const BOOL bNoInput = pShowing != page.pPage ? !pControl->IsWindowEnabled() : IsControlOfNoInput(pControl);
             bInput = StoredRuleAppliesOnPage(rule, pShowing) && !bNoInput;
+            if (bInput && pGivenLabel && !rule.lpszLabel)
+                *pGivenLabel = qelt::ControlGivenLabel(pControl->m_hWnd);
         }
         if (!bCurrent)
             page.pPage->DestroyWindow();
@@ -145,15 +148,29 @@ BOOL CCaltWorkDlg::IsNoInputInMembersState(const STOREDRULE& rule)
 BOOL CCaltWorkDlg::AddUnreadValueRefusals(CStringArray& arrRefusals)
 {
     const int nBefore = arrRefusals.GetSize();
-    for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(qelt::host::StoreSpace::Parameters)) {
-        const STOREDRULE* pRule = FindStoredRule(unread.key.c_str());
-        const BOOL bRead = !pRule || !IsNoInputInMembersState(*pRule);
-        qelt::host::NoteUnreadValueRead(qelt::host::StoreSpace::Parameters, unread.key, bRead);
-        if (!bRead)
-            continue;
-        const CString strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found);
-        if (!strRefusal.IsEmpty())
-            arrRefusals.Add(strRefusal);
+    // The parameters, and the drawing's values that a page reads as its input (the embedded part keeps
+    // all of its values there).
+    for (const qelt::host::StoreSpace space : {qelt::host::StoreSpace::Parameters, qelt::host::StoreSpace::Drawing}) {
+        for (const qelt::host::UnreadStoredValue& unread : qelt::host::UnreadStoredValues(space)) {
+            const STOREDRULE* pRule = FindStoredRule(unread.key.c_str());
+            if (pRule && pRule->nSort == STORED_RESULT) {
+                // Worked out anew by the calculation (the parameters' results are let go as read).
+                qelt::host::ForgetUnreadStoredValue(space, unread.key);
+                continue;
+            }
+            CString strGivenLabel;
+            const BOOL bRead = !pRule || !IsNoInputInMembersState(*pRule, &strGivenLabel);
+            qelt::host::NoteUnreadValueRead(space, unread.key, bRead);
+            if (!bRead)
+                continue;
+            CString strRefusal;
+            if (m_pCurPage && m_pCurPage->m_hWnd)
+                strRefusal = m_pCurPage->UnreadValueRefusal(unread.key.c_str(), DescribedStoredValue(unread.found));
+            if (strRefusal.IsEmpty())
+                strRefusal = CheckUnreadStoredValue(unread.key.c_str(), unread.found, strGivenLabel);
+            if (!strRefusal.IsEmpty())
+                arrRefusals.Add(strRefusal);
+        }
     }
     return arrRefusals.GetSize() > nBefore;
 }

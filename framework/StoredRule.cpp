@@ -467,11 +467,11 @@ CString StoredRuleLabel(const STOREDRULE& rule, LPCTSTR lpszKey)
     return strLabel;
 }
 
-CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTSTR lpszKey)
+CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTSTR lpszKey, LPCTSTR lpszLabel)
 {
     if (rule.nSort == STORED_RESULT)
         return CString();
-    const CString strLabel = StoredRuleLabel(rule, lpszKey);
+    const CString strLabel = lpszLabel && *lpszLabel ? CString(lpszLabel) : StoredRuleLabel(rule, lpszKey);
     if (!ReadsKind(rule, value.kind))
         return StoredValueMessage(strLabel, DescribedValue(value), KindBound(rule));
     CString strValue, strBound;
@@ -503,14 +503,19 @@ CString CheckStoredValue(const STOREDRULE& rule, const StoredValue& value, LPCTS
     return strBound.IsEmpty() ? CString() : StoredValueMessage(strLabel, strValue, strBound);
 }
 
-CString CheckUnreadStoredValue(LPCTSTR lpszKey, const StoredValue& value)
+CString DescribedStoredValue(const StoredValue& value)
+{
+    return DescribedValue(value);
+}
+
+CString CheckUnreadStoredValue(LPCTSTR lpszKey, const StoredValue& value, LPCTSTR lpszLabel)
 {
     const STOREDRULE* pRule = FindStoredRule(lpszKey);
     if (!pRule || pRule->nSort == STORED_RESULT)
         return CString();
     // The rule may take the value as its kind's (a double that a whole number's box shows), though
     // its reader, of another kind, did not.
-    const CString strRefusal = CheckStoredValue(*pRule, value, lpszKey);
-    return strRefusal.IsEmpty() ? StoredValueMessage(StoredRuleLabel(*pRule, lpszKey), DescribedValue(value), KindBound(*pRule))
-                                : strRefusal;
+    const CString strRefusal = CheckStoredValue(*pRule, value, lpszKey, lpszLabel);
+    const CString strLabel = lpszLabel && *lpszLabel ? CString(lpszLabel) : StoredRuleLabel(*pRule, lpszKey);
+    return strRefusal.IsEmpty() ? StoredValueMessage(strLabel, DescribedValue(value), KindBound(*pRule)) : strRefusal;
 }

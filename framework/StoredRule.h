@@ -85,12 +85,17 @@ void StoredRuleChoices(const STOREDRULE& rule, CStringArray& arrChoices);
 // value, what the control takes), or "" where the rule takes it; an array is judged element by
 // element. A value of another kind than the rule reads is refused too, though the reader of the
 // store refuses it first (exit 3). lpszKey gives the record's number to a label that names it.
-CString CheckStoredValue(const STOREDRULE& rule, const qelt::host::StoredValue& value, LPCTSTR lpszKey = NULL);
+CString CheckStoredValue(const STOREDRULE& rule, const qelt::host::StoredValue& value, LPCTSTR lpszKey = NULL,
+                         LPCTSTR lpszLabel = NULL);
 
 // The refusal of a value stored under the key that its reader could not take (of another kind, its
 // bytes cut short, a text too long for its field), naming the control of the key's rule and the value;
-// "" for a result that no box shows (worked out anew) and for a key that no rule knows.
-CString CheckUnreadStoredValue(LPCTSTR lpszKey, const qelt::host::StoredValue& value);
+// "" for a result that no box shows (worked out anew) and for a key that no rule knows. A label given
+// (the name that the page gave the control) takes the place of the rule's.
+CString CheckUnreadStoredValue(LPCTSTR lpszKey, const qelt::host::StoredValue& value, LPCTSTR lpszLabel = NULL);
+
+// A value of another kind as a refusal names it, its kind and its value ("text abc").
+CString DescribedStoredValue(const qelt::host::StoredValue& value);
 
 // The label of the control that shows a rule's value (lpszLabel, else the template's text beside the
 // control, else a button's own text); "" when none is found.

@@ -203,7 +203,9 @@ TEST_F(PreComDlg, DrawingStoresEveryValueAndSendsTheCommand) {
     Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     ASSERT_EQ(g_VuskMainInfo.GetAcadCommands().size(), nSent + 1);
     EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().back().strCommand, CString("VuskYMJ\n"));
-    EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().back().parameters.size(), 110u);
+    // Every value of the 110 but the boxes that no case shown reads: N, M and V of pages 3, 4 and 7 in
+    // their tension cases, page 3's e outside 弯剪 and the spacing b of the detailing pages' one bar.
+    EXPECT_EQ(g_VuskMainInfo.GetAcadCommands().back().parameters.size(), 98u);
     int nSub = 0;
     CYorFile::GetValue("CPreComPreCom/m_nSubSelect", nSub, 0);
     EXPECT_EQ(nSub, 7);

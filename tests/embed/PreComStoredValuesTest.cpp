@@ -161,17 +161,17 @@ TEST_F(EmbedStore, AValidValueEnteredFirstRuns) {
         std::string refusedBy;  // the lines before 绘图 of the run refused
     } kCases[] = {
         {"CPreComD_mSub3/m_nConLevel", StoredValue::FromInt(9), "choose " + std::to_string(IDC_P3_CONCRETE) + u8" C25\n",
-         "CPreComD_mSub3/m_nConLevel = int 1\n"},
+         "CPreComD_mSub3/m_nConLevel = int 1\n", ""},
         {"CPreComD_mSub3/m_nSlabT", StoredValue::FromInt(2), "set " + std::to_string(IDC_P3_T) + " 12\n",
-         "CPreComD_mSub3/m_nSlabT = int 12\n"},
+         "CPreComD_mSub3/m_nSlabT = int 12\n", ""},
         {"CPreComD_mSub3/m_dForceN", StoredValue::FromDouble(std::nan("")),
          combined + "set " + std::to_string(IDC_P3_N) + " 2.5\n", "CPreComD_mSub3/m_dForceN = double 2.5\n", combined},
         {"CPreComD_mSub3/m_nLoadCase", StoredValue::FromInt(9), "check " + std::to_string(IDC_PRECOM_SHEAR) + " on\n",
-         "CPreComD_mSub3/m_nLoadCase = int 1\n"},
+         "CPreComD_mSub3/m_nLoadCase = int 1\n", ""},
         {"CPreComPreCom/m_nSubSelect", StoredValue::FromInt(12), "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 吊环\n",
-         "CPreComPreCom/m_nSubSelect = int 8\n"},
+         "CPreComPreCom/m_nSubSelect = int 8\n", ""},
         {"CPreComPreCom/m_bIsLeft", StoredValue::FromInt(5), "check " + std::to_string(IDC_PRECOM_PLAN) + " off\n",
-         "CPreComPreCom/m_bIsLeft = int 0\n"},
+         "CPreComPreCom/m_bIsLeft = int 0\n", ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.key);
@@ -283,6 +283,99 @@ TEST_F(EmbedStore, AValueOfATypeNotShownIsNamedWithItsType) {
     EXPECT_TRUE(Read("store.db") == stored);
     EXPECT_EQ(Run("pick " + tree + u8" 构造预埋件 /构造-钢板锚板\nset " + la1 + " 250\npick " + tree + u8" 直锚筋\nclick 1\n"), 0)
         << Read("stderr");
+}
+
+// A value of another kind than its box reads (a text where a number is stored) is refused, naming the
+// box, as any refused value is, where the type's load case reads the box: the type shown names it
+// plainly, another type with its name, and typing into the box lifts it. Where the case does not read
+// the box (disabled), or the drawing works the value out anew, the drawing goes on and the store
+// keeps what it held. Page 3 is shown, in tension; page 4's case is stored first.
+TEST_F(EmbedStore, AValueOfAnotherKindIsNamedByItsBoxWhereItIsInput) {
+    const std::string bendShear = "check " + std::to_string(IDC_PRECOM_BEND_SHEAR) + " on\n";
+    const std::string combined = "check " + std::to_string(IDC_PRECOM_TENSION_BEND_SHEAR) + " on\n";
+    const struct {
+        const char* key;
+        int nCaseOf4;           // page 4's stored load case
+        std::string script;     // the lines before 绘图
+        const char* refusal;    // nullptr: the drawing goes on and the value stays in the store
+        std::string lift;       // the lines before 绘图 that type into the box (a refusal's)
+    } kCases[] = {
+        {"CPreComD_mSub3/m_dForceV", 0, combined, u8"1.  剪力：存储的值“text abc”不可用，应为一个数。",
+         combined + "set " + std::to_string(IDC_P3_V) + " 5\n"},
+        {"CPreComD_mSub3/m_dForceV", 0, "", nullptr, ""},
+        {"CPreComD_mSub3/m_nShearE", 0, bendShear, u8"1.  剪力力臂 e：存储的值“text abc”不可用，应为一个整数。",
+         bendShear + "set " + std::to_string(IDC_P3_E) + " 100\n"},
+        {"CPreComD_mSub3/m_nShearE", 0, combined, nullptr, ""},
+        {"CPreComD_mSub4/m_dForceM", 3, "", u8"1.  弯矩（角钢锚筋）：存储的值“text abc”不可用，应为一个数。",
+         "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 角钢锚筋\nset " + std::to_string(IDC_P4_M) + " 5\n"},
+        {"CPreComD_mSub4/m_dForceM", 0, "", nullptr, ""},
+        {"CPreComD_mSub1/m_nAnchorLa", 0, "", u8"1.  锚固长度 la（构造-钢板锚板）：存储的值“text abc”不可用，应为一个整数。",
+         "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 构造预埋件 /构造-钢板锚板\nset " + std::to_string(IDC_P1_LA) +
+             " 300\n"},
+        {"CPreComD_mSub5/m_nSlabScale", 0, "", nullptr, ""},
+        // A type's load case: the case box, with the type's name where it is not shown, and its cases.
+        {"CPreComD_mSub3/m_nLoadCase", 0, "",
+         u8"1.  预埋件承载力设计值：存储的值“text abc”不可用，应为列表中的一项：拉、剪、弯剪、拉弯剪、压弯剪。", bendShear},
+        {"CPreComD_mSub4/m_nLoadCase", 0, "",
+         u8"1.  预埋件承载力设计值（角钢锚筋）：存储的值“text abc”不可用，应为列表中的一项：拉、剪、拉弯剪。",
+         "pick " + std::to_string(IDC_PRECOM_TREE) + u8" 角钢锚筋\n" + combined + "pick " +
+             std::to_string(IDC_PRECOM_TREE) + u8" 直锚筋\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.key << " after \"" << c.script << "\"");
+        std::filesystem::remove(m_dir / "store.db");
+        ASSERT_EQ(Run("click 1\n"), 0) << Read("stderr");
+        PutStoredValue(m_dir / "store.db", "CPreComD_mSub4/m_nLoadCase", StoredValue::FromInt(c.nCaseOf4), m_space);
+        PutStoredValue(m_dir / "store.db", c.key, StoredValue::FromText("abc"), m_space);
+        const std::string stored = Read("store.db");
+        EXPECT_EQ(Run(c.script + "click 1\n"), c.refusal ? 3 : 0) << Read("stderr");
+        if (c.refusal) {
+            EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+            EXPECT_EQ(Run(c.lift + "click 1\n"), 0) << Read("stderr");
+            continue;
+        }
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        const std::optional<StoredValue> after = qelt::host::ReadStoredValue(m_space, c.key);
+        qelt::host::CloseStore();
+        ASSERT_TRUE(after.has_value());
+        // A value the drawing works out anew is stored as it worked it out.
+        if (std::string(c.key) != "CPreComD_mSub5/m_nSlabScale")
+            EXPECT_EQ(after->Describe(), StoredValue::FromText("abc").Describe());
+        else
+            EXPECT_NE(after->Describe(), StoredValue::FromText("abc").Describe());
+    }
+}
+
+// The drawing is sent the values that the type's load case reads, never a box's it does not read:
+// e stored as 98765 stays in the store under 拉弯剪 and no e reaches the drawing, nor any load in
+// tension, which reads none; 弯剪 reads e and sends it.
+TEST_F(EmbedStore, TheDrawingIsSentNoValueOfABoxTheCaseDoesNotRead) {
+    const struct {
+        int nCase;
+        const char* sent;
+        const char* notSent;
+    } kCases[] = {
+        {IDC_PRECOM_TENSION_BEND_SHEAR, "CPreComD_mSub3/m_dForceM = double", "CPreComD_mSub3/m_nShearE = "},
+        {IDC_PRECOM_TENSION, "CPreComD_mSub3/m_nSlabT = int", "CPreComD_mSub3/m_dForceN = "},
+        {IDC_PRECOM_TENSION, "CPreComD_mSub3/m_nSteelB = int", "CPreComD_mSub3/m_dForceV = "},
+        {IDC_PRECOM_BEND_SHEAR, "CPreComD_mSub3/m_nShearE = int 100\n", "CPreComD_mSub3/m_dForceN = "},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.notSent);
+        std::filesystem::remove(m_dir / "store.db");
+        PutStoredValue(m_dir / "store.db", "CPreComD_mSub3/m_nShearE", StoredValue::FromInt(98765), m_space);
+        const std::string e = c.nCase == IDC_PRECOM_BEND_SHEAR ? "set " + std::to_string(IDC_P3_E) + " 100\n" : "";
+        ASSERT_EQ(Run("check " + std::to_string(c.nCase) + " on\n" + e + "click 1\n"), 0) << Read("stderr");
+        const std::string out = Read("stdout");
+        const size_t nCommand = out.find("CAD command: VuskYMJ");
+        ASSERT_NE(nCommand, std::string::npos) << out;
+        EXPECT_NE(out.find(c.sent, nCommand), std::string::npos) << out;
+        EXPECT_EQ(out.find(c.notSent, nCommand), std::string::npos) << out;
+    }
+    ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+    EXPECT_EQ(qelt::host::ReadStoredInt(m_space, "CPreComD_mSub3/m_nShearE"), 100);
+    qelt::host::CloseStore();
 }
 
 }  // namespace

@@ -203,6 +203,11 @@ void SetControlLabel(HWND control, const CString& label) {
     if (WindowRecord* record = LookupWindow(control)) record->label = label;
 }
 
+CString ControlGivenLabel(HWND control) {
+    const WindowRecord* record = LookupWindow(control);
+    return record ? record->label : CString();
+}
+
 CString ControlLabel(HWND control) {
     return Is(ClassOf(control), "Button") ? TextOf(control) : LabelOf(control);
 }

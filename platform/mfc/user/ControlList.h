@@ -30,6 +30,8 @@ struct LabelCandidate {
 int NearestLabel(const RECT& control, const std::vector<LabelCandidate>& candidates);
 // Names a control that no text beside it names (an edit box beside the check box that enables it).
 void SetControlLabel(HWND control, const CString& label);
+// The name that SetControlLabel gave the control; empty when none.
+CString ControlGivenLabel(HWND control);
 
 // The lines of the dialog's controls (GBK), in the order of the windows.
 CString ListControls(HWND dialog);

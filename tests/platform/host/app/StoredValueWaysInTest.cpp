@@ -328,6 +328,28 @@ TEST_F(FlexNormalDesignedArea, IsStoredAsItsBoxShowsIt) {
     }
 }
 
+// A grid beam's result force is stored whole, as the calculation works it out, on every way into the
+// calculation, its result list included, which shows it with three decimals while nobody types
+// there: 3 x 3 m, 4 beams each way, simply supported, q = 12 kN/m²: M_A1(+) = 0.8281·q·a·b² =
+// 268.3044 kN·m (shown 268.304), V_A1 = 0.9141·q·a·b = 98.7228 kN (shown 98.723).
+class BeamWellResultForce : public CommandRun {
+protected:
+    BeamWellResultForce() : CommandRun("C:JZLJS") {}
+};
+
+TEST_F(BeamWellResultForce, IsStoredWholeOnEveryWay) {
+    for (const char* pszWay : {kCalculate, u8"tab 计算书\n", u8"click 553\ntab 计算结果\n"}) {
+        SCOPED_TRACE(pszWay);
+        fs::remove(m_dir / "store.db");
+        ASSERT_EQ(Run(Example("jzljs.txt")), 0) << Read("stderr");
+        EXPECT_EQ(Run(pszWay), 0) << Read("stderr");
+        ASSERT_EQ(qelt::host::OpenStore((m_dir / "store.db").string()), "");
+        EXPECT_NEAR(*qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CBeamWellParam//dA1M"), 268.3044, 1e-9);
+        EXPECT_NEAR(*qelt::host::ReadStoredDouble(StoreSpace::Parameters, "CBeamWellParam//dA1V"), 98.7228, 1e-9);
+        qelt::host::CloseStore();
+    }
+}
+
 // A rectangular slab's number stored out of range on its second input page: the change to that page
 // goes on, so that its box is reached; every calculation refuses the value until it is typed there.
 class RectSlabWaysIn : public CommandRun {
@@ -716,6 +738,49 @@ TEST_F(ContinuousBeamRecordValue, OfAnotherKindIsRefusedWhicheverBoxTheEditorSho
             << Read("stderr");
         EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
         EXPECT_TRUE(!fs::exists(m_dir / "out") || fs::is_empty(m_dir / "out")) << "a refused run wrote its reports";
+    }
+}
+
+// The first span carries one load of each other kind besides its uniform load (a moment, a
+// triangle, a trapezoid, a partial load), added in the load editor; each of their values stored as a
+// text is refused on every way in, naming the span, the case and the box as the editor labels it.
+TEST_F(ContinuousBeamRecordValue, OfAnotherKindIsNamedByItsBoxInEveryLoadKind) {
+    ASSERT_EQ(Run(Example("lxljs.txt")), 0) << Read("stderr");
+    // choose 100 picks the load kind: #1 moment, #3 triangle, #4 trapezoid, #5 partial; 492 adds it.
+    ASSERT_EQ(Run(u8"pick 676 工况1(恒载)/第1跨\n"
+                  "choose 100 #1\nset 487 20\nset 489 2\nclick 492\n"
+                  "choose 100 #3\nset 487 5\nclick 492\n"
+                  "choose 100 #4\nset 487 8\nset 489 2\nclick 492\n"
+                  "choose 100 #5\nset 487 3\nset 488 6\nset 489 1\nset 490 4\nclick 492\n" +
+                  std::string(kCalculate)),
+              0)
+        << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "loads.db");
+    const std::string record = "CContinuousBeam/_Span0_m_SpanLoadArr_0";
+    const struct {
+        const char* key;
+        const char* label;
+    } kValues[] = {
+        {"_m_CenMomArr_0_m_dLoadValue", u8"M(kN-m)"}, {"_m_CenMomArr_0_m_dPosA", u8"a(m)"},
+        {"_m_TriLoadArr_0", u8"q(kN/m)"},             {"_m_TraLoadArr_0_m_dLoadValue", u8"q(kN/m)"},
+        {"_m_TraLoadArr_0_m_dPosA", u8"a(m)"},        {"_m_AnyLoadArr_0_m_dLoadValue1", u8"q1(kN/m)"},
+        {"_m_AnyLoadArr_0_m_dLoadValue2", u8"q2(kN/m)"}, {"_m_AnyLoadArr_0_m_dPosA", u8"a(m)"},
+        {"_m_AnyLoadArr_0_m_dPosC", u8"c(m)"},
+    };
+    for (const auto& v : kValues) {
+        fs::copy_file(m_dir / "loads.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        PutStoredValue(m_dir / "store.db", (record + v.key).c_str(), StoredValue::FromText("abc"));
+        const std::string stored = Read("store.db");
+        for (const char* pszWay : {kCalculate, u8"tab 计算书\n", "row 156 0\nclick 553\n"}) {
+            SCOPED_TRACE(testing::Message() << v.key << " by " << pszWay);
+            fs::remove_all(m_dir / "out");
+            EXPECT_EQ(Run(pszWay), 3) << Read("stderr");
+            EXPECT_NE(Read("stderr").find(std::string(u8"1.  第1跨工况1的") + v.label + u8"：存储的值“text abc”不可用，应为一个数。"),
+                      std::string::npos)
+                << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == stored) << "the store changed";
+            EXPECT_TRUE(!fs::exists(m_dir / "out") || fs::is_empty(m_dir / "out")) << "a refused run wrote its reports";
+        }
     }
 }
 
