@@ -241,9 +241,14 @@ void DeflectionRows(CReportWriter& report, const CBoardData& data, double cantil
     const WayCheck down = CheckOf(data, cantileverSpan, downward);
     const WayCheck up = CheckOf(data, cantileverSpan, upward);
     auto limitRow = [&](const CString& way, const DeflectionLimit& limit) {
-        return Format("\t\t%s挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %.0lf/%d = %.2lf mm\n",
-                      static_cast<LPCTSTR>(way), static_cast<LPCTSTR>(limit.how), limit.divisor, limit.span,
-                      limit.divisor, limit.allowed);
+        // The span in whole millimetres, or to the tenth its class was taken on where the whole
+        // millimetre would fall in another class (9000.4 mm is past 9 m).
+        const double whole = std::round(limit.span);
+        const CString strSpan = DeflectionDivisor(whole) == limit.divisor ? Format("%.0lf", whole)
+                                                                          : Format("%.1lf", DeflectionSpanShown(limit.span));
+        return Format("\t\t%s挠度限值(混凝土规范表3.3.2,l0取%s):    l0/%d = %s/%d = %.2lf mm\n",
+                      static_cast<LPCTSTR>(way), static_cast<LPCTSTR>(limit.how), limit.divisor,
+                      static_cast<LPCTSTR>(strSpan), limit.divisor, limit.allowed);
     };
     auto verdict = [&](const char* way, double f, const DeflectionLimit& limit) {
         return f <= limit.allowed ? Format("\t\t%sf = %.4lf mm ≤ %.2lf mm, 满足规范要求\n", way, f, limit.allowed)

@@ -40,12 +40,16 @@ enum PlateRowKind : std::int32_t {
 };
 
 // The long-term deflection limit of a floor slab on the span l0 (mm), GB 50010-2002 table 3.3.2:
-// l0/200 below 7 m, l0/250 up to 9 m, l0/300 beyond. The class is taken on l0 to the millimetre, as
-// the report prints it: a slab drawn turned, its points typed to three decimals, has spans a few
-// hundredths of a millimetre off those of the same slab typed along the axes.
+// l0/200 below 7 m, l0/250 up to 9 m, l0/300 beyond. The class is taken on l0 to a tenth of a
+// millimetre, as the report prints it: a slab drawn turned, its points typed to three decimals, has
+// spans a few hundredths of a millimetre off those of the same slab typed along the axes.
+inline double DeflectionSpanShown(double l0)
+{
+    return std::round(l0 * 10.0) / 10.0;
+}
 inline int DeflectionDivisor(double l0)
 {
-    const double span = std::round(l0);
+    const double span = DeflectionSpanShown(l0);
     return span < 7000.0 ? 200 : span <= 9000.0 ? 250 : 300;
 }
 inline double AllowedDeflection(double l0)
