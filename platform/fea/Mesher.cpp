@@ -62,9 +62,15 @@ constexpr double kCornerTurn = 15.0;
 // elements, and the part nearer than that is not read as ever larger where the thin-plate law no
 // longer holds. The other pairs stay above −0.5 up to the least turn that makes a corner
 // (kCornerTurn). The cap stands half a degree past 135°, so that the corners of an octagon or of a
-// 45° chamfer, drawn turned and rounded, fall on one side of it.
+// 45° chamfer, drawn turned and rounded, fall on one side of it. Toward the least turn the corner
+// becomes a kink of a straight edge, beyond which the outline has no corner and the rows read its
+// elements alone: over the last two degrees the cap falls linearly to r^0, the law's part within
+// the corner's first elements read as flat as the elements just beyond it, so that a row changes
+// smoothly into the one of an edge without a corner (a plate graded at a 164° corner holds no more
+// than that; a regular 20-gon's corners, of 162°, keep the whole cap).
 constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
 constexpr double kCappedObtuse = 135.5;          // λ = π/α − 2 = −2/3 at 135°
+constexpr double kFadingObtuse = 163.0;          // the cap falls from here to nothing at 180° − kCornerTurn
 constexpr double kFreeObtuse = 98.0;             // simply supported and free
 constexpr double kFixedFreeObtuse = 105.7;
 constexpr double kFixedObtuse = 135.6;           // fixed and simply supported
@@ -77,7 +83,9 @@ bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after, double&
     steepest = kSteepestLaw;
     if (fixed == 2 || free == 2) return false;
     if (fixed == 0 && free == 0) {
-        if (angle > kCappedObtuse) steepest = kSteepestConvexLaw;
+        const double leastCorner = 180.0 - kCornerTurn;
+        if (angle > kCappedObtuse)
+            steepest = kSteepestConvexLaw * std::clamp((leastCorner - angle) / (leastCorner - kFadingObtuse), 0.0, 1.0);
         return angle > kSimplySupportedObtuse;
     }
     return angle > (fixed == 0 ? kFreeObtuse : free == 0 ? kFixedObtuse : kFixedFreeObtuse);

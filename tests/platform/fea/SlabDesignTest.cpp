@@ -761,6 +761,24 @@ Slab ObtuseQuadrilateral(double alphaDegrees, EdgeSupport alongX, EdgeSupport sl
     return slab;
 }
 
+// The design of a slab, its section 150 mm thick.
+SlabDesign Designed150(const Slab& slab, const PlateAnalysis& analysis) {
+    DesignSettings settings;
+    settings.section.thickness = 150.0;
+    return DesignSlab(slab, analysis, settings);
+}
+
+// Each field row of `design` within `part` of the same row of `reference` (two designs of one
+// outline, whose rows come in the same order).
+void ExpectFieldRowsNear(const SlabDesign& design, const SlabDesign& reference, double part, const std::string& what) {
+    ASSERT_EQ(design.rows.size(), reference.rows.size()) << what;
+    for (std::size_t r = 0; r < reference.rows.size(); ++r) {
+        if (reference.rows[r].place != RowPlace::Field) continue;
+        EXPECT_NEAR(design.rows[r].moment, reference.rows[r].moment, part * reference.rows[r].moment)
+            << what << ", row " << r;
+    }
+}
+
 // A convex corner is a singular point, as a re-entrant one is, once its moments grow as r^λ with
 // λ ≤ −0.1 (the corner's eigenvalue, worked apart from the program: π/α − 2 between simply
 // supported edges, −0.25 at 115° and −0.42 at 150° between a simply supported and a free edge,
@@ -768,20 +786,24 @@ Slab ObtuseQuadrilateral(double alphaDegrees, EdgeSupport alongX, EdgeSupport sl
 // supported one); not a right angle, a corner just past it, nor one whose law is bounded (+0.25 at
 // 115° between a fixed and a simply supported edge, +0.40 between free edges). Between simply
 // supported edges past 135.5° (λ < −2/3, toward −1 at a straight edge: a polygon standing for a
-// curve) it is read with r^(−2/3) at most, every other singular point with the rows' steepest law.
-// An arc's chords make no corner.
+// curve) it is read with r^(−2/3) at most, the cap falling linearly to r^0 from 163° to 165°, the
+// least turn that makes a corner; every other singular point with the rows' steepest law. An arc's
+// chords make no corner.
 TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
     const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed, o = EdgeSupport::Free;
+    const double steep = kSteepestLaw, capped = kSteepestConvexLaw;
     const struct {
         double alpha;
         EdgeSupport alongX, slanted;
-        bool singular, capped;
-    } cases[] = {{115.0, s, s, true, false},  {134.0, s, s, true, false},  {135.0, s, s, true, false},
-                 {136.0, s, s, true, true},   {150.0, s, s, true, true},   {163.0, s, s, true, true},
-                 {115.0, s, o, true, false},  {150.0, s, o, true, false},  {115.0, f, o, true, false},
-                 {150.0, f, s, true, false},  {115.0, s, f, false, false}, {115.0, o, o, false, false},
-                 {115.0, f, f, false, false}, {100.0, f, o, false, false}, {93.0, s, s, false, false},
-                 {90.0, s, s, false, false},  {166.0, s, s, false, false}};
+        bool singular;
+        double steepest;
+    } cases[] = {{115.0, s, s, true, steep},  {134.0, s, s, true, steep},  {135.0, s, s, true, steep},
+                 {136.0, s, s, true, capped}, {150.0, s, s, true, capped}, {163.0, s, s, true, capped},
+                 {164.0, s, s, true, capped / 2.0}, {164.9, s, s, true, capped / 20.0},
+                 {115.0, s, o, true, steep},  {150.0, s, o, true, steep},  {115.0, f, o, true, steep},
+                 {150.0, f, s, true, steep},  {164.0, f, s, true, steep},  {115.0, s, f, false, steep},
+                 {115.0, o, o, false, steep}, {115.0, f, f, false, steep}, {100.0, f, o, false, steep},
+                 {93.0, s, s, false, steep},  {90.0, s, s, false, steep},  {166.0, s, s, false, steep}};
     for (const auto& c : cases) {
         const Mesh mesh = MeshOf(ObtuseQuadrilateral(c.alpha, c.alongX, c.slanted), 500.0);
         const auto at = std::find_if(mesh.singularPoints.begin(), mesh.singularPoints.end(),
@@ -790,7 +812,7 @@ TEST(ObtuseCorners, WhoseMomentsGrowWithoutBoundAreSingularPoints) {
         EXPECT_EQ(mesh.obtuseCorners.size(), c.singular ? 1u : 0u) << c.alpha << "°";
         if (c.singular && at != mesh.singularPoints.end()) {
             EXPECT_EQ(at->element, kSingularElement) << c.alpha << "°";
-            EXPECT_EQ(at->steepest, c.capped ? kSteepestConvexLaw : kSteepestLaw) << c.alpha << "°";
+            EXPECT_NEAR(at->steepest, c.steepest, 1e-9) << c.alpha << "°";
         }
     }
     const Mesh circle = MeshOf(Circle(3000.0, s), 300.0);
@@ -807,16 +829,9 @@ TEST(ObtuseCorners, RowsAreContinuousWhereTheLawIsCapped) {
         const Slab slab = ObtuseQuadrilateral(alpha, EdgeSupport::SimplySupported, EdgeSupport::SimplySupported);
         const PlateAnalysis analysis = AnalyseAt(slab, 500.0);
         ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-        DesignSettings settings;
-        settings.section.thickness = 150.0;
-        designs.push_back(DesignSlab(slab, analysis, settings));
+        designs.push_back(Designed150(slab, analysis));
     }
-    ASSERT_EQ(designs[0].rows.size(), designs[1].rows.size());
-    for (std::size_t r = 0; r < designs[0].rows.size(); ++r) {
-        const DesignRow &before = designs[0].rows[r], &after = designs[1].rows[r];
-        if (before.place != RowPlace::Field) continue;
-        EXPECT_NEAR(after.moment, before.moment, 0.03 * before.moment) << "row " << r;
-    }
+    ExpectFieldRowsNear(designs[1], designs[0], 0.03, "135° to 136°");
 }
 
 // A regular 20-gon of simply supported edges, one edge along each axis, so that it is the same turned
@@ -878,16 +893,9 @@ TEST(ObtuseCorners, FollowThePlateLawAndTheirRowsConverge) {
             }
             ASSERT_GT(n, 50.0) << c.alpha << "°";
             EXPECT_NEAR((n * sxy - sx * sy) / (n * sxx - sx * sx), c.lambda, 0.02) << c.alpha << "°, " << size;
-            DesignSettings settings;
-            settings.section.thickness = 150.0;
-            designs.push_back(DesignSlab(slab, analysis, settings));
+            designs.push_back(Designed150(slab, analysis));
         }
-        ASSERT_EQ(designs[0].rows.size(), designs[1].rows.size());
-        for (std::size_t r = 0; r < designs[0].rows.size(); ++r) {
-            const DesignRow &coarse = designs[0].rows[r], &fine = designs[1].rows[r];
-            if (fine.place != RowPlace::Field) continue;
-            EXPECT_NEAR(coarse.moment, fine.moment, 0.01 * fine.moment) << c.alpha << "°, row " << r;
-        }
+        ExpectFieldRowsNear(designs[0], designs[1], 0.01, std::to_string(int(c.alpha)) + "°");
         if (c.slanted == s) {
             EXPECT_LT(std::hypot(designs[1].rows[0].at.x, designs[1].rows[0].at.y - 500.0), 50.0) << c.alpha << "°";
         }
