@@ -65,9 +65,10 @@ constexpr double kCornerTurn = 15.0;
 // 45° chamfer, drawn turned and rounded, fall on one side of it. Toward the least turn the corner
 // becomes a kink of a straight edge, beyond which the outline has no corner and the rows read its
 // elements alone: over the last two degrees the cap falls linearly to r^0, the law's part within
-// the corner's first elements read as flat as the elements just beyond it, so that a row changes
-// smoothly into the one of an edge without a corner (a plate graded at a 164° corner holds no more
-// than that; a regular 20-gon's corners, of 162°, keep the whole cap).
+// the corner's first elements read as flat as the elements just beyond it, so that a row nears the
+// one of an edge without a corner. There the law puts its integral ever nearer the corner (half of
+// a metre's within half a millimetre at 165°), far within the slab's thickness; a regular 20-gon's
+// corners, of 162°, keep the whole cap.
 constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
 constexpr double kCappedObtuse = 135.5;          // λ = π/α − 2 = −2/3 at 135°
 constexpr double kFadingObtuse = 163.0;          // the cap falls from here to nothing at 180° − kCornerTurn
