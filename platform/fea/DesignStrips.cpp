@@ -18,6 +18,9 @@ const double kMaximumSections = 4000.0;
 // of the power law that they follow beyond it (SingularEnds), no steeper than the point's own bound
 // (RefinedPoint::steepest).
 const double kSingularEnd = 25.0;
+
+// The reach ρ of a singular point's law.
+double LawReach(const RefinedPoint& p) { return kSingularEnd * (p.lawElement > 0.0 ? p.lawElement : p.element); }
 // The width of the band across a corner's bisector over which its lines are averaged: the
 // moment's peak at the corner's node is integrable along the bisector, but the elements next to it
 // overstate it; a band of this width gives the same mean at 250 mm elements as at 125 mm.
@@ -329,7 +332,7 @@ StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& no
     std::vector<std::vector<LinePoint>> singular(sections.size());
     for (const RefinedPoint& p : mesh.singularPoints) {
         const std::ptrdiff_t i = onSection(c * p.at.x + s * p.at.y);
-        if (i >= 0) singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, kSingularEnd * p.element, p.steepest});
+        if (i >= 0) singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, LawReach(p), p.steepest});
     }
     for (const auto& t : mesh.triangles) {
         const double low = std::min({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});
@@ -510,7 +513,7 @@ StripMean LargestEdgeStrip(const Mesh& mesh, const std::vector<MeshEdge>& edges,
             for (const Piece& piece : pieces)
                 if ((piece.a.x == q.at.x && piece.a.y == q.at.y) || (piece.b.x == q.at.x && piece.b.y == q.at.y)) {
                     singular.push_back({piece.a.x == q.at.x && piece.a.y == q.at.y ? piece.from : piece.to,
-                                        kSingularEnd * q.element, q.steepest});
+                                        LawReach(q), q.steepest});
                     break;
                 }
         SingularEnds(pieces, singular);

@@ -68,7 +68,13 @@ constexpr double kCornerTurn = 15.0;
 // the corner's first elements read as flat as the elements just beyond it, so that a row nears the
 // one of an edge without a corner. There the law puts its integral ever nearer the corner (half of
 // a metre's within half a millimetre at 165°), far within the slab's thickness; a regular 20-gon's
-// corners, of 162°, keep the whole cap.
+// corners, of 162°, keep the whole cap. Graded so finely, each such corner node, held along both
+// edges, holds the thin plate as a clamp at a point would (a slab on supports that hold it against
+// twisting along them, as walls may); meshed as a plain convex corner (MeshOptions::
+// plainCappedCorners) it turns as a slab on supports that do not: a many-sided polygon so meshed
+// sends about a tenth more moment to a fixed edge and less to its field. A slab's real supports lie
+// between the two, so a slab with such a corner is solved on both meshes and each row takes the
+// larger (DesignSlab); its deflection is the graded mesh's.
 constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
 constexpr double kCappedObtuse = 135.5;          // λ = π/α − 2 = −2/3 at 135°
 constexpr double kFadingObtuse = 163.0;          // the cap falls from here to nothing at 180° − kCornerTurn
@@ -77,15 +83,18 @@ constexpr double kFixedFreeObtuse = 105.7;
 constexpr double kFixedObtuse = 135.6;           // fixed and simply supported
 
 // Whether a convex corner of interior angle `angle` (degrees) between edges of these supports is
-// such a singular point, and the steepest law its values are read with.
-bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after, double& steepest) {
+// such a singular point, the steepest law its values are read with, and whether it is one of the
+// capped corners of simply supported edges.
+bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after, double& steepest, bool& capped) {
     const int fixed = (before == EdgeSupport::Fixed) + (after == EdgeSupport::Fixed);
     const int free = (before == EdgeSupport::Free) + (after == EdgeSupport::Free);
     steepest = kSteepestLaw;
+    capped = false;
     if (fixed == 2 || free == 2) return false;
     if (fixed == 0 && free == 0) {
         const double leastCorner = 180.0 - kCornerTurn;
-        if (angle > kCappedObtuse)
+        capped = angle > kCappedObtuse;
+        if (capped)
             steepest = kSteepestConvexLaw * std::clamp((leastCorner - angle) / (leastCorner - kFadingObtuse), 0.0, 1.0);
         return angle > kSimplySupportedObtuse;
     }
@@ -338,8 +347,8 @@ ChordPolygon CanonicalChords(const std::vector<PolygonVertex>& polygon, double s
 // of kFreeSingularElement; the obtuse ones are also listed in `obtuse`. At any other convex corner
 // the twist concentrates: `convex`.
 void AddCorners(const std::vector<Point2>& polygon, const std::vector<EdgeSupport>& supports, bool slabInside,
-                double convex, std::vector<RefinedPoint>& convexCorners, std::vector<RefinedPoint>& singular,
-                std::vector<Point2>& obtuse) {
+                double convex, bool plainCapped, std::vector<RefinedPoint>& convexCorners,
+                std::vector<RefinedPoint>& singular, std::vector<Point2>& obtuse, bool& cappedFound) {
     const std::size_t n = polygon.size();
     const double least = std::sin(kCornerTurn * kPi / 180.0);
     for (std::size_t k = 0; k < n; ++k) {
@@ -353,11 +362,14 @@ void AddCorners(const std::vector<Point2>& polygon, const std::vector<EdgeSuppor
         const double element = before != EdgeSupport::Free || after != EdgeSupport::Free ? kSingularElement
                                                                                           : kFreeSingularElement;
         double steepest = kSteepestLaw;
+        bool capped = false;
         if ((cross < 0.0) == slabInside) {
             singular.push_back({v, element});
-        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, before, after, steepest)) {
-            singular.push_back({v, element, steepest});
+        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, before, after, steepest,
+                                  capped)) {
+            singular.push_back({v, capped && plainCapped ? std::max(convex, element) : element, steepest, element});
             obtuse.push_back(v);
+            cappedFound = cappedFound || capped;
         } else {
             convexCorners.push_back({v, convex});
         }
@@ -601,11 +613,13 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         supports.push_back(segment.support);
         if (segment.support == EdgeSupport::Fixed) addFixed(outline, i, segment.bulge);
     }
-    AddCorners(outline.points, supports, true, convex, refinements, singular, mesh.obtuseCorners);
+    AddCorners(outline.points, supports, true, convex, options.plainCappedCorners, refinements, singular,
+               mesh.obtuseCorners, mesh.cappedCorners);
     for (std::size_t h = 0; h < holes.size(); ++h) {
         const EdgeSupport support = h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
         supports.assign(holes[h].points.size(), support);
-        AddCorners(holes[h].points, supports, false, convex, refinements, singular, mesh.obtuseCorners);
+        AddCorners(holes[h].points, supports, false, convex, options.plainCappedCorners, refinements, singular,
+                   mesh.obtuseCorners, mesh.cappedCorners);
         if (support == EdgeSupport::Fixed)
             for (std::size_t i = 0; i < holes[h].points.size(); ++i)
                 addFixed(holes[h], i, slab.holes[h][std::size_t(holes[h].source[i])].bulge);

@@ -55,6 +55,9 @@ struct RefinedPoint {
     Point2 at;
     double element = 0.0;           // mm
     double steepest = kSteepestLaw;  // a singular point's values are read with r^(-p), p ≤ this
+    // The elements' length that the reach of a singular point's law is counted in, where it is not
+    // `element`: a corner meshed as a plain convex one keeps a graded corner's reach.
+    double lawElement = 0.0;
 };
 
 struct Mesh {
@@ -70,6 +73,7 @@ struct Mesh {
     // elements' length there.
     std::vector<RefinedPoint> singularPoints;
     std::vector<Point2> obtuseCorners;           // the obtuse convex corners among them
+    bool cappedCorners = false;                  // a convex corner of simply supported edges past 135.5°
     double minimumAngle = 0.0;                   // degrees, over all triangles
     bool tooLarge = false;                       // refinement stopped at kMaximumNodes
 };

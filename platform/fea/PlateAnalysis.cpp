@@ -109,6 +109,7 @@ bool LoadsOnTheSlab(const Slab& slab, const Mesh& mesh, std::string& message) {
 
 PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options) {
     PlateAnalysis analysis;
+    analysis.options = options;
     if (!CheckInput(slab, analysis.message)) {
         analysis.status = AnalysisStatus::BadInput;
         return analysis;

@@ -36,6 +36,7 @@ enum class AnalysisStatus {
 struct PlateAnalysis {
     AnalysisStatus status = AnalysisStatus::BadInput;
     std::string message;  // why, when not solved
+    MeshOptions options;  // as meshed
     Mesh mesh;
     NodalResults cases[kActionCount];             // by Action
     std::vector<double> reactions[kActionCount];  // kN at each node, against the load

@@ -80,6 +80,9 @@ struct MeshOptions {
     double elementSize = 500.0;  // mm, the target edge length
     int rule = 1;
     double barAngle = 0.0;       // degrees, for rule 3
+    // The convex corners of simply supported edges past 135.5° meshed as plain convex corners, not
+    // graded to kSingularElement (still singular points, read with their capped law; Mesher.cpp).
+    bool plainCappedCorners = false;
 };
 
 }  // namespace qelt::fea

@@ -8,6 +8,7 @@
 #include "Assembly.h"
 #include "DesignStrips.h"
 #include "Geometry.h"
+#include "PlateAnalysis.h"
 #include "Serviceability.h"
 
 namespace qelt::fea {
@@ -543,6 +544,33 @@ SkewedBars SkewedDeflection(const Slab& slab, const Mesh& mesh, const Combinatio
     return skewed;
 }
 
+// The rows of a solved slab with their moments, in the order of their places: the bottom field
+// rows, the outline's edges and corners, the top field rows, the holes' edges and corners.
+std::vector<DesignRow> MomentRows(const Slab& slab, const Mesh& mesh, const Combinations& c, const DesignSettings& settings) {
+    std::vector<DesignRow> rows;
+    const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
+    const std::vector<SingularCorner> corners = SingularCorners(slab, mesh);
+    for (int direction = 0; direction < 2; ++direction)
+        rows.push_back(FieldRow(mesh, c, settings, corners, true, direction));
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const bool freeToTurn = slab.outline[k].support != EdgeSupport::Fixed;
+        rows.push_back(EdgeRow(mesh, c, settings, outline, -1, int(k), freeToTurn));
+    }
+    for (const auto& [vertex, bisector] : SlabCorners(outline, true))
+        rows.push_back(CornerRow(mesh, c, settings, outline, -1, vertex, bisector));
+    for (int direction = 0; direction < 2; ++direction)
+        rows.push_back(FieldRow(mesh, c, settings, corners, false, direction));
+    for (std::size_t h = 0; h < slab.holes.size(); ++h)
+        if (HoleSupport(slab, h) == EdgeSupport::Fixed)
+            for (std::size_t k = 0; k < slab.holes[h].size(); ++k)
+                rows.push_back(EdgeRow(mesh, c, settings, slab.holes[h], int(h), int(k), false));
+    for (std::size_t h = 0; h < slab.holes.size(); ++h)
+        if (HoleSupport(slab, h) != EdgeSupport::Free)
+            for (const auto& [vertex, bisector] : SlabCorners(slab.holes[h], false))
+                rows.push_back(CornerRow(mesh, c, settings, slab.holes[h], int(h), vertex, bisector));
+    return rows;
+}
+
 }  // namespace
 
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
@@ -550,27 +578,27 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     const Mesh& mesh = analysis.mesh;
     design.combinations = CombineCases(analysis.cases, settings.factors);
     const Combinations& c = design.combinations;
-    const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
-    const std::vector<SingularCorner> corners = SingularCorners(slab, mesh);
-
-    for (int direction = 0; direction < 2; ++direction)
-        design.rows.push_back(FieldRow(mesh, c, settings, corners, true, direction));
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-        const bool freeToTurn = slab.outline[k].support != EdgeSupport::Fixed;
-        design.rows.push_back(EdgeRow(mesh, c, settings, outline, -1, int(k), freeToTurn));
+    design.rows = MomentRows(slab, mesh, c, settings);
+    // A slab with convex corners of simply supported edges past 135.5° is solved again with them
+    // meshed as plain convex corners, and each row takes the larger moment of the two (Mesher.cpp).
+    if (mesh.cappedCorners && !analysis.options.plainCappedCorners) {
+        MeshOptions plainOptions = analysis.options;
+        plainOptions.plainCappedCorners = true;
+        const PlateAnalysis plain = AnalysePlate(slab, plainOptions);
+        if (plain.status == AnalysisStatus::Solved) {
+            const std::vector<DesignRow> other =
+                MomentRows(slab, plain.mesh, CombineCases(plain.cases, settings.factors), settings);
+            for (std::size_t r = 0; r < design.rows.size() && r < other.size(); ++r) {
+                DesignRow& row = design.rows[r];
+                if (!(other[r].moment > row.moment)) continue;
+                row.moment = other[r].moment;
+                row.characteristic = other[r].characteristic;
+                row.quasiPermanent = other[r].quasiPermanent;
+                row.at = other[r].at;
+                row.node = NearestNode(mesh, row.at);
+            }
+        }
     }
-    for (const auto& [vertex, bisector] : SlabCorners(outline, true))
-        design.rows.push_back(CornerRow(mesh, c, settings, outline, -1, vertex, bisector));
-    for (int direction = 0; direction < 2; ++direction)
-        design.rows.push_back(FieldRow(mesh, c, settings, corners, false, direction));
-    for (std::size_t h = 0; h < slab.holes.size(); ++h)
-        if (HoleSupport(slab, h) == EdgeSupport::Fixed)
-            for (std::size_t k = 0; k < slab.holes[h].size(); ++k)
-                design.rows.push_back(EdgeRow(mesh, c, settings, slab.holes[h], int(h), int(k), false));
-    for (std::size_t h = 0; h < slab.holes.size(); ++h)
-        if (HoleSupport(slab, h) != EdgeSupport::Free)
-            for (const auto& [vertex, bisector] : SlabCorners(slab.holes[h], false))
-                design.rows.push_back(CornerRow(mesh, c, settings, slab.holes[h], int(h), vertex, bisector));
     ReinforceLayers(design.rows, settings);
 
     // Long-term deflection both ways: the elastic deflection of the characteristic combination

@@ -834,6 +834,67 @@ TEST(ObtuseCorners, RowsAreContinuousWhereTheLawIsCapped) {
     ExpectFieldRowsNear(designs[1], designs[0], 0.03, "135° to 136°");
 }
 
+// A slab 6 m wide whose bottom edge is fixed and whose simply supported top is a polygon of eleven
+// corners each turning `turn` degrees between 3 m sides at right angles to the bottom, joined to
+// them by two lesser turns.
+Slab FixedEdgeUnderPolygon(double turn) {
+    const double pi = 3.14159265358979323846, width = 6000.0, join = (180.0 - 11.0 * turn) / 2.0;
+    std::vector<double> directions;
+    double direction = 90.0 + join, across = 0.0;
+    for (int k = 0; k < 12; ++k, direction += turn) {
+        directions.push_back(direction);
+        across += std::cos(direction * pi / 180.0);
+    }
+    const double side = -width / across;
+    const EdgeSupport s = EdgeSupport::SimplySupported;
+    Slab slab;
+    slab.outline = {Vertex(0, 0, EdgeSupport::Fixed), Vertex(width, 0, s), Vertex(width, 3000, s)};
+    double x = width, y = 3000.0;
+    for (int k = 0; k < 11; ++k) {
+        x += side * std::cos(directions[std::size_t(k)] * pi / 180.0);
+        y += side * std::sin(directions[std::size_t(k)] * pi / 180.0);
+        slab.outline.push_back(Vertex(x, y, s));
+    }
+    slab.outline.push_back(Vertex(0, 3000, s));
+    slab.thickness = 180.0;
+    slab.uniformLoad[0] = 7.5, slab.uniformLoad[1] = 3.0;
+    return slab;
+}
+
+// A slab with convex corners of simply supported edges past 135.5° is designed on both meshes, the
+// corners graded and plain, each row taking the larger moment. Graded, the thin plate's corners are
+// held as if clamped at a point, and a fixed edge under corners of 164.9° took 4 % less than under
+// ones of 165.1°, which make no corners: with the envelope it takes the same within 1 %. The rows
+// are never below the plain mesh's, and the bottom row along the fixed edge keeps the graded
+// mesh's, 1.7 % more.
+TEST(ObtuseCorners, RowsTakeTheLargerOfTheGradedAndThePlainCorners) {
+    DesignSettings settings;
+    settings.section.thickness = 180.0;
+    auto fixedEdge = [](const SlabDesign& design) {
+        const auto row = std::find_if(design.rows.begin(), design.rows.end(), [](const DesignRow& r) {
+            return r.place == RowPlace::Edge && r.hole < 0 && r.edge == 0;
+        });
+        return row == design.rows.end() ? 0.0 : row->moment;
+    };
+    const Slab corners = FixedEdgeUnderPolygon(15.1), noCorners = FixedEdgeUnderPolygon(14.9);
+    const PlateAnalysis graded = AnalyseAt(corners, 400.0), straight = AnalyseAt(noCorners, 400.0);
+    ASSERT_EQ(graded.status, AnalysisStatus::Solved) << graded.message;
+    ASSERT_EQ(straight.status, AnalysisStatus::Solved) << straight.message;
+    ASSERT_TRUE(graded.mesh.cappedCorners);
+    MeshOptions options = graded.options;
+    options.plainCappedCorners = true;
+    const PlateAnalysis plain = AnalysePlate(corners, options);
+    ASSERT_EQ(plain.status, AnalysisStatus::Solved) << plain.message;
+    const SlabDesign both = DesignSlab(corners, graded, settings), plainOnly = DesignSlab(corners, plain, settings);
+    const SlabDesign other = DesignSlab(noCorners, straight, settings);
+    ASSERT_GT(fixedEdge(other), 0.0);
+    EXPECT_NEAR(fixedEdge(both), fixedEdge(other), 0.01 * fixedEdge(other));
+    ASSERT_EQ(both.rows.size(), plainOnly.rows.size());
+    for (std::size_t r = 0; r < both.rows.size(); ++r)
+        EXPECT_GE(both.rows[r].moment, plainOnly.rows[r].moment) << "row " << r;
+    EXPECT_GT(both.rows[0].moment, 1.01 * plainOnly.rows[0].moment);
+}
+
 // A regular 20-gon of simply supported edges, one edge along each axis, so that it is the same turned
 // a quarter turn: its rows of bars along x and along y are the same. Its corners lie in pairs on
 // lines across the bars, and the sections through the two of a pair are one (a rounding apart, they
