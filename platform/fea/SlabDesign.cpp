@@ -571,36 +571,10 @@ std::vector<DesignRow> MomentRows(const Slab& slab, const Mesh& mesh, const Comb
     return rows;
 }
 
-}  // namespace
-
-SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
-    SlabDesign design;
-    const Mesh& mesh = analysis.mesh;
-    design.combinations = CombineCases(analysis.cases, settings.factors);
-    const Combinations& c = design.combinations;
-    design.rows = MomentRows(slab, mesh, c, settings);
-    // A slab with convex corners of simply supported edges past 135.5° is solved again with them
-    // meshed as plain convex corners, and each row takes the larger moment of the two (Mesher.cpp).
-    if (mesh.cappedCorners && !analysis.options.plainCappedCorners) {
-        MeshOptions plainOptions = analysis.options;
-        plainOptions.plainCappedCorners = true;
-        const PlateAnalysis plain = AnalysePlate(slab, plainOptions);
-        if (plain.status == AnalysisStatus::Solved) {
-            const std::vector<DesignRow> other =
-                MomentRows(slab, plain.mesh, CombineCases(plain.cases, settings.factors), settings);
-            for (std::size_t r = 0; r < design.rows.size() && r < other.size(); ++r) {
-                DesignRow& row = design.rows[r];
-                if (!(other[r].moment > row.moment)) continue;
-                row.moment = other[r].moment;
-                row.characteristic = other[r].characteristic;
-                row.quasiPermanent = other[r].quasiPermanent;
-                row.at = other[r].at;
-                row.node = NearestNode(mesh, row.at);
-            }
-        }
-    }
-    ReinforceLayers(design.rows, settings);
-
+// The long-term deflections of a design whose rows have their bars, on the mesh and combinations
+// of one analysis: each way's largest, its place, span and governing point, and each row's.
+void Deflections(const Slab& slab, const Mesh& mesh, const Combinations& c, const DesignSettings& settings,
+                 SlabDesign& design) {
     // Long-term deflection both ways: the elastic deflection of the characteristic combination
     // scaled by D/B, B of the face in tension where the deflection comes from: for a slab on
     // supports round it the bottom field rows downward and the top ones upward; for a cantilevered
@@ -608,7 +582,7 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     Point2 origin, direction;
     const bool cantilevered = SupportLine(slab, origin, direction);
     if (cantilevered) design.cantileverSpan = 2.0 * LargestDistance(slab, origin, direction);
-    if (mesh.nodes.empty() || c.characteristic.w.empty()) return design;
+    if (mesh.nodes.empty() || c.characteristic.w.empty()) return;
     const Extremes extremes = DeflectionExtremes(c);
     design.deflectionNode = extremes.down;
     design.upwardNode = extremes.up;
@@ -676,6 +650,57 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
         const double larger = std::max(design.longTermDeflection, design.upwardDeflection);
         for (DesignRow& row : design.rows)
             if (row.place != RowPlace::Field) row.deflection = larger;
+    }
+}
+
+}  // namespace
+
+SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings) {
+    SlabDesign design;
+    const Mesh& mesh = analysis.mesh;
+    design.combinations = CombineCases(analysis.cases, settings.factors);
+    const Combinations& c = design.combinations;
+    design.rows = MomentRows(slab, mesh, c, settings);
+    // A slab with convex corners of simply supported edges past 135.5° is solved again with them
+    // meshed as plain convex corners, and each row takes the larger moment of the two (Mesher.cpp).
+    PlateAnalysis plain;
+    if (mesh.cappedCorners && !analysis.options.plainCappedCorners) {
+        MeshOptions plainOptions = analysis.options;
+        plainOptions.plainCappedCorners = true;
+        plain = AnalysePlate(slab, plainOptions);
+        if (plain.status == AnalysisStatus::Solved) {
+            const std::vector<DesignRow> other =
+                MomentRows(slab, plain.mesh, CombineCases(plain.cases, settings.factors), settings);
+            for (std::size_t r = 0; r < design.rows.size() && r < other.size(); ++r) {
+                DesignRow& row = design.rows[r];
+                if (!(other[r].moment > row.moment)) continue;
+                row.moment = other[r].moment;
+                row.characteristic = other[r].characteristic;
+                row.quasiPermanent = other[r].quasiPermanent;
+                row.at = other[r].at;
+                row.node = NearestNode(mesh, row.at);
+            }
+        }
+    }
+    ReinforceLayers(design.rows, settings);
+
+    Deflections(slab, mesh, c, settings, design);
+    // The deflection too is the larger of the two meshes' (with these rows' bars), its places on
+    // this mesh's nearest nodes.
+    if (plain.status == AnalysisStatus::Solved && plain.options.plainCappedCorners) {
+        SlabDesign other;
+        other.rows = design.rows;
+        Deflections(slab, plain.mesh, CombineCases(plain.cases, settings.factors), settings, other);
+        if (std::max(other.longTermDeflection, other.upwardDeflection) >
+            std::max(design.longTermDeflection, design.upwardDeflection)) {
+            auto here = [&](int node) { return node < 0 ? -1 : NearestNode(mesh, plain.mesh.nodes[std::size_t(node)]); };
+            other.deflectionNode = here(other.deflectionNode);
+            other.upwardNode = here(other.upwardNode);
+            other.downwardGoverning.node = here(other.downwardGoverning.node);
+            other.upwardGoverning.node = here(other.upwardGoverning.node);
+            other.combinations = std::move(design.combinations);
+            design = std::move(other);
+        }
     }
     return design;
 }

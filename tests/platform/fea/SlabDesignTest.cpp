@@ -866,7 +866,8 @@ Slab FixedEdgeUnderPolygon(double turn) {
 // held as if clamped at a point, and a fixed edge under corners of 164.9° took 4 % less than under
 // ones of 165.1°, which make no corners: with the envelope it takes the same within 1 %. The rows
 // are never below the plain mesh's, and the bottom row along the fixed edge keeps the graded
-// mesh's, 1.7 % more.
+// mesh's, 1.7 % more; the deflection is never below the plain mesh's own, its place a node of the
+// graded mesh.
 TEST(ObtuseCorners, RowsTakeTheLargerOfTheGradedAndThePlainCorners) {
     DesignSettings settings;
     settings.section.thickness = 180.0;
@@ -893,6 +894,9 @@ TEST(ObtuseCorners, RowsTakeTheLargerOfTheGradedAndThePlainCorners) {
     for (std::size_t r = 0; r < both.rows.size(); ++r)
         EXPECT_GE(both.rows[r].moment, plainOnly.rows[r].moment) << "row " << r;
     EXPECT_GT(both.rows[0].moment, 1.01 * plainOnly.rows[0].moment);
+    EXPECT_GE(both.longTermDeflection, plainOnly.longTermDeflection);
+    EXPECT_GE(both.deflectionNode, 0);
+    EXPECT_LT(both.deflectionNode, int(graded.mesh.nodes.size()));
 }
 
 // A regular 20-gon of simply supported edges, one edge along each axis, so that it is the same turned
