@@ -27,12 +27,6 @@ struct ColumnSpec {
     int editor;
 };
 
-// The coordinate of p along the load's direction: x for "X向", y otherwise.
-double Along(const CBoardPolyline& load, const AcGePoint3d& p)
-{
-    return load.m_strXorY == kLoadAlongX ? p.x : p.y;
-}
-
 void SetAlong(const CBoardPolyline& load, AcGePoint3d& p, double value)
 {
     (load.m_strXorY == kLoadAlongX ? p.x : p.y) = value;
@@ -79,7 +73,7 @@ void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
         // No full width to span: the load keeps what was drawn, and its distances count from its start.
         load.m_ptLeft = a;
         load.m_ptRight = b;
-        load.m_LoadWidth = std::fabs(Along(load, b) - Along(load, a));
+        load.m_LoadWidth = TrapezoidLength(load);
     }
 }
 
@@ -403,11 +397,13 @@ void CAtypicalBoardLineLoadDlg::OnTrapCellEdit()
     CBoardPolyline& load = loads[index];
     const CString text = m_lstTrap.GetItemText(row, column);
     AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
-    // From the bottom distance on, a column takes a number (a distance or a load), or a full width.
+    // From the bottom distance on, a column takes a number (a distance or a load), or a full width;
+    // a length is no less than 0, the full width being chosen as such.
     const double limit = column == TRAP_P1 || column == TRAP_P2 ? kBoardLoadLimit : kBoardCoordinateLimit;
+    const double lower = column == TRAP_LENGTH ? 0.0 : -limit;
     double value = 0.0;
     if (column >= TRAP_BOTTOM && !(column == TRAP_LENGTH && text == kFullWidth) &&
-        !ReadCellNumber(m_lstTrap, row, column, -limit, limit, value)) {
+        !ReadCellNumber(m_lstTrap, row, column, lower, limit, value)) {
         WriteTrapRow(row, index + 1, load);
         return;
     }

@@ -1,11 +1,13 @@
 #include "slab/irregular/BoardPolyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "slab/irregular/PlaneGeometry.h"
 
 const char* const kLoadAlongX = "X向";
 const char* const kLoadAlongY = "Y向";
+const char* const kLoadKindNames[2] = {"恒载", "活载"};
 
 CString TrapezoidDirection(const AcGePoint3d& a, const AcGePoint3d& b)
 {
@@ -15,6 +17,25 @@ CString TrapezoidDirection(const AcGePoint3d& a, const AcGePoint3d& b)
     if (std::fabs(a.y - b.y) < kSameCoordinate)
         return kLoadAlongX;
     return CString();
+}
+
+double Along(const CBoardPolyline& load, const AcGePoint3d& p)
+{
+    return load.m_strXorY == kLoadAlongX ? p.x : p.y;
+}
+
+double TrapezoidLength(const CBoardPolyline& load)
+{
+    return std::fabs(Along(load, load.GetPoint(1)) - Along(load, load.GetPoint(0)));
+}
+
+BOOL TrapezoidReachesItsEnds(const CBoardPolyline& load)
+{
+    // A millionth of a millimetre: a point that near its end lies on it.
+    constexpr double kAtEnd = 1e-6;
+    const double a = Along(load, load.GetPoint(0)), b = Along(load, load.GetPoint(1));
+    return std::fabs(std::min(a, b) - Along(load, load.m_ptLeft)) < kAtEnd &&
+           std::fabs(std::max(a, b) - Along(load, load.m_ptRight)) < kAtEnd;
 }
 
 CBoardPolyline::CBoardPolyline()
