@@ -449,9 +449,6 @@ CString StoredRuleBound(const STOREDRULE& rule)
 {
     if (rule.nSort == STORED_WHOLE && rule.ppChoices)
         return StoredNamedWholeBound((int)rule.dLower, rule.ppChoices, rule.nChoices);
-    // A rule that takes one number alone names it.
-    if (rule.nSort == STORED_WHOLE && rule.dLower == rule.dUpper)
-        return IntText((int)rule.dLower);
     if (rule.nSort == STORED_WHOLE || rule.nSort == STORED_COUNT)
         return StoredIntRangeBound((int)rule.dLower, (int)rule.dUpper);
     return StoredRangeBound(rule.dLower, rule.dUpper, !(rule.nOpenBounds & STORED_ABOVE_LOWER),

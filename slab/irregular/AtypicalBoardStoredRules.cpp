@@ -14,6 +14,8 @@ namespace {
 const char* const kMassOrPart[] = {"集中荷载", "局部荷载"};
 const char* const kTrapOrLine[] = {"梯形荷载", "线荷载"};
 const char* const kColumn[] = {"否", "是"};
+// What the one kind of a hole's segments stands for.
+const char* const kHoleEdge[] = {"洞口边"};
 const char* const kBarSurfaces[] = {"光面钢筋", "带肋钢筋"};
 // The labels are given where the template's text beside a box is shared or ends in a colon.
 const UINT E = IDD_BOARD_EDGE, L = IDD_BOARD_LOAD, LL = IDD_BOARD_LINE_LOAD, S = IDD_BOARD_SETTINGS;
@@ -146,8 +148,7 @@ const STOREDRULE kRules[] = {
     {"CAtypicalBoardParam/m_HoleArray#/m_BoardType", STORED_WHOLE, E, IDC_BOARD_HOLE_BOX, BOARD_HOLE, BOARD_HOLE, 1,
      &kBoardPolylineGroups[0].lpszName, 1},
     {"CAtypicalBoardParam/m_HoleArray#/m_LineTypeArray", STORED_WHOLE, E, IDC_BOARD_HOLE_LIST, SEGMENT_HOLE_EDGE,
-     SEGMENT_HOLE_EDGE, 1, NULL, 0, NULL,
-     "洞口%d的边的类型"},
+     SEGMENT_HOLE_EDGE, 1, kHoleEdge, 1, NULL, "洞口%d的边的类型"},
     {"CAtypicalBoardParam/m_HoleArray#/m_HasColuArray", STORED_CHOICE, E, IDC_BOARD_HOLE_LIST, 0, 0, 1, kColumn, 2,
      NULL, "洞口%d的角柱"},
     // A point load, a row of the point loads' list.
