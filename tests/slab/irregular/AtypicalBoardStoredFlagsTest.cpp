@@ -539,7 +539,7 @@ TEST_F(AtypicalBoardStoredFlags, ASelfWeightFlagNeitherIsTickedOnItsPage) {
 }
 
 // A point of a load or a hole vertex stored as another kind than a number, a load's kind stored as
-// a fraction, a trapezoid load's typed 底边距离 or a load's polyline kind stored as a text refuses the run (exit 3, the store untouched) naming the record, the point and the
+// a fraction, a trapezoid load's 分布长度 (whose sign tells 满布) or a load's polyline kind stored as a text refuses the run (exit 3, the store untouched) naming the record, the point and the
 // value as stored, until its record is deleted on its page (a local, line or trapezoid load, or the
 // vertex alone), which takes the value with it: the report is that of the slab drawn without it, and
 // it stands in the store the run leaves.
@@ -576,7 +576,7 @@ TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
          u8"线荷载1第2点的X坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
          &first},
         {lineLoad, "CAtypicalBoardParam/m_LineLoadArray0/m_LoadType", qelt::host::StoredValue::FromDouble(2.5),
-         u8"线荷载1的荷载类型：存储的值“2.5”不可用，应为5与6之间的整数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         u8"线荷载1的荷载类型：存储的值“2.5”不可用，应为5（恒载）或6（活载）。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
          &first},
         {u8"tab 荷载参数2\ncheck 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
          "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\n",
@@ -588,14 +588,14 @@ TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
          "CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArray2/x", text,
          u8"局部荷载1第3点的X坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"),
          &first},
-        // A trapezoid load placed short of the full width: its 底边距离 is a cell typed.
+        // A trapezoid load placed short of the full width: its 分布长度 is a cell typed.
         {u8"tab 荷载参数2\ncheck 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
          "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\ncell 767 4 0 1500\n",
-         "CAtypicalBoardParam/m_TrapLoadArray0/m_dBottomDis", text,
-         u8"梯形荷载1的底边距离(mm)：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"),
+         "CAtypicalBoardParam/m_TrapLoadArray0/m_LoadWidth", text,
+         u8"梯形荷载1的分布长度(mm)：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"),
          &first},
         {lineLoad, "CAtypicalBoardParam/m_LineLoadArray0/m_BoardType", text,
-         u8"线荷载1的类型：存储的值“text abc”不可用，应为一个整数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         u8"线荷载1的类型：存储的值“text abc”不可用，应为4（线荷载）。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
          &first},
         {"", "CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", text,
          u8"洞口1第2点的Y坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 边界参数", "725", 1, u8"删除节点"),
