@@ -185,12 +185,13 @@ void WorkOutTrapezoidEnds(const CString& strPrefix, CBoardPolyline& load, const 
     }
     load.m_ptLeft.z = load.m_ptRight.z = 0.0;
     if (!load.SpansFullWidth()) {
-        // A 分布长度 stored of another kind tells no 满布 apart: it is refused as the reader named it.
+        // A 分布长度 stored of another kind tells no 满布 apart: it is refused as the reader named it;
+        // points that are no numbers give none (the stored one stays until they are typed).
         const std::optional<qelt::host::StoredValue> width =
             qelt::host::IsStoreOpen() ? qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters,
                                                                     static_cast<LPCTSTR>(strPrefix + "/m_LoadWidth"))
                                       : std::nullopt;
-        if (inRange(load.m_LoadWidth) && (!width || width->ToDouble()))
+        if (PointsAreNumbers(load) && inRange(load.m_LoadWidth) && (!width || width->ToDouble()))
             load.m_LoadWidth = TrapezoidLength(load);
         if (!bEnds)
             return;
