@@ -77,6 +77,33 @@ void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
     }
 }
 
+void FollowOutline(CArray<CBoardPolyline, const CBoardPolyline&>& loads, const CBoardPolyline& outline)
+{
+    // A millionth of a millimetre: a point that near an edge lies on it.
+    constexpr double kOnEdge = 1e-6;
+    for (int i = 0; i < loads.GetSize(); ++i) {
+        CBoardPolyline& load = loads[i];
+        if (load.GetCount() != 2)
+            continue;
+        const double a = Along(load, load.GetPoint(0)), b = Along(load, load.GetPoint(1));
+        if (!std::isfinite(a) || !std::isfinite(b))
+            continue;
+        // One spanning the slab looks for its ends from its middle: its points may lie off the new edges.
+        const BOOL full = load.SpansFullWidth();
+        const double from = full ? (a + b) / 2 : std::min(a, b) + kOnEdge, to = full ? (a + b) / 2 : std::max(a, b) - kOnEdge;
+        AcGePoint3d start, end;
+        if (!FindTrapezoidEnds(load, outline, from, to, start, end))
+            continue;
+        start.z = end.z = 0.0;
+        load.m_ptLeft = start;
+        load.m_ptRight = end;
+        if (full)
+            continue;
+        const double bottom = Along(load, load.GetPoint(0)) - Along(load, start);
+        load.m_dBottomDis = std::fabs(bottom) < kOnEdge ? 0.0 : bottom;
+    }
+}
+
 BEGIN_MESSAGE_MAP(CAtypicalBoardLineLoadDlg, CCaltPageDlg)
     ON_BN_CLICKED(IDC_BOARD_LINE_BOX, OnLineBox)
     ON_BN_CLICKED(IDC_BOARD_TRAP_BOX, OnTrapBox)

@@ -186,12 +186,14 @@ void WorkOutTrapezoidEnds(const CString& strPrefix, CBoardPolyline& load, const 
     load.m_ptLeft.z = load.m_ptRight.z = 0.0;
     if (!load.SpansFullWidth()) {
         // A 分布长度 stored of another kind tells no 满布 apart: it is refused as the reader named it;
-        // points that are no numbers give none (the stored one stays until they are typed).
+        // points that are no numbers or lie past the range give none (the stored one stays, and the
+        // point is what is refused).
         const std::optional<qelt::host::StoredValue> width =
             qelt::host::IsStoreOpen() ? qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters,
                                                                     static_cast<LPCTSTR>(strPrefix + "/m_LoadWidth"))
                                       : std::nullopt;
-        if (PointsAreNumbers(load) && inRange(load.m_LoadWidth) && (!width || width->ToDouble()))
+        if (PointsAreNumbers(load) && inRange(load.m_LoadWidth) && inRange(TrapezoidLength(load)) &&
+            (!width || width->ToDouble()))
             load.m_LoadWidth = TrapezoidLength(load);
         if (!bEnds)
             return;
@@ -445,7 +447,12 @@ CString CAtypicalBoardParam::StoredListsFault() const
         for (int i = 0; i < polylines.GetSize(); ++i) {
             CString strName;
             strName.Format("%s%d", group.lpszName, i + 1);
-            const CString strWhat = ListsFault(polylines[i], strName);
+            CString strWhat = ListsFault(polylines[i], strName);
+            // A load has one value at each of its points: one short would be calculated without it,
+            // one more printed though no point takes it.
+            const int nCount = polylines[i].GetCount(), nValues = polylines[i].m_LoadValArray.GetSize();
+            if (strWhat.IsEmpty() && group.nKind != BOARD_HOLE && nValues != nCount)
+                strWhat.Format("%s的点数为%d，但荷载值保存了%d项", (LPCTSTR)strName, nCount, nValues);
             if (!strWhat.IsEmpty())
                 return strWhat;
         }

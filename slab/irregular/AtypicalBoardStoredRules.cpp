@@ -146,7 +146,7 @@ const STOREDRULE kRules[] = {
     {"CAtypicalBoardParam/m_HoleArray#/m_nHoleSupport", STORED_WHOLE, E, IDC_BOARD_HOLE_LIST, 0, 2, 1, NULL, 0, NULL,
      "洞口%d的支座类型"},
     {"CAtypicalBoardParam/m_HoleArray#/m_BoardType", STORED_WHOLE, E, IDC_BOARD_HOLE_BOX, BOARD_HOLE, BOARD_HOLE, 1,
-     &kBoardPolylineGroups[0].lpszName, 1},
+     &kBoardPolylineGroups[0].lpszName, 1, NULL, "洞口%d的类型"},
     {"CAtypicalBoardParam/m_HoleArray#/m_LineTypeArray", STORED_WHOLE, E, IDC_BOARD_HOLE_LIST, SEGMENT_HOLE_EDGE,
      SEGMENT_HOLE_EDGE, 1, kHoleEdge, 1, NULL, "洞口%d的边的类型"},
     {"CAtypicalBoardParam/m_HoleArray#/m_HasColuArray", STORED_CHOICE, E, IDC_BOARD_HOLE_LIST, 0, 0, 1, kColumn, 2,

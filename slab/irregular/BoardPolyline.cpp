@@ -219,6 +219,11 @@ int CBoardPolyline::InsertPoint(int index)
     const double bulge = GetBulge(index);
     const int type = GetLineType(index);
     const int column = GetHasColu(index);
+    // A load's value at each point: the new vertex takes that of the vertex it copies.
+    if (m_LoadValArray.GetSize() == count && index > 0)
+        m_LoadValArray.InsertAt(index, GetLoadVal(index));
+    else if (m_LoadValArray.GetSize() == count)
+        m_LoadValArray.Add(GetLoadVal(index));
     if (index > 0) {
         m_StretchPtArray.insertAt(index, point);
         m_BulgeArray.InsertAt(index, bulge);
@@ -243,6 +248,8 @@ int CBoardPolyline::RemovePoint(int index)
     const int count = GetCount();
     if (index < 0 || index >= count)
         return 0;
+    if (m_LoadValArray.GetSize() == count)
+        m_LoadValArray.RemoveAt(index);
     m_StretchPtArray.removeAt(index);
     m_HasColuArray.RemoveAt(index);
     // Vertex 0: the last entries go, so each remaining segment keeps its own values shifted by one.

@@ -469,6 +469,8 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
     const char* const bottom = "CAtypicalBoardParam/m_TrapLoadArray1/m_dBottomDis";
     const char* const lineKind = "CAtypicalBoardParam/m_LineLoadArray0/m_LoadType";
     const char* const calculate = "click 553\n";
+    const double kOneValue[] = {3.0};
+    const double kThreeValues[] = {5.0, 5.0, 5.0};
     struct Case {
         const char* key;
         StoredValue value;
@@ -498,6 +500,19 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
          u8"线荷载1的荷载类型：存储的值“2.5”不可用，应为5（恒载）或6（活载）。"},
         {"CAtypicalBoardParam/m_LineLoadArray0/m_BoardType", StoredValue::FromDouble(2.5), calculate, 3,
          u8"线荷载1的类型：存储的值“2.5”不可用，应为4（线荷载）。"},
+        // A load's values, one per point: one short would be calculated without it, one more printed.
+        {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadValArray", StoredValue::FromDoubles(kOneValue, 1), calculate, 4,
+         u8"梯形荷载2的点数为2，但荷载值保存了1项"},
+        {"CAtypicalBoardParam/m_LineLoadArray0/m_LoadValArray", StoredValue::FromDoubles(kThreeValues, 3), calculate, 4,
+         u8"线荷载1的点数为2，但荷载值保存了3项"},
+        // The outline edited in the run: node 3 to (6000, 3500), so that x = 4000 meets the edge to
+        // (3000, 3000) at y = 3166.7, the 满布 load still on 0 … 3000 is refused in that run; node 2
+        // to (6000, −60), so that x = 5000 meets the edge from (0, 0) at y = −50, the second load's
+        // 底边距离 counts from there: 800 + 50 (the first typed 3000 long, no longer 满布).
+        {width, StoredValue::FromDouble(1500), "cell 722 2 2 3500\nclick 553\n", 4,
+         u8"梯形荷载1的分布长度(mm)：存储的值“-1”不可用，应为3000（两点之间的长度），满布时两点应在板边上。"},
+        {width, StoredValue::FromDouble(1500), u8"cell 722 2 1 -60\ntab 荷载参数2\ncell 767 4 0 3000\nclick 553\n", 0,
+         u8"\t\t\t底边距离 \t\t850.000mm\n\t\t\t分布宽度 \t\t1500.000mm\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.script);
