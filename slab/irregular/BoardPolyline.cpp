@@ -166,6 +166,14 @@ int CBoardPolyline::SetHasColu(int index, int hasColumn)
 
 int CBoardPolyline::SetLoadVal(int index, double value)
 {
+    // A store may hold fewer values than points (the load is refused until they agree): the first
+    // value missing, typed, is added, so that typing each missing cell in turn lifts the refusal.
+    if (index == m_LoadValArray.GetSize() && index < GetCount()) {
+        m_LoadValArray.Add(value);
+        return 1;
+    }
+    if (index < 0 || index >= m_LoadValArray.GetSize())
+        return 0;
     m_LoadValArray.SetAt(index, value);
     return 1;
 }
