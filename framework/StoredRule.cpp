@@ -263,6 +263,8 @@ CString KindBound(const STOREDRULE& rule)
         CStringArray arrChoices;
         return ChoiceBound(rule, arrChoices);
     }
+    case STORED_WHOLE:
+        return rule.ppChoices ? StoredRuleBound(rule) : CString("一个整数");
     default:
         return "一个整数";
     }
@@ -445,6 +447,8 @@ BOOL StoredRuleHolds(const STOREDRULE& rule, double dShown)
 
 CString StoredRuleBound(const STOREDRULE& rule)
 {
+    if (rule.nSort == STORED_WHOLE && rule.ppChoices)
+        return StoredNamedWholeBound((int)rule.dLower, rule.ppChoices, rule.nChoices);
     if (rule.nSort == STORED_WHOLE || rule.nSort == STORED_COUNT)
         return StoredIntRangeBound((int)rule.dLower, (int)rule.dUpper);
     return StoredRangeBound(rule.dLower, rule.dUpper, !(rule.nOpenBounds & STORED_ABOVE_LOWER),

@@ -27,7 +27,8 @@ struct STOREDRULE {
     double dScale = 1; // 1; 100 where the box shows a ratio in %; 0.001 where it shows kN of N …
     // STORED_CHOICE: the texts of the list (NULL: the list that the template gives the control, or the
     // texts of the radio group that starts with it); STORED_FLAG: the names of 0 and 1 where they are not
-    // 不选 and 选中 ({"给定值", "自动计算"}).
+    // 不选 and 选中 ({"给定值", "自动计算"}); STORED_WHOLE: the names of dLower … dUpper where each
+    // stands for a choice ({"恒载", "活载"} of 5 and 6), which its refusal names.
     const char* const* ppChoices = NULL;
     int nChoices = 0;
     // STORED_CHOICE whose list the program fills (the material grades): fills arrChoices; NULL where

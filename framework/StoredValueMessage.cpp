@@ -80,6 +80,19 @@ CString StoredIntRangeBound(int nLower, int nUpper)
     return strText;
 }
 
+CString StoredNamedWholeBound(int nLower, const char* const* ppNames, int nNames)
+{
+    CString strText;
+    for (int i = 0; i < nNames; i++) {
+        CString strItem;
+        strItem.Format("%d（%s）", nLower + i, ppNames[i]);
+        if (i > 0)
+            strText += i + 1 == nNames ? "或" : "、";
+        strText += strItem;
+    }
+    return strText;
+}
+
 CString StoredItemsBound(const CStringArray& arrItems)
 {
     CString strText = "列表中的一项：";

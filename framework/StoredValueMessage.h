@@ -18,4 +18,6 @@ CString StoredNumberText(double dValue);
 // "0.9与10之间的数"; a bound not included: "大于0且不大于10000的数".
 CString StoredRangeBound(double dLower, double dUpper, BOOL bLowerIncluded = TRUE, BOOL bUpperIncluded = TRUE);
 CString StoredIntRangeBound(int nLower, int nUpper);      // "1与100之间的整数"
+// Whole numbers from nLower on, each with its name: "5（恒载）或6（活载）"; one alone, "4（线荷载）".
+CString StoredNamedWholeBound(int nLower, const char* const* ppNames, int nNames);
 CString StoredItemsBound(const CStringArray& arrItems);  // "列表中的一项：C15、C20"

@@ -1,6 +1,7 @@
 // The slab's calculation: the model and settings go to the analysis server; its copy of the model,
 // with the result elements, and the result rows come back.
 #include "com/ComError.h"
+#include "framework/StoredRule.h"
 #include "framework/StoredValueMessage.h"
 #include "mfc/user/MessageBox.h"
 #include "plateserver/interface/PlateSolver.h"
@@ -69,15 +70,11 @@ BOOL CAtypicalBoardParam::CheckStoredValues(CString& strMessage) const
     // The kind of load the next one drawn takes, which the load pages' two buttons give: another
     // value shows neither button checked, and is refused here, so that the pages are still reached
     // where a button lifts it.
-    if (m_nLoadType != LOAD_DEAD && m_nLoadType != LOAD_LIVE) {
-        CStringArray kinds;
-        kinds.Add("恒载");
-        kinds.Add("活载");
-        CString value;
-        value.Format("%d", m_nLoadType);
-        strMessage = StoredValueMessage("恒载", value, StoredItemsBound(kinds));
+    LPCTSTR lpszLoadTypeKey = "CAtypicalBoardParam//m_nLoadType";
+    strMessage = CheckStoredValue(AtypicalBoardStoredRule(lpszLoadTypeKey), qelt::host::StoredValue::FromInt(m_nLoadType),
+                                  lpszLoadTypeKey);
+    if (!strMessage.IsEmpty())
         return FALSE;
-    }
     // The self weight's flag, which its check box sets to 0 or 1.
     if (m_bIsAutoCalSelfH != 0 && m_bIsAutoCalSelfH != 1) {
         CString value;

@@ -323,6 +323,7 @@ LRESULT CAtypicalBoardDlg::OnBoardNotify(WPARAM wParam, LPARAM)
         break;
     }
     case BOARD_MODEL_CHANGED:
+        FollowOutline(m_pBoardParam->m_BoardData.m_TrapLoadArray, m_pBoardParam->m_BoardData.m_BoardPoly);
         m_dlgDraw.Redraw();
         Modified();
         break;

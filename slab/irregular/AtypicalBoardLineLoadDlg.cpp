@@ -27,12 +27,6 @@ struct ColumnSpec {
     int editor;
 };
 
-// The coordinate of p along the load's direction: x for "X向", y otherwise.
-double Along(const CBoardPolyline& load, const AcGePoint3d& p)
-{
-    return load.m_strXorY == kLoadAlongX ? p.x : p.y;
-}
-
 void SetAlong(const CBoardPolyline& load, AcGePoint3d& p, double value)
 {
     (load.m_strXorY == kLoadAlongX ? p.x : p.y) = value;
@@ -79,7 +73,34 @@ void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
         // No full width to span: the load keeps what was drawn, and its distances count from its start.
         load.m_ptLeft = a;
         load.m_ptRight = b;
-        load.m_LoadWidth = std::fabs(Along(load, b) - Along(load, a));
+        load.m_LoadWidth = TrapezoidLength(load);
+    }
+}
+
+void FollowOutline(CArray<CBoardPolyline, const CBoardPolyline&>& loads, const CBoardPolyline& outline)
+{
+    // A millionth of a millimetre: a point that near an edge lies on it.
+    constexpr double kOnEdge = 1e-6;
+    for (int i = 0; i < loads.GetSize(); ++i) {
+        CBoardPolyline& load = loads[i];
+        if (load.GetCount() != 2)
+            continue;
+        const double a = Along(load, load.GetPoint(0)), b = Along(load, load.GetPoint(1));
+        if (!std::isfinite(a) || !std::isfinite(b))
+            continue;
+        // One spanning the slab looks for its ends from its middle: its points may lie off the new edges.
+        const BOOL full = load.SpansFullWidth();
+        const double from = full ? (a + b) / 2 : std::min(a, b) + kOnEdge, to = full ? (a + b) / 2 : std::max(a, b) - kOnEdge;
+        AcGePoint3d start, end;
+        if (!FindTrapezoidEnds(load, outline, from, to, start, end))
+            continue;
+        start.z = end.z = 0.0;
+        load.m_ptLeft = start;
+        load.m_ptRight = end;
+        if (full)
+            continue;
+        const double bottom = Along(load, load.GetPoint(0)) - Along(load, start);
+        load.m_dBottomDis = std::fabs(bottom) < kOnEdge ? 0.0 : bottom;
     }
 }
 
@@ -403,11 +424,13 @@ void CAtypicalBoardLineLoadDlg::OnTrapCellEdit()
     CBoardPolyline& load = loads[index];
     const CString text = m_lstTrap.GetItemText(row, column);
     AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
-    // From the bottom distance on, a column takes a number (a distance or a load), or a full width.
+    // From the bottom distance on, a column takes a number (a distance or a load), or a full width;
+    // a length is no less than 0, the full width being chosen as such.
     const double limit = column == TRAP_P1 || column == TRAP_P2 ? kBoardLoadLimit : kBoardCoordinateLimit;
+    const double lower = column == TRAP_LENGTH ? 0.0 : -limit;
     double value = 0.0;
     if (column >= TRAP_BOTTOM && !(column == TRAP_LENGTH && text == kFullWidth) &&
-        !ReadCellNumber(m_lstTrap, row, column, -limit, limit, value)) {
+        !ReadCellNumber(m_lstTrap, row, column, lower, limit, value)) {
         WriteTrapRow(row, index + 1, load);
         return;
     }

@@ -76,6 +76,11 @@ private:
 // (along x for "X向", along y otherwise). With both crossings the load spans the whole width
 // (满布, width -1); without them it keeps its drawn extent, measured from its own start.
 void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline);
+// The trapezoid loads once the outline changed: each one's ends are where its line meets the outline
+// now, and the 底边距离 of one short of the full width counts from its new end. One spanning the slab
+// (满布) keeps its points until 满布 is chosen again: the input check names it meanwhile. A load whose
+// line meets no edge keeps what it has.
+void FollowOutline(CArray<CBoardPolyline, const CBoardPolyline&>& loads, const CBoardPolyline& outline);
 // The crossings of a trapezoid load's line (through its points) with the outline nearest before dFrom
 // and beyond dTo along its direction, no farther than 1 000 000 mm: TRUE with both where there are.
 BOOL FindTrapezoidEnds(const CBoardPolyline& load, const CBoardPolyline& outline, double dFrom, double dTo,

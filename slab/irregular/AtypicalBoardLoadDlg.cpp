@@ -323,11 +323,11 @@ void CAtypicalBoardLoadDlg::OnPartCellEdit()
                column == CBoardPartList::COL_VALUE) {
         const int vertex = row == closingRow ? 0 : row - firstRow;
         double value = 0.0;
-        if (!ReadCellNumber(m_PartList, row, column, -kBoardLoadLimit, kBoardLoadLimit, value)) {
+        if (!ReadCellNumber(m_PartList, row, column, -kBoardLoadLimit, kBoardLoadLimit, value) ||
+            !poly.SetLoadVal(vertex, value)) {
             m_PartList.SetItemText(row, column, FormatWhole(poly.GetLoadVal(vertex)));
             return;
         }
-        poly.SetLoadVal(vertex, value);
     }
     parts[index] = poly;
     if (row == closingRow)

@@ -1,6 +1,7 @@
 // The irregular slab's stored parameters: flat keys under the prefix, each appended to it as it is.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/ParamExchange.h"
@@ -159,6 +160,9 @@ void WorkOutLoad(CBoardPolyline& poly, int nKind)
 // nearest beyond its points (a point on the outline is its own end), as drawing it found them; where
 // the line meets no edge on a side, its own points, its start less its 底边距离, as it was drawn. One
 // spanning the slab (满布) is placed by no 底边距离 typed: the distance from its end is its start's.
+// Short of the full width, its 分布长度 is what its points give (a stored one out of range is kept for
+// the input check to refuse, as its sign tells 满布), and so is its 底边距离 where the outline gives
+// the end it counts from.
 void WorkOutTrapezoidEnds(const CString& strPrefix, CBoardPolyline& load, const CBoardPolyline& outline)
 {
     if (load.GetCount() != 2)
@@ -166,23 +170,35 @@ void WorkOutTrapezoidEnds(const CString& strPrefix, CBoardPolyline& load, const 
     // A millionth of a millimetre: a point that near an edge lies on it.
     constexpr double kOnEdge = 1e-6;
     const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
-    const BOOL bAlongX = load.m_strXorY == kLoadAlongX;
-    const auto along = [&](const AcGePoint3d& p) { return bAlongX ? p.x : p.y; };
-    const double low = std::min(along(a), along(b)), high = std::max(along(a), along(b));
+    const double low = std::min(Along(load, a), Along(load, b)), high = std::max(Along(load, a), Along(load, b));
+    const auto inRange = [](double dValue) { return std::fabs(dValue) <= kBoardCoordinateLimit; };
     AcGePoint3d start, end;
-    if (FindTrapezoidEnds(load, outline, low + kOnEdge, high - kOnEdge, start, end)) {
+    const BOOL bEnds = FindTrapezoidEnds(load, outline, low + kOnEdge, high - kOnEdge, start, end);
+    if (bEnds) {
         load.m_ptLeft = start;
         load.m_ptRight = end;
     } else {
         load.m_ptLeft = a;
         load.m_ptRight = b;
-        if (!load.SpansFullWidth() && std::fabs(load.m_dBottomDis) <= kBoardCoordinateLimit)
-            (bAlongX ? load.m_ptLeft.x : load.m_ptLeft.y) -= load.m_dBottomDis;
+        if (!load.SpansFullWidth() && inRange(load.m_dBottomDis))
+            (load.m_strXorY == kLoadAlongX ? load.m_ptLeft.x : load.m_ptLeft.y) -= load.m_dBottomDis;
     }
     load.m_ptLeft.z = load.m_ptRight.z = 0.0;
-    if (!load.SpansFullWidth())
-        return;
-    const double bottom = along(a) - along(load.m_ptLeft);
+    if (!load.SpansFullWidth()) {
+        // A 分布长度 stored of another kind tells no 满布 apart: it is refused as the reader named it;
+        // points that are no numbers or lie past the range give none (the stored one stays, and the
+        // point is what is refused).
+        const std::optional<qelt::host::StoredValue> width =
+            qelt::host::IsStoreOpen() ? qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters,
+                                                                    static_cast<LPCTSTR>(strPrefix + "/m_LoadWidth"))
+                                      : std::nullopt;
+        if (PointsAreNumbers(load) && inRange(load.m_LoadWidth) && inRange(TrapezoidLength(load)) &&
+            (!width || width->ToDouble()))
+            load.m_LoadWidth = TrapezoidLength(load);
+        if (!bEnds)
+            return;
+    }
+    const double bottom = Along(load, a) - Along(load, load.m_ptLeft);
     load.m_dBottomDis = std::fabs(bottom) < kOnEdge ? 0.0 : bottom;
     if (qelt::host::IsStoreOpen())
         qelt::host::ForgetUnreadStoredValue(qelt::host::StoreSpace::Parameters,
@@ -431,7 +447,12 @@ CString CAtypicalBoardParam::StoredListsFault() const
         for (int i = 0; i < polylines.GetSize(); ++i) {
             CString strName;
             strName.Format("%s%d", group.lpszName, i + 1);
-            const CString strWhat = ListsFault(polylines[i], strName);
+            CString strWhat = ListsFault(polylines[i], strName);
+            // A load has one value at each of its points: one short would be calculated without it,
+            // one more printed though no point takes it.
+            const int nCount = polylines[i].GetCount(), nValues = polylines[i].m_LoadValArray.GetSize();
+            if (strWhat.IsEmpty() && group.nKind != BOARD_HOLE && nValues != nCount)
+                strWhat.Format("%s的点数为%d，但荷载值保存了%d项", (LPCTSTR)strName, nCount, nValues);
             if (!strWhat.IsEmpty())
                 return strWhat;
         }

@@ -5,6 +5,7 @@
 #include "host/QeltConcrete.h"
 #include "host/QeltSteelBar.h"
 #include "resources/IrregularSlabResource.h"
+#include "slab/irregular/BoardData.h"
 #include "slab/irregular/BoardInputRanges.h"
 #include "slab/irregular/BoardPolyline.h"
 
@@ -13,6 +14,8 @@ namespace {
 const char* const kMassOrPart[] = {"集中荷载", "局部荷载"};
 const char* const kTrapOrLine[] = {"梯形荷载", "线荷载"};
 const char* const kColumn[] = {"否", "是"};
+// What the one kind of a hole's segments stands for.
+const char* const kHoleEdge[] = {"洞口边"};
 const char* const kBarSurfaces[] = {"光面钢筋", "带肋钢筋"};
 // The labels are given where the template's text beside a box is shared or ends in a colon.
 const UINT E = IDD_BOARD_EDGE, L = IDD_BOARD_LOAD, LL = IDD_BOARD_LINE_LOAD, S = IDD_BOARD_SETTINGS;
@@ -22,10 +25,11 @@ const double C = kBoardCoordinateLimit, P = kBoardLoadLimit;
 const double kMostRecords = 100000;
 
 // The rows of the loads of one kind (their list's key NAME): how many there are, each load's points,
-// arcs, values at its points, whether dead or live and its kind (KIND, that of its list); what the
-// points give is worked out anew as the store is read: z, the lengths, closure, the segments' kind
-// (the load's), the vertices' column flags (none) and the ends a trapezoid load may span between.
-#define LOAD_RULES(NAME, DIALOG, LIST, KIND, LABEL)                                                              \
+// arcs, values at its points, whether dead or live and its kind (that of its list, named as
+// kBoardPolylineGroups[GROUP] names it); what the points give is worked out anew as the store is
+// read: z, the lengths, closure, the segments' kind (the load's), the vertices' column flags (none)
+// and the ends a trapezoid load may span between.
+#define LOAD_RULES(NAME, DIALOG, LIST, GROUP, LABEL)                                                              \
     {"CAtypicalBoardParam/" NAME "Size", STORED_COUNT, DIALOG, LIST, 0, kMostRecords, 1, NULL, 0, NULL, LABEL "数"},   \
     {"CAtypicalBoardParam/" NAME "#m_StretchPtArraySize", STORED_COUNT, DIALOG, LIST, 0, kMostRecords, 1, NULL, 0,   \
      NULL, LABEL "%d的点数"},                                                                                     \
@@ -37,10 +41,10 @@ const double kMostRecords = 100000;
      LABEL "%d的圆弧"},                                                                                           \
     {"CAtypicalBoardParam/" NAME "#/m_LoadValArray", STORED_NUMBER, DIALOG, LIST, -P, P, 1, NULL, 0, NULL,           \
      LABEL "%d的荷载值"},                                                                                         \
-    {"CAtypicalBoardParam/" NAME "#/m_LoadType", STORED_WHOLE, DIALOG, LIST, LOAD_DEAD, LOAD_LIVE, 1, NULL, 0, NULL, \
-     LABEL "%d的荷载类型"},                                                                                       \
-    {"CAtypicalBoardParam/" NAME "#/m_BoardType", STORED_WHOLE, DIALOG, LIST, KIND, KIND, 1, NULL, 0, NULL,          \
-     LABEL "%d的类型"},                                                                                           \
+    {"CAtypicalBoardParam/" NAME "#/m_LoadType", STORED_WHOLE, DIALOG, LIST, LOAD_DEAD, LOAD_LIVE, 1, kLoadKindNames, \
+     2, NULL, LABEL "%d的荷载类型"},                                                                              \
+    {"CAtypicalBoardParam/" NAME "#/m_BoardType", STORED_WHOLE, DIALOG, LIST, kBoardPolylineGroups[GROUP].nKind,      \
+     kBoardPolylineGroups[GROUP].nKind, 1, &kBoardPolylineGroups[GROUP].lpszName, 1, NULL, LABEL "%d的类型"},         \
     LOAD_RESULT(NAME, "m_StretchPtArray#/z"), LOAD_RESULT(NAME, "m_ptLeft/x"), LOAD_RESULT(NAME, "m_ptLeft/y"),         \
     LOAD_RESULT(NAME, "m_ptLeft/z"), LOAD_RESULT(NAME, "m_ptRight/x"), LOAD_RESULT(NAME, "m_ptRight/y"),              \
     LOAD_RESULT(NAME, "m_ptRight/z"), LOAD_RESULT(NAME, "/m_DisArray"), LOAD_RESULT(NAME, "/m_LineDisArray"),         \
@@ -70,7 +74,8 @@ const STOREDRULE kRules[] = {
     {"CAtypicalBoardParam//m_dTrapLoadP2", STORED_NUMBER, LL, IDC_BOARD_TRAP_P2, -P, P, 1, NULL, 0, NULL,
      "梯形荷载缺省值P2(KN/m)"},
     // The kind of the next load drawn: 5 (恒载) or 6 (活载), the drawing's pair of buttons.
-    {"CAtypicalBoardParam//m_nLoadType", STORED_WHOLE, IDD_BOARD_DRAW, IDC_BOARD_DEAD, LOAD_DEAD, LOAD_LIVE},
+    {"CAtypicalBoardParam//m_nLoadType", STORED_WHOLE, IDD_BOARD_DRAW, IDC_BOARD_DEAD, LOAD_DEAD, LOAD_LIVE, 1,
+     kLoadKindNames, 2},
     // The settings grid, row by row (its usual values and format are in kBoardSettingRows). The ranges:
     // a usual list's ends where the codes go no further, else what a design takes: load
     // factors 0.9 … 1.5 (γG 1.35 of the dead-load combination; 1.3 and 1.5 of the later codes), the
@@ -140,10 +145,10 @@ const STOREDRULE kRules[] = {
      NULL, "洞口%d的圆弧"},
     {"CAtypicalBoardParam/m_HoleArray#/m_nHoleSupport", STORED_WHOLE, E, IDC_BOARD_HOLE_LIST, 0, 2, 1, NULL, 0, NULL,
      "洞口%d的支座类型"},
-    {"CAtypicalBoardParam/m_HoleArray#/m_BoardType", STORED_WHOLE, E, IDC_BOARD_HOLE_BOX, 1, 1},
+    {"CAtypicalBoardParam/m_HoleArray#/m_BoardType", STORED_WHOLE, E, IDC_BOARD_HOLE_BOX, BOARD_HOLE, BOARD_HOLE, 1,
+     &kBoardPolylineGroups[0].lpszName, 1, NULL, "洞口%d的类型"},
     {"CAtypicalBoardParam/m_HoleArray#/m_LineTypeArray", STORED_WHOLE, E, IDC_BOARD_HOLE_LIST, SEGMENT_HOLE_EDGE,
-     SEGMENT_HOLE_EDGE, 1, NULL, 0, NULL,
-     "洞口%d的边的类型"},
+     SEGMENT_HOLE_EDGE, 1, kHoleEdge, 1, NULL, "洞口%d的边的类型"},
     {"CAtypicalBoardParam/m_HoleArray#/m_HasColuArray", STORED_CHOICE, E, IDC_BOARD_HOLE_LIST, 0, 0, 1, kColumn, 2,
      NULL, "洞口%d的角柱"},
     // A point load, a row of the point loads' list.
@@ -156,17 +161,17 @@ const STOREDRULE kRules[] = {
     {"CAtypicalBoardParam/m_MassLoadArray#m_LoadVal", STORED_NUMBER, L, IDC_BOARD_MASS_LIST, -P, P, 1, NULL, 0, NULL,
      "集中荷载%d的荷载值"},
     {"CAtypicalBoardParam/m_MassLoadArray#m_LaodType", STORED_WHOLE, L, IDC_BOARD_MASS_LIST, LOAD_DEAD, LOAD_LIVE, 1,
-     NULL, 0, NULL, "集中荷载%d的荷载类型"},
+     kLoadKindNames, 2, NULL, "集中荷载%d的荷载类型"},
     // A local, line or trapezoid load, a row of its list (LOAD_RULES): a trapezoid's 分布长度 (a
     // negative one is 满布) and, short of the full width, its 底边距离 are cells of its row too.
-    LOAD_RULES("m_PartLoadArray", L, IDC_BOARD_PART_LIST, BOARD_PART_LOAD, "局部荷载"),
+    LOAD_RULES("m_PartLoadArray", L, IDC_BOARD_PART_LIST, 1, "局部荷载"),
     LOAD_RESULT("m_PartLoadArray", "/m_LoadWidth"), LOAD_RESULT("m_PartLoadArray", "/m_dBottomDis"),
     LOAD_RESULT("m_PartLoadArray", "/m_strXorY"),
-    LOAD_RULES("m_LineLoadArray", LL, IDC_BOARD_LINE_LIST, BOARD_LINE_LOAD, "线荷载"),
+    LOAD_RULES("m_LineLoadArray", LL, IDC_BOARD_LINE_LIST, 2, "线荷载"),
     // A line load's 分布宽度 is the length between its points.
     LOAD_RESULT("m_LineLoadArray", "/m_LoadWidth"), LOAD_RESULT("m_LineLoadArray", "/m_dBottomDis"),
     LOAD_RESULT("m_LineLoadArray", "/m_strXorY"),
-    LOAD_RULES("m_TrapLoadArray", LL, IDC_BOARD_TRAP_LIST, BOARD_TRAP_LOAD, "梯形荷载"),
+    LOAD_RULES("m_TrapLoadArray", LL, IDC_BOARD_TRAP_LIST, 3, "梯形荷载"),
     {"CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -C, C, 1, NULL, 0,
      NULL, "梯形荷载%d的分布长度(mm)"},
     {"CAtypicalBoardParam/m_TrapLoadArray#/m_dBottomDis", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -C, C, 1, NULL, 0,

@@ -214,9 +214,7 @@ BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
             if (polylines[i].GetBoardType() != group.nKind) {
                 label.Format("%s%d的类型", group.lpszName, i + 1);
                 value.Format("%d", polylines[i].GetBoardType());
-                CString bound;
-                bound.Format("%d（%s）", group.nKind, group.lpszName);
-                strMessage = StoredValueMessage(label, value, bound);
+                strMessage = StoredValueMessage(label, value, StoredNamedWholeBound(group.nKind, &group.lpszName, 1));
             } else if (group.nKind != BOARD_HOLE) {
                 pattern.Format("CAtypicalBoardParam/%s#/m_LoadType", group.lpszKey);
                 strMessage = RuleRefusal(pattern, {i}, polylines[i].GetLoadType());
@@ -418,12 +416,22 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
         }
     }
     // A trapezoid load's 分布长度 (negative: 满布) and, where it does not span the full width, its
-    // 底边距离: cells typed as the person places the load.
+    // 底边距离: cells typed as the person places the load. One 满布 lies between its ends, as choosing
+    // 满布 puts it: else what is shown and printed as 满布 is not what is calculated, and its cell is
+    // named with the length its points give.
+    LPCTSTR lpszWidthKey = "CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth";
     for (int i = 0; i < data.m_TrapLoadArray.GetSize(); ++i) {
         const CBoardPolyline& load = data.m_TrapLoadArray[i];
-        strMessage = RuleRefusal("CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth", {i}, load.GetLoadWidth());
+        strMessage = RuleRefusal(lpszWidthKey, {i}, load.GetLoadWidth());
         if (strMessage.IsEmpty() && !load.SpansFullWidth())
             strMessage = RuleRefusal("CAtypicalBoardParam/m_TrapLoadArray#/m_dBottomDis", {i}, load.m_dBottomDis);
+        if (strMessage.IsEmpty() && load.SpansFullWidth() && load.GetCount() == 2 && !TrapezoidReachesItsEnds(load)) {
+            CString bound;
+            bound.Format("%s（两点之间的长度），满布时两点应在板边上", (LPCTSTR)ftos(TrapezoidLength(load)));
+            strMessage = StoredValueMessage(StoredRuleLabel(AtypicalBoardStoredRule(lpszWidthKey),
+                                                            KeyOfPattern(lpszWidthKey, {i})),
+                                            StoredNumberText(load.GetLoadWidth()), bound);
+        }
         if (!strMessage.IsEmpty())
             return FALSE;
     }

@@ -10,12 +10,12 @@ const BoardListColumns kPartColumns = {CBoardPartList::COL_NUMBER, CBoardPartLis
 
 CString LoadKindText(int kind)
 {
-    return kind == LOAD_DEAD ? "恒载" : kind == LOAD_LIVE ? "活载" : "";
+    return kind == LOAD_DEAD || kind == LOAD_LIVE ? kLoadKindNames[kind - LOAD_DEAD] : "";
 }
 
 int LoadKindOfText(const CString& text)
 {
-    return text == "活载" ? LOAD_LIVE : LOAD_DEAD;
+    return text == kLoadKindNames[LOAD_LIVE - LOAD_DEAD] ? LOAD_LIVE : LOAD_DEAD;
 }
 
 void FillLoadKindChoices(CStringArray& choices)

@@ -1,11 +1,13 @@
 #include "slab/irregular/BoardPolyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "slab/irregular/PlaneGeometry.h"
 
 const char* const kLoadAlongX = "X向";
 const char* const kLoadAlongY = "Y向";
+const char* const kLoadKindNames[2] = {"恒载", "活载"};
 
 CString TrapezoidDirection(const AcGePoint3d& a, const AcGePoint3d& b)
 {
@@ -15,6 +17,25 @@ CString TrapezoidDirection(const AcGePoint3d& a, const AcGePoint3d& b)
     if (std::fabs(a.y - b.y) < kSameCoordinate)
         return kLoadAlongX;
     return CString();
+}
+
+double Along(const CBoardPolyline& load, const AcGePoint3d& p)
+{
+    return load.m_strXorY == kLoadAlongX ? p.x : p.y;
+}
+
+double TrapezoidLength(const CBoardPolyline& load)
+{
+    return std::fabs(Along(load, load.GetPoint(1)) - Along(load, load.GetPoint(0)));
+}
+
+BOOL TrapezoidReachesItsEnds(const CBoardPolyline& load)
+{
+    // A millionth of a millimetre: a point that near its end lies on it.
+    constexpr double kAtEnd = 1e-6;
+    const double a = Along(load, load.GetPoint(0)), b = Along(load, load.GetPoint(1));
+    return std::fabs(std::min(a, b) - Along(load, load.m_ptLeft)) < kAtEnd &&
+           std::fabs(std::max(a, b) - Along(load, load.m_ptRight)) < kAtEnd;
 }
 
 CBoardPolyline::CBoardPolyline()
@@ -145,6 +166,14 @@ int CBoardPolyline::SetHasColu(int index, int hasColumn)
 
 int CBoardPolyline::SetLoadVal(int index, double value)
 {
+    // A store may hold fewer values than points (the load is refused until they agree): the first
+    // value missing, typed, is added, so that typing each missing cell in turn lifts the refusal.
+    if (index == m_LoadValArray.GetSize() && index < GetCount()) {
+        m_LoadValArray.Add(value);
+        return 1;
+    }
+    if (index < 0 || index >= m_LoadValArray.GetSize())
+        return 0;
     m_LoadValArray.SetAt(index, value);
     return 1;
 }
@@ -198,6 +227,11 @@ int CBoardPolyline::InsertPoint(int index)
     const double bulge = GetBulge(index);
     const int type = GetLineType(index);
     const int column = GetHasColu(index);
+    // A load's value at each point: the new vertex takes that of the vertex it copies.
+    if (m_LoadValArray.GetSize() == count && index > 0)
+        m_LoadValArray.InsertAt(index, GetLoadVal(index));
+    else if (m_LoadValArray.GetSize() == count)
+        m_LoadValArray.Add(GetLoadVal(index));
     if (index > 0) {
         m_StretchPtArray.insertAt(index, point);
         m_BulgeArray.InsertAt(index, bulge);
@@ -222,6 +256,8 @@ int CBoardPolyline::RemovePoint(int index)
     const int count = GetCount();
     if (index < 0 || index >= count)
         return 0;
+    if (m_LoadValArray.GetSize() == count)
+        m_LoadValArray.RemoveAt(index);
     m_StretchPtArray.removeAt(index);
     m_HasColuArray.RemoveAt(index);
     // Vertex 0: the last entries go, so each remaining segment keeps its own values shifted by one.

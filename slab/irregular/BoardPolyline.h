@@ -21,6 +21,9 @@ enum {
     SEGMENT_HOLE_EDGE = 3
 };
 
+// The names of the load kinds LOAD_DEAD and LOAD_LIVE, in that order, as the lists show them.
+extern const char* const kLoadKindNames[2];
+
 // Support codes of an outline segment and of a hole's edges.
 enum { EDGE_SIMPLE = 0, EDGE_FIXED = 1, EDGE_FREE = 2 };
 
@@ -103,3 +106,9 @@ extern const char* const kLoadAlongY;
 // The direction of a trapezoid load from a to b: along X where both lie level, along Y where one
 // lies above the other (and where both are one point), "" for a slanting one.
 CString TrapezoidDirection(const AcGePoint3d& a, const AcGePoint3d& b);
+// The coordinate of p along a trapezoid load's direction: x for "X向", y otherwise.
+double Along(const CBoardPolyline& load, const AcGePoint3d& p);
+// A trapezoid load's 分布长度 as its two points give it: their distance along its direction.
+double TrapezoidLength(const CBoardPolyline& load);
+// Whether a trapezoid load that spans the slab (满布) lies between its ends, as choosing 满布 puts it.
+BOOL TrapezoidReachesItsEnds(const CBoardPolyline& load);

@@ -56,6 +56,15 @@ TEST(StoredValueMessage, ARangeThatNoValueMeetsSaysSo) {
     EXPECT_EQ(StoredRangeBound(10, 0.9), "不小于10且不大于0.9的数，没有这样的数，请修改其它参数");
 }
 
+// Whole numbers that stand for choices are named with them; one alone is named by itself.
+TEST(StoredValueMessage, NamedWholeNumbersSayWhatEachIs) {
+    const char* const kinds[] = {"恒载", "活载"};
+    const char* const supports[] = {"简支", "固支", "自由"};
+    EXPECT_EQ(StoredNamedWholeBound(5, kinds, 2), "5（恒载）或6（活载）");
+    EXPECT_EQ(StoredNamedWholeBound(0, supports, 3), "0（简支）、1（固支）或2（自由）");
+    EXPECT_EQ(StoredNamedWholeBound(4, kinds + 1, 1), "4（活载）");
+}
+
 // A bound that the control does not take itself is named so; bounds that leave no value say so too.
 TEST(StoredValueMessage, ABoundNotTakenIsNamedSo) {
     EXPECT_EQ(StoredRangeBound(0, 10000, FALSE, TRUE), "大于0且不大于10000的数");

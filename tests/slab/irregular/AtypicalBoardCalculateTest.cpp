@@ -925,23 +925,23 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "梯形荷载1的类型：存储的值“4”不可用，应为5（梯形荷载）。"},
         {"a concentrated load neither dead nor live",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(2000, 2000), 0, 10.0)); },
-         "集中荷载1的荷载类型：存储的值“0”不可用，应为5与6之间的整数。"},
+         "集中荷载1的荷载类型：存储的值“0”不可用，应为5（恒载）或6（活载）。"},
         {"a local load neither dead nor live",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_PartLoadArray.Add(Polyline(BOARD_PART_LOAD, 2, {P(500, 500), P(1500, 500), P(1500, 1500)}));
          },
-         "局部荷载1的荷载类型：存储的值“2”不可用，应为5与6之间的整数。"},
+         "局部荷载1的荷载类型：存储的值“2”不可用，应为5（恒载）或6（活载）。"},
         {"a line load neither dead nor live",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 2000), P(3500, 2000)}));
              p.m_BoardData.m_LineLoadArray.Add(Polyline(BOARD_LINE_LOAD, 9, {P(500, 3000), P(3500, 3000)}));
          },
-         "线荷载2的荷载类型：存储的值“9”不可用，应为5与6之间的整数。"},
+         "线荷载2的荷载类型：存储的值“9”不可用，应为5（恒载）或6（活载）。"},
         {"a trapezoid load neither dead nor live",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_TrapLoadArray.Add(Polyline(BOARD_TRAP_LOAD, -1, {P(0, 2000), P(4000, 2000)}));
          },
-         "梯形荷载1的荷载类型：存储的值“-1”不可用，应为5与6之间的整数。"},
+         "梯形荷载1的荷载类型：存储的值“-1”不可用，应为5（恒载）或6（活载）。"},
         // A stored hole's place is checked wherever the slab is calculated from, as the outline's
         // page checks a typed one.
         {"a stored hole outside the outline",
@@ -970,7 +970,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
         // The kind the next load drawn takes, which only the load pages' buttons give.
         {"a load kind neither dead nor live", [](CAtypicalBoardParam& p) { p.m_nLoadType = -1; },
-         "恒载：存储的值“-1”不可用，应为列表中的一项：恒载、活载。"},
+         "恒载：存储的值“-1”不可用，应为5（恒载）或6（活载）。"},
         // A bulge no drawn arc has: past a half circle its radius beyond the coordinates' limit
         // (a chord of 1000 mm: a bulge of 1.59e308 is a radius of about 2e18 mm), or no number.
         {"a hole's bulge of a whole circle on its chord",

@@ -2,6 +2,8 @@
 // distance and length cells move it, line loads keep their width, rows renumber on deletion.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "BoardPanelFixture.h"
 #include "mfc/person/InteractionLog.h"
 #include "SlabDrawingFixture.h"
@@ -141,19 +143,28 @@ TEST_F(LineLoadPanelTest, LineLoads)
     EXPECT_EQ(Data().m_LineLoadArray[0].GetLoadVal(0), 10.0);
 }
 
-// P1 and P2 of a trapezoid load are numbers within ±10000.
+// P1 and P2 of a trapezoid load are numbers within ±10000; its 分布长度 is no negative number (满布,
+// which a negative one stands for, is chosen from the cell's list and puts the load between its ends).
 TEST_F(LineLoadPanelTest, TrapezoidValuesAreNumbers)
 {
     Slab();
     Open();
     DrawTrapezoid(P(2000, 1500), P(3000, 1500));
+    slabtest::TypeInComboCell(panel.m_lstTrap, 4, 0, "1000");
     const std::vector<CString> kept = slabtest::ListRow(panel.m_lstTrap, 0);
-    for (const char* bad : {"inf", "-2e4", "x"}) {
+    const std::pair<int, const char*> bads[] = {{5, "inf"}, {5, "-2e4"}, {5, "x"}, {4, "-500"}};
+    for (const auto& [column, bad] : bads) {
         qelt::InteractionLog::Instance().Clear();
-        slabtest::EditCell(panel.m_lstTrap, 5, 0, bad);
+        if (column == 4)
+            slabtest::TypeInComboCell(panel.m_lstTrap, column, 0, bad);
+        else
+            slabtest::EditCell(panel.m_lstTrap, column, 0, bad);
         EXPECT_EQ(qelt::InteractionLog::Instance().Entries().size(), 1u) << bad;
         EXPECT_EQ(slabtest::ListRow(panel.m_lstTrap, 0), kept) << bad;
     }
+    // Drawn 满布 from x = 1000, then 1000 long.
+    EXPECT_EQ(Trap(0).GetLoadWidth(), 1000.0);
+    ExpectPoint(Trap(0).GetPoint(1), 2000, 1500);
     slabtest::EditCell(panel.m_lstTrap, 6, 0, "7.5");
     EXPECT_EQ(Trap(0).GetLoadVal(1), 7.5);
 }

@@ -77,7 +77,7 @@ TEST(AtypicalBoardStore, KeysAreTheClassPrefixAndTheMemberNamesRunTogether) {
         {"CAtypicalBoardParam/m_BoardPolym_StretchPtArray1/x", 6000.0},
         {"CAtypicalBoardParam/m_HoleArray1m_StretchPtArray2/y", 1500.0},
         {"CAtypicalBoardParam/m_TrapLoadArray0m_ptRight/x", 6000.0},
-        {"CAtypicalBoardParam/m_TrapLoadArray0/m_dBottomDis", 1000.0},
+        {"CAtypicalBoardParam/m_TrapLoadArray0/m_LoadWidth", -1.0},
         {"CAtypicalBoardParam/m_MassLoadArray1m_LoadVal", 7.25},
         {"CAtypicalBoardParam/m_MassLoadArray1m_MassPt/y", 2500.0},
         {"CAtypicalBoardParam//m_param.m_dEverLoadCoef", 1.2},

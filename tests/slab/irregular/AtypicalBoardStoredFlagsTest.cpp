@@ -97,7 +97,7 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
           u8"集中荷载：存储的值“9”不可用，应为1（局部荷载）或0（集中荷载）。"},
          {"CAtypicalBoardParam//m_nLineOrTrap", StoredValue::FromInt(-1),
           u8"梯形荷载：存储的值“-1”不可用，应为1（线荷载）或0（梯形荷载）。"},
-         {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromInt(9), u8"恒载：存储的值“9”不可用，应为列表中的一项：恒载、活载。"},
+         {"CAtypicalBoardParam//m_nLoadType", StoredValue::FromInt(9), u8"恒载：存储的值“9”不可用，应为5（恒载）或6（活载）。"},
          // Kinds no control gives: a hole that is no hole (read as a simply supported opening) and a
          // load neither dead nor live (printed as live, analysed as dead).
          {"CAtypicalBoardParam/m_HoleArray0/m_BoardType", StoredValue::FromInt(0),
@@ -108,7 +108,7 @@ TEST_F(AtypicalBoardStoredFlags, AFlagThatIsNeitherChoiceIsRefused) {
          {"CAtypicalBoardParam/m_BoardPoly/m_LineTypeArray", StoredValue::FromInts(kFourthEdgeUnknown, 6),
           u8"板边第4段的支座类型：存储的值“-1”不可用，应为0（简支）、1（固支）或2（自由）。"},
          {"CAtypicalBoardParam/m_MassLoadArray0m_LaodType", StoredValue::FromInt(3),
-          u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5与6之间的整数。"}},
+          u8"集中荷载1的荷载类型：存储的值“3”不可用，应为5（恒载）或6（活载）。"}},
         "out/yxbjs1-full.txt", script);
 }
 
@@ -452,26 +452,81 @@ TEST_F(AtypicalBoardStoredFlags, ALoadsDerivedValuesAreWorkedOutAnew) {
     }
 }
 
-// A trapezoid load's 底边距离 and 分布长度 are cells typed: out of their range they are refused by
-// the input check naming the load and the value as stored. A negative 分布长度 is 满布, as its cell
-// shows it, its 底边距离 then no input but its start's distance from the edge it spans from (800 mm
-// from y = 0). A load's kind is named by the same bounds whether a fraction or a whole number.
-TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsTypedPlaceIsRefusedOutOfItsRange) {
-    ExpectEachRefused(
-        {{"CAtypicalBoardParam/m_TrapLoadArray1/m_dBottomDis", 1e308,
-          u8"梯形荷载2的底边距离(mm)：存储的值“1e+308”不可用，应为-100000000与100000000之间的数。"},
-         {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadWidth", std::nan(""),
-          u8"梯形荷载2的分布长度(mm)：存储的值“nan”不可用，应为-100000000与100000000之间的数。"},
-         {"CAtypicalBoardParam/m_LineLoadArray0/m_LoadType", qelt::host::StoredValue::FromInt(7),
-          u8"线荷载1的荷载类型：存储的值“7”不可用，应为5与6之间的整数。"}},
-        "out/yxbjs1-full.txt", LoadedSlabScript());
-    std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
-    PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam/m_TrapLoadArray1/m_LoadWidth",
-                   qelt::host::StoredValue::FromDouble(-987654.0));
-    EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
-    const std::string report = Read("out/yxbjs1-full.txt");
-    const std::string second = report.substr(report.find(u8"梯形荷载2"));
-    EXPECT_NE(second.find(u8"\t\t\t底边距离 \t\t800.000mm\n\t\t\t分布宽度 \t\t满布\n"), std::string::npos) << second;
+// A trapezoid load's 分布长度 short of the full width, and its 底边距离 where the outline gives the end
+// it counts from, are what its points give: another number stored there is worked out anew, and the
+// report prints what the calculation takes (the second load: 2300 − 800 = 1500 mm from y = 0; the
+// first, 满布 as drawn, stored with a length: 3000 − 0 mm). A 分布长度 is read for its sign (negative:
+// 满布): out of range or of another kind it is refused, as is a 满布 whose points are not its ends
+// y = 0 and 3000, until its cell is typed. A load's kind names its choices, a polyline's its one kind,
+// whether stored as a fraction or a whole number.
+TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) {
+    ASSERT_EQ(Run(LoadedSlabScript()), 0) << Read("stderr");
+    using qelt::host::StoredValue;
+    std::filesystem::copy_file(m_dir / "store.db", m_dir / "first.db");
+    const std::string first = Read("out/yxbjs1-full.txt");
+    ASSERT_NE(first.find(u8"\t\t\t底边距离 \t\t800.000mm\n\t\t\t分布宽度 \t\t1500.000mm\n"), std::string::npos) << first;
+    const char* const width = "CAtypicalBoardParam/m_TrapLoadArray1/m_LoadWidth";
+    const char* const bottom = "CAtypicalBoardParam/m_TrapLoadArray1/m_dBottomDis";
+    const char* const lineKind = "CAtypicalBoardParam/m_LineLoadArray0/m_LoadType";
+    const char* const calculate = "click 553\n";
+    const double kOneValue[] = {3.0};
+    const double kThreeValues[] = {5.0, 5.0, 5.0};
+    struct Case {
+        const char* key;
+        StoredValue value;
+        const char* script;
+        int exit;
+        // What stderr tells of a refusal; a report's line where it is not the first run's report.
+        const char* text;
+    };
+    const Case cases[] = {
+        {width, StoredValue::FromDouble(500), calculate, 0, nullptr},
+        {width, StoredValue::FromDouble(0), calculate, 0, nullptr},
+        {bottom, StoredValue::FromDouble(50), calculate, 0, nullptr},
+        {bottom, StoredValue::FromDouble(1e308), calculate, 0, nullptr},
+        {bottom, StoredValue::FromText("abc"), calculate, 0, nullptr},
+        {"CAtypicalBoardParam/m_TrapLoadArray0/m_LoadWidth", StoredValue::FromDouble(700), calculate, 0,
+         u8"\t\t\t底边距离 \t\t0.000mm\n\t\t\t分布宽度 \t\t3000.000mm\n"},
+        {width, StoredValue::FromDouble(std::nan("")), calculate, 4,
+         u8"梯形荷载2的分布长度(mm)：存储的值“nan”不可用，应为-100000000与100000000之间的数。"},
+        {width, StoredValue::FromText("abc"), calculate, 3,
+         u8"梯形荷载2的分布长度(mm)：存储的值“text abc”不可用，应为一个数。"},
+        {width, StoredValue::FromDouble(-987654), calculate, 4,
+         u8"梯形荷载2的分布长度(mm)：存储的值“-987654”不可用，应为1500（两点之间的长度），满布时两点应在板边上。"},
+        {width, StoredValue::FromDouble(-987654), u8"tab 荷载参数2\ncell 767 4 1 1500\nclick 553\n", 0, nullptr},
+        {lineKind, StoredValue::FromInt(7), calculate, 4,
+         u8"线荷载1的荷载类型：存储的值“7”不可用，应为5（恒载）或6（活载）。"},
+        {lineKind, StoredValue::FromDouble(2.5), calculate, 3,
+         u8"线荷载1的荷载类型：存储的值“2.5”不可用，应为5（恒载）或6（活载）。"},
+        {"CAtypicalBoardParam/m_LineLoadArray0/m_BoardType", StoredValue::FromDouble(2.5), calculate, 3,
+         u8"线荷载1的类型：存储的值“2.5”不可用，应为4（线荷载）。"},
+        // A load's values, one per point: one short would be calculated without it, one more printed.
+        {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadValArray", StoredValue::FromDoubles(kOneValue, 1), calculate, 4,
+         u8"梯形荷载2的点数为2，但荷载值保存了1项"},
+        {"CAtypicalBoardParam/m_LineLoadArray0/m_LoadValArray", StoredValue::FromDoubles(kThreeValues, 3), calculate, 4,
+         u8"线荷载1的点数为2，但荷载值保存了3项"},
+        // The outline edited in the run: node 3 to (6000, 3500), so that x = 4000 meets the edge to
+        // (3000, 3000) at y = 3166.7, the 满布 load still on 0 … 3000 is refused in that run; node 2
+        // to (6000, −60), so that x = 5000 meets the edge from (0, 0) at y = −50, the second load's
+        // 底边距离 counts from there: 800 + 50 (the first typed 3000 long, no longer 满布).
+        {width, StoredValue::FromDouble(1500), "cell 722 2 2 3500\nclick 553\n", 4,
+         u8"梯形荷载1的分布长度(mm)：存储的值“-1”不可用，应为3000（两点之间的长度），满布时两点应在板边上。"},
+        {width, StoredValue::FromDouble(1500), u8"cell 722 2 1 -60\ntab 荷载参数2\ncell 767 4 0 3000\nclick 553\n", 0,
+         u8"\t\t\t底边距离 \t\t850.000mm\n\t\t\t分布宽度 \t\t1500.000mm\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.script);
+        std::filesystem::copy_file(m_dir / "first.db", m_dir / "store.db", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove_all(m_dir / "out");
+        PutStoredValue(m_dir / "store.db", c.key, c.value);
+        EXPECT_EQ(Run(c.script), c.exit) << Read("stderr");
+        if (c.exit != 0)
+            EXPECT_NE(Read("stderr").find(c.text), std::string::npos) << Read("stderr");
+        else if (!c.text)
+            EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
+        else
+            EXPECT_NE(Read("out/yxbjs1-full.txt").find(c.text), std::string::npos) << Read("out/yxbjs1-full.txt");
+    }
 }
 
 // A hole's edge stored with the bulge of a whole circle on its chord is refused by the input check,
@@ -499,7 +554,7 @@ TEST_F(AtypicalBoardStoredFlags, ASelfWeightFlagNeitherIsTickedOnItsPage) {
 }
 
 // A point of a load or a hole vertex stored as another kind than a number, a load's kind stored as
-// a fraction, a trapezoid load's typed 底边距离 or a load's polyline kind stored as a text refuses the run (exit 3, the store untouched) naming the record, the point and the
+// a fraction, a trapezoid load's 分布长度 (whose sign tells 满布) or a load's polyline kind stored as a text refuses the run (exit 3, the store untouched) naming the record, the point and the
 // value as stored, until its record is deleted on its page (a local, line or trapezoid load, or the
 // vertex alone), which takes the value with it: the report is that of the slab drawn without it, and
 // it stands in the store the run leaves.
@@ -536,7 +591,7 @@ TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
          u8"线荷载1第2点的X坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
          &first},
         {lineLoad, "CAtypicalBoardParam/m_LineLoadArray0/m_LoadType", qelt::host::StoredValue::FromDouble(2.5),
-         u8"线荷载1的荷载类型：存储的值“2.5”不可用，应为5与6之间的整数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         u8"线荷载1的荷载类型：存储的值“2.5”不可用，应为5（恒载）或6（活载）。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
          &first},
         {u8"tab 荷载参数2\ncheck 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
          "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\n",
@@ -548,14 +603,14 @@ TEST_F(AtypicalBoardStoredFlags, APointOfAnotherKindGoesWithItsDeletedRecord) {
          "CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArray2/x", text,
          u8"局部荷载1第3点的X坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"),
          &first},
-        // A trapezoid load placed short of the full width: its 底边距离 is a cell typed.
+        // A trapezoid load placed short of the full width: its 分布长度 is a cell typed.
         {u8"tab 荷载参数2\ncheck 755 on\nset 766 3\nset 768 3\nmouse 685 move 200 200\n"
          "type 4000,500\nkey VK_RETURN\ntype 4000,2500\nkey VK_RETURN\ncell 767 4 0 1500\n",
-         "CAtypicalBoardParam/m_TrapLoadArray0/m_dBottomDis", text,
-         u8"梯形荷载1的底边距离(mm)：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"),
+         "CAtypicalBoardParam/m_TrapLoadArray0/m_LoadWidth", text,
+         u8"梯形荷载1的分布长度(mm)：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 荷载参数2", "767", 0, u8"删除荷载"),
          &first},
         {lineLoad, "CAtypicalBoardParam/m_LineLoadArray0/m_BoardType", text,
-         u8"线荷载1的类型：存储的值“text abc”不可用，应为一个整数。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         u8"线荷载1的类型：存储的值“text abc”不可用，应为4（线荷载）。", deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
          &first},
         {"", "CAtypicalBoardParam/m_HoleArray0m_StretchPtArray1/y", text,
          u8"洞口1第2点的Y坐标：存储的值“text abc”不可用，应为一个数。", deletion(u8"tab 边界参数", "725", 1, u8"删除节点"),

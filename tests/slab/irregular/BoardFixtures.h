@@ -40,9 +40,10 @@ inline void FillSlab(CBoardData& data)
     CBoardPolyline line = Polyline(BOARD_LINE_LOAD, LOAD_DEAD, {P(500, 3000), P(2500, 3000)});
     line.SetLoadWidth(2000.0);
     data.m_LineLoadArray.Add(line);
-    CBoardPolyline trap = Polyline(BOARD_TRAP_LOAD, LOAD_LIVE, {P(1000, 500), P(5000, 500)});
+    // Spanning the slab (满布): between its ends, where its line meets the outline.
+    CBoardPolyline trap = Polyline(BOARD_TRAP_LOAD, LOAD_LIVE, {P(0, 500), P(6000, 500)});
     trap.m_strXorY = "X向";
-    trap.m_dBottomDis = 1000.0;
+    trap.m_dBottomDis = 0.0;
     trap.m_LoadWidth = -1.0;
     trap.m_ptLeft = P(0, 500);
     trap.m_ptRight = P(6000, 500);

@@ -110,10 +110,15 @@ TEST(BoardPolyline, PointAtDistanceWalksForwardOverSignedArcs) {
 TEST(BoardPolyline, InsertThenMoveRecomputesBothSegments) {
     CBoardPolyline square = Outline({P(0, 0), P(10, 0), P(10, 10), P(0, 10)});
     square.SetLineType(1, 2);
+    square.SetLoadVal(1, 7.0);
     ASSERT_EQ(square.InsertPoint(1), 1);
     EXPECT_EQ(square.GetCount(), 5);
     EXPECT_EQ(square.GetLineType(1), 2);
     EXPECT_EQ(square.GetLineType(2), 2);
+    // A load's value at each point: the copy takes its vertex's.
+    ASSERT_EQ(square.m_LoadValArray.GetSize(), 5);
+    EXPECT_EQ(square.GetLoadVal(1), 7.0);
+    EXPECT_EQ(square.GetLoadVal(2), 7.0);
     square.MovePoint(2, P(10, 4));
     EXPECT_DOUBLE_EQ(square.m_DisArray[1], 4.0);
     EXPECT_DOUBLE_EQ(square.m_DisArray[2], 6.0);
@@ -123,6 +128,7 @@ TEST(BoardPolyline, InsertThenMoveRecomputesBothSegments) {
     other.InsertPoint(0);
     EXPECT_EQ(other.GetCount(), 5);
     EXPECT_EQ(other.GetLastPoint(), P(0, 0));
+    EXPECT_EQ(other.m_LoadValArray.GetSize(), 5);
     EXPECT_DOUBLE_EQ(other.m_DisArray[4], 0.0);
     other.MovePoint(4, P(0, 5));
     EXPECT_DOUBLE_EQ(other.m_DisArray[3], 5.0);
@@ -130,12 +136,29 @@ TEST(BoardPolyline, InsertThenMoveRecomputesBothSegments) {
     EXPECT_EQ(other.InsertPoint(5), 0);
 }
 
+TEST(BoardPolyline, AValueMissingFromAShortStoreIsTypedInOrder) {
+    CBoardPolyline square = Outline({P(0, 0), P(10, 0), P(10, 10), P(0, 10)});
+    square.m_LoadValArray.SetSize(2);
+    // Past the first missing value nothing is stored; the first missing one is added.
+    EXPECT_EQ(square.SetLoadVal(3, 4.0), 0);
+    EXPECT_EQ(square.m_LoadValArray.GetSize(), 2);
+    EXPECT_EQ(square.SetLoadVal(2, 3.0), 1);
+    EXPECT_EQ(square.SetLoadVal(3, 4.0), 1);
+    ASSERT_EQ(square.m_LoadValArray.GetSize(), 4);
+    EXPECT_EQ(square.GetLoadVal(2), 3.0);
+    EXPECT_EQ(square.GetLoadVal(3), 4.0);
+    EXPECT_EQ(square.SetLoadVal(4, 5.0), 0);
+    EXPECT_EQ(square.SetLoadVal(-1, 5.0), 0);
+}
+
 TEST(BoardPolyline, RemovePointKeepsTheFollowingSegmentsValues) {
     CBoardPolyline poly = Outline({P(0, 0), P(10, 0), P(10, 10), P(0, 10)}, {0.0, 0.5, 0.0, 0.0});
     poly.SetLineType(1, 1);
     poly.SetHasColu(2, 1);
+    poly.SetLoadVal(2, 7.0);
     ASSERT_EQ(poly.RemovePoint(1), 1);
     EXPECT_EQ(poly.GetCount(), 3);
+    EXPECT_EQ(poly.GetLoadVal(1), 7.0);
     EXPECT_EQ(poly.GetBulge(0), 0.5);
     EXPECT_EQ(poly.GetLineType(0), 1);
     EXPECT_EQ(poly.GetHasColu(1), 1);
@@ -143,7 +166,7 @@ TEST(BoardPolyline, RemovePointKeepsTheFollowingSegmentsValues) {
     ASSERT_EQ(poly.RemovePoint(0), 1);
     EXPECT_EQ(poly.GetCount(), 2);
     for (int size : {poly.m_BulgeArray.GetSize(), poly.m_LineTypeArray.GetSize(), poly.m_HasColuArray.GetSize(),
-                     poly.m_DisArray.GetSize(), poly.m_LineDisArray.GetSize()})
+                     poly.m_DisArray.GetSize(), poly.m_LineDisArray.GetSize(), poly.m_LoadValArray.GetSize()})
         EXPECT_EQ(size, 2);
     EXPECT_EQ(poly.RemovePoint(2), 0);
 }
