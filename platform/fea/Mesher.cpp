@@ -457,16 +457,25 @@ void JoinHolesToOutline(ChordPolygon& outline, std::vector<ChordPolygon>& holes)
     SplitAtPlaced(outline, onChord);
 }
 
-// A load's point (a line load's end, an area load's corner, a point load) within kOnOutline of the
-// outline or of a hole is put on it as a hole's point is, and the chord split there: a load edge
-// ending a hair to either side of a slanted chord would have the triangulation construct where the
-// two meet, inexactly, and break it. A point exactly on a chord is left to the triangulation, which
-// splits the chord there exactly.
+// A load's point (a line load's end, an area load's corner, a point load) within kOnOutline of one
+// before it is that point, and one within kOnOutline of the outline or of a hole is put on it as a
+// hole's point is, and the chord split there: a load edge ending a hair to either side of a slanted
+// chord would have the triangulation construct where the two meet, inexactly, and break it, and two
+// points a hair apart would be refined into slivers whose stiffness no longer balances the load. A
+// point exactly on a chord is left to the triangulation, which splits the chord there exactly.
 void PutLoadsOnEdges(ChordPolygon& outline, std::vector<ChordPolygon>& holes, const std::vector<Point2*>& loadPoints) {
     std::vector<std::vector<std::pair<double, Point2>>> onOutline(outline.points.size());
     std::vector<std::vector<std::vector<std::pair<double, Point2>>>> onHoles;
     for (const ChordPolygon& hole : holes) onHoles.emplace_back(hole.points.size());
-    for (Point2* p : loadPoints) {
+    for (std::size_t k = 0; k < loadPoints.size(); ++k) {
+        Point2* p = loadPoints[k];
+        const auto near = std::find_if(loadPoints.begin(), loadPoints.begin() + k, [&](const Point2* q) {
+            return std::hypot(p->x - q->x, p->y - q->y) <= kOnOutline;
+        });
+        if (near != loadPoints.begin() + k) {  // already put where it belongs
+            *p = **near;
+            continue;
+        }
         if (PutOnPolygon(*p, outline, true, onOutline)) continue;
         for (std::size_t h = 0; h < holes.size(); ++h)
             if (PutOnPolygon(*p, holes[h], true, onHoles[h])) break;
@@ -592,7 +601,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     for (ChordPolygon& polygon : areaLoads) polygon = WithoutRepeats(polygon);
     if (std::any_of(lineLoads.begin(), lineLoads.end(),
                     [](const LineLoad& load) { return load.start.x == load.end.x && load.start.y == load.end.y; })) {
-        message = "a line load's two ends lie on one point of an edge";
+        message = "a line load is shorter than 0.1 mm";
         return false;
     }
     domain.outline = outline.points;
