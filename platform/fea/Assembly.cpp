@@ -205,7 +205,7 @@ Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
     }
     for (const MeshEdge& edge : mesh.edges) {
         if (edge.source != EdgeSource::LineLoad) continue;
-        const LineLoad& load = slab.lineLoads[edge.index];
+        const LineLoad& load = mesh.lineLoads[edge.index];
         const double dx = load.end.x - load.start.x, dy = load.end.y - load.start.y;
         const double length2 = dx * dx + dy * dy;
         auto valueAt = [&](const Point2& p) {

@@ -388,6 +388,61 @@ std::pair<double, double> AlongChord(Point2 p, Point2 a, Point2 b) {
     return {((p.x - a.x) * ex + (p.y - a.y) * ey) / (length * length), std::fabs((p.x - a.x) * ey - (p.y - a.y) * ex) / length};
 }
 
+// Puts p on the polygon where it lies within kOnOutline of it: on a vertex, or on a chord, where it
+// is kept in onChord (its place along the chord and the point) for SplitAtPlaced. A point exactly on
+// a chord's line (as the predicates judge it) stays where it is when `exactStays`. True when p is on
+// the polygon.
+bool PutOnPolygon(Point2& p, const ChordPolygon& polygon, bool exactStays,
+                  std::vector<std::vector<std::pair<double, Point2>>>& onChord) {
+    bool placed = false;
+    for (const Point2& q : polygon.points)
+        if (std::hypot(p.x - q.x, p.y - q.y) <= kOnOutline) p = q, placed = true;
+    const std::size_t n = polygon.points.size();
+    for (std::size_t i = 0; i < n && !placed; ++i) {
+        const Point2 a = polygon.points[i], b = polygon.points[(i + 1) % n];
+        const auto [f, off] = AlongChord(p, a, b);
+        if (!(off <= kOnOutline && f > 0.0 && f < 1.0)) continue;
+        if (exactStays && CGAL::orientation(CgalPoint(a.x, a.y), CgalPoint(b.x, b.y), CgalPoint(p.x, p.y)) == CGAL::COLLINEAR)
+            return true;
+        p = {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+        onChord[i].push_back({f, p});
+        placed = true;
+    }
+    return placed;
+}
+
+// Splits each chord of the polygon at the points put on it, in their order along it; two points put
+// on one place are one.
+void SplitAtPlaced(ChordPolygon& polygon, std::vector<std::vector<std::pair<double, Point2>>>& onChord) {
+    ChordPolygon split;
+    for (std::size_t i = 0; i < polygon.points.size(); ++i) {
+        split.points.push_back(polygon.points[i]);
+        split.source.push_back(polygon.source[i]);
+        std::sort(onChord[i].begin(), onChord[i].end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (std::size_t k = 0; k < onChord[i].size(); ++k) {
+            const Point2 q = onChord[i][k].second;
+            const Point2 last = split.points.back();
+            if (q.x == last.x && q.y == last.y) continue;
+            split.points.push_back(q);
+            split.source.push_back(polygon.source[i]);
+        }
+    }
+    polygon = std::move(split);
+}
+
+// The polygon without a point equal to the one before it (two corners put on one place).
+ChordPolygon WithoutRepeats(const ChordPolygon& polygon) {
+    ChordPolygon kept;
+    const std::size_t n = polygon.points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2 p = polygon.points[i], before = polygon.points[(i + n - 1) % n];
+        if (n > 1 && p.x == before.x && p.y == before.y) continue;
+        kept.points.push_back(p);
+        kept.source.push_back(polygon.source[i]);
+    }
+    return kept;
+}
+
 // Where a hole's edge meets or nearly meets the outline's, the two made one line, as an exactly
 // typed slab has them: a hole's point within kOnOutline of an outline vertex is put on it, one
 // within kOnOutline of an outline chord is put on the chord and the chord is split there, and an
@@ -397,21 +452,8 @@ std::pair<double, double> AlongChord(Point2 p, Point2 a, Point2 b) {
 void JoinHolesToOutline(ChordPolygon& outline, std::vector<ChordPolygon>& holes) {
     // Points put on each outline chord: their place along it and the point.
     std::vector<std::vector<std::pair<double, Point2>>> onChord(outline.points.size());
-    const std::size_t n = outline.points.size();
     for (ChordPolygon& hole : holes) {
-        for (Point2& p : hole.points) {
-            bool placed = false;
-            for (const Point2& q : outline.points)
-                if (std::hypot(p.x - q.x, p.y - q.y) <= kOnOutline) p = q, placed = true;
-            for (std::size_t i = 0; i < n && !placed; ++i) {
-                const Point2 a = outline.points[i], b = outline.points[(i + 1) % n];
-                const auto [f, off] = AlongChord(p, a, b);
-                if (off > kOnOutline || f <= 0.0 || f >= 1.0) continue;
-                p = {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
-                onChord[i].push_back({f, p});
-                placed = true;
-            }
-        }
+        for (Point2& p : hole.points) PutOnPolygon(p, outline, false, onChord);
         // The outline's vertices that lie on the hole's chords, each chord split at them in order;
         // two of the hole's points put on one place are one.
         ChordPolygon split;
@@ -433,20 +475,34 @@ void JoinHolesToOutline(ChordPolygon& outline, std::vector<ChordPolygon>& holes)
         }
         hole = std::move(split);
     }
-    ChordPolygon joined;
-    for (std::size_t i = 0; i < n; ++i) {
-        joined.points.push_back(outline.points[i]);
-        joined.source.push_back(outline.source[i]);
-        std::sort(onChord[i].begin(), onChord[i].end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (std::size_t k = 0; k < onChord[i].size(); ++k) {
-            const Point2 q = onChord[i][k].second;
-            const Point2 last = joined.points.back();
-            if (q.x == last.x && q.y == last.y) continue;
-            joined.points.push_back(q);
-            joined.source.push_back(outline.source[i]);
+    SplitAtPlaced(outline, onChord);
+}
+
+// A load's point (a line load's end, an area load's corner, a point load) within kOnOutline of one
+// before it is that point, and one within kOnOutline of the outline or of a hole is put on it as a
+// hole's point is, and the chord split there: a load edge ending a hair to either side of a slanted
+// chord would have the triangulation construct where the two meet, inexactly, and break it, and two
+// points a hair apart would be refined into slivers whose stiffness no longer balances the load. A
+// point exactly on a chord is left to the triangulation, which splits the chord there exactly.
+void PutLoadsOnEdges(ChordPolygon& outline, std::vector<ChordPolygon>& holes, const std::vector<Point2*>& loadPoints) {
+    std::vector<std::vector<std::pair<double, Point2>>> onOutline(outline.points.size());
+    std::vector<std::vector<std::vector<std::pair<double, Point2>>>> onHoles;
+    for (const ChordPolygon& hole : holes) onHoles.emplace_back(hole.points.size());
+    for (std::size_t k = 0; k < loadPoints.size(); ++k) {
+        Point2* p = loadPoints[k];
+        const auto near = std::find_if(loadPoints.begin(), loadPoints.begin() + k, [&](const Point2* q) {
+            return std::hypot(p->x - q->x, p->y - q->y) <= kOnOutline;
+        });
+        if (near != loadPoints.begin() + k) {  // already put where it belongs
+            *p = **near;
+            continue;
         }
+        if (PutOnPolygon(*p, outline, true, onOutline)) continue;
+        for (std::size_t h = 0; h < holes.size(); ++h)
+            if (PutOnPolygon(*p, holes[h], true, onHoles[h])) break;
     }
-    outline = std::move(joined);
+    SplitAtPlaced(outline, onOutline);
+    for (std::size_t h = 0; h < holes.size(); ++h) SplitAtPlaced(holes[h], onHoles[h]);
 }
 
 // A point of the input off a chord by less than the numbers can resolve (a billionth of the slab's
@@ -552,6 +608,23 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         holes.push_back(SplitChords(arcs, std::min(size, Width(arcs.points) / 8.0)));
     }
     JoinHolesToOutline(outline, holes);
+    std::vector<ChordPolygon> areaLoads;
+    for (const AreaLoad& load : slab.areaLoads) areaLoads.push_back(CanonicalChords(load.polygon, size, tolerance));
+    std::vector<LineLoad> lineLoads(slab.lineLoads);
+    std::vector<Point2> pointLoadsAt;
+    for (const PointLoad& load : slab.pointLoads) pointLoadsAt.push_back(load.at);
+    std::vector<Point2*> loadPoints;
+    for (ChordPolygon& polygon : areaLoads)
+        for (Point2& p : polygon.points) loadPoints.push_back(&p);
+    for (LineLoad& load : lineLoads) loadPoints.push_back(&load.start), loadPoints.push_back(&load.end);
+    for (Point2& p : pointLoadsAt) loadPoints.push_back(&p);
+    PutLoadsOnEdges(outline, holes, loadPoints);
+    for (ChordPolygon& polygon : areaLoads) polygon = WithoutRepeats(polygon);
+    if (std::any_of(lineLoads.begin(), lineLoads.end(),
+                    [](const LineLoad& load) { return load.start.x == load.end.x && load.start.y == load.end.y; })) {
+        message = "a line load is shorter than 0.1 mm";
+        return false;
+    }
     domain.outline = outline.points;
     AddPolygon(outline, EdgeSource::Outline, 0, chords);
     for (std::size_t h = 0; h < holes.size(); ++h) {
@@ -559,13 +632,12 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         AddPolygon(holes[h], EdgeSource::Hole, static_cast<int>(h), chords);
     }
     std::vector<std::vector<Point2>> areaLoadOutlines;
-    for (std::size_t i = 0; i < slab.areaLoads.size(); ++i) {
-        const ChordPolygon polygon = CanonicalChords(slab.areaLoads[i].polygon, size, tolerance);
-        areaLoadOutlines.push_back(polygon.points);
-        AddPolygon(polygon, EdgeSource::AreaLoad, static_cast<int>(i), chords);
+    for (std::size_t i = 0; i < areaLoads.size(); ++i) {
+        areaLoadOutlines.push_back(areaLoads[i].points);
+        AddPolygon(areaLoads[i], EdgeSource::AreaLoad, static_cast<int>(i), chords);
     }
-    for (std::size_t i = 0; i < slab.lineLoads.size(); ++i) {
-        const LineLoad& load = slab.lineLoads[i];
+    for (std::size_t i = 0; i < lineLoads.size(); ++i) {
+        const LineLoad& load = lineLoads[i];
         // From its least end, as the polygons from their least vertex.
         const bool reverse = load.end.x < load.start.x || (load.end.x == load.start.x && load.end.y < load.start.y);
         chords.push_back({reverse ? load.end : load.start, reverse ? load.start : load.end, EdgeSource::LineLoad,
@@ -574,7 +646,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     std::vector<Point2> points;
     for (const SourceChord& chord : chords) points.push_back(chord.a), points.push_back(chord.b);
     for (const OutlineVertex& v : slab.outline) points.push_back({v.x, v.y});
-    for (const PointLoad& load : slab.pointLoads) points.push_back(load.at);
+    for (const Point2& p : pointLoadsAt) points.push_back(p);
     if (std::any_of(points.begin(), points.end(), [](const Point2& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); })) {
         message = "a vertex or a load is not a finite number";
         return false;
@@ -590,8 +662,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         cdt.insert_constraint(CgalPoint(chord.a.x, chord.a.y), CgalPoint(chord.b.x, chord.b.y));
     std::vector<Cdt::Vertex_handle> outlineVertices, pointLoadVertices;
     for (const OutlineVertex& v : slab.outline) outlineVertices.push_back(cdt.insert(CgalPoint(v.x, v.y)));
-    for (const PointLoad& load : slab.pointLoads)
-        pointLoadVertices.push_back(cdt.insert(CgalPoint(load.at.x, load.at.y)));
+    for (const Point2& p : pointLoadsAt) pointLoadVertices.push_back(cdt.insert(CgalPoint(p.x, p.y)));
     if (options.rule == 2 || options.rule == 3)
         AddGrid(cdt, domain, chords, size, options.rule == 3 ? BarLine(options.barAngle) : 0.0);
 
@@ -626,8 +697,8 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     }
     for (const OutlineVertex& v : slab.outline)
         if (v.column) singular.push_back({{v.x, v.y}, kFreeSingularElement});
-    for (const PointLoad& load : slab.pointLoads)
-        if (load.value != 0.0) singular.push_back({load.at, kFreeSingularElement});
+    for (std::size_t i = 0; i < pointLoadsAt.size(); ++i)
+        if (slab.pointLoads[i].value != 0.0) singular.push_back({pointLoadsAt[i], kFreeSingularElement});
     std::sort(singular.begin(), singular.end(), [](const RefinedPoint& a, const RefinedPoint& b) {
         return a.at.x < b.at.x || (a.at.x == b.at.x && (a.at.y < b.at.y || (a.at.y == b.at.y && a.element < b.element)));
     });
@@ -676,6 +747,7 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     }
     mesh.minimumAngle = minimumAngle;
     mesh.areaLoadOutlines = std::move(areaLoadOutlines);
+    mesh.lineLoads = std::move(lineLoads);
     for (const auto& vertex : outlineVertices) mesh.outlineVertexNodes.push_back(vertex->info());
     for (std::size_t i = 0; i < pointLoadVertices.size(); ++i) {
         const int node = pointLoadVertices[i]->info();

@@ -67,6 +67,7 @@ struct Mesh {
     std::vector<int> outlineVertexNodes;         // the node at each outline vertex
     std::vector<int> pointLoadNodes;             // the node of each point load
     std::vector<std::vector<Point2>> areaLoadOutlines;  // each area load's polygon as meshed
+    std::vector<LineLoad> lineLoads;             // each line load as meshed (its ends on an edge they lie a hair off)
     // Where the moments are singular: the re-entrant corners of the outline, the corners of the
     // holes that point into the slab, the obtuse convex corners whose moments grow without bound,
     // columns and point loads (a row's sections pass through them), each once, with the

@@ -81,8 +81,8 @@ bool LoadsOnTheSlab(const Slab& slab, const Mesh& mesh, std::string& message) {
         if (edge.source == EdgeSource::LineLoad)
             lengths[edge.index] += std::hypot(mesh.nodes[edge.b].x - mesh.nodes[edge.a].x,
                                               mesh.nodes[edge.b].y - mesh.nodes[edge.a].y);
-    for (std::size_t i = 0; i < slab.lineLoads.size(); ++i) {
-        const LineLoad& load = slab.lineLoads[i];
+    for (std::size_t i = 0; i < mesh.lineLoads.size(); ++i) {
+        const LineLoad& load = mesh.lineLoads[i];
         if (std::fabs(lengths[i] - std::hypot(load.end.x - load.start.x, load.end.y - load.start.y)) > 1e-6 * lengths[i] + 1e-6) {
             message = "a line load leaves the slab";
             return false;

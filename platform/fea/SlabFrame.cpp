@@ -111,6 +111,7 @@ void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {
     for (Point2& corner : mesh.obtuseCorners) corner = Back(corner);
     for (auto& polygon : mesh.areaLoadOutlines)
         for (Point2& p : polygon) p = Back(p);
+    for (LineLoad& load : mesh.lineLoads) load.start = Back(load.start), load.end = Back(load.end);
     // The moments about the drawing's axes, which lie at −angle in the frame.
     auto turnMoments = [&](NodalResults& results) {
         for (std::size_t n = 0; n < results.mx.size(); ++n) {

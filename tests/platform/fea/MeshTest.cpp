@@ -143,22 +143,30 @@ TEST(MeshGrading, TheSameWhateverTheDrawingOrder) {
     }
 }
 
-// A vertex of the outline or a point load a denormal (5e-324 mm) off an edge leaves the mesh
-// nothing to refine between them: refused at once with a message, never refined without end. A
-// hole's vertices that near the outline lie on it: the hole is meshed as the one whose side lies on
-// the outline's edge exactly.
+// A vertex of the outline a denormal (5e-324 mm) off an edge leaves the mesh nothing to refine
+// between them: refused at once with a message, never refined without end. A point load or a hole's
+// vertices that near the outline lie on it: the load is meshed on the edge, the hole as the one whose
+// side lies on the outline's edge exactly.
 TEST(MeshGrading, AVertexADenormalOffAnEdgeIsRefused) {
     const double tiny = 5e-324;
     // Two triangles whose tips meet a denormal apart.
     Slab outline = Rectangle(3000, 2000, EdgeSupport::SimplySupported);
     outline.outline.insert(outline.outline.begin() + 3, Vertex(1500, tiny, EdgeSupport::SimplySupported));
-    Slab load = Holed();
-    load.pointLoads[0].at = {tiny, 1000};
-    for (const Slab* slab : {&outline, &load}) {
+    {
         Mesh mesh;
         std::string message;
-        EXPECT_FALSE(MeshSlab(*slab, MeshOptions{}, mesh, message));
+        EXPECT_FALSE(MeshSlab(outline, MeshOptions{}, mesh, message));
         EXPECT_EQ(message, "a vertex or a load lies closer to an edge than the mesh can resolve");
+    }
+    Slab load = Holed();
+    load.pointLoads[0].at = {tiny, 1000};
+    {
+        Mesh mesh;
+        std::string message;
+        ASSERT_TRUE(MeshSlab(load, MeshOptions{}, mesh, message)) << message;
+        const Point2 at = mesh.nodes[mesh.pointLoadNodes[0]];
+        EXPECT_EQ(at.x, 0.0);
+        EXPECT_EQ(at.y, 1000.0);
     }
     Slab hole = Holed(), onTheEdge = Holed();
     hole.holes[0][0].x = hole.holes[0][3].x = tiny;

@@ -1,0 +1,100 @@
+// Loads whose points lie on, or a hair off, an edge of the slab: a trapezoid load ending on a
+// slanted edge at a rounded point, ends a hair inside or outside an edge or a hole, an area load
+// along a slanted edge, a load through or near a vertex. Each is solved with the load it has on the
+// slab (worked by hand) or refused with a message, never left to break the triangulation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <string>
+
+#include "SlabFixtures.h"
+#include "fea/PlateAnalysis.h"
+
+namespace {
+
+using namespace fea_test;
+
+// 6 m × 6 m less the 3 m × 3 m corner above a slanted free edge from (6000, 3500) to (3000, 3000),
+// with a 1 m free hole.
+Slab Notched() {
+    Slab slab;
+    slab.outline = {Vertex(0, 0, EdgeSupport::SimplySupported),    Vertex(6000, 0, EdgeSupport::Fixed),
+                    Vertex(6000, 3500, EdgeSupport::Free),         Vertex(3000, 3000, EdgeSupport::SimplySupported),
+                    Vertex(3000, 6000, EdgeSupport::SimplySupported), Vertex(0, 6000, EdgeSupport::SimplySupported)};
+    slab.holes.push_back({{1000, 1000}, {1000, 2000}, {2000, 2000}, {2000, 1000}});
+    return slab;
+}
+
+// The slanted edge's y at x.
+double SlantedY(double x) { return 3000.0 + (x - 3000.0) / 6.0; }
+
+struct NearEdgeRow {
+    const char* name;
+    std::function<void(Slab&)> load;
+    double total;  // kN on the slab, by hand; 0 where the load is refused
+};
+
+LineLoad Line(Point2 a, Point2 b, double value) { return {a, b, value, value, LoadCase::Dead}; }
+
+const NearEdgeRow kNearEdge[] = {
+    // 3 kN/m from the fixed edge up to the slanted edge at x = 4000 (y = 3166.667): 3 × 3.1667 m.
+    {"EndRoundedOnTheSlantedEdge", [](Slab& s) { s.lineLoads.push_back(Line({4000, 0}, {4000, 3166.67}, 3.0)); }, 9.5},
+    {"EndAsCalculatedOnTheSlantedEdge", [](Slab& s) { s.lineLoads.push_back(Line({4000, 0}, {4000, SlantedY(4000)}, 3.0)); }, 9.5},
+    {"EndAHairOutsideTheSlantedEdge", [](Slab& s) { s.lineLoads.push_back(Line({4000, 0}, {4000, 3166.72}, 3.0)); }, 9.5},
+    {"EndAHairInsideTheSlantedEdge", [](Slab& s) { s.lineLoads.push_back(Line({4000, 0}, {4000, 3166.62}, 3.0)); }, 9.5},
+    // Drawn from the edge down, with values 2 → 4 kN/m: 3.1667 m × 3.
+    {"TrapezoidFromTheSlantedEdge",
+     [](Slab& s) { s.lineLoads.push_back({{4000, 3166.67}, {4000, 0}, 2.0, 4.0, LoadCase::Dead}); }, 9.5},
+    // 2 kN/m from the hole's top edge to the outline's: 4 m.
+    {"EndsAHairOffTheHoleAndTheOutline", [](Slab& s) { s.lineLoads.push_back(Line({1500, 2000.04}, {1500, 5999.96}, 2.0)); }, 8.0},
+    // 2 kN/m² between x = 3600 and 5400 from y = 1000 to the slanted edge (y 3100 … 3400), its top
+    // corners a hair off it: 1.8 m × 2.25 m.
+    {"AreaLoadAlongTheSlantedEdge",
+     [](Slab& s) {
+         s.areaLoads.push_back({{{3600, 1000, 0}, {5400, 1000, 0}, {5400, SlantedY(5400) + 0.03, 0}, {3600, SlantedY(3600) - 0.02, 0}},
+                                {2, 2, 2, 2},
+                                LoadCase::Dead});
+     },
+     2.0 * 1.8 * 2.25},
+    {"PointLoadAHairOffTheSlantedEdge", [](Slab& s) { s.pointLoads.push_back({{4800, SlantedY(4800) + 0.05}, 10.0, LoadCase::Dead}); }, 10.0},
+    // 1 kN/m through the re-entrant vertex (3000, 3000), 2.236 m; then ending a hair from it, 1.118 m.
+    {"ThroughAVertex", [](Slab& s) { s.lineLoads.push_back(Line({2000, 3500}, {4000, 2500}, 1.0)); }, std::sqrt(5.0)},
+    {"EndAHairFromAVertex", [](Slab& s) { s.lineLoads.push_back(Line({2000, 3500}, {3000.00004, 3000.00003}, 1.0)); }, std::sqrt(5.0) / 2.0},
+    // Two loads of 1 kN/m whose ends meet a hair apart: 0.5 m and 1 m.
+    {"TwoEndsAHairApart",
+     [](Slab& s) {
+         s.lineLoads.push_back(Line({2000, 4000}, {2500, 4000}, 1.0));
+         s.lineLoads.push_back(Line({2500.00003, 4000.00002}, {2500.00003, 5000.00002}, 1.0));
+     },
+     1.5},
+    // Past the slanted edge by 0.8 mm: off the slab, refused.
+    {"EndOutsideTheSlantedEdge", [](Slab& s) { s.lineLoads.push_back(Line({4000, 0}, {4000, 3167.5}, 3.0)); }, 0.0},
+};
+
+void PrintTo(const NearEdgeRow& row, std::ostream* os) { *os << row.name; }
+
+class LoadsNearAnEdge : public testing::TestWithParam<NearEdgeRow> {};
+
+TEST_P(LoadsNearAnEdge, AreSolvedWithTheirLoadOrRefused) {
+    Slab slab = Notched();
+    GetParam().load(slab);
+    MeshOptions options;
+    options.elementSize = 500.0;
+    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    if (GetParam().total == 0.0) {
+        EXPECT_NE(analysis.status, AnalysisStatus::Solved);
+        EXPECT_FALSE(analysis.message.empty());
+        return;
+    }
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    // A point moved onto an edge moves by at most 0.1 mm: the load by that part of a 3 m length.
+    const auto& reactions = analysis.reactions[static_cast<int>(LoadCase::Dead)];
+    EXPECT_NEAR(std::accumulate(reactions.begin(), reactions.end(), 0.0), GetParam().total, 5e-5 * GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, LoadsNearAnEdge, testing::ValuesIn(kNearEdge),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
