@@ -43,8 +43,9 @@ const double kMostRecords = 100000;
      LABEL "%d的荷载值"},                                                                                         \
     {"CAtypicalBoardParam/" NAME "#/m_LoadType", STORED_WHOLE, DIALOG, LIST, LOAD_DEAD, LOAD_LIVE, 1, kLoadKindNames, \
      2, NULL, LABEL "%d的荷载类型"},                                                                              \
-    {"CAtypicalBoardParam/" NAME "#/m_BoardType", STORED_WHOLE, DIALOG, LIST, kBoardPolylineGroups[GROUP].nKind,      \
-     kBoardPolylineGroups[GROUP].nKind, 1, &kBoardPolylineGroups[GROUP].lpszName, 1, NULL, LABEL "%d的类型"},         \
+    {"CAtypicalBoardParam/" NAME "#/m_BoardType", STORED_WHOLE, DIALOG, LIST,                                     \
+     static_cast<double>(kBoardPolylineGroups[GROUP].nKind), static_cast<double>(kBoardPolylineGroups[GROUP].nKind), \
+     1, &kBoardPolylineGroups[GROUP].lpszName, 1, NULL, LABEL "%d的类型"},                                          \
     LOAD_RESULT(NAME, "m_StretchPtArray#/z"), LOAD_RESULT(NAME, "m_ptLeft/x"), LOAD_RESULT(NAME, "m_ptLeft/y"),         \
     LOAD_RESULT(NAME, "m_ptLeft/z"), LOAD_RESULT(NAME, "m_ptRight/x"), LOAD_RESULT(NAME, "m_ptRight/y"),              \
     LOAD_RESULT(NAME, "m_ptRight/z"), LOAD_RESULT(NAME, "/m_DisArray"), LOAD_RESULT(NAME, "/m_LineDisArray"),         \
