@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "BoardFixtures.h"
 #include "ReportRows.h"
@@ -963,9 +964,6 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
              p.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(2000, 5e-324), P(0, 4000)});
          },
          "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
-        {"a load a denormal off an edge",
-         [](CAtypicalBoardParam& p) { p.m_BoardData.m_MassLoadArray.Add(CMassLoad(P(5e-324, 2000), LOAD_DEAD, 10.0)); },
-         "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
         {"a column flag neither 0 nor 1", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetHasColu(2, 7); },
          "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
         // The kind the next load drawn takes, which only the load pages' buttons give.
@@ -1001,17 +999,27 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
 
 // A hole's vertex a denormal off the outline lies on it: the slab is meshed and calculated as the
 // one whose hole's vertex lies on the outline exactly, alike.
-TEST_F(AtypicalBoardCalculate, AHoleADenormalOffTheOutlineIsTheHoleOnIt) {
-    std::vector<double> moments[2];
-    for (const double x : {5e-324, 0.0}) {
-        CAtypicalBoardParam param;
-        Prepare(param, 4.0);
-        ClampedSquare(param.m_BoardData, 4000.0);
-        param.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(x, 1500), P(1000, 1500), P(1000, 2500)}));
-        ASSERT_EQ(param.Calculate(), 1) << x;
-        for (int i = 0; i < param.m_ReinResults.GetSize(); ++i) moments[x == 0.0].push_back(param.m_ReinResults[i].m_dMoment);
+// A hole's corner or a point load a denormal inside the outline's edge is on it: the slab is
+// designed as the one drawn with it there.
+TEST_F(AtypicalBoardCalculate, AHoleOrALoadADenormalOffTheOutlineIsOnIt) {
+    const std::function<void(CBoardData&, double)> places[] = {
+        [](CBoardData& data, double x) {
+            data.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(x, 1500), P(1000, 1500), P(1000, 2500)}));
+        },
+        [](CBoardData& data, double x) { data.m_MassLoadArray.Add(CMassLoad(P(x, 2000), LOAD_DEAD, 10.0)); },
+    };
+    for (const auto& place : places) {
+        std::vector<double> moments[2];
+        for (const double x : {5e-324, 0.0}) {
+            CAtypicalBoardParam param;
+            Prepare(param, 4.0);
+            ClampedSquare(param.m_BoardData, 4000.0);
+            place(param.m_BoardData, x);
+            ASSERT_EQ(param.Calculate(), 1) << x;
+            for (int i = 0; i < param.m_ReinResults.GetSize(); ++i) moments[x == 0.0].push_back(param.m_ReinResults[i].m_dMoment);
+        }
+        EXPECT_EQ(moments[0], moments[1]);
     }
-    EXPECT_EQ(moments[0], moments[1]);
 }
 
 // A section too thin: every row it fails names itself and the limit, the rows of the four edges
