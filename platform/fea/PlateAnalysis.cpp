@@ -105,9 +105,8 @@ bool LoadsOnTheSlab(const Slab& slab, const Mesh& mesh, std::string& message) {
     return true;
 }
 
-}  // namespace
-
-PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options) {
+// The slab solved on the one mesh of the options.
+PlateAnalysis AnalyseMesh(const Slab& slab, const MeshOptions& options) {
     PlateAnalysis analysis;
     analysis.options = options;
     if (!CheckInput(slab, analysis.message)) {
@@ -156,6 +155,26 @@ PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options) {
     }
     analysis.status = AnalysisStatus::Solved;
     return analysis;
+}
+
+}  // namespace
+
+PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options) {
+    PlateAnalysis analysis = AnalyseMesh(slab, options);
+    if (analysis.status == AnalysisStatus::Solved && analysis.mesh.cappedCorners && !options.plainCappedCorners) {
+        MeshOptions plain = options;
+        plain.plainCappedCorners = true;
+        AddPlainMesh(analysis, AnalyseMesh(slab, plain));
+    }
+    return analysis;
+}
+
+void AddPlainMesh(PlateAnalysis& analysis, PlateAnalysis plain) {
+    if (plain.status != AnalysisStatus::Solved) {
+        analysis.status = plain.status;
+        analysis.message = plain.message;
+    }
+    analysis.plain = std::make_shared<PlateAnalysis>(std::move(plain));
 }
 
 }  // namespace qelt::fea

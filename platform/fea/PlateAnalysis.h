@@ -17,6 +17,7 @@
 // Assembly.h, Solver.h, Recovery.h), for callers that time or reuse them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,18 @@ struct PlateAnalysis {
     Mesh mesh;
     NodalResults cases[kActionCount];             // by Action
     std::vector<double> reactions[kActionCount];  // kN at each node, against the load
+    // A mesh with convex corners of simply supported edges past 135.5° (Mesh::cappedCorners): the
+    // slab solved again with them meshed plain (MeshOptions::plainCappedCorners), whose rows and
+    // deflection DesignSlab takes where they are the larger (Mesher.cpp).
+    std::shared_ptr<PlateAnalysis> plain;
 };
 
+// Solves the slab on the mesh of the options and, where that mesh has capped corners, on the plain
+// one too (PlateAnalysis::plain, through AddPlainMesh).
 PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options);
+
+// Keeps the slab's solve on the plain mesh with its analysis. A plain solve that failed refuses the
+// analysis with its own status and message: a slab is designed on both meshes or not at all.
+void AddPlainMesh(PlateAnalysis& analysis, PlateAnalysis plain);
 
 }  // namespace qelt::fea

@@ -661,25 +661,20 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     design.combinations = CombineCases(analysis.cases, settings.factors);
     const Combinations& c = design.combinations;
     design.rows = MomentRows(slab, mesh, c, settings);
-    // A slab with convex corners of simply supported edges past 135.5° is solved again with them
-    // meshed as plain convex corners, and each row takes the larger moment of the two (Mesher.cpp).
-    PlateAnalysis plain;
-    if (mesh.cappedCorners && !analysis.options.plainCappedCorners) {
-        MeshOptions plainOptions = analysis.options;
-        plainOptions.plainCappedCorners = true;
-        plain = AnalysePlate(slab, plainOptions);
-        if (plain.status == AnalysisStatus::Solved) {
-            const std::vector<DesignRow> other =
-                MomentRows(slab, plain.mesh, CombineCases(plain.cases, settings.factors), settings);
-            for (std::size_t r = 0; r < design.rows.size() && r < other.size(); ++r) {
-                DesignRow& row = design.rows[r];
-                if (!(other[r].moment > row.moment)) continue;
-                row.moment = other[r].moment;
-                row.characteristic = other[r].characteristic;
-                row.quasiPermanent = other[r].quasiPermanent;
-                row.at = other[r].at;
-                row.node = NearestNode(mesh, row.at);
-            }
+    // A slab with convex corners of simply supported edges past 135.5° is solved on the plain mesh
+    // too (PlateAnalysis::plain), and each row takes the larger moment of the two (Mesher.cpp).
+    const PlateAnalysis* plain = analysis.plain.get();
+    const Combinations plainCombinations = plain ? CombineCases(plain->cases, settings.factors) : Combinations();
+    if (plain) {
+        const std::vector<DesignRow> other = MomentRows(slab, plain->mesh, plainCombinations, settings);
+        for (std::size_t r = 0; r < design.rows.size() && r < other.size(); ++r) {
+            DesignRow& row = design.rows[r];
+            if (!(other[r].moment > row.moment)) continue;
+            row.moment = other[r].moment;
+            row.characteristic = other[r].characteristic;
+            row.quasiPermanent = other[r].quasiPermanent;
+            row.at = other[r].at;
+            row.node = NearestNode(mesh, row.at);
         }
     }
     ReinforceLayers(design.rows, settings);
@@ -687,18 +682,19 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     Deflections(slab, mesh, c, settings, design);
     // The deflection too is the larger of the two meshes' (with these rows' bars), its places on
     // this mesh's nearest nodes.
-    if (plain.status == AnalysisStatus::Solved && plain.options.plainCappedCorners) {
+    if (plain) {
         SlabDesign other;
         other.rows = design.rows;
-        Deflections(slab, plain.mesh, CombineCases(plain.cases, settings.factors), settings, other);
+        Deflections(slab, plain->mesh, plainCombinations, settings, other);
         if (std::max(other.longTermDeflection, other.upwardDeflection) >
             std::max(design.longTermDeflection, design.upwardDeflection)) {
-            auto here = [&](int node) { return node < 0 ? -1 : NearestNode(mesh, plain.mesh.nodes[std::size_t(node)]); };
+            auto here = [&](int node) { return node < 0 ? -1 : NearestNode(mesh, plain->mesh.nodes[std::size_t(node)]); };
             other.deflectionNode = here(other.deflectionNode);
             other.upwardNode = here(other.upwardNode);
             other.downwardGoverning.node = here(other.downwardGoverning.node);
             other.upwardGoverning.node = here(other.upwardGoverning.node);
-            other.combinations = std::move(design.combinations);
+            other.combinations = plainCombinations;
+            other.plainDeflection = true;
             design = std::move(other);
         }
     }

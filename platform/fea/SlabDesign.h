@@ -89,6 +89,8 @@ struct SkewedBars {
 };
 
 struct SlabDesign {
+    // The combinations of the mesh the deflection comes from: the analysis's, or its plain mesh's
+    // where that one's deflection governs (plainDeflection).
     Combinations combinations;
     // Rows:
     // - 0 and 1: bottom bars in direction 1 and 2, the largest mean sagging design moment over a
@@ -122,6 +124,9 @@ struct SlabDesign {
     GoverningPoint downwardGoverning, upwardGoverning;
     // The bottom face's bars against the downward deflection's moments, the top face's against the upward one's.
     SkewedBars downwardSkew, upwardSkew;
+    // The deflection is the plain mesh's (PlateAnalysis::plain), the larger; its nodes above are the
+    // analysis's own mesh's nearest ones.
+    bool plainDeflection = false;
 };
 
 // Each face has two layers of field bars: the row of the larger moment lies outside, the other one a

@@ -40,8 +40,8 @@ public:
     // Bars laid at `barAngle` (degrees, as drawn) in the frame (BarLine): within kFrameTolerance of
     // its axes, along them.
     double Bars(double barAngle) const;
-    // The mesh, the moments and the design turned back from the frame to the slab as drawn: the
-    // nodes at the slab's own points take them as given.
+    // The mesh (and the plain mesh's, PlateAnalysis::plain), the moments and the design turned back
+    // from the frame to the slab as drawn: the nodes at the slab's own points take them as given.
     void TurnBack(PlateAnalysis& analysis, SlabDesign* design) const;
 
 private:

@@ -294,8 +294,10 @@ HRESULT BuildResultPictures(const ServerInput& input, const fea::PlateAnalysis& 
     const double height = TextHeight(mesh);
     const fea::SlabDesign none;
     if (design) {
+        // The contours of the mesh whose deflection governs.
         const int count = std::max(input.contourCount, 0);
-        for (const fea::ContourSegment& s : fea::ContourLines(mesh, design->combinations.characteristic.w, count))
+        const fea::Mesh& deflected = design->plainDeflection && analysis.plain ? analysis.plain->mesh : mesh;
+        for (const fea::ContourSegment& s : fea::ContourLines(deflected, design->combinations.characteristic.w, count))
             lineList.push_back({s.a, s.b, LevelColor(s.level, count), kContours});
         for (const fea::DesignRow& row : design->rows) AddRowTexts(input, row, textList);
         // The largest deflection each way: downward, and upward (negative) where the slab rises.

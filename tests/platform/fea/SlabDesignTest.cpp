@@ -899,6 +899,54 @@ TEST(ObtuseCorners, RowsTakeTheLargerOfTheGradedAndThePlainCorners) {
     EXPECT_LT(both.deflectionNode, int(graded.mesh.nodes.size()));
 }
 
+// A slab with such corners is solved on the plain mesh too, a slab without them once. The plain
+// solve cannot fail where the graded one did not (its mesh is the coarser, its supports and loads the
+// same), but should it, the slab is refused with that solve's own status and reason, never designed
+// on one mesh of the two.
+TEST(ObtuseCorners, ASlabIsSolvedOnBothMeshesOrRefused) {
+    const PlateAnalysis graded = AnalyseAt(FixedEdgeUnderPolygon(15.1), 400.0);
+    ASSERT_EQ(graded.status, AnalysisStatus::Solved) << graded.message;
+    ASSERT_TRUE(graded.plain);
+    EXPECT_EQ(graded.plain->status, AnalysisStatus::Solved);
+    EXPECT_TRUE(graded.plain->options.plainCappedCorners);
+    EXPECT_LT(graded.plain->mesh.nodes.size(), graded.mesh.nodes.size());
+    EXPECT_FALSE(AnalyseAt(FixedEdgeUnderPolygon(14.9), 400.0).plain);
+    for (AnalysisStatus failed : {AnalysisStatus::BadInput, AnalysisStatus::Mechanism, AnalysisStatus::TooLarge}) {
+        PlateAnalysis analysis = graded, plain;
+        plain.status = failed;
+        plain.message = "the plain mesh's reason";
+        AddPlainMesh(analysis, plain);
+        EXPECT_EQ(analysis.status, failed);
+        EXPECT_EQ(analysis.message, "the plain mesh's reason");
+    }
+}
+
+// A regular 20-gon of simply supported edges: graded, its corners hold the thin plate as point
+// clamps would; plain, it deflects about a tenth more, and its deflection governs. The combinations
+// that the deflection's contours are drawn from are that mesh's, their peak the larger (they were
+// the graded mesh's, under the printed deflection).
+TEST(ObtuseCorners, TheDeflectionIsDrawnFromTheMeshItComesFrom) {
+    const double pi = 3.14159265358979323846, radius = 3125.0;
+    Slab slab;
+    for (int k = 0; k < 20; ++k) {
+        const double angle = (-99.0 + 18.0 * k) * pi / 180.0;
+        slab.outline.push_back(Vertex(radius * std::cos(angle), radius * std::sin(angle), EdgeSupport::SimplySupported));
+    }
+    slab.thickness = 200.0;
+    slab.uniformLoad[0] = 8.0, slab.uniformLoad[1] = 3.0;
+    const PlateAnalysis analysis = AnalyseAt(slab, 300.0);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    ASSERT_TRUE(analysis.plain);
+    DesignSettings settings;
+    settings.section.thickness = 200.0;
+    const SlabDesign design = DesignSlab(slab, analysis, settings);
+    EXPECT_TRUE(design.plainDeflection);
+    const std::vector<double>& drawn = design.combinations.characteristic.w;
+    ASSERT_EQ(drawn.size(), analysis.plain->mesh.nodes.size());
+    const std::vector<double> graded = CombineCases(analysis.cases, settings.factors).characteristic.w;
+    EXPECT_GT(*std::max_element(drawn.begin(), drawn.end()), 1.05 * *std::max_element(graded.begin(), graded.end()));
+}
+
 // A regular 20-gon of simply supported edges, one edge along each axis, so that it is the same turned
 // a quarter turn: its rows of bars along x and along y are the same. Its corners lie in pairs on
 // lines across the bars, and the sections through the two of a pair are one (a rounding apart, they
