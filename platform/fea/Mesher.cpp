@@ -74,7 +74,7 @@ constexpr double kCornerTurn = 15.0;
 // plainCappedCorners) it turns as a slab on supports that do not: a many-sided polygon so meshed
 // sends about a tenth more moment to a fixed edge and less to its field. A slab's real supports lie
 // between the two, so a slab with such a corner is solved on both meshes and each row takes the
-// larger, and its deflection the larger of the two meshes' with those rows' bars (DesignSlab).
+// larger, and its deflection the larger of the two meshes' with those rows' bars (AnalysePlate, DesignSlab).
 constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
 constexpr double kCappedObtuse = 135.5;          // λ = π/α − 2 = −2/3 at 135°
 constexpr double kFadingObtuse = 163.0;          // the cap falls from here to nothing at 180° − kCornerTurn
