@@ -531,12 +531,13 @@ std::string LoadName(const LoadChain& chain) {
 // Where load lines cross each other (or the outline, or a hole) the triangulation would construct
 // the crossing itself, inexactly: the pieces then pass a hair to either side of the points on
 // them, and the refinement chases the slivers between into the node limit. So each crossing is
-// placed here, once, and both lines split there; a crossing within kOnOutline of a load's point or
-// of another crossing is that point, and a point within kOnOutline of a line and not on it (as the
-// predicates judge it) splits the line there, bending it by at most that much. A point exactly on
-// a line or a line through another's end is left to the triangulation, which splits it there
-// exactly. Splitting bends a line, so the pieces are looked at again until none cross. An area
-// load whose own edges cross is refused, as is a crossing still left after that.
+// placed here, once, and both lines split there; a crossing within kOnOutline of a point of the
+// input (a load's, the outline's, a hole's) or of another crossing is that point, and such a point
+// within kOnOutline of a line and not on it (as the predicates judge it) splits the line there,
+// bending it by at most that much. A point exactly on a line or a line through another's end is
+// left to the triangulation, which splits it there exactly. Splitting bends a line, so the pieces
+// are looked at again until none cross. An area load whose own edges cross is refused, as is a
+// crossing still left after that.
 bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, const std::vector<Point2>& pointLoads, std::string& message) {
     auto edgesOf = [](const LoadChain& chain) {
         const std::size_t n = chain.polygon->points.size();
@@ -546,10 +547,14 @@ bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, const std::vector<Poin
         const std::vector<Point2>& p = chain.polygon->points;
         return std::make_pair(p[k], p[(k + 1) % p.size()]);
     };
+    // The points a crossing may be, and whether each is a load's (or a crossing): the outline's and
+    // the holes' own points split only loads' lines.
     std::vector<Point2> nodes(pointLoads);
-    for (const LoadChain& chain : chains)
-        if (IsLoad(chain))
-            nodes.insert(nodes.end(), chain.polygon->points.begin(), chain.polygon->points.end());
+    std::vector<bool> ofLoad(nodes.size(), true);
+    for (const LoadChain& chain : chains) {
+        nodes.insert(nodes.end(), chain.polygon->points.begin(), chain.polygon->points.end());
+        ofLoad.resize(nodes.size(), IsLoad(chain));
+    }
     const int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
         // The points to split each chain's edges at: their place along the edge and the point.
@@ -583,7 +588,7 @@ bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, const std::vector<Poin
                             return std::hypot(n.x - x.x, n.y - x.y) <= kOnOutline;
                         });
                         if (near != nodes.end()) x = *near;
-                        else nodes.push_back(x);
+                        else nodes.push_back(x), ofLoad.push_back(true);
                         split(c, k, x), split(d, m, x);
                         crossed = true, crossing = c;
                     }
@@ -593,7 +598,9 @@ bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, const std::vector<Poin
         for (std::size_t c = 0; c < chains.size(); ++c)
             for (std::size_t k = 0; k < edgesOf(chains[c]); ++k) {
                 const auto [a, b] = edge(chains[c], k);
-                for (const Point2& n : nodes) {
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    if (!ofLoad[i] && !IsLoad(chains[c])) continue;
+                    const Point2 n = nodes[i];
                     const auto [f, off] = AlongChord(n, a, b);
                     if (!(off <= kOnOutline && f > 0.0 && f < 1.0 && Turn(a, b, n) != 0)) continue;
                     split(c, k, n);

@@ -34,6 +34,7 @@ struct NearEdgeRow {
     const char* name;
     std::function<void(Slab&)> load;
     double total;  // kN on the slab, by hand; 0 where the load is refused
+    const char* refusal = "";  // what the refusal names
 };
 
 LineLoad Line(Point2 a, Point2 b, double value) { return {a, b, value, value, LoadCase::Dead}; }
@@ -174,9 +175,18 @@ const NearEdgeRow kCrossing[] = {
          s.lineLoads.push_back(Line({4700, 0}, {4700, 500}, 2.0));
      },
      6.0},
-    // A polygon whose edges cross each other cannot be meshed as one load: refused.
+    // 1 kN/m passing 0.03 mm over the re-entrant vertex (3000, 3000), a hair through the notch
+    // beyond it: put through the vertex, 2.236 m.
+    {"ALineAHairPastAVertex", [](Slab& s) { s.lineLoads.push_back(Line({2000, 3500.03}, {4000, 2500.03}, 1.0)); }, std::sqrt(5.0)},
+    // Refused: a polygon whose edges cross each other, one whose corners lie on a line, and a line
+    // across the hole, whose crossings with the hole's edges are placed as the loads' are.
     {"AnAreaLoadCrossingItself",
-     [](Slab& s) { AddAreaLoad(s, {{3500, 500, 0}, {5500, 2500, 0}, {5500, 500, 0}, {3500, 2500, 0}}, 1.0); }, 0.0},
+     [](Slab& s) { AddAreaLoad(s, {{3500, 500, 0}, {5500, 2500, 0}, {5500, 500, 0}, {3500, 2500, 0}}, 1.0); }, 0.0,
+     "area load 1's edges cross"},
+    {"AFlatAreaLoad", [](Slab& s) { AddAreaLoad(s, {{3500, 500, 0}, {4500, 500, 0}, {5500, 500, 0}}, 1.0); }, 0.0,
+     "area load 1 encloses no area"},
+    {"ALineAcrossTheHole", [](Slab& s) { s.lineLoads.push_back(Line({500, 1500.3}, {2500, 1499.7}, 1.0)); }, 0.0,
+     "a line load leaves the slab"},
 };
 
 class CrossingLoads : public testing::TestWithParam<NearEdgeRow> {};
@@ -189,7 +199,7 @@ TEST_P(CrossingLoads, AreSolvedWithTheirLoadOrRefused) {
     const PlateAnalysis analysis = AnalysePlate(slab, options);
     if (GetParam().total == 0.0) {
         EXPECT_EQ(analysis.status, AnalysisStatus::BadInput) << analysis.message;
-        EXPECT_NE(analysis.message.find("area load 1"), std::string::npos) << analysis.message;
+        EXPECT_NE(analysis.message.find(GetParam().refusal), std::string::npos) << analysis.message;
         return;
     }
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
