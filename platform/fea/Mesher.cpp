@@ -515,6 +515,124 @@ void PutLoadsOnEdges(ChordPolygon& outline, std::vector<ChordPolygon>& holes, co
     for (std::size_t h = 0; h < holes.size(); ++h) SplitAtPlaced(holes[h], onHoles[h]);
 }
 
+// A chain of the input's lines that loads may cross: the outline, a hole, an area load (closed) or
+// a line load (open, its two ends), with the load it is for naming it in a refusal.
+struct LoadChain {
+    ChordPolygon* polygon;
+    bool closed;
+    EdgeSource source;
+    int index;
+};
+
+// The sign of the turn from a–b to c, as the predicates judge it.
+int Turn(Point2 a, Point2 b, Point2 c) {
+    return static_cast<int>(CGAL::orientation(CgalPoint(a.x, a.y), CgalPoint(b.x, b.y), CgalPoint(c.x, c.y)));
+}
+
+bool IsLoad(const LoadChain& chain) { return chain.source == EdgeSource::AreaLoad || chain.source == EdgeSource::LineLoad; }
+
+bool Same(Point2 p, Point2 q) { return p.x == q.x && p.y == q.y; }
+
+// The load named as a refusal names it.
+std::string LoadName(const LoadChain& chain) {
+    return (chain.source == EdgeSource::AreaLoad ? "area load " : "line load ") + std::to_string(chain.index + 1);
+}
+
+// Where load lines cross each other (or the outline, or a hole) the triangulation would construct
+// the crossing itself, inexactly: the pieces then pass a hair to either side of the points on
+// them, and the refinement chases the slivers between into the node limit. So each crossing is
+// placed here, once, and both lines split there; a crossing within kOnOutline of a point of the
+// input (a load's, the outline's, a hole's) or of another crossing is that point, and such a point
+// within kOnOutline of a line and not on it (as the predicates judge it) splits the line there,
+// bending it by at most that much. A point exactly on a line or a line through another's end is
+// left to the triangulation, which splits it there exactly. Splitting bends a line, so the pieces
+// are looked at again until none cross. An area load whose own edges cross is refused, as is a
+// crossing still left after that.
+bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, const std::vector<Point2>& pointLoads, std::string& message) {
+    auto edgesOf = [](const LoadChain& chain) {
+        const std::size_t n = chain.polygon->points.size();
+        return chain.closed ? n : n - 1;
+    };
+    auto edge = [](const LoadChain& chain, std::size_t k) {
+        const std::vector<Point2>& p = chain.polygon->points;
+        return std::make_pair(p[k], p[(k + 1) % p.size()]);
+    };
+    // The points a crossing may be, and whether each is a load's (or a crossing): the outline's and
+    // the holes' own points split only loads' lines.
+    std::vector<Point2> nodes(pointLoads);
+    std::vector<bool> ofLoad(nodes.size(), true);
+    for (const LoadChain& chain : chains) {
+        nodes.insert(nodes.end(), chain.polygon->points.begin(), chain.polygon->points.end());
+        ofLoad.resize(nodes.size(), IsLoad(chain));
+    }
+    const int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        // The points to split each chain's edges at: their place along the edge and the point.
+        std::vector<std::vector<std::vector<std::pair<double, Point2>>>> splits(chains.size());
+        for (std::size_t c = 0; c < chains.size(); ++c) splits[c].resize(edgesOf(chains[c]));
+        auto split = [&](std::size_t c, std::size_t k, Point2 p) {
+            const auto [a, b] = edge(chains[c], k);
+            if (!Same(p, a) && !Same(p, b)) splits[c][k].push_back({AlongChord(p, a, b).first, p});
+        };
+        bool crossed = false;
+        std::size_t crossing = 0;  // a load chain still crossed, for the refusal
+        for (std::size_t c = 0; c < chains.size(); ++c) {
+            if (!IsLoad(chains[c])) continue;
+            for (std::size_t k = 0; k < edgesOf(chains[c]); ++k) {
+                const auto [a, b] = edge(chains[c], k);
+                for (std::size_t d = 0; d < chains.size(); ++d) {
+                    if (d == c && !chains[c].closed) continue;
+                    if (IsLoad(chains[d]) && d < c) continue;  // that pair was seen from d
+                    for (std::size_t m = d == c ? k + 1 : 0; m < edgesOf(chains[d]); ++m) {
+                        const auto [p, q] = edge(chains[d], m);
+                        if (Same(a, p) || Same(a, q) || Same(b, p) || Same(b, q)) continue;
+                        if (Turn(a, b, p) * Turn(a, b, q) >= 0 || Turn(p, q, a) * Turn(p, q, b) >= 0) continue;
+                        if (d == c) {
+                            message = LoadName(chains[c]) + "'s edges cross each other";
+                            return false;
+                        }
+                        const double ex = b.x - a.x, ey = b.y - a.y, fx = q.x - p.x, fy = q.y - p.y;
+                        const double t = std::clamp(((p.x - a.x) * fy - (p.y - a.y) * fx) / (ex * fy - ey * fx), 0.0, 1.0);
+                        Point2 x{a.x + t * ex, a.y + t * ey};
+                        const auto near = std::find_if(nodes.begin(), nodes.end(), [&](const Point2& n) {
+                            return std::hypot(n.x - x.x, n.y - x.y) <= kOnOutline;
+                        });
+                        if (near != nodes.end()) x = *near;
+                        else nodes.push_back(x), ofLoad.push_back(true);
+                        split(c, k, x), split(d, m, x);
+                        crossed = true, crossing = c;
+                    }
+                }
+            }
+        }
+        for (std::size_t c = 0; c < chains.size(); ++c)
+            for (std::size_t k = 0; k < edgesOf(chains[c]); ++k) {
+                const auto [a, b] = edge(chains[c], k);
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    if (!ofLoad[i] && !IsLoad(chains[c])) continue;
+                    const Point2 n = nodes[i];
+                    const auto [f, off] = AlongChord(n, a, b);
+                    if (!(off <= kOnOutline && f > 0.0 && f < 1.0 && Turn(a, b, n) != 0)) continue;
+                    split(c, k, n);
+                    crossed = true;
+                    if (IsLoad(chains[c])) crossing = c;
+                }
+            }
+        if (!crossed) return true;
+        if (round == kRounds - 1) {
+            message = (IsLoad(chains[crossing]) ? LoadName(chains[crossing]) : std::string("a load")) +
+                      " crosses another line where the mesh cannot place the crossing";
+            return false;
+        }
+        for (std::size_t c = 0; c < chains.size(); ++c) {
+            ChordPolygon& polygon = *chains[c].polygon;
+            if (!chains[c].closed) splits[c].emplace_back();  // SplitAtPlaced's last edge, from the end back to the start
+            SplitAtPlaced(polygon, splits[c]);
+        }
+    }
+    return true;
+}
+
 // A point of the input off a chord by less than the numbers can resolve (a billionth of the slab's
 // extent, as two vertices a denormal apart are): no mesh can be refined between the two. A point
 // on the chord's line (exactly, as the predicates judge it) or at one of its ends is on it.
@@ -635,6 +753,25 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         message = "a line load is shorter than 0.1 mm";
         return false;
     }
+    for (std::size_t i = 0; i < areaLoads.size(); ++i) {
+        const std::vector<Point2>& p = areaLoads[i].points;
+        bool flat = true;
+        for (std::size_t k = 0; k + 2 < p.size() && flat; ++k) flat = Turn(p[0], p[k + 1], p[k + 2]) == 0;
+        if (flat) {
+            message = "area load " + std::to_string(i + 1) + " encloses no area";
+            return false;
+        }
+    }
+    // Each line load as the chain of pieces it is split into where other lines cross it.
+    std::vector<ChordPolygon> lineChains;
+    for (const LineLoad& load : lineLoads) lineChains.push_back({{load.start, load.end}, {-1, -1}});
+    std::vector<LoadChain> loadChains{{&outline, true, EdgeSource::Outline, 0}};
+    for (std::size_t h = 0; h < holes.size(); ++h) loadChains.push_back({&holes[h], true, EdgeSource::Hole, static_cast<int>(h)});
+    for (std::size_t i = 0; i < areaLoads.size(); ++i)
+        loadChains.push_back({&areaLoads[i], true, EdgeSource::AreaLoad, static_cast<int>(i)});
+    for (std::size_t i = 0; i < lineChains.size(); ++i)
+        loadChains.push_back({&lineChains[i], false, EdgeSource::LineLoad, static_cast<int>(i)});
+    if (!SplitWhereLoadsCross(loadChains, pointLoadsAt, message)) return false;
     domain.outline = outline.points;
     AddPolygon(outline, EdgeSource::Outline, 0, chords);
     for (std::size_t h = 0; h < holes.size(); ++h) {
@@ -650,8 +787,10 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         const LineLoad& load = lineLoads[i];
         // From its least end, as the polygons from their least vertex.
         const bool reverse = load.end.x < load.start.x || (load.end.x == load.start.x && load.end.y < load.start.y);
-        chords.push_back({reverse ? load.end : load.start, reverse ? load.start : load.end, EdgeSource::LineLoad,
-                          static_cast<int>(i), -1});
+        const std::vector<Point2>& pieces = lineChains[i].points;
+        for (std::size_t k = 0; k + 1 < pieces.size(); ++k)
+            chords.push_back({reverse ? pieces[k + 1] : pieces[k], reverse ? pieces[k] : pieces[k + 1], EdgeSource::LineLoad,
+                              static_cast<int>(i), -1});
     }
     std::vector<Point2> points;
     for (const SourceChord& chord : chords) points.push_back(chord.a), points.push_back(chord.b);

@@ -34,6 +34,7 @@ struct NearEdgeRow {
     const char* name;
     std::function<void(Slab&)> load;
     double total;  // kN on the slab, by hand; 0 where the load is refused
+    const char* refusal = "";  // what the refusal names
 };
 
 LineLoad Line(Point2 a, Point2 b, double value) { return {a, b, value, value, LoadCase::Dead}; }
@@ -95,6 +96,118 @@ TEST_P(LoadsNearAnEdge, AreSolvedWithTheirLoadOrRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, LoadsNearAnEdge, testing::ValuesIn(kNearEdge),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+
+// Loads whose lines cross each other or pass through another load's point: the mesh has them meet
+// only at points placed once, on both, so that the triangulation constructs none of its own. The
+// slab is Notched() with its slanted edge from (6000, 4100.3) to (3000, 3000), the triangle of
+// 2 kN/m² (3500, 500)-(5500, 500)-(5500, 2500), 4 kN, under most rows.
+Slab Crossed() {
+    Slab slab = Notched();
+    slab.outline[2].y = 4100.3;
+    return slab;
+}
+
+void AddTriangle(Slab& s) {
+    s.areaLoads.push_back({{{3500, 500, 0}, {5500, 500, 0}, {5500, 2500, 0}}, {2, 2, 2}, LoadCase::Dead});
+}
+
+void AddAreaLoad(Slab& s, std::vector<PolygonVertex> polygon, double value) {
+    s.areaLoads.push_back({polygon, std::vector<double>(polygon.size(), value), LoadCase::Dead});
+}
+
+const NearEdgeRow kCrossing[] = {
+    // The calculation that failed: 10 kN on the triangle's diagonal, the diagonal and the base
+    // crossed by 3 kN/m along x = 4000 from the fixed edge to the slanted one (y 3366.7667, typed
+    // rounded to 3366.77), and 5 kN/m over 2 m: 10 + 4 + 3 × 3.3667667 + 10.
+    {"ThePointOnTheDiagonalAndTheLineAcross",
+     [](Slab& s) {
+         AddTriangle(s);
+         s.pointLoads.push_back({{4500, 1500}, 10.0, LoadCase::Dead});
+         s.lineLoads.push_back(Line({4000, 0}, {4000, 3366.77}, 3.0));
+         s.lineLoads.push_back(Line({500, 4000}, {2500, 4000}, 5.0));
+     },
+     24.0 + 3.0 * (1100.3 / 3.0 + 3000.0) / 1000.0},
+    // 3 kN/m over 3 m across the base and the diagonal: 4 + 9.
+    {"ALineAcrossAnAreaLoad", [](Slab& s) { AddTriangle(s); s.lineLoads.push_back(Line({4000, 0}, {4000, 3000}, 3.0)); }, 13.0},
+    // Across at a slant, the crossings not whole numbers: 1 kN/m over (3700, 100)-(4900, 2900).
+    {"ASlantedLineAcrossAnAreaLoad",
+     [](Slab& s) {
+         AddTriangle(s);
+         s.lineLoads.push_back(Line({3700, 100}, {4900, 2900}, 1.0));
+     },
+     4.0 + std::hypot(1.2, 2.8)},
+    // 10 kN a hair (0.05 mm) off the diagonal that the line crosses.
+    {"APointAHairOffTheDiagonal",
+     [](Slab& s) {
+         AddTriangle(s);
+         s.pointLoads.push_back({{4500, 1500.05}, 10.0, LoadCase::Dead});
+         s.lineLoads.push_back(Line({3700, 100}, {4900, 2900}, 1.0));
+     },
+     14.0 + std::hypot(1.2, 2.8)},
+    // Two lines of 1 kN/m crossing at about half a degree.
+    {"TwoLinesAtAShallowAngle",
+     [](Slab& s) {
+         s.lineLoads.push_back(Line({3200, 1000}, {5800, 1011}, 1.0));
+         s.lineLoads.push_back(Line({3200, 1011.3}, {5800, 999.7}, 1.0));
+     },
+     std::hypot(2.6, 0.011) + std::hypot(2.6, 0.0116)},
+    // 2 → 4 kN/m from (5000, 0) to (6000, 1000), through the triangle's corner (5500, 500).
+    {"ATrapezoidThroughAnAreaLoadsCorner",
+     [](Slab& s) {
+         AddTriangle(s);
+         s.lineLoads.push_back({{5000, 0}, {6000, 1000}, 2.0, 4.0, LoadCase::Dead});
+     },
+     4.0 + 3.0 * std::sqrt(2.0)},
+    // A parallelogram of 1 kN/m², 1 m², over the triangle's base and diagonal.
+    {"TwoAreaLoadsOverlapping",
+     [](Slab& s) {
+         AddTriangle(s);
+         AddAreaLoad(s, {{4010, 200, 0}, {5010, 220, 0}, {5010, 1220, 0}, {4010, 1200, 0}}, 1.0);
+     },
+     5.0},
+    // A line ending a hair (0.04 mm) short of the triangle's base, and one ending on it: 2 × 1 kN/m × 0.5 m.
+    {"LinesEndingOnAnAreaLoadsEdge",
+     [](Slab& s) {
+         AddTriangle(s);
+         s.lineLoads.push_back(Line({4200, 0}, {4200, 499.96}, 2.0));
+         s.lineLoads.push_back(Line({4700, 0}, {4700, 500}, 2.0));
+     },
+     6.0},
+    // 1 kN/m passing 0.03 mm over the re-entrant vertex (3000, 3000), a hair through the notch
+    // beyond it: put through the vertex, 2.236 m.
+    {"ALineAHairPastAVertex", [](Slab& s) { s.lineLoads.push_back(Line({2000, 3500.03}, {4000, 2500.03}, 1.0)); }, std::sqrt(5.0)},
+    // Refused: a polygon whose edges cross each other, one whose corners lie on a line, and a line
+    // across the hole, whose crossings with the hole's edges are placed as the loads' are.
+    {"AnAreaLoadCrossingItself",
+     [](Slab& s) { AddAreaLoad(s, {{3500, 500, 0}, {5500, 2500, 0}, {5500, 500, 0}, {3500, 2500, 0}}, 1.0); }, 0.0,
+     "area load 1's edges cross"},
+    {"AFlatAreaLoad", [](Slab& s) { AddAreaLoad(s, {{3500, 500, 0}, {4500, 500, 0}, {5500, 500, 0}}, 1.0); }, 0.0,
+     "area load 1 encloses no area"},
+    {"ALineAcrossTheHole", [](Slab& s) { s.lineLoads.push_back(Line({500, 1500.3}, {2500, 1499.7}, 1.0)); }, 0.0,
+     "a line load leaves the slab"},
+};
+
+class CrossingLoads : public testing::TestWithParam<NearEdgeRow> {};
+
+TEST_P(CrossingLoads, AreSolvedWithTheirLoadOrRefused) {
+    Slab slab = Crossed();
+    GetParam().load(slab);
+    MeshOptions options;
+    options.elementSize = 500.0;
+    const PlateAnalysis analysis = AnalysePlate(slab, options);
+    if (GetParam().total == 0.0) {
+        EXPECT_EQ(analysis.status, AnalysisStatus::BadInput) << analysis.message;
+        EXPECT_NE(analysis.message.find(GetParam().refusal), std::string::npos) << analysis.message;
+        return;
+    }
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    const auto& reactions = analysis.reactions[static_cast<int>(LoadCase::Dead)];
+    EXPECT_NEAR(std::accumulate(reactions.begin(), reactions.end(), 0.0), GetParam().total, 5e-5 * GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, CrossingLoads, testing::ValuesIn(kCrossing),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
