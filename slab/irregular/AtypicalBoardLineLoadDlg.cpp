@@ -113,7 +113,7 @@ void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
         load.m_ptRight = end;
         load.MovePoint(0, start);
         load.MovePoint(1, end);
-        load.m_LoadWidth = -1.0;
+        load.m_LoadWidth = kChosenFullWidth;
     } else {
         // No full width to span: the load keeps what was drawn, and its distances count from its start.
         load.m_ptLeft = a;
@@ -495,7 +495,7 @@ void CAtypicalBoardLineLoadDlg::OnTrapCellEdit()
             MarkFullWidth(row, TRUE);
             load.MovePoint(0, load.m_ptLeft);
             load.MovePoint(1, load.m_ptRight);
-            load.SetLoadWidth(-1.0);
+            load.SetLoadWidth(kChosenFullWidth);
         } else {
             MarkFullWidth(row, FALSE);
             // A length is a whole number of millimetres.

@@ -77,10 +77,10 @@ private:
 // calculation show one load. A load without a direction, or whose points or values are not two
 // numbers within the drawing's limits, is left as it is for the input check to name.
 void OrderTrapezoidPoints(CBoardPolyline& load);
-// Extends a trapezoid load over the outline on its line, its points ordered first: its direction ("X向" along x, "Y向"
-// along y, empty otherwise), the nearest outline crossings before its start and beyond its end
-// (along x for "X向", along y otherwise). With both crossings the load spans the whole width
-// (满布, width -1); without them it keeps its drawn extent, measured from its own start.
+// Extends a trapezoid load over the outline on its line, its points ordered first: its direction
+// ("X向" along x, "Y向" along y, empty otherwise), the nearest outline crossings before its start and
+// beyond its end (along x for "X向", along y otherwise). With both crossings the load spans the whole
+// width (满布, kChosenFullWidth); without them it keeps its drawn extent, measured from its own start.
 void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline);
 // The trapezoid loads once the outline changed: each one's ends are where its line meets the outline
 // now, and the 底边距离 of one short of the full width counts from its new end. One spanning the slab

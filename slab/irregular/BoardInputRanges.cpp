@@ -368,7 +368,6 @@ const char* const kTrapezoidWidthKey = "CAtypicalBoardParam/m_TrapLoadArray#/m_L
 // 分布长度, with the length its points give.
 CString FullWidthRefusal(const CBoardPolyline& load, int i, const CBoardPolyline& outline)
 {
-    constexpr double kChosenFullWidth = -1.0;
     const int j = load.GetLoadWidth() == kChosenFullWidth ? FirstTrapezoidPointOffTheOutline(load, outline) : -1;
     if (j >= 0) {
         const CString pattern =
