@@ -32,34 +32,79 @@ void SetAlong(const CBoardPolyline& load, AcGePoint3d& p, double value)
     (load.m_strXorY == kLoadAlongX ? p.x : p.y) = value;
 }
 
+// A millionth of a millimetre: a point that near an edge lies on it.
+constexpr double kOnEdge = 1e-6;
+
+// Where the line through a trapezoid load's points crosses the outline's straight edges.
+PointArray OutlineCrossings(const CBoardPolyline& load, const CBoardPolyline& outline)
+{
+    PointArray all;
+    const int n = outline.GetCount();
+    for (int i = 0; i < n; ++i) {
+        const PointArray crossings =
+            GetLineLineIntersection(outline.GetPoint(i), outline.GetPoint((i + 1) % n), load.GetPoint(0), load.GetPoint(1), 2);
+        for (int k = 0; k < crossings.length(); ++k)
+            all.append(crossings[k]);
+    }
+    return all;
+}
+
 }  // namespace
 
 BOOL FindTrapezoidEnds(const CBoardPolyline& load, const CBoardPolyline& outline, double dFrom, double dTo,
                        AcGePoint3d& start, AcGePoint3d& end)
 {
-    const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
     double bestStart = kFarCrossing, bestEnd = kFarCrossing;
-    const int n = outline.GetCount();
-    for (int i = 0; i < n; ++i) {
-        const PointArray crossings = GetLineLineIntersection(outline.GetPoint(i), outline.GetPoint((i + 1) % n), a, b, 2);
-        for (int k = 0; k < crossings.length(); ++k) {
-            const double at = Along(load, crossings[k]);
-            if (at < dFrom && dFrom - at < bestStart) {
-                bestStart = dFrom - at;
-                start = crossings[k];
-            } else if (at > dTo && at - dTo < bestEnd) {
-                bestEnd = at - dTo;
-                end = crossings[k];
-            }
+    const PointArray crossings = OutlineCrossings(load, outline);
+    for (int k = 0; k < crossings.length(); ++k) {
+        const double at = Along(load, crossings[k]);
+        if (at < dFrom && dFrom - at < bestStart) {
+            bestStart = dFrom - at;
+            start = crossings[k];
+        } else if (at > dTo && at - dTo < bestEnd) {
+            bestEnd = at - dTo;
+            end = crossings[k];
         }
     }
     return bestStart < kFarCrossing && bestEnd < kFarCrossing;
 }
 
+int FirstTrapezoidPointOffTheOutline(const CBoardPolyline& load, const CBoardPolyline& outline)
+{
+    const PointArray crossings = OutlineCrossings(load, outline);
+    for (int j = 0; j < load.GetCount(); ++j) {
+        const double at = Along(load, load.GetPoint(j));
+        BOOL bOnEdge = FALSE;
+        for (int k = 0; k < crossings.length() && !bOnEdge; ++k)
+            bOnEdge = std::fabs(Along(load, crossings[k]) - at) < kOnEdge;
+        if (!bOnEdge)
+            return j;
+    }
+    return -1;
+}
+
+void OrderTrapezoidPoints(CBoardPolyline& load)
+{
+    if (load.GetCount() != 2 || load.m_LoadValArray.GetSize() != 2 || load.m_strXorY.IsEmpty())
+        return;
+    const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
+    for (const double coordinate : {a.x, a.y, b.x, b.y})
+        if (!(std::fabs(coordinate) <= kBoardCoordinateLimit))  // not-a-number too
+            return;
+    if (!(Along(load, b) < Along(load, a)))
+        return;
+    const double first = load.GetLoadVal(0);
+    load.MovePoint(0, b);
+    load.MovePoint(1, a);
+    load.SetLoadVal(0, load.GetLoadVal(1));
+    load.SetLoadVal(1, first);
+}
+
 void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
 {
+    load.m_strXorY = TrapezoidDirection(load.GetPoint(0), load.GetPoint(1));
+    OrderTrapezoidPoints(load);
     const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
-    load.m_strXorY = TrapezoidDirection(a, b);
     const double low = std::min(Along(load, a), Along(load, b)), high = std::max(Along(load, a), Along(load, b));
     AcGePoint3d start, end;
     load.m_dBottomDis = 0.0;
@@ -68,7 +113,7 @@ void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
         load.m_ptRight = end;
         load.MovePoint(0, start);
         load.MovePoint(1, end);
-        load.m_LoadWidth = -1.0;
+        load.m_LoadWidth = kChosenFullWidth;
     } else {
         // No full width to span: the load keeps what was drawn, and its distances count from its start.
         load.m_ptLeft = a;
@@ -79,8 +124,6 @@ void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline)
 
 void FollowOutline(CArray<CBoardPolyline, const CBoardPolyline&>& loads, const CBoardPolyline& outline)
 {
-    // A millionth of a millimetre: a point that near an edge lies on it.
-    constexpr double kOnEdge = 1e-6;
     for (int i = 0; i < loads.GetSize(); ++i) {
         CBoardPolyline& load = loads[i];
         if (load.GetCount() != 2)
@@ -452,7 +495,7 @@ void CAtypicalBoardLineLoadDlg::OnTrapCellEdit()
             MarkFullWidth(row, TRUE);
             load.MovePoint(0, load.m_ptLeft);
             load.MovePoint(1, load.m_ptRight);
-            load.SetLoadWidth(-1.0);
+            load.SetLoadWidth(kChosenFullWidth);
         } else {
             MarkFullWidth(row, FALSE);
             // A length is a whole number of millimetres.

@@ -71,10 +71,16 @@ private:
     CStringArray m_fullWidth;
 };
 
-// Extends a trapezoid load over the outline on its line: its direction ("X向" along x, "Y向"
-// along y, empty otherwise), the nearest outline crossings before its start and beyond its end
-// (along x for "X向", along y otherwise). With both crossings the load spans the whole width
-// (满布, width -1); without them it keeps its drawn extent, measured from its own start.
+// Puts a trapezoid load's points in the order of its direction, the one nearer the bottom edge (the
+// lower x or y) first, its values P1/P2 going with them: its 底边距离 counts to point 1 and P1 is the
+// value there, whichever way the load was drawn, so that the grid, the report, the picture and the
+// calculation show one load. A load without a direction, or whose points or values are not two
+// numbers within the drawing's limits, is left as it is for the input check to name.
+void OrderTrapezoidPoints(CBoardPolyline& load);
+// Extends a trapezoid load over the outline on its line, its points ordered first: its direction
+// ("X向" along x, "Y向" along y, empty otherwise), the nearest outline crossings before its start and
+// beyond its end (along x for "X向", along y otherwise). With both crossings the load spans the whole
+// width (满布, kChosenFullWidth); without them it keeps its drawn extent, measured from its own start.
 void ExtendTrapezoidLoad(CBoardPolyline& load, const CBoardPolyline& outline);
 // The trapezoid loads once the outline changed: each one's ends are where its line meets the outline
 // now, and the 底边距离 of one short of the full width counts from its new end. One spanning the slab
@@ -85,3 +91,6 @@ void FollowOutline(CArray<CBoardPolyline, const CBoardPolyline&>& loads, const C
 // and beyond dTo along its direction, no farther than 1 000 000 mm: TRUE with both where there are.
 BOOL FindTrapezoidEnds(const CBoardPolyline& load, const CBoardPolyline& outline, double dFrom, double dTo,
                        AcGePoint3d& start, AcGePoint3d& end);
+// The first of a trapezoid load's points that does not lie where its line crosses the outline's
+// straight edges (within a millionth of a millimetre along its direction), -1 where each does.
+int FirstTrapezoidPointOffTheOutline(const CBoardPolyline& load, const CBoardPolyline& outline);

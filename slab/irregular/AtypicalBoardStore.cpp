@@ -129,7 +129,9 @@ BOOL PointsAreNumbers(const CBoardPolyline& poly)
 // take its dead or live kind, its vertices hold no column, and what only another kind of load has
 // is as a load drawn of this kind holds it. A line load's 分布宽度 is the length between its
 // points (along them, should a store give it more than two); a trapezoid load runs along X or Y as
-// its points lie (its ends, WorkOutTrapezoidEnds, once the outline is read).
+// its points lie (its ends, WorkOutTrapezoidEnds, once the outline is read), its points in the order
+// of its direction short of the full width. One 满布 was put between its ends in that order as it was
+// placed: points otherwise are refused as stored, by their own numbers.
 void WorkOutLoad(CBoardPolyline& poly, int nKind)
 {
     const int nCount = poly.GetCount();
@@ -142,6 +144,8 @@ void WorkOutLoad(CBoardPolyline& poly, int nKind)
     const CBoardPolyline drawn;
     if (nKind == BOARD_TRAP_LOAD) {
         poly.m_strXorY = nCount == 2 ? TrapezoidDirection(poly.GetPoint(0), poly.GetPoint(1)) : drawn.m_strXorY;
+        if (!poly.SpansFullWidth())
+            OrderTrapezoidPoints(poly);
         return;
     }
     poly.m_strXorY = drawn.m_strXorY;

@@ -6,6 +6,7 @@
 
 #include "framework/StoredValueMessage.h"
 #include "host/Numbers.h"
+#include "slab/irregular/AtypicalBoardLineLoadDlg.h"
 #include "slab/irregular/BoardData.h"
 #include "slab/irregular/BoardNodeList.h"
 
@@ -360,6 +361,26 @@ BOOL CheckStoredPoints(const CBoardData& data, CString& strMessage)
     return TRUE;
 }
 
+const char* const kTrapezoidWidthKey = "CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth";
+
+// The refusal of trapezoid load i, 满布 but not lying between its ends: the first of its points off
+// the outline, by its key's rule, where the load's length says 满布 as choosing it does; else its
+// 分布长度, with the length its points give.
+CString FullWidthRefusal(const CBoardPolyline& load, int i, const CBoardPolyline& outline)
+{
+    const int j = load.GetLoadWidth() == kChosenFullWidth ? FirstTrapezoidPointOffTheOutline(load, outline) : -1;
+    if (j >= 0) {
+        const CString pattern =
+            CString("CAtypicalBoardParam/m_TrapLoadArray#m_StretchPtArray#/") + (load.m_strXorY == kLoadAlongX ? "x" : "y");
+        return StoredValueMessage(StoredRuleLabel(AtypicalBoardStoredRule(pattern), KeyOfPattern(pattern, {i, j})),
+                                  StoredNumberText(Along(load, load.GetPoint(j))), "板边上一点的坐标，满布时两点应在板边上");
+    }
+    CString bound;
+    bound.Format("%s（两点之间的长度），满布时两点应在板边上", (LPCTSTR)ftos(TrapezoidLength(load)));
+    return StoredValueMessage(StoredRuleLabel(AtypicalBoardStoredRule(kTrapezoidWidthKey), KeyOfPattern(kTrapezoidWidthKey, {i})),
+                              StoredNumberText(load.GetLoadWidth()), bound);
+}
+
 }  // namespace
 
 BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data, CString& strMessage)
@@ -417,21 +438,16 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
     }
     // A trapezoid load's 分布长度 (negative: 满布) and, where it does not span the full width, its
     // 底边距离: cells typed as the person places the load. One 满布 lies between its ends, as choosing
-    // 满布 puts it: else what is shown and printed as 满布 is not what is calculated, and its cell is
-    // named with the length its points give.
-    LPCTSTR lpszWidthKey = "CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth";
+    // 满布 puts it: else what is shown and printed as 满布 is not what is calculated. With the 满布 that
+    // choosing it gives (-1), the point off the outline is named; with any other negative length, no
+    // cell gave it, and its cell is named with the length its points give.
     for (int i = 0; i < data.m_TrapLoadArray.GetSize(); ++i) {
         const CBoardPolyline& load = data.m_TrapLoadArray[i];
-        strMessage = RuleRefusal(lpszWidthKey, {i}, load.GetLoadWidth());
+        strMessage = RuleRefusal(kTrapezoidWidthKey, {i}, load.GetLoadWidth());
         if (strMessage.IsEmpty() && !load.SpansFullWidth())
             strMessage = RuleRefusal("CAtypicalBoardParam/m_TrapLoadArray#/m_dBottomDis", {i}, load.m_dBottomDis);
-        if (strMessage.IsEmpty() && load.SpansFullWidth() && load.GetCount() == 2 && !TrapezoidReachesItsEnds(load)) {
-            CString bound;
-            bound.Format("%s（两点之间的长度），满布时两点应在板边上", (LPCTSTR)ftos(TrapezoidLength(load)));
-            strMessage = StoredValueMessage(StoredRuleLabel(AtypicalBoardStoredRule(lpszWidthKey),
-                                                            KeyOfPattern(lpszWidthKey, {i})),
-                                            StoredNumberText(load.GetLoadWidth()), bound);
-        }
+        if (strMessage.IsEmpty() && load.SpansFullWidth() && load.GetCount() == 2 && !TrapezoidReachesItsEnds(load))
+            strMessage = FullWidthRefusal(load, i, data.m_BoardPoly);
         if (!strMessage.IsEmpty())
             return FALSE;
     }

@@ -100,6 +100,8 @@ private:
     void UpdateLengths(int i);
 };
 
+// The 分布长度 of a trapezoid load that choosing 满布 gives it (any negative one reads as 满布).
+constexpr double kChosenFullWidth = -1.0;
 // The directions of a trapezoid load (m_strXorY), as its list shows them.
 extern const char* const kLoadAlongX;
 extern const char* const kLoadAlongY;

@@ -64,6 +64,37 @@ TEST_F(LineLoadPanelTest, SlopedTrapezoidIsExtendedAlongY)
     ExpectPoint(Trap(0).GetPoint(1), 2900, 4000);
 }
 
+// A load drawn against its direction (right to left, top down) is kept from its lower end, each
+// drawn value staying at the point it was drawn at: P1 (3) at the first point clicked is the far
+// end's value, P2 (6) the near end's, and the row shows them so. Between two edges the points lie on
+// (4000 on y = 0 … 4000), the load keeps its extent, 底边距离 0.
+TEST_F(LineLoadPanelTest, ATrapezoidDrawnAgainstItsDirectionStartsAtItsLowerEnd)
+{
+    Slab();
+    const struct {
+        const char* name;
+        AcGePoint3d first, second;
+        AcGePoint3d low, high;
+        std::vector<CString> row;
+    } cases[] = {
+        {"满布 right to left", P(3000, 1500), P(2000, 1500), P(1000, 1500), P(7000, 1500),
+         {"1", "恒载", "X向", "0", "满布", "6", "3"}},
+        {"edge to edge top down", P(4000, 4000), P(4000, 0), P(4000, 0), P(4000, 4000),
+         {"2", "恒载", "Y向", "0", "4000", "6", "3"}},
+        {"bottom up, as drawn", P(4000, 0), P(4000, 4000), P(4000, 0), P(4000, 4000),
+         {"3", "恒载", "Y向", "0", "4000", "3", "6"}},
+    };
+    Open();
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        DrawTrapezoid(c.first, c.second);
+        ExpectPoint(Trap(i).GetPoint(0), c.low.x, c.low.y);
+        ExpectPoint(Trap(i).GetPoint(1), c.high.x, c.high.y);
+        EXPECT_EQ(slabtest::ListRow(panel.m_lstTrap, i), c.row);
+    }
+}
+
 // 底边距离 500 from the start crossing at x = 1000 moves the load to 1500 keeping its length;
 // 分布长度 2000 places the far end 2000 along and frees 底边距离; 满布 restores the whole width.
 TEST_F(LineLoadPanelTest, DistanceAndLengthCells)

@@ -457,7 +457,8 @@ TEST_F(AtypicalBoardStoredFlags, ALoadsDerivedValuesAreWorkedOutAnew) {
 // report prints what the calculation takes (the second load: 2300 − 800 = 1500 mm from y = 0; the
 // first, 满布 as drawn, stored with a length: 3000 − 0 mm). A 分布长度 is read for its sign (negative:
 // 满布): out of range or of another kind it is refused, as is a 满布 whose points are not its ends
-// y = 0 and 3000, until its cell is typed. A load's kind names its choices, a polyline's its one kind,
+// y = 0 and 3000, until its cell is typed: the point off the outline named where the load is 满布 as
+// choosing it makes one (-1), the length where no cell gave it. A load's kind names its choices, a polyline's its one kind,
 // whether stored as a fraction or a whole number.
 TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) {
     ASSERT_EQ(Run(LoadedSlabScript()), 0) << Read("stderr");
@@ -510,7 +511,10 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
         // to (6000, −60), so that x = 5000 meets the edge from (0, 0) at y = −50, the second load's
         // 底边距离 counts from there: 800 + 50 (the first typed 3000 long, no longer 满布).
         {width, StoredValue::FromDouble(1500), "cell 722 2 2 3500\nclick 553\n", 4,
-         u8"梯形荷载1的分布长度(mm)：存储的值“-1”不可用，应为3000（两点之间的长度），满布时两点应在板边上。"},
+         u8"梯形荷载1第2点的Y坐标：存储的值“3000”不可用，应为板边上一点的坐标，满布时两点应在板边上。"},
+        // A point of the 满布 load off its end y = 3000: the point is named, not the sound 满布.
+        {"CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray1/y", StoredValue::FromDouble(-987654), calculate, 4,
+         u8"梯形荷载1第2点的Y坐标：存储的值“-987654”不可用，应为板边上一点的坐标，满布时两点应在板边上。"},
         {width, StoredValue::FromDouble(1500), u8"cell 722 2 1 -60\ntab 荷载参数2\ncell 767 4 0 3000\nclick 553\n", 0,
          u8"\t\t\t底边距离 \t\t850.000mm\n\t\t\t分布宽度 \t\t1500.000mm\n"},
     };
@@ -526,6 +530,62 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
             EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
         else
             EXPECT_NE(Read("out/yxbjs1-full.txt").find(c.text), std::string::npos) << Read("out/yxbjs1-full.txt");
+    }
+}
+
+// A trapezoid load drawn top down from edge to edge, along x = 4000 from y = 3000 (P1 3) to y = 0
+// (P2 5), is its twin drawn bottom up with P1 5 and P2 3: the grid's row, the report (底边距离 0 from
+// y = 0, where the calculation puts 5 kN/m), its pictures and results are the twin's. So is the load
+// as a store holds it drawn top down (its first point at y = 3000 with 3, 底边距离 3000).
+TEST_F(AtypicalBoardStoredFlags, ATrapezoidDrawnTopDownIsItsBottomUpTwin) {
+    namespace fs = std::filesystem;
+    std::ifstream example(QELT_EXAMPLES "/yxbjs1.txt");
+    const std::string script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+    const auto drawn = [&](const std::string& p1, const std::string& p2, const std::string& first,
+                           const std::string& second) {
+        return script.substr(0, script.rfind("click 553")) + u8"tab 荷载参数2\ncheck 755 on\nset 766 " + p1 +
+               "\nset 768 " + p2 + "\nmouse 685 move 200 200\ntype " + first + "\nkey VK_RETURN\ntype " + second +
+               "\nkey VK_RETURN\nread 767\nclick 553\n";
+    };
+    const std::string row = u8"767 1\t恒载\tY向\t0\t3000\t5\t3\n";
+    ASSERT_EQ(Run(drawn("5", "3", "4000,0", "4000,3000")), 0) << Read("stderr");
+    ASSERT_NE(Read("stdout").find(row), std::string::npos) << Read("stdout");
+    ASSERT_NE(Read("out/yxbjs1-full.txt").find(u8"\t\t\t底边距离 \t\t0.000mm\n\t\t\t分布宽度 \t\t3000.000mm\n"
+                                             u8"\t\t\t荷载值\n\t\t\t P1 \t\t5.000kN/m\n\t\t\t P2 \t\t3.000kN/m\n"),
+              std::string::npos)
+        << Read("out/yxbjs1-full.txt");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    fs::rename(m_dir / "out", m_dir / "twin");
+    const double kDrawnTopDown[] = {3.0, 5.0};
+    const std::pair<const char*, qelt::host::StoredValue> stored[] = {
+        {"CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray0/y", qelt::host::StoredValue::FromDouble(3000)},
+        {"CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray1/y", qelt::host::StoredValue::FromDouble(0)},
+        {"CAtypicalBoardParam/m_TrapLoadArray0/m_LoadValArray", qelt::host::StoredValue::FromDoubles(kDrawnTopDown, 2)},
+        {"CAtypicalBoardParam/m_TrapLoadArray0/m_dBottomDis", qelt::host::StoredValue::FromDouble(3000)}};
+    const struct {
+        const char* name;
+        bool fromStore;
+        std::string script;
+    } cases[] = {{"drawn", false, drawn("3", "5", "4000,3000", "4000,0")},
+                 {"stored", true, u8"tab 荷载参数2\nread 767\nclick 553\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir / "out");
+        fs::remove(m_dir / "store.db");
+        if (c.fromStore) {
+            fs::copy_file(m_dir / "first.db", m_dir / "store.db");
+            for (const auto& [key, value] : stored)
+                PutStoredValue(m_dir / "store.db", key, value);
+        }
+        ASSERT_EQ(Run(c.script), 0) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(row), std::string::npos) << Read("stdout");
+        size_t files = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_dir / "twin")) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(Read("out/" + name) == Read("twin/" + name)) << name;
+            ++files;
+        }
+        EXPECT_EQ(files, static_cast<size_t>(std::distance(fs::directory_iterator(m_dir / "out"), fs::directory_iterator())));
     }
 }
 
