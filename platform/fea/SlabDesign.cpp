@@ -337,6 +337,12 @@ void ReinforceLayers(std::vector<DesignRow>& rows, const DesignSettings& setting
     }
 }
 
+// An upward deflection no larger than this part of the downward one is the solve's round-off (seen
+// up to 5e-7 at nodes beside a fixed corner, where one frame of a slab reads it and its twin does
+// not), not an uplift: nothing rises. A real uplift of that size would be 0.0005 mm beside a
+// downward deflection of 50 mm, far below any limit and below what the report prints.
+const double kRoundOffUplift = 1e-5;
+
 // The largest characteristic deflection at each node, of G + Q or of G alone, each way: downward
 // (along +w) and upward (a magnitude); and where each is largest over the slab: downward at
 // `down`, upward at `up` (−1 where nothing rises), both as magnitudes, the downward one at least 0.
@@ -361,6 +367,11 @@ Extremes DeflectionExtremes(const Combinations& c) {
             if (-w > e.upward) e.up = n, e.upward = -w;
         }
     e.downward = std::max(largest, 0.0);
+    if (e.upward <= kRoundOffUplift * e.downward) {
+        e.up = -1;
+        e.upward = 0.0;
+        e.upwardAt.assign(count, 0.0);
+    }
     return e;
 }
 

@@ -420,6 +420,33 @@ TEST(DesignRows, AnUpwardLoadDesignsTheTopFaceAndTheUpwardDeflection) {
         EXPECT_EQ(row.deflection, row.place == RowPlace::Field ? row.deflection : upward);
 }
 
+// An upward deflection of a few ten-millionths of the downward one, as the solve's round-off leaves
+// at a node beside a fixed corner in one frame of a slab and not in its twin, is no uplift: nothing
+// rises and no upward deflection is checked (one frame printed an uplift of 0.0000 mm). A
+// thousandth of it is an uplift.
+TEST(DesignRows, RoundOffIsNoUplift) {
+    Slab slab = Rectangle(6000.0, 6000.0, EdgeSupport::Fixed);
+    slab.thickness = 150.0;
+    slab.uniformLoad[0] = 5.0, slab.uniformLoad[1] = 2.0;
+    const PlateAnalysis solved = AnalyseAt(slab, 500.0);
+    ASSERT_EQ(solved.status, AnalysisStatus::Solved) << solved.message;
+    DesignSettings settings;
+    settings.section.thickness = 150.0;
+    const int node = NearestNode(solved.mesh, 300.0, 300.0);
+    double largest = 0.0;
+    for (std::size_t n = 0; n < solved.mesh.nodes.size(); ++n)
+        largest = std::max(largest, solved.cases[int(Action::Dead)].w[n] + solved.cases[int(Action::Live)].w[n]);
+    for (const auto& [part, rises] : {std::pair{5e-7, false}, std::pair{1e-3, true}}) {
+        PlateAnalysis analysis = solved;
+        for (NodalResults& action : analysis.cases) action.w[std::size_t(node)] = 0.0;
+        analysis.cases[int(Action::Dead)].w[std::size_t(node)] = -part * largest;
+        const SlabDesign design = DesignSlab(slab, analysis, settings);
+        EXPECT_EQ(design.upwardNode, rises ? node : -1) << part;
+        EXPECT_EQ(design.upwardDeflection > 0.0, rises) << part;
+        EXPECT_GT(design.longTermDeflection, 0.0) << part;
+    }
+}
+
 // A load upward is designed as the same load downward, faces swapped: under a uniform load, a point
 // load of 100 kN at the centre or a line load of 50 kN/m across the middle (dead, the self weight
 // left out), the top rows under the load upward are the bottom rows under it downward and the
