@@ -59,7 +59,8 @@ public:
     void WritePoint(const CString& strPrefix, const AcGePoint3d& point);
     void ReadPoint(const CString& strPrefix, AcGePoint3d& point);
     // Lifts the unreadable coordinates of each polyline whose points all hold numbers again: an
-    // unreadable one reads as not a number until a number is typed in its place.
+    // unreadable one reads as not a number until a number is typed in its place. So is an unreadable
+    // list of a load's values once a value is typed at each point.
     void NoteTypedPoints() const;
     // The first polyline whose bulges, edge types or column flags do not hold one entry per point,
     // named (lpszName: "洞口1"), or "".

@@ -130,8 +130,7 @@ BOOL PointsAreNumbers(const CBoardPolyline& poly)
 // is as a load drawn of this kind holds it. A line load's 分布宽度 is the length between its
 // points (along them, should a store give it more than two); a trapezoid load runs along X or Y as
 // its points lie (its ends, WorkOutTrapezoidEnds, once the outline is read), its points in the order
-// of its direction short of the full width. One 满布 was put between its ends in that order as it was
-// placed: points otherwise are refused as stored, by their own numbers.
+// of its direction short of the full width (one 满布 once the outline is read).
 void WorkOutLoad(CBoardPolyline& poly, int nKind)
 {
     const int nCount = poly.GetCount();
@@ -142,6 +141,13 @@ void WorkOutLoad(CBoardPolyline& poly, int nKind)
         poly.m_HasColuArray[j] = 0;
     }
     const CBoardPolyline drawn;
+    // A line or trapezoid load is straight, as drawing it makes it: no cell shows or takes an arc.
+    if (nKind == BOARD_LINE_LOAD || nKind == BOARD_TRAP_LOAD) {
+        poly.m_BulgeArray.RemoveAll();
+        for (int j = 0; j < nCount; ++j)
+            poly.m_BulgeArray.Add(0.0);
+        poly.WorkOutLengths();
+    }
     if (nKind == BOARD_TRAP_LOAD) {
         poly.m_strXorY = nCount == 2 ? TrapezoidDirection(poly.GetPoint(0), poly.GetPoint(1)) : drawn.m_strXorY;
         if (!poly.SpansFullWidth())
@@ -171,6 +177,10 @@ void WorkOutTrapezoidEnds(const CString& strPrefix, CBoardPolyline& load, const 
 {
     if (load.GetCount() != 2)
         return;
+    // One 满布 is ordered as the others were once both its points lie on the outline (a point off it
+    // is named by its own number).
+    if (load.SpansFullWidth() && FirstTrapezoidPointOffTheOutline(load, outline) < 0)
+        OrderTrapezoidPoints(load);
     // A millionth of a millimetre: a point that near an edge lies on it.
     constexpr double kOnEdge = 1e-6;
     const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
@@ -401,7 +411,8 @@ void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline&
         WorkOutLoad(poly, nKind);
     for (LPCTSTR lpszResult : {"m_ptLeft/x", "m_ptLeft/y", "m_ptLeft/z", "m_ptRight/x", "m_ptRight/y", "m_ptRight/z",
                                "/m_DisArray", "/m_LineDisArray", "/m_LoadType", "/m_LoadValArray", "/m_LoadWidth",
-                               "/m_IsClosed", "/m_dBottomDis", "/m_strXorY", "/m_LineTypeArray", "/m_HasColuArray"})
+                               "/m_IsClosed", "/m_dBottomDis", "/m_strXorY", "/m_LineTypeArray", "/m_HasColuArray",
+                               "/m_BulgeArray"})
         ForgetResult(strPrefix + lpszResult);
     // A hole's support was not stored before the engineer could choose it: those holes were drawn
     // as free openings and read as free.
@@ -468,9 +479,13 @@ void CAtypicalBoardParam::NoteTypedPoints() const
 {
     // A line whose coordinates are all numbers again had each unreadable one given in its place (a
     // number typed in its cell) or its vertex deleted. A line without points stands for nothing.
+    // A load's value list that could not be read is read empty: one value at each point again was
+    // typed, cell by cell.
     auto note = [](const CBoardPolyline& poly) {
         if (poly.GetCount() > 0 && PointsAreNumbers(poly))
             qelt::host::NoteFieldTyped(&poly.m_StretchPtArray);
+        if (poly.GetCount() > 0 && poly.m_LoadValArray.GetSize() == poly.GetCount())
+            qelt::host::NoteFieldTyped(&poly.m_LoadValArray);
     };
     note(m_BoardData.m_BoardPoly);
     for (const BoardPolylineGroup& group : kBoardPolylineGroups)

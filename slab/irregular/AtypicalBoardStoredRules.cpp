@@ -25,7 +25,7 @@ const double C = kBoardCoordinateLimit, P = kBoardLoadLimit;
 const double kMostRecords = 100000;
 
 // The rows of the loads of one kind (their list's key NAME): how many there are, each load's points,
-// arcs, values at its points, whether dead or live and its kind (that of its list, named as
+// values at its points, whether dead or live and its kind (that of its list, named as
 // kBoardPolylineGroups[GROUP] names it); what the points give is worked out anew as the store is
 // read: z, the lengths, closure, the segments' kind (the load's), the vertices' column flags (none)
 // and the ends a trapezoid load may span between.
@@ -37,8 +37,6 @@ const double kMostRecords = 100000;
      LABEL "%d第%d点的X坐标"},                                                                                    \
     {"CAtypicalBoardParam/" NAME "#m_StretchPtArray#/y", STORED_NUMBER, DIALOG, LIST, -C, C, 1, NULL, 0, NULL,       \
      LABEL "%d第%d点的Y坐标"},                                                                                    \
-    {"CAtypicalBoardParam/" NAME "#/m_BulgeArray", STORED_NUMBER, DIALOG, LIST, -1e300, 1e300, 1, NULL, 0, NULL,     \
-     LABEL "%d的圆弧"},                                                                                           \
     {"CAtypicalBoardParam/" NAME "#/m_LoadValArray", STORED_NUMBER, DIALOG, LIST, -P, P, 1, NULL, 0, NULL,           \
      LABEL "%d的荷载值"},                                                                                         \
     {"CAtypicalBoardParam/" NAME "#/m_LoadType", STORED_WHOLE, DIALOG, LIST, LOAD_DEAD, LOAD_LIVE, 1, kLoadKindNames, \
@@ -166,12 +164,16 @@ const STOREDRULE kRules[] = {
     // A local, line or trapezoid load, a row of its list (LOAD_RULES): a trapezoid's 分布长度 (a
     // negative one is 满布) and, short of the full width, its 底边距离 are cells of its row too.
     LOAD_RULES("m_PartLoadArray", L, IDC_BOARD_PART_LIST, 1, "局部荷载"),
+    {"CAtypicalBoardParam/m_PartLoadArray#/m_BulgeArray", STORED_NUMBER, L, IDC_BOARD_PART_LIST, -1e300, 1e300, 1, NULL,
+     0, NULL, "局部荷载%d的圆弧"},
     LOAD_RESULT("m_PartLoadArray", "/m_LoadWidth"), LOAD_RESULT("m_PartLoadArray", "/m_dBottomDis"),
     LOAD_RESULT("m_PartLoadArray", "/m_strXorY"),
     LOAD_RULES("m_LineLoadArray", LL, IDC_BOARD_LINE_LIST, 2, "线荷载"),
     // A line load's 分布宽度 is the length between its points.
     LOAD_RESULT("m_LineLoadArray", "/m_LoadWidth"), LOAD_RESULT("m_LineLoadArray", "/m_dBottomDis"),
     LOAD_RESULT("m_LineLoadArray", "/m_strXorY"),
+    // A line or trapezoid load is straight, as drawn: no cell shows or takes an arc of it.
+    LOAD_RESULT("m_LineLoadArray", "/m_BulgeArray"), LOAD_RESULT("m_TrapLoadArray", "/m_BulgeArray"),
     LOAD_RULES("m_TrapLoadArray", LL, IDC_BOARD_TRAP_LIST, 3, "梯形荷载"),
     {"CAtypicalBoardParam/m_TrapLoadArray#/m_LoadWidth", STORED_NUMBER, LL, IDC_BOARD_TRAP_LIST, -C, C, 1, NULL, 0,
      NULL, "梯形荷载%d的分布长度(mm)"},

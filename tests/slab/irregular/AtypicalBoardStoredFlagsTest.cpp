@@ -426,6 +426,7 @@ TEST_F(AtypicalBoardStoredFlags, ALoadsDerivedValuesAreWorkedOutAnew) {
     namespace fs = std::filesystem;
     using qelt::host::StoredValue;
     fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    fs::copy_file(m_dir / "out/yxbjs1-full-2.png", m_dir / "first-loads.png");
     const std::string first = Read("out/yxbjs1-full.txt");
     for (const char* line : {u8"\t\t\t分布宽度 \t\t\t2000.000\n", u8"\t\t\t底边距离 \t\t0.000mm\n\t\t\t分布宽度 \t\t满布\n",
                              u8"\t\t\t底边距离 \t\t800.000mm\n\t\t\t分布宽度 \t\t1500.000mm\n"})
@@ -436,8 +437,8 @@ TEST_F(AtypicalBoardStoredFlags, ALoadsDerivedValuesAreWorkedOutAnew) {
         return (load && pRule && pRule->nSort == STORED_RESULT) || key == "CAtypicalBoardParam/m_TrapLoadArray0/m_dBottomDis";
     });
     // Of the four loads: 3 + 2 + 2 + 2 z's and 11 keys each, 3 more for the local and the line load,
-    // the trapezoid loads' directions and the first one's 底边距离.
-    ASSERT_EQ(derived.size(), 9u + 4 * 11 + 2 * 3 + 2 + 1);
+    // the trapezoid loads' directions, the line and trapezoid loads' arcs and the first one's 底边距离.
+    ASSERT_EQ(derived.size(), 9u + 4 * 11 + 2 * 3 + 2 + 3 + 1);
     const auto number = [](double d) { return [d](const StoredValue&) { return StoredValue::FromDouble(d); }; };
     const std::pair<const char*, std::function<StoredValue(const StoredValue&)>> damages[] = {
         {"as a text", [](const StoredValue&) { return StoredValue::FromText("abc"); }},
@@ -449,6 +450,18 @@ TEST_F(AtypicalBoardStoredFlags, ALoadsDerivedValuesAreWorkedOutAnew) {
         SCOPED_TRACE(name);
         EXPECT_EQ(RunWithEachDamaged(derived, damage), 0) << Read("stderr");
         EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
+    }
+    // An arc stored in a line or trapezoid load, which is straight as drawn, is neither calculated nor
+    // drawn: the 荷载图 is the first run's too.
+    const std::string firstLoads = Read("first-loads.png");
+    const double arc[] = {0.5, 0.0};
+    for (const char* key :
+         {"CAtypicalBoardParam/m_LineLoadArray0/m_BulgeArray", "CAtypicalBoardParam/m_TrapLoadArray1/m_BulgeArray"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(RunWithEachDamaged({{key, StoredValue::FromDoubles(arc, 2)}}, [](const StoredValue& v) { return v; }), 0)
+            << Read("stderr");
+        EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
+        EXPECT_TRUE(Read("out/yxbjs1-full-2.png") == firstLoads);
     }
 }
 
@@ -506,6 +519,11 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
          u8"梯形荷载2的点数为2，但荷载值保存了1项"},
         {"CAtypicalBoardParam/m_LineLoadArray0/m_LoadValArray", StoredValue::FromDoubles(kThreeValues, 3), calculate, 4,
          u8"线荷载1的点数为2，但荷载值保存了3项"},
+        // Stored of another kind, read as none: refused until a value is typed at each point.
+        {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadValArray", StoredValue::FromText("abc"),
+         u8"tab 荷载参数2\ncell 767 5 1 3\nclick 553\n", 3, u8"梯形荷载2的荷载值：存储的值“text abc”不可用，应为一个数。"},
+        {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadValArray", StoredValue::FromText("abc"),
+         u8"tab 荷载参数2\ncell 767 5 1 3\ncell 767 6 1 3\nclick 553\n", 0, nullptr},
         // The outline edited in the run: node 3 to (6000, 3500), so that x = 4000 meets the edge to
         // (3000, 3000) at y = 3166.7, the 满布 load still on 0 … 3000 is refused in that run; node 2
         // to (6000, −60), so that x = 5000 meets the edge from (0, 0) at y = −50, the second load's
