@@ -543,12 +543,12 @@ std::string LoadName(const LoadChain& chain) {
 // them, and the refinement chases the slivers between into the node limit. So each crossing is
 // placed here, once, and both lines split there; a crossing within kOnOutline of a point of the
 // input (a load's, the outline's, a hole's) or of another crossing is that point, and such a point
-// within kOnOutline of a line and not on it (as the predicates judge it) splits the line there,
-// bending it by at most that much. A point exactly on a line or a line through another's end is
-// left to the triangulation, which splits it there exactly. Splitting bends a line, so the pieces
-// are looked at again until none cross. An area load whose own edges cross is refused, as is a
-// crossing still left after that.
-bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, const std::vector<Point2>& pointLoads, std::string& message) {
+// within kOnOutline of a line and not on it (as the predicates judge it) splits the line there: a
+// load's point put on a load's line, the outline's or a hole's bending the line by at most that
+// much. A point exactly on a line or a line through another's end is left to the triangulation,
+// which splits it there exactly. Splitting bends a line, so the pieces are looked at again until
+// none cross. An area load whose own edges cross is refused, as is a crossing still left after that.
+bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, std::vector<Point2>& pointLoads, std::string& message) {
     auto edgesOf = [](const LoadChain& chain) {
         const std::size_t n = chain.polygon->points.size();
         return chain.closed ? n : n - 1;
@@ -613,7 +613,23 @@ bool SplitWhereLoadsCross(std::vector<LoadChain>& chains, const std::vector<Poin
                     const Point2 n = nodes[i];
                     const auto [f, off] = AlongChord(n, a, b);
                     if (!(off <= kOnOutline && f > 0.0 && f < 1.0 && Turn(a, b, n) != 0)) continue;
-                    split(c, k, n);
+                    if (ofLoad[i] && IsLoad(chains[c])) {
+                        // A load's point is put on the load's line (each load drawn through it with
+                        // it), so that the line keeps its length.
+                        const Point2 on{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+                        for (LoadChain& chain : chains)
+                            if (IsLoad(chain))
+                                for (Point2& q : chain.polygon->points)
+                                    if (Same(q, n)) q = on;
+                        for (Point2& q : pointLoads)
+                            if (Same(q, n)) q = on;
+                        for (auto& edgeSplits : splits)
+                            for (auto& placed : edgeSplits)
+                                for (auto& [g, q] : placed)
+                                    if (Same(q, n)) q = on;
+                        nodes[i] = on;
+                    }
+                    split(c, k, nodes[i]);
                     crossed = true;
                     if (IsLoad(chains[c])) crossing = c;
                 }
@@ -772,6 +788,8 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
     for (std::size_t i = 0; i < lineChains.size(); ++i)
         loadChains.push_back({&lineChains[i], false, EdgeSource::LineLoad, static_cast<int>(i)});
     if (!SplitWhereLoadsCross(loadChains, pointLoadsAt, message)) return false;
+    for (std::size_t i = 0; i < lineLoads.size(); ++i)
+        lineLoads[i].start = lineChains[i].points.front(), lineLoads[i].end = lineChains[i].points.back();
     domain.outline = outline.points;
     AddPolygon(outline, EdgeSource::Outline, 0, chords);
     for (std::size_t h = 0; h < holes.size(); ++h) {

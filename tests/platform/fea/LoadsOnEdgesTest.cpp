@@ -146,6 +146,14 @@ const NearEdgeRow kCrossing[] = {
          s.lineLoads.push_back(Line({3700, 100}, {4900, 2900}, 1.0));
      },
      14.0 + std::hypot(1.2, 2.8)},
+    // 10 kN 0.08 mm off a line of 1 kN/m 133 mm long, 10 mm from its end: put on the line, which
+    // keeps its length.
+    {"APointAHairOffAShortLineNearItsEnd",
+     [](Slab& s) {
+         s.lineLoads.push_back(Line({4000, 1000}, {4133, 1000}, 1.0));
+         s.pointLoads.push_back({{4010, 1000.08}, 10.0, LoadCase::Dead});
+     },
+     10.133},
     // Two lines of 1 kN/m crossing at about half a degree.
     {"TwoLinesAtAShallowAngle",
      [](Slab& s) {
