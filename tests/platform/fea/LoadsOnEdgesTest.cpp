@@ -76,24 +76,31 @@ const NearEdgeRow kNearEdge[] = {
 
 void PrintTo(const NearEdgeRow& row, std::ostream* os) { *os << row.name; }
 
-class LoadsNearAnEdge : public testing::TestWithParam<NearEdgeRow> {};
-
-TEST_P(LoadsNearAnEdge, AreSolvedWithTheirLoadOrRefused) {
-    Slab slab = Notched();
-    GetParam().load(slab);
+// The slab with the row's loads is solved, its reactions adding up to the load by hand, or refused
+// with a message (naming what the row says). A point moved onto an edge or a line moves by at most
+// 0.1 mm: the load by that part of a 3 m length.
+void ExpectTheLoadOrItsRefusal(Slab slab, const NearEdgeRow& row) {
+    row.load(slab);
     MeshOptions options;
     options.elementSize = 500.0;
     const PlateAnalysis analysis = AnalysePlate(slab, options);
-    if (GetParam().total == 0.0) {
+    if (row.total == 0.0) {
         EXPECT_NE(analysis.status, AnalysisStatus::Solved);
         EXPECT_FALSE(analysis.message.empty());
+        if (*row.refusal != '\0') {
+            EXPECT_EQ(analysis.status, AnalysisStatus::BadInput) << analysis.message;
+            EXPECT_NE(analysis.message.find(row.refusal), std::string::npos) << analysis.message;
+        }
         return;
     }
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-    // A point moved onto an edge moves by at most 0.1 mm: the load by that part of a 3 m length.
     const auto& reactions = analysis.reactions[static_cast<int>(LoadCase::Dead)];
-    EXPECT_NEAR(std::accumulate(reactions.begin(), reactions.end(), 0.0), GetParam().total, 5e-5 * GetParam().total);
+    EXPECT_NEAR(std::accumulate(reactions.begin(), reactions.end(), 0.0), row.total, 5e-5 * row.total);
 }
+
+class LoadsNearAnEdge : public testing::TestWithParam<NearEdgeRow> {};
+
+TEST_P(LoadsNearAnEdge, AreSolvedWithTheirLoadOrRefused) { ExpectTheLoadOrItsRefusal(Notched(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Loads, LoadsNearAnEdge, testing::ValuesIn(kNearEdge),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -199,21 +206,7 @@ const NearEdgeRow kCrossing[] = {
 
 class CrossingLoads : public testing::TestWithParam<NearEdgeRow> {};
 
-TEST_P(CrossingLoads, AreSolvedWithTheirLoadOrRefused) {
-    Slab slab = Crossed();
-    GetParam().load(slab);
-    MeshOptions options;
-    options.elementSize = 500.0;
-    const PlateAnalysis analysis = AnalysePlate(slab, options);
-    if (GetParam().total == 0.0) {
-        EXPECT_EQ(analysis.status, AnalysisStatus::BadInput) << analysis.message;
-        EXPECT_NE(analysis.message.find(GetParam().refusal), std::string::npos) << analysis.message;
-        return;
-    }
-    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-    const auto& reactions = analysis.reactions[static_cast<int>(LoadCase::Dead)];
-    EXPECT_NEAR(std::accumulate(reactions.begin(), reactions.end(), 0.0), GetParam().total, 5e-5 * GetParam().total);
-}
+TEST_P(CrossingLoads, AreSolvedWithTheirLoadOrRefused) { ExpectTheLoadOrItsRefusal(Crossed(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Loads, CrossingLoads, testing::ValuesIn(kCrossing),
                          [](const auto& info) { return std::string(info.param.name); });
