@@ -74,23 +74,13 @@ constexpr double kCornerTurn = 15.0;
 // plainCappedCorners) it turns as a slab on supports that do not: a many-sided polygon so meshed
 // sends about a tenth more moment to a fixed edge and less to its field. A slab's real supports lie
 // between the two, so a slab with such a corner is solved on both meshes and each row takes the
-// larger, and its deflection the larger of the two meshes' with those rows' bars (AnalysePlate,
-// DesignSlab). As the cap fades, so does the graded mesh's excess over the plain one (Mesh::
-// gradedWeight): the point clamps are the thin plate's own, and a plate of the slab's thickness,
-// on either support, carries no more near the least turn than beyond it.
+// larger, and its deflection the larger of the two meshes' with those rows' bars (AnalysePlate, DesignSlab).
 constexpr double kSimplySupportedObtuse = 94.7;  // λ = π/α − 2 = −0.1
 constexpr double kCappedObtuse = 135.5;          // λ = π/α − 2 = −2/3 at 135°
-constexpr double kFadingObtuse = 163.0;          // the cap and the graded mesh's excess fade from here (CapFade)
+constexpr double kFadingObtuse = 163.0;          // the cap falls from here to nothing at 180° − kCornerTurn
 constexpr double kFreeObtuse = 98.0;             // simply supported and free
 constexpr double kFixedFreeObtuse = 105.7;
 constexpr double kFixedObtuse = 135.6;           // fixed and simply supported
-
-// How much of a capped corner's treatment holds at interior angle `angle` (degrees): 1 up to
-// kFadingObtuse, falling linearly to 0 at the least turn.
-double CapFade(double angle) {
-    const double leastCorner = 180.0 - kCornerTurn;
-    return std::clamp((leastCorner - angle) / (leastCorner - kFadingObtuse), 0.0, 1.0);
-}
 
 // Whether a convex corner of interior angle `angle` (degrees) between edges of these supports is
 // such a singular point, the steepest law its values are read with, and whether it is one of the
@@ -102,8 +92,10 @@ bool ObtuseSingular(double angle, EdgeSupport before, EdgeSupport after, double&
     capped = false;
     if (fixed == 2 || free == 2) return false;
     if (fixed == 0 && free == 0) {
+        const double leastCorner = 180.0 - kCornerTurn;
         capped = angle > kCappedObtuse;
-        if (capped) steepest = kSteepestConvexLaw * CapFade(angle);
+        if (capped)
+            steepest = kSteepestConvexLaw * std::clamp((leastCorner - angle) / (leastCorner - kFadingObtuse), 0.0, 1.0);
         return angle > kSimplySupportedObtuse;
     }
     return angle > (fixed == 0 ? kFreeObtuse : free == 0 ? kFixedObtuse : kFixedFreeObtuse);
@@ -356,8 +348,7 @@ ChordPolygon CanonicalChords(const std::vector<PolygonVertex>& polygon, double s
 // the twist concentrates: `convex`.
 void AddCorners(const std::vector<Point2>& polygon, const std::vector<EdgeSupport>& supports, bool slabInside,
                 double convex, bool plainCapped, std::vector<RefinedPoint>& convexCorners,
-                std::vector<RefinedPoint>& singular, std::vector<Point2>& obtuse, bool& cappedFound,
-                double& gradedWeight) {
+                std::vector<RefinedPoint>& singular, std::vector<Point2>& obtuse, bool& cappedFound) {
     const std::size_t n = polygon.size();
     const double least = std::sin(kCornerTurn * kPi / 180.0);
     for (std::size_t k = 0; k < n; ++k) {
@@ -374,12 +365,11 @@ void AddCorners(const std::vector<Point2>& polygon, const std::vector<EdgeSuppor
         bool capped = false;
         if ((cross < 0.0) == slabInside) {
             singular.push_back({v, element});
-        } else if (const double angle = 180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi;
-                   ObtuseSingular(angle, before, after, steepest, capped)) {
+        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, before, after, steepest,
+                                  capped)) {
             singular.push_back({v, capped && plainCapped ? std::max(convex, element) : element, steepest, element});
             obtuse.push_back(v);
             cappedFound = cappedFound || capped;
-            if (capped) gradedWeight = std::max(gradedWeight, CapFade(angle));
         } else {
             convexCorners.push_back({v, convex});
         }
@@ -852,12 +842,12 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         if (segment.support == EdgeSupport::Fixed) addFixed(outline, i, segment.bulge);
     }
     AddCorners(outline.points, supports, true, convex, options.plainCappedCorners, refinements, singular,
-               mesh.obtuseCorners, mesh.cappedCorners, mesh.gradedWeight);
+               mesh.obtuseCorners, mesh.cappedCorners);
     for (std::size_t h = 0; h < holes.size(); ++h) {
         const EdgeSupport support = h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
         supports.assign(holes[h].points.size(), support);
         AddCorners(holes[h].points, supports, false, convex, options.plainCappedCorners, refinements, singular,
-                   mesh.obtuseCorners, mesh.cappedCorners, mesh.gradedWeight);
+                   mesh.obtuseCorners, mesh.cappedCorners);
         if (support == EdgeSupport::Fixed)
             for (std::size_t i = 0; i < holes[h].points.size(); ++i)
                 addFixed(holes[h], i, slab.holes[h][std::size_t(holes[h].source[i])].bulge);

@@ -75,9 +75,6 @@ struct Mesh {
     std::vector<RefinedPoint> singularPoints;
     std::vector<Point2> obtuseCorners;           // the obtuse convex corners among them
     bool cappedCorners = false;                  // a convex corner of simply supported edges past 135.5°
-    // The part of the graded mesh's excess over the plain one that the rows and the deflection take:
-    // the largest fade of the capped corners, 1 up to 163°, falling to 0 at 165° (Mesher.cpp).
-    double gradedWeight = 0.0;
     double minimumAngle = 0.0;                   // degrees, over all triangles
     bool tooLarge = false;                       // refinement stopped at kMaximumNodes
 };

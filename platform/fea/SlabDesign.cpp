@@ -673,51 +673,32 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     const Combinations& c = design.combinations;
     design.rows = MomentRows(slab, mesh, c, settings);
     // A slab with convex corners of simply supported edges past 135.5° is solved on the plain mesh
-    // too (PlateAnalysis::plain), and each row takes the larger moment of the two (Mesher.cpp); near
-    // the least turn the graded mesh's excess fades out (Mesh::gradedWeight): a row the graded mesh
-    // sets takes the plain one's with that part of the excess, its place the mesh's that weighs more.
+    // too (PlateAnalysis::plain), and each row takes the larger moment of the two (Mesher.cpp).
     const PlateAnalysis* plain = analysis.plain.get();
     const Combinations plainCombinations = plain ? CombineCases(plain->cases, settings.factors) : Combinations();
-    const double weight = mesh.gradedWeight;
-    auto faded = [weight](double flat, double graded) { return flat + weight * (graded - flat); };
     if (plain) {
         const std::vector<DesignRow> other = MomentRows(slab, plain->mesh, plainCombinations, settings);
         for (std::size_t r = 0; r < design.rows.size() && r < other.size(); ++r) {
             DesignRow& row = design.rows[r];
-            const DesignRow& flat = other[r];
-            const bool plainLarger = flat.moment > row.moment;
-            if (!plainLarger && !(weight < 1.0)) continue;
-            row.moment = plainLarger ? flat.moment : faded(flat.moment, row.moment);
-            row.characteristic = plainLarger ? flat.characteristic : faded(flat.characteristic, row.characteristic);
-            row.quasiPermanent = plainLarger ? flat.quasiPermanent : faded(flat.quasiPermanent, row.quasiPermanent);
-            if (plainLarger || weight < 0.5) {
-                row.at = flat.at;
-                row.node = NearestNode(mesh, row.at);
-            }
+            if (!(other[r].moment > row.moment)) continue;
+            row.moment = other[r].moment;
+            row.characteristic = other[r].characteristic;
+            row.quasiPermanent = other[r].quasiPermanent;
+            row.at = other[r].at;
+            row.node = NearestNode(mesh, row.at);
         }
     }
     ReinforceLayers(design.rows, settings);
 
     Deflections(slab, mesh, c, settings, design);
-    // The deflection too is the larger of the two meshes' (with these rows' bars), the graded one's
-    // excess faded alike, its places on this mesh's nearest nodes.
+    // The deflection too is the larger of the two meshes' (with these rows' bars), its places on
+    // this mesh's nearest nodes.
     if (plain) {
         SlabDesign other;
         other.rows = design.rows;
         Deflections(slab, plain->mesh, plainCombinations, settings, other);
-        const bool plainLarger = std::max(other.longTermDeflection, other.upwardDeflection) >
-                                 std::max(design.longTermDeflection, design.upwardDeflection);
-        // The graded mesh's excess in its part: each deflection of `to` from the plain one's and the
-        // graded one's (either may be `to`).
-        auto fade = [&](SlabDesign& to, const SlabDesign& flat, const SlabDesign& graded) {
-            auto one = [&](double a, double b) { return b > a ? faded(a, b) : a; };
-            to.longTermDeflection = one(flat.longTermDeflection, graded.longTermDeflection);
-            to.upwardDeflection = one(flat.upwardDeflection, graded.upwardDeflection);
-            for (std::size_t r = 0; r < to.rows.size(); ++r)
-                to.rows[r].deflection = one(flat.rows[r].deflection, graded.rows[r].deflection);
-        };
-        if (plainLarger || weight < 0.5) {
-            if (!plainLarger) fade(other, other, design);
+        if (std::max(other.longTermDeflection, other.upwardDeflection) >
+            std::max(design.longTermDeflection, design.upwardDeflection)) {
             auto here = [&](int node) { return node < 0 ? -1 : NearestNode(mesh, plain->mesh.nodes[std::size_t(node)]); };
             other.deflectionNode = here(other.deflectionNode);
             other.upwardNode = here(other.upwardNode);
@@ -726,8 +707,6 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
             other.combinations = plainCombinations;
             other.plainDeflection = true;
             design = std::move(other);
-        } else if (weight < 1.0) {
-            fade(design, other, design);
         }
     }
     return design;

@@ -889,13 +889,12 @@ Slab FixedEdgeUnderPolygon(double turn) {
 }
 
 // A slab with convex corners of simply supported edges past 135.5° is designed on both meshes, the
-// corners graded and plain, each row taking the larger moment; from 163° to the least turn (165°)
-// the graded mesh's excess over the plain one fades out linearly. Graded, the thin plate's corners
-// are held as if clamped at a point, and a fixed edge under corners of 164.9° took 4 % less than
-// under ones of 165.1°, which make no corners: it takes the same within 1 %. At 164.9° each row is
-// the plain mesh's and a twentieth of the graded one's excess (the bottom row along the fixed edge
-// kept the graded mesh's in full, 1.7 % more, and stepped 11 % at 165°); the deflection is never
-// below the plain mesh's own, its place a node of the graded mesh.
+// corners graded and plain, each row taking the larger moment. Graded, the thin plate's corners are
+// held as if clamped at a point, and a fixed edge under corners of 164.9° took 4 % less than under
+// ones of 165.1°, which make no corners: with the envelope it takes the same within 1 %. The rows
+// are never below the plain mesh's, and the bottom row along the fixed edge keeps the graded
+// mesh's, 1.7 % more; the deflection is never below the plain mesh's own, its place a node of the
+// graded mesh.
 TEST(ObtuseCorners, RowsTakeTheLargerOfTheGradedAndThePlainCorners) {
     DesignSettings settings;
     settings.section.thickness = 180.0;
@@ -910,24 +909,18 @@ TEST(ObtuseCorners, RowsTakeTheLargerOfTheGradedAndThePlainCorners) {
     ASSERT_EQ(graded.status, AnalysisStatus::Solved) << graded.message;
     ASSERT_EQ(straight.status, AnalysisStatus::Solved) << straight.message;
     ASSERT_TRUE(graded.mesh.cappedCorners);
-    EXPECT_NEAR(graded.mesh.gradedWeight, 0.05, 1e-6);
     MeshOptions options = graded.options;
     options.plainCappedCorners = true;
     const PlateAnalysis plain = AnalysePlate(corners, options);
     ASSERT_EQ(plain.status, AnalysisStatus::Solved) << plain.message;
-    PlateAnalysis gradedOnly = graded;
-    gradedOnly.plain.reset();
     const SlabDesign both = DesignSlab(corners, graded, settings), plainOnly = DesignSlab(corners, plain, settings);
-    const SlabDesign gradedRows = DesignSlab(corners, gradedOnly, settings);
     const SlabDesign other = DesignSlab(noCorners, straight, settings);
     ASSERT_GT(fixedEdge(other), 0.0);
     EXPECT_NEAR(fixedEdge(both), fixedEdge(other), 0.01 * fixedEdge(other));
     ASSERT_EQ(both.rows.size(), plainOnly.rows.size());
-    for (std::size_t r = 0; r < both.rows.size(); ++r) {
-        const double flat = plainOnly.rows[r].moment, excess = std::max(0.0, gradedRows.rows[r].moment - flat);
-        EXPECT_NEAR(both.rows[r].moment, flat + 0.05 * excess, 1e-6 * flat) << "row " << r;
-    }
-    EXPECT_GT(gradedRows.rows[0].moment, 1.01 * plainOnly.rows[0].moment);
+    for (std::size_t r = 0; r < both.rows.size(); ++r)
+        EXPECT_GE(both.rows[r].moment, plainOnly.rows[r].moment) << "row " << r;
+    EXPECT_GT(both.rows[0].moment, 1.01 * plainOnly.rows[0].moment);
     EXPECT_GE(both.longTermDeflection, plainOnly.longTermDeflection);
     EXPECT_GE(both.deflectionNode, 0);
     EXPECT_LT(both.deflectionNode, int(graded.mesh.nodes.size()));
