@@ -43,9 +43,8 @@ struct PlateAnalysis {
     std::vector<double> reactions[kActionCount];  // kN at each node, against the load
     // A mesh with convex corners of simply supported edges past 135.5° (Mesh::cappedCorners): the
     // slab solved again with them meshed plain (MeshOptions::plainCappedCorners), whose rows and
-    // deflection DesignSlab takes where they are the larger, and near the least turn in place of this
-    // mesh's excess (Mesh::gradedWeight). Copies of the analysis share it (SlabFrame::TurnBack turns
-    // it for all of them).
+    // deflection DesignSlab takes where they are the larger (Mesher.cpp). Copies of the analysis share
+    // it (SlabFrame::TurnBack turns it for all of them).
     std::shared_ptr<PlateAnalysis> plain;
 };
 
