@@ -15,19 +15,22 @@ const double kPi = 3.14159265358979323846;
 
 struct StraightEdge {
     double angle, length;  // the angle modulo a quarter turn, degrees in (−45°, 45°]
+    double direction;      // the edge's own, degrees in (−180°, 180°]
 };
 
+// The straight edges of the polygon, or where `chords`, the chords of all its edges.
 template <typename Vertex>
-std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon) {
+std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool chords) {
     std::vector<StraightEdge> edges;
     const std::size_t n = polygon.size();
     for (std::size_t i = 0; i < n; ++i) {
         const PolygonVertex &a = polygon[i], &b = polygon[(i + 1) % n];
         const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-        if (a.bulge != 0.0 || !(length > 0.0) || !std::isfinite(length)) continue;
-        const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(std::atan2(dy, dx) * 180.0 / kPi, 90.0);
+        if ((a.bulge != 0.0 && !chords) || !(length > 0.0) || !std::isfinite(length)) continue;
+        const double direction = std::atan2(dy, dx) * 180.0 / kPi;
+        const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(direction, 90.0);
         // Along the axes within a billionth of a degree (an edge drawn at 90° by polar input): along them.
-        edges.push_back({std::fabs(angle) <= 1e-9 ? 0.0 : angle == -45.0 ? 45.0 : angle, length});
+        edges.push_back({std::fabs(angle) <= 1e-9 ? 0.0 : angle == -45.0 ? 45.0 : angle, length, direction});
     }
     return edges;
 }
@@ -36,9 +39,14 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon) {
 // moves each edge's length by a thousandth of a millimetre.
 constexpr double kAlikeLength = 1e-5;
 
+// The frame's angle, degrees in (−180°, 180°]: the direction of the most straight length, modulo a
+// quarter turn at its longest edge's angle, turned by the quarter turns that lay the first edge of
+// that direction in the outline's order along +x. The straight edges of the outline, else of the
+// first hole with some, else the chords of the outline's edges.
 double FrameAngle(const Slab& slab) {
-    std::vector<StraightEdge> edges = StraightEdges(slab.outline);
-    for (std::size_t h = 0; h < slab.holes.size() && edges.empty(); ++h) edges = StraightEdges(slab.holes[h]);
+    std::vector<StraightEdge> edges = StraightEdges(slab.outline, false);
+    for (std::size_t h = 0; h < slab.holes.size() && edges.empty(); ++h) edges = StraightEdges(slab.holes[h], false);
+    if (edges.empty()) edges = StraightEdges(slab.outline, true);
     auto along = [](const StraightEdge& a, const StraightEdge& b) {
         return std::fabs(std::remainder(a.angle - b.angle, 90.0)) <= kFrameTolerance;
     };
@@ -53,13 +61,15 @@ double FrameAngle(const Slab& slab) {
     }
     // The direction of the most length; of directions about alike (a regular octagon's two), the one
     // of the first edge in the outline's order, whatever the rounding of the typed points. Its angle
-    // is its longest edge's, the one the rounding turns least.
+    // is its longest edge's, the one the rounding turns least; that first edge names its quarter.
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (lengths[i] < most * (1.0 - kAlikeLength)) continue;
         const StraightEdge* longest = &edges[i];
         for (const StraightEdge& other : edges)
             if (along(edges[i], other) && other.length > longest->length) longest = &other;
-        return longest->angle;
+        const double quarters = std::round((edges[i].direction - longest->angle) / 90.0);
+        const double angle = longest->angle + 90.0 * std::remainder(quarters, 4.0);
+        return angle == -180.0 ? 180.0 : angle;
     }
     return 0.0;
 }
@@ -69,14 +79,22 @@ Point2 Turn(Point2 p, double c, double s) { return {c * p.x - s * p.y, s * p.x +
 }  // namespace
 
 SlabFrame::SlabFrame(const Slab& slab) : m_angle(FrameAngle(slab)), m_slab(slab) {
-    if (m_angle == 0.0) return;
-    m_cos = std::cos(m_angle * kPi / 180.0), m_sin = std::sin(m_angle * kPi / 180.0);
-    // Into the frame: turned by −angle, to the hundredth of a millimetre.
+    if (!slab.outline.empty()) m_origin = {slab.outline[0].x, slab.outline[0].y};
+    // The angle modulo a quarter turn by cos and sin, the quarter turns exactly.
+    const double off = std::remainder(m_angle, 90.0);
+    if (off != 0.0) m_cos = std::cos(off * kPi / 180.0), m_sin = std::sin(off * kPi / 180.0);
+    for (int k = int(std::lround((m_angle - off) / 90.0) + 4) % 4; k > 0; --k) {
+        const double c = m_cos;
+        m_cos = -m_sin, m_sin = c;
+    }
+    // Into the frame: moved by −origin, turned by −angle, to the hundredth of a millimetre; a point
+    // that lands where it lies stays as given.
     auto into = [&](Point2 p) {
-        const Point2 q = Turn(p, m_cos, -m_sin);
+        const Point2 q = Turn({p.x - m_origin.x, p.y - m_origin.y}, m_cos, -m_sin);
         const Point2 r{std::round(q.x * 100.0) / 100.0, std::round(q.y * 100.0) / 100.0};
         m_given.emplace(std::pair{r.x, r.y}, p);
-        m_moved = m_moved || r.x != p.x || r.y != p.y;
+        if (r.x == p.x && r.y == p.y) return p;
+        m_moved = true;
         return r;
     };
     auto intoPolygon = [&](auto& polygon) {
@@ -100,7 +118,9 @@ double SlabFrame::Bars(double barAngle) const {
 
 Point2 SlabFrame::Back(Point2 p) const {
     const auto given = m_given.find({p.x, p.y});
-    return given != m_given.end() ? given->second : Turn(p, m_cos, m_sin);
+    if (given != m_given.end()) return given->second;
+    const Point2 q = Turn(p, m_cos, m_sin);
+    return {q.x + m_origin.x, q.y + m_origin.y};
 }
 
 void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {

@@ -1,6 +1,6 @@
-// A slab drawn turned, its points typed to three decimals, is analysed and designed in its own frame
-// as its twin drawn exactly along the axes: the same rows to the last bit where its bars lie along
-// it, its results' places turned back onto the slab as drawn.
+// A slab drawn turned or moved, its points typed to three decimals, is analysed and designed in its own
+// frame as its twin drawn there exactly: the same rows to the last bit where its bars lie along it,
+// its results' places turned and moved back onto the slab as drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,22 +16,17 @@ using namespace fea_test;
 
 const double kPi = 3.14159265358979323846;
 
-// The point turned about the origin by `degrees`, to three decimals where `typed`.
-Point2 Turned(Point2 p, double degrees, bool typed) {
+// The point turned about the origin by `degrees` and moved by `shift`, to three decimals where `typed`.
+Point2 Turned(Point2 p, double degrees, bool typed, Point2 shift = {}) {
     const double c = std::cos(degrees * kPi / 180.0), s = std::sin(degrees * kPi / 180.0);
-    Point2 q{c * p.x - s * p.y, s * p.x + c * p.y};
+    Point2 q{c * p.x - s * p.y + shift.x, s * p.x + c * p.y + shift.y};
     if (typed) q = {std::round(q.x * 1000.0) / 1000.0, std::round(q.y * 1000.0) / 1000.0};
     return q;
 }
 
-// An exact quarter turn, k times.
-Point2 QuarterTurned(Point2 p, int k) {
-    for (int i = 0; i < ((k % 4) + 4) % 4; ++i) p = {-p.y, p.x};
-    return p;
-}
-
 // An L of 4 m × 3 m (arms 2 m wide) with a free 0.6 m × 0.5 m hole, a fixed edge, free edges at its
-// re-entrant corner and three simply supported ones, under a line load: every point moved by `move`.
+// re-entrant corner and three simply supported ones, under a line load and a point load: every point
+// moved by `move`.
 template <typename Move>
 Slab TwinL(Move move) {
     const EdgeSupport s = EdgeSupport::SimplySupported;
@@ -52,9 +47,100 @@ Slab TwinL(Move move) {
     load.start = move(Point2{3000, 500}), load.end = move(Point2{3000, 1500});
     load.value1 = load.value2 = 15.0;
     slab.lineLoads.push_back(load);
+    PointLoad point;
+    point.at = move(Point2{1000, 2400});
+    point.value = 8.0;
+    slab.pointLoads.push_back(point);
     slab.thickness = 150.0;
     slab.uniformLoad[0] = 4.0, slab.uniformLoad[1] = 2.5;
     return slab;
+}
+
+// A 24-gon of 835.37 mm edges, every corner 165°, simply supported, its first edge along +x from the
+// origin (its points to the hundredth): every point moved by `move`.
+template <typename Move>
+Slab TwinPolygon(Move move) {
+    Slab slab;
+    Point2 at{0, 0};
+    for (int k = 0; k < 24; ++k) {
+        const Point2 p = move(at);
+        slab.outline.push_back(Vertex(p.x, p.y, EdgeSupport::SimplySupported));
+        at = {std::round((at.x + 835.37 * std::cos(k * kPi / 12.0)) * 100.0) / 100.0,
+              std::round((at.y + 835.37 * std::sin(k * kPi / 12.0)) * 100.0) / 100.0};
+    }
+    slab.thickness = 180.0;
+    slab.uniformLoad[0] = 5.0, slab.uniformLoad[1] = 3.0;
+    return slab;
+}
+
+// A circle of four quarter arcs through the corners of a 4 m square from the origin, fixed: no edge
+// is straight, the first arc's chord runs along +x. Every point moved by `move`.
+template <typename Move>
+Slab TwinCircle(Move move) {
+    Slab slab;
+    for (const Point2 p : {Point2{0, 0}, Point2{4000, 0}, Point2{4000, 4000}, Point2{0, 4000}}) {
+        const Point2 q = move(p);
+        slab.outline.push_back(Vertex(q.x, q.y, EdgeSupport::Fixed, std::tan(kPi / 8.0)));
+    }
+    slab.thickness = 160.0;
+    slab.uniformLoad[0] = 4.0, slab.uniformLoad[1] = 2.0;
+    return slab;
+}
+
+enum class Shape { L, Polygon, Circle };
+
+template <typename Move>
+Slab TwinOf(Shape shape, Move move) {
+    return shape == Shape::L ? TwinL(move) : shape == Shape::Polygon ? TwinPolygon(move) : TwinCircle(move);
+}
+
+// Every point of the slab, in the order of its outline, holes and loads.
+std::vector<Point2> PointsOf(const Slab& slab) {
+    std::vector<Point2> points;
+    for (const OutlineVertex& v : slab.outline) points.push_back({v.x, v.y});
+    for (const auto& hole : slab.holes)
+        for (const PolygonVertex& v : hole) points.push_back({v.x, v.y});
+    for (const AreaLoad& load : slab.areaLoads)
+        for (const PolygonVertex& v : load.polygon) points.push_back({v.x, v.y});
+    for (const PointLoad& load : slab.pointLoads) points.push_back(load.at);
+    for (const LineLoad& load : slab.lineLoads) points.push_back(load.start), points.push_back(load.end);
+    return points;
+}
+
+// Each slab typed turned and moved lands in its frame on its twin's points: the twin lies in its own
+// frame (its first edge of the governing direction along +x, its first vertex at the origin, its
+// points on the hundredth) and is taken as it lies.
+TEST(SlabFrame, LaysATurnedAndMovedCopyOnItsTwin) {
+    const Point2 far{-52345.678, 31234.567}, near{12.345, -6.789};
+    const struct {
+        double turn;
+        Point2 shift;
+    } copies[] = {{0.0, far}, {0.004, near}, {89.996, far}, {90.004, near}, {180.0, far},
+                  {269.996, near}, {33.3, far}, {-135.7, near}, {-90.0, {}}};
+    for (const Shape shape : {Shape::L, Shape::Polygon, Shape::Circle}) {
+        const Slab twin = TwinOf(shape, [](Point2 p) { return p; });
+        const SlabFrame own(twin);
+        EXPECT_EQ(own.Angle(), 0.0);
+        const std::vector<Point2> expected = PointsOf(twin);
+        ASSERT_EQ(PointsOf(own.Turned()).size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(PointsOf(own.Turned())[i].x, expected[i].x);
+            EXPECT_EQ(PointsOf(own.Turned())[i].y, expected[i].y);
+        }
+        for (const auto& copy : copies) {
+            SCOPED_TRACE(testing::Message() << "shape " << int(shape) << ", turned " << copy.turn << "°, moved "
+                                            << copy.shift.x << ", " << copy.shift.y);
+            const SlabFrame frame(TwinOf(shape, [&](Point2 p) { return Turned(p, copy.turn, true, copy.shift); }));
+            EXPECT_NEAR(frame.Angle(), std::remainder(copy.turn, 360.0), 1e-3);
+            const std::vector<Point2> points = PointsOf(frame.Turned());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_NEAR(points[i].x, expected[i].x, 0.01) << "point " << i;
+                EXPECT_NEAR(points[i].y, expected[i].y, 0.01) << "point " << i;
+            }
+            for (std::size_t i = 0; i < twin.outline.size(); ++i)
+                EXPECT_EQ(frame.Turned().outline[i].bulge, twin.outline[i].bulge);
+        }
+    }
 }
 
 struct Framed {
@@ -77,32 +163,46 @@ Framed DesignInFrame(const Slab& slab, double barAngle) {
     return f;
 }
 
+// A copy designed in its frame gives its twin's rows, and the places of its results are the twin's
+// turned and moved onto the copy as drawn.
 TEST(SlabFrame, TakesATurnedSlabAsItsTwin) {
+    const Point2 far{-52345.678, 31234.567};
     struct Case {
-        double turn;     // degrees, the slab typed turned so to three decimals
-        double bars;     // degrees, as drawn on the turned slab
-        double twinBars; // on the twin turned by the nearest quarter turn exactly
+        Shape shape;
+        double turn;     // degrees, the slab typed turned so (and moved) to three decimals
+        Point2 shift;
+        double bars;     // degrees, as drawn on the copy
+        double twinBars; // on the twin
         double within;   // relative; 0: to the last bit
     };
     const Case cases[] = {
-        {28.93, 28.93, 0.0, 0.0}, {91.166, 91.166, 90.0, 0.0}, {184.893, 4.893, 0.0, 0.0}, {-3.5, 86.5, 90.0, 0.0},
+        {Shape::L, 28.93, {}, 28.93, 0.0, 0.0},
+        {Shape::L, 91.166, far, 91.166, 0.0, 0.0},
+        {Shape::L, 184.893, {}, 4.893, 0.0, 0.0},
+        {Shape::L, -3.5, far, 86.5, 90.0, 0.0},
+        {Shape::L, 269.996, far, -0.004, 90.0, 0.0},
         // Bars left at 0 on a slab turned 2.5°: the twin's bars at −2.5°, as the turn's rounding leaves them.
-        {2.5, 0.0, -2.5, 1e-3},
+        {Shape::L, 2.5, {}, 0.0, -2.5, 1e-3},
+        {Shape::Polygon, 266.853, far, 266.853, 0.0, 0.0},
+        {Shape::Circle, -47.25, far, -47.25, 0.0, 0.0},
+        {Shape::Circle, 0.0, far, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "turned " << c.turn << "°, bars " << c.bars << "°");
-        const int k = static_cast<int>(std::lround(c.turn / 90.0));
-        const Slab twin = TwinL([&](Point2 p) { return QuarterTurned(p, k); });
-        const Slab turned = TwinL([&](Point2 p) { return Turned(p, c.turn, true); });
+        SCOPED_TRACE(testing::Message() << "shape " << int(c.shape) << ", turned " << c.turn << "°, bars " << c.bars << "°");
+        auto place = [&](Point2 p) { return Turned(p, c.turn, false, c.shift); };
+        const Slab twin = TwinOf(c.shape, [](Point2 p) { return p; });
+        const Slab turned = TwinOf(c.shape, [&](Point2 p) { return Turned(p, c.turn, true, c.shift); });
         const Framed a = DesignInFrame(twin, c.twinBars), b = DesignInFrame(turned, c.bars);
-        EXPECT_EQ(a.frame.Angle(), 0.0);
-        EXPECT_NEAR(b.frame.Angle(), c.turn - 90.0 * k, 1e-3);
         ASSERT_EQ(a.design.rows.size(), b.design.rows.size());
         auto expectAlike = [&](double x, double y) {
             if (c.within == 0.0)
                 EXPECT_EQ(x, y);
             else
                 EXPECT_NEAR(x, y, c.within * std::fabs(x) + 1e-9);
+        };
+        auto expectPlaced = [&](Point2 twinAt, Point2 at) {
+            const Point2 p = place(twinAt);
+            EXPECT_NEAR(std::hypot(at.x - p.x, at.y - p.y), 0.0, 0.01);
         };
         for (std::size_t r = 0; r < a.design.rows.size(); ++r) {
             SCOPED_TRACE(testing::Message() << "row " << r);
@@ -112,16 +212,31 @@ TEST(SlabFrame, TakesATurnedSlabAsItsTwin) {
                 EXPECT_EQ(x.bars.area, y.bars.area);
             }
             // Where it governs, turned back onto the slab as drawn.
-            const Point2 at = Turned(x.at, c.turn - 90.0 * k, false);
-            if (x.node >= 0) {
-                EXPECT_NEAR(std::hypot(y.at.x - at.x, y.at.y - at.y), 0.0, 0.01);
-            }
+            if (x.node >= 0) expectPlaced(x.at, y.at);
         }
         expectAlike(a.design.longTermDeflection, b.design.longTermDeflection);
         expectAlike(a.design.upwardDeflection, b.design.upwardDeflection);
+        if (c.within != 0.0) continue;
+        // The deflection's spans, the singular points and the line loads come back as drawn too.
+        for (const auto& [x, y] : {std::pair{a.design.downwardSpan, b.design.downwardSpan},
+                                   std::pair{a.design.downwardGoverning.span, b.design.downwardGoverning.span}}) {
+            ASSERT_EQ(x.found, y.found);
+            expectPlaced(x.through, y.through), expectPlaced(x.from.at, y.from.at), expectPlaced(x.to.at, y.to.at);
+        }
+        const Mesh &ma = a.analysis.mesh, &mb = b.analysis.mesh;
+        ASSERT_EQ(ma.nodes.size(), mb.nodes.size());
+        for (std::size_t n = 0; n < ma.nodes.size(); ++n) expectPlaced(ma.nodes[n], mb.nodes[n]);
+        ASSERT_EQ(ma.singularPoints.size(), mb.singularPoints.size());
+        for (std::size_t i = 0; i < ma.singularPoints.size(); ++i)
+            expectPlaced(ma.singularPoints[i].at, mb.singularPoints[i].at);
+        ASSERT_EQ(mb.lineLoads.size(), turned.lineLoads.size());
+        for (std::size_t i = 0; i < turned.lineLoads.size(); ++i) {
+            EXPECT_EQ(mb.lineLoads[i].start.x, turned.lineLoads[i].start.x);
+            EXPECT_EQ(mb.lineLoads[i].end.y, turned.lineLoads[i].end.y);
+        }
         // The nodes at the slab's points are those points as drawn.
         for (std::size_t i = 0; i < turned.outline.size(); ++i) {
-            const Point2 node = b.analysis.mesh.nodes[std::size_t(b.analysis.mesh.outlineVertexNodes[i])];
+            const Point2 node = mb.nodes[std::size_t(mb.outlineVertexNodes[i])];
             EXPECT_EQ(node.x, turned.outline[i].x);
             EXPECT_EQ(node.y, turned.outline[i].y);
         }
@@ -129,8 +244,8 @@ TEST(SlabFrame, TakesATurnedSlabAsItsTwin) {
 }
 
 // A regular octagon's straight length lies alike along two frames, 45° apart: the frame is its first
-// edge's, whatever the last decimal of its typed points; drawn along the axes (its 45° edges typed
-// to three decimals), its frame is 0° exactly.
+// edge's, whatever the last decimal of its typed points; drawn with its first edge along +x (its 45°
+// edges typed to three decimals), its frame is 0° exactly.
 TEST(SlabFrame, OfTwoDirectionsAlikeIsTheFirstEdges) {
     for (const double turn : {0.0, 17.321, 33.5, 71.004, 301.5}) {
         SCOPED_TRACE(turn);
@@ -145,7 +260,7 @@ TEST(SlabFrame, OfTwoDirectionsAlikeIsTheFirstEdges) {
         if (turn == 0.0)
             EXPECT_EQ(frame, 0.0);
         else
-            EXPECT_NEAR(frame, std::remainder(turn, 90.0), 1e-3);
+            EXPECT_NEAR(frame, std::remainder(turn, 360.0), 1e-3);
     }
 }
 
