@@ -13,9 +13,14 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
+// An angle modulo a quarter turn, along the axes within a billionth of a degree (an edge drawn at
+// 90° by polar input), in (−45°, 45°].
+double AxesSnapped(double angle) { return std::fabs(angle) <= 1e-9 ? 0.0 : angle == -45.0 ? 45.0 : angle; }
+
 struct StraightEdge {
     double angle, length;  // the angle modulo a quarter turn, degrees in (−45°, 45°]
     double direction;      // the edge's own, degrees in (−180°, 180°]
+    Point2 along;          // from its start to its end
 };
 
 // The straight edges of the polygon, or where `chords`, the chords of all its edges.
@@ -29,8 +34,7 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool
         if ((a.bulge != 0.0 && !chords) || !(length > 0.0) || !std::isfinite(length)) continue;
         const double direction = std::atan2(dy, dx) * 180.0 / kPi;
         const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(direction, 90.0);
-        // Along the axes within a billionth of a degree (an edge drawn at 90° by polar input): along them.
-        edges.push_back({std::fabs(angle) <= 1e-9 ? 0.0 : angle == -45.0 ? 45.0 : angle, length, direction});
+        edges.push_back({AxesSnapped(angle), length, direction, {dx, dy}});
     }
     return edges;
 }
@@ -39,10 +43,10 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool
 // moves each edge's length by a thousandth of a millimetre.
 constexpr double kAlikeLength = 1e-5;
 
-// The frame's angle, degrees in (−180°, 180°]: the direction of the most straight length, modulo a
-// quarter turn at its longest edge's angle, turned by the quarter turns that lay the first edge of
-// that direction in the outline's order along +x. The straight edges of the outline, else of the
-// first hole with some, else the chords of the outline's edges.
+// The frame's angle, degrees in (−180°, 180°]: the direction of the most straight length, turned by
+// the quarter turns that lay the first edge of that direction in the outline's order along +x. The
+// straight edges of the outline, else of the first hole with some, else the chords of the outline's
+// edges.
 double FrameAngle(const Slab& slab) {
     std::vector<StraightEdge> edges = StraightEdges(slab.outline, false);
     for (std::size_t h = 0; h < slab.holes.size() && edges.empty(); ++h) edges = StraightEdges(slab.holes[h], false);
@@ -61,14 +65,23 @@ double FrameAngle(const Slab& slab) {
     }
     // The direction of the most length; of directions about alike (a regular octagon's two), the one
     // of the first edge in the outline's order, whatever the rounding of the typed points. Its angle
-    // is its longest edge's, the one the rounding turns least; that first edge names its quarter.
+    // is that of the sum of its edges, each quarter-turned onto the first: the rounding of the typed
+    // points turns it the least, far less than any one edge (a slab's far points land on the
+    // hundredth as its twin's). Along the axes, the sum is exactly so. The first edge names the quarter.
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (lengths[i] < most * (1.0 - kAlikeLength)) continue;
-        const StraightEdge* longest = &edges[i];
-        for (const StraightEdge& other : edges)
-            if (along(edges[i], other) && other.length > longest->length) longest = &other;
-        const double quarters = std::round((edges[i].direction - longest->angle) / 90.0);
-        const double angle = longest->angle + 90.0 * std::remainder(quarters, 4.0);
+        const StraightEdge& first = edges[i];
+        Point2 sum;
+        for (const StraightEdge& other : edges) {
+            if (!along(first, other)) continue;
+            Point2 v = other.along;
+            for (int k = int(std::lround((other.direction - first.direction) / 90.0) + 8) % 4; k > 0; --k)
+                v = {v.y, -v.x};
+            sum = {sum.x + v.x, sum.y + v.y};
+        }
+        const double off = AxesSnapped(std::remainder(std::atan2(sum.y, sum.x) * 180.0 / kPi, 90.0));
+        const double quarters = std::round((first.direction - off) / 90.0);
+        const double angle = off + 90.0 * std::remainder(quarters, 4.0);
         return angle == -180.0 ? 180.0 : angle;
     }
     return 0.0;
