@@ -101,19 +101,28 @@ SlabFrame::SlabFrame(const Slab& slab) : m_angle(FrameAngle(slab)), m_slab(slab)
         m_cos = -m_sin, m_sin = c;
     }
     // Into the frame: moved by −origin, turned by −angle, to the hundredth of a millimetre; a point
-    // that lands where it lies stays as given.
+    // that lands where it lies stays as given (a slab typed in its frame on the hundredth: unmoved).
     auto into = [&](Point2 p) {
         const Point2 q = Turn({p.x - m_origin.x, p.y - m_origin.y}, m_cos, -m_sin);
         const Point2 r{std::round(q.x * 100.0) / 100.0, std::round(q.y * 100.0) / 100.0};
+        if (!std::isfinite(r.x) || !std::isfinite(r.y)) return p;  // for the mesher to refuse
         m_given.emplace(std::pair{r.x, r.y}, p);
         if (r.x == p.x && r.y == p.y) return p;
         m_moved = true;
         return r;
     };
+    // An arc's rise off its chord to the hundredth too (not to nothing: it stays an arc), as an arc
+    // typed through a point takes its bulge from that point's rounding.
     auto intoPolygon = [&](auto& polygon) {
         for (auto& v : polygon) {
             const Point2 p = into({v.x, v.y});
             v.x = p.x, v.y = p.y;
+        }
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            auto &v = polygon[i], &next = polygon[(i + 1) % polygon.size()];
+            const double chord = std::hypot(next.x - v.x, next.y - v.y);
+            const double rise = std::round(v.bulge * chord / 2.0 * 100.0) / 100.0;
+            if (rise != 0.0 && chord > 0.0) v.bulge = 2.0 * rise / chord;
         }
     };
     intoPolygon(m_slab.outline);

@@ -5,7 +5,7 @@
 // hundredth of a millimetre, as typed points turned and rounded land a hair off each other, so that
 // the mesh, its refinement and the sections of the rows fall on every copy alike; the places of the
 // results are then turned and moved back. A slab already so (frame 0°, its first vertex at the
-// origin, its points on the hundredth) is taken as it lies.
+// origin, its points and its arcs' rises on the hundredth) is taken as it lies.
 //
 //   const SlabFrame frame(slab);
 //   options.barAngle = frame.Bars(options.barAngle), settings.barAngle = frame.Bars(settings.barAngle);

@@ -107,9 +107,9 @@ std::vector<Point2> PointsOf(const Slab& slab) {
     return points;
 }
 
-// Each slab typed turned and moved lands in its frame on its twin's points: the twin lies in its own
-// frame (its first edge of the governing direction along +x, its first vertex at the origin, its
-// points on the hundredth) and is taken as it lies.
+// Each slab typed turned and moved lands in its frame on its twin's points and arcs: the twin lies in
+// its own frame (its first edge of the governing direction along +x, its first vertex at the origin,
+// its points on the hundredth) and is taken as it lies.
 TEST(SlabFrame, LaysATurnedAndMovedCopyOnItsTwin) {
     const Point2 far{-52345.678, 31234.567}, near{12.345, -6.789};
     const struct {
@@ -130,7 +130,10 @@ TEST(SlabFrame, LaysATurnedAndMovedCopyOnItsTwin) {
         for (const auto& copy : copies) {
             SCOPED_TRACE(testing::Message() << "shape " << int(shape) << ", turned " << copy.turn << "°, moved "
                                             << copy.shift.x << ", " << copy.shift.y);
-            const SlabFrame frame(TwinOf(shape, [&](Point2 p) { return Turned(p, copy.turn, true, copy.shift); }));
+            Slab typed = TwinOf(shape, [&](Point2 p) { return Turned(p, copy.turn, true, copy.shift); });
+            // An arc typed through a point takes its bulge from that point's rounding.
+            for (OutlineVertex& v : typed.outline) v.bulge *= 1.0 + 2e-7;
+            const SlabFrame frame(typed);
             EXPECT_NEAR(frame.Angle(), std::remainder(copy.turn, 360.0), 1e-3);
             const std::vector<Point2> points = PointsOf(frame.Turned());
             for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -138,7 +141,7 @@ TEST(SlabFrame, LaysATurnedAndMovedCopyOnItsTwin) {
                 EXPECT_NEAR(points[i].y, expected[i].y, 0.01) << "point " << i;
             }
             for (std::size_t i = 0; i < twin.outline.size(); ++i)
-                EXPECT_EQ(frame.Turned().outline[i].bulge, twin.outline[i].bulge);
+                EXPECT_EQ(frame.Turned().outline[i].bulge, own.Turned().outline[i].bulge);
         }
     }
 }
