@@ -15,18 +15,13 @@ void AppendArc(Point2 a, Point2 b, double bulge, double maxChord, double toleran
     const double chord = Distance(a, b);
     const double theta = 4.0 * std::atan(bulge);  // included angle, signed
     const double radius = chord / (2.0 * std::sin(std::fabs(theta) / 2.0));
-    // Centre: from the chord's midpoint along its left normal (for a positive bulge) by
-    // d = radius·cos(θ/2), which is negative past a half circle.
-    const double d = radius * std::cos(theta / 2.0) * (theta > 0 ? 1.0 : -1.0);
-    const Point2 mid{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-    const Point2 normal{-(b.y - a.y) / chord, (b.x - a.x) / chord};
-    const Point2 centre{mid.x + d * normal.x, mid.y + d * normal.y};
+    const Point2 centre = ArcCentre(a, b, bulge);
 
     // Largest piece angle φ with chord 2R·sin(φ/2) ≤ maxChord and sagitta R(1 − cos(φ/2)) ≤ tolerance.
     double phi = std::fabs(theta);
     if (maxChord < 2.0 * radius) phi = std::min(phi, 2.0 * std::asin(maxChord / (2.0 * radius)));
     if (tolerance < radius) phi = std::min(phi, 2.0 * std::acos(1.0 - tolerance / radius));
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(theta) / phi - 1e-9)));
+    const int pieces = EqualPieces(std::fabs(theta), phi);
     const double start = std::atan2(a.y - centre.y, a.x - centre.x);
     points.push_back(a);
     for (int k = 1; k < pieces; ++k) {
@@ -36,6 +31,21 @@ void AppendArc(Point2 a, Point2 b, double bulge, double maxChord, double toleran
 }
 
 }  // namespace
+
+int EqualPieces(double length, double longest) {
+    return std::max(1, static_cast<int>(std::ceil(length / longest - 1e-3)));
+}
+
+Point2 ArcCentre(Point2 a, Point2 b, double bulge) {
+    const double chord = Distance(a, b);
+    const double theta = 4.0 * std::atan(bulge);
+    const double radius = chord / (2.0 * std::sin(std::fabs(theta) / 2.0));
+    // From the chord's midpoint along its left normal (for a positive bulge) by d = radius·cos(θ/2),
+    // which is negative past a half circle.
+    const double d = radius * std::cos(theta / 2.0) * (theta > 0 ? 1.0 : -1.0);
+    const Point2 normal{-(b.y - a.y) / chord, (b.x - a.x) / chord};
+    return {(a.x + b.x) / 2.0 + d * normal.x, (a.y + b.y) / 2.0 + d * normal.y};
+}
 
 ChordPolygon ToChords(const std::vector<PolygonVertex>& polygon, double maxChord, double tolerance) {
     ChordPolygon result;

@@ -16,9 +16,17 @@ struct ChordPolygon {
 };
 
 // Splits each arc into equal chords no longer than maxChord whose distance from the arc (the
-// sagitta) is at most tolerance; straight segments stay whole. Vertices closer than 1e-9 mm to the
+// sagitta) is at most tolerance (EqualPieces of its angle); straight segments stay whole. Vertices closer than 1e-9 mm to the
 // one before are dropped.
 ChordPolygon ToChords(const std::vector<PolygonVertex>& polygon, double maxChord, double tolerance);
+
+// The fewest equal pieces of `length` each no longer than `longest` but by a thousandth of it, at
+// least one: a length drawn as a multiple of `longest` and turned and rounded a hair longer keeps
+// its count.
+int EqualPieces(double length, double longest);
+
+// The centre of the arc from a to b of this bulge (a's, PolygonVertex); a and b apart.
+Point2 ArcCentre(Point2 a, Point2 b, double bulge);
 
 // Twice the signed area: positive for a counter-clockwise polygon.
 double SignedDoubleArea(const std::vector<Point2>& polygon);

@@ -232,13 +232,13 @@ void AddPolygon(const ChordPolygon& polygon, EdgeSource source, int index, std::
     }
 }
 
-// The polygon with each chord split into equal pieces no longer than the length.
+// The polygon with each chord split into equal pieces no longer than the length (EqualPieces).
 ChordPolygon SplitChords(const ChordPolygon& polygon, double length) {
     ChordPolygon split;
     const std::size_t n = polygon.points.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Point2 a = polygon.points[i], b = polygon.points[(i + 1) % n];
-        const int pieces = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / length)));
+        const int pieces = EqualPieces(std::hypot(b.x - a.x, b.y - a.y), length);
         for (int k = 0; k < pieces; ++k) {
             split.points.push_back({a.x + (b.x - a.x) * k / pieces, a.y + (b.y - a.y) * k / pieces});
             split.source.push_back(polygon.source[i]);
@@ -339,34 +339,72 @@ ChordPolygon CanonicalChords(const std::vector<PolygonVertex>& polygon, double s
     return chords;
 }
 
+// The arc a chord of a polygon lies on, for the direction the curve itself runs in at the chord's
+// ends: its centre and whether it turns counter-clockwise as the chord polygon runs; none for a
+// straight segment.
+struct ChordArc {
+    bool arc = false;
+    Point2 centre;
+    bool counterClockwise = true;
+};
+
+// The arcs of a chord polygon made from `given` (CanonicalChords), chord by chord.
+std::vector<ChordArc> ArcsOf(const ChordPolygon& chords, const std::vector<PolygonVertex>& given) {
+    const bool reversed = ArcPolygonDoubleArea(given) < 0.0;
+    std::vector<ChordArc> arcs;
+    for (int source : chords.source) {
+        const PolygonVertex &a = given[std::size_t(source)], &b = given[(std::size_t(source) + 1) % given.size()];
+        ChordArc arc;
+        arc.arc = a.bulge != 0.0 && std::hypot(b.x - a.x, b.y - a.y) > 1e-9;
+        if (arc.arc) {
+            arc.centre = ArcCentre({a.x, a.y}, {b.x, b.y}, a.bulge);
+            arc.counterClockwise = (a.bulge > 0.0) != reversed;
+        }
+        arcs.push_back(arc);
+    }
+    return arcs;
+}
+
 // The corners of a counter-clockwise chord polygon that turn by more than kCornerTurn, by the side
-// the slab lies on, with the elements' length there (supports[i]: chord i's support). Where the slab
-// wraps round a corner (a re-entrant corner of the outline, a hole's corner that points into the
-// slab) and at an obtuse convex corner whose moments grow without bound (ObtuseSingular) the
-// moments are singular: a singular point, of kSingularElement where a supported edge holds it, else
-// of kFreeSingularElement; the obtuse ones are also listed in `obtuse`. At any other convex corner
-// the twist concentrates: `convex`.
-void AddCorners(const std::vector<Point2>& polygon, const std::vector<EdgeSupport>& supports, bool slabInside,
-                double convex, bool plainCapped, std::vector<RefinedPoint>& convexCorners,
+// the slab lies on, with the elements' length there (supports[i]: chord i's support). A corner's
+// turn is the curves' own, an arc's taken along its tangent at the corner, and the points between an
+// arc's chords are none: the arc is smooth there, and its chords, however coarse, make no corner
+// (nor one that rounding puts on either side of kCornerTurn). Where the slab wraps round a corner (a
+// re-entrant corner of the outline, a hole's corner that points into the slab) and at an obtuse
+// convex corner whose moments grow without bound (ObtuseSingular) the moments are singular: a
+// singular point, of kSingularElement where a supported edge holds it, else of
+// kFreeSingularElement; the obtuse ones are also listed in `obtuse`. At any other convex corner the
+// twist concentrates: `convex`.
+void AddCorners(const ChordPolygon& polygon, const std::vector<ChordArc>& arcs, const std::vector<EdgeSupport>& supports,
+                bool slabInside, double convex, bool plainCapped, std::vector<RefinedPoint>& convexCorners,
                 std::vector<RefinedPoint>& singular, std::vector<Point2>& obtuse, bool& cappedFound) {
-    const std::size_t n = polygon.size();
+    const std::size_t n = polygon.points.size();
     const double least = std::sin(kCornerTurn * kPi / 180.0);
+    // The direction the polygon runs in at v along chord i, from p to q.
+    auto along = [&](std::size_t i, Point2 p, Point2 v, Point2 q) {
+        if (!arcs[i].arc) return Point2{q.x - p.x, q.y - p.y};
+        const double rx = v.x - arcs[i].centre.x, ry = v.y - arcs[i].centre.y;
+        return arcs[i].counterClockwise ? Point2{-ry, rx} : Point2{ry, -rx};
+    };
     for (std::size_t k = 0; k < n; ++k) {
-        const Point2 &p = polygon[(k + n - 1) % n], &v = polygon[k], &q = polygon[(k + 1) % n];
-        const double l1 = std::hypot(v.x - p.x, v.y - p.y), l2 = std::hypot(q.x - v.x, q.y - v.y);
+        const std::size_t before = (k + n - 1) % n;
+        const Point2 &p = polygon.points[before], &v = polygon.points[k], &q = polygon.points[(k + 1) % n];
+        if (arcs[before].arc && arcs[k].arc && polygon.source[before] == polygon.source[k]) continue;
+        const Point2 in = along(before, p, v, v), out = along(k, v, v, q);
+        const double l1 = std::hypot(in.x, in.y), l2 = std::hypot(out.x, out.y);
         if (!(l1 > 0.0) || !(l2 > 0.0)) continue;
-        const double cross = ((v.x - p.x) * (q.y - v.y) - (v.y - p.y) * (q.x - v.x)) / (l1 * l2);
-        const double dot = ((v.x - p.x) * (q.x - v.x) + (v.y - p.y) * (q.y - v.y)) / (l1 * l2);
+        const double cross = (in.x * out.y - in.y * out.x) / (l1 * l2);
+        const double dot = (in.x * out.x + in.y * out.y) / (l1 * l2);
         if (std::fabs(cross) <= least && dot >= 0.0) continue;
-        const EdgeSupport before = supports[(k + n - 1) % n], after = supports[k];
-        const double element = before != EdgeSupport::Free || after != EdgeSupport::Free ? kSingularElement
-                                                                                          : kFreeSingularElement;
+        const EdgeSupport supportBefore = supports[before], supportAfter = supports[k];
+        const double element = supportBefore != EdgeSupport::Free || supportAfter != EdgeSupport::Free ? kSingularElement
+                                                                                                      : kFreeSingularElement;
         double steepest = kSteepestLaw;
         bool capped = false;
         if ((cross < 0.0) == slabInside) {
             singular.push_back({v, element});
-        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, before, after, steepest,
-                                  capped)) {
+        } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, supportBefore, supportAfter,
+                                  steepest, capped)) {
             singular.push_back({v, capped && plainCapped ? std::max(convex, element) : element, steepest, element});
             obtuse.push_back(v);
             cappedFound = cappedFound || capped;
@@ -841,13 +879,13 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         supports.push_back(segment.support);
         if (segment.support == EdgeSupport::Fixed) addFixed(outline, i, segment.bulge);
     }
-    AddCorners(outline.points, supports, true, convex, options.plainCappedCorners, refinements, singular,
-               mesh.obtuseCorners, mesh.cappedCorners);
+    AddCorners(outline, ArcsOf(outline, outlinePolygon), supports, true, convex, options.plainCappedCorners, refinements,
+               singular, mesh.obtuseCorners, mesh.cappedCorners);
     for (std::size_t h = 0; h < holes.size(); ++h) {
         const EdgeSupport support = h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
         supports.assign(holes[h].points.size(), support);
-        AddCorners(holes[h].points, supports, false, convex, options.plainCappedCorners, refinements, singular,
-                   mesh.obtuseCorners, mesh.cappedCorners);
+        AddCorners(holes[h], ArcsOf(holes[h], slab.holes[h]), supports, false, convex, options.plainCappedCorners,
+                   refinements, singular, mesh.obtuseCorners, mesh.cappedCorners);
         if (support == EdgeSupport::Fixed)
             for (std::size_t i = 0; i < holes[h].points.size(); ++i)
                 addFixed(holes[h], i, slab.holes[h][std::size_t(holes[h].source[i])].bulge);
