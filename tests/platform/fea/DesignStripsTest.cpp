@@ -141,3 +141,57 @@ TEST(FieldStrip, BarsAHairOffAnEdgeLeavingASingularCornerReadTheLineAlongIt) {
 }
 
 }  // namespace
+
+// The web between two holes is taken whole wherever the sections fall: two round holes 163 mm apart
+// (r 600 at (3500, 3400), r 300 at (2700, 2700)), whose web is narrow along the bars for only about
+// 100 mm, and two 600 mm square holes whose extents along the bars overlap by 100 mm at bars along x;
+// the slab also moved by a fraction of the sections' spacing and turned a quarter, and the bars at
+// θ + 180°. The field is 1 within 420 mm of the web and 0 beyond: a web's own mean is 1, while no
+// metre of slab lies within the 840 mm disc, so that the row is 1 only where the web is taken whole.
+TEST(FieldStrip, TheWebBetweenTwoHolesIsItsOwnMeanWhereverTheSectionsFall) {
+    const double pi = 3.14159265358979323846, bulge = std::tan(pi / 8.0);
+    auto circle = [&](double x, double y, double r) {
+        return std::vector<PolygonVertex>{{x + r, y, bulge}, {x, y + r, bulge}, {x - r, y, bulge}, {x, y - r, bulge}};
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<PolygonVertex>> holes;
+        Point2 web;
+        std::vector<double> angles;
+    } cases[] = {
+        {"round", {circle(3500, 3400, 600), circle(2700, 2700, 300)}, {2950, 3050}, {-2.275, 0.0, 5.0, 90.0}},
+        {"square", {Box(3000, 3100, 3600, 3700), Box(2500, 2400, 3100, 2900)}, {3050, 3000}, {-2.275, 0.0, 10.0}},
+    };
+    const struct {
+        double turn;
+        Point2 move;
+    } copies[] = {{0.0, {0.0, 0.0}}, {0.0, {13.7, -21.3}}, {90.0, {8000.0, 1234.5}}};
+    for (const auto& c : cases)
+        for (const auto& copy : copies) {
+            const double cs = std::cos(copy.turn * pi / 180.0), sn = std::sin(copy.turn * pi / 180.0);
+            auto place = [&](double x, double y) { return Point2{cs * x - sn * y + copy.move.x, sn * x + cs * y + copy.move.y}; };
+            Slab slab;
+            for (const Point2& p : std::vector<Point2>{{0, 0}, {6000, 0}, {6000, 5000}, {0, 5000}}) {
+                const Point2 q = place(p.x, p.y);
+                slab.outline.push_back(Vertex(q.x, q.y, EdgeSupport::SimplySupported));
+            }
+            for (const auto& hole : c.holes) {
+                slab.holes.emplace_back();
+                for (const PolygonVertex& v : hole) {
+                    const Point2 q = place(v.x, v.y);
+                    slab.holes.back().push_back({q.x, q.y, v.bulge});
+                }
+            }
+            const Mesh mesh = MeshOf(slab, 100.0);
+            const Point2 web = place(c.web.x, c.web.y);
+            const auto nodal = Nodal(mesh, [&](Point2 p) { return std::hypot(p.x - web.x, p.y - web.y) <= 420.0 ? 1.0 : 0.0; });
+            for (double angle : c.angles)
+                for (double sense : {0.0, 180.0}) {
+                    SCOPED_TRACE(testing::Message() << c.name << " holes turned " << copy.turn << "°, moved ("
+                                                    << copy.move.x << ", " << copy.move.y << "), bars at " << angle + sense << "°");
+                    const StripMean strip = LargestFieldStrip(mesh, nodal, {}, copy.turn + angle + sense);
+                    ASSERT_TRUE(strip.found);
+                    EXPECT_NEAR(strip.mean.design, 1.0, 1e-9);
+                }
+        }
+}
