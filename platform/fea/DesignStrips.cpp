@@ -404,9 +404,12 @@ StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& no
     }
     std::vector<std::vector<Piece>> pieces(sections.size());
     std::vector<std::vector<LinePoint>> singular(sections.size());
+    // A section within a singular point's reach passes among the elements whose values overstate
+    // its law: it reads the law about the point's foot on it, as the section through the point does.
     for (const RefinedPoint& p : mesh.singularPoints) {
-        const std::ptrdiff_t i = onSection(c * p.at.x + s * p.at.y);
-        if (i >= 0) singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, LawReach(p), p.steepest});
+        const double u = c * p.at.x + s * p.at.y, reach = LawReach(p);
+        for (auto i = std::lower_bound(sections.begin(), sections.end(), u - reach); i != sections.end() && *i <= u + reach; ++i)
+            singular[std::size_t(i - sections.begin())].push_back({-s * p.at.x + c * p.at.y, reach, p.steepest});
     }
     for (const auto& t : mesh.triangles) {
         const double low = std::min({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});

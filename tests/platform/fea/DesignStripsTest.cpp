@@ -195,3 +195,29 @@ TEST(FieldStrip, TheWebBetweenTwoHolesIsItsOwnMeanWhereverTheSectionsFall) {
                 }
         }
 }
+
+// A 200 mm web between two square holes (x 3000…3600, y 3100…3700 and x 2500…3100, y 2400…2900)
+// under 1 + 100·r^(-1/2) about the corner (3000, 3100) (r in mm): a section through the web t mm
+// beside the corner reads 1 + (100/200)·∫ (t² + s²)^(-1/4) ds over 0…200, 15.14 as t → 0 and
+// 14.54 at 1 mm, while a metre that passes the corner along the hole's side reads at most 9.94. The
+// row stays there with a section a hair beside the corner (through a point load placed there), its
+// peak at the corner's node taken over the corner's tiny elements only.
+TEST(FieldStrip, AWebBesideAHoleCornerIsNotItsPeak) {
+    const Point2 corner{3000, 3100};
+    for (double beside : {0.0, 1e-4, 0.3, 7.0}) {
+        Slab slab = Rectangle(6000, 5000, EdgeSupport::SimplySupported);
+        slab.holes = {Box(3000, 3100, 3600, 3700), Box(2500, 2400, 3100, 2900)};
+        if (beside > 0.0) slab.pointLoads.push_back({{corner.x + beside, 500.0}, 10.0});
+        const Mesh mesh = MeshOf(slab, 150.0);
+        const auto nodal = Nodal(mesh, [&](Point2 p) {
+            return 1.0 + 100.0 * std::pow(std::max(std::hypot(p.x - corner.x, p.y - corner.y), 1e-3), -0.5);
+        });
+        for (double angle : {0.0, 180.0}) {
+            SCOPED_TRACE(testing::Message() << "a section " << beside << " mm beside the corner, bars at " << angle << "°");
+            const StripMean strip = LargestFieldStrip(mesh, nodal, {}, angle);
+            ASSERT_TRUE(strip.found);
+            EXPECT_GT(strip.mean.design, 0.99 * 14.54);
+            EXPECT_LT(strip.mean.design, 1.02 * 15.14);
+        }
+    }
+}
