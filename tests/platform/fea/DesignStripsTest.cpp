@@ -144,7 +144,8 @@ TEST(FieldStrip, BarsAHairOffAnEdgeLeavingASingularCornerReadTheLineAlongIt) {
 
 // The web between two holes is taken whole wherever the sections fall: two round holes 163 mm apart
 // (r 600 at (3500, 3400), r 300 at (2700, 2700)), whose web is narrow along the bars for only about
-// 100 mm, and two 600 mm square holes whose extents along the bars overlap by 100 mm at bars along x;
+// 100 mm, two 600 mm square holes whose extents along the bars overlap by 100 mm at bars along x,
+// and a round hole 163 mm from the slab's edge (r 300 at (3000, 4537));
 // the slab also moved by a fraction of the sections' spacing and turned a quarter, and the bars at
 // θ + 180°. The field is 1 within 420 mm of the web and 0 beyond: a web's own mean is 1, while no
 // metre of slab lies within the 840 mm disc, so that the row is 1 only where the web is taken whole.
@@ -161,6 +162,7 @@ TEST(FieldStrip, TheWebBetweenTwoHolesIsItsOwnMeanWhereverTheSectionsFall) {
     } cases[] = {
         {"round", {circle(3500, 3400, 600), circle(2700, 2700, 300)}, {2950, 3050}, {-2.275, 0.0, 5.0, 90.0}},
         {"square", {Box(3000, 3100, 3600, 3700), Box(2500, 2400, 3100, 2900)}, {3050, 3000}, {-2.275, 0.0, 10.0}},
+        {"edge", {circle(3000, 4537, 300)}, {3000, 4918}, {-2.275, 0.0, 3.0}},
     };
     const struct {
         double turn;
