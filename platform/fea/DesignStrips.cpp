@@ -60,8 +60,8 @@ StripValues Blend(const StripValues& a, double wa, const StripValues& b, double 
 struct Piece {
     double from, to;
     StripValues start, end;
-    Point2 a, b;                                 // its ends in the plane
-    int startOn = kOnNone, endOn = kOnNone;  // the boundary each end lies on (a run's ends only)
+    Point2 a, b;                             // its ends in the plane
+    int startOn = kOnNone, endOn = kOnNone;  // the boundary each end lies on (read at a run's ends)
 };
 
 // A run of touching pieces in order: the integral of the values up to any position, exactly, as
@@ -376,10 +376,11 @@ Frame InFrame(const Mesh& mesh, double c, double s) {
 
 // The strip of the largest mean over the sections u = constant of the frame at the given places;
 // with `middleOnly` only the middle one of three is read, the two beside it showing how wide the
-// slab is about it (SlabWidthAcross); a run that `webs` names a web is taken whole. A node that the turn into the frame leaves a rounding off a
-// section lies on it, so that a section along an edge (through a corner, or one that falls on a
-// hole's side) runs along the edge at any angle of the slab and either sense of the bars; a
-// singular point on a section has its power-law ends there.
+// slab is about it (SlabWidthAcross); a web (Webs) is taken whole. A node that the turn into the
+// frame leaves a rounding off a section lies on it, so that a section along an edge (through a
+// corner, or one that falls on a hole's side) runs along the edge at any angle of the slab and
+// either sense of the bars; a singular point on a section, or within its law's reach of one, has
+// its power-law ends there.
 StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& nodal, const Webs& webs, Frame frame,
                             std::vector<double> sections, bool middleOnly) {
     StripMean best;

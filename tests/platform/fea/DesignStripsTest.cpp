@@ -1,7 +1,7 @@
 // A field row's strip: where a section across the bars falls does not decide the row. A run of slab
-// shorter than a metre is taken whole where the slab is that narrow across the bars (the web between
-// two holes), and as part of the metre beside it where an edge that the section runs nearly along
-// cuts it short; bars at θ and θ + 180° are one row; bars a hair off an edge that leaves a singular
+// shorter than a metre is taken whole where the slab is that narrow across the bars (a web between
+// two holes or a hole and the edge, wherever the sections fall), and as part of the metre beside it
+// where an edge that the section runs nearly along cuts it short; bars at θ and θ + 180° are one row; bars a hair off an edge that leaves a singular
 // corner read the line through the corner along it, as bars along it do.
 #include <gtest/gtest.h>
 
