@@ -272,19 +272,32 @@ Webs WebsOf(const Mesh& mesh) {
             on = on == kOnNone || on == boundary ? boundary : kOnMore;
         }
     }
-    // The least distance from the nodes of one boundary to the edges of the other, each way.
+    // Each boundary's box, and the least distance from the nodes of one boundary to the edges of the
+    // other, each way, given up once below kLeastWeb.
+    std::vector<std::array<double, 4>> box(edges.size(), {1e300, 1e300, -1e300, -1e300});
+    for (std::size_t k = 0; k < edges.size(); ++k)
+        for (const auto& [p, q] : edges[k])
+            for (int n : {p, q}) {
+                const Point2& at = mesh.nodes[std::size_t(n)];
+                box[k] = {std::min(box[k][0], at.x), std::min(box[k][1], at.y), std::max(box[k][2], at.x), std::max(box[k][3], at.y)};
+            }
     auto apart = [&](std::size_t a, std::size_t b) {
         double least = 1e300;
         for (auto [from, to] : {std::make_pair(a, b), std::make_pair(b, a)})
             for (const auto& [p, q] : edges[from])
-                for (const auto& [r, t] : edges[to])
+                for (const auto& [r, t] : edges[to]) {
                     least = std::min(least, DistanceToSegment(mesh.nodes[std::size_t(p)], mesh.nodes[std::size_t(r)],
                                                               mesh.nodes[std::size_t(t)]));
+                    if (least < kLeastWeb) return least;
+                }
         return least;
     };
     for (std::size_t b = 1; b < edges.size(); ++b)
         for (std::size_t a = 0; a < b; ++a) {
             if (edges[a].empty() || edges[b].empty()) continue;
+            const double gap = std::hypot(std::max({0.0, box[a][0] - box[b][2], box[b][0] - box[a][2]}),
+                                          std::max({0.0, box[a][1] - box[b][3], box[b][1] - box[a][3]}));
+            if (gap >= kStripWidth) continue;
             const double d = apart(a, b);
             if (d >= kLeastWeb && d < kStripWidth) webs.pairs.push_back({int(a), int(b)});
         }
