@@ -37,6 +37,18 @@ const double kNarrowReach = kStripWidth / 20.0;
 const double kAlongSections = 1e-9;
 const double kAlongEdge = 5.0;
 const double kOffEdge = 15.0;
+// A web, the slab between a hole and another hole or the outline, is read on sections at most
+// kWebStep apart over the stretch along the bars where both lie across them, kWebSections at most,
+// and kJustInside within each end of that stretch and of each hole's extent.
+const double kWebStep = kStripWidth / 100.0;
+const double kWebSections = 100.0;
+const double kJustInside = kStripWidth / 1000.0;
+// Two boundaries nearer than this somewhere are joined there, not a web's sides: a run between them
+// could be a sliver of any shortness.
+const double kLeastWeb = kStripWidth / 100.0;
+// What a node lies on: the outline (0), hole k (k + 1), none, or more than one.
+const int kOnNone = -1;
+const int kOnMore = -2;
 
 StripValues Blend(const StripValues& a, double wa, const StripValues& b, double wb) {
     return {wa * a.design + wb * b.design, wa * a.characteristic + wb * b.characteristic,
@@ -48,7 +60,8 @@ StripValues Blend(const StripValues& a, double wa, const StripValues& b, double 
 struct Piece {
     double from, to;
     StripValues start, end;
-    Point2 a, b;  // its ends in the plane
+    Point2 a, b;                             // its ends in the plane
+    int startOn = kOnNone, endOn = kOnNone;  // the boundary each end lies on (read at a run's ends)
 };
 
 // A run of touching pieces in order: the integral of the values up to any position, exactly, as
@@ -227,13 +240,80 @@ struct RunExtent {
     double from, to;
 };
 
+// The slab's boundaries as a field row's runs end on them: the one each node lies on, and the pairs
+// of boundaries kLeastWeb or more apart, nearer than a strip somewhere, whose runs between them are
+// webs. The outline is 0 and hole k is k + 1.
+struct Webs {
+    std::vector<int> on;
+    std::vector<std::pair<int, int>> pairs;
+
+    bool Between(int a, int b) const {
+        if (a < 0 || b < 0 || a == b) return false;
+        return std::find(pairs.begin(), pairs.end(), std::make_pair(std::min(a, b), std::max(a, b))) != pairs.end();
+    }
+};
+
+double DistanceToSegment(Point2 p, Point2 a, Point2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+    const double f = length > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - f * dx, p.y - a.y - f * dy);
+}
+
+Webs WebsOf(const Mesh& mesh) {
+    Webs webs{std::vector<int>(mesh.nodes.size(), kOnNone), {}};
+    std::vector<std::vector<std::pair<int, int>>> edges;
+    for (const MeshEdge& e : mesh.edges) {
+        if (e.source != EdgeSource::Outline && e.source != EdgeSource::Hole) continue;
+        const int boundary = e.source == EdgeSource::Outline ? 0 : e.index + 1;
+        if (int(edges.size()) <= boundary) edges.resize(std::size_t(boundary) + 1);
+        edges[std::size_t(boundary)].push_back({e.a, e.b});
+        for (int n : {e.a, e.b}) {
+            int& on = webs.on[std::size_t(n)];
+            on = on == kOnNone || on == boundary ? boundary : kOnMore;
+        }
+    }
+    // Each boundary's box, and the least distance from the nodes of one boundary to the edges of the
+    // other, each way, given up once below kLeastWeb.
+    std::vector<std::array<double, 4>> box(edges.size(), {1e300, 1e300, -1e300, -1e300});
+    for (std::size_t k = 0; k < edges.size(); ++k)
+        for (const auto& [p, q] : edges[k])
+            for (int n : {p, q}) {
+                const Point2& at = mesh.nodes[std::size_t(n)];
+                box[k] = {std::min(box[k][0], at.x), std::min(box[k][1], at.y), std::max(box[k][2], at.x), std::max(box[k][3], at.y)};
+            }
+    auto apart = [&](std::size_t a, std::size_t b) {
+        double least = 1e300;
+        for (auto [from, to] : {std::make_pair(a, b), std::make_pair(b, a)})
+            for (const auto& [p, q] : edges[from])
+                for (const auto& [r, t] : edges[to]) {
+                    least = std::min(least, DistanceToSegment(mesh.nodes[std::size_t(p)], mesh.nodes[std::size_t(r)],
+                                                              mesh.nodes[std::size_t(t)]));
+                    if (least < kLeastWeb) return least;
+                }
+        return least;
+    };
+    for (std::size_t b = 1; b < edges.size(); ++b)
+        for (std::size_t a = 0; a < b; ++a) {
+            if (edges[a].empty() || edges[b].empty()) continue;
+            const double gap = std::hypot(std::max({0.0, box[a][0] - box[b][2], box[b][0] - box[a][2]}),
+                                          std::max({0.0, box[a][1] - box[b][3], box[b][1] - box[a][3]}));
+            if (gap >= kStripWidth) continue;
+            const double d = apart(a, b);
+            if (d >= kLeastWeb && d < kStripWidth) webs.pairs.push_back({int(a), int(b)});
+        }
+    return webs;
+}
+
 // The width that a field row takes a run shorter than a strip over: the slab's width across the
-// bars there. A run is that narrow only where the slab stays so along the bars: the width is the
-// longest run, within a strip, that overlaps it on the sections up to kNarrowReach to either side.
-// So the web between two holes or a narrow part of the slab is taken whole, while a run that an
-// edge cuts short as it leaves the section (beside a corner, or a hole's corner) is a part of the
-// slab's width beside it, not a narrow slab of its own: the mean of a run toward a corner stays
-// finite however near the corner a section falls.
+// bars there. A web, a run from a hole to another hole or to the outline kLeastWeb or more away
+// (Webs), is that narrow wherever the sections fall, and taken whole: its length is at least the
+// two boundaries' distance, so that its mean stays finite beside a corner. Any other run is that
+// narrow only where the slab stays so along the bars: the width is the longest run, within a strip,
+// that overlaps it on the sections up to kNarrowReach to either side. So a narrow part of the slab
+// is taken whole, while a run that an edge cuts short as it leaves the section (beside a corner of
+// the outline, or between two sides of one hole) is a part of the slab's width beside it, not a
+// narrow slab of its own: the mean of a run toward a corner stays finite however near the corner a
+// section falls.
 double SlabWidthAcross(const std::vector<double>& sections, const std::vector<std::vector<RunExtent>>& extents,
                        std::size_t section, const RunExtent& run) {
     const double length = run.to - run.from, reach = kNarrowReach, u = sections[section];
@@ -249,9 +329,10 @@ double SlabWidthAcross(const std::vector<double>& sections, const std::vector<st
 // crossings in order of v, with the values there and its ends in the plane (x = c·u − s·v,
 // y = s·u + c·v). False when the line misses the element or only touches a corner.
 bool CrossElement(const std::array<int, 3>& t, const std::vector<Point2>& uv, const std::vector<StripValues>& nodal,
-                  double u, double c, double s, Piece& piece) {
+                  const std::vector<int>& on, double u, double c, double s, Piece& piece) {
     double v[2] = {0.0, 0.0};
     StripValues value[2];
+    int boundary[2] = {kOnNone, kOnNone};
     int found = 0;
     for (int k = 0; k < 3 && found < 2; ++k) {
         const int p = t[k], q = t[(k + 1) % 3];
@@ -262,11 +343,17 @@ bool CrossElement(const std::array<int, 3>& t, const std::vector<Point2>& uv, co
         const double at = f == 1.0 ? uv[q].y : uv[p].y + f * (uv[q].y - uv[p].y);
         if (found == 1 && at == v[0]) continue;  // through a node: met by both its edges
         v[found] = at;
+        // A run ends on a boundary's edge, or at a node where the line passes through it.
+        if (!on.empty()) {
+            const int op = on[std::size_t(p)], oq = on[std::size_t(q)];
+            boundary[found] = f == 0.0 ? op : f == 1.0 ? oq : op == oq ? op : kOnNone;
+        }
         value[found++] = Blend(nodal[p], 1.0 - f, nodal[q], f);
     }
     if (found < 2) return false;
     const int lo = v[0] <= v[1] ? 0 : 1, hi = 1 - lo;
-    piece = {v[lo], v[hi], value[lo], value[hi], {c * u - s * v[lo], s * u + c * v[lo]}, {c * u - s * v[hi], s * u + c * v[hi]}};
+    piece = {v[lo], v[hi], value[lo], value[hi], {c * u - s * v[lo], s * u + c * v[lo]}, {c * u - s * v[hi], s * u + c * v[hi]},
+             boundary[lo], boundary[hi]};
     return true;
 }
 
@@ -302,11 +389,12 @@ Frame InFrame(const Mesh& mesh, double c, double s) {
 
 // The strip of the largest mean over the sections u = constant of the frame at the given places;
 // with `middleOnly` only the middle one of three is read, the two beside it showing how wide the
-// slab is about it (SlabWidthAcross). A node that the turn into the frame leaves a rounding off a
-// section lies on it, so that a section along an edge (through a corner, or one that falls on a
-// hole's side) runs along the edge at any angle of the slab and either sense of the bars; a
-// singular point on a section has its power-law ends there.
-StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& nodal, Frame frame,
+// slab is about it (SlabWidthAcross); a web (Webs) is taken whole. A node that the turn into the
+// frame leaves a rounding off a section lies on it, so that a section along an edge (through a
+// corner, or one that falls on a hole's side) runs along the edge at any angle of the slab and
+// either sense of the bars; a singular point on a section, or within its law's reach of one, has
+// its power-law ends there.
+StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& nodal, const Webs& webs, Frame frame,
                             std::vector<double> sections, bool middleOnly) {
     StripMean best;
     const double c = frame.c, s = frame.s;
@@ -330,16 +418,19 @@ StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& no
     }
     std::vector<std::vector<Piece>> pieces(sections.size());
     std::vector<std::vector<LinePoint>> singular(sections.size());
+    // A section within a singular point's reach passes among the elements whose values overstate
+    // its law: it reads the law about the point's foot on it, as the section through the point does.
     for (const RefinedPoint& p : mesh.singularPoints) {
-        const std::ptrdiff_t i = onSection(c * p.at.x + s * p.at.y);
-        if (i >= 0) singular[std::size_t(i)].push_back({-s * p.at.x + c * p.at.y, LawReach(p), p.steepest});
+        const double u = c * p.at.x + s * p.at.y, reach = LawReach(p);
+        for (auto i = std::lower_bound(sections.begin(), sections.end(), u - reach); i != sections.end() && *i <= u + reach; ++i)
+            singular[std::size_t(i - sections.begin())].push_back({-s * p.at.x + c * p.at.y, reach, p.steepest});
     }
     for (const auto& t : mesh.triangles) {
         const double low = std::min({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});
         const double high = std::max({uv[t[0]].x, uv[t[1]].x, uv[t[2]].x});
         for (auto i = std::lower_bound(sections.begin(), sections.end(), low); i != sections.end() && *i <= high; ++i) {
             Piece piece;
-            if (CrossElement(t, uv, nodal, *i, c, s, piece)) pieces[std::size_t(i - sections.begin())].push_back(piece);
+            if (CrossElement(t, uv, nodal, webs.on, *i, c, s, piece)) pieces[std::size_t(i - sections.begin())].push_back(piece);
         }
     }
     std::vector<std::vector<std::vector<Piece>>> runs(sections.size());
@@ -352,13 +443,44 @@ StripMean LargestOnSections(const Mesh& mesh, const std::vector<StripValues>& no
         if (middleOnly && 2 * i + 1 != sections.size()) continue;
         for (std::size_t r = 0; r < runs[i].size(); ++r) {
             const RunExtent& extent = extents[i][r];
-            const double width = extent.to - extent.from >= kStripWidth ? kStripWidth
-                                                                         : SlabWidthAcross(sections, extents, i, extent);
+            const double length = extent.to - extent.from;
+            const bool web = webs.Between(runs[i][r].front().startOn, runs[i][r].back().endOn);
+            const double width = length >= kStripWidth ? kStripWidth
+                                 : web                 ? length
+                                                       : SlabWidthAcross(sections, extents, i, extent);
             SingularEnds(runs[i][r], singular[i]);
             LargestWindow(Run(std::move(runs[i][r])), width, best);
         }
     }
     return best;
+}
+
+// The sections that read the webs wherever the regular ones fall, placed by the holes alone so that
+// a moved or turned slab and bars at θ and θ + 180° read them at the same places: kJustInside
+// within each hole's extent along the bars, and over the stretch where both sides of a web lie
+// across the bars (the overlap of their extents) at equal parts of at most kWebStep, from
+// kJustInside within each of its ends; a web's narrowest place and its largest mean lie among them.
+void WebSections(const Webs& webs, const Frame& frame, std::vector<double>& sections) {
+    std::vector<std::pair<double, double>> extent;  // of each boundary along the bars
+    for (std::size_t n = 0; n < webs.on.size(); ++n) {
+        const int on = webs.on[n];
+        if (on < 0) continue;
+        if (int(extent.size()) <= on) extent.resize(std::size_t(on) + 1, {1e300, -1e300});
+        auto& [low, high] = extent[std::size_t(on)];
+        low = std::min(low, frame.uv[n].x), high = std::max(high, frame.uv[n].x);
+    }
+    auto inside = [&](double low, double high) {
+        if (high - low > 2.0 * kJustInside) sections.insert(sections.end(), {low + kJustInside, high - kJustInside});
+    };
+    for (std::size_t k = 1; k < extent.size(); ++k) inside(extent[k].first, extent[k].second);
+    for (const auto& [a, b] : webs.pairs) {
+        const double low = std::max(extent[std::size_t(a)].first, extent[std::size_t(b)].first);
+        const double high = std::min(extent[std::size_t(a)].second, extent[std::size_t(b)].second);
+        const double length = high - low - 2.0 * kJustInside;
+        if (!(length > 0.0)) continue;
+        const double parts = std::min(kWebSections, std::ceil(length / kWebStep));
+        for (double k = 0.0; k <= parts; ++k) sections.push_back(low + kJustInside + k * length / parts);
+    }
 }
 
 }  // namespace
@@ -380,7 +502,9 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
     std::vector<double> sections;
     for (double k = 0.0; k < parts; ++k) sections.push_back(frame.uMin + (k + 0.5) * step);
     for (const RefinedPoint& p : mesh.singularPoints) sections.push_back(c * p.at.x + s * p.at.y);
-    const StripMean across = LargestOnSections(mesh, nodal, std::move(frame), std::move(sections), false);
+    const Webs webs = WebsOf(mesh);
+    WebSections(webs, frame, sections);
+    const StripMean across = LargestOnSections(mesh, nodal, webs, std::move(frame), std::move(sections), false);
     // Where an edge leaves a singular corner a hair off the sections, the section through the corner
     // leaves the slab on that side, and the best line about the corner passes it at about
     // 500 mm · tan α, its mean falling as the cube root of that distance: bars a hair off the edge
@@ -398,7 +522,8 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
             // The frame whose sections run along the edge: v = edge.
             Frame along = InFrame(mesh, edge.y, -edge.x);
             const double u = along.c * corner.at.x + along.s * corner.at.y;
-            const StripMean line = LargestOnSections(mesh, nodal, std::move(along), {u - kNarrowReach, u, u + kNarrowReach}, true);
+            const StripMean line =
+                LargestOnSections(mesh, nodal, webs, std::move(along), {u - kNarrowReach, u, u + kNarrowReach}, true);
             const double weight = std::min(1.0, (kOffEdge - off) / (kOffEdge - kAlongEdge));
             if (!line.found || !across.found || !(weight * (line.mean.design - across.mean.design) > raised)) continue;
             raised = weight * (line.mean.design - across.mean.design);
@@ -428,7 +553,7 @@ StripMean CornerStrip(const Mesh& mesh, const std::vector<StripValues>& nodal, P
         std::vector<Piece> pieces;
         for (const auto& t : mesh.triangles) {
             Piece piece;
-            if (CrossElement(t, uv, nodal, u, c, s, piece) && piece.to > start) pieces.push_back(piece);
+            if (CrossElement(t, uv, nodal, {}, u, c, s, piece) && piece.to > start) pieces.push_back(piece);
         }
         std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
         // The first run of touching pieces beyond the corner's section: the slab's part of the line

@@ -10,7 +10,9 @@
 // integral of the power law they follow beyond. So a row takes the
 // largest mean over any strip one metre wide (the whole width where the slab is narrower):
 // - bottom or top bars of a direction over the field: the mean across the bars, along a section at
-//   right angles to them, over the slab's part of that section (a hole or the outline ends a strip);
+//   right angles to them, over the slab's part of that section (a hole or the outline ends a strip;
+//   a web narrower than a strip, between a hole and another hole or the outline, is taken whole,
+//   and read on sections placed by the holes, wherever the regular sections fall);
 //   bars within a few degrees of an edge that leaves a singular corner take at least the mean of
 //   the line through the corner along that edge, as bars along it do;
 // - top bars across an edge of the outline or of a fixed hole: the mean along the edge;

@@ -1,7 +1,7 @@
 // A field row's strip: where a section across the bars falls does not decide the row. A run of slab
-// shorter than a metre is taken whole where the slab is that narrow across the bars (the web between
-// two holes), and as part of the metre beside it where an edge that the section runs nearly along
-// cuts it short; bars at θ and θ + 180° are one row; bars a hair off an edge that leaves a singular
+// shorter than a metre is taken whole where the slab is that narrow across the bars (a web between
+// two holes or a hole and the edge, wherever the sections fall), and as part of the metre beside it
+// where an edge that the section runs nearly along cuts it short; bars at θ and θ + 180° are one row; bars a hair off an edge that leaves a singular
 // corner read the line through the corner along it, as bars along it do.
 #include <gtest/gtest.h>
 
@@ -141,3 +141,85 @@ TEST(FieldStrip, BarsAHairOffAnEdgeLeavingASingularCornerReadTheLineAlongIt) {
 }
 
 }  // namespace
+
+// The web between two holes is taken whole wherever the sections fall: two round holes 163 mm apart
+// (r 600 at (3500, 3400), r 300 at (2700, 2700)), whose web is narrow along the bars for only about
+// 100 mm, two 600 mm square holes whose extents along the bars overlap by 100 mm at bars along x,
+// and a round hole 163 mm from the slab's edge (r 300 at (3000, 4537));
+// the slab also moved by a fraction of the sections' spacing and turned a quarter, and the bars at
+// θ + 180°. The field is 1 within 420 mm of the web and 0 beyond: a web's own mean is 1, while no
+// metre of slab lies within the 840 mm disc, so that the row is 1 only where the web is taken whole.
+TEST(FieldStrip, TheWebBetweenTwoHolesIsItsOwnMeanWhereverTheSectionsFall) {
+    const double pi = 3.14159265358979323846, bulge = std::tan(pi / 8.0);
+    auto circle = [&](double x, double y, double r) {
+        return std::vector<PolygonVertex>{{x + r, y, bulge}, {x, y + r, bulge}, {x - r, y, bulge}, {x, y - r, bulge}};
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<PolygonVertex>> holes;
+        Point2 web;
+        std::vector<double> angles;
+    } cases[] = {
+        {"round", {circle(3500, 3400, 600), circle(2700, 2700, 300)}, {2950, 3050}, {-2.275, 0.0, 5.0, 90.0}},
+        {"square", {Box(3000, 3100, 3600, 3700), Box(2500, 2400, 3100, 2900)}, {3050, 3000}, {-2.275, 0.0, 10.0}},
+        {"edge", {circle(3000, 4537, 300)}, {3000, 4918}, {-2.275, 0.0, 3.0}},
+    };
+    const struct {
+        double turn;
+        Point2 move;
+    } copies[] = {{0.0, {0.0, 0.0}}, {0.0, {13.7, -21.3}}, {90.0, {8000.0, 1234.5}}};
+    for (const auto& c : cases)
+        for (const auto& copy : copies) {
+            const double cs = std::cos(copy.turn * pi / 180.0), sn = std::sin(copy.turn * pi / 180.0);
+            auto place = [&](double x, double y) { return Point2{cs * x - sn * y + copy.move.x, sn * x + cs * y + copy.move.y}; };
+            Slab slab;
+            for (const Point2& p : std::vector<Point2>{{0, 0}, {6000, 0}, {6000, 5000}, {0, 5000}}) {
+                const Point2 q = place(p.x, p.y);
+                slab.outline.push_back(Vertex(q.x, q.y, EdgeSupport::SimplySupported));
+            }
+            for (const auto& hole : c.holes) {
+                slab.holes.emplace_back();
+                for (const PolygonVertex& v : hole) {
+                    const Point2 q = place(v.x, v.y);
+                    slab.holes.back().push_back({q.x, q.y, v.bulge});
+                }
+            }
+            const Mesh mesh = MeshOf(slab, 100.0);
+            const Point2 web = place(c.web.x, c.web.y);
+            const auto nodal = Nodal(mesh, [&](Point2 p) { return std::hypot(p.x - web.x, p.y - web.y) <= 420.0 ? 1.0 : 0.0; });
+            for (double angle : c.angles)
+                for (double sense : {0.0, 180.0}) {
+                    SCOPED_TRACE(testing::Message() << c.name << " holes turned " << copy.turn << "°, moved ("
+                                                    << copy.move.x << ", " << copy.move.y << "), bars at " << angle + sense << "°");
+                    const StripMean strip = LargestFieldStrip(mesh, nodal, {}, copy.turn + angle + sense);
+                    ASSERT_TRUE(strip.found);
+                    EXPECT_NEAR(strip.mean.design, 1.0, 1e-9);
+                }
+        }
+}
+
+// A 200 mm web between two square holes (x 3000…3600, y 3100…3700 and x 2500…3100, y 2400…2900)
+// under 1 + 100·r^(-1/2) about the corner (3000, 3100) (r in mm): a section through the web t mm
+// beside the corner reads 1 + (100/200)·∫ (t² + s²)^(-1/4) ds over 0…200, 15.14 as t → 0 and
+// 14.54 at 1 mm, while a metre that passes the corner along the hole's side reads at most 9.94. The
+// row stays there with a section a hair beside the corner (through a point load placed there), its
+// peak at the corner's node taken over the corner's tiny elements only.
+TEST(FieldStrip, AWebBesideAHoleCornerIsNotItsPeak) {
+    const Point2 corner{3000, 3100};
+    for (double beside : {0.0, 1e-4, 0.3, 7.0}) {
+        Slab slab = Rectangle(6000, 5000, EdgeSupport::SimplySupported);
+        slab.holes = {Box(3000, 3100, 3600, 3700), Box(2500, 2400, 3100, 2900)};
+        if (beside > 0.0) slab.pointLoads.push_back({{corner.x + beside, 500.0}, 10.0});
+        const Mesh mesh = MeshOf(slab, 150.0);
+        const auto nodal = Nodal(mesh, [&](Point2 p) {
+            return 1.0 + 100.0 * std::pow(std::max(std::hypot(p.x - corner.x, p.y - corner.y), 1e-3), -0.5);
+        });
+        for (double angle : {0.0, 180.0}) {
+            SCOPED_TRACE(testing::Message() << "a section " << beside << " mm beside the corner, bars at " << angle << "°");
+            const StripMean strip = LargestFieldStrip(mesh, nodal, {}, angle);
+            ASSERT_TRUE(strip.found);
+            EXPECT_GT(strip.mean.design, 0.99 * 14.54);
+            EXPECT_LT(strip.mean.design, 1.02 * 15.14);
+        }
+    }
+}
