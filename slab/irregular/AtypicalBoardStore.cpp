@@ -480,11 +480,14 @@ void CAtypicalBoardParam::NoteTypedPoints() const
     // A line whose coordinates are all numbers again had each unreadable one given in its place (a
     // number typed in its cell) or its vertex deleted. A line without points stands for nothing.
     // A load's value list that could not be read is read empty: one value at each point again was
-    // typed, cell by cell.
+    // typed, cell by cell, in any order (one not typed yet is no number).
     auto note = [](const CBoardPolyline& poly) {
         if (poly.GetCount() > 0 && PointsAreNumbers(poly))
             qelt::host::NoteFieldTyped(&poly.m_StretchPtArray);
-        if (poly.GetCount() > 0 && poly.m_LoadValArray.GetSize() == poly.GetCount())
+        BOOL bValuesTyped = poly.GetCount() > 0 && poly.m_LoadValArray.GetSize() == poly.GetCount();
+        for (int k = 0; bValuesTyped && k < poly.m_LoadValArray.GetSize(); ++k)
+            bValuesTyped = !std::isnan(poly.m_LoadValArray[k]);
+        if (bValuesTyped)
             qelt::host::NoteFieldTyped(&poly.m_LoadValArray);
     };
     note(m_BoardData.m_BoardPoly);
