@@ -62,7 +62,7 @@ BOOL CAtypicalBoardParam::CheckStoredValues(CString& strMessage) const
 {
     const CString strDamage = m_bStoreDamaged ? m_strStoreDamage : StoredListsFault();
     if (m_bStoreDamaged || !strDamage.IsEmpty()) {
-        strMessage = "存储的板边、洞口或荷载数据不完整,请重新输入";
+        strMessage = kStoreDamageText;
         if (!strDamage.IsEmpty())
             strMessage += "：" + strDamage;
         return FALSE;

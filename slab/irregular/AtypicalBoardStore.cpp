@@ -364,10 +364,25 @@ void CAtypicalBoardParam::WritePolyline(const CString& strPrefix, const CBoardPo
 void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, int nKind, LPCTSTR lpszName)
 {
     const CString strLabel = CString(lpszName) + "的点数";
+    const CString strCountKey = strPrefix + "m_StretchPtArraySize";
+    BOOL bCountDamaged = FALSE;
+    CString strCountDamage;
     const int nCount = ReadCount(
-        strPrefix + "m_StretchPtArraySize", &poly.m_StretchPtArray,
-        [&](int j) { return KeyStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, strLabel, m_bStoreDamaged,
-        m_strStoreDamage);
+        strCountKey, &poly.m_StretchPtArray,
+        [&](int j) { return KeyStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, strLabel, bCountDamaged,
+        strCountDamage);
+    // A hole's or a load's count that its points do not have leaves it without points: the refusal
+    // goes with the record (its one row's menu deletes it); the outline's stands with the slab.
+    const std::optional<qelt::host::StoredValue> storedCount =
+        bCountDamaged && nKind != BOARD_OUTLINE && qelt::host::IsStoreOpen()
+            ? qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strCountKey))
+            : std::nullopt;
+    if (storedCount)
+        qelt::host::NoteRefusedStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strCountKey),
+                                           *storedCount, &poly.m_StretchPtArray,
+                                           static_cast<LPCTSTR>(CString(kStoreDamageText) + "：" + strCountDamage));
+    else if (bCountDamaged)
+        NoteDamage(strCountDamage, m_bStoreDamaged, m_strStoreDamage);
     poly.m_StretchPtArray.removeAll();
     for (int j = 0; j < nCount; ++j) {
         AcGePoint3d point;

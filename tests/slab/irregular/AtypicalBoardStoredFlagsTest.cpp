@@ -612,6 +612,57 @@ TEST_F(AtypicalBoardStoredFlags, ASlopedTrapezoidIsRefusedUntilDeleted) {
     EXPECT_TRUE(Read("out/yxbjs1-full.txt") == withoutSecond);
 }
 
+// A hole's or a load's point count that its lists do not have (past them, far past, negative)
+// leaves its points unknown: the run is refused naming it, its list shows it as one row (its number
+// and kind, no point) whose menu deletes it, and the report is then the sound slab's with the same
+// record deleted.
+TEST_F(AtypicalBoardStoredFlags, ARecordOfUnknownPointsIsARowItsMenuDeletes) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(Run(LoadedSlabScript()), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    const auto deletion = [](const char* page, const char* list, int row, const char* command) {
+        return std::string(page) + "\nread " + list + "\nrow " + list + " " + std::to_string(row) + "\nmouse " + list +
+               " rdown 20 30\nmouse " + list + " rup 20 30\nmenu " + command + "\nclick 553\n";
+    };
+    // A vertex list's first row of a sound hole or load is grey, without a menu: the sound one is
+    // deleted from its second row.
+    const struct {
+        const char* key;
+        int count;
+        const char* refusal;
+        std::string sound, damaged;
+        const char* row;  // as the list shows it before the deletion
+    } cases[] = {
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArraySize", 5, u8"洞口1的点数为",
+         deletion(u8"tab 边界参数", "725", 1, u8"删除洞口"), deletion(u8"tab 边界参数", "725", 0, u8"删除洞口"),
+         u8"725 1\t\t\t\t\t\t"},
+        {"CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArraySize", -1, u8"局部荷载1的点数为",
+         deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"), deletion(u8"tab 荷载参数1", "737", 0, u8"删除荷载"),
+         u8"737 1\t恒载\t\t\t\t\t\t\n"},
+        {"CAtypicalBoardParam/m_LineLoadArray0m_StretchPtArraySize", 98765, u8"线荷载1的点数为",
+         deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"), deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         u8"744 1\t恒载\t\t\t\t\t\t\t\n"},
+        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArraySize", 3, u8"梯形荷载2的点数为",
+         deletion(u8"tab 荷载参数2", "767", 1, u8"删除荷载"), deletion(u8"tab 荷载参数2", "767", 1, u8"删除荷载"),
+         u8"\n2\t恒载\t\t\t\t\t\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        fs::remove_all(m_dir / "out");
+        ASSERT_EQ(Run(c.sound), 0) << Read("stderr");
+        const std::string sound = Read("out/yxbjs1-full.txt");
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        fs::remove_all(m_dir / "out");
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromInt(c.count));
+        EXPECT_EQ(Run("click 553\n"), 4) << Read("stderr");
+        EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+        EXPECT_EQ(Run(c.damaged), 0) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.row), std::string::npos) << Read("stdout");
+        EXPECT_TRUE(Read("out/yxbjs1-full.txt") == sound);
+    }
+}
+
 // A trapezoid load drawn top down from edge to edge, along x = 4000 from y = 3000 (P1 3) to y = 0
 // (P2 5), is its twin drawn bottom up with P1 5 and P2 3: the grid's row, the report (底边距离 0 from
 // y = 0, where the calculation puts 5 kN/m), its pictures and results are the twin's. So is the load
