@@ -62,7 +62,7 @@ BOOL CAtypicalBoardParam::CheckStoredValues(CString& strMessage) const
 {
     const CString strDamage = m_bStoreDamaged ? m_strStoreDamage : StoredListsFault();
     if (m_bStoreDamaged || !strDamage.IsEmpty()) {
-        strMessage = "存储的板边、洞口或荷载数据不完整,请重新输入";
+        strMessage = kStoreDamageText;
         if (!strDamage.IsEmpty())
             strMessage += "：" + strDamage;
         return FALSE;
@@ -84,6 +84,12 @@ BOOL CAtypicalBoardParam::CheckStoredValues(CString& strMessage) const
     }
     if (!CheckBoardInputValues(m_param, m_BoardData, strMessage))
         return FALSE;
+    // A polygon that crosses or pinches itself, which the outline's page checks as it is drawn, is
+    // no slab wherever it is calculated from (a stored vertex a rounding off another edge).
+    if (m_BoardData.HasSelfIntersection()) {
+        strMessage = "多边形不可以自交";
+        return FALSE;
+    }
     // The holes' places, which the outline's page checks as they are typed, hold wherever the slab
     // is calculated from (a stored hole a denormal off the outline is no hole inside it).
     if (m_BoardData.m_HasBoard == 1 && !m_BoardData.HolesInsideOutline()) {

@@ -5,6 +5,8 @@
 #include "resources/IrregularSlabResource.h"
 #include "slab/irregular/AtypicalBoardDrawDlg.h"
 #include "slab/irregular/AtypicalBoardParam.h"
+#include "slab/irregular/BoardInputRanges.h"
+#include "slab/irregular/BoardPolyline.h"
 #include "slab/irregular/PlaneGeometry.h"
 
 namespace {
@@ -14,6 +16,7 @@ constexpr UINT kMiddleButtonOnly = 0x0010;
 constexpr double kZoomIn = 10.0 / 9.0;
 constexpr double kZoomOut = 0.9;
 constexpr COLORREF kReferenceBand = 0xFFFFFF;
+const char* const kSlopedTrapezoidDrawn = "梯形荷载的两点应在X向或Y向的一条直线上，请重新指定第二点（F8：正交）";
 
 }  // namespace
 
@@ -137,7 +140,14 @@ void CAtypicalBoardDrawDlg::ClickStep(AcGePoint3d p)
             StartShape(ResolvePoint(p, 0));
             Notify(m_nMode == DRAW_LINE_LOAD ? BOARD_LINE_FIRST : BOARD_TRAP_FIRST);
         } else {
-            m_ptLast = ResolvePoint(p, 0);
+            const AcGePoint3d end = ResolvePoint(p, 0);
+            // A trapezoid load runs along X or Y: a second point off both lines is told and taken for
+            // nothing, the first point kept for the next one.
+            if (m_nMode == DRAW_TRAP_LOAD && TrapezoidDirection(m_ptLast, end).IsEmpty()) {
+                MessageBox(kSlopedTrapezoidDrawn, kBoardCheckCaption, MB_OK | MB_ICONWARNING);
+                break;
+            }
+            m_ptLast = end;
             m_view.FinishTwoPointLoad(m_ptLast);
             m_nPickCount = 0;
             Notify(m_nMode == DRAW_LINE_LOAD ? BOARD_LINE_DONE : BOARD_TRAP_DONE);

@@ -394,6 +394,10 @@ void CAtypicalBoardEdgeDlg::OnHoleCellEdit()
         return;
     }
     CBoardPolyline poly = holes[hole];
+    if (poly.GetCount() < 2) {
+        m_holes.WriteUnknownPointsRow(row, poly, hole + 1);
+        return;
+    }
     const int firstRow = CBoardVertexList::FirstRowOfElement(holes, hole);
     if (row <= firstRow || row > firstRow + poly.GetCount())
         return;
@@ -453,7 +457,7 @@ void CAtypicalBoardEdgeDlg::OnInsertHoleNode()
     const int row = m_HoleList.GetCurRow();
     CBoardPolylineArray& holes = m_pParam->m_BoardData.m_HoleArray;
     const int hole = row < 0 ? -1 : std::atoi(m_HoleList.GetItemText(row, 0)) - 1;
-    if (hole < 0 || hole >= holes.GetSize())
+    if (hole < 0 || hole >= holes.GetSize() || holes[hole].GetCount() < 2)
         return;
     CBoardPolyline poly = holes[hole];
     m_holes.InsertVertex(row, poly, CBoardVertexList::FirstRowOfElement(holes, hole));

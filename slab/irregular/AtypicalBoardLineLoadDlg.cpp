@@ -49,6 +49,19 @@ PointArray OutlineCrossings(const CBoardPolyline& load, const CBoardPolyline& ou
     return all;
 }
 
+// The row of a load whose points are not known (a store whose point count its lists do not have):
+// its number and kind alone (the first two columns of either list), so that the person sees it and
+// its menu deletes it.
+void WriteUnknownPointsRow(CEditCmbList& list, int row, int lastColumn, int number, const CBoardPolyline& load)
+{
+    static_assert(int(LINE_NUMBER) == int(TRAP_NUMBER) && int(LINE_KIND) == int(TRAP_KIND),
+                  "both lists begin with number and kind");
+    for (int column = 0; column <= lastColumn; ++column)
+        list.SetItemText(row, column, CString());
+    list.SetItemText(row, LINE_NUMBER, FormatNumber(number));
+    list.SetItemText(row, LINE_KIND, LoadKindText(load.GetLoadType()));
+}
+
 }  // namespace
 
 BOOL FindTrapezoidEnds(const CBoardPolyline& load, const CBoardPolyline& outline, double dFrom, double dTo,
@@ -249,6 +262,10 @@ void CAtypicalBoardLineLoadDlg::SetupTrapList()
 
 void CAtypicalBoardLineLoadDlg::WriteLineRow(int row, int number, const CBoardPolyline& load)
 {
+    if (load.GetCount() != 2) {
+        WriteUnknownPointsRow(m_lstLine, row, LINE_WIDTH, number, load);
+        return;
+    }
     const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
     const CString texts[] = {FormatNumber(number), LoadKindText(load.GetLoadType()), FormatWhole(a.x), FormatWhole(a.y),
                              FormatWhole(b.x), FormatWhole(b.y), FormatWhole(load.GetLoadVal(0)),
@@ -264,6 +281,10 @@ void CAtypicalBoardLineLoadDlg::MarkFullWidth(int row, BOOL full)
 
 void CAtypicalBoardLineLoadDlg::WriteTrapRow(int row, int number, const CBoardPolyline& load)
 {
+    if (load.GetCount() != 2) {
+        WriteUnknownPointsRow(m_lstTrap, row, TRAP_P2, number, load);
+        return;
+    }
     const BOOL full = load.SpansFullWidth();
     const CString texts[] = {FormatNumber(number),
                              LoadKindText(load.GetLoadType()),
@@ -281,24 +302,16 @@ void CAtypicalBoardLineLoadDlg::FillLineList()
 {
     m_lstLine.DeleteAllItems();
     const CBoardPolylineArray& loads = m_pParam->m_BoardData.m_LineLoadArray;
-    for (int i = 0; i < loads.GetSize(); ++i) {
-        if (loads[i].GetCount() != 2)
-            continue;
-        const int row = m_lstLine.InsertItem(m_lstLine.GetItemCount(), "");
-        WriteLineRow(row, i + 1, loads[i]);
-    }
+    for (int i = 0; i < loads.GetSize(); ++i)
+        WriteLineRow(m_lstLine.InsertItem(m_lstLine.GetItemCount(), ""), i + 1, loads[i]);
 }
 
 void CAtypicalBoardLineLoadDlg::FillTrapList()
 {
     m_lstTrap.DeleteAllItems();
     const CBoardPolylineArray& loads = m_pParam->m_BoardData.m_TrapLoadArray;
-    for (int i = 0; i < loads.GetSize(); ++i) {
-        if (loads[i].GetCount() != 2)
-            continue;
-        const int row = m_lstTrap.InsertItem(m_lstTrap.GetItemCount(), "");
-        WriteTrapRow(row, i + 1, loads[i]);
-    }
+    for (int i = 0; i < loads.GetSize(); ++i)
+        WriteTrapRow(m_lstTrap.InsertItem(m_lstTrap.GetItemCount(), ""), i + 1, loads[i]);
 }
 
 int CAtypicalBoardLineLoadDlg::GetLoadTarget() const
@@ -424,8 +437,12 @@ void CAtypicalBoardLineLoadDlg::OnLineCellEdit()
     CBoardPolylineArray& loads = m_pParam->m_BoardData.m_LineLoadArray;
     const int row = m_lstLine.GetCurRow(), column = m_lstLine.GetCurCol();
     const int index = row < 0 ? -1 : std::atoi(m_lstLine.GetItemText(row, LINE_NUMBER)) - 1;
-    if (index < 0 || index >= loads.GetSize() || loads[index].GetCount() != 2)
+    if (index < 0 || index >= loads.GetSize())
         return;
+    if (loads[index].GetCount() != 2) {
+        WriteLineRow(row, index + 1, loads[index]);
+        return;
+    }
     CBoardPolyline load = loads[index];
     const CString text = m_lstLine.GetItemText(row, column);
     const double limit = column == LINE_VALUE1 || column == LINE_VALUE2 ? kBoardLoadLimit : kBoardCoordinateLimit;
@@ -462,8 +479,12 @@ void CAtypicalBoardLineLoadDlg::OnTrapCellEdit()
     CBoardPolylineArray& loads = m_pParam->m_BoardData.m_TrapLoadArray;
     const int row = m_lstTrap.GetCurRow(), column = m_lstTrap.GetCurCol();
     const int index = row < 0 ? -1 : std::atoi(m_lstTrap.GetItemText(row, TRAP_NUMBER)) - 1;
-    if (index < 0 || index >= loads.GetSize() || loads[index].GetCount() != 2)
+    if (index < 0 || index >= loads.GetSize())
         return;
+    if (loads[index].GetCount() != 2) {
+        WriteTrapRow(row, index + 1, loads[index]);
+        return;
+    }
     CBoardPolyline& load = loads[index];
     const CString text = m_lstTrap.GetItemText(row, column);
     AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);

@@ -312,6 +312,10 @@ void CAtypicalBoardLoadDlg::OnPartCellEdit()
     if (index < 0)
         return;
     CBoardPolyline poly = parts[index];
+    if (poly.GetCount() < 2) {
+        m_parts.WriteUnknownPointsRow(row, poly, index + 1);
+        return;
+    }
     const int firstRow = CBoardVertexList::FirstRowOfElement(parts, index);
     const int closingRow = firstRow + poly.GetCount();
     if (row < firstRow || row > closingRow)
@@ -355,9 +359,9 @@ void CAtypicalBoardLoadDlg::OnInsertCorner()
 {
     const int row = m_PartList.GetCurRow();
     const int index = PartOfRow(row);
-    if (index < 0)
-        return;
     CBoardPolylineArray& parts = m_pParam->m_BoardData.m_PartLoadArray;
+    if (index < 0 || parts[index].GetCount() < 2)
+        return;
     CBoardPolyline poly = parts[index];
     m_parts.InsertVertex(row, poly, CBoardVertexList::FirstRowOfElement(parts, index));
     parts[index] = poly;

@@ -3,6 +3,8 @@
 #include "host/Store.h"
 #include "host/VuskMainInfo.h"
 
+const char* const kStoreDamageText = "存储的板边、洞口或荷载数据不完整,请重新输入";
+
 IMPLEMENT_DYNAMIC(CAtypicalBoardParam, CVuskParam)
 
 CAtypicalBoardParam::CAtypicalBoardParam()

@@ -99,3 +99,6 @@ private:
     // The scalar and settings keys, read or written in their stored order.
     void ExchangeSettings(const CString& strPrefix, BOOL bSave);
 };
+
+// The words that open the refusal of a store whose outline, holes or loads are incomplete.
+extern const char* const kStoreDamageText;

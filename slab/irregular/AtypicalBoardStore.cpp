@@ -364,10 +364,25 @@ void CAtypicalBoardParam::WritePolyline(const CString& strPrefix, const CBoardPo
 void CAtypicalBoardParam::ReadPolyline(const CString& strPrefix, CBoardPolyline& poly, int nKind, LPCTSTR lpszName)
 {
     const CString strLabel = CString(lpszName) + "的点数";
+    const CString strCountKey = strPrefix + "m_StretchPtArraySize";
+    BOOL bCountDamaged = FALSE;
+    CString strCountDamage;
     const int nCount = ReadCount(
-        strPrefix + "m_StretchPtArraySize", &poly.m_StretchPtArray,
-        [&](int j) { return KeyStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, strLabel, m_bStoreDamaged,
-        m_strStoreDamage);
+        strCountKey, &poly.m_StretchPtArray,
+        [&](int j) { return KeyStored(IndexedKey(strPrefix, "m_StretchPtArray", j) + "/x"); }, strLabel, bCountDamaged,
+        strCountDamage);
+    // A hole's or a load's count that its points do not have leaves it without points: the refusal
+    // goes with the record (its one row's menu deletes it); the outline's stands with the slab.
+    const std::optional<qelt::host::StoredValue> storedCount =
+        bCountDamaged && nKind != BOARD_OUTLINE && qelt::host::IsStoreOpen()
+            ? qelt::host::ReadStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strCountKey))
+            : std::nullopt;
+    if (storedCount)
+        qelt::host::NoteRefusedStoredValue(qelt::host::StoreSpace::Parameters, static_cast<LPCTSTR>(strCountKey),
+                                           *storedCount, &poly.m_StretchPtArray,
+                                           static_cast<LPCTSTR>(CString(kStoreDamageText) + "：" + strCountDamage));
+    else if (bCountDamaged)
+        NoteDamage(strCountDamage, m_bStoreDamaged, m_strStoreDamage);
     poly.m_StretchPtArray.removeAll();
     for (int j = 0; j < nCount; ++j) {
         AcGePoint3d point;
@@ -480,11 +495,14 @@ void CAtypicalBoardParam::NoteTypedPoints() const
     // A line whose coordinates are all numbers again had each unreadable one given in its place (a
     // number typed in its cell) or its vertex deleted. A line without points stands for nothing.
     // A load's value list that could not be read is read empty: one value at each point again was
-    // typed, cell by cell.
+    // typed, cell by cell, in any order (one not typed yet is no number).
     auto note = [](const CBoardPolyline& poly) {
         if (poly.GetCount() > 0 && PointsAreNumbers(poly))
             qelt::host::NoteFieldTyped(&poly.m_StretchPtArray);
-        if (poly.GetCount() > 0 && poly.m_LoadValArray.GetSize() == poly.GetCount())
+        BOOL bValuesTyped = poly.GetCount() > 0 && poly.m_LoadValArray.GetSize() == poly.GetCount();
+        for (int k = 0; bValuesTyped && k < poly.m_LoadValArray.GetSize(); ++k)
+            bValuesTyped = !std::isnan(poly.m_LoadValArray[k]);
+        if (bValuesTyped)
             qelt::host::NoteFieldTyped(&poly.m_LoadValArray);
     };
     note(m_BoardData.m_BoardPoly);

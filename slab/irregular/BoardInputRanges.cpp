@@ -381,6 +381,21 @@ CString FullWidthRefusal(const CBoardPolyline& load, int i, const CBoardPolyline
                               StoredNumberText(load.GetLoadWidth()), bound);
 }
 
+// The refusal of trapezoid load i whose two points lie on no line along X or Y: the coordinate of
+// its second point that, typed as its first's, puts the load along the other axis (the nearer one).
+// Drawing never gives one; its direction, 底边距离 and 分布长度 would say nothing of its slope.
+CString SlopedTrapezoidRefusal(const CBoardPolyline& load, int i)
+{
+    const AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
+    const BOOL bAlongY = std::fabs(b.x - a.x) <= std::fabs(b.y - a.y);
+    const CString pattern = CString("CAtypicalBoardParam/m_TrapLoadArray#m_StretchPtArray#/") + (bAlongY ? "x" : "y");
+    CString bound;
+    bound.Format("%s（第1点的%s坐标）：梯形荷载的两点应在X向或Y向的一条直线上，可删除该荷载后重新绘制",
+                 (LPCTSTR)ftos(bAlongY ? a.x : a.y), bAlongY ? "X" : "Y");
+    return StoredValueMessage(StoredRuleLabel(AtypicalBoardStoredRule(pattern), KeyOfPattern(pattern, {i, 1})),
+                              StoredNumberText(bAlongY ? b.x : b.y), bound);
+}
+
 }  // namespace
 
 BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data, CString& strMessage)
@@ -443,6 +458,10 @@ BOOL CheckBoardInputValues(const CBoardSetting& setting, const CBoardData& data,
     // cell gave it, and its cell is named with the length its points give.
     for (int i = 0; i < data.m_TrapLoadArray.GetSize(); ++i) {
         const CBoardPolyline& load = data.m_TrapLoadArray[i];
+        if (load.GetCount() == 2 && TrapezoidDirection(load.GetPoint(0), load.GetPoint(1)).IsEmpty()) {
+            strMessage = SlopedTrapezoidRefusal(load, i);
+            return FALSE;
+        }
         strMessage = RuleRefusal(kTrapezoidWidthKey, {i}, load.GetLoadWidth());
         if (strMessage.IsEmpty() && !load.SpansFullWidth())
             strMessage = RuleRefusal("CAtypicalBoardParam/m_TrapLoadArray#/m_dBottomDis", {i}, load.m_dBottomDis);

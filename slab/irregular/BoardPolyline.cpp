@@ -166,9 +166,12 @@ int CBoardPolyline::SetHasColu(int index, int hasColumn)
 
 int CBoardPolyline::SetLoadVal(int index, double value)
 {
-    // A store may hold fewer values than points (the load is refused until they agree): the first
-    // value missing, typed, is added, so that typing each missing cell in turn lifts the refusal.
-    if (index == m_LoadValArray.GetSize() && index < GetCount()) {
+    // A store may hold fewer values than points (the load is refused until they agree): a value
+    // missing, typed, is added, the ones missing before it held as no number (refused as such) until
+    // they are typed too, so that typing each missing cell in any order lifts the refusal.
+    if (index >= m_LoadValArray.GetSize() && index < GetCount()) {
+        while (m_LoadValArray.GetSize() < index)
+            m_LoadValArray.Add(std::nan(""));
         m_LoadValArray.Add(value);
         return 1;
     }

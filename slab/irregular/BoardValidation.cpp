@@ -81,6 +81,21 @@ int PolylineHasCoincidentPoints(const CBoardPolyline& poly)
 int PolylineSelfIntersects(const CBoardPolyline& poly)
 {
     const int count = poly.GetCount();
+    // A vertex this near (mm) an edge of its own polygon that does not end at it pinches the polygon
+    // there: the slab would be two parts joined at one point.
+    constexpr double kPinch = 0.01;
+    for (int k = 0; k < count; ++k) {
+        const AcGePoint3d p = poly.GetPoint(k);
+        for (int j = 0; j < count; ++j) {
+            if (j == k || (j + 1) % count == k)
+                continue;
+            const double bulge = poly.GetBulge(j);
+            const double distance = bulge == 0.0 ? GetPointSegmentDistance(p, poly.GetPoint(j), poly.GetPoint(j + 1))
+                                                 : GetSegmentArcDistance(p, p, poly.GetPoint(j), poly.GetPoint(j + 1), bulge);
+            if (distance < kPinch)
+                return 1;
+        }
+    }
     for (int i = 0; i < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
             const bool neighbours = j == i + 1 || (i == 0 && j == count - 1);

@@ -81,8 +81,7 @@ int CBoardVertexList::FirstRowOfElement(const CBoardPolylineArray& polylines, in
 {
     int rows = 0;
     for (int i = 0; i < n && i < polylines.GetSize(); ++i)
-        if (polylines[i].GetCount() >= 2)
-            rows += polylines[i].GetCount() + 1;
+        rows += polylines[i].GetCount() >= 2 ? polylines[i].GetCount() + 1 : 1;
     return rows;
 }
 
@@ -103,6 +102,14 @@ void CBoardVertexList::WriteRow(int row, const CBoardPolyline& poly, int number,
     WriteOtherColumns(row, poly, vertex, segment);
 }
 
+void CBoardVertexList::WriteUnknownPointsRow(int row, const CBoardPolyline& poly, int number)
+{
+    for (int column = 0; column <= m_columns.last; ++column)
+        SetText(row, column, CString());
+    SetText(row, m_columns.number, FormatNumber(number));
+    WriteOtherColumns(row, poly, 0, -1);
+}
+
 void CBoardVertexList::WriteOtherColumns(int, const CBoardPolyline&, int, int) {}
 
 void CBoardVertexList::MarkRow(int row, BOOL first)
@@ -117,6 +124,12 @@ void CBoardVertexList::Fill(const CBoardPolylineArray& polylines)
     m_list.DeleteAllItems();
     for (int i = 0; i < polylines.GetSize(); ++i) {
         const CBoardPolyline& poly = polylines[i];
+        // The outline's list (no number column) shows an outline of fewer points as none.
+        if (poly.GetCount() < 2 && m_columns.number >= 0) {
+            const int row = m_list.GetItemCount();
+            m_list.InsertItem(row, "");
+            WriteUnknownPointsRow(row, poly, i + 1);
+        }
         if (poly.GetCount() < 2)
             continue;
         const int first = m_list.GetItemCount();

@@ -27,9 +27,15 @@ public:
     CBoardVertexList(CEditCmbList& list, const BoardListColumns& columns);
     virtual ~CBoardVertexList() = default;
 
-    // Rows of a whole array (numbered from 1), or of a single polyline.
+    // Rows of a whole array (numbered from 1), or of a single polyline. In a list with a number
+    // column, a polyline with fewer than two points (a store whose point count its lists do not
+    // have) takes one row.
     void Fill(const CBoardPolylineArray& polylines);
     void Fill(const CBoardPolyline& poly);
+    // The one row of a polyline of an array whose points are not known: its number and its own
+    // columns (a load's kind, a hole's support) alone, so that the person sees it and its menu
+    // deletes it; a cell typed there changes nothing and is written back so.
+    void WriteUnknownPointsRow(int row, const CBoardPolyline& poly, int number);
     // The rows of polylines 0 .. n-1: the index of polyline n's first row.
     static int FirstRowOfElement(const CBoardPolylineArray& polylines, int n);
 

@@ -956,14 +956,14 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
              p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1200), P(2500, 1200), P(2500, 2500)}));
          },
          "洞口之间不可以有重合部分"},
-        // Coordinates a denormal (5e-324 mm) off an edge, as a store may hold them: the mesher
-        // refuses a vertex or a load it cannot resolve from an edge, never refining without end (a
-        // hole's vertex that near the outline lies on it).
+        // An outline vertex a denormal (5e-324 mm, as a store may hold it) off a non-adjacent edge
+        // pinches the outline: refused by the input check (a hole's vertex that near the outline
+        // lies on it).
         {"an outline vertex a denormal off an edge",
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(2000, 5e-324), P(0, 4000)});
          },
-         "荷载超出板的范围或位于洞口内,或板的形状无法剖分网格,请返回修改!"},
+         "多边形不可以自交"},
         {"a column flag neither 0 nor 1", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetHasColu(2, 7); },
          "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
         // The kind the next load drawn takes, which only the load pages' buttons give.

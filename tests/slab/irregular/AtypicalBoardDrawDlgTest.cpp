@@ -313,6 +313,36 @@ TEST_F(DrawPanelTest, LineAndTrapezoidLoads)
     ExpectPoint(Data().m_MassLoadArray[0].GetMassPt(), 200, 200);
 }
 
+// A trapezoid load's second point off both the X and the Y line of its first is told and taken for
+// nothing: the first point stays, and the point typed again ends the load. A polar entry at 90°,
+// whose x lands a rounding off 4000, is on the Y line.
+TEST_F(DrawPanelTest, ASlopedTrapezoidIsToldAndItsFirstPointKept)
+{
+    Move(100, 100);
+    param.m_nBoardType = BOARD_TRAP_LOAD;
+    panel.SetDrawMode(DRAW_TRAP_LOAD);
+    Type("4000,500");
+    for (const char* entry : {"4100,1300", "@100,1000", "@1000<80", "@0.001,1000"}) {
+        SCOPED_TRACE(entry);
+        qelt::InteractionLog::Instance().Clear();
+        Type(entry);
+        ASSERT_EQ(qelt::InteractionLog::Instance().Entries().size(), 1u);
+        EXPECT_EQ(qelt::InteractionLog::Instance().Entries()[0].text,
+                  "梯形荷载的两点应在X向或Y向的一条直线上，请重新指定第二点（F8：正交）");
+        EXPECT_EQ(Data().m_TrapLoadArray.GetSize(), 0);
+        EXPECT_EQ(Data().m_WorkPoly.GetCount(), 1);
+        EXPECT_EQ(panel.m_nPickCount, 1);
+        EXPECT_EQ(CommandLine(), " 下一点/-F 参照点: ");
+    }
+    Type("@2000<90");
+    ASSERT_EQ(Data().m_TrapLoadArray.GetSize(), 1);
+    const CBoardPolyline& load = Data().m_TrapLoadArray[0];
+    ExpectPoint(load.GetPoint(0), 4000, 500);
+    ExpectPoint(load.GetPoint(1), 4000, 2500);
+    EXPECT_EQ(TrapezoidDirection(load.GetPoint(0), load.GetPoint(1)), "Y向");
+    EXPECT_EQ(page.codes, (std::vector<int>{BOARD_TRAP_FIRST, BOARD_TRAP_DONE}));
+}
+
 // A typed point before the pointer has been in the drawing area has no click to ride on: refused
 // with a notice.
 TEST_F(DrawPanelTest, TypedPointBeforeAnyPointerPositionIsRefused)

@@ -52,8 +52,9 @@ TEST_F(LineLoadPanelTest, DrawnTrapezoidSpansTheSlab)
     EXPECT_EQ(slabtest::ListRow(panel.m_lstTrap, 0), (std::vector<CString>{"1", "恒载", "X向", "0", "满布", "3", "6"}));
 }
 
-// Off both axes the load has no direction and is extended along y: from (2000, 1000) to (2600,
-// 3000) the line meets y = 0 at x = 1700 and y = 4000 at x = 2900.
+// Off both axes the load has no direction and is extended along y, the axis every direction but X
+// measures along: from (2000, 1000) to (2600, 3000) the line meets y = 0 at x = 1700 and y = 4000
+// at x = 2900. (The drawing panel never hands the page one, and the input check refuses one stored.)
 TEST_F(LineLoadPanelTest, SlopedTrapezoidIsExtendedAlongY)
 {
     Slab();

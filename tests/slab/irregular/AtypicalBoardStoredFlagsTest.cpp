@@ -485,6 +485,7 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
     const char* const calculate = "click 553\n";
     const double kOneValue[] = {3.0};
     const double kThreeValues[] = {5.0, 5.0, 5.0};
+    const double kTwo[] = {2.0};
     struct Case {
         const char* key;
         StoredValue value;
@@ -524,6 +525,17 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
          u8"tab 荷载参数2\ncell 767 5 1 3\nclick 553\n", 3, u8"梯形荷载2的荷载值：存储的值“text abc”不可用，应为一个数。"},
         {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadValArray", StoredValue::FromText("abc"),
          u8"tab 荷载参数2\ncell 767 5 1 3\ncell 767 6 1 3\nclick 553\n", 0, nullptr},
+        // … in any order: P2 before P1; the local load's points 2, 3 and then 1 (its last row).
+        {"CAtypicalBoardParam/m_TrapLoadArray1/m_LoadValArray", StoredValue::FromText("abc"),
+         u8"tab 荷载参数2\ncell 767 6 1 3\ncell 767 5 1 3\nclick 553\n", 0, nullptr},
+        {"CAtypicalBoardParam/m_PartLoadArray0/m_LoadValArray", StoredValue::FromText("abc"),
+         u8"tab 荷载参数1\ncell 737 7 1 2\ncell 737 7 2 2\nclick 553\n", 3,
+         u8"局部荷载1的荷载值：存储的值“text abc”不可用，应为一个数。"},
+        {"CAtypicalBoardParam/m_PartLoadArray0/m_LoadValArray", StoredValue::FromText("abc"),
+         u8"tab 荷载参数1\ncell 737 7 1 2\ncell 737 7 2 2\ncell 737 7 3 2\nclick 553\n", 0, nullptr},
+        // One value stored of three: point 3 typed before point 2.
+        {"CAtypicalBoardParam/m_PartLoadArray0/m_LoadValArray", StoredValue::FromDoubles(kTwo, 1),
+         u8"tab 荷载参数1\ncell 737 7 2 2\ncell 737 7 1 2\nclick 553\n", 0, nullptr},
         // The outline edited in the run: node 3 to (6000, 3500), so that x = 4000 meets the edge to
         // (3000, 3000) at y = 3166.7, the 满布 load still on 0 … 3000 is refused in that run; node 2
         // to (6000, −60), so that x = 5000 meets the edge from (0, 0) at y = −50, the second load's
@@ -548,6 +560,106 @@ TEST_F(AtypicalBoardStoredFlags, ATrapezoidLoadsStoredPlaceIsWhatItsPointsGive) 
             EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
         else
             EXPECT_NE(Read("out/yxbjs1-full.txt").find(c.text), std::string::npos) << Read("out/yxbjs1-full.txt");
+    }
+}
+
+// A trapezoid load runs along X or Y: one stored sloped (its second point 100 mm off its first's x,
+// short of the width or 满布) is refused naming that point and the x it should have, the store
+// untouched, until the load is deleted (the report then that of the sound slab with it deleted); a
+// point a rounding off the line (10⁻⁷ mm) is on it.
+TEST_F(AtypicalBoardStoredFlags, ASlopedTrapezoidIsRefusedUntilDeleted) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(Run(LoadedSlabScript()), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    const std::string first = Read("out/yxbjs1-full.txt");
+    const std::string deletion = u8"tab 荷载参数2\nrow 767 1\nmouse 767 rdown 20 30\nmouse 767 rup 20 30\nmenu 删除荷载\nclick 553\n";
+    ASSERT_EQ(Run(deletion), 0) << Read("stderr");
+    const std::string withoutSecond = Read("out/yxbjs1-full.txt");
+    ASSERT_EQ(withoutSecond.find(u8"梯形荷载2"), std::string::npos);
+    const struct {
+        const char* key;
+        double x;
+        const char* refusal;
+    } cases[] = {
+        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArray1/x", 5100,
+         u8"梯形荷载2第2点的X坐标：存储的值“5100”不可用，应为5000（第1点的X坐标）：梯形荷载的两点应在X向或Y向的一条直线上，"
+         u8"可删除该荷载后重新绘制。"},
+        {"CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray1/x", 4100,
+         u8"梯形荷载1第2点的X坐标：存储的值“4100”不可用，应为4000（第1点的X坐标）：梯形荷载的两点应在X向或Y向的一条直线上，"
+         u8"可删除该荷载后重新绘制。"},
+        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArray1/x", 5000.0000001, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        fs::remove_all(m_dir / "out");
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromDouble(c.x));
+        if (!c.refusal) {
+            EXPECT_EQ(Run("click 553\n"), 0) << Read("stderr");
+            EXPECT_TRUE(Read("out/yxbjs1-full.txt") == first);
+            continue;
+        }
+        const std::string odd = Read("store.db");
+        EXPECT_EQ(Run("click 553\n"), 4) << Read("stderr");
+        EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+        EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+        EXPECT_FALSE(fs::exists(m_dir / "out/yxbjs1-full.txt"));
+    }
+    // The load short of the width deleted: the sound slab's report without it.
+    fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+    PutStoredValue(m_dir / "store.db", cases[0].key, qelt::host::StoredValue::FromDouble(cases[0].x));
+    EXPECT_EQ(Run(deletion), 0) << Read("stderr");
+    EXPECT_TRUE(Read("out/yxbjs1-full.txt") == withoutSecond);
+}
+
+// A hole's or a load's point count that its lists do not have (past them, far past, negative)
+// leaves its points unknown: the run is refused naming it, its list shows it as one row (its number
+// and kind, no point) whose menu deletes it, and the report is then the sound slab's with the same
+// record deleted.
+TEST_F(AtypicalBoardStoredFlags, ARecordOfUnknownPointsIsARowItsMenuDeletes) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(Run(LoadedSlabScript()), 0) << Read("stderr");
+    fs::copy_file(m_dir / "store.db", m_dir / "first.db");
+    const auto deletion = [](const char* page, const char* list, int row, const char* command) {
+        return std::string(page) + "\nread " + list + "\nrow " + list + " " + std::to_string(row) + "\nmouse " + list +
+               " rdown 20 30\nmouse " + list + " rup 20 30\nmenu " + command + "\nclick 553\n";
+    };
+    // A vertex list's first row of a sound hole or load is grey, without a menu: the sound one is
+    // deleted from its second row.
+    const struct {
+        const char* key;
+        int count;
+        const char* refusal;
+        std::string sound, damaged;
+        const char* row;  // as the list shows it before the deletion
+    } cases[] = {
+        {"CAtypicalBoardParam/m_HoleArray0m_StretchPtArraySize", 5, u8"洞口1的点数为",
+         deletion(u8"tab 边界参数", "725", 1, u8"删除洞口"), deletion(u8"tab 边界参数", "725", 0, u8"删除洞口"),
+         u8"725 1\t\t\t\t\t\t"},
+        {"CAtypicalBoardParam/m_PartLoadArray0m_StretchPtArraySize", -1, u8"局部荷载1的点数为",
+         deletion(u8"tab 荷载参数1", "737", 1, u8"删除荷载"), deletion(u8"tab 荷载参数1", "737", 0, u8"删除荷载"),
+         u8"737 1\t恒载\t\t\t\t\t\t\n"},
+        {"CAtypicalBoardParam/m_LineLoadArray0m_StretchPtArraySize", 98765, u8"线荷载1的点数为",
+         deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"), deletion(u8"tab 荷载参数2", "744", 0, u8"删除荷载"),
+         u8"744 1\t恒载\t\t\t\t\t\t\t\n"},
+        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArraySize", 3, u8"梯形荷载2的点数为",
+         deletion(u8"tab 荷载参数2", "767", 1, u8"删除荷载"), deletion(u8"tab 荷载参数2", "767", 1, u8"删除荷载"),
+         u8"\n2\t恒载\t\t\t\t\t\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        fs::remove_all(m_dir / "out");
+        ASSERT_EQ(Run(c.sound), 0) << Read("stderr");
+        const std::string sound = Read("out/yxbjs1-full.txt");
+        fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
+        fs::remove_all(m_dir / "out");
+        PutStoredValue(m_dir / "store.db", c.key, qelt::host::StoredValue::FromInt(c.count));
+        EXPECT_EQ(Run("click 553\n"), 4) << Read("stderr");
+        EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+        EXPECT_EQ(Run(c.damaged), 0) << Read("stderr");
+        EXPECT_NE(Read("stdout").find(c.row), std::string::npos) << Read("stdout");
+        EXPECT_TRUE(Read("out/yxbjs1-full.txt") == sound);
     }
 }
 

@@ -136,19 +136,21 @@ TEST(BoardPolyline, InsertThenMoveRecomputesBothSegments) {
     EXPECT_EQ(other.InsertPoint(5), 0);
 }
 
-TEST(BoardPolyline, AValueMissingFromAShortStoreIsTypedInOrder) {
+TEST(BoardPolyline, AValueMissingFromAShortStoreIsTypedInAnyOrder) {
     CBoardPolyline square = Outline({P(0, 0), P(10, 0), P(10, 10), P(0, 10)});
     square.m_LoadValArray.SetSize(2);
-    // Past the first missing value nothing is stored; the first missing one is added.
-    EXPECT_EQ(square.SetLoadVal(3, 4.0), 0);
-    EXPECT_EQ(square.m_LoadValArray.GetSize(), 2);
-    EXPECT_EQ(square.SetLoadVal(2, 3.0), 1);
+    // Past the first missing value the ones before it are held as no number until typed.
     EXPECT_EQ(square.SetLoadVal(3, 4.0), 1);
     ASSERT_EQ(square.m_LoadValArray.GetSize(), 4);
+    EXPECT_TRUE(std::isnan(square.GetLoadVal(2)));
+    EXPECT_EQ(square.GetLoadVal(3), 4.0);
+    EXPECT_EQ(square.SetLoadVal(2, 3.0), 1);
     EXPECT_EQ(square.GetLoadVal(2), 3.0);
     EXPECT_EQ(square.GetLoadVal(3), 4.0);
+    // No point takes a value past the last, nor before the first.
     EXPECT_EQ(square.SetLoadVal(4, 5.0), 0);
     EXPECT_EQ(square.SetLoadVal(-1, 5.0), 0);
+    EXPECT_EQ(square.m_LoadValArray.GetSize(), 4);
 }
 
 TEST(BoardPolyline, RemovePointKeepsTheFollowingSegmentsValues) {

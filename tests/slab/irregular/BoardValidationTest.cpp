@@ -189,6 +189,19 @@ const InputRow kInputs[] = {
      nullptr},
     {"BowTie", [](CBoardData& d) { d.m_BoardPoly = Poly({{0, 0, 0}, {6000, 4000, 0}, {6000, 0, 0}, {0, 4000, 0}}); },
      TRUE, "多边形不可以自交", nullptr},
+    // A vertex on (or within 0.01 mm of) an edge of its own polygon that does not end at it pinches
+    // the slab into two parts joined at a point; 0.02 mm off it does not.
+    {"Pinched", [](CBoardData& d) { d.m_BoardPoly = Poly({{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {3000, 0, 0}, {0, 4000, 0}}); },
+     TRUE, "多边形不可以自交", nullptr},
+    {"PinchedWithinTheTolerance",
+     [](CBoardData& d) { d.m_BoardPoly = Poly({{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {3000, 0.009, 0}, {0, 4000, 0}}); },
+     TRUE, "多边形不可以自交", nullptr},
+    {"HolePinched",
+     [](CBoardData& d) {
+         d.m_HoleArray.Add(Poly({{1000, 1000, 0}, {2000, 1000, 0}, {2000, 2000, 0}, {1500, 1000.005, 0}, {1000, 2000, 0}},
+                                BOARD_HOLE));
+     },
+     TRUE, "多边形不可以自交", nullptr},
     {"HoleOutside", [](CBoardData& d) { d.m_HoleArray.Add(Rect(7000, 1000, 8000, 2000, BOARD_HOLE)); }, TRUE,
      "洞口必须在板边内", nullptr},
     {"HoleOutsideOnALoadPage", [](CBoardData& d) { d.m_HoleArray.Add(Rect(7000, 1000, 8000, 2000, BOARD_HOLE)); },
