@@ -486,6 +486,12 @@ void CAtypicalBoardLineLoadDlg::OnTrapCellEdit()
         return;
     }
     CBoardPolyline& load = loads[index];
+    // A sloped load (only a store holds one) keeps its points as stored, so that its refusal names
+    // them: its extent along an axis is no place it has.
+    if ((column == TRAP_BOTTOM || column == TRAP_LENGTH) && load.m_strXorY.IsEmpty()) {
+        WriteTrapRow(row, index + 1, load);
+        return;
+    }
     const CString text = m_lstTrap.GetItemText(row, column);
     AcGePoint3d a = load.GetPoint(0), b = load.GetPoint(1);
     // From the bottom distance on, a column takes a number (a distance or a load), or a full width;

@@ -578,16 +578,17 @@ TEST_F(AtypicalBoardStoredFlags, ASlopedTrapezoidIsRefusedUntilDeleted) {
     ASSERT_EQ(withoutSecond.find(u8"梯形荷载2"), std::string::npos);
     const struct {
         const char* key;
+        int row;
         double x;
         const char* refusal;
     } cases[] = {
-        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArray1/x", 5100,
+        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArray1/x", 1, 5100,
          u8"梯形荷载2第2点的X坐标：存储的值“5100”不可用，应为5000（第1点的X坐标）：梯形荷载的两点应在X向或Y向的一条直线上，"
          u8"可删除该荷载后重新绘制。"},
-        {"CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray1/x", 4100,
+        {"CAtypicalBoardParam/m_TrapLoadArray0m_StretchPtArray1/x", 0, 4100,
          u8"梯形荷载1第2点的X坐标：存储的值“4100”不可用，应为4000（第1点的X坐标）：梯形荷载的两点应在X向或Y向的一条直线上，"
          u8"可删除该荷载后重新绘制。"},
-        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArray1/x", 5000.0000001, nullptr},
+        {"CAtypicalBoardParam/m_TrapLoadArray1m_StretchPtArray1/x", 1, 5000.0000001, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -604,6 +605,13 @@ TEST_F(AtypicalBoardStoredFlags, ASlopedTrapezoidIsRefusedUntilDeleted) {
         EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
         EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
         EXPECT_FALSE(fs::exists(m_dir / "out/yxbjs1-full.txt"));
+        // Its 分布长度 typed (满布, or a length) leaves its points as stored: the same refusal.
+        for (const char* length : {u8"满布", "800"}) {
+            EXPECT_EQ(Run(u8"tab 荷载参数2\ncell 767 4 " + std::to_string(c.row) + " " + length + "\n"), 5) << Read("stderr");
+            EXPECT_EQ(Run("click 553\n"), 4) << Read("stderr");
+            EXPECT_NE(Read("stderr").find(c.refusal), std::string::npos) << Read("stderr");
+            EXPECT_TRUE(Read("store.db") == odd) << "the store changed";
+        }
     }
     // The load short of the width deleted: the sound slab's report without it.
     fs::copy_file(m_dir / "first.db", m_dir / "store.db", fs::copy_options::overwrite_existing);
