@@ -253,10 +253,11 @@ struct Webs {
     }
 };
 
-double DistanceToSegment(Point2 p, Point2 a, Point2 b) {
+double SquaredDistanceToSegment(Point2 p, Point2 a, Point2 b) {
     const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
     const double f = length > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - a.x - f * dx, p.y - a.y - f * dy);
+    const double ex = p.x - a.x - f * dx, ey = p.y - a.y - f * dy;
+    return ex * ex + ey * ey;
 }
 
 Webs WebsOf(const Mesh& mesh) {
@@ -272,8 +273,8 @@ Webs WebsOf(const Mesh& mesh) {
             on = on == kOnNone || on == boundary ? boundary : kOnMore;
         }
     }
-    // Each boundary's box, and the least distance from the nodes of one boundary to the edges of the
-    // other, each way, given up once below kLeastWeb.
+    // Each boundary's box, and the least distance (squared) from the nodes of one boundary to the edges
+    // of the other, each way, given up once below kLeastWeb.
     std::vector<std::array<double, 4>> box(edges.size(), {1e300, 1e300, -1e300, -1e300});
     for (std::size_t k = 0; k < edges.size(); ++k)
         for (const auto& [p, q] : edges[k])
@@ -286,9 +287,9 @@ Webs WebsOf(const Mesh& mesh) {
         for (auto [from, to] : {std::make_pair(a, b), std::make_pair(b, a)})
             for (const auto& [p, q] : edges[from])
                 for (const auto& [r, t] : edges[to]) {
-                    least = std::min(least, DistanceToSegment(mesh.nodes[std::size_t(p)], mesh.nodes[std::size_t(r)],
-                                                              mesh.nodes[std::size_t(t)]));
-                    if (least < kLeastWeb) return least;
+                    least = std::min(least, SquaredDistanceToSegment(mesh.nodes[std::size_t(p)], mesh.nodes[std::size_t(r)],
+                                                                     mesh.nodes[std::size_t(t)]));
+                    if (least < kLeastWeb * kLeastWeb) return least;
                 }
         return least;
     };
@@ -299,7 +300,7 @@ Webs WebsOf(const Mesh& mesh) {
                                           std::max({0.0, box[a][1] - box[b][3], box[b][1] - box[a][3]}));
             if (gap >= kStripWidth) continue;
             const double d = apart(a, b);
-            if (d >= kLeastWeb && d < kStripWidth) webs.pairs.push_back({int(a), int(b)});
+            if (d >= kLeastWeb * kLeastWeb && d < kStripWidth * kStripWidth) webs.pairs.push_back({int(a), int(b)});
         }
     return webs;
 }
