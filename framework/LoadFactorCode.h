@@ -1,9 +1,10 @@
 // The least values GB 50009-2001 sets for the factors a page lets the engineer type: the partial
 // factors of 3.2.5 (γG 1.2; γQ 1.4, or 1.3 for an industrial floor whose live load exceeds
 // 4 kN/m²), the combination value factor ψc (table 4.1.1: 0.7 at least) and the quasi-permanent
-// factor ψq of a stair (table 4.1.1: 0.3 at least). A page keeps the ranges it accepts; a factor
-// typed or stored below the code's is asked about before the calculation ("是否返回修改") and
-// named in both reports. A factor of the code itself, or above it, is never asked about.
+// factor ψq of a stair or a floor slab (table 4.1.1: 0.3 at least). A page keeps the ranges it
+// accepts; a factor typed or stored below the code's is asked about before the calculation
+// ("是否返回修改") and named in both reports. A factor of the code itself, or above it, is never
+// asked about.
 #pragma once
 
 #include "mfc/Afx.h"

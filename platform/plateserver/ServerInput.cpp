@@ -225,7 +225,9 @@ HRESULT FillDesign(const SettingRecord& s, fea::DesignSettings& design, InputSta
     section.fy = CQeltSteelBar::GetFy(steel.c_str());
     section.es = CQeltSteelBar::GetEs(steel.c_str());
     section.minimumRatio = s.coluReinMinRate;
-    section.ribbed = surface != "光面钢筋";
+    // Plain bars of a plain grade (HPB235) whatever the page's surface says: their crack width takes
+    // ν 0.7 (GB 50010-2002 8.1.2).
+    section.ribbed = surface != "光面钢筋" && CQeltSteelBar::GetSurface(steel.c_str()) != "光面钢筋";
     design.barAngle = s.reinDir;
     design.positiveAdjustment = s.plusWanJu;
     design.negativeAdjustment = s.minusWanJu;

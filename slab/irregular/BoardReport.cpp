@@ -386,7 +386,9 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     report.Text(Format("\t\t活载组合系数:    \t\t%.2lf%s\n", m_param.m_dLoadZuHe,
                        static_cast<LPCTSTR>(
                            CLoadFactorCode::FormatReportNote(LOAD_FACTOR_COMBINATION, m_param.m_dLoadZuHe))));
-    report.Text(Format("\t\t活载准永久值系数:\t\t%.2lf\n", m_param.m_dPreEverCoef));
+    report.Text(Format("\t\t活载准永久值系数:\t\t%.2lf%s\n", m_param.m_dPreEverCoef,
+                       static_cast<LPCTSTR>(
+                           CLoadFactorCode::FormatReportNote(LOAD_FACTOR_QUASI_PERMANENT, m_param.m_dPreEverCoef))));
     // The combinations of the calculation (fea/Combinations.h).
     report.Text("\t\t荷载组合(荷载规范3.2.3、3.2.5): γG·G+γQ·Q与1.35G+γQ·ψc·Q取不利者;向下的永久荷载(含板自重)与向上的\n");
     report.Text("\t\t永久荷载分别组合,其效应对所求截面有利时分项系数取1.0,可变荷载效应有利时不计\n");
@@ -437,7 +439,8 @@ void CAtypicalBoardParam::BuildReport(CWordObject& word, BOOL bFull)
     for (const auto& factor : designFactors)
         report.Text(Format(factor.row, factor.value, static_cast<LPCTSTR>(ReducingFactorNote(factor.value))));
     // θ as the deflection takes it: 2.0 (GB 50010-2002 8.2.5, ρ' = 0) times the settings' factor.
-    report.Text(Format("\t\t荷载长期作用挠度增大系数θ:\t\t%.2lf\n", kThetaWithoutCompressionBars * m_param.m_dNaoDu));
+    report.Text(Format("\t\t荷载长期作用挠度增大系数θ:\t\t%.2lf%s\n", kThetaWithoutCompressionBars * m_param.m_dNaoDu,
+                       static_cast<LPCTSTR>(ThetaFactorNote(m_param.m_dNaoDu))));
 
     report.Section(report.Chapter("%s、计算结果:", 3));
     const char* const captions[] = {"\t网络划分图:\n", "\t位移等值图:\n", "\t弯矩图:\n", "\t配筋图:\n",

@@ -420,6 +420,37 @@ TEST_F(AtypicalBoardCalculate, ALegThatDeflectsPastItsOwnLimitFails) {
     }
 }
 
+// A plain grade's bars are plain whatever the bar surface setting says (their crack width takes
+// ν 0.7, GB 50010-2002 8.1.2); a ribbed grade's take the setting, plain being the safer reading.
+TEST_F(AtypicalBoardCalculate, APlainGradesBarsArePlainWhateverTheSurfaceSetting) {
+    const struct {
+        const char* steel;
+        const char* surface;
+        bool ribbed;
+    } cases[] = {
+        {"HPB235", "带肋钢筋", false},
+        {"HPB235", "光面钢筋", false},
+        {"HRB335", "光面钢筋", false},
+        {"HRB335", "带肋钢筋", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.steel) + " " + c.surface);
+        CAtypicalBoardParam param;
+        Prepare(param, 5.0);
+        LShapedSlab(param.m_BoardData);
+        param.m_param.m_strReinGrade = c.steel;
+        param.m_param.m_strColuReinType = c.surface;
+        _variant_t model, settings;
+        PackModelRecord(param.m_BoardData, model.GetVARIANT());
+        PackSettingRecord(param.m_param, settings.GetVARIANT());
+        ServerInput input;
+        InputStatus status = InputStatus::NoOutline;
+        ASSERT_EQ(ReadServerInput(model.GetVARIANT(), settings.GetVARIANT(), input, status), S_OK);
+        ASSERT_EQ(status, InputStatus::Ready);
+        EXPECT_EQ(input.design.section.ribbed, c.ribbed);
+    }
+}
+
 // The least ratio is 9.5.1's max(0.2 %, 45·ft/fy) at least (GB 50010-2002), whatever the settings
 // ask; the rows carry the ratio taken, the result page and both reports say when it raised the one
 // typed. A 4 m square, 120 mm, dead 1 and live 1: every moment needs less than the least area.

@@ -24,11 +24,14 @@ TEST_F(AtypicalBoardFactorRun, AFactorBelowTheCodesIsAskedAndNamed) {
     PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_param.m_dEverLoadCoef", StoredValue::FromDouble(1.0));
     PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_param.m_dLoadZuHe", StoredValue::FromDouble(0.0));
     PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_param.m_dPlusReinCoef", StoredValue::FromDouble(0.85));
+    PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_param.m_dPreEverCoef", StoredValue::FromDouble(0.2));
+    PutStoredValue(m_dir / "store.db", "CAtypicalBoardParam//m_param.m_dNaoDu", StoredValue::FromDouble(0.8));
 
     EXPECT_EQ(Run("click 553\nanswer yes\n"), 4);
     const std::string asked = Read("stderr");
     for (const char* line : {u8"恒载分项系数γG=1.00小于GB 50009-2001第3.2.5条规定的1.2。",
-                             u8"组合值系数ψc=0.00小于GB 50009-2001表4.1.1规定的0.7。", u8"正筋放大系数=0.85小于1.0"})
+                             u8"组合值系数ψc=0.00小于GB 50009-2001表4.1.1规定的0.7。", u8"正筋放大系数=0.85小于1.0",
+                             u8"准永久值系数ψq=0.20小于GB 50009-2001表4.1.1规定的0.3。", u8"θ的调整系数=0.80小于1.0"})
         EXPECT_NE(asked.find(line), std::string::npos) << line << "\n" << asked;
     EXPECT_EQ(Read("out/yxbjs1-full.txt"), before);
 
@@ -41,6 +44,8 @@ TEST_F(AtypicalBoardFactorRun, AFactorBelowTheCodesIsAskedAndNamed) {
         EXPECT_NE(text.find(u8"活载分项系数:    \t\t1.40\n"), std::string::npos);
         EXPECT_NE(text.find(u8"正筋(板底)面积放大系数:  \t\t0.85（小于1.0"), std::string::npos);
         EXPECT_NE(text.find(u8"负筋(板面)面积放大系数:  \t\t1.00\n"), std::string::npos);
+        EXPECT_NE(text.find(u8"活载准永久值系数:\t\t0.20（小于GB 50009-2001表4.1.1规定的0.3）"), std::string::npos);
+        EXPECT_NE(text.find(u8"挠度增大系数θ:\t\t1.60（小于不计受压钢筋时混凝土规范8.2.5的θ=2.0）"), std::string::npos);
     }
 }
 

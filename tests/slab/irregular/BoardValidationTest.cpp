@@ -285,6 +285,13 @@ const FactorRow kFactors[] = {
     {"CombinationZero", [](CBoardSetting& s) { s.m_dLoadZuHe = 0.0; },
      {"组合值系数ψc=0.00小于GB 50009-2001表4.1.1规定的0.7。"}},
     {"CombinationAboveTheCodes", [](CBoardSetting& s) { s.m_dLoadZuHe = 0.9; }, {}},
+    {"QuasiPermanentBelowTheCodes", [](CBoardSetting& s) { s.m_dPreEverCoef = 0.2; },
+     {"准永久值系数ψq=0.20小于GB 50009-2001表4.1.1规定的0.3。"}},
+    {"QuasiPermanentTheCodesLeast", [](CBoardSetting& s) { s.m_dPreEverCoef = 0.3; }, {}},
+    // θ's factor below 1.0 takes θ below 8.2.5's without compression bars.
+    {"ThetaFactorBelowOne", [](CBoardSetting& s) { s.m_dNaoDu = 0.8; },
+     {"荷载长期作用挠度增大系数θ的调整系数=0.80小于1.0,θ=1.60小于不计受压钢筋时混凝土规范8.2.5的θ=2.0,挠度将偏小。"}},
+    {"ThetaFactorAboveOne", [](CBoardSetting& s) { s.m_dNaoDu = 1.2; }, {}},
     {"MomentsAndAreasBelowOne",
      [](CBoardSetting& s) {
          s.m_dPlusWanJu = 0.5;
