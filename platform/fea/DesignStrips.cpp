@@ -43,9 +43,10 @@ const double kOffEdge = 15.0;
 const double kWebStep = kStripWidth / 100.0;
 const double kWebSections = 100.0;
 const double kJustInside = kStripWidth / 1000.0;
-// Two boundaries nearer than this somewhere are joined there, not a web's sides: a run between them
-// could be a sliver of any shortness.
-const double kLeastWeb = kStripWidth / 100.0;
+// Two boundaries nearer than this somewhere are not a web's sides: a run between them could be a
+// sliver of any shortness, narrower than a slab is thick (no plate strip of its own), whose values
+// across it the mesh takes from the corners beside it.
+const double kLeastWeb = kStripWidth / 10.0;
 // What a node lies on: the outline (0), hole k (k + 1), none, or more than one.
 const int kOnNone = -1;
 const int kOnMore = -2;

@@ -223,3 +223,24 @@ TEST(FieldStrip, AWebBesideAHoleCornerIsNotItsPeak) {
         }
     }
 }
+
+// A hole 60 mm from the slab's edge (x 3200…3850, y 60…700) under 1 + 100·r^(-1/2) about its corner
+// (3200, 60): the sliver between them is narrower than a slab is thick, no web. Taken whole 1 mm
+// inside the hole's end it would read 1 + (100/60)·∫ (1 + s²)^(-1/4) ds over 0…60 ≈ 27; where it
+// stays narrow along the bars (50 mm in) it reads at most 1 + (100/60)·∫ (50² + s²)^(-1/4) ds ≈ 13.7,
+// and a metre through the corner along the edge about 8.7.
+TEST(FieldStrip, ASliverBetweenAHoleAndTheEdgeIsNoWeb) {
+    const Point2 corner{3200, 60};
+    Slab slab = Rectangle(6000, 4000, EdgeSupport::SimplySupported);
+    slab.holes = {Box(3200, 60, 3850, 700)};
+    const Mesh mesh = MeshOf(slab, 150.0);
+    const auto nodal = Nodal(mesh, [&](Point2 p) {
+        return 1.0 + 100.0 * std::pow(std::max(std::hypot(p.x - corner.x, p.y - corner.y), 1e-3), -0.5);
+    });
+    for (double angle : {0.0, 180.0}) {
+        SCOPED_TRACE(angle);
+        const StripMean strip = LargestFieldStrip(mesh, nodal, {}, angle);
+        ASSERT_TRUE(strip.found);
+        EXPECT_LT(strip.mean.design, 16.0);
+    }
+}
