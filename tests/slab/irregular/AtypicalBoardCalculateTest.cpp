@@ -146,17 +146,22 @@ void LShapedSlab(CBoardData& data)
     data.m_TrapLoadArray.Add(trap);
 }
 
+// The server's reading of the slab's records, packed as the calculation packs them.
+HRESULT ReadAsTheServer(const CAtypicalBoardParam& param, ServerInput& input, InputStatus& status) {
+    _variant_t model, settings;
+    PackModelRecord(param.m_BoardData, model.GetVARIANT());
+    PackSettingRecord(param.m_param, settings.GetVARIANT());
+    return ReadServerInput(model.GetVARIANT(), settings.GetVARIANT(), input, status);
+}
+
 TEST_F(AtypicalBoardCalculate, TheServerReadsEveryLoadOfAnLShapedSlabWithAHole) {
     CAtypicalBoardParam param;
     Prepare(param, 5.0);
     param.m_param.m_ActLoadVal = 2.0;
     LShapedSlab(param.m_BoardData);
-    _variant_t model, settings;
-    PackModelRecord(param.m_BoardData, model.GetVARIANT());
-    PackSettingRecord(param.m_param, settings.GetVARIANT());
     ServerInput input;
     InputStatus status = InputStatus::NoOutline;
-    ASSERT_EQ(ReadServerInput(model.GetVARIANT(), settings.GetVARIANT(), input, status), S_OK);
+    ASSERT_EQ(ReadAsTheServer(param, input, status), S_OK);
     ASSERT_EQ(status, InputStatus::Ready);
     const qelt::fea::PlateAnalysis analysis = qelt::fea::AnalysePlate(input.slab, input.mesh);
     ASSERT_EQ(analysis.status, qelt::fea::AnalysisStatus::Solved) << analysis.message;
@@ -243,12 +248,9 @@ TEST_F(AtypicalBoardCalculate, AHoleHoldsTheSlabAsItsSupportCodeSays) {
         param.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
         param.m_BoardData.m_HoleArray[0].m_nHoleSupport = c.code;
 
-        _variant_t model, settings;
-        PackModelRecord(param.m_BoardData, model.GetVARIANT());
-        PackSettingRecord(param.m_param, settings.GetVARIANT());
         ServerInput input;
         InputStatus status = InputStatus::NoOutline;
-        ASSERT_EQ(ReadServerInput(model.GetVARIANT(), settings.GetVARIANT(), input, status), S_OK);
+        ASSERT_EQ(ReadAsTheServer(param, input, status), S_OK);
         ASSERT_EQ(input.slab.holeSupports.size(), 1u);
         EXPECT_EQ(input.slab.holeSupports[0], c.support);
 
@@ -440,12 +442,9 @@ TEST_F(AtypicalBoardCalculate, APlainGradesBarsArePlainWhateverTheSurfaceSetting
         LShapedSlab(param.m_BoardData);
         param.m_param.m_strReinGrade = c.steel;
         param.m_param.m_strColuReinType = c.surface;
-        _variant_t model, settings;
-        PackModelRecord(param.m_BoardData, model.GetVARIANT());
-        PackSettingRecord(param.m_param, settings.GetVARIANT());
         ServerInput input;
         InputStatus status = InputStatus::NoOutline;
-        ASSERT_EQ(ReadServerInput(model.GetVARIANT(), settings.GetVARIANT(), input, status), S_OK);
+        ASSERT_EQ(ReadAsTheServer(param, input, status), S_OK);
         ASSERT_EQ(status, InputStatus::Ready);
         EXPECT_EQ(input.design.section.ribbed, c.ribbed);
     }
