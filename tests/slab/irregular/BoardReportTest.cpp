@@ -332,7 +332,7 @@ TEST_F(BoardReportTest, EveryPartOfTheSlabIsCheckedOnItsOwnSpan)
 
 // The report states the loads the calculation took: the dead load with the self weight when the
 // slab adds it (120 mm · 25 kN/m³ = 3.00 kN/m², 4.00 + 3.00 = 7.00), and θ = 2.0 times the grid's
-// adjustment factor (1.0 → 2.00, 0.75 → 1.50).
+// adjustment factor (1.0 → 2.00, 0.75 → 1.50, noted as below 8.2.5's θ without compression bars).
 TEST_F(BoardReportTest, TheInputsAsTheCalculationTookThem)
 {
     const struct {
@@ -344,7 +344,7 @@ TEST_F(BoardReportTest, TheInputsAsTheCalculationTookThem)
         {1, 1.0, u8"\"\\t\\t均布恒载:        \\t\\t7.00  kN/m$2$ (含板自重3.00 kN/m$2$)\\n\"",
          u8"\"\\t\\t荷载长期作用挠度增大系数θ:\\t\\t2.00\\n\""},
         {0, 0.75, u8"\"\\t\\t均布恒载:        \\t\\t4.00  kN/m$2$ (不含板自重)\\n\"",
-         u8"\"\\t\\t荷载长期作用挠度增大系数θ:\\t\\t1.50\\n\""},
+         u8"\"\\t\\t荷载长期作用挠度增大系数θ:\\t\\t1.50（小于不计受压钢筋时混凝土规范8.2.5的θ=2.0）\\n\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dead);
