@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DktElement.h"
 #include "Geometry.h"
 #include "LargePages.h"
 
@@ -13,10 +12,6 @@ namespace {
 
 const double kAreaLoadUnit = 1e-3;   // kN/m² in N/mm²
 const double kPointLoadUnit = 1e3;   // kN in N; kN/m is N/mm already
-
-DktElement ElementOf(const Mesh& mesh, const std::array<int, 3>& t, double rigidity, double poisson) {
-    return DktElement(mesh.nodes[t[0]], mesh.nodes[t[1]], mesh.nodes[t[2]], rigidity, poisson);
-}
 
 Point2 At(const Mesh& mesh, const std::array<int, 3>& t, double l0, double l1, double l2) {
     const Point2 &a = mesh.nodes[t[0]], &b = mesh.nodes[t[1]], &c = mesh.nodes[t[2]];
@@ -46,6 +41,19 @@ double FlexuralRigidity(const Slab& slab) {
     return slab.elasticModulus * h * h * h / (12.0 * (1.0 - slab.poisson * slab.poisson));
 }
 
+double ShearRigidity(const Slab& slab) {
+    return 5.0 / 6.0 * slab.elasticModulus / (2.0 * (1.0 + slab.poisson)) * slab.thickness;
+}
+
+DktElement ThinElement(const Mesh& mesh, const std::array<int, 3>& t, double rigidity, double poisson) {
+    return DktElement(mesh.nodes[t[0]], mesh.nodes[t[1]], mesh.nodes[t[2]], rigidity, poisson);
+}
+
+MindlinElement ThickElement(const Mesh& mesh, const std::array<int, 3>& t, const Slab& slab) {
+    return MindlinElement(mesh.nodes[t[0]], mesh.nodes[t[1]], mesh.nodes[t[2]], FlexuralRigidity(slab), slab.poisson,
+                          ShearRigidity(slab), slab.thickness);
+}
+
 Equations NumberEquations(const std::vector<std::array<bool, 3>>& held, const std::vector<int>& order) {
     Equations equations;
     equations.free.assign(3 * held.size(), -1);
@@ -61,8 +69,12 @@ Equations NumberEquations(const std::vector<std::array<bool, 3>>& held, const st
     return equations;
 }
 
-Eigen::SparseMatrix<double> AssembleStiffness(const Mesh& mesh, const NodeGraph& graph, const Equations& equations,
-                                              double rigidity, double poisson) {
+namespace {
+
+// The stiffness of the elements stiffnessOf(triangle) gives, in the equations' order.
+template <typename StiffnessOf>
+Eigen::SparseMatrix<double> AssembleWith(const Mesh& mesh, const NodeGraph& graph, const Equations& equations,
+                                         StiffnessOf stiffnessOf) {
     // A node's free values have consecutive equations, so nodes compare by their first one. The
     // column of value (n, d) holds the free values e >= d of node n, then all free values of each
     // later neighbour in turn (a neighbour whose equations follow n's), ascending.
@@ -149,7 +161,7 @@ Eigen::SparseMatrix<double> AssembleStiffness(const Mesh& mesh, const NodeGraph&
             elements[elementStart[earliest(mesh.triangles[e])]++] = static_cast<int>(e);
     for (int e : elements) {
         const std::array<int, 3>& t = mesh.triangles[e];
-        const ElementMatrix k = ElementOf(mesh, t, rigidity, poisson).Stiffness();
+        const ElementMatrix k = stiffnessOf(t);
         for (int a = 0; a < 3; ++a)
             for (int b = 0; b < 3; ++b) {
                 const int column = t[a], row = t[b];
@@ -172,7 +184,9 @@ Eigen::SparseMatrix<double> AssembleStiffness(const Mesh& mesh, const NodeGraph&
     return stiffness;
 }
 
-Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
+// The loads of the elements makeElement(triangle) gives, sides loaded by sideLoad (SideLoad).
+template <typename MakeElement, typename SideLoadOf>
+Eigen::MatrixXd LoadsWith(const Slab& slab, const Mesh& mesh, MakeElement makeElement, SideLoadOf sideLoad) {
     Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(3 * mesh.nodes.size(), kActionCount);
     const double uniform[kActionCount] = {
         slab.selfWeight + std::max(slab.uniformLoad[static_cast<int>(LoadCase::Dead)], 0.0),
@@ -185,7 +199,7 @@ Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
     }
 
     for (const auto& t : mesh.triangles) {
-        const DktElement element = ElementOf(mesh, t, 1.0, 0.0);
+        const auto element = makeElement(t);
         if (uniform[0] != 0.0 || uniform[1] != 0.0 || uniform[2] != 0.0) {
             const ElementVector unit = kAreaLoadUnit * element.UniformLoad();
             for (int c = 0; c < kActionCount; ++c) Scatter(loads, c, t, uniform[c] * unit);
@@ -213,7 +227,7 @@ Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
             return load.value1 + (load.value2 - load.value1) * t;
         };
         const Point2 &a = mesh.nodes[edge.a], &b = mesh.nodes[edge.b];
-        const Eigen::Matrix<double, 6, 1> f = SideLoad(b.x - a.x, b.y - a.y, valueAt(a), valueAt(b));
+        const Eigen::Matrix<double, 6, 1> f = sideLoad(b.x - a.x, b.y - a.y, valueAt(a), valueAt(b));
         const int action = ActionOf(load.loadCase, load.value1 + load.value2);
         for (int k = 0; k < 3; ++k) {
             loads(3 * edge.a + k, action) += f(k);
@@ -225,6 +239,30 @@ Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
         loads(3 * mesh.pointLoadNodes[i], ActionOf(load.loadCase, load.value)) += load.value * kPointLoadUnit;
     }
     return loads;
+}
+
+}  // namespace
+
+Eigen::SparseMatrix<double> AssembleStiffness(const Mesh& mesh, const NodeGraph& graph, const Equations& equations,
+                                              double rigidity, double poisson) {
+    return AssembleWith(mesh, graph, equations,
+                        [&](const std::array<int, 3>& t) { return ThinElement(mesh, t, rigidity, poisson).Stiffness(); });
+}
+
+Eigen::SparseMatrix<double> AssembleThickStiffness(const Mesh& mesh, const NodeGraph& graph, const Equations& equations,
+                                                   const Slab& slab) {
+    return AssembleWith(mesh, graph, equations,
+                        [&](const std::array<int, 3>& t) { return ThickElement(mesh, t, slab).Stiffness(); });
+}
+
+Eigen::MatrixXd AssembleLoads(const Slab& slab, const Mesh& mesh) {
+    return LoadsWith(
+        slab, mesh, [&](const std::array<int, 3>& t) { return ThinElement(mesh, t, 1.0, 0.0); }, SideLoad);
+}
+
+Eigen::MatrixXd AssembleThickLoads(const Slab& slab, const Mesh& mesh) {
+    return LoadsWith(
+        slab, mesh, [&](const std::array<int, 3>& t) { return ThickElement(mesh, t, slab); }, MindlinSideLoad);
 }
 
 }  // namespace qelt::fea

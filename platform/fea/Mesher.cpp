@@ -39,6 +39,10 @@ constexpr double kGrowth = 0.25;
 // A turn of the outline against its sense, or of a hole with it, sharper than this (degrees) makes
 // a corner where the moments concentrate; an arc's chords turn less.
 constexpr double kCornerTurn = 15.0;
+// A convex turn between simply supported edges past this (degrees) and short of a corner is a kink
+// of a polygon standing for a curve (Mesh::kinkedSupports); less is an edge drawn in pieces, its
+// points a hair off one line.
+constexpr double kKinkTurn = 1.0;
 
 // A convex corner of the slab is singular where the plate's moments grow without bound toward it,
 // m ∝ r^λ with λ < 0: λ = π/α − 2 between simply supported edges of interior angle α, singular past
@@ -373,13 +377,15 @@ std::vector<ChordArc> ArcsOf(const ChordPolygon& chords, const std::vector<Polyg
 // re-entrant corner of the outline, a hole's corner that points into the slab) and at an obtuse
 // convex corner whose moments grow without bound (ObtuseSingular) the moments are singular: a
 // singular point, of kSingularElement where a supported edge holds it, else of
-// kFreeSingularElement; the obtuse ones are also listed in `obtuse`. At any other convex corner the
-// twist concentrates: `convex`.
+// kFreeSingularElement; the obtuse ones are also listed in the mesh's obtuseCorners. At any other
+// convex corner the twist concentrates: `convex`. A convex kink of simply supported edges too slight
+// to make a corner marks the mesh's kinkedSupports.
 void AddCorners(const ChordPolygon& polygon, const std::vector<ChordArc>& arcs, const std::vector<EdgeSupport>& supports,
                 bool slabInside, double convex, bool plainCapped, std::vector<RefinedPoint>& convexCorners,
-                std::vector<RefinedPoint>& singular, std::vector<Point2>& obtuse, bool& cappedFound) {
+                std::vector<RefinedPoint>& singular, Mesh& mesh) {
     const std::size_t n = polygon.points.size();
     const double least = std::sin(kCornerTurn * kPi / 180.0);
+    const double leastKink = std::sin(kKinkTurn * kPi / 180.0);
     // The direction the polygon runs in at v along chord i, from p to q.
     auto along = [&](std::size_t i, Point2 p, Point2 v, Point2 q) {
         if (!arcs[i].arc) return Point2{q.x - p.x, q.y - p.y};
@@ -395,8 +401,13 @@ void AddCorners(const ChordPolygon& polygon, const std::vector<ChordArc>& arcs, 
         if (!(l1 > 0.0) || !(l2 > 0.0)) continue;
         const double cross = (in.x * out.y - in.y * out.x) / (l1 * l2);
         const double dot = (in.x * out.x + in.y * out.y) / (l1 * l2);
-        if (std::fabs(cross) <= least && dot >= 0.0) continue;
         const EdgeSupport supportBefore = supports[before], supportAfter = supports[k];
+        if (std::fabs(cross) <= least && dot >= 0.0) {
+            const bool simplySupported =
+                supportBefore == EdgeSupport::SimplySupported && supportAfter == EdgeSupport::SimplySupported;
+            if (simplySupported && (cross < 0.0) != slabInside && std::fabs(cross) > leastKink) mesh.kinkedSupports = true;
+            continue;
+        }
         const double element = supportBefore != EdgeSupport::Free || supportAfter != EdgeSupport::Free ? kSingularElement
                                                                                                       : kFreeSingularElement;
         double steepest = kSteepestLaw;
@@ -406,8 +417,8 @@ void AddCorners(const ChordPolygon& polygon, const std::vector<ChordArc>& arcs, 
         } else if (ObtuseSingular(180.0 - std::atan2(std::fabs(cross), dot) * 180.0 / kPi, supportBefore, supportAfter,
                                   steepest, capped)) {
             singular.push_back({v, capped && plainCapped ? std::max(convex, element) : element, steepest, element});
-            obtuse.push_back(v);
-            cappedFound = cappedFound || capped;
+            mesh.obtuseCorners.push_back(v);
+            mesh.cappedCorners = mesh.cappedCorners || capped;
         } else {
             convexCorners.push_back({v, convex});
         }
@@ -880,12 +891,12 @@ bool MeshSlab(const Slab& slab, const MeshOptions& options, Mesh& mesh, std::str
         if (segment.support == EdgeSupport::Fixed) addFixed(outline, i, segment.bulge);
     }
     AddCorners(outline, ArcsOf(outline, outlinePolygon), supports, true, convex, options.plainCappedCorners, refinements,
-               singular, mesh.obtuseCorners, mesh.cappedCorners);
+               singular, mesh);
     for (std::size_t h = 0; h < holes.size(); ++h) {
         const EdgeSupport support = h < slab.holeSupports.size() ? slab.holeSupports[h] : EdgeSupport::Free;
         supports.assign(holes[h].points.size(), support);
         AddCorners(holes[h], ArcsOf(holes[h], slab.holes[h]), supports, false, convex, options.plainCappedCorners,
-                   refinements, singular, mesh.obtuseCorners, mesh.cappedCorners);
+                   refinements, singular, mesh);
         if (support == EdgeSupport::Fixed)
             for (std::size_t i = 0; i < holes[h].points.size(); ++i)
                 addFixed(holes[h], i, slab.holes[h][std::size_t(holes[h].source[i])].bulge);

@@ -75,6 +75,7 @@ struct Mesh {
     std::vector<RefinedPoint> singularPoints;
     std::vector<Point2> obtuseCorners;           // the obtuse convex corners among them
     bool cappedCorners = false;                  // a convex corner of simply supported edges past 135.5°
+    bool kinkedSupports = false;                 // simply supported edges meeting at a convex kink short of a corner
     double minimumAngle = 0.0;                   // degrees, over all triangles
     bool tooLarge = false;                       // refinement stopped at kMaximumNodes
 };

@@ -105,7 +105,47 @@ bool LoadsOnTheSlab(const Slab& slab, const Mesh& mesh, std::string& message) {
     return true;
 }
 
-// The slab solved on the one mesh of the options.
+// The plate's equations solved on the analysis's mesh, by the thin plate or the thick one.
+enum class PlateTheory { Thin, Thick };
+
+void SolveOnMesh(const Slab& slab, PlateTheory theory, PlateAnalysis& analysis) {
+    const Mesh& mesh = analysis.mesh;
+    const auto held = HeldValues(slab, mesh);
+    if (!HoldsEveryPart(mesh, held, analysis.message)) {
+        analysis.status = AnalysisStatus::Mechanism;
+        return;
+    }
+    // The equations numbered in a fill-reducing order of the nodes, or, should none be found, in
+    // the nodes' own order for the solver to order.
+    const NodeGraph graph = BuildNodeGraph(mesh);
+    std::vector<int> order;
+    const Solver::Order solverOrder =
+        OrderNodes(graph, held, kOrdering, order) ? Solver::Order::AsNumbered : Solver::Order::MinimumDegree;
+    const Equations equations = NumberEquations(held, order);
+    const bool thin = theory == PlateTheory::Thin;
+    const double rigidity = FlexuralRigidity(slab);
+    Solver solver;
+    if (!solver.Factorise(thin ? AssembleStiffness(mesh, graph, equations, rigidity, slab.poisson)
+                               : AssembleThickStiffness(mesh, graph, equations, slab),
+                          solverOrder, analysis.message)) {
+        analysis.status = AnalysisStatus::Mechanism;
+        return;
+    }
+    const Eigen::MatrixXd loads = thin ? AssembleLoads(slab, mesh) : AssembleThickLoads(slab, mesh);
+    Eigen::MatrixXd freeLoads(equations.count, kActionCount);
+    for (std::size_t v = 0; v < equations.free.size(); ++v)
+        if (equations.free[v] >= 0) freeLoads.row(equations.free[v]) = loads.row(v);
+    const Eigen::MatrixXd solution = solver.Solve(freeLoads);
+    for (int c = 0; c < kActionCount; ++c) {
+        const Eigen::VectorXd values = ExpandSolution(equations, solution.col(c));
+        analysis.cases[c] = thin ? RecoverResults(mesh, values, rigidity, slab.poisson) : RecoverThickResults(mesh, values, slab);
+        analysis.reactions[c] = thin ? Reactions(mesh, equations, values, loads.col(c), rigidity, slab.poisson)
+                                     : ThickReactions(mesh, equations, values, loads.col(c), slab);
+    }
+    analysis.status = AnalysisStatus::Solved;
+}
+
+// The slab meshed as the options say and solved by the thin plate.
 PlateAnalysis AnalyseMesh(const Slab& slab, const MeshOptions& options) {
     PlateAnalysis analysis;
     analysis.options = options;
@@ -123,58 +163,48 @@ PlateAnalysis AnalyseMesh(const Slab& slab, const MeshOptions& options) {
         analysis.status = analysis.mesh.tooLarge ? AnalysisStatus::TooLarge : AnalysisStatus::BadInput;
         return analysis;
     }
-    const Mesh& mesh = analysis.mesh;
-    const auto held = HeldValues(slab, mesh);
-    if (!HoldsEveryPart(mesh, held, analysis.message)) {
-        analysis.status = AnalysisStatus::Mechanism;
-        return analysis;
-    }
-    // The equations numbered in a fill-reducing order of the nodes, or, should none be found, in
-    // the nodes' own order for the solver to order.
-    const NodeGraph graph = BuildNodeGraph(mesh);
-    std::vector<int> order;
-    const Solver::Order solverOrder =
-        OrderNodes(graph, held, kOrdering, order) ? Solver::Order::AsNumbered : Solver::Order::MinimumDegree;
-    const Equations equations = NumberEquations(held, order);
-    const double rigidity = FlexuralRigidity(slab);
-    Solver solver;
-    if (!solver.Factorise(AssembleStiffness(mesh, graph, equations, rigidity, slab.poisson), solverOrder,
-                          analysis.message)) {
-        analysis.status = AnalysisStatus::Mechanism;
-        return analysis;
-    }
-    const Eigen::MatrixXd loads = AssembleLoads(slab, mesh);
-    Eigen::MatrixXd freeLoads(equations.count, kActionCount);
-    for (std::size_t v = 0; v < equations.free.size(); ++v)
-        if (equations.free[v] >= 0) freeLoads.row(equations.free[v]) = loads.row(v);
-    const Eigen::MatrixXd solution = solver.Solve(freeLoads);
-    for (int c = 0; c < kActionCount; ++c) {
-        const Eigen::VectorXd values = ExpandSolution(equations, solution.col(c));
-        analysis.cases[c] = RecoverResults(mesh, values, rigidity, slab.poisson);
-        analysis.reactions[c] = Reactions(mesh, equations, values, loads.col(c), rigidity, slab.poisson);
-    }
-    analysis.status = AnalysisStatus::Solved;
+    SolveOnMesh(slab, PlateTheory::Thin, analysis);
     return analysis;
+}
+
+// The slab solved by the thick plate with soft simple supports on the mesh of `source`.
+PlateAnalysis SoftSupportSolve(const Slab& slab, const PlateAnalysis& source) {
+    PlateAnalysis soft;
+    soft.options = source.options;
+    soft.mesh = source.mesh;
+    SolveOnMesh(slab, PlateTheory::Thick, soft);
+    return soft;
 }
 
 }  // namespace
 
 PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options) {
     PlateAnalysis analysis = AnalyseMesh(slab, options);
-    if (analysis.status == AnalysisStatus::Solved && analysis.mesh.cappedCorners && !options.plainCappedCorners) {
+    if (analysis.status != AnalysisStatus::Solved) return analysis;
+    if (analysis.mesh.cappedCorners && !options.plainCappedCorners) {
         MeshOptions plain = options;
         plain.plainCappedCorners = true;
         AddPlainMesh(analysis, AnalyseMesh(slab, plain));
     }
+    if (analysis.status == AnalysisStatus::Solved && (analysis.mesh.cappedCorners || analysis.mesh.kinkedSupports))
+        AddSoftSupports(analysis, SoftSupportSolve(slab, analysis.plain ? *analysis.plain : analysis));
     return analysis;
 }
 
-void AddPlainMesh(PlateAnalysis& analysis, PlateAnalysis plain) {
-    if (plain.status != AnalysisStatus::Solved) {
-        analysis.status = plain.status;
-        analysis.message = plain.message;
+namespace {
+
+void AddAlternative(PlateAnalysis& analysis, PlateAnalysis other, std::shared_ptr<PlateAnalysis>& slot) {
+    if (other.status != AnalysisStatus::Solved) {
+        analysis.status = other.status;
+        analysis.message = other.message;
     }
-    analysis.plain = std::make_shared<PlateAnalysis>(std::move(plain));
+    slot = std::make_shared<PlateAnalysis>(std::move(other));
 }
+
+}  // namespace
+
+void AddPlainMesh(PlateAnalysis& analysis, PlateAnalysis plain) { AddAlternative(analysis, std::move(plain), analysis.plain); }
+
+void AddSoftSupports(PlateAnalysis& analysis, PlateAnalysis soft) { AddAlternative(analysis, std::move(soft), analysis.soft); }
 
 }  // namespace qelt::fea

@@ -1,4 +1,4 @@
-// The plate-bending analysis of a slab: mesh, DKT elements, sparse solve, and the nodal results of
+// The plate-bending analysis of a slab: mesh, DKT elements (and thick-plate ones, below), sparse solve, and the nodal results of
 // each action (PlateModel.h): the dead loads downward, the live loads, the dead loads upward. The library knows nothing of dialogs, records or stores: its
 // callers turn their own data into a Slab (PlateModel.h) and read plain results back.
 //
@@ -46,14 +46,25 @@ struct PlateAnalysis {
     // deflection DesignSlab takes where they are the larger (Mesher.cpp). Copies of the analysis share
     // it (SlabFrame::TurnBack turns it for all of them).
     std::shared_ptr<PlateAnalysis> plain;
+    // A slab whose simply supported edges meet at such corners, or at kinks too slight to make a
+    // corner (Mesh::kinkedSupports; a polygon standing for a curve): the slab solved again as a
+    // thick plate (MindlinElement) on the plain mesh, its simple supports holding w alone, as
+    // walls that let the slab turn along them do. A thin plate's simple support holds its edge
+    // against that turn, so at each kink it clamps the slab at a point: a many-sided polygon so
+    // held sends ever less moment to its field as its sides grow, where the slab on walls tends to
+    // the circle's. DesignSlab takes these rows and deflection too where they are the larger.
+    std::shared_ptr<PlateAnalysis> soft;
 };
 
 // Solves the slab on the mesh of the options and, where that mesh has capped corners, on the plain
-// one too (PlateAnalysis::plain, through AddPlainMesh).
+// one too (PlateAnalysis::plain, through AddPlainMesh); where it has capped corners or kinked
+// simple supports, as a thick plate too (PlateAnalysis::soft, through AddSoftSupports).
 PlateAnalysis AnalysePlate(const Slab& slab, const MeshOptions& options);
 
 // Keeps the slab's solve on the plain mesh with its analysis. A plain solve that failed refuses the
 // analysis with its own status and message: a slab is designed on both meshes or not at all.
 void AddPlainMesh(PlateAnalysis& analysis, PlateAnalysis plain);
+// The same for the soft-support solve.
+void AddSoftSupports(PlateAnalysis& analysis, PlateAnalysis soft);
 
 }  // namespace qelt::fea

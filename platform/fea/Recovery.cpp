@@ -1,6 +1,5 @@
 #include "Recovery.h"
 
-#include "DktElement.h"
 
 namespace qelt::fea {
 
@@ -16,16 +15,9 @@ ElementVector ElementValues(const Eigen::VectorXd& values, const std::array<int,
     return u;
 }
 
-}  // namespace
-
-Eigen::VectorXd ExpandSolution(const Equations& equations, const Eigen::VectorXd& freeValues) {
-    Eigen::VectorXd values = Eigen::VectorXd::Zero(equations.free.size());
-    for (std::size_t v = 0; v < equations.free.size(); ++v)
-        if (equations.free[v] >= 0) values(v) = freeValues(equations.free[v]);
-    return values;
-}
-
-NodalResults RecoverResults(const Mesh& mesh, const Eigen::VectorXd& values, double rigidity, double poisson) {
+// The nodal results of the elements makeElement(triangle) gives.
+template <typename MakeElement>
+NodalResults RecoverWith(const Mesh& mesh, const Eigen::VectorXd& values, MakeElement makeElement) {
     const std::size_t count = mesh.nodes.size();
     NodalResults results;
     results.w.resize(count);
@@ -33,7 +25,7 @@ NodalResults RecoverResults(const Mesh& mesh, const Eigen::VectorXd& values, dou
     std::vector<Eigen::Vector3d> sums(count, Eigen::Vector3d::Zero());
     std::vector<double> weights(count, 0.0);
     for (const auto& t : mesh.triangles) {
-        const DktElement element(mesh.nodes[t[0]], mesh.nodes[t[1]], mesh.nodes[t[2]], rigidity, poisson);
+        const auto element = makeElement(t);
         const Eigen::Matrix3d moments = element.CornerMoments(ElementValues(values, t));
         for (int a = 0; a < 3; ++a) {
             sums[t[a]] += element.Area() * moments.col(a);
@@ -49,14 +41,15 @@ NodalResults RecoverResults(const Mesh& mesh, const Eigen::VectorXd& values, dou
     return results;
 }
 
-std::vector<double> Reactions(const Mesh& mesh, const Equations& equations, const Eigen::VectorXd& values,
-                              const Eigen::VectorXd& loads, double rigidity, double poisson) {
+// The reactions of the elements makeElement(triangle) gives.
+template <typename MakeElement>
+std::vector<double> ReactionsWith(const Mesh& mesh, const Equations& equations, const Eigen::VectorXd& values,
+                                  const Eigen::VectorXd& loads, MakeElement makeElement) {
     Eigen::VectorXd residual = loads;
     auto heldW = [&](int node) { return equations.free[3 * node] < 0; };
     for (const auto& t : mesh.triangles) {
         if (!heldW(t[0]) && !heldW(t[1]) && !heldW(t[2])) continue;  // touches no reaction
-        const DktElement element(mesh.nodes[t[0]], mesh.nodes[t[1]], mesh.nodes[t[2]], rigidity, poisson);
-        const ElementVector f = element.Stiffness() * ElementValues(values, t);
+        const ElementVector f = makeElement(t).Stiffness() * ElementValues(values, t);
         for (int a = 0; a < 3; ++a)
             for (int k = 0; k < 3; ++k) residual(3 * t[a] + k) -= f(3 * a + k);
     }
@@ -64,6 +57,41 @@ std::vector<double> Reactions(const Mesh& mesh, const Equations& equations, cons
     for (std::size_t n = 0; n < mesh.nodes.size(); ++n)
         if (heldW(static_cast<int>(n))) reactions[n] = residual(3 * n) * kForceUnit;
     return reactions;
+}
+
+auto Thin(const Mesh& mesh, double rigidity, double poisson) {
+    return [&mesh, rigidity, poisson](const std::array<int, 3>& t) { return ThinElement(mesh, t, rigidity, poisson); };
+}
+
+auto Thick(const Mesh& mesh, const Slab& slab) {
+    return [&mesh, &slab](const std::array<int, 3>& t) { return ThickElement(mesh, t, slab); };
+}
+
+}  // namespace
+
+Eigen::VectorXd ExpandSolution(const Equations& equations, const Eigen::VectorXd& freeValues) {
+    Eigen::VectorXd values = Eigen::VectorXd::Zero(equations.free.size());
+    for (std::size_t v = 0; v < equations.free.size(); ++v)
+        if (equations.free[v] >= 0) values(v) = freeValues(equations.free[v]);
+    return values;
+}
+
+NodalResults RecoverResults(const Mesh& mesh, const Eigen::VectorXd& values, double rigidity, double poisson) {
+    return RecoverWith(mesh, values, Thin(mesh, rigidity, poisson));
+}
+
+NodalResults RecoverThickResults(const Mesh& mesh, const Eigen::VectorXd& values, const Slab& slab) {
+    return RecoverWith(mesh, values, Thick(mesh, slab));
+}
+
+std::vector<double> Reactions(const Mesh& mesh, const Equations& equations, const Eigen::VectorXd& values,
+                              const Eigen::VectorXd& loads, double rigidity, double poisson) {
+    return ReactionsWith(mesh, equations, values, loads, Thin(mesh, rigidity, poisson));
+}
+
+std::vector<double> ThickReactions(const Mesh& mesh, const Equations& equations, const Eigen::VectorXd& values,
+                                   const Eigen::VectorXd& loads, const Slab& slab) {
+    return ReactionsWith(mesh, equations, values, loads, Thick(mesh, slab));
 }
 
 }  // namespace qelt::fea

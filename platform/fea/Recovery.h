@@ -20,10 +20,14 @@ struct NodalResults {
 Eigen::VectorXd ExpandSolution(const Equations& equations, const Eigen::VectorXd& freeValues);
 
 NodalResults RecoverResults(const Mesh& mesh, const Eigen::VectorXd& values, double rigidity, double poisson);
+// The same from the thick plate's solution (MindlinElement).
+NodalResults RecoverThickResults(const Mesh& mesh, const Eigen::VectorXd& values, const Slab& slab);
 
 // The vertical reaction (kN, against the load) at each node: f − K·u at the w values of held
 // nodes, 0 elsewhere; the reactions of a solved plate add up to its load.
 std::vector<double> Reactions(const Mesh& mesh, const Equations& equations, const Eigen::VectorXd& values,
                               const Eigen::VectorXd& loads, double rigidity, double poisson);
+std::vector<double> ThickReactions(const Mesh& mesh, const Equations& equations, const Eigen::VectorXd& values,
+                                   const Eigen::VectorXd& loads, const Slab& slab);
 
 }  // namespace qelt::fea

@@ -673,11 +673,19 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     const Combinations& c = design.combinations;
     design.rows = MomentRows(slab, mesh, c, settings);
     // A slab with convex corners of simply supported edges past 135.5° is solved on the plain mesh
-    // too (PlateAnalysis::plain), and each row takes the larger moment of the two (Mesher.cpp).
-    const PlateAnalysis* plain = analysis.plain.get();
-    const Combinations plainCombinations = plain ? CombineCases(plain->cases, settings.factors) : Combinations();
-    if (plain) {
-        const std::vector<DesignRow> other = MomentRows(slab, plain->mesh, plainCombinations, settings);
+    // too (PlateAnalysis::plain), and one with such corners or kinks of simply supported edges with
+    // soft supports (PlateAnalysis::soft): each row takes the largest moment of them (Mesher.cpp).
+    struct Alternative {
+        const PlateAnalysis* analysis;
+        Combinations combinations;
+        bool SlabDesign::*governs;
+    };
+    std::vector<Alternative> alternatives;
+    for (const auto& [other, governs] : {std::pair(analysis.plain.get(), &SlabDesign::plainDeflection),
+                                         std::pair(analysis.soft.get(), &SlabDesign::softDeflection)})
+        if (other) alternatives.push_back({other, CombineCases(other->cases, settings.factors), governs});
+    for (const Alternative& alternative : alternatives) {
+        const std::vector<DesignRow> other = MomentRows(slab, alternative.analysis->mesh, alternative.combinations, settings);
         for (std::size_t r = 0; r < design.rows.size() && r < other.size(); ++r) {
             DesignRow& row = design.rows[r];
             if (!(other[r].moment > row.moment)) continue;
@@ -691,25 +699,32 @@ SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const Des
     ReinforceLayers(design.rows, settings);
 
     Deflections(slab, mesh, c, settings, design);
-    // The deflection too is the larger of the two meshes' (with these rows' bars), its places on
-    // this mesh's nearest nodes.
-    if (plain) {
+    // The deflection too is the largest of the solves' (with these rows' bars), its places on this
+    // mesh's nearest nodes.
+    for (const Alternative& alternative : alternatives) {
+        const Mesh& otherMesh = alternative.analysis->mesh;
         SlabDesign other;
         other.rows = design.rows;
-        Deflections(slab, plain->mesh, plainCombinations, settings, other);
-        if (std::max(other.longTermDeflection, other.upwardDeflection) >
-            std::max(design.longTermDeflection, design.upwardDeflection)) {
-            auto here = [&](int node) { return node < 0 ? -1 : NearestNode(mesh, plain->mesh.nodes[std::size_t(node)]); };
-            other.deflectionNode = here(other.deflectionNode);
-            other.upwardNode = here(other.upwardNode);
-            other.downwardGoverning.node = here(other.downwardGoverning.node);
-            other.upwardGoverning.node = here(other.upwardGoverning.node);
-            other.combinations = plainCombinations;
-            other.plainDeflection = true;
-            design = std::move(other);
-        }
+        Deflections(slab, otherMesh, alternative.combinations, settings, other);
+        if (!(std::max(other.longTermDeflection, other.upwardDeflection) >
+              std::max(design.longTermDeflection, design.upwardDeflection)))
+            continue;
+        auto here = [&](int node) { return node < 0 ? -1 : NearestNode(mesh, otherMesh.nodes[std::size_t(node)]); };
+        other.deflectionNode = here(other.deflectionNode);
+        other.upwardNode = here(other.upwardNode);
+        other.downwardGoverning.node = here(other.downwardGoverning.node);
+        other.upwardGoverning.node = here(other.upwardGoverning.node);
+        other.combinations = alternative.combinations;
+        other.*alternative.governs = true;
+        design = std::move(other);
     }
     return design;
+}
+
+const Mesh& DeflectionMesh(const PlateAnalysis& analysis, const SlabDesign& design) {
+    if (design.plainDeflection && analysis.plain) return analysis.plain->mesh;
+    if (design.softDeflection && analysis.soft) return analysis.soft->mesh;
+    return analysis.mesh;
 }
 
 double RowCrackWidth(const DesignRow& row, const SlabSection& section, double diameter, double spacing) {

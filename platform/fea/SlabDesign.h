@@ -89,8 +89,8 @@ struct SkewedBars {
 };
 
 struct SlabDesign {
-    // The combinations of the mesh the deflection comes from: the analysis's, or its plain mesh's
-    // where that one's deflection governs (plainDeflection).
+    // The combinations of the solve the deflection comes from: the analysis's, or its plain mesh's
+    // or its soft supports' where that one's deflection governs (plainDeflection, softDeflection).
     Combinations combinations;
     // Rows:
     // - 0 and 1: bottom bars in direction 1 and 2, the largest mean sagging design moment over a
@@ -124,9 +124,10 @@ struct SlabDesign {
     GoverningPoint downwardGoverning, upwardGoverning;
     // The bottom face's bars against the downward deflection's moments, the top face's against the upward one's.
     SkewedBars downwardSkew, upwardSkew;
-    // The deflection is the plain mesh's (PlateAnalysis::plain), the larger; its nodes above are the
-    // analysis's own mesh's nearest ones.
+    // The deflection is the plain mesh's (PlateAnalysis::plain) or the soft supports'
+    // (PlateAnalysis::soft), the largest; its nodes above are the analysis's own mesh's nearest ones.
     bool plainDeflection = false;
+    bool softDeflection = false;
 };
 
 // Each face has two layers of field bars: the row of the larger moment lies outside, the other one a
@@ -141,6 +142,9 @@ struct SlabDesign {
 // (crack widths, stiffness) only where they raise them: the service moments are never below the
 // elastic ones.
 SlabDesign DesignSlab(const Slab& slab, const PlateAnalysis& analysis, const DesignSettings& settings);
+
+// The mesh of the solve whose deflection the design took (its combinations' nodes).
+const Mesh& DeflectionMesh(const PlateAnalysis& analysis, const SlabDesign& design);
 
 // The crack width of a row with bars of the diameter at the spacing in place of its own, in its layer.
 double RowCrackWidth(const DesignRow& row, const SlabSection& section, double diameter, double spacing);

@@ -148,6 +148,7 @@ Point2 SlabFrame::Back(Point2 p) const {
 void SlabFrame::TurnBack(PlateAnalysis& analysis, SlabDesign* design) const {
     if (!m_moved) return;
     if (analysis.plain) TurnBack(*analysis.plain, nullptr);
+    if (analysis.soft) TurnBack(*analysis.soft, nullptr);
     Mesh& mesh = analysis.mesh;
     for (Point2& node : mesh.nodes) node = Back(node);
     for (RefinedPoint& point : mesh.singularPoints) point.at = Back(point.at);

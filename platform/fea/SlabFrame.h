@@ -43,7 +43,7 @@ public:
     // Bars laid at `barAngle` (degrees, as drawn) in the frame (BarLine): within kFrameTolerance of
     // its axes, along them.
     double Bars(double barAngle) const;
-    // The mesh (and the plain mesh's, PlateAnalysis::plain), the moments and the design turned and
+    // The mesh (and the plain mesh's and the soft supports', PlateAnalysis::plain and ::soft), the moments and the design turned and
     // moved back from the frame to the slab as drawn: the nodes at the slab's own points take them as
     // given.
     void TurnBack(PlateAnalysis& analysis, SlabDesign* design) const;

@@ -296,7 +296,7 @@ HRESULT BuildResultPictures(const ServerInput& input, const fea::PlateAnalysis& 
     if (design) {
         // The contours of the mesh whose deflection governs.
         const int count = std::max(input.contourCount, 0);
-        const fea::Mesh& deflected = design->plainDeflection && analysis.plain ? analysis.plain->mesh : mesh;
+        const fea::Mesh& deflected = fea::DeflectionMesh(analysis, *design);
         for (const fea::ContourSegment& s : fea::ContourLines(deflected, design->combinations.characteristic.w, count))
             lineList.push_back({s.a, s.b, LevelColor(s.level, count), kContours});
         for (const fea::DesignRow& row : design->rows) AddRowTexts(input, row, textList);

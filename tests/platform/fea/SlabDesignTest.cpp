@@ -949,9 +949,9 @@ TEST(ObtuseCorners, ASlabIsSolvedOnBothMeshesOrRefused) {
 }
 
 // A regular 20-gon of simply supported edges: graded, its corners hold the thin plate as point
-// clamps would; plain, it deflects about a tenth more, and its deflection governs. The combinations
-// that the deflection's contours are drawn from are that mesh's, their peak the larger (they were
-// the graded mesh's, under the printed deflection).
+// clamps would; on soft supports it deflects about a tenth more, and its deflection governs. The
+// combinations that the deflection's contours are drawn from are that solve's, their peak the
+// larger (they were the graded mesh's, under the printed deflection).
 TEST(ObtuseCorners, TheDeflectionIsDrawnFromTheMeshItComesFrom) {
     const double pi = 3.14159265358979323846, radius = 3125.0;
     Slab slab;
@@ -963,13 +963,15 @@ TEST(ObtuseCorners, TheDeflectionIsDrawnFromTheMeshItComesFrom) {
     slab.uniformLoad[0] = 8.0, slab.uniformLoad[1] = 3.0;
     const PlateAnalysis analysis = AnalyseAt(slab, 300.0);
     ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
-    ASSERT_TRUE(analysis.plain);
+    ASSERT_TRUE(analysis.plain && analysis.soft);
     DesignSettings settings;
     settings.section.thickness = 200.0;
     const SlabDesign design = DesignSlab(slab, analysis, settings);
-    EXPECT_TRUE(design.plainDeflection);
+    EXPECT_TRUE(design.softDeflection);
+    EXPECT_FALSE(design.plainDeflection);
     const std::vector<double>& drawn = design.combinations.characteristic.w;
-    ASSERT_EQ(drawn.size(), analysis.plain->mesh.nodes.size());
+    ASSERT_EQ(drawn.size(), DeflectionMesh(analysis, design).nodes.size());
+    ASSERT_EQ(drawn.size(), analysis.soft->mesh.nodes.size());
     const std::vector<double> graded = CombineCases(analysis.cases, settings.factors).characteristic.w;
     EXPECT_GT(*std::max_element(drawn.begin(), drawn.end()), 1.05 * *std::max_element(graded.begin(), graded.end()));
 }
