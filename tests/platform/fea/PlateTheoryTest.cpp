@@ -1,5 +1,5 @@
 // Deflections and moments against the series solutions of thin-plate theory (Timoshenko and
-// Woinowsky-Krieger, ν = 0.3) and the closed form of the circular plate.
+// Woinowsky-Krieger, ν = 0.3) and the closed forms of the circular plate, thin and thick.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,6 +117,37 @@ TEST(PlateConvergence, ErrorFallsAsTheMeshIsRefined) {
         }
         previous = error;
     }
+}
+
+// A thick slab simply supported on a regular 96-gon, solved on soft supports (PlateAnalysis::soft),
+// against the Reissner–Mindlin plate of its circle (its moments the thin plate's): at the centre
+// M = (3 + ν)·q·R²/16 and w = (5 + ν)·q·R⁴/(64·D·(1 + ν)) + q·R²/(4·k·G·h), the shear's part
+// 4.5 % of it here, which a thin plate leaves out.
+TEST(SoftSupports, AManySidedPolygonIsTheThickCircle) {
+    const double pi = 3.14159265358979323846, radius = 2500.0;
+    Slab slab;
+    for (int k = 0; k < 96; ++k)
+        slab.outline.push_back(Vertex(radius * std::cos(2 * pi * k / 96), radius * std::sin(2 * pi * k / 96),
+                                      EdgeSupport::SimplySupported));
+    slab.poisson = 0.3;
+    slab.thickness = 500.0;
+    slab = WithNodeAt(Loaded(slab), 0, 0);
+    const PlateAnalysis analysis = AnalyseAt(slab, 100.0);
+    ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+    ASSERT_TRUE(analysis.soft);
+    EXPECT_FALSE(analysis.plain);
+    const PlateAnalysis& soft = *analysis.soft;
+    const int centre = NearestNode(soft.mesh, 0, 0);
+    ASSERT_LT(std::hypot(soft.mesh.nodes[centre].x, soft.mesh.nodes[centre].y), 1e-6);
+    const double q = kQ * 1e-3, nu = slab.poisson;  // N/mm²
+    const double bending = (5 + nu) * q * std::pow(radius, 4) / (64 * FlexuralRigidity(slab) * (1 + nu));
+    const double shear = q * radius * radius / (4 * ShearRigidity(slab));
+    const double moment = (3 + nu) * q * radius * radius / 16 * 1e-3;  // kN·m/m
+    const NodalResults& r = soft.cases[0];
+    EXPECT_NEAR(r.w[centre], bending + shear, 0.01 * (bending + shear));
+    EXPECT_NEAR(r.mx[centre], moment, 0.01 * moment);
+    EXPECT_NEAR(r.my[centre], moment, 0.01 * moment);
+    EXPECT_NEAR(r.mxy[centre], 0.0, 0.01 * moment);
 }
 
 }  // namespace

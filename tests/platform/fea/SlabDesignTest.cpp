@@ -1004,6 +1004,75 @@ TEST(DesignRows, CornersOnOneLineAcrossTheBarsAreReadOnOneSection) {
     }
 }
 
+// A regular 48-gon of simply supported edges, R 4 m, 200 mm, 5 kN/m² dead (6.75 by 1.35): its sides turn
+// 7.5°, too little for corners, and a thin plate held along them clamps it at every vertex, its
+// field rows falling as its mesh is refined (−6.7 % under the circle at 250 mm). On soft supports
+// its bottom rows are the circle's: the 1 m mean of M = q/16·((3 + ν)·R² − (1 + 3ν)·y²) over
+// |y| ≤ 0.5 m, 21.54 kN·m/m, drawn along the axes or turned 13.7° and typed to 0.001 mm.
+TEST(SoftSupports, AManySidedPolygonsFieldRowsAreTheCircles) {
+    const double pi = 3.14159265358979323846, radius = 4000.0, q = 6.75, nu = 0.2;
+    const double circle = q / 16.0 * ((3.0 + nu) * 16.0 - (1.0 + 3.0 * nu) / 12.0);
+    for (double turn : {0.0, 13.7}) {
+        Slab slab;
+        for (int k = 0; k < 48; ++k) {
+            const double angle = (turn + 7.5 * k) * pi / 180.0;
+            slab.outline.push_back(Vertex(std::round(radius * std::cos(angle) * 1000.0) / 1000.0,
+                                          std::round(radius * std::sin(angle) * 1000.0) / 1000.0,
+                                          EdgeSupport::SimplySupported));
+        }
+        slab.thickness = 200.0;
+        slab.poisson = nu;
+        slab.uniformLoad[0] = q / 1.35;
+        const PlateAnalysis analysis = AnalyseAt(slab, 250.0);
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << analysis.message;
+        ASSERT_TRUE(analysis.soft);
+        DesignSettings settings;
+        settings.section.thickness = 200.0;
+        settings.barAngle = turn;
+        const SlabDesign design = DesignSlab(slab, analysis, settings);
+        for (int direction : {0, 1}) {
+            EXPECT_GT(design.rows[direction].moment, 0.97 * circle) << "turned " << turn << ", row " << direction;
+            EXPECT_LT(design.rows[direction].moment, 1.03 * circle) << "turned " << turn << ", row " << direction;
+        }
+    }
+}
+
+// A slab is solved on soft supports where simply supported edges meet at a kink of more than 1°
+// (or at a capped corner), and only there: an edge drawn in two pieces a hair off one line, kinks
+// between fixed or free edges and right angles leave the thin plate alone.
+TEST(SoftSupports, OnlyKinksOfSimplySupportedEdgesAddTheSolve) {
+    const EdgeSupport s = EdgeSupport::SimplySupported, f = EdgeSupport::Fixed, o = EdgeSupport::Free;
+    const double pi = 3.14159265358979323846;
+    // A 6 × 4 m rectangle whose bottom side kinks by `kink` degrees at its middle point, away from
+    // the slab, the two pieces of the support `bottom`, the others simply supported.
+    auto bowed = [&](double kink, EdgeSupport bottom) {
+        const double drop = 3000.0 * std::tan(kink / 2.0 * pi / 180.0);
+        Slab slab;
+        slab.outline = {Vertex(0, 0, bottom), Vertex(3000, -drop, bottom), Vertex(6000, 0, s), Vertex(6000, 4000, s),
+                        Vertex(0, 4000, s)};
+        slab.thickness = 150.0;
+        slab.uniformLoad[0] = 5.0;
+        return slab;
+    };
+    const struct {
+        const char* name;
+        Slab slab;
+        bool soft;
+    } cases[] = {
+        {"a straight side in two pieces", bowed(0.0, s), false},
+        {"a hair off one line", bowed(0.5, s), false},
+        {"a kink of 2°", bowed(2.0, s), true},
+        {"a kink of 14°", bowed(14.0, s), true},
+        {"fixed pieces", bowed(8.0, f), false},
+        {"free pieces", bowed(8.0, o), false},
+    };
+    for (const auto& c : cases) {
+        const PlateAnalysis analysis = AnalyseAt(c.slab, 400.0);
+        ASSERT_EQ(analysis.status, AnalysisStatus::Solved) << c.name << ": " << analysis.message;
+        EXPECT_EQ(bool(analysis.soft), c.soft) << c.name;
+    }
+}
+
 // The moments at such a corner follow the plate's law, m ∝ r^λ with the corner's own λ (the
 // eigenvalue worked apart from the program, as above), between 1 and 10 mm from it on the graded
 // mesh. Its peak's integral is in the field rows, and they agree within 1 % at 500 and 250 mm
