@@ -1006,7 +1006,7 @@ TEST(DesignRows, CornersOnOneLineAcrossTheBarsAreReadOnOneSection) {
 
 // A regular 48-gon of simply supported edges, R 4 m, 200 mm, 5 kN/m² dead (6.75 by 1.35): its sides turn
 // 7.5°, too little for corners, and a thin plate held along them clamps it at every vertex, its
-// field rows falling as its mesh is refined (−6.7 % under the circle at 250 mm). On soft supports
+// field rows falling as its mesh is refined (−6.8 % under the circle at 250 mm). On soft supports
 // its bottom rows are the circle's: the 1 m mean of M = q/16·((3 + ν)·R² − (1 + 3ν)·y²) over
 // |y| ≤ 0.5 m, 21.54 kN·m/m, drawn along the axes or turned 13.7° and typed to 0.001 mm.
 TEST(SoftSupports, AManySidedPolygonsFieldRowsAreTheCircles) {
