@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <vector>
 
 #include "plateserver/PlateServer.h"
@@ -69,6 +70,31 @@ void BM_CalculateLShapeWithOpening(benchmark::State& state)
     state.counters["lines"] = param.m_BoardData.m_ResultLines.GetSize();
 }
 BENCHMARK(BM_CalculateLShapeWithOpening)->Arg(500)->Arg(200)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A simply supported regular 48-gon of R 4 m (200 mm), whose kinks have it solved twice: by the
+// thin plate and by the thick one on soft supports, at the default mesh length and finer.
+void BM_CalculateManySidedPolygon(benchmark::State& state)
+{
+    RegisterPlateServer();
+    CAtypicalBoardParam param;
+    param.SetDefaultData();
+    param.m_param.m_nBoardWidth = 200.0;
+    param.m_param.m_dBoxLength = static_cast<double>(state.range(0));
+    std::vector<AcGePoint3d> points;
+    for (int k = 0; k < 48; ++k) {
+        const double angle = 7.5 * k * 3.14159265358979323846 / 180.0;
+        points.emplace_back(4000.0 * std::cos(angle), 4000.0 * std::sin(angle), 0.0);
+    }
+    CBoardData& data = param.m_BoardData;
+    data.m_BoardPoly = Closed(BOARD_OUTLINE, points);
+    data.m_HasBoard = 1;
+    for (auto _ : state) {
+        param.m_bModified = 1;
+        if (param.Calculate() != 1) state.SkipWithError("the slab was refused");
+    }
+    state.counters["lines"] = param.m_BoardData.m_ResultLines.GetSize();
+}
+BENCHMARK(BM_CalculateManySidedPolygon)->Arg(500)->Arg(250)->Unit(benchmark::kMillisecond);
 
 // The default run (the mesh length of 500 mm) of the slabs whose rows converge at their re-entrant
 // and hole corners and at a point load, simply supported, under the defaults' loads (4 dead with the

@@ -1,7 +1,7 @@
 #include "MindlinElement.h"
 
-#include <algorithm>
 #include <Eigen/LU>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::fea {
