@@ -23,6 +23,16 @@ CBoardPolyline Closed(int kind, const std::vector<AcGePoint3d>& points)
     return poly;
 }
 
+// The slab calculated anew on each iteration, the result lines it brings back counted.
+void CalculateRepeatedly(benchmark::State& state, CAtypicalBoardParam& param)
+{
+    for (auto _ : state) {
+        param.m_bModified = 1;
+        if (param.Calculate() != 1) state.SkipWithError("the slab was refused");
+    }
+    state.counters["lines"] = param.m_BoardData.m_ResultLines.GetSize();
+}
+
 void BM_Calculate(benchmark::State& state)
 {
     RegisterPlateServer();
@@ -38,11 +48,7 @@ void BM_Calculate(benchmark::State& state)
     data.m_HasBoard = 1;
     data.m_HoleArray.Add(Closed(BOARD_HOLE, {AcGePoint3d(1500, 1500, 0), AcGePoint3d(2500, 1500, 0),
                                             AcGePoint3d(2500, 2500, 0), AcGePoint3d(1500, 2500, 0)}));
-    for (auto _ : state) {
-        param.m_bModified = 1;
-        if (param.Calculate() != 1) state.SkipWithError("the slab was refused");
-    }
-    state.counters["lines"] = param.m_BoardData.m_ResultLines.GetSize();
+    CalculateRepeatedly(state, param);
 }
 BENCHMARK(BM_Calculate)->Arg(500)->Arg(200)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -63,11 +69,7 @@ void BM_CalculateLShapeWithOpening(benchmark::State& state)
     data.m_HasBoard = 1;
     data.m_HoleArray.Add(Closed(BOARD_HOLE, {AcGePoint3d(1000, 1000, 0), AcGePoint3d(2000, 1000, 0),
                                             AcGePoint3d(2000, 2000, 0), AcGePoint3d(1000, 2000, 0)}));
-    for (auto _ : state) {
-        param.m_bModified = 1;
-        if (param.Calculate() != 1) state.SkipWithError("the slab was refused");
-    }
-    state.counters["lines"] = param.m_BoardData.m_ResultLines.GetSize();
+    CalculateRepeatedly(state, param);
 }
 BENCHMARK(BM_CalculateLShapeWithOpening)->Arg(500)->Arg(200)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -88,11 +90,7 @@ void BM_CalculateManySidedPolygon(benchmark::State& state)
     CBoardData& data = param.m_BoardData;
     data.m_BoardPoly = Closed(BOARD_OUTLINE, points);
     data.m_HasBoard = 1;
-    for (auto _ : state) {
-        param.m_bModified = 1;
-        if (param.Calculate() != 1) state.SkipWithError("the slab was refused");
-    }
-    state.counters["lines"] = param.m_BoardData.m_ResultLines.GetSize();
+    CalculateRepeatedly(state, param);
 }
 BENCHMARK(BM_CalculateManySidedPolygon)->Arg(500)->Arg(250)->Unit(benchmark::kMillisecond);
 
