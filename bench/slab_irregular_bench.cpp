@@ -23,6 +23,17 @@ CBoardPolyline Closed(int kind, const std::vector<AcGePoint3d>& points)
     return poly;
 }
 
+// The defaults with the thickness and the mesh length (mm) of a timed slab, its drawing to fill.
+CBoardData& TimedSlab(CAtypicalBoardParam& param, double thickness, double meshLength)
+{
+    RegisterPlateServer();
+    param.SetDefaultData();
+    param.m_param.m_nBoardWidth = thickness;
+    param.m_param.m_dBoxLength = meshLength;
+    param.m_BoardData.m_HasBoard = 1;
+    return param.m_BoardData;
+}
+
 // The slab calculated anew on each iteration, the result lines it brings back counted.
 void CalculateRepeatedly(benchmark::State& state, CAtypicalBoardParam& param)
 {
@@ -35,17 +46,12 @@ void CalculateRepeatedly(benchmark::State& state, CAtypicalBoardParam& param)
 
 void BM_Calculate(benchmark::State& state)
 {
-    RegisterPlateServer();
     CAtypicalBoardParam param;
-    param.SetDefaultData();
-    param.m_param.m_nBoardWidth = 180.0;
+    CBoardData& data = TimedSlab(param, 180.0, static_cast<double>(state.range(0)));
     param.m_param.m_dProtectWidth = 20.0;
-    param.m_param.m_dBoxLength = static_cast<double>(state.range(0));
-    CBoardData& data = param.m_BoardData;
     data.m_BoardPoly = Closed(BOARD_OUTLINE, {AcGePoint3d(0, 0, 0), AcGePoint3d(9000, 0, 0), AcGePoint3d(9000, 6000, 0),
                                               AcGePoint3d(0, 6000, 0)});
     data.m_BoardPoly.SetLineType(0, 1);
-    data.m_HasBoard = 1;
     data.m_HoleArray.Add(Closed(BOARD_HOLE, {AcGePoint3d(1500, 1500, 0), AcGePoint3d(2500, 1500, 0),
                                             AcGePoint3d(2500, 2500, 0), AcGePoint3d(1500, 2500, 0)}));
     CalculateRepeatedly(state, param);
@@ -56,17 +62,12 @@ BENCHMARK(BM_Calculate)->Arg(500)->Arg(200)->Arg(100)->Unit(benchmark::kMillisec
 // a 1 m opening, a fixed and a free edge), where the rows' strips pass singular corners.
 void BM_CalculateLShapeWithOpening(benchmark::State& state)
 {
-    RegisterPlateServer();
     CAtypicalBoardParam param;
-    param.SetDefaultData();
-    param.m_param.m_nBoardWidth = 120.0;
-    param.m_param.m_dBoxLength = static_cast<double>(state.range(0));
-    CBoardData& data = param.m_BoardData;
+    CBoardData& data = TimedSlab(param, 120.0, static_cast<double>(state.range(0)));
     data.m_BoardPoly = Closed(BOARD_OUTLINE, {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(6000, 3000, 0),
                                               AcGePoint3d(3000, 3000, 0), AcGePoint3d(3000, 6000, 0), AcGePoint3d(0, 6000, 0)});
     data.m_BoardPoly.SetLineType(1, 1);
     data.m_BoardPoly.SetLineType(2, 2);
-    data.m_HasBoard = 1;
     data.m_HoleArray.Add(Closed(BOARD_HOLE, {AcGePoint3d(1000, 1000, 0), AcGePoint3d(2000, 1000, 0),
                                             AcGePoint3d(2000, 2000, 0), AcGePoint3d(1000, 2000, 0)}));
     CalculateRepeatedly(state, param);
@@ -77,19 +78,14 @@ BENCHMARK(BM_CalculateLShapeWithOpening)->Arg(500)->Arg(200)->Arg(100)->Unit(ben
 // thin plate and by the thick one on soft supports, at the default mesh length and finer.
 void BM_CalculateManySidedPolygon(benchmark::State& state)
 {
-    RegisterPlateServer();
     CAtypicalBoardParam param;
-    param.SetDefaultData();
-    param.m_param.m_nBoardWidth = 200.0;
-    param.m_param.m_dBoxLength = static_cast<double>(state.range(0));
+    CBoardData& data = TimedSlab(param, 200.0, static_cast<double>(state.range(0)));
     std::vector<AcGePoint3d> points;
     for (int k = 0; k < 48; ++k) {
         const double angle = 7.5 * k * 3.14159265358979323846 / 180.0;
         points.emplace_back(4000.0 * std::cos(angle), 4000.0 * std::sin(angle), 0.0);
     }
-    CBoardData& data = param.m_BoardData;
     data.m_BoardPoly = Closed(BOARD_OUTLINE, points);
-    data.m_HasBoard = 1;
     CalculateRepeatedly(state, param);
 }
 BENCHMARK(BM_CalculateManySidedPolygon)->Arg(500)->Arg(250)->Unit(benchmark::kMillisecond);
