@@ -7,6 +7,7 @@
 #include "plateserver/interface/PlateSolver.h"
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardInputRanges.h"
+#include "slab/irregular/BoardValidation.h"
 #include "slab/irregular/PlateSolverClient.h"
 #include "slab/irregular/PolygonAlgorithms.h"
 #include "slab/irregular/ServerErrorMessage.h"
@@ -86,10 +87,9 @@ BOOL CAtypicalBoardParam::CheckStoredValues(CString& strMessage) const
         return FALSE;
     // A polygon that crosses or pinches itself, which the outline's page checks as it is drawn, is
     // no slab wherever it is calculated from (a stored vertex a rounding off another edge).
-    if (m_BoardData.HasSelfIntersection()) {
-        strMessage = "多边形不可以自交";
+    strMessage = ShapeFaultMessage(m_BoardData.SelfIntersectingShape(), "多边形不可以自交");
+    if (!strMessage.IsEmpty())
         return FALSE;
-    }
     // The holes' places, which the outline's page checks as they are typed, hold wherever the slab
     // is calculated from (a stored hole a denormal off the outline is no hole inside it).
     if (m_BoardData.m_HasBoard == 1 && !m_BoardData.HolesInsideOutline()) {

@@ -18,12 +18,13 @@ public:
     // Empties the model: the working polyline and the outline are reset, every array emptied.
     int Reset();
 
-    // Geometry checks before the analysis (1 = true). The shape checks run over the outline, the
-    // holes and the local loads; the load checks over every kind of load.
-    int HasCoincidentPoints() const;
-    int HasSelfIntersection() const;
+    // Geometry checks before the analysis. The shape checks run over the outline, the holes and the
+    // local loads and name the first shape at fault as its page does (板边, 洞口1, 局部荷载2), "" where
+    // none is; the others give 1 for true, and the load checks run over every kind of load.
+    CString ShapeWithCoincidentPoints() const;
+    CString SelfIntersectingShape() const;
+    CString ShapeWithSharpAngles() const;
     int HolesInsideOutline() const;
-    int CheckInnerAngles() const;
     // Where a supported edge meets a corner round which the slab wraps (a re-entrant corner of the
     // outline, a corner of a supported hole) beside an edge shorter than the slab's thickness: a jog
     // or notch below the thickness, which a thin plate cannot stand for (its moments there would

@@ -9,20 +9,25 @@
 
 namespace {
 
-// The shapes the shape checks run over: the outline, the holes, the local loads.
-bool AnyShape(const CBoardData& data, const std::function<bool(const CBoardPolyline&)>& test)
+// The first of the shapes the shape checks run over (the outline, the holes, the local loads) that
+// test finds at fault, named as its page names it (板边, 洞口1, 局部荷载2); "" where none is.
+CString FirstFaultyShape(const CBoardData& data, const std::function<bool(const CBoardPolyline&)>& test)
 {
     if (test(data.m_BoardPoly))
-        return true;
-    for (int i = 0; i < data.m_HoleArray.GetSize(); ++i) {
-        if (test(data.m_HoleArray[i]))
-            return true;
+        return "板边";
+    CString name;
+    for (const BoardPolylineGroup& group : kBoardPolylineGroups) {
+        if (group.nKind != BOARD_HOLE && group.nKind != BOARD_PART_LOAD)
+            continue;
+        const auto& polylines = data.*group.pList;
+        for (int i = 0; i < polylines.GetSize(); ++i) {
+            if (test(polylines[i])) {
+                name.Format("%s%d", group.lpszName, i + 1);
+                return name;
+            }
+        }
     }
-    for (int i = 0; i < data.m_PartLoadArray.GetSize(); ++i) {
-        if (test(data.m_PartLoadArray[i]))
-            return true;
-    }
-    return false;
+    return name;
 }
 
 // The local, line and trapezoid loads in that order.
@@ -127,14 +132,14 @@ int MassLoadInPolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const C
     return 0;
 }
 
-int CBoardData::HasCoincidentPoints() const
+CString CBoardData::ShapeWithCoincidentPoints() const
 {
-    return AnyShape(*this, [](const CBoardPolyline& p) { return PolylineHasCoincidentPoints(p) != 0; }) ? 1 : 0;
+    return FirstFaultyShape(*this, [](const CBoardPolyline& p) { return PolylineHasCoincidentPoints(p) != 0; });
 }
 
-int CBoardData::HasSelfIntersection() const
+CString CBoardData::SelfIntersectingShape() const
 {
-    return AnyShape(*this, [](const CBoardPolyline& p) { return PolylineSelfIntersects(p) != 0; }) ? 1 : 0;
+    return FirstFaultyShape(*this, [](const CBoardPolyline& p) { return PolylineSelfIntersects(p) != 0; });
 }
 
 int CBoardData::HolesInsideOutline() const
@@ -146,9 +151,14 @@ int CBoardData::HolesInsideOutline() const
     return 1;
 }
 
-int CBoardData::CheckInnerAngles() const
+CString CBoardData::ShapeWithSharpAngles() const
 {
-    return AnyShape(*this, [](const CBoardPolyline& p) { return CheckPolylineAngles(p) == 0; }) ? 0 : 1;
+    return FirstFaultyShape(*this, [](const CBoardPolyline& p) { return CheckPolylineAngles(p) == 0; });
+}
+
+CString ShapeFaultMessage(const CString& strShape, LPCTSTR lpszFault)
+{
+    return strShape.IsEmpty() ? CString() : strShape + "：" + lpszFault;
 }
 
 CString CBoardData::ShortEdgeAtSupportedCorner(double thickness) const
@@ -225,32 +235,37 @@ BOOL CheckBoardInput(const CBoardData& data, BOOL bBoundaryPage, const CBoardSet
 {
     if (!CheckBoardDrawn(data, bBoundaryPage, errors))
         return FALSE;
+    // Each step gives its message where its check fails, else "".
     struct Step {
         bool run;
-        std::function<bool()> failed;
-        CString message;
+        std::function<CString()> fault;
         CStringArray* list;
     };
-    const CString shortEdge = data.ShortEdgeAtSupportedCorner(setting.m_nBoardWidth);
+    const auto faultIf = [](bool failed, LPCTSTR lpszMessage) { return failed ? CString(lpszMessage) : CString(); };
     const Step steps[] = {
-        {true, [&] { return data.HasCoincidentPoints() != 0; }, "多边形不可以有重合点", &errors},
-        {true, [&] { return data.HasSelfIntersection() != 0; }, "多边形不可以自交", &errors},
-        {bBoundaryPage != FALSE, [&] { return data.HolesInsideOutline() == 0; }, "洞口必须在板边内", &errors},
-        {bBoundaryPage != FALSE, [&] { return HolesOverlap(data.m_HoleArray) != 0; }, "洞口之间不可以有重合部分",
+        {true, [&] { return ShapeFaultMessage(data.ShapeWithCoincidentPoints(), "多边形不可以有重合点"); }, &errors},
+        {true, [&] { return ShapeFaultMessage(data.SelfIntersectingShape(), "多边形不可以自交"); }, &errors},
+        {bBoundaryPage != FALSE, [&] { return faultIf(data.HolesInsideOutline() == 0, "洞口必须在板边内"); }, &errors},
+        {bBoundaryPage != FALSE,
+         [&] { return faultIf(HolesOverlap(data.m_HoleArray) != 0, "洞口之间不可以有重合部分"); }, &errors},
+        {true, [&] { return ShapeFaultMessage(data.ShapeWithSharpAngles(), "多边形内角应在26.4~(360-26.4)度之间"); },
          &errors},
-        {true, [&] { return data.CheckInnerAngles() == 0; }, "多边形内角应在26.4~(360-26.4)度之间", &errors},
-        {true, [&] { return !shortEdge.IsEmpty(); }, shortEdge, &errors},
-        {true, [&] { return data.LoadsInsideOutline() == 0; }, "荷载应在板边的范围内", &warnings},
-        {true, [&] { return data.LoadsInHoles() != 0; }, "荷载应在洞口的范围外", &errors},
-        {bBoundaryPage != FALSE, [&] { return data.CheckHoleDistance(setting) == 0; },
-         "提示:洞口与板边的最小距离小于网格长度\n计算误差变大", &warnings},
+        {true, [&] { return data.ShortEdgeAtSupportedCorner(setting.m_nBoardWidth); }, &errors},
+        {true, [&] { return faultIf(data.LoadsInsideOutline() == 0, "荷载应在板边的范围内"); }, &warnings},
+        {true, [&] { return faultIf(data.LoadsInHoles() != 0, "荷载应在洞口的范围外"); }, &errors},
+        {bBoundaryPage != FALSE,
+         [&] { return faultIf(data.CheckHoleDistance(setting) == 0, "提示:洞口与板边的最小距离小于网格长度\n计算误差变大"); },
+         &warnings},
     };
     // An error stops the checks; a warning is noted and the checks after it still run, so that an
     // engineer who answers it 否 has every other one asked too.
     const int nWarnings = warnings.GetSize();
     for (const Step& step : steps) {
-        if (step.run && step.failed()) {
-            step.list->Add(step.message);
+        if (!step.run)
+            continue;
+        const CString message = step.fault();
+        if (!message.IsEmpty()) {
+            step.list->Add(message);
             if (step.list == &errors)
                 return FALSE;
         }

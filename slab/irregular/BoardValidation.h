@@ -10,6 +10,9 @@ int PolylineHasCoincidentPoints(const CBoardPolyline& poly);
 int PolylineSelfIntersects(const CBoardPolyline& poly);
 int MassLoadsInsidePolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const CBoardPolyline& poly);
 int MassLoadInPolyline(const CArray<CMassLoad, const CMassLoad&>& loads, const CBoardPolyline& poly);
+// A shape check's refusal: the shape's name before the fault ("洞口1：多边形不可以自交"), or "" where
+// no shape is named.
+CString ShapeFaultMessage(const CString& strShape, LPCTSTR lpszFault);
 
 // The slab page's input check: runs the checks in order and stops at the first error; a warning
 // is added and the checks go on, the settings' factors that lower the design last

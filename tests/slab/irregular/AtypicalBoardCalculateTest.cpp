@@ -993,7 +993,7 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          [](CAtypicalBoardParam& p) {
              p.m_BoardData.m_BoardPoly = Polyline(BOARD_OUTLINE, 0, {P(0, 0), P(4000, 0), P(4000, 4000), P(2000, 5e-324), P(0, 4000)});
          },
-         "多边形不可以自交"},
+         "板边：多边形不可以自交"},
         {"a column flag neither 0 nor 1", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetHasColu(2, 7); },
          "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
         // The kind the next load drawn takes, which only the load pages' buttons give.

@@ -40,24 +40,25 @@ CBoardData Slab()
 
 TEST(BoardChecks, CoincidentPoints) {
     CBoardData data = Slab();
-    EXPECT_EQ(data.HasCoincidentPoints(), 0);
+    EXPECT_EQ(data.ShapeWithCoincidentPoints(), "");
     data.m_BoardPoly = Poly({{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {0.05, 0, 0}});
-    EXPECT_EQ(data.HasCoincidentPoints(), 1);
+    EXPECT_EQ(data.ShapeWithCoincidentPoints(), "板边");
     data = Slab();
+    data.m_PartLoadArray.Add(Poly({{100, 100, 0}, {200, 100, 0}, {300, 100, 0}, {100, 200, 0}}, BOARD_PART_LOAD));
     data.m_PartLoadArray.Add(Poly({{100, 100, 0}, {200, 100, 0}, {200.1, 100.1, 0}, {100, 200, 0}}, BOARD_PART_LOAD));
-    EXPECT_EQ(data.HasCoincidentPoints(), 1);
+    EXPECT_EQ(data.ShapeWithCoincidentPoints(), "局部荷载2");
     data = Slab();
     data.m_LineLoadArray.Add(Poly({{100, 100, 0}, {100, 100, 0}}, BOARD_LINE_LOAD));
-    EXPECT_EQ(data.HasCoincidentPoints(), 0);
+    EXPECT_EQ(data.ShapeWithCoincidentPoints(), "");
     EXPECT_EQ(PolylineHasCoincidentPoints(Poly({{5, 5, 0}})), 1);
     EXPECT_EQ(PolylineHasCoincidentPoints(CBoardPolyline()), 0);
 }
 
 TEST(BoardChecks, SelfIntersection) {
     CBoardData data = Slab();
-    EXPECT_EQ(data.HasSelfIntersection(), 0);
+    EXPECT_EQ(data.SelfIntersectingShape(), "");
     data.m_BoardPoly = Poly({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}});
-    EXPECT_EQ(data.HasSelfIntersection(), 1);
+    EXPECT_EQ(data.SelfIntersectingShape(), "板边");
     // An arc that curls back across its straight neighbour: from (10, 0) to (10, 10) the long way
     // round the centre (10 / 3, 5) with radius 25 / 3 it meets the bottom edge again at (-10 / 3, 0).
     EXPECT_EQ(PolylineSelfIntersects(Poly({{-5, 0, 0}, {10, 0, -3}, {10, 10, 0}})), 1);
@@ -77,7 +78,7 @@ TEST(BoardChecks, HolesInsideAndApart) {
 
 TEST(BoardChecks, InnerAngles) {
     CBoardData data = Slab();
-    EXPECT_EQ(data.CheckInnerAngles(), 1);
+    EXPECT_EQ(data.ShapeWithSharpAngles(), "");
     // A re-entrant corner of 300 degrees passes, one of 340 fails: a notch cut into the top edge.
     const auto notched = [](double degrees) {
         const double half = (360 - degrees) / 2 * M_PI / 180;
@@ -87,12 +88,12 @@ TEST(BoardChecks, InnerAngles) {
                      {3000 - w, 4000, 0}, {0, 4000, 0}});
     };
     data.m_BoardPoly = notched(300);
-    EXPECT_EQ(data.CheckInnerAngles(), 1);
+    EXPECT_EQ(data.ShapeWithSharpAngles(), "");
     data.m_BoardPoly = notched(340);
-    EXPECT_EQ(data.CheckInnerAngles(), 0);
+    EXPECT_EQ(data.ShapeWithSharpAngles(), "板边");
     data = Slab();
     data.m_PartLoadArray.Add(Poly({{0, 0, 0}, {1000, 0, 0}, {1000 * std::cos(0.3), 1000 * std::sin(0.3), 0}}));
-    EXPECT_EQ(data.CheckInnerAngles(), 0);
+    EXPECT_EQ(data.ShapeWithSharpAngles(), "局部荷载1");
 }
 
 // A step or notch shorter than the slab's thickness at a corner that a supported edge meets is
@@ -184,24 +185,24 @@ const InputRow kInputs[] = {
     {"Sound", [](CBoardData&) {}, TRUE, nullptr, nullptr},
     {"NoOutline", [](CBoardData& d) { d.Reset(); }, TRUE, "请输入板边信息", nullptr},
     // On a load page the missing outline is not asked for; its empty shape fails the angle test.
-    {"NoOutlineOnALoadPage", [](CBoardData& d) { d.Reset(); }, FALSE, "多边形内角应在26.4~(360-26.4)度之间", nullptr},
-    {"Coincident", [](CBoardData& d) { d.m_BoardPoly.MovePoint(1, P(0.05, 0)); }, TRUE, "多边形不可以有重合点",
+    {"NoOutlineOnALoadPage", [](CBoardData& d) { d.Reset(); }, FALSE, "板边：多边形内角应在26.4~(360-26.4)度之间", nullptr},
+    {"Coincident", [](CBoardData& d) { d.m_BoardPoly.MovePoint(1, P(0.05, 0)); }, TRUE, "板边：多边形不可以有重合点",
      nullptr},
     {"BowTie", [](CBoardData& d) { d.m_BoardPoly = Poly({{0, 0, 0}, {6000, 4000, 0}, {6000, 0, 0}, {0, 4000, 0}}); },
-     TRUE, "多边形不可以自交", nullptr},
+     TRUE, "板边：多边形不可以自交", nullptr},
     // A vertex on (or within 0.01 mm of) an edge of its own polygon that does not end at it pinches
     // the slab into two parts joined at a point; 0.02 mm off it does not.
     {"Pinched", [](CBoardData& d) { d.m_BoardPoly = Poly({{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {3000, 0, 0}, {0, 4000, 0}}); },
-     TRUE, "多边形不可以自交", nullptr},
+     TRUE, "板边：多边形不可以自交", nullptr},
     {"PinchedWithinTheTolerance",
      [](CBoardData& d) { d.m_BoardPoly = Poly({{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {3000, 0.009, 0}, {0, 4000, 0}}); },
-     TRUE, "多边形不可以自交", nullptr},
+     TRUE, "板边：多边形不可以自交", nullptr},
     {"HolePinched",
      [](CBoardData& d) {
          d.m_HoleArray.Add(Poly({{1000, 1000, 0}, {2000, 1000, 0}, {2000, 2000, 0}, {1500, 1000.005, 0}, {1000, 2000, 0}},
                                 BOARD_HOLE));
      },
-     TRUE, "多边形不可以自交", nullptr},
+     TRUE, "洞口1：多边形不可以自交", nullptr},
     {"HoleOutside", [](CBoardData& d) { d.m_HoleArray.Add(Rect(7000, 1000, 8000, 2000, BOARD_HOLE)); }, TRUE,
      "洞口必须在板边内", nullptr},
     {"HoleOutsideOnALoadPage", [](CBoardData& d) { d.m_HoleArray.Add(Rect(7000, 1000, 8000, 2000, BOARD_HOLE)); },
