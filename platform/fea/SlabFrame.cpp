@@ -23,15 +23,21 @@ struct StraightEdge {
     Point2 along;          // from its start to its end
 };
 
-// The straight edges of the polygon, or where `chords`, the chords of all its edges.
+// The straight edges of the polygon, or where `chords`, the chords of all its edges, counter-clockwise
+// from its first vertex: a polygon drawn clockwise is taken backwards, so that it gives the edges its
+// twin drawn the other way round gives, and lies in the same frame.
 template <typename Vertex>
 std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool chords) {
     std::vector<StraightEdge> edges;
     const std::size_t n = polygon.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const PolygonVertex &a = polygon[i], &b = polygon[(i + 1) % n];
+    const std::vector<PolygonVertex> vertices(polygon.begin(), polygon.end());
+    const bool backwards = SignedDoubleArea(ToChords(vertices, 1e300, 1.0).points) < 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t start = backwards ? (n - k) % n : k, end = backwards ? n - k - 1 : (k + 1) % n;
+        const PolygonVertex &a = polygon[start], &b = polygon[end];
+        const double bulge = polygon[backwards ? end : start].bulge;  // the segment's, held by its first vertex as drawn
         const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-        if ((a.bulge != 0.0 && !chords) || !(length > 0.0) || !std::isfinite(length)) continue;
+        if ((bulge != 0.0 && !chords) || !(length > 0.0) || !std::isfinite(length)) continue;
         const double direction = std::atan2(dy, dx) * 180.0 / kPi;
         const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(direction, 90.0);
         edges.push_back({AxesSnapped(angle), length, direction, {dx, dy}});
@@ -44,7 +50,8 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool
 constexpr double kAlikeLength = 1e-5;
 
 // The frame's angle, degrees in (−180°, 180°]: the direction of the most straight length, turned by
-// the quarter turns that lay the first edge of that direction in the outline's order along +x. The
+// the quarter turns that lay the first edge of that direction in the outline's order (counter-clockwise
+// from its first vertex) along +x. The
 // straight edges of the outline, else of the first hole with some, else the chords of the outline's
 // edges.
 double FrameAngle(const Slab& slab) {

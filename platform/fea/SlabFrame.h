@@ -36,7 +36,8 @@ public:
     // angle of the longest straight outline edge of the direction that most of the outline's straight
     // length lies along (of two about alike, the first edge's in the outline's order), of a hole's
     // where the outline has none, of the outline's chords where nothing is straight; turned by the
-    // quarter turns that lay the first edge of that direction along +x.
+    // quarter turns that lay the first edge of that direction along +x. The order is counter-clockwise
+    // from the first vertex, whichever way round the polygon was drawn.
     double Angle() const { return m_angle; }
     // The slab in its frame: moved by its first outline vertex, turned by −Angle().
     const Slab& Turned() const { return m_slab; }

@@ -3,6 +3,7 @@
 // its results' places turned and moved back onto the slab as drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -243,6 +244,34 @@ TEST(SlabFrame, TakesATurnedSlabAsItsTwin) {
             EXPECT_EQ(node.x, turned.outline[i].x);
             EXPECT_EQ(node.y, turned.outline[i].y);
         }
+    }
+}
+
+// A slab drawn clockwise lies in the frame of its twin drawn counter-clockwise from the same first
+// vertex, and is designed alike: the same rows (its edges' in the other order) and deflections.
+TEST(SlabFrame, TakesASlabDrawnClockwiseAsItsTwinDrawnTheOtherWay) {
+    for (const double turn : {0.0, 33.3, 180.0}) {
+        SCOPED_TRACE(turn);
+        const Slab twin = TwinL([&](Point2 p) { return Turned(p, turn, true); });
+        Slab backwards = twin;
+        const std::size_t n = twin.outline.size();
+        for (std::size_t k = 1; k < n; ++k) {
+            backwards.outline[k] = twin.outline[n - k];
+            backwards.outline[k].support = twin.outline[n - k - 1].support;  // the edge to the next vertex
+        }
+        backwards.outline[0].support = twin.outline[n - 1].support;
+        EXPECT_EQ(SlabFrame(backwards).Angle(), SlabFrame(twin).Angle());
+        const Framed a = DesignInFrame(twin, turn), b = DesignInFrame(backwards, turn);
+        auto moments = [](const SlabDesign& design) {
+            std::vector<double> m;
+            for (const DesignRow& row : design.rows) m.push_back(row.moment);
+            std::sort(m.begin(), m.end());
+            return m;
+        };
+        const std::vector<double> ma = moments(a.design), mb = moments(b.design);
+        ASSERT_EQ(ma.size(), mb.size());
+        for (std::size_t r = 0; r < ma.size(); ++r) EXPECT_NEAR(ma[r], mb[r], 1e-9 * std::fabs(ma[r]) + 1e-9);
+        EXPECT_NEAR(a.design.longTermDeflection, b.design.longTermDeflection, 1e-9 * a.design.longTermDeflection);
     }
 }
 
