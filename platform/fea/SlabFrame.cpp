@@ -20,7 +20,7 @@ double AxesSnapped(double angle) { return std::fabs(angle) <= 1e-9 ? 0.0 : angle
 struct StraightEdge {
     double angle, length;  // the angle modulo a quarter turn, degrees in (−45°, 45°]
     double direction;      // the edge's own, degrees in (−180°, 180°]
-    Point2 along;          // from its start to its end
+    Point2 start, along;   // its start, and from its start to its end
 };
 
 // The straight edges of the polygon, or where `chords`, the chords of all its edges, counter-clockwise
@@ -40,7 +40,7 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool
         if ((bulge != 0.0 && !chords) || !(length > 0.0) || !std::isfinite(length)) continue;
         const double direction = std::atan2(dy, dx) * 180.0 / kPi;
         const double angle = dx == 0.0 || dy == 0.0 ? 0.0 : std::remainder(direction, 90.0);
-        edges.push_back({AxesSnapped(angle), length, direction, {dx, dy}});
+        edges.push_back({AxesSnapped(angle), length, direction, {a.x, a.y}, {dx, dy}});
     }
     return edges;
 }
@@ -49,12 +49,18 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool
 // moves each edge's length by a thousandth of a millimetre.
 constexpr double kAlikeLength = 1e-5;
 
-// The frame's angle, degrees in (−180°, 180°]: the direction of the most straight length, turned by
-// the quarter turns that lay the first edge of that direction in the outline's order (counter-clockwise
-// from its first vertex) along +x. The
-// straight edges of the outline, else of the first hole with some, else the chords of the outline's
-// edges.
-double FrameAngle(const Slab& slab) {
+struct FrameChoice {
+    double angle = 0.0;  // degrees in (−180°, 180°]
+    Point2 origin;
+};
+
+// The frame: the direction of the most straight length, turned by the quarter turns that lay the
+// longest edge of that direction (of edges about alike, the first in the outline's order,
+// counter-clockwise from its first vertex) along +x, its start at the origin. The straight edges of
+// the outline, else of the first hole with some, else the chords of the outline's edges. Neither the
+// vertex a polygon was drawn from nor the way round it was drawn moves the frame, where its longest
+// edge of that direction is one (a rectangle's two long sides lay it alike).
+FrameChoice ChooseFrame(const Slab& slab) {
     std::vector<StraightEdge> edges = StraightEdges(slab.outline, false);
     for (std::size_t h = 0; h < slab.holes.size() && edges.empty(); ++h) edges = StraightEdges(slab.holes[h], false);
     if (edges.empty()) edges = StraightEdges(slab.outline, true);
@@ -72,34 +78,40 @@ double FrameAngle(const Slab& slab) {
     }
     // The direction of the most length; of directions about alike (a regular octagon's two), the one
     // of the first edge in the outline's order, whatever the rounding of the typed points. Its angle
-    // is that of the sum of its edges, each quarter-turned onto the first: the rounding of the typed
+    // is that of the sum of its edges, each quarter-turned onto the longest: the rounding of the typed
     // points turns it the least, far less than any one edge (a slab's far points land on the
-    // hundredth as its twin's). Along the axes, the sum is exactly so. The first edge names the quarter.
+    // hundredth as its twin's). Along the axes, the sum is exactly so. The longest edge names the quarter.
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (lengths[i] < most * (1.0 - kAlikeLength)) continue;
-        const StraightEdge& first = edges[i];
+        const StraightEdge* longest = &edges[i];
+        for (const StraightEdge& other : edges)
+            if (along(edges[i], other) && other.length > longest->length * (1.0 + kAlikeLength)) longest = &other;
+        // Summed from the longest edge on, so that a polygon drawn from another vertex sums alike.
         Point2 sum;
-        for (const StraightEdge& other : edges) {
-            if (!along(first, other)) continue;
+        const std::size_t from = std::size_t(longest - edges.data());
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            const StraightEdge& other = edges[(from + k) % edges.size()];
+            if (!along(*longest, other)) continue;
             Point2 v = other.along;
-            for (int k = int(std::lround((other.direction - first.direction) / 90.0) + 8) % 4; k > 0; --k)
+            for (int k = int(std::lround((other.direction - longest->direction) / 90.0) + 8) % 4; k > 0; --k)
                 v = {v.y, -v.x};
             sum = {sum.x + v.x, sum.y + v.y};
         }
         const double off = AxesSnapped(std::remainder(std::atan2(sum.y, sum.x) * 180.0 / kPi, 90.0));
-        const double quarters = std::round((first.direction - off) / 90.0);
+        const double quarters = std::round((longest->direction - off) / 90.0);
         const double angle = off + 90.0 * std::remainder(quarters, 4.0);
-        return angle == -180.0 ? 180.0 : angle;
+        return {angle == -180.0 ? 180.0 : angle, longest->start};
     }
-    return 0.0;
+    return {};
 }
 
 Point2 Turn(Point2 p, double c, double s) { return {c * p.x - s * p.y, s * p.x + c * p.y}; }
 
 }  // namespace
 
-SlabFrame::SlabFrame(const Slab& slab) : m_angle(FrameAngle(slab)), m_slab(slab) {
-    if (!slab.outline.empty()) m_origin = {slab.outline[0].x, slab.outline[0].y};
+SlabFrame::SlabFrame(const Slab& slab) : m_slab(slab) {
+    const FrameChoice choice = ChooseFrame(slab);
+    m_angle = choice.angle, m_origin = choice.origin;
     // The angle modulo a quarter turn by cos and sin, the quarter turns exactly.
     const double off = std::remainder(m_angle, 90.0);
     if (off != 0.0) m_cos = std::cos(off * kPi / 180.0), m_sin = std::sin(off * kPi / 180.0);

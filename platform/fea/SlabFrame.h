@@ -1,10 +1,10 @@
 // A slab's own frame: the direction that most of the length of its straight outline lies along,
-// turned so that the first edge of that direction runs along +x, with the slab's first outline
-// vertex at the origin. A slab drawn turned or moved is analysed and designed in its frame, where it
-// lies as any other copy of it (the same points in the same order) does: its points taken to the
+// turned so that the longest edge of that direction runs along +x from the origin. A slab drawn
+// turned or moved, from another vertex or the other way round, is analysed and designed in its
+// frame, where it lies as any other copy of it does: its points taken to the
 // hundredth of a millimetre, as typed points turned and rounded land a hair off each other, so that
 // the mesh, its refinement and the sections of the rows fall on every copy alike; the places of the
-// results are then turned and moved back. A slab already so (frame 0°, its first vertex at the
+// results are then turned and moved back. A slab already so (frame 0°, that edge's start at the
 // origin, its points and its arcs' rises on the hundredth) is taken as it lies.
 //
 //   const SlabFrame frame(slab);
@@ -36,10 +36,11 @@ public:
     // angle of the longest straight outline edge of the direction that most of the outline's straight
     // length lies along (of two about alike, the first edge's in the outline's order), of a hole's
     // where the outline has none, of the outline's chords where nothing is straight; turned by the
-    // quarter turns that lay the first edge of that direction along +x. The order is counter-clockwise
-    // from the first vertex, whichever way round the polygon was drawn.
+    // quarter turns that lay the longest edge of that direction along +x (of edges about alike, the
+    // first in the order). The order is counter-clockwise from the first vertex, whichever way round
+    // the polygon was drawn.
     double Angle() const { return m_angle; }
-    // The slab in its frame: moved by its first outline vertex, turned by −Angle().
+    // The slab in its frame: moved by that longest edge's start, turned by −Angle().
     const Slab& Turned() const { return m_slab; }
     // Bars laid at `barAngle` (degrees, as drawn) in the frame (BarLine): within kFrameTolerance of
     // its axes, along them.
@@ -53,7 +54,7 @@ private:
     Point2 Back(Point2 p) const;
 
     double m_angle = 0.0, m_cos = 1.0, m_sin = 0.0;
-    Point2 m_origin;  // the slab's first outline vertex as drawn
+    Point2 m_origin;  // the start of the frame's longest edge, as drawn
     bool m_moved = false;  // a point of the slab lies elsewhere in the frame than drawn
     Slab m_slab;
     std::map<std::pair<double, double>, Point2> m_given;  // a point of the slab in the frame, and as drawn

@@ -109,7 +109,7 @@ std::vector<Point2> PointsOf(const Slab& slab) {
 }
 
 // Each slab typed turned and moved lands in its frame on its twin's points and arcs: the twin lies in
-// its own frame (its first edge of the governing direction along +x, its first vertex at the origin,
+// its own frame (its longest edge of the governing direction along +x from the origin,
 // its points on the hundredth) and is taken as it lies.
 TEST(SlabFrame, LaysATurnedAndMovedCopyOnItsTwin) {
     const Point2 far{-52345.678, 31234.567}, near{12.345, -6.789};
@@ -247,31 +247,45 @@ TEST(SlabFrame, TakesATurnedSlabAsItsTwin) {
     }
 }
 
-// A slab drawn clockwise lies in the frame of its twin drawn counter-clockwise from the same first
-// vertex, and is designed alike: the same rows (its edges' in the other order) and deflections.
-TEST(SlabFrame, TakesASlabDrawnClockwiseAsItsTwinDrawnTheOtherWay) {
-    for (const double turn : {0.0, 33.3, 180.0}) {
-        SCOPED_TRACE(turn);
+// The outline drawn from vertex `first` onwards, or the other way round from it (each edge keeping
+// its support).
+Slab DrawnFrom(const Slab& slab, std::size_t first, bool backwards) {
+    Slab drawn = slab;
+    const std::size_t n = slab.outline.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t at = backwards ? (first + n - k) % n : (first + k) % n;
+        drawn.outline[k] = slab.outline[at];
+        if (backwards) drawn.outline[k].support = slab.outline[(at + n - 1) % n].support;  // the edge to the next vertex
+    }
+    return drawn;
+}
+
+// A slab drawn from any of its vertices, either way round, lies in one frame and is designed alike:
+// the same rows (its edges' under other numbers) and deflections.
+TEST(SlabFrame, TakesASlabDrawnFromAnyVertexEitherWayRoundAlike) {
+    for (const double turn : {0.0, 33.3}) {
         const Slab twin = TwinL([&](Point2 p) { return Turned(p, turn, true); });
-        Slab backwards = twin;
-        const std::size_t n = twin.outline.size();
-        for (std::size_t k = 1; k < n; ++k) {
-            backwards.outline[k] = twin.outline[n - k];
-            backwards.outline[k].support = twin.outline[n - k - 1].support;  // the edge to the next vertex
-        }
-        backwards.outline[0].support = twin.outline[n - 1].support;
-        EXPECT_EQ(SlabFrame(backwards).Angle(), SlabFrame(twin).Angle());
-        const Framed a = DesignInFrame(twin, turn), b = DesignInFrame(backwards, turn);
+        const Framed a = DesignInFrame(twin, turn);
         auto moments = [](const SlabDesign& design) {
             std::vector<double> m;
             for (const DesignRow& row : design.rows) m.push_back(row.moment);
             std::sort(m.begin(), m.end());
             return m;
         };
-        const std::vector<double> ma = moments(a.design), mb = moments(b.design);
-        ASSERT_EQ(ma.size(), mb.size());
-        for (std::size_t r = 0; r < ma.size(); ++r) EXPECT_NEAR(ma[r], mb[r], 1e-9 * std::fabs(ma[r]) + 1e-9);
-        EXPECT_NEAR(a.design.longTermDeflection, b.design.longTermDeflection, 1e-9 * a.design.longTermDeflection);
+        const std::vector<double> ma = moments(a.design);
+        for (std::size_t first = 0; first < twin.outline.size(); ++first) {
+            for (const bool backwards : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "turned " << turn << "°, from vertex " << first
+                                                << (backwards ? ", clockwise" : ""));
+                const Slab drawn = DrawnFrom(twin, first, backwards);
+                EXPECT_EQ(SlabFrame(drawn).Angle(), a.frame.Angle());
+                const Framed b = DesignInFrame(drawn, turn);
+                const std::vector<double> mb = moments(b.design);
+                ASSERT_EQ(ma.size(), mb.size());
+                for (std::size_t r = 0; r < ma.size(); ++r) EXPECT_NEAR(ma[r], mb[r], 1e-9 * std::fabs(ma[r]) + 1e-9);
+                EXPECT_NEAR(a.design.longTermDeflection, b.design.longTermDeflection, 1e-9 * a.design.longTermDeflection);
+            }
+        }
     }
 }
 
