@@ -66,10 +66,12 @@ bool CheckInput(const Slab& slab, std::string& message) {
     return true;
 }
 
-// The nodes the mesh would have, from the outline's area: a node for about 0.4·size² (measured).
+// The nodes the mesh would have, from the outline's area (its arcs' chords within a tenth of an
+// element of them, so that an arc far larger than its chord counts): a node for about 0.4·size²
+// (measured).
 double EstimatedNodes(const Slab& slab, const MeshOptions& options) {
     const std::vector<PolygonVertex> outline(slab.outline.begin(), slab.outline.end());
-    const double area = std::fabs(SignedDoubleArea(ToChords(outline, 1e300, 1e300).points)) / 2.0;
+    const double area = std::fabs(SignedDoubleArea(ToChords(outline, 1e300, options.elementSize / 10.0).points)) / 2.0;
     return area / (0.4 * options.elementSize * options.elementSize);
 }
 

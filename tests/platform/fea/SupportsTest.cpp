@@ -69,6 +69,9 @@ const SupportRow kSupports[] = {
      AnalysisStatus::BadInput},
     // 1 mm elements on 4 m²: about 10⁷ nodes.
     {"ElementsTooSmall", [](Slab& s) { s.outline[3].support = EdgeSupport::Fixed; }, AnalysisStatus::TooLarge, 1.0},
+    // An arc rising 10 km off its 2 m chord, on 400 mm elements: about 10⁹ nodes, refused before meshing.
+    {"AnArcTooLargeForTheElements", [](Slab& s) { s.outline[3].support = EdgeSupport::Fixed; s.outline[3].bulge = 1e4; },
+     AnalysisStatus::TooLarge},
     {"NoSuchMeshingRule", [](Slab& s) { s.outline[3].support = EdgeSupport::Fixed; }, AnalysisStatus::BadInput, 400.0, 4},
     {"ElementSizeNotANumber", [](Slab& s) { s.outline[3].support = EdgeSupport::Fixed; }, AnalysisStatus::BadInput, std::nan("")},
     {"ZeroThickness", [](Slab& s) { s.outline[3].support = EdgeSupport::Fixed; s.thickness = 0.0; }, AnalysisStatus::BadInput},
