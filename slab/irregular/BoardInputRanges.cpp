@@ -9,6 +9,7 @@
 #include "slab/irregular/AtypicalBoardLineLoadDlg.h"
 #include "slab/irregular/BoardData.h"
 #include "slab/irregular/BoardNodeList.h"
+#include "slab/irregular/PlaneGeometry.h"
 
 // The rows of the settings grid; their names and ranges are their keys' rules.
 const BoardSettingRow kBoardSettingRows[kBoardSettingRowCount] = {
@@ -136,14 +137,18 @@ BOOL CheckRowText(int nRow, const CString& strText, CString& strMessage)
     return FALSE;
 }
 
-// Whether a segment's bulge is one an arc drawn within the coordinate limits can have: a number, and
-// past a half circle (|bulge| > 1, where the arc reaches about its diameter from its chord) a radius
-// within kBoardCoordinateLimit. A bulge near an infinity stands for a whole circle on a chord of
-// nothing, a radius far beyond any drawing.
+// Whether a segment's bulge is one an arc drawn within the coordinate limits can have: a number, an
+// arc rising at least kBoardLeastArcRise off its chord (or none), and past a half circle (|bulge| > 1,
+// where the arc reaches about its diameter from its chord) a radius within kBoardCoordinateLimit. A
+// bulge near an infinity stands for a whole circle on a chord of nothing, a radius far beyond any
+// drawing; one near nothing for an arc that no drawing tells from its chord, whose radius no picture
+// or mesh can take.
 BOOL BulgeWithinLimit(const CBoardPolyline& poly, int nSegment)
 {
     const double bulge = poly.GetBulge(nSegment);
     if (!std::isfinite(bulge))
+        return FALSE;
+    if (bulge != 0.0 && !(std::fabs(GetArcHeight(poly.GetChordLength(nSegment), bulge)) >= kBoardLeastArcRise))
         return FALSE;
     if (std::fabs(bulge) <= 1.0)
         return TRUE;
@@ -155,7 +160,7 @@ BOOL BulgeWithinLimit(const CBoardPolyline& poly, int nSegment)
 BOOL CheckStoredBulges(const CBoardData& data, CString& strMessage)
 {
     CString label, bound;
-    bound.Format("半径不大于%.0fmm的圆弧的凸度", kBoardCoordinateLimit);
+    bound.Format("0或弦高不小于%.2fmm、半径不大于%.0fmm的圆弧的凸度", kBoardLeastArcRise, kBoardCoordinateLimit);
     const auto check = [&](const CBoardPolyline& poly, const CString& strShape) {
         for (int i = 0; i < poly.GetCount(); ++i)
             if (!BulgeWithinLimit(poly, i)) {
@@ -188,18 +193,40 @@ BOOL LoadWithinLimit(double dValue)
 // of another kind than its own (a hole's support would not be read, the pages take
 // the others for what they are not), and a load neither dead nor live (printed as live, analysed as
 // dead). FALSE with the refusal of the first, naming it and the value.
-// A vertex's column flag other than 0 or 1 is refused as well.
+// A vertex's column flag other than 0 or 1 is refused as well, and a hole's edge of another kind
+// than a hole's.
 BOOL CheckStoredKinds(const CBoardData& data, CString& strMessage)
 {
     CString label, value;
-    // A vertex's column, which the node list's 角柱 cell sets to 否 or 是.
-    for (int i = 0; i < data.m_BoardPoly.GetCount(); ++i) {
-        const int column = data.m_BoardPoly.GetHasColu(i);
-        if (column != 0 && column != 1) {
-            label.Format("板边第%d点的角柱", i + 1);
-            value.Format("%d", column);
-            strMessage = StoredValueMessage(label, value, "0（否）或1（是）");
+    // A vertex's column, which the node list's 角柱 cell sets to 否 or 是 (a hole's vertex is never
+    // one, its flag 0 as drawn).
+    const auto columnsKnown = [&](const CBoardPolyline& poly, const CString& strShape) {
+        for (int i = 0; i < poly.GetCount(); ++i) {
+            const int column = poly.GetHasColu(i);
+            if (column != 0 && column != 1) {
+                label.Format("%s第%d点的角柱", (LPCTSTR)strShape, i + 1);
+                value.Format("%d", column);
+                strMessage = StoredValueMessage(label, value, "0（否）或1（是）");
+                return FALSE;
+            }
+        }
+        return TRUE;
+    };
+    if (!columnsKnown(data.m_BoardPoly, "板边"))
+        return FALSE;
+    CString hole;
+    for (int h = 0; h < data.m_HoleArray.GetSize(); ++h) {
+        const CBoardPolyline& poly = data.m_HoleArray[h];
+        hole.Format("洞口%d", h + 1);
+        if (!columnsKnown(poly, hole))
             return FALSE;
+        for (int i = 0; i < poly.GetCount(); ++i) {
+            if (poly.GetLineType(i) != SEGMENT_HOLE_EDGE) {
+                label.Format("%s第%d段的边的类型", (LPCTSTR)hole, i + 1);
+                value.Format("%d", poly.GetLineType(i));
+                strMessage = StoredValueMessage(label, value, "3（洞口边）");
+                return FALSE;
+            }
         }
     }
     for (int i = 0; i < data.m_MassLoadArray.GetSize(); ++i) {

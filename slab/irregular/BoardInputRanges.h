@@ -40,6 +40,9 @@ extern const char* const kBoardCheckCaption;
 constexpr double kBoardLoadLimit = 10000.0;
 // The largest coordinate or length of a shape, mm, either way.
 constexpr double kBoardCoordinateLimit = 1e8;
+// The least rise of an arc off its chord (mm): the hundredth of a millimetre that the analysis takes
+// the slab's points to.
+constexpr double kBoardLeastArcRise = 0.01;
 // The thickness the slab takes, mm.
 constexpr double kBoardLeastThickness = 1.0;
 constexpr double kBoardGreatestThickness = 1000.0;

@@ -19,6 +19,7 @@
 #include "plateserver/ServerInput.h"
 #include "slab/irregular/AtypicalBoardParam.h"
 #include "slab/irregular/BoardRecords.h"
+#include "slab/irregular/PlaneGeometry.h"
 #include "slab/irregular/PlateSolverClient.h"
 
 namespace {
@@ -996,6 +997,19 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "板边：多边形不可以自交"},
         {"a column flag neither 0 nor 1", [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetHasColu(2, 7); },
          "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
+        // A hole's flags, which no page shows: a hole's vertex drawn is no column, its edges a hole's.
+        {"a hole's column flag neither 0 nor 1",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
+             p.m_BoardData.m_HoleArray[0].SetHasColu(1, 2);
+         },
+         "洞口1第2点的角柱：存储的值“2”不可用，应为0（否）或1（是）。"},
+        {"a hole's edge of another kind",
+         [](CAtypicalBoardParam& p) {
+             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
+             p.m_BoardData.m_HoleArray[0].SetLineType(2, 7);
+         },
+         "洞口1第3段的边的类型：存储的值“7”不可用，应为3（洞口边）。"},
         // The kind the next load drawn takes, which only the load pages' buttons give.
         {"a load kind neither dead nor live", [](CAtypicalBoardParam& p) { p.m_nLoadType = -1; },
          "恒载：存储的值“-1”不可用，应为5（恒载）或6（活载）。"},
@@ -1006,10 +1020,18 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
              p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
              p.m_BoardData.m_HoleArray[0].SetBulge(3, 1.59e308);
          },
-         "洞口1第4段的圆弧：存储的值“1.59e+308”不可用，应为半径不大于100000000mm的圆弧的凸度。"},
+         "洞口1第4段的圆弧：存储的值“1.59e+308”不可用，应为0或弦高不小于0.01mm、半径不大于100000000mm的圆弧的凸度。"},
+        // An arc whose rise off its chord no drawing tells from nothing: on a 4 m chord, 1e-300 (and a
+        // rise of 0.009 mm), not 0.01 mm.
+        {"an outline bulge of nothing but not none",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetBulge(1, 1e-300); },
+         "板边第2段的圆弧：存储的值“1e-300”不可用，应为0或弦高不小于0.01mm、半径不大于100000000mm的圆弧的凸度。"},
+        {"an outline arc rising 0.009 mm",
+         [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetBulge(1, GetBulgeFromHeight(4000.0, -0.009)); },
+         "板边第2段的圆弧：存储的值“-4.5e-06”不可用，应为0或弦高不小于0.01mm、半径不大于100000000mm的圆弧的凸度。"},
         {"an outline bulge not a number",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetBulge(1, std::nan("")); },
-         "板边第2段的圆弧：存储的值“nan”不可用，应为半径不大于100000000mm的圆弧的凸度。"},
+         "板边第2段的圆弧：存储的值“nan”不可用，应为0或弦高不小于0.01mm、半径不大于100000000mm的圆弧的凸度。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
