@@ -42,6 +42,13 @@ bool AnyLoadPolyline(const CBoardData& data, const std::function<bool(const CBoa
     return false;
 }
 
+// A length as the analysis takes the slab's points, to the hundredth of a millimetre: a slab typed
+// turned, its points a rounding off its twin's, is judged as its twin.
+double AsAnalysed(double length)
+{
+    return std::round(length * 100.0) / 100.0;
+}
+
 // A turn of a polygon's chords sharper than this (radians, 15°) makes a corner where the moments of
 // the plate are singular, as the analysis takes it.
 const double kCornerTurn = 0.2617993877991494;
@@ -66,7 +73,7 @@ int FirstShortEdgeAtCorner(const CBoardPolyline& poly, BOOL bSlabInside, const s
         if (slab <= M_PI + kCornerTurn)
             continue;
         length = std::min(poly.GetChordLength(before), poly.GetChordLength(i));
-        if (length < least)
+        if (AsAnalysed(length) < least)
             return i;
     }
     return -1;
@@ -212,10 +219,10 @@ int CBoardData::LoadsInHoles() const
 
 int CBoardData::CheckHoleDistance(const CBoardSetting& setting) const
 {
-    // To the hundredth of a millimetre, as the analysis takes the points: a hole typed a mesh length
-    // from the edge on a turned slab lands a rounding nearer and is asked about as its twin is.
+    // As the analysis takes the points: a hole typed a mesh length from the edge on a turned slab
+    // lands a rounding nearer and is asked about as its twin is.
     for (int i = 0; i < m_HoleArray.GetSize(); ++i) {
-        if (std::round(GetPolylineDistance(m_BoardPoly, m_HoleArray[i]) * 100.0) / 100.0 < setting.m_dBoxLength)
+        if (AsAnalysed(GetPolylineDistance(m_BoardPoly, m_HoleArray[i])) < setting.m_dBoxLength)
             return 0;
     }
     return 1;

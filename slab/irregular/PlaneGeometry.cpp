@@ -24,13 +24,19 @@ double CrossLength(AcGeVector3d u, AcGeVector3d v)
     return u.crossProduct(v).length();
 }
 
-// The distance from p to segment ab along its foot when the foot lies on it, else to the nearer end.
+// The distance from p to segment ab along its foot when the foot lies on it, else to the nearer end:
+// the foot exactly on the line, so that an edge a hair off an axis is measured as it lies.
 double FootOrEndDistance(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b)
 {
-    const AcGePoint3d foot = GetPerpendicularFoot(p, a, b);
-    if (IsPointOnSegment(foot, a, b))
-        return GetDistance(foot, p);
-    return std::min(GetDistance(p, a), GetDistance(p, b));
+    const double dx = b.x - a.x, dy = b.y - a.y, squared = dx * dx + dy * dy;
+    if (!(squared > 0.0))
+        return GetDistance(p, a);
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared;
+    if (t <= 0.0)
+        return GetDistance(p, a);
+    if (t >= 1.0)
+        return GetDistance(p, b);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 }  // namespace

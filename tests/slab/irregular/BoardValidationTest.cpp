@@ -116,6 +116,9 @@ TEST(BoardChecks, ShortEdgesAtSupportedCorners) {
     EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), "板边第3点处的凹角旁的边长119.0" + tail);
     data.m_BoardPoly = stepped(120.0, EDGE_SIMPLE);
     EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), CString());
+    // A turned slab's rounding short of the thickness is the thickness.
+    data.m_BoardPoly = stepped(119.9999, EDGE_SIMPLE);
+    EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), CString());
     data.m_BoardPoly = stepped(1.0, EDGE_FREE);
     EXPECT_EQ(data.ShortEdgeAtSupportedCorner(120.0), CString());
 
@@ -165,6 +168,12 @@ TEST(BoardChecks, HoleDistance) {
     data.m_HoleArray.RemoveAt(1);
     data.m_HoleArray.Add(Rect(3000, 3000.01, 3500, 3500.01, BOARD_HOLE));
     EXPECT_EQ(data.CheckHoleDistance(setting), 0);
+    // A top edge a hair off the axis (its end typed 0.027 mm high) is as near the hole: 350 mm.
+    data.m_BoardPoly = Poly({{0, 0, 0}, {6000, 0, 0}, {6000, 4000.027, 0}, {0, 4000, 0}});
+    data.m_HoleArray.RemoveAll();
+    data.m_HoleArray.Add(Rect(2800, 3200, 3200, 3650, BOARD_HOLE));
+    EXPECT_EQ(data.CheckHoleDistance(setting), 0);
+    data.m_BoardPoly = Slab().m_BoardPoly;
     // The bottom edge bulges down to y = -300 (radius 15150 about (3000, 14850)): a hole 250 above the
     // chord is 550 from the arc.
     data.m_BoardPoly = Poly({{0, 0, 300.0 / 3000}, {6000, 0, 0}, {6000, 4000, 0}, {0, 4000, 0}});
