@@ -60,6 +60,14 @@ void ClampedSquare(CBoardData& data, double a)
     data.m_HasBoard = 1;
 }
 
+// A free 1 m square hole added to the slab (1.5 m to 2.5 m both ways), for its stored values to be spoilt.
+CBoardPolyline& SquareHole(CAtypicalBoardParam& param)
+{
+    CArray<CBoardPolyline, const CBoardPolyline&>& holes = param.m_BoardData.m_HoleArray;
+    holes.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
+    return holes[holes.GetSize() - 1];
+}
+
 // A slab 2 m × 12 m with every edge fixed bends as a one-way slab over its middle: −q·l²/12 at the
 // long edges and q·l²/24 at mid-span (a beam fixed at both ends), each row the mean over a metre
 // there; the top bars across the span (X) take the hogging beside the long edges (their sections
@@ -999,16 +1007,10 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
          "板边第3点的角柱：存储的值“7”不可用，应为0（否）或1（是）。"},
         // A hole's flags, which no page shows: a hole's vertex drawn is no column, its edges a hole's.
         {"a hole's column flag neither 0 nor 1",
-         [](CAtypicalBoardParam& p) {
-             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
-             p.m_BoardData.m_HoleArray[0].SetHasColu(1, 2);
-         },
+         [](CAtypicalBoardParam& p) { SquareHole(p).SetHasColu(1, 2); },
          "洞口1第2点的角柱：存储的值“2”不可用，应为0（否）或1（是）。"},
         {"a hole's edge of another kind",
-         [](CAtypicalBoardParam& p) {
-             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
-             p.m_BoardData.m_HoleArray[0].SetLineType(2, 7);
-         },
+         [](CAtypicalBoardParam& p) { SquareHole(p).SetLineType(2, 7); },
          "洞口1第3段的边的类型：存储的值“7”不可用，应为3（洞口边）。"},
         // The kind the next load drawn takes, which only the load pages' buttons give.
         {"a load kind neither dead nor live", [](CAtypicalBoardParam& p) { p.m_nLoadType = -1; },
@@ -1016,13 +1018,10 @@ TEST_F(AtypicalBoardCalculate, ARefusalSaysWhy) {
         // A bulge no drawn arc has: past a half circle its radius beyond the coordinates' limit
         // (a chord of 1000 mm: a bulge of 1.59e308 is a radius of about 2e18 mm), or no number.
         {"a hole's bulge of a whole circle on its chord",
-         [](CAtypicalBoardParam& p) {
-             p.m_BoardData.m_HoleArray.Add(Polyline(BOARD_HOLE, 0, {P(1500, 1500), P(2500, 1500), P(2500, 2500), P(1500, 2500)}));
-             p.m_BoardData.m_HoleArray[0].SetBulge(3, 1.59e308);
-         },
+         [](CAtypicalBoardParam& p) { SquareHole(p).SetBulge(3, 1.59e308); },
          "洞口1第4段的圆弧：存储的值“1.59e+308”不可用，应为0或弦高不小于0.01mm、半径不大于100000000mm的圆弧的凸度。"},
-        // An arc whose rise off its chord no drawing tells from nothing: on a 4 m chord, 1e-300 (and a
-        // rise of 0.009 mm), not 0.01 mm.
+        // An arc whose rise off its chord no drawing tells from nothing: on a 4 m chord, 1e-300, or a
+        // rise of 0.009 mm.
         {"an outline bulge of nothing but not none",
          [](CAtypicalBoardParam& p) { p.m_BoardData.m_BoardPoly.SetBulge(1, 1e-300); },
          "板边第2段的圆弧：存储的值“1e-300”不可用，应为0或弦高不小于0.01mm、半径不大于100000000mm的圆弧的凸度。"},
