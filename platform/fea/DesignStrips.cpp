@@ -37,6 +37,12 @@ const double kNarrowReach = kStripWidth / 20.0;
 const double kAlongSections = 1e-9;
 const double kAlongEdge = 5.0;
 const double kOffEdge = 15.0;
+// A field row reads the sections this near either side of each corner the slab wraps round too
+// (mm): where the section through the corner runs along an edge that leaves it, it reads the slab on
+// the edge's other side, and a web or a run that ends at the corner is read whole only beside it,
+// where its mean is largest (the limit of the sections nearing the corner, the singular values
+// integrable).
+const double kBesidePoint = 0.01;
 // A web, the slab between a hole and another hole or the outline, is read on sections at most
 // kWebStep apart over the stretch along the bars where both lie across them, kWebSections at most,
 // and kJustInside within each end of that stretch and of each hole's extent.
@@ -497,13 +503,19 @@ StripMean LargestFieldStrip(const Mesh& mesh, const std::vector<StripValues>& no
     // the middles of equal parts of the slab's extent across them, so that they seldom run through
     // a node, the outermost lie half a part inside the slab, and they fall on the slab alike for
     // bars at θ and θ + 180° and wherever the slab is drawn; and a section through each singular
-    // point, where a row's mean is largest.
+    // point, and a hair beside each corner the slab wraps round (kBesidePoint), where a row's mean
+    // is largest.
     const double extent = frame.uMax - frame.uMin;
     const double most = std::max(std::min(kStripWidth / 20.0, MeanEdgeLength(mesh) / 2.0), extent / kMaximumSections);
     const double parts = std::max(1.0, std::ceil(extent / most)), step = extent / parts;
     std::vector<double> sections;
     for (double k = 0.0; k < parts; ++k) sections.push_back(frame.uMin + (k + 0.5) * step);
     for (const RefinedPoint& p : mesh.singularPoints) sections.push_back(c * p.at.x + s * p.at.y);
+    for (const SingularCorner& corner : corners)
+        if (corner.wrapped) {
+            const double u = c * corner.at.x + s * corner.at.y;
+            sections.insert(sections.end(), {u - kBesidePoint, u + kBesidePoint});
+        }
     const Webs webs = WebsOf(mesh);
     WebSections(webs, frame, sections);
     const StripMean across = LargestOnSections(mesh, nodal, webs, std::move(frame), std::move(sections), false);

@@ -6,8 +6,9 @@
 // Mesher.cpp names (ObtuseSingular), a column or a point load the moment at one point is singular:
 // it grows without bound as the mesh is refined. Its mean over a strip stays finite and converges,
 // as the singularities of plates are integrable, and is largest on the section through the singular
-// point (Mesh::singularPoints): there the values within a few elements of the point are taken as the
-// integral of the power law they follow beyond. So a row takes the
+// point (Mesh::singularPoints), or a hair beside a corner the slab wraps round, where that section
+// runs along an edge leaving the corner and a run on the edge's other side ends there: there the values within a few elements
+// of the point are taken as the integral of the power law they follow beyond. So a row takes the
 // largest mean over any strip one metre wide (the whole width where the slab is narrower):
 // - bottom or top bars of a direction over the field: the mean across the bars, along a section at
 //   right angles to them, over the slab's part of that section (a hole or the outline ends a strip;
@@ -44,10 +45,12 @@ struct StripMean {
 
 // A corner of the slab where the moments are singular (a re-entrant corner of the outline, a hole's
 // corner that points into the slab, an obtuse convex corner whose moments grow without bound), and
-// the unit directions of the two edges that leave it.
+// the unit directions of the two edges that leave it; `wrapped` where the slab wraps round it (the
+// first two), so that a web or a run across the bars can end there.
 struct SingularCorner {
     Point2 at;
     Point2 edges[2];
+    bool wrapped = false;
 };
 
 // The strip of the largest mean design value across bars at the angle (degrees, counter-clockwise

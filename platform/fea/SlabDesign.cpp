@@ -233,15 +233,16 @@ std::vector<SingularCorner> SingularCorners(const Slab& slab, const Mesh& mesh) 
     auto add = [&](const std::vector<PolygonVertex>& polygon, bool slabInside) {
         std::vector<int> vertices;
         for (const auto& wrapped : SlabCorners(polygon, slabInside)) vertices.push_back(wrapped.first);
+        const std::size_t wrapped = vertices.size();
         for (std::size_t k = 0; k < polygon.size(); ++k)
             for (const Point2& obtuse : mesh.obtuseCorners)
                 if (obtuse.x == polygon[k].x && obtuse.y == polygon[k].y &&
                     std::find(vertices.begin(), vertices.end(), int(k)) == vertices.end())
                     vertices.push_back(int(k));
-        for (int vertex : vertices) {
-            const std::size_t k = std::size_t(vertex);
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const std::size_t k = std::size_t(vertices[i]);
             const auto [in, out] = VertexTangents(polygon, k);
-            corners.push_back({{polygon[k].x, polygon[k].y}, {{-in.x, -in.y}, out}});
+            corners.push_back({{polygon[k].x, polygon[k].y}, {{-in.x, -in.y}, out}, i < wrapped});
         }
     };
     add(std::vector<PolygonVertex>(slab.outline.begin(), slab.outline.end()), true);

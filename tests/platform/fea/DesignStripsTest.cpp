@@ -224,6 +224,36 @@ TEST(FieldStrip, AWebBesideAHoleCornerIsNotItsPeak) {
     }
 }
 
+// A 300 mm web between a hole (x 1900…3400, y 3300…4000) and the edge that leaves the re-entrant
+// corner (2000, 3000) of an L along x, under 1 + 100·r^(-1/2) about the corner (r in mm), bars along
+// x. A section t mm beside the corner reads the web whole, 1 + (100/300)·∫ (t² + s²)^(-1/4) ds over
+// 0…300, 12.55 as t → 0 (12.15 at 1 mm, 11.65 at 5 mm, 10.77 at 20 mm); the section through the
+// corner runs down the L's other edge and reads the metre across the corner,
+// 1 + 100·(2√700 + 2√300)/1000 = 9.76. The row is the web's beside the corner wherever the regular
+// sections fall (the slab moved by parts of their spacing), at either bar sense.
+TEST(FieldStrip, AWebEndingAtACornerIsReadBesideItWhereverTheSectionsFall) {
+    for (const double shift : {0.0, 7.3, 17.3, 33.1}) {
+        const Point2 corner{2000 + shift, 3000};
+        Slab slab;
+        for (const Point2 p : {Point2{0, 0}, Point2{2000, 0}, Point2{2000, 3000}, Point2{6000, 3000}, Point2{6000, 5000},
+                               Point2{0, 5000}})
+            slab.outline.push_back(Vertex(p.x + shift, p.y, EdgeSupport::SimplySupported));
+        slab.holes = {Box(1900 + shift, 3300, 3400 + shift, 4000)};
+        slab.thickness = 150.0;
+        const Mesh mesh = MeshOf(slab, 300.0);
+        const auto nodal = Nodal(mesh, [&](Point2 p) {
+            return 1.0 + 100.0 * std::pow(std::max(std::hypot(p.x - corner.x, p.y - corner.y), 1e-3), -0.5);
+        });
+        for (double angle : {0.0, 180.0}) {
+            SCOPED_TRACE(testing::Message() << "moved " << shift << " mm, bars at " << angle << "°");
+            const StripMean strip = LargestFieldStrip(mesh, nodal, {{corner, {{0, -1}, {1, 0}}, true}}, angle);
+            ASSERT_TRUE(strip.found);
+            EXPECT_GT(strip.mean.design, 0.99 * 12.55);
+            EXPECT_LT(strip.mean.design, 1.02 * 12.55);
+        }
+    }
+}
+
 // A hole 60 mm from the slab's edge (x 3200…3850, y 60…700) under 1 + 100·r^(-1/2) about its corner
 // (3200, 60): the sliver between them is narrower than a slab is thick, no web. Taken whole 1 mm
 // inside the hole's end it would read 1 + (100/60)·∫ (1 + s²)^(-1/4) ds over 0…60 ≈ 27; where it
