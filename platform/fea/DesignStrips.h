@@ -7,8 +7,9 @@
 // it grows without bound as the mesh is refined. Its mean over a strip stays finite and converges,
 // as the singularities of plates are integrable, and is largest on the section through the singular
 // point (Mesh::singularPoints), or a hair beside a corner the slab wraps round, where that section
-// runs along an edge leaving the corner and a run on the edge's other side ends there: there the values within a few elements
-// of the point are taken as the integral of the power law they follow beyond. So a row takes the
+// runs along an edge leaving the corner and a run on the edge's other side ends there: there the
+// values within a few elements of the point are taken as the integral of the power law they follow
+// beyond. So a row takes the
 // largest mean over any strip one metre wide (the whole width where the slab is narrower):
 // - bottom or top bars of a direction over the field: the mean across the bars, along a section at
 //   right angles to them, over the slab's part of that section (a hole or the outline ends a strip;

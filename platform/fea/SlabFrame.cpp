@@ -35,7 +35,8 @@ std::vector<StraightEdge> StraightEdges(const std::vector<Vertex>& polygon, bool
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t start = backwards ? (n - k) % n : k, end = backwards ? n - k - 1 : (k + 1) % n;
         const PolygonVertex &a = polygon[start], &b = polygon[end];
-        const double bulge = polygon[backwards ? end : start].bulge;  // the segment's, held by its first vertex as drawn
+        // The segment's bulge, held by its first vertex as drawn.
+        const double bulge = polygon[backwards ? end : start].bulge;
         const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
         if ((bulge != 0.0 && !chords) || !(length > 0.0) || !std::isfinite(length)) continue;
         const double direction = std::atan2(dy, dx) * 180.0 / kPi;
